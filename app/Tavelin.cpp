@@ -1,0 +1,14 @@
+// Point d'entrée : initialise les modules dans l'ordre des couches, puis les finalise en ordre inverse.
+#include <QApplication>
+#include <cstdio>
+
+#include "foundation/ModulesFondation.h"
+#include "platform/PlatformModules.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation()});
+    std::fputs("Tavelin : la fenêtre principale n'est pas encore construite ; rien à afficher.\n", stderr);
+    tvl::FinaliserModules();
+    return 0;
+}

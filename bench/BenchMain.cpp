@@ -1,0 +1,14 @@
+// Shared main of the benchmarks: the modules are initialised as in the program.
+#include <benchmark/benchmark.h>
+
+#include "foundation/ModulesFondation.h"
+#include "platform/PlatformModules.h"
+
+int main(int argc, char** argv) {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation()});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tvl::FinaliserModules();
+    return 0;
+}

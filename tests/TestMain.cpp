@@ -1,0 +1,54 @@
+// Shared main of every test executable: private data and settings folders, then the same ordered
+// module initialisation as the program, up to the layer the executable tests.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/PlatformModules.h"
+#if TVL_TEST_LAYER >= 1
+#include "foundation/ModulesFondation.h"
+#endif
+#if TVL_TEST_LAYER >= 2
+#include "objectdb/ModulesObjectdb.h"
+#endif
+#if TVL_TEST_LAYER >= 3
+#include "recordstore/ModulesRecordstore.h"
+#endif
+#if TVL_TEST_LAYER >= 4
+#include <QApplication>
+#include "controls/ModulesControls.h"
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir donnees, reglages;
+    setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
+    setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
+#if TVL_TEST_LAYER >= 4
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    tvl::InitialiserModules({
+        tvl::ModulesPlateforme(),
+#if TVL_TEST_LAYER >= 1
+        tvl::ModulesFondation(),
+#endif
+#if TVL_TEST_LAYER >= 2
+        tvl::ModulesObjectdb(),
+#endif
+#if TVL_TEST_LAYER >= 3
+        tvl::ModulesRecordstore(),
+#endif
+#if TVL_TEST_LAYER >= 4
+        tvl::ModulesControls(),
+#endif
+    });
+    const int rc = RUN_ALL_TESTS();
+    tvl::FinaliserModules();
+    return rc;
+}
