@@ -2,7 +2,10 @@
 
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
 #include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
 
 namespace tvl {
 
@@ -11,6 +14,9 @@ constexpr Module kModules[] = {
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
+    {"NetQa", InitialiserNetQa, FinaliserNetQa},
+    {"NetBases", InitialiserNetBases, FinaliserNetBases},
+    {"NetConnexion", InitialiserNetConnexion, FinaliserNetConnexion},
 };
 } // namespace
 
