@@ -186,6 +186,19 @@ int Comparer(std::string_view a, std::string_view b, int niveaux) noexcept {
         // only lengthens it.
         return a.size() < b.size() ? -1 : 1;
     }
+    if (i == n) {
+        // Equal on the first level and free of ligatures: accents and case, byte against byte, in
+        // one pass; the first accent difference wins over any case difference.
+        int casse = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (pa[k] == pb[k]) continue;
+            const Poids& x = kTable.poids[pa[k]];
+            const Poids& y = kTable.poids[pb[k]];
+            if (x.secondaire != y.secondaire) return x.secondaire < y.secondaire ? -1 : 1;
+            if (!casse) casse = x.tertiaire < y.tertiaire ? -1 : 1;
+        }
+        return niveaux >= 3 ? casse : 0;
+    }
     return ComparerNiveaux(pa, a.size(), pb, b.size(), i, niveaux);
 }
 
