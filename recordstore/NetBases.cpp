@@ -17,6 +17,10 @@ std::vector<UtilisateurBase> TableUtilisateursBase;
 std::vector<PaireUtilisateurs> TablePairesUtilisateurs;
 std::vector<AvisModification> TableAvis;
 bool TablesFixesLues = false;
+namespace {
+// Notices of TableAvis that were read from the file; those after them were posted since.
+size_t AvisLus = 0;
+} // namespace
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
 bool ConnexionEtablie = false;
@@ -125,26 +129,38 @@ void PasserEnConsultationForcee() {
 
 namespace {
 
-// Reads the whole open fixed file n, record by record; a trailing partial record is left out.
+// Reads the whole open fixed file n in one go, then record by record; a trailing partial record
+// is left out.
 template <class F>
 void LireFichierFixe(int n, F&& inserer) {
     FichierEnregistrements& f = FichiersFixes[n];
     if (!f.Flux) return;
-    std::vector<uint8_t> tampon(static_cast<size_t>(TaillesFichiersFixes[n]));
+    const size_t taille = static_cast<size_t>(TaillesFichiersFixes[n]);
+    std::vector<uint8_t> tout(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
     f.Flux->Positionner(0);
-    while (FichierLire(f, tampon.data()) == TaillesFichiersFixes[n]) inserer(tampon.data());
+    const int64_t lu = tout.empty() ? 0 : f.Flux->Lire(tout.data(), static_cast<int64_t>(tout.size()));
+    for (size_t p = 0; lu > 0 && p + taille <= static_cast<size_t>(lu); p += taille) inserer(&tout[p]);
 }
 
 // Replaces fixed file n by the bytes, written beside it and renamed over it, so that a crash
 // leaves the old file or the new one; the new file, still locked, takes the old one's place.
 bool RemplacerFichierFixe(int n, const std::vector<uint8_t>& octets) {
+    // Same length (the usual case: only a pending-notice byte or a counter changed): written over
+    // in place, in one write of a few bytes that a crash cannot split, and far cheaper than a
+    // rename over the old file, which makes some file systems flush.
+    FluxFichier* courant = FichiersFixes[n].Flux.get();
+    const int64_t taille = static_cast<int64_t>(octets.size());
+    if (courant && taille > 0 && taille <= 4096 && courant->Taille() == taille) {
+        courant->Positionner(0);
+        return courant->Ecrire(octets.data(), taille) == taille;
+    }
+    if (courant && taille == 0 && courant->Taille() == 0) return true;
     CheminBaseAvecTag(TagsFichiersFixes[n]);
     const std::string final = CheminBase;
     const std::string provisoire = final + ".nouveau";
     FichierEnregistrements nouveau;
     FichierCreer(provisoire, kModeReseau, TaillesFichiersFixes[n], nouveau);
     if (ErreurFichier) return false;
-    const int64_t taille = static_cast<int64_t>(octets.size());
     if ((taille > 0 && nouveau.Flux->Ecrire(octets.data(), taille) != taille) || !RenommerFichier(provisoire, final)) {
         FichierFermer(nouveau);
         SupprimerFichier(provisoire);
@@ -178,6 +194,7 @@ void ReseauLirePaires() {
 void ReseauLireAvis() {
     TableAvis.clear();
     LireFichierFixe(kFichierAvis, [](const uint8_t* d) { TableAvis.push_back(DecoderAvis(d)); });
+    AvisLus = TableAvis.size();
 }
 
 bool ReseauEcrireUtilisateurs() {
@@ -199,13 +216,29 @@ bool ReseauEcrirePaires() {
 }
 
 bool ReseauEcrireAvis() {
+    // When nothing was taken out, the new notices are added at the end in place: the file only
+    // grows, and a crash in the middle leaves a partial record that the reading leaves out.
+    bool ajoutSeul = !AvisConsommes && AvisLus <= TableAvis.size() && FichiersFixes[kFichierAvis].Flux;
+    for (size_t i = 0; ajoutSeul && i < AvisLus; ++i)
+        ajoutSeul = TableAvis[i].Destinataire != NomConnexion && ChercherUtilisateur(TableAvis[i].Destinataire) >= 0;
     std::vector<uint8_t> octets;
-    for (const AvisModification& a : TableAvis) {
+    for (size_t i = ajoutSeul ? AvisLus : 0; i < TableAvis.size(); ++i) {
+        const AvisModification& a = TableAvis[i];
         if (a.Destinataire == NomConnexion || ChercherUtilisateur(a.Destinataire) < 0) continue;
         octets.resize(octets.size() + 2080);
         CoderAvis(a, &octets[octets.size() - 2080]);
     }
-    return RemplacerFichierFixe(kFichierAvis, octets);
+    if (!ajoutSeul) return RemplacerFichierFixe(kFichierAvis, octets);
+    FluxFichier& flux = *FichiersFixes[kFichierAvis].Flux;
+    const int64_t fin = flux.Taille() / 2080 * 2080; // past a partial record left by a crash
+    flux.Positionner(fin);
+    const int64_t taille = static_cast<int64_t>(octets.size());
+    if (taille > 0 && (!flux.Tronquer(fin) || flux.Ecrire(octets.data(), taille) != taille)) {
+        flux.Tronquer(fin);
+        return false;
+    }
+    AvisLus = TableAvis.size();
+    return true;
 }
 
 bool ReseauRecreerFichierFixe(int n) {
@@ -229,8 +262,8 @@ void FermerFichiersFixes() {
     for (int n = 3; n >= 0; --n) FichierFermer(FichiersFixes[n]);
 }
 
-int EssaiOuverture(int n) {
-    FichierOuvrir(CheminBase, kModeReseau, TaillesFichiersFixes[n], FichiersFixes[n]);
+int EssaiOuverture(int n, int32_t attente) {
+    FichierOuvrir(CheminBase, kModeReseau, TaillesFichiersFixes[n], FichiersFixes[n], attente);
     if (ErreurFichier == 0) return 1;
     return win::IsSharingViolation(ErreurSystemeFichier) ? 0 : -1;
 }
@@ -251,7 +284,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
             // a read-only main file never opens: say so and do not wait for it
             ReseauAfficherMessage(Tr("netbasesV") + "\n" + Tr("netbasesVe") + "\n" + Tr("netbasesp"), {});
         } else {
-            AttendreReseau([] { return EssaiOuverture(kFichierPrincipal); }, Tr("netbasesVeu"));
+            AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, Tr("netbasesVeu"));
         }
         if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
     }
@@ -262,8 +295,8 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     }
     for (int n = 1; n <= 3; ++n) {
         CheminBaseAvecTag(TagsFichiersFixes[n]);
-        bool ouvert = EssaiOuverture(n) > 0;
-        if (!ouvert && attendre) ouvert = AttendreReseau([n] { return EssaiOuverture(n); }, {});
+        bool ouvert = EssaiOuverture(n, 0) > 0;
+        if (!ouvert && attendre) ouvert = AttendreReseau([n](int32_t attente) { return EssaiOuverture(n, attente); }, {});
         if (!ouvert) {
             FermerFichiersFixes();
             if (attendre && ConnexionEtablie) PasserEnConsultationForcee();
