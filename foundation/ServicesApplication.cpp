@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace tvl {
@@ -73,6 +74,64 @@ void TServiceVelmar::Terminer() {
     LibererAbonnements();
 }
 
+// ---- TablePositions
+
+namespace {
+TObjet* const kTombe = reinterpret_cast<TObjet*>(uintptr_t{1});
+}
+
+size_t TablePositions::Case(const TObjet* objet) const noexcept {
+    auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(objet) >> 4);
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 20) & (cases_.size() - 1);
+}
+
+size_t TablePositions::Indice(const TObjet* objet) const noexcept {
+    if (cases_.empty() || !objet || objet == kTombe) return SIZE_MAX;
+    for (size_t i = Case(objet);; i = (i + 1) & (cases_.size() - 1)) {
+        if (cases_[i].first == objet) return i;
+        if (!cases_[i].first) return SIZE_MAX;
+    }
+}
+
+size_t* TablePositions::Trouver(const TObjet* objet) noexcept {
+    const size_t i = Indice(objet);
+    return i == SIZE_MAX ? nullptr : &cases_[i].second;
+}
+
+void TablePositions::Poser(TObjet* objet, size_t position) {
+    if (size_t* p = Trouver(objet)) {
+        *p = position;
+        return;
+    }
+    if ((nombre_ + tombes_ + 1) * 2 > cases_.size())
+        // Pleine de vivants : double ; pleine de places effacées : reconstruite à la même taille
+        // (le coût se répartit sur les effacements qui l'ont remplie). Elle ne rétrécit pas.
+        Redimensionner(std::max<size_t>(nombre_ * 4 > cases_.size() ? cases_.size() * 2 : cases_.size(), 64));
+    size_t i = Case(objet);
+    while (cases_[i].first && cases_[i].first != kTombe) i = (i + 1) & (cases_.size() - 1);
+    if (cases_[i].first == kTombe) --tombes_;
+    cases_[i] = {objet, position};
+    ++nombre_;
+}
+
+bool TablePositions::Effacer(const TObjet* objet) noexcept {
+    const size_t i = Indice(objet);
+    if (i == SIZE_MAX) return false;
+    cases_[i].first = kTombe;
+    --nombre_;
+    ++tombes_;
+    return true;
+}
+
+void TablePositions::Redimensionner(size_t capacite) {
+    std::vector<std::pair<TObjet*, size_t>> anciennes(capacite, {nullptr, 0});
+    anciennes.swap(cases_);
+    nombre_ = tombes_ = 0;
+    for (const auto& c : anciennes)
+        if (c.first && c.first != kTombe) Poser(c.first, c.second);
+}
+
 // ---- TServiceObjets
 
 TServiceObjets::TServiceObjets(const std::string& nom, uint8_t rang, bool possedeObjets, ClasseRef proprietaire)
@@ -89,26 +148,26 @@ TServiceObjets::~TServiceObjets() {
 }
 
 bool TServiceObjets::Ajouter(TObjet* objet) {
-    if (!objet || positions_.count(objet)) return false;
-    positions_.emplace(objet, objets_.size());
+    if (!objet || positions_.Trouver(objet)) return false;
+    positions_.Poser(objet, objets_.size());
     objets_.push_back(objet);
     return true;
 }
 
 bool TServiceObjets::Retirer(TObjet* objet) {
-    const auto it = positions_.find(objet);
-    if (it == positions_.end()) return false;
-    objets_[it->second] = nullptr;
-    positions_.erase(it);
+    size_t* p = positions_.Trouver(objet);
+    if (!p) return false;
+    objets_[*p] = nullptr;
+    positions_.Effacer(objet);
     // Les places vides ne dépassent jamais de beaucoup les objets présents.
-    if (objets_.size() - debut_ > 2 * positions_.size() + 64) Tasser();
+    if (objets_.size() - debut_ > 2 * positions_.Nombre() + 64) Tasser();
     return true;
 }
 
 int32_t TServiceObjets::IndexDe(TObjet* objet) {
-    if (!positions_.count(objet)) return -1;
-    if (objets_.size() - debut_ != positions_.size()) Tasser();
-    return static_cast<int32_t>(positions_[objet]);
+    if (!positions_.Trouver(objet)) return -1;
+    if (objets_.size() - debut_ != positions_.Nombre()) Tasser();
+    return static_cast<int32_t>(*positions_.Trouver(objet));
 }
 
 TObjet* TServiceObjets::ExtrairePremier() {
@@ -120,7 +179,7 @@ TObjet* TServiceObjets::ExtrairePremier() {
     }
     TObjet* o = objets_[debut_];
     objets_[debut_++] = nullptr;
-    positions_.erase(o);
+    positions_.Effacer(o);
     return o;
 }
 
@@ -129,7 +188,7 @@ void TServiceObjets::Tasser() {
     for (size_t i = debut_; i < objets_.size(); ++i)
         if (TObjet* o = objets_[i]) {
             objets_[j] = o;
-            positions_[o] = j++;
+            positions_.Poser(o, j++);
         }
     objets_.resize(j);
     debut_ = 0;

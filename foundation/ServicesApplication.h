@@ -2,9 +2,10 @@
 // Services de l'application : objets nommés, actifs ou non, que la boucle principale exécute à
 // chaque fois que la file des messages est vide, en trois rangs. Chaque service est le singleton
 // d'une classe d'accès qui le crée au premier usage et l'enregistre dans TServicesApplication.
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "foundation/Evenements.h"
@@ -64,6 +65,23 @@ private:
     bool termine_ = false;
 };
 
+// Objet -> position, en adressage ouvert : ni allocation par entrée ni parcours de la liste.
+class TablePositions {
+public:
+    size_t* Trouver(const TObjet* objet) noexcept;
+    void Poser(TObjet* objet, size_t position);
+    bool Effacer(const TObjet* objet) noexcept;
+    size_t Nombre() const noexcept { return nombre_; }
+
+private:
+    size_t Case(const TObjet* objet) const noexcept;
+    size_t Indice(const TObjet* objet) const noexcept;
+    void Redimensionner(size_t capacite);
+    std::vector<std::pair<TObjet*, size_t>> cases_;
+    size_t nombre_ = 0;
+    size_t tombes_ = 0;
+};
+
 // Service qui tient une liste d'objets, possédés ou non. La liste garde l'ordre d'ajout ; l'ajout,
 // le retrait et la recherche d'un objet ne la parcourent pas.
 class TServiceObjets : public TServiceVelmar {
@@ -76,7 +94,7 @@ public:
     virtual bool Retirer(TObjet* objet);
     // Indice dans la liste, -1 quand l'objet n'y est pas.
     int32_t IndexDe(TObjet* objet);
-    int32_t Nombre() const noexcept { return static_cast<int32_t>(positions_.size()); }
+    int32_t Nombre() const noexcept { return static_cast<int32_t>(positions_.Nombre()); }
     ClasseRef Proprietaire() const noexcept { return proprietaire_; }
 
 protected:
@@ -90,7 +108,7 @@ private:
     bool possede_;
     std::vector<TObjet*> objets_;  // nullptr : place d'un objet retiré
     size_t debut_ = 0;
-    std::unordered_map<TObjet*, size_t> positions_;
+    TablePositions positions_;
 };
 
 // Service qui tient une liste d'interfaces (une par objet).
