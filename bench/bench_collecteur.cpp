@@ -27,15 +27,14 @@ double Vecteur(std::vector<tvl::TObjet*>& v) {
     return std::chrono::duration<double>(Horloge::now() - t0).count();
 }
 
-// Inscrits à la création, tous libérés par une passe du ramasse-miettes.
-void BM_RamasseMiettes(benchmark::State& state) {
+// Notre passe, puis celle du pair hors chronomètre ; le rapport des deux temps en compteur.
+template <class F> void MesurerFaceAuVecteur(benchmark::State& state, F passe) {
     std::vector<tvl::TObjet*> v;
     v.reserve(kNombre);
     double nous = 0, pair = 0;
     for (auto _ : state) {
         const auto t0 = Horloge::now();
-        for (int i = 0; i < kNombre; ++i) new TTemp(true);
-        tvl::TServicesApplication::ExecuterServices();
+        passe();
         nous += std::chrono::duration<double>(Horloge::now() - t0).count();
         state.PauseTiming();
         pair += Vecteur(v);
@@ -44,27 +43,26 @@ void BM_RamasseMiettes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kNombre);
     state.counters["ratio_vs_vector"] = nous / pair;
 }
+
+// Inscrits à la création, tous libérés par une passe du ramasse-miettes.
+void BM_RamasseMiettes(benchmark::State& state) {
+    MesurerFaceAuVecteur(state, [] {
+        for (int i = 0; i < kNombre; ++i) new TTemp(true);
+        tvl::TServicesApplication::ExecuterServices();
+    });
+}
 BENCHMARK(BM_RamasseMiettes)->Unit(benchmark::kMillisecond);
 
 // Inscrits puis libérés par leur appelant avant le repos (chaque destructeur se désinscrit).
 void BM_LibereParLAppelant(benchmark::State& state) {
-    std::vector<tvl::TObjet*> garde, v;
+    std::vector<tvl::TObjet*> garde;
     garde.reserve(kNombre);
-    v.reserve(kNombre);
-    double nous = 0, pair = 0;
-    for (auto _ : state) {
-        const auto t0 = Horloge::now();
+    MesurerFaceAuVecteur(state, [&] {
         for (int i = 0; i < kNombre; ++i) garde.push_back(new TTemp(true));
         for (tvl::TObjet* o : garde) delete o;
         garde.clear();
         tvl::TServicesApplication::ExecuterServices();
-        nous += std::chrono::duration<double>(Horloge::now() - t0).count();
-        state.PauseTiming();
-        pair += Vecteur(v);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kNombre);
-    state.counters["ratio_vs_vector"] = nous / pair;
+    });
 }
 BENCHMARK(BM_LibereParLAppelant)->Unit(benchmark::kMillisecond);
 

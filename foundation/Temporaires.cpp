@@ -78,22 +78,52 @@ std::string TChaineCollectable::NomOption(int option) {
 
 std::string TChaineCollectable::TexteOptions(TypeOptions options) { return TexteEnsembleOptions(options, kNomsCollecte); }
 
+// ---- Listes à options
+
+TListeAOptions::TListeAOptions(bool possedeObjets, const char* nomDrapeau, std::string (*texteOptions)(TypeOptions))
+    : TListeObjetsInterfacable(possedeObjets), nomDrapeau_(nomDrapeau), texteOptions_(texteOptions) {}
+
+TListeAOptions::~TListeAOptions() = default;
+
+bool TListeAOptions::GetInterface(const TGUID& iid, void** sortie) noexcept {
+    if (iid == ITracable::IID) {
+        if (!delegue_) delegue_ = std::make_unique<_TDELEGUE_TRACABLE_<TListeAOptions>>(this);
+        *sortie = static_cast<ITracable*>(delegue_.get());
+        return true;
+    }
+    return TListeObjetsInterfacable::GetInterface(iid, sortie);
+}
+
+bool TListeAOptions::TraceActive() const noexcept { return !delegue_ || delegue_->GetTraceActive(); }
+
+std::string TListeAOptions::TracerProprietes(TCustomTraceur* traceur) {
+    if (!TraceActive()) return {};
+    return TracerDrapeauEtOptions(traceur, nomDrapeau_, actif_, texteOptions_(options_));
+}
+
+std::string TListeAOptions::TracerContenu(uint8_t option, TCustomTraceur* traceur) {
+    std::string t;
+    for (int32_t i = 0; i < Count(); ++i) t += TracerInstance(Items(i), option, traceur);
+    return t;
+}
+
+std::string TListeAOptions::Tracer(uint8_t option, TCustomTraceur* traceur) {
+    return TracerSelonModele(*this, TraceActive(), option, traceur);
+}
+
+std::string TListeAOptions::TexteDeTrace() { return TraceActive() ? Tracer(0, nullptr) : std::string(); }
+
 // ---- Collectables
 
-TCustomCollectable::TCustomCollectable(bool possedeObjets) : TListeObjetsInterfacable(possedeObjets) {}
-TCustomCollectable::~TCustomCollectable() = default;
+TCustomCollectable::TCustomCollectable(bool possedeObjets)
+    : TListeAOptions(possedeObjets, "CollecteActive", &TChaineCollectable::TexteOptions) {}
 
 bool TCustomCollectable::GetInterface(const TGUID& iid, void** sortie) noexcept {
     if (iid == ICollectable::IID) {
         *sortie = static_cast<ICollectable*>(this);
         return true;
     }
-    if (iid == ITracable::IID) {
-        if (!delegue_) delegue_ = std::make_unique<_TDELEGUE_TRACABLE_<TCustomCollectable>>(this);
-        *sortie = static_cast<ITracable*>(delegue_.get());
-        return true;
-    }
-    return TListeObjetsInterfacable::GetInterface(iid, sortie);
+    return TListeAOptions::GetInterface(iid, sortie);
 }
 
 ICollectable* TCustomCollectable::SetOptions(TypeOptions options) {
@@ -102,54 +132,24 @@ ICollectable* TCustomCollectable::SetOptions(TypeOptions options) {
 }
 
 void TCustomCollectable::SetCollecteActive(bool valeur) {
-    if (valeur == collecteActive_) return;
-    collecteActive_ = valeur;
+    if (valeur == actif_) return;
+    actif_ = valeur;
     if (SurChangementEtat) SurChangementEtat(this);
 }
 
 void TCustomCollectable::AjouterOptions(TypeOptions options) {
     options_ |= options;
-    for (int32_t i = 0; i < Count(); ++i)
-        if (ICollectable* c = Supports<ICollectable>(Items(i))) c->AjouterOptions(options);
+    PourChaqueElement(&ICollectable::AjouterOptions, options);
 }
 
 void TCustomCollectable::RetirerOptions(TypeOptions options) {
     options_ &= static_cast<TypeOptions>(~options);
-    for (int32_t i = 0; i < Count(); ++i)
-        if (ICollectable* c = Supports<ICollectable>(Items(i))) c->RetirerOptions(options);
+    PourChaqueElement(&ICollectable::RetirerOptions, options);
 }
 
 void TCustomCollectable::Collecter(TypeOptions options, TErreur*& erreur) {
-    if (!collecteActive_) return;
-    const TypeOptions a = options & options_;
-    if (!a) return;
-    for (int32_t i = 0; i < Count(); ++i) {
-        ICollectable* c = Supports<ICollectable>(Items(i));
-        if (!c) continue;
-        TErreur* e = nullptr;
-        c->Collecter(a, e);
-        AjouterCause(erreur, "TCustomCollectable.Collecter", e);
-    }
+    ParcourirElements(&ICollectable::Collecter, options, "TCustomCollectable.Collecter", erreur);
     if (erreur && SurErreur) SurErreur(this, erreur);
 }
-
-bool TCustomCollectable::TraceActive() { return !delegue_ || delegue_->GetTraceActive(); }
-
-std::string TCustomCollectable::TracerProprietes(TCustomTraceur* traceur) {
-    if (!TraceActive()) return {};
-    return TracerDrapeauEtOptions(traceur, "CollecteActive", collecteActive_, TChaineCollectable::TexteOptions(options_));
-}
-
-std::string TCustomCollectable::TracerContenu(uint8_t option, TCustomTraceur* traceur) {
-    std::string t;
-    for (int32_t i = 0; i < Count(); ++i) t += TracerInstance(Items(i), option, traceur);
-    return t;
-}
-
-std::string TCustomCollectable::Tracer(uint8_t option, TCustomTraceur* traceur) {
-    return TracerSelonModele(*this, TraceActive(), option, traceur);
-}
-
-std::string TCustomCollectable::TexteDeTrace() { return TraceActive() ? Tracer(0, nullptr) : std::string(); }
 
 } // namespace tvl

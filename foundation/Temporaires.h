@@ -7,13 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "foundation/Erreurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/ServicesApplication.h"
 #include "foundation/Trace.h"
 
 namespace tvl {
-
-class TErreur;
 
 class TObjetTemporaire : public TObjetInterfacable {
     TVL_CLASSE(TObjetTemporaire)
@@ -54,6 +53,53 @@ inline constexpr TypeOptions OptionsCreation = 13;  // bits 0, 2 et 3
 // "[A,B..D]" : les options dans l'ordre des bits, une suite de deux ou plus écrite "premier..dernier".
 std::string TexteEnsembleOptions(TypeOptions options, const char* const noms[4]);
 
+// Liste d'éléments avec un drapeau d'activité, quatre options et un délégué de trace : le fond
+// commun des collectables et des vérifiables.
+class TListeAOptions : public TListeObjetsInterfacable {
+public:
+    TListeAOptions(bool possedeObjets, const char* nomDrapeau, std::string (*texteOptions)(TypeOptions));
+    ~TListeAOptions() override;
+
+    virtual std::string TracerProprietes(TCustomTraceur* traceur);
+    virtual std::string TracerContenu(uint8_t option, TCustomTraceur* traceur);
+    virtual std::string Tracer(uint8_t option, TCustomTraceur* traceur);
+    virtual std::string TexteDeTrace();
+
+    bool GetInterface(const TGUID& iid, void** sortie) noexcept override;
+
+protected:
+    // Applique l'opération de l'interface I à chaque élément qui y répond.
+    template <class I> void PourChaqueElement(void (I::*operation)(TypeOptions), TypeOptions options) {
+        for (int32_t i = 0; i < Count(); ++i)
+            if (I* e = Supports<I>(Items(i))) (e->*operation)(options);
+    }
+    // Le parcours commun : rien quand inactif ou sans option commune ; sinon chaque élément, ses
+    // erreurs rassemblées sous une racine nommée par l'opération.
+    template <class I>
+    void ParcourirElements(void (I::*operation)(TypeOptions, TErreur*&), TypeOptions options,
+                           const char* nomOperation, TErreur*& erreur) {
+        if (!actif_) return;
+        const TypeOptions a = options & options_;
+        if (!a) return;
+        for (int32_t i = 0; i < Count(); ++i) {
+            I* e = Supports<I>(Items(i));
+            if (!e) continue;
+            TErreur* cause = nullptr;
+            (e->*operation)(a, cause);
+            AjouterCause(erreur, nomOperation, cause);
+        }
+    }
+    bool TraceActive() const noexcept;
+
+    bool actif_ = true;
+    TypeOptions options_ = OptionsCreation;
+
+private:
+    const char* nomDrapeau_;
+    std::string (*texteOptions_)(TypeOptions);
+    std::unique_ptr<_TDELEGUE_TRACABLE_<TListeAOptions>> delegue_;
+};
+
 // ---- Collectables
 
 enum TypeOptionCollecte : uint8_t { OC_Globale = 0, OC_AvecDestruction = 1, OC_AvecTrace = 2, OC_AvecMessage = 3 };
@@ -73,35 +119,23 @@ protected:
     ~ICollectable() = default;
 };
 
-class TCustomCollectable : public TListeObjetsInterfacable, public ICollectable {
+class TCustomCollectable : public TListeAOptions, public ICollectable {
     TVL_CLASSE(TCustomCollectable)
 public:
     explicit TCustomCollectable(bool possedeObjets);
-    ~TCustomCollectable() override;
 
     TypeOptions GetOptions() override { return options_; }
     ICollectable* SetOptions(TypeOptions options) override;
-    bool GetCollecteActive() override { return collecteActive_; }
+    bool GetCollecteActive() override { return actif_; }
     void SetCollecteActive(bool valeur) override;
     void AjouterOptions(TypeOptions options) override;
     void RetirerOptions(TypeOptions options) override;
     void Collecter(TypeOptions options, TErreur*& erreur) override;
 
-    virtual std::string TracerProprietes(TCustomTraceur* traceur);
-    virtual std::string TracerContenu(uint8_t option, TCustomTraceur* traceur);
-    virtual std::string Tracer(uint8_t option, TCustomTraceur* traceur);
-    virtual std::string TexteDeTrace();
-
     std::function<void(ICollectable*)> SurChangementEtat;
     std::function<void(ICollectable*, TErreur*)> SurErreur;
 
     bool GetInterface(const TGUID& iid, void** sortie) noexcept override;
-
-private:
-    bool TraceActive();
-    bool collecteActive_ = true;
-    TypeOptions options_ = OptionsCreation;
-    std::unique_ptr<_TDELEGUE_TRACABLE_<TCustomCollectable>> delegue_;
 };
 
 class TChaineCollectable : public TObjet {

@@ -27,73 +27,37 @@ std::string TChaineVerification::TexteOptions(TypeOptions options) {
 
 // ---- TCustomVerifiable
 
-TCustomVerifiable::TCustomVerifiable(bool possedeObjets) : TListeObjetsInterfacable(possedeObjets) {}
-TCustomVerifiable::~TCustomVerifiable() = default;
+TCustomVerifiable::TCustomVerifiable(bool possedeObjets)
+    : TListeAOptions(possedeObjets, "VerificationActive", &TChaineVerification::TexteOptions) {}
 
 bool TCustomVerifiable::GetInterface(const TGUID& iid, void** sortie) noexcept {
     if (iid == IVerifiable::IID) {
         *sortie = static_cast<IVerifiable*>(this);
         return true;
     }
-    if (iid == ITracable::IID) {
-        if (!delegue_) delegue_ = std::make_unique<_TDELEGUE_TRACABLE_<TCustomVerifiable>>(this);
-        *sortie = static_cast<ITracable*>(delegue_.get());
-        return true;
-    }
-    return TListeObjetsInterfacable::GetInterface(iid, sortie);
+    return TListeAOptions::GetInterface(iid, sortie);
 }
 
 void TCustomVerifiable::SetVerificationActive(bool valeur) {
-    if (valeur == verificationActive_) return;
-    verificationActive_ = valeur;
+    if (valeur == actif_) return;
+    actif_ = valeur;
     if (SurChangementEtat) SurChangementEtat(this);
 }
 
 void TCustomVerifiable::AjouterOptions(TypeOptions options) {
     options_ |= options;
-    for (int32_t i = 0; i < Count(); ++i)
-        if (IVerifiable* v = Supports<IVerifiable>(Items(i))) v->AjouterOptions(options);
+    PourChaqueElement(&IVerifiable::AjouterOptions, options);
 }
 
 void TCustomVerifiable::RetirerOptions(TypeOptions options) {
     options_ &= static_cast<TypeOptions>(~options);
-    for (int32_t i = 0; i < Count(); ++i)
-        if (IVerifiable* v = Supports<IVerifiable>(Items(i))) v->RetirerOptions(options);
+    PourChaqueElement(&IVerifiable::RetirerOptions, options);
 }
 
 void TCustomVerifiable::Verifier(TypeOptions options, TErreur*& erreur) {
-    if (!verificationActive_) return;
-    const TypeOptions a = options & options_;
-    if (!a) return;
-    for (int32_t i = 0; i < Count(); ++i) {
-        IVerifiable* v = Supports<IVerifiable>(Items(i));
-        if (!v) continue;
-        TErreur* e = nullptr;
-        v->Verifier(a, e);
-        AjouterCause(erreur, "TCustomVerifiable.Verifier", e);
-    }
+    ParcourirElements(&IVerifiable::Verifier, options, "TCustomVerifiable.Verifier", erreur);
     if (erreur && SurErreur) SurErreur(this, erreur);
 }
-
-bool TCustomVerifiable::TraceActive() { return !delegue_ || delegue_->GetTraceActive(); }
-
-std::string TCustomVerifiable::TracerProprietes(TCustomTraceur* traceur) {
-    if (!TraceActive()) return {};
-    return TracerDrapeauEtOptions(traceur, "VerificationActive", verificationActive_,
-                                  TChaineVerification::TexteOptions(options_));
-}
-
-std::string TCustomVerifiable::TracerContenu(uint8_t option, TCustomTraceur* traceur) {
-    std::string t;
-    for (int32_t i = 0; i < Count(); ++i) t += TracerInstance(Items(i), option, traceur);
-    return t;
-}
-
-std::string TCustomVerifiable::Tracer(uint8_t option, TCustomTraceur* traceur) {
-    return TracerSelonModele(*this, TraceActive(), option, traceur);
-}
-
-std::string TCustomVerifiable::TexteDeTrace() { return TraceActive() ? Tracer(0, nullptr) : std::string(); }
 
 // ---- TServiceVerifiables
 

@@ -37,35 +37,23 @@ protected:
     ~IVerifiable() = default;
 };
 
-class TCustomVerifiable : public TListeObjetsInterfacable, public IVerifiable {
+class TCustomVerifiable : public TListeAOptions, public IVerifiable {
     TVL_CLASSE(TCustomVerifiable)
 public:
     explicit TCustomVerifiable(bool possedeObjets);
-    ~TCustomVerifiable() override;
 
     TypeOptions GetOptions() override { return options_; }
     void SetOptions(TypeOptions options) override { options_ = options; }
-    bool GetVerificationActive() override { return verificationActive_; }
+    bool GetVerificationActive() override { return actif_; }
     void SetVerificationActive(bool valeur) override;
     void AjouterOptions(TypeOptions options) override;
     void RetirerOptions(TypeOptions options) override;
     void Verifier(TypeOptions options, TErreur*& erreur) override;
 
-    virtual std::string TracerProprietes(TCustomTraceur* traceur);
-    virtual std::string TracerContenu(uint8_t option, TCustomTraceur* traceur);
-    virtual std::string Tracer(uint8_t option, TCustomTraceur* traceur);
-    virtual std::string TexteDeTrace();
-
     std::function<void(IVerifiable*)> SurChangementEtat;
     std::function<void(IVerifiable*, TErreur*)> SurErreur;
 
     bool GetInterface(const TGUID& iid, void** sortie) noexcept override;
-
-private:
-    bool TraceActive();
-    bool verificationActive_ = true;
-    TypeOptions options_ = OptionsCreation;
-    std::unique_ptr<_TDELEGUE_TRACABLE_<TCustomVerifiable>> delegue_;
 };
 
 // Vérifiable d'une classe qui ne dérive pas de TCustomVerifiable : sa vérification est celle de son
