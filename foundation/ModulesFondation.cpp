@@ -1,7 +1,11 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/Erreurs.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
+#include "foundation/ServicesApplication.h"
+#include "foundation/Trace.h"
+#include "foundation/Verification.h"
 
 namespace tvl {
 
@@ -12,6 +16,10 @@ constexpr Module kModules[] = {
     {"Fondation", nullptr, nullptr},
     {"ObjetInterfacable", nullptr, FinaliserClassesEnregistrees},
     {"Serialisation", InitialiserSerialisation, nullptr},
+    {"Traces", InitialiserTrace, FinaliserTrace},
+    {"ServicesApplication", InitialiserServicesApplication, nullptr},
+    {"Erreurs", InitialiserErreurs, nullptr},
+    {"Verification", InitialiserVerification, nullptr},
 };
 } // namespace
 
