@@ -9,6 +9,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TDirectory, TClasseNonInstanciable)
+
 bool TDirectory::Creer(std::string_view dossier) {
     if (dossier.empty()) return false;
     const std::string chemin = CheminSysteme(dossier);

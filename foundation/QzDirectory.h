@@ -6,14 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 class TErreur;
 
-class TDirectory {
-public:
-    TDirectory() = delete;
+class TDirectory : public TClasseNonInstanciable {
+    TVL_CLASSE(TDirectory)
 
+public:
     // The folder and every missing parent; true when the folder exists afterwards.
     static bool Creer(std::string_view dossier);
     static bool Existe(std::string_view dossier);

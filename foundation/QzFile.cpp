@@ -14,6 +14,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TFile, TClasseNonInstanciable)
+
 namespace {
 
 constexpr const char* kOuvertureImpossible = "Impossible d'ouvrir le fichier \"%s\" : %s.";

@@ -7,6 +7,8 @@
 
 #include "foundation/Chaine.h"
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 // A file that cannot be opened; the message is a 1252 text.
@@ -15,10 +17,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TFile {
-public:
-    TFile() = delete;
+class TFile : public TClasseNonInstanciable {
+    TVL_CLASSE(TFile)
 
+public:
     static bool Supprimer(std::string_view fichier);
     // True for anything but a folder (a link is followed).
     static bool Existe(std::string_view fichier);

@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TPath, TClasseNonInstanciable)
+
 std::string CheminSysteme(std::string_view chemin) { return win::Cp1252ToUtf8(chemin); }
 
 std::string CheminDepuisSysteme(std::string_view chemin) {

@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
-class TPath {
-public:
-    TPath() = delete;
+class TPath : public TClasseNonInstanciable {
+    TVL_CLASSE(TPath)
 
+public:
     static char Separateur();
     // folder + "/" + name without doubling a separator that ends the folder; an empty folder
     // gives the name alone.
