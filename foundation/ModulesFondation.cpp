@@ -1,10 +1,15 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/NombreAleatoire.h"
+#include "foundation/Times.h"
+
 namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
     {"Fondation", nullptr, nullptr},
+    {"Times", InitialiserTimes, nullptr},
+    {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
 };
 } // namespace
 
