@@ -4,19 +4,14 @@
 // Motifs : d dd ddd dddd, m mm mmm mmmm, yy yyyy, h hh, n nn, s ss, z zzz, "/" séparateur de
 // date, ":" séparateur d'heure, texte entre guillemets ou apostrophes recopié tel quel.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "foundation/ChaineUnicode.h"  // EConvertError
 
 namespace tvl {
 
 using TDateTime = double;
-
-// L'erreur de conversion de la plateforme : un texte qui n'est pas un nombre ou une date.
-class EConvertError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Réglages régionaux de l'utilisateur : ceux d'un poste français, identiques sur toute machine.
 struct ReglagesRegionaux {

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "foundation/Calendrier.h"
-#include "foundation/ChainesRessource.h"
+#include "foundation/ChaineRessource.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr ChaineRessource RS_DomaineDu = {65156, "du"};
-constexpr ChaineRessource RS_DomaineLe = {65157, "le"};
-constexpr ChaineRessource RS_DomaineAu = {65158, "au"};
+const TChaineRessource RS_DomaineDu = {65156, "du"};
+const TChaineRessource RS_DomaineLe = {65157, "le"};
+const TChaineRessource RS_DomaineAu = {65158, "au"};
 
 bool BitPose(const void* ensemble, std::size_t tailleOctets, int32_t i) {
     if (i < 0 || static_cast<std::size_t>(i) / 8 >= tailleOctets) return false;
@@ -216,9 +216,9 @@ std::string TMethodesDomaine::LibelleDates(const TypeDomaineHebdomadaire& d, int
     std::string premierMot, motMilieu;
     bool tiret = false;
     if (s.find("au") != std::string::npos) {
-        if (!meme) motMilieu = TexteRessource(RS_DomaineAu);
+        if (!meme) motMilieu = ChargerChaineRessource(RS_DomaineAu);
         if (s.find("du") != std::string::npos) {
-            premierMot = TexteRessource(meme ? RS_DomaineLe : RS_DomaineDu);
+            premierMot = ChargerChaineRessource(meme ? RS_DomaineLe : RS_DomaineDu);
             s.erase(0, 4);
         } else {
             s.erase(0, 2);

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/ChainesRessource.h"
+#include "foundation/ChaineRessource.h"
 #include "foundation/DateHeure.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr ChaineRessource RS_UniteInconnue_SSS = {
+const TChaineRessource RS_UniteInconnue_SSS = {
     65152, "Unit\xE9 inconnue \"%0:s\", les unit\xE9s connues sont \"%1:s\" et \"%2:s\"."};
-constexpr ChaineRessource RS_FormatDureeNegative_S = {65179, "- %s"};
-constexpr ChaineRessource RS_CaractereInattendu_SS = {65180, "Caract\xE8re inattendu \"%0:s\" apr\xE8s \"%1:s\"."};
-constexpr ChaineRessource RS_NombreDeMinutesIncorrect_D = {65181, "Nombre de minutes incorrect \"%d\"."};
-constexpr ChaineRessource RS_ErreurChaineEnDuree_S = {65182,
+const TChaineRessource RS_FormatDureeNegative_S = {65179, "- %s"};
+const TChaineRessource RS_CaractereInattendu_SS = {65180, "Caract\xE8re inattendu \"%0:s\" apr\xE8s \"%1:s\"."};
+const TChaineRessource RS_NombreDeMinutesIncorrect_D = {65181, "Nombre de minutes incorrect \"%d\"."};
+const TChaineRessource RS_ErreurChaineEnDuree_S = {65182,
                                                       "Impossible de convertir en dur\xE9" "e la cha\xEEne \"%s\"."};
-constexpr ChaineRessource RS_UniteInconnue_SS = {65183, "S\xE9parateur horaire inconnu \"%0:s\" au lieu de \"%1:s\"."};
+const TChaineRessource RS_UniteInconnue_SS = {65183, "S\xE9parateur horaire inconnu \"%0:s\" au lieu de \"%1:s\"."};
 
 char Maj(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char Min(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
@@ -54,7 +54,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 std::string MessageErreurChaineEnDuree(std::string_view texte, std::string_view detail) {
-    std::string m = FormaterTexte(TexteRessource(RS_ErreurChaineEnDuree_S), {texte});
+    std::string m = FormaterChaine(ChargerChaineRessource(RS_ErreurChaineEnDuree_S), {texte});
     if (!detail.empty()) {
         m += ' ';
         m += detail;
@@ -78,7 +78,7 @@ void TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(const TypeDuree& duree, std
     const int64_t minutes = m % 60;
     texte = Grouper(m / 60, SeparateurMilliers) + UniteHeures + (minutes < 10 ? "0" : "") +
             std::to_string(minutes) + UniteMinutes;
-    if (duree.Inferieure(0)) texte = FormaterTexte(TexteRessource(RS_FormatDureeNegative_S), {texte});
+    if (duree.Inferieure(0)) texte = FormaterChaine(ChargerChaineRessource(RS_FormatDureeNegative_S), {texte});
 }
 
 ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string_view texte,
@@ -139,7 +139,7 @@ ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string
         if (erreur) break;
         if (fermante != std::string_view::npos && i < n) {
             erreur = true;
-            detail = FormaterTexte(TexteRessource(RS_CaractereInattendu_SS), {texte.substr(fermante, 1), texte.substr(0, fermante)});
+            detail = FormaterChaine(ChargerChaineRessource(RS_CaractereInattendu_SS), {texte.substr(fermante, 1), texte.substr(0, fermante)});
         } else if (EgalSansCasse(unite, UniteHeures)) {
             if (!heuresLues && !minutesLues) {
                 heures = valeur;
@@ -149,7 +149,7 @@ ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string
             }
         } else if (separateurDansNombre != std::string_view::npos) {
             erreur = true;
-            detail = FormaterTexte(TexteRessource(RS_CaractereInattendu_SS),
+            detail = FormaterChaine(ChargerChaineRessource(RS_CaractereInattendu_SS),
                                    {texte.substr(separateurDansNombre, 1), texte.substr(0, separateurDansNombre)});
         } else if (unite.empty() || EgalSansCasse(unite, UniteMinutes)) {
             if (minutesLues) {
@@ -159,14 +159,14 @@ ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string
                 minutesLues = true;
             } else {
                 erreur = true;
-                detail = FormaterTexte(TexteRessource(RS_NombreDeMinutesIncorrect_D), {valeur});
+                detail = FormaterChaine(ChargerChaineRessource(RS_NombreDeMinutesIncorrect_D), {valeur});
             }
         } else if (!UniteMinutes.empty()) {
             erreur = true;
-            detail = FormaterTexte(TexteRessource(RS_UniteInconnue_SSS), {unite, UniteHeures, UniteMinutes});
+            detail = FormaterChaine(ChargerChaineRessource(RS_UniteInconnue_SSS), {unite, UniteHeures, UniteMinutes});
         } else {
             erreur = true;
-            detail = FormaterTexte(TexteRessource(RS_UniteInconnue_SS), {unite, UniteHeures});
+            detail = FormaterChaine(ChargerChaineRessource(RS_UniteInconnue_SS), {unite, UniteHeures});
         }
     }
     if (!heuresLues && !minutesLues) erreur = true;
