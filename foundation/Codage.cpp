@@ -2,6 +2,7 @@
 
 #include <sys/random.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "foundation/Cryptage.h"
 #include "foundation/DateHeure.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/windows/Collation.h"
 
 namespace tvl {
@@ -61,15 +63,19 @@ int32_t ComparerValeurs(std::string_view a, std::string_view b) { return tvl::wi
 
 } // namespace
 
-const TClasseCodage TCustomCodage::Classe = {"TCustomCodage", &TCustomCodage::LongueurCode, &TCustomCodage::Coder,
+TVL_DEFINIR_CLASSE(TCustomCodage, TCustomSerializable, CreerSerialisable<TCustomCodage>, CreerVierge<TCustomCodage>)
+TVL_DEFINIR_CLASSE(TLogin, TCustomCodage, CreerSerialisable<TLogin>, CreerVierge<TLogin>)
+TVL_DEFINIR_CLASSE(TMotDePasse, TCustomCodage, CreerSerialisable<TMotDePasse>, CreerVierge<TMotDePasse>)
+
+const TClasseCodage TCustomCodage::Codage = {"TCustomCodage", &TCustomCodage::LongueurCode, &TCustomCodage::Coder,
                                              &TCustomCodage::Decoder};
-const TClasseCodage TLogin::Classe = {"TLogin", &TLogin::LongueurCode, &TLogin::Coder, &TCustomCodage::Decoder};
-const TClasseCodage TMotDePasse::Classe = {"TMotDePasse", &TCustomCodage::LongueurCode, &TCustomCodage::Coder,
+const TClasseCodage TLogin::Codage = {"TLogin", &TLogin::LongueurCode, &TLogin::Coder, &TCustomCodage::Decoder};
+const TClasseCodage TMotDePasse::Codage = {"TMotDePasse", &TCustomCodage::LongueurCode, &TCustomCodage::Coder,
                                            &TCustomCodage::Decoder};
 
 TCustomCodage::TCustomCodage(std::string_view valeur) : Code(Coder(valeur, {})) {}
 
-TLogin::TLogin(std::string_view valeur) : TCustomCodage(Preparation{}) { Code = Coder(valeur, {}); }
+TLogin::TLogin(std::string_view valeur) : TCustomCodage(Vierge) { Code = Coder(valeur, {}); }
 
 TMotDePasse::TMotDePasse(std::string_view valeur) : TCustomCodage(valeur) {}
 
@@ -151,6 +157,48 @@ int32_t TCustomCodage::ComparerCodes(std::string_view a, std::string_view b) {
 
 int32_t TCustomCodage::Comparer(const TCustomCodage& autre) const {
     return ComparerValeurs(GetValeur(), autre.GetValeur());
+}
+
+int32_t TCustomCodage::Comparer(TObjet* autre, void*) {
+    if (!autre || !autre->InheritsFrom(TCustomCodage::Classe())) return -1;
+    return Comparer(*static_cast<TCustomCodage*>(autre));
+}
+
+bool TCustomCodage::GetInterface(const TGUID& iid, void** sortie) noexcept {
+    if (iid == IComparable::IID) {
+        *sortie = static_cast<IComparable*>(this);
+        return true;
+    }
+    return TCustomSerializable::GetInterface(iid, sortie);
+}
+
+void TCustomCodage::Ecrire(IFormatter* formateur, ClasseRef classeEcriture) {
+    TCustomSerializable::Ecrire(formateur, classeEcriture);
+    formateur->EcrireCardinal(static_cast<uint32_t>(Code.size()));
+    formateur->EcrireBuffer(Code.data(), static_cast<int32_t>(Code.size()));
+}
+
+void TCustomCodage::Lire(IFormatter* formateur, ClasseRef classeEcriture) {
+    TCustomSerializable::Lire(formateur, classeEcriture);
+    uint32_t longueur = 0;
+    if (formateur->LireCardinal(longueur) != 4 || longueur > INT32_MAX)
+        throw rtl::EReadError("Erreur de lecture du flux");
+    // Lu par morceaux : une longueur aberrante échoue sur la fin du flux sans rien réserver d'abord.
+    std::string code;
+    char morceau[256];
+    for (uint32_t reste = longueur; reste > 0;) {
+        const int32_t n = static_cast<int32_t>(std::min<uint32_t>(reste, sizeof morceau));
+        if (formateur->LireBuffer(morceau, n) != n) throw rtl::EReadError("Erreur de lecture du flux");
+        code.append(morceau, static_cast<std::size_t>(n));
+        reste -= static_cast<uint32_t>(n);
+    }
+    Code = std::move(code);
+}
+
+void InitialiserCodage() {
+    TGestionnaireNomsDeClasse::EnregistrerClasse(TCustomCodage::Classe());
+    TGestionnaireNomsDeClasse::EnregistrerClasse(TLogin::Classe());
+    TGestionnaireNomsDeClasse::EnregistrerClasse(TMotDePasse::Classe());
 }
 
 } // namespace tvl

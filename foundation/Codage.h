@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Comparaison.h"
+#include "foundation/Serialisation.h"
+
 namespace tvl {
 
 // Les opérations de classe d'une classe de codage, pour les appelants qui reçoivent la classe.
@@ -17,13 +20,15 @@ struct TClasseCodage {
     std::string (*Decoder)(std::string_view code);
 };
 
-class TCustomCodage {
+// Sérialisable : la longueur du code (32 bits non signés) puis ses octets ; jamais la valeur en clair.
+class TCustomCodage : public TCustomSerializable, public IComparable {
+    TVL_CLASSE(TCustomCodage)
 public:
     explicit TCustomCodage(std::string_view valeur = {});
-    virtual ~TCustomCodage() = default;
+    explicit TCustomCodage(TVierge) : TCustomSerializable(Vierge) {}
 
-    static const TClasseCodage Classe;
-    virtual const TClasseCodage& ClasseCodage() const { return Classe; }
+    static const TClasseCodage Codage;
+    virtual const TClasseCodage& ClasseCodage() const { return Codage; }
 
     static int32_t LongueurCode() { return 12; }
     // Une clé vide est remplacée par la clé fixe de la classe ; deux codages d'une même valeur
@@ -49,10 +54,15 @@ public:
     static int32_t ComparerCodes(std::string_view a, std::string_view b);
     // Comparaison des valeurs en clair de deux valeurs codées.
     int32_t Comparer(const TCustomCodage& autre) const;
+    // Un autre objet qu'une valeur codée se range après.
+    int32_t Comparer(TObjet* autre, void* parametre) override;
+
+    void Ecrire(IFormatter* formateur, ClasseRef classeEcriture) override;
+    // Lève rtl::EReadError sur un flux coupé.
+    void Lire(IFormatter* formateur, ClasseRef classeEcriture) override;
+    bool GetInterface(const TGUID& iid, void** sortie) noexcept override;
 
 protected:
-    struct Preparation {};
-    explicit TCustomCodage(Preparation) {}
     static std::string CoderSous(std::string_view valeur, std::string_view cle, std::string_view cleParDefaut,
                                  int32_t longueur);
     std::string Code;
@@ -60,20 +70,27 @@ protected:
 
 // Identifiant de connexion : 32 caractères codés en 36, avec sa propre clé fixe.
 class TLogin : public TCustomCodage {
+    TVL_CLASSE(TLogin)
 public:
     explicit TLogin(std::string_view valeur = {});
-    static const TClasseCodage Classe;
-    const TClasseCodage& ClasseCodage() const override { return Classe; }
+    explicit TLogin(TVierge) : TCustomCodage(Vierge) {}
+    static const TClasseCodage Codage;
+    const TClasseCodage& ClasseCodage() const override { return Codage; }
     static int32_t LongueurCode() { return 32; }
     static std::string Coder(std::string_view valeur, std::string_view cle);
 };
 
 // Mot de passe : 12 caractères codés en 16.
 class TMotDePasse : public TCustomCodage {
+    TVL_CLASSE(TMotDePasse)
 public:
     explicit TMotDePasse(std::string_view valeur = {});
-    static const TClasseCodage Classe;
-    const TClasseCodage& ClasseCodage() const override { return Classe; }
+    explicit TMotDePasse(TVierge) : TCustomCodage(Vierge) {}
+    static const TClasseCodage Codage;
+    const TClasseCodage& ClasseCodage() const override { return Codage; }
 };
+
+// Initialisation du module : enregistre les classes de codage auprès du registre des noms de classe.
+void InitialiserCodage();
 
 } // namespace tvl

@@ -5,6 +5,9 @@
 
 #include "foundation/Calendrier.h"
 #include "foundation/ChaineRessource.h"
+#include "foundation/Mathematique.h"
+#include "foundation/Serialisation.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace tvl {
 
@@ -320,6 +323,50 @@ TypeDomaineHebdomadaire TMethodesDomaine::DomaineDesMois(TypeDomaineMois m, TDat
         for (int32_t w = premiere; w <= derniere; ++w) d.Ajouter(w);
     }
     return d;
+}
+
+namespace {
+
+void EcrireEnsemble(IFormatter* formateur, const uint8_t* octets, std::size_t taille, int32_t maximum) {
+    formateur->EcrireEntier(TMethodesMathematique::CompterBits(octets, taille));
+    for (int32_t i = 0; i <= maximum; ++i)
+        if (BitPose(octets, taille, i)) formateur->EcrireEntier(i);
+}
+
+// Appelle ajouter pour chaque numéro lu dans 0..maximum.
+template <class F>
+void LireEnsemble(IFormatter* formateur, int32_t maximum, F ajouter) {
+    int32_t nombre = 0;
+    if (formateur->LireEntier(nombre) != 4) throw rtl::EReadError("Erreur de lecture du flux");
+    for (int32_t k = 0; k < nombre; ++k) {
+        int32_t n = 0;
+        if (formateur->LireEntier(n) != 4) throw rtl::EReadError("Erreur de lecture du flux");
+        if (static_cast<uint32_t>(n) <= static_cast<uint32_t>(maximum)) ajouter(n);
+    }
+}
+
+} // namespace
+
+void EcrireDomaine(IFormatter* formateur, const TypeDomaineHebdomadaire& d) {
+    EcrireEnsemble(formateur, d.Octets, sizeof d.Octets, TypeDomaineHebdomadaire::Maximum);
+}
+
+void LireDomaine(IFormatter* formateur, TypeDomaineHebdomadaire& d) {
+    TypeDomaineHebdomadaire lu{};
+    LireEnsemble(formateur, TypeDomaineHebdomadaire::Maximum, [&](int32_t n) { lu.Ajouter(n); });
+    d = lu;
+}
+
+void EcrireDomaineJours(IFormatter* formateur, TypeDomaineJours d) {
+    const uint8_t octets[4] = {static_cast<uint8_t>(d.Bits), static_cast<uint8_t>(d.Bits >> 8),
+                               static_cast<uint8_t>(d.Bits >> 16), static_cast<uint8_t>(d.Bits >> 24)};
+    EcrireEnsemble(formateur, octets, sizeof octets, 31);
+}
+
+void LireDomaineJours(IFormatter* formateur, TypeDomaineJours& d) {
+    TypeDomaineJours lu{};
+    LireEnsemble(formateur, 31, [&](int32_t n) { lu.Ajouter(n); });
+    d = lu;
 }
 
 } // namespace tvl

@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+class IFormatter;
+
 using TypeIntervalleDomaineHebdomadaire = int32_t;
 using TypeIntervalleDomaineJours = int32_t;
 
@@ -74,5 +76,13 @@ public:
     static TypeDomaineMois MoisComplets(const TypeDomaineHebdomadaire& d, bool bornes, TDateTime debut);
     static TypeDomaineHebdomadaire DomaineDesMois(TypeDomaineMois m, TDateTime debut);
 };
+
+// Forme de flux d'un ensemble (éléments des tableaux de domaines) : le nombre d'éléments puis chacun,
+// croissant, en entiers de 32 bits. À la lecture, un numéro hors du type est sauté ; un flux coupé
+// lève rtl::EReadError.
+void EcrireDomaine(IFormatter* formateur, const TypeDomaineHebdomadaire& d);
+void LireDomaine(IFormatter* formateur, TypeDomaineHebdomadaire& d);
+void EcrireDomaineJours(IFormatter* formateur, TypeDomaineJours d);
+void LireDomaineJours(IFormatter* formateur, TypeDomaineJours& d);
 
 } // namespace tvl

@@ -1,5 +1,6 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/Codage.h"
 #include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
@@ -16,6 +17,7 @@ constexpr Module kModules[] = {
     {"Serialisation", InitialiserSerialisation, nullptr},
     {"Times", InitialiserTimes, nullptr},
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
+    {"Codage", InitialiserCodage, nullptr},
 };
 } // namespace
 

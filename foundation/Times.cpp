@@ -5,6 +5,8 @@
 
 #include "foundation/DateHeure.h"
 #include "foundation/Mathematique.h"
+#include "foundation/Serialisation.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace tvl {
 
@@ -37,6 +39,16 @@ int32_t TypeDuree::Comparer(double autre) const {
 }
 
 int32_t TypeDuree::ComparerStockee(const TypeDureeStockee& s) const { return Comparer(s.Valeur); }
+
+void EcrireDureeStockee(IFormatter* formateur, const TypeDureeStockee& duree) {
+    formateur->EcrireDouble(duree.Valeur);
+}
+
+void LireDureeStockee(IFormatter* formateur, TypeDureeStockee& duree) {
+    double v = 0;
+    if (formateur->LireDouble(v) != 8) throw rtl::EReadError("Erreur de lecture du flux");
+    duree.DepuisDuree(TypeDuree{v});
+}
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 namespace tvl {
 
+class IFormatter;
 struct TypeDureeStockee;
 
 // Durée en jours ; NaN pour une durée indéfinie (lecture manquée), infinis admis.
@@ -44,6 +45,11 @@ struct TypeDureeStockee {
     }
 };
 static_assert(sizeof(TypeDureeStockee) == 16);
+
+// Forme de flux d'une durée stockée (élément des tableaux de durées) : la valeur en double. Un flux
+// coupé lève rtl::EReadError.
+void EcrireDureeStockee(IFormatter* formateur, const TypeDureeStockee& duree);
+void LireDureeStockee(IFormatter* formateur, TypeDureeStockee& duree);
 
 // Séparateur des heures ("h") et séparateur décimal de l'utilisateur, posés au démarrage.
 extern char SeparateurHeures;

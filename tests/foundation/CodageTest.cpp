@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/Codage.h"
 #include "foundation/Cryptage.h"
 #include "foundation/NombreAleatoire.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Stream.h"
 
 using namespace tvl;
 
@@ -48,15 +52,15 @@ TEST(Codage, AllerRetourDesValeursCodees) {
         std::size_t longueurCode;
         std::string decode;
     } const cas[] = {
-        {TMotDePasse::Classe, "secret", 16, "secret"},
-        {TMotDePasse::Classe, "", 16, ""},
-        {TMotDePasse::Classe, "ABCDEFGHJKMN", 16, "ABCDEFGHJKMN"},
-        {TMotDePasse::Classe, "ABCDEFGHJKMNPQ", 16, "ABCDEFGHJKMN"},
-        {TMotDePasse::Classe, "\xE9t\xE9", 16, "\xE9t\xE9"},
-        {TLogin::Classe, "DUPONT", 36, "DUPONT"},
-        {TLogin::Classe, std::string(32, 'L'), 36, std::string(32, 'L')},
-        {TLogin::Classe, std::string(40, 'L'), 36, std::string(32, 'L')},
-        {TCustomCodage::Classe, "x", 16, "x"},
+        {TMotDePasse::Codage, "secret", 16, "secret"},
+        {TMotDePasse::Codage, "", 16, ""},
+        {TMotDePasse::Codage, "ABCDEFGHJKMN", 16, "ABCDEFGHJKMN"},
+        {TMotDePasse::Codage, "ABCDEFGHJKMNPQ", 16, "ABCDEFGHJKMN"},
+        {TMotDePasse::Codage, "\xE9t\xE9", 16, "\xE9t\xE9"},
+        {TLogin::Codage, "DUPONT", 36, "DUPONT"},
+        {TLogin::Codage, std::string(32, 'L'), 36, std::string(32, 'L')},
+        {TLogin::Codage, std::string(40, 'L'), 36, std::string(32, 'L')},
+        {TCustomCodage::Codage, "x", 16, "x"},
     };
     for (const auto& c : cas) {
         const std::string code = c.classe.Coder(c.valeur, "");
@@ -147,4 +151,59 @@ TEST(Codage, GenererCode) {
     EXPECT_LT(std::set<char>(long_.begin(), long_.end()).size(), 25u);
     EXPECT_EQ(TCustomCodage::GenererCode(0, true, true, true), "");
     EXPECT_EQ(TCustomCodage::GenererCode(-4, true, true, true), "");
+}
+
+namespace {
+std::vector<uint8_t> Ecrire(TObjet* o) {
+    rtl::MemoryStream m;
+    TBinaryFormatter f(&m);
+    f.EcrireObjet(o, nullptr);
+    return m.Bytes();
+}
+} // namespace
+
+TEST(Codage, FluxDUneValeurCodee) {
+    TLogin login("DUPONT");
+    const std::vector<uint8_t> octets = Ecrire(&login);
+    // "TLogin", "NIL", la longueur 36 puis les 36 octets du code.
+    ASSERT_EQ(octets.size(), 4u + 6 + 4 + 3 + 4 + 36);
+    EXPECT_EQ(std::string(octets.begin() + 4, octets.begin() + 10), "TLogin");
+    EXPECT_EQ(octets[17], 36);
+    EXPECT_EQ(std::string(octets.end() - 36, octets.end()), login.GetCode());
+
+    rtl::MemoryStream m(octets);
+    TBinaryFormatter f(&m);
+    std::unique_ptr<TObjet> o(f.LireObjet(nullptr));
+    auto* relu = Transtyper<TLogin>(o.get());
+    ASSERT_NE(relu, nullptr);
+    EXPECT_EQ(relu->GetCode(), login.GetCode());
+    EXPECT_EQ(relu->GetValeur(), "DUPONT");
+    EXPECT_EQ(TCustomComparable::ComparerInstances(relu, &login, nullptr), 0);
+}
+
+TEST(Codage, FluxCoupeOuLongueurAberrante) {
+    TMotDePasse mdp("abc");
+    std::vector<uint8_t> octets = Ecrire(&mdp);
+    std::vector<uint8_t> coupe(octets.begin(), octets.end() - 3);
+    std::vector<uint8_t> aberrant = octets;
+    const std::size_t longueur = aberrant.size() - 16 - 4;
+    aberrant[longueur + 3] = 0x7F;  // 2 Gio annoncés
+    for (const auto& flux : {coupe, aberrant}) {
+        rtl::MemoryStream m(flux);
+        TBinaryFormatter f(&m);
+        EXPECT_THROW(std::unique_ptr<TObjet>(f.LireObjet(nullptr)), rtl::EReadError);
+    }
+}
+
+TEST(Comparaison, InstancesComparables) {
+    TLogin a("A"), b("B");
+    TObjetInterfacable x, y;
+    EXPECT_EQ(TCustomComparable::ComparerInstances(&a, &b, nullptr), -1);
+    EXPECT_EQ(TCustomComparable::ComparerInstances(&b, &a, nullptr), 1);
+    // Sans interface de comparaison : l'ordre des adresses, antisymétrique.
+    const int32_t xy = TCustomComparable::ComparerInstances(&x, &y, nullptr);
+    EXPECT_NE(xy, 0);
+    EXPECT_EQ(TCustomComparable::ComparerInstances(&y, &x, nullptr), -xy);
+    EXPECT_EQ(TCustomComparable::ComparerInstances(&x, &x, nullptr), 0);
+    EXPECT_NE(TCustomComparable::ComparerInstances(&a, &x, nullptr), 0);
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "foundation/Domaine.h"
+#include "foundation/Serialisation.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Stream.h"
 
 using namespace tvl;
 
@@ -142,4 +146,42 @@ TEST(Domaine, MoisEtSemaines) {
     EXPECT_EQ(TMethodesDomaine::MoisComplets(Plage(5, 8), false, kRentree), 0);
     EXPECT_EQ(TMethodesDomaine::MoisComplets(Dom({}), true, kRentree), 0);
     EXPECT_EQ(TMethodesDomaine::MoisComplets(Plage(1, 52), true, kRentree), 0x1FFE & ~(1 << 13));
+}
+
+TEST(Domaine, FluxDesDomaines) {
+    const TypeDomaineHebdomadaire domaines[] = {Dom({}), Dom({1, 2, 52}), Plage(1, 52), Dom({0, 55})};
+    rtl::MemoryStream m;
+    TBinaryFormatter f(&m);
+    for (const auto& d : domaines) EcrireDomaine(&f, d);
+    TypeDomaineJours jours{(1u << 1) | (1u << 31)};
+    EcrireDomaineJours(&f, jours);
+    const std::vector<uint8_t> octets = m.Bytes();
+    // Le deuxième domaine : 3, puis 1, 2 et 52.
+    const std::vector<uint8_t> attendu = {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 52, 0, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(octets.begin() + 4, octets.begin() + 20), attendu);
+
+    m.SetPosition(0);
+    for (const auto& d : domaines) {
+        TypeDomaineHebdomadaire lu = Dom({7});
+        LireDomaine(&f, lu);
+        EXPECT_EQ(lu, d) << TMethodesDomaine::EnTexte(d);
+    }
+    TypeDomaineJours lus{};
+    LireDomaineJours(&f, lus);
+    EXPECT_EQ(lus, jours);
+}
+
+TEST(Domaine, FluxDouteux) {
+    // Numéros hors du type sautés ; nombre négatif : rien ; flux coupé : erreur de lecture.
+    rtl::MemoryStream m(std::vector<uint8_t>{4, 0, 0, 0, 3, 0, 0, 0, 56, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                             55, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x10, 0, 0, 0, 1, 0, 0, 0});
+    TBinaryFormatter f(&m);
+    TypeDomaineHebdomadaire d{};
+    LireDomaine(&f, d);
+    EXPECT_EQ(d, Dom({3, 55}));
+    LireDomaine(&f, d);
+    EXPECT_TRUE(d.EstVide());
+    d = Dom({9});
+    EXPECT_THROW(LireDomaine(&f, d), rtl::EReadError);
+    EXPECT_EQ(d, Dom({9}));
 }

@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "foundation/DateHeure.h"
+#include "foundation/Serialisation.h"
 #include "foundation/Times.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Stream.h"
 
 using namespace tvl;
 
@@ -33,6 +36,21 @@ TEST(Duree, ComparaisonTolerante) {
     s.DepuisDuree(TypeDuree{0.25});
     EXPECT_EQ(TypeDuree{0.25}.ComparerStockee(s), 0);
     EXPECT_EQ(s.VersDuree().d, 0.25);
+}
+
+TEST(Duree, FluxDUneDureeStockee) {
+    rtl::MemoryStream m;
+    TBinaryFormatter f(&m);
+    TypeDureeStockee s{};
+    s.DepuisDuree(TypeDuree{1.5});
+    EcrireDureeStockee(&f, s);
+    EXPECT_EQ(m.Bytes(), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0xF8, 0x3F}));
+    m.SetPosition(0);
+    TypeDureeStockee lu{};
+    LireDureeStockee(&f, lu);
+    EXPECT_EQ(lu.Valeur, 1.5);
+    EXPECT_EQ(lu.Reference, nullptr);
+    EXPECT_THROW(LireDureeStockee(&f, lu), rtl::EReadError);
 }
 
 TEST(Time, DureeEnTexte) {
