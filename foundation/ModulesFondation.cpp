@@ -1,9 +1,12 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
+#include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
 #include "foundation/ServicesApplication.h"
+#include "foundation/Times.h"
 #include "foundation/Trace.h"
 #include "foundation/Verification.h"
 
@@ -20,6 +23,9 @@ constexpr Module kModules[] = {
     {"ServicesApplication", InitialiserServicesApplication, nullptr},
     {"Erreurs", InitialiserErreurs, nullptr},
     {"Verification", InitialiserVerification, nullptr},
+    {"Times", InitialiserTimes, nullptr},
+    {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
+    {"Codage", InitialiserCodage, nullptr},
 };
 } // namespace
 
