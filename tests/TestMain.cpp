@@ -11,8 +11,10 @@
 #if TVL_TEST_LAYER >= 1
 #include "foundation/ModulesFondation.h"
 #endif
-#if TVL_TEST_LAYER >= 2
+// A layer's list is included only once the layer exists, so the layers above can be tested first.
+#if TVL_TEST_LAYER >= 2 && __has_include("objectdb/ModulesObjectdb.h")
 #include "objectdb/ModulesObjectdb.h"
+#define TVL_AVEC_OBJECTDB 1
 #endif
 #if TVL_TEST_LAYER >= 3
 #include "recordstore/ModulesRecordstore.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
 #if TVL_TEST_LAYER >= 1
         tvl::ModulesFondation(),
 #endif
-#if TVL_TEST_LAYER >= 2
+#ifdef TVL_AVEC_OBJECTDB
         tvl::ModulesObjectdb(),
 #endif
 #if TVL_TEST_LAYER >= 3
