@@ -11,10 +11,12 @@
 #if TVL_TEST_LAYER >= 1
 #include "foundation/ModulesFondation.h"
 #endif
-#if TVL_TEST_LAYER >= 2
+#if TVL_TEST_LAYER >= 2 && __has_include("objectdb/ModulesObjectdb.h")
+#define TVL_AVEC_OBJECTDB 1
 #include "objectdb/ModulesObjectdb.h"
 #endif
-#if TVL_TEST_LAYER >= 3
+#if TVL_TEST_LAYER >= 3 && __has_include("recordstore/ModulesRecordstore.h")
+#define TVL_AVEC_RECORDSTORE 1
 #include "recordstore/ModulesRecordstore.h"
 #endif
 #if TVL_TEST_LAYER >= 4
@@ -38,10 +40,10 @@ int main(int argc, char** argv) {
 #if TVL_TEST_LAYER >= 1
         tvl::ModulesFondation(),
 #endif
-#if TVL_TEST_LAYER >= 2
+#ifdef TVL_AVEC_OBJECTDB
         tvl::ModulesObjectdb(),
 #endif
-#if TVL_TEST_LAYER >= 3
+#ifdef TVL_AVEC_RECORDSTORE
         tvl::ModulesRecordstore(),
 #endif
 #if TVL_TEST_LAYER >= 4
