@@ -106,6 +106,7 @@ bool ReseauRegenererFichierTable(int32_t index, bool garderAncien) {
     // the new file is written beside the old one and takes its place only once complete
     CheminBase = final + ".nouveau";
     if (!ReseauCreerFichierTable(index)) {
+        SupprimerFichier(CheminBase);
         CheminBase = final;
         return false;
     }

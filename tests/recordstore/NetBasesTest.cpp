@@ -169,7 +169,7 @@ TEST_F(NetBasesTest, ChoixDesSlots) {
     ASSERT_TRUE(essai::Creer(9, 90));
     EXPECT_EQ(e.Libres, (EnsembleSlots{4}));
     ASSERT_TRUE(essai::Trouver(9));
-    EXPECT_EQ(static_cast<essai::Enreg*>(essai::Table)->CleFichier, T);
+    EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, T);
     // with no free slot, the end of the file, even when fewer records live than slots are used
     e.Libres.clear();
     ReseauInactif = true;
@@ -177,7 +177,7 @@ TEST_F(NetBasesTest, ChoixDesSlots) {
     ReseauInactif = false;
     ASSERT_TRUE(essai::Creer(7, 70));
     ASSERT_TRUE(essai::Trouver(7));
-    EXPECT_EQ(static_cast<essai::Enreg*>(essai::Table)->CleFichier, 3 * T);
+    EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, 3 * T);
     EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 9, 2, 7}));
 }
 

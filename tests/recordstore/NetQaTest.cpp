@@ -37,7 +37,7 @@ TEST_F(NetQaTest, ChargementDUnFichier) {
     EXPECT_FALSE(ReseauChargementEnCours);
     EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{11, 1}, {13, 3}}));
     ASSERT_TRUE(essai::Trouver(13));
-    EXPECT_EQ(static_cast<essai::Enreg*>(essai::Table)->CleFichier, 3u * essai::kTailleDisque);
+    EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, 3u * essai::kTailleDisque);
     EXPECT_EQ(ReseauEntree(1)->Libres, (EnsembleSlots{2}));
 }
 

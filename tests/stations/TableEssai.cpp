@@ -14,7 +14,7 @@ int32_t IndexRegistre = 0;
 uint8_t TamponDisque[kTailleDisque];
 
 namespace {
-Enreg* Courant() { return static_cast<Enreg*>(Table); }
+Enreg* Courant() { return reinterpret_cast<Enreg*>(Table); }
 
 void Lire32(const uint8_t* d, uint32_t& v) { v = d[0] | d[1] << 8 | d[2] << 16 | static_cast<uint32_t>(d[3]) << 24; }
 void Ecrire32(uint32_t v, uint8_t* d) {
@@ -24,7 +24,7 @@ void Ecrire32(uint32_t v, uint8_t* d) {
 bool DisqueVersMemoire(void* disque, tvl::TableStockage table, uint32_t cle, uint8_t operation) {
     if (operation == tvl::kOperationSuppression) return true;
     const auto* d = static_cast<const uint8_t*>(disque);
-    Enreg* r = static_cast<Enreg*>(table);
+    Enreg* r = reinterpret_cast<Enreg*>(table);
     uint32_t ident, valeur;
     Lire32(d, ident);
     Lire32(d + 4, valeur);
@@ -39,7 +39,7 @@ bool DisqueVersMemoire(void* disque, tvl::TableStockage table, uint32_t cle, uin
 void MemoireVersDisque(tvl::TableStockage table, void* disque, uint32_t cle, uint8_t operation) {
     if (operation == tvl::kOperationSuppression) return;
     auto* d = static_cast<uint8_t*>(disque);
-    Enreg* r = static_cast<Enreg*>(table);
+    Enreg* r = reinterpret_cast<Enreg*>(table);
     Ecrire32(r->Ident, d);
     Ecrire32(static_cast<uint32_t>(r->Valeur), d + 4);
     std::memcpy(d + 8, r->Nom, 20);
