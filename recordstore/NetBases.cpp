@@ -373,6 +373,10 @@ void EchecApplication(const std::string& texte) {
     EchecApplicationAvis = true;
 }
 
+std::string MessageIntrouvable(const AvisModification& avis) {
+    return Tr("netmodifImpo") + "\n " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + Tr("netmodifL");
+}
+
 std::string MessageRefus(const char* premiereCle, const AvisModification& avis) {
     return Tr(premiereCle) + " " + avis.Expediteur + " " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + " " +
            Tr("netmodifE") + " " + std::to_string(-StockageStatut) + ")." + "\n" + Tr("netmodifL");
@@ -384,7 +388,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
     DescripteurTable* e = ReseauEntree(static_cast<int32_t>(avis.IndexTable));
     if (!e || !e->Table() || !e->DisqueVersMemoire) {
         // a table this station does not know: it cannot follow the others any more
-        EchecApplication(Tr("netmodifImpo") + "\n " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + Tr("netmodifL"));
+        EchecApplication(MessageIntrouvable(avis));
         return;
     }
     const size_t taille = static_cast<size_t>(e->TailleDisque);
@@ -393,7 +397,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
     TableStockage table = e->Table();
     const uint32_t sauve = StockageNumeroRecordCourant(table);
     if (avis.Operation != kOperationCreation && !(e->TrouverParCle && e->TrouverParCle(avis.CleFichier))) {
-        EchecApplication(Tr("netmodifImpo") + "\n " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + Tr("netmodifL"));
+        EchecApplication(MessageIntrouvable(avis));
         StockageAllerAuRecord(table, sauve);
         return;
     }
@@ -401,22 +405,18 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
     table = e->Table();
     switch (avis.Operation) {
     case kOperationCreation:
-        RetirerSlotLibre(e->Libres, slot);
-        if (e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, kOperationCreation)) {
-            StockageAjouterRecord(table);
-            if (StockageStatut != 1) EchecApplication(MessageRefus("netmodifI", avis));
+    case kOperationModification: {
+        const bool creation = avis.Operation == kOperationCreation;
+        if (creation) RetirerSlotLibre(e->Libres, slot);
+        if (e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, avis.Operation)) {
+            if (creation) StockageAjouterRecord(table);
+            else StockageModifierRecord(table);
+            if (StockageStatut != (creation ? 1 : 0)) EchecApplication(MessageRefus(creation ? "netmodifI" : "netmodifIm", avis));
         } else {
             ReseauAfficherMessageTemporise(Tr("netmodifP") + " " + Tr("netmodifd"), 15000);
         }
         break;
-    case kOperationModification:
-        if (e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, kOperationModification)) {
-            StockageModifierRecord(table);
-            if (StockageStatut != 0) EchecApplication(MessageRefus("netmodifIm", avis));
-        } else {
-            ReseauAfficherMessageTemporise(Tr("netmodifP") + " " + Tr("netmodifd"), 15000);
-        }
-        break;
+    }
     case kOperationSuppression:
         AjouterSlotLibre(e->Libres, slot);
         e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, kOperationSuppression);

@@ -117,6 +117,7 @@ bool FichierExiste(const std::string& chemin) {
 
 bool FichierEnLectureSeule(const std::string& chemin) {
     const std::string reel = CheminReel(chemin);
+    if (PanneSimulee("acces", reel) == EROFS) return true;
     struct stat st;
     if (::stat(reel.c_str(), &st) != 0) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(reel.c_str(), W_OK) != 0;

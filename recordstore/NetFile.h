@@ -60,7 +60,7 @@ extern int ErreurSystemeFichier;
 extern bool FinFichier;
 
 // Test seam: asked before each file operation ("ouvrir", "creer", "lire", "ecrire", "renommer",
-// "supprimer", "vider") with the path; a nonzero answer is the system error the operation then fails
+// "supprimer", "vider", "lister"; "acces" answered EROFS makes the file read-only) with the path; a nonzero answer is the system error the operation then fails
 // with. Empty: no fault.
 extern std::function<int(const char* operation, const std::string& chemin)> PannesFichierSimulees;
 int PanneSimulee(const char* operation, const std::string& chemin);

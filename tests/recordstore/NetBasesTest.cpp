@@ -336,3 +336,19 @@ TEST_F(NetBasesTest, FichierPrincipalTenuAilleurs) {
     EXPECT_TRUE(ConsultationForcee);
     FichierFermer(autre);
 }
+
+// A read-only main file never opens: said once, and no endless wait for it.
+TEST_F(NetBasesTest, FichierPrincipalEnLectureSeule) {
+    ASSERT_TRUE(Connecter("A"));
+    FichierEnregistrements autre;
+    FichierOuvrir(base, kModeReseau, 1, autre); // held, as a file that cannot be opened
+    PannesFichierSimulees = [](const char* op, const std::string& c) {
+        return std::string(op) == "acces" && c.ends_with(".TVL") ? EROFS : 0;
+    };
+    EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
+    PannesFichierSimulees = nullptr;
+    EXPECT_TRUE(questions.empty());
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "netbasesV\nnetbasesVe\nnetbasesp");
+    FichierFermer(autre);
+}

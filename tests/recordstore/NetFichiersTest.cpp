@@ -40,8 +40,9 @@ TEST_F(NetFichiersTest, PreparationDesFichiers) {
 
 TEST_F(NetFichiersTest, FichierFixeEnLectureSeule) {
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, false));
-    ::chmod(Chemin("base.CMP").c_str(), 0444);
-    if (::access(Chemin("base.CMP").c_str(), W_OK) == 0) GTEST_SKIP() << "root ignores file modes";
+    PannesFichierSimulees = [](const char* op, const std::string& c) {
+        return std::string(op) == "acces" && c.ends_with(".CMP") ? EROFS : 0;
+    };
     CheminBase = "avant";
     EXPECT_FALSE(ReseauPreparerFichiersBase(base, 0, true));
     EXPECT_EQ(CheminBase, "avant");

@@ -78,8 +78,9 @@ TEST_F(NetQaTest, RecordsRefusesUneSeuleQuestion) {
 
 TEST_F(NetQaTest, FichierEnLectureSeuleArreteLeChargement) {
     Ecrire(Chemin("base.ESS"), SlotLibre());
-    ::chmod(Chemin("base.ESS").c_str(), 0444);
-    if (::access(Chemin("base.ESS").c_str(), W_OK) == 0) GTEST_SKIP() << "root ignores file modes";
+    PannesFichierSimulees = [](const char* op, const std::string& c) {
+        return std::string(op) == "acces" && c.ends_with(".ESS") ? EROFS : 0;
+    };
     ModeFichiersParTable = false;
     ReseauChargerTables();
     EXPECT_TRUE(ReseauAbandon);
