@@ -11,7 +11,8 @@
 #if TVL_TEST_LAYER >= 1
 #include "foundation/ModulesFondation.h"
 #endif
-#if TVL_TEST_LAYER >= 2
+#if TVL_TEST_LAYER >= 2 && __has_include("objectdb/ModulesObjectdb.h")
+#define TVL_AVEC_OBJECTDB 1
 #include "objectdb/ModulesObjectdb.h"
 #endif
 #if TVL_TEST_LAYER >= 3
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
 #if TVL_TEST_LAYER >= 1
         tvl::ModulesFondation(),
 #endif
-#if TVL_TEST_LAYER >= 2
+#ifdef TVL_AVEC_OBJECTDB
         tvl::ModulesObjectdb(),
 #endif
 #if TVL_TEST_LAYER >= 3
