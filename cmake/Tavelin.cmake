@@ -1,8 +1,12 @@
-# tvl_library(<folder> DEPS <libs...> [QT <Qt targets...>])
-# One static library per folder, its sources globbed recursively.
+# tvl_library(<folder> DEPS <libs...> [QT <Qt targets...>] [EXCLUDE <subfolders...>])
+# One static library per folder, its sources globbed recursively; EXCLUDE leaves out subfolders
+# that build as libraries of their own.
 function(tvl_library name)
-  cmake_parse_arguments(A "" "" "DEPS;QT;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;QT;LIBS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub IN LISTS A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   add_library(tvl_${name} STATIC ${srcs})
   target_include_directories(tvl_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})

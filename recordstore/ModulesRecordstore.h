@@ -2,6 +2,6 @@
 #include "platform/Modules.h"
 
 namespace tvl {
-// The record store layer's modules, in initialisation order.
+// The record store's and the record-file layer's modules, in initialisation order.
 ListeModules ModulesRecordstore();
 } // namespace tvl

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/Modules.h"
+
+namespace tvl {
+// The visual components' modules, in initialisation order.
+ListeModules ModulesControls();
+} // namespace tvl
