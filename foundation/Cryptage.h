@@ -8,11 +8,18 @@
 
 namespace tvl {
 
+namespace rtl {
+class Stream;
+}
+
 class TZoneEncryption {
 public:
     explicit TZoneEncryption(std::string_view cle) : Cle(cle) {}
     // Brouille les octets en place ; la même opération les rétablit.
     void Appliquer(std::string& donnees) const;
+    // Tout le flux, depuis son début ; sa taille ne change pas. Lève rtl::EReadError quand il ne
+    // se relit ou ne se réécrit pas entièrement.
+    void Appliquer(rtl::Stream& flux) const;
 
 private:
     std::string Cle;
