@@ -8,6 +8,9 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TZoneEncryption, TObjet)
+TVL_DEFINIR_CLASSE(TEncryption, TClasseNonInstanciable)
+
 void TZoneEncryption::Appliquer(std::string& donnees) const {
     TNombreAleatoire::Initialiser(Cle);
     const std::size_t n = donnees.size();

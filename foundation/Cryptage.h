@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 namespace rtl {
 class Stream;
 }
 
-class TZoneEncryption {
+class TZoneEncryption : public TObjet {
+    TVL_CLASSE(TZoneEncryption)
 public:
     explicit TZoneEncryption(std::string_view cle) : Cle(cle) {}
     // Brouille les octets en place ; la même opération les rétablit.
@@ -25,9 +28,9 @@ private:
     std::string Cle;
 };
 
-class TEncryption {
+class TEncryption : public TClasseNonInstanciable {
+    TVL_CLASSE(TEncryption)
 public:
-    TEncryption() = delete;
     // Les k premiers caractères tels quels, puis le reste brouillé sous ces k caractères.
     static std::string Appliquer(std::string_view texte, int32_t longueurCle);
 };

@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TCustomTime, TClasseNonInstanciable)
+
 char SeparateurHeures = 'h';
 char SeparateurDecimal = ',';
 
