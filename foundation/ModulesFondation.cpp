@@ -2,6 +2,7 @@
 
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
+#include "foundation/FormateurDuree.h"
 #include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
@@ -24,6 +25,7 @@ constexpr Module kModules[] = {
     {"Erreurs", InitialiserErreurs, nullptr},
     {"Verification", InitialiserVerification, nullptr},
     {"Times", InitialiserTimes, nullptr},
+    {"FormateurDuree", InitialiserFormateurDuree, nullptr},
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
     {"Codage", InitialiserCodage, nullptr},
 };
