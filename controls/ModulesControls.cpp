@@ -2,6 +2,7 @@
 
 #include "controls/Ressources.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 
 namespace tvl {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr Module kModules[] = {
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
+    {"VclSaisie", InitialiserSaisie, nullptr},
 };
 } // namespace
 
