@@ -11,6 +11,7 @@
 #if TVL_TEST_LAYER >= 1
 #include "foundation/ModulesFondation.h"
 #endif
+// A layer's list is included only once the layer exists, so the layers above can be tested first.
 #if TVL_TEST_LAYER >= 2 && __has_include("objectdb/ModulesObjectdb.h")
 #define TVL_AVEC_OBJECTDB 1
 #include "objectdb/ModulesObjectdb.h"

@@ -1,7 +1,13 @@
 #pragma once
 // The one text order of the program for Windows-1252 texts: table-driven French rules, the same on
 // every machine, so that unique indexes agree between stations. Never the process locale.
+//
+// Three levels: base letters first (case and accents ignored; punctuation and symbols are ordinary
+// characters, before digits, digits before letters), then accents (none, acute, grave, circumflex,
+// tilde, diaeresis, ...) compared from the start of the text, then case (lower case first).
+// Ligatures sort as their two letters (œ as oe, æ as ae, ß as ss), just after them.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tvl::win {
@@ -10,7 +16,15 @@ namespace tvl::win {
 // after letters; answers -1, 0 or +1.
 int CompareIgnoreCase1252(std::string_view a, std::string_view b) noexcept;
 
-// Same order with letter case significant (lower case first when all else is equal).
+// Same order with letter case significant (lower case first when all else is equal). Answers 0
+// only for identical texts.
 int CompareCase1252(std::string_view a, std::string_view b) noexcept;
+
+// Case mapping of 1252 letters (accented letters, š, œ, ž and ÿ included; ß and µ have no
+// upper case in 1252 and stay).
+unsigned char UpperCase1252(unsigned char c) noexcept;
+unsigned char LowerCase1252(unsigned char c) noexcept;
+std::string UpperCase1252(std::string_view s);
+std::string LowerCase1252(std::string_view s);
 
 } // namespace tvl::win

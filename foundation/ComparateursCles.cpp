@@ -1,0 +1,151 @@
+#include "foundation/ComparateursCles.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "platform/windows/Collation.h"
+
+namespace tvl {
+
+namespace {
+
+template <typename T>
+T Lire(const void* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T>
+int32_t Signe(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Same tolerance as the comparison of durations.
+bool ReelsEgaux(double x, double y) {
+    const double ecart = std::fabs(x - y);
+    const double mini = std::fmin(std::fabs(x), std::fabs(y));
+    return ecart <= std::fmax(mini * 1e-12, 1e-12);
+}
+
+// Year * 12 + month of a date given in days since 30/12/1899 (the time of day is ignored).
+int64_t MoisAbsolu(double date) {
+    if (!std::isfinite(date)) return date > 0 ? INT64_MAX : INT64_MIN;
+    if (date > 3e6) date = 3e6;    // keeps the civil computation in range; far beyond any real date
+    if (date < -3e6) date = -3e6;
+    // Civil date from a day count (days from 1970-01-01), proleptic Gregorian calendar.
+    int64_t z = static_cast<int64_t>(std::trunc(date)) - 25569 + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    return y * 12 + m;
+}
+
+} // namespace
+
+int32_t ComparerOctets(const void* a, const void* b, uint32_t taille) {
+    const int r = std::memcmp(a, b, taille);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int32_t ComparerOctetsInverse(const void* a, const void* b, uint32_t taille) {
+    return -ComparerOctets(a, b, taille);
+}
+
+int32_t ComparerChaineCourte(const void* a, const void* b, uint32_t taille) {
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    std::size_t la = pa[0], lb = pb[0];
+    if (taille > 0) {
+        la = std::min<std::size_t>(la, taille - 1);
+        lb = std::min<std::size_t>(lb, taille - 1);
+    }
+    return win::CompareIgnoreCase1252(std::string_view(reinterpret_cast<const char*>(pa + 1), la),
+                                      std::string_view(reinterpret_cast<const char*>(pb + 1), lb));
+}
+
+int32_t ComparerOctet(const void* a, const void* b, uint32_t) {
+    return int32_t(Lire<uint8_t>(a)) - int32_t(Lire<uint8_t>(b));
+}
+
+int32_t ComparerOctetInverse(const void* a, const void* b, uint32_t) {
+    return int32_t(Lire<uint8_t>(b)) - int32_t(Lire<uint8_t>(a));
+}
+
+int32_t ComparerMot(const void* a, const void* b, uint32_t) {
+    return Signe(Lire<uint16_t>(a), Lire<uint16_t>(b));
+}
+
+int32_t ComparerCardinal(const void* a, const void* b, uint32_t) {
+    return Signe(Lire<uint32_t>(a), Lire<uint32_t>(b));
+}
+
+int32_t ComparerCardinalInverse(const void* a, const void* b, uint32_t) {
+    return Signe(Lire<uint32_t>(b), Lire<uint32_t>(a));
+}
+
+int32_t ComparerEntier(const void* a, const void* b, uint32_t) {
+    return Signe(Lire<int32_t>(a), Lire<int32_t>(b));
+}
+
+int32_t ComparerEntierLongueur(const void* a, const void* b, uint32_t taille) {
+    return ComparerEntier(a, b, taille);
+}
+
+int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille) {
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    for (uint32_t i = 0; i + 4 <= taille; i += 4) {
+        const uint32_t x = Lire<uint32_t>(pa + i), y = Lire<uint32_t>(pb + i);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+int32_t ComparerReels(const void* a, const void* b, uint32_t taille) {
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    for (uint32_t i = 0; i + 8 <= taille; i += 8) {
+        const double x = Lire<double>(pa + i), y = Lire<double>(pb + i);
+        if (!ReelsEgaux(x, y)) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille) {
+    return ComparerReels(a, b, taille);
+}
+
+int32_t ComparerReelsDecroissants(const void* a, const void* b, uint32_t taille) {
+    return ComparerReels(b, a, taille);
+}
+
+int32_t ComparerMois(const void* a, const void* b, uint32_t) {
+    return Signe(MoisAbsolu(Lire<double>(a)), MoisAbsolu(Lire<double>(b)));
+}
+
+int32_t ComparerDomaines(const void* a, const void* b, uint32_t) {
+    uint64_t x = 0, y = 0;
+    std::memcpy(&x, a, 7);
+    std::memcpy(&y, b, 7);
+    if constexpr (std::endian::native == std::endian::big) {
+        x = __builtin_bswap64(x) >> 8;
+        y = __builtin_bswap64(y) >> 8;
+    }
+    const uint64_t diff = x ^ y;
+    if (diff == 0) return 0;
+    // Week 0 is looked at last: rotate it above week 55.
+    const uint64_t d = (diff >> 1) | ((diff & 1) << 55);
+    const uint64_t bit = uint64_t(1) << std::countr_zero(d);
+    const uint64_t xa = (x >> 1) | ((x & 1) << 55);
+    return (xa & bit) ? -1 : 1;
+}
+
+} // namespace tvl

@@ -1,0 +1,21 @@
+#include "recordstore/ModulesRecordstore.h"
+
+#include "recordstore/Commandes.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/NetFile.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModules[] = {
+    {"Commandes", nullptr, FinaliserCommandes},
+    {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
+    {"NetFile", InitialiserNetFile, FinaliserNetFile},
+    {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
+};
+} // namespace
+
+ListeModules ModulesRecordstore() { return kModules; }
+
+} // namespace tvl

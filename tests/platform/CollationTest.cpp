@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/windows/Collation.h"
+
+using namespace tvl::win;
+
+// Each list is in strictly increasing case-insensitive order.
+TEST(Collation, OrdreFrancais) {
+    const std::vector<std::vector<std::string>> listes = {
+        {"a", "B", "c", "D"},
+        {"cote", "cot\xE9", "c\xF4te", "c\xF4t\xE9", "cotes"},        // accents after letters
+        {"ecole", "\xE9" "cole", "\xC9" "coles", "ecolier"},
+        {"oeuvre", "\x9C" "uvre", "oeuvres", "of"},                     // œ sorts as oe
+        {"ae", "\xE6", "af"},
+        {"ss", "\xDF", "st"},
+        {"", " ", "'", "-", "!", "0", "9", "a", "z", "\xFE", "\xB5"}, // space, punctuation, digits, letters
+        {"de la", "de-la", "dela"},
+        {"l'a", "l\x92" "a", "la"},                                      // typographic apostrophe
+        {"1", "\xB9", "10", "2"},                                      // no numeric order
+        {"N", "\xD1", "O", "\xD8", "P"},
+        {"S", "\x8A", "T", "Z", "\x8E"},
+        {"Y", "\xDD", "\x9F", "z"},
+    };
+    for (const auto& l : listes) {
+        for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+            EXPECT_EQ(CompareIgnoreCase1252(l[i], l[i + 1]), -1) << l[i] << " < " << l[i + 1];
+            EXPECT_EQ(CompareIgnoreCase1252(l[i + 1], l[i]), 1) << l[i + 1] << " > " << l[i];
+            EXPECT_EQ(CompareCase1252(l[i], l[i + 1]), -1) << l[i] << " < " << l[i + 1];
+        }
+    }
+}
+
+TEST(Collation, CasseIgnoreeOuDepartageante) {
+    const std::pair<std::string, std::string> egaux[] = {
+        {"dupont", "DUPONT"}, {"\xE9t\xE9", "\xC9T\xC9"}, {"\x9C" "uvre", "\x8C" "UVRE"},
+        {"\xFF", "\x9F"}, {"", ""}, {std::string("a\0b", 3), std::string("A\0B", 3)},
+    };
+    for (const auto& [a, b] : egaux) {
+        EXPECT_EQ(CompareIgnoreCase1252(a, b), 0) << a;
+        EXPECT_EQ(CompareCase1252(a, b), a == b ? 0 : -1) << a; // lower case first
+    }
+    EXPECT_EQ(CompareCase1252("dupont", "Dupont"), -1);
+    EXPECT_EQ(CompareCase1252("Dupont", "dupond"), 1); // letters decide before case
+    EXPECT_EQ(CompareIgnoreCase1252(std::string("a\0", 2), "a"), 1);
+}
+
+// Every byte folds to its upper case; each byte has a place of its own in the case-sensitive order.
+TEST(Collation, TousLesOctets) {
+    for (int x = 0; x < 256; ++x) {
+        const std::string a(1, static_cast<char>(x));
+        const std::string up(1, static_cast<char>(UpperCase1252(static_cast<unsigned char>(x))));
+        EXPECT_EQ(CompareIgnoreCase1252(a, up), 0) << x;
+        for (int y = 0; y < 256; ++y) {
+            const std::string b(1, static_cast<char>(y));
+            const int c = CompareCase1252(a, b);
+            EXPECT_EQ(c, -CompareCase1252(b, a));
+            if ((c == 0) != (x == y)) ADD_FAILURE() << x << " " << y;
+        }
+    }
+}
+
+// A sort by the order is consistent: every pair of the sorted list agrees with its positions.
+TEST(Collation, OrdreTotalSurDesTextesAuHasard) {
+    const std::string alphabet = std::string("aAeE\xE9\xC9\xE8\x9C\x8C\xE6\xDFoOsS -'\x92" "09", 21) + std::string(1, '\0');
+    std::mt19937 gen(12345);
+    std::vector<std::string> textes;
+    for (int i = 0; i < 400; ++i) {
+        std::string s;
+        const int n = static_cast<int>(gen() % 6);
+        for (int k = 0; k < n; ++k) s.push_back(alphabet[gen() % alphabet.size()]);
+        textes.push_back(s);
+    }
+    for (auto cmp : {&CompareIgnoreCase1252, &CompareCase1252}) {
+        std::sort(textes.begin(), textes.end(), [cmp](const std::string& a, const std::string& b) { return cmp(a, b) < 0; });
+        for (std::size_t i = 0; i < textes.size(); ++i)
+            for (std::size_t j = i + 1; j < textes.size(); ++j)
+                ASSERT_LE(cmp(textes[i], textes[j]), 0) << textes[i] << " / " << textes[j];
+    }
+}
+
+TEST(Collation, MajusculesEtMinuscules) {
+    EXPECT_EQ(UpperCase1252("\xE9l\xE8ve \x9C\x9A\x9E\xFF\xDF\xB5\xF7"), "\xC9L\xC8VE \x8C\x8A\x8E\x9F\xDF\xB5\xF7");
+    EXPECT_EQ(LowerCase1252("\xC9L\xC8VE \x8C\x8A\x8E\x9F\xD7"), "\xE9l\xE8ve \x9C\x9A\x9E\xFF\xD7");
+}
