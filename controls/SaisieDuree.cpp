@@ -15,62 +15,33 @@ using namespace vcl;
 
 namespace {
 QPointer<TChampsSaisieDuree> gEditeur;
-constexpr char kLettreHeure = 'h';
 } // namespace
-
-std::string MinutesEnTexte(int32_t minutes) {
-    const int64_t m = std::llabs(static_cast<int64_t>(minutes));
-    std::string s = minutes < 0 ? "-" : "";
-    s += std::to_string(m / 60);
-    s += kLettreHeure;
-    const int64_t r = m % 60;
-    if (r < 10) s += '0';
-    s += std::to_string(r);
-    return s;
-}
-
-int32_t TexteEnMinutes(const std::string& texte) {
-    bool negatif = false;
-    int64_t h = 0, mn = 0;
-    bool minutes = false;
-    int chiffres = 0;
-    for (char c : texte) {
-        if (c == '-') negatif = true;
-        else if (c >= '0' && c <= '9') {
-            if (minutes) {
-                if (chiffres++ < 2) mn = mn * 10 + (c - '0');
-            } else {
-                h = h * 10 + (c - '0');
-            }
-        } else if (c == 'h' || c == 'H' || c == ':') {
-            minutes = true;
-        }
-    }
-    const int64_t v = h * 60 + mn;
-    return static_cast<int32_t>(negatif ? -v : v);
-}
-
-std::string CentiemesEnTexte(int32_t centiemes) { return FormaterNombre(centiemes / 100.0, 2, SeparateurDecimal); }
-int32_t TexteEnCentiemes(const std::string& texte) { return static_cast<int32_t>(std::lround(LireNombre(texte) * 100)); }
 
 TChampsSaisieDuree::TChampsSaisieDuree(QWidget* parent) : TVyxEdit(parent) {}
 
 std::string TChampsSaisieDuree::Afficher(double v) const {
     if (ModeAffichageDecimal) {
         const double c = ModeValeurDecimal ? v : v * 100.0 / 60.0;
-        return CentiemesEnTexte(static_cast<int32_t>(std::lround(c)));
+        return TCustomTime::DureeEnTexte(static_cast<int32_t>(std::lround(c)), true);
     }
     const double m = ModeValeurDecimal ? v * 60.0 / 100.0 : v;
-    return MinutesEnTexte(static_cast<int32_t>(std::lround(m)));
+    return TCustomTime::MinutesEnTexte(static_cast<int32_t>(std::lround(m)));
 }
 
 double TChampsSaisieDuree::Lire() const {
-    if (ModeAffichageDecimal) {
-        const double c = TexteEnCentiemes(Text());
-        return ModeValeurDecimal ? c : std::lround(c * 60.0 / 100.0);
+    // The typing rules keep the text readable; a text that still cannot be read counts as 0.
+    double v = 0;
+    try {
+        if (ModeAffichageDecimal) {
+            const double c = TCustomTime::TexteEnCentiemes(Text());
+            v = ModeValeurDecimal ? c : std::lround(c * 60.0 / 100.0);
+        } else {
+            const double m = TCustomTime::TexteEnMinutes(Text());
+            v = ModeValeurDecimal ? std::lround(m * 100.0 / 60.0) : m;
+        }
+    } catch (const std::exception&) {
     }
-    const double m = TexteEnMinutes(Text());
-    return ModeValeurDecimal ? std::lround(m * 100.0 / 60.0) : m;
+    return v;
 }
 
 void TChampsSaisieDuree::SupprimerCaractere(uint16_t touche) {

@@ -35,10 +35,4 @@ bool SaisirDuree(QWidget* parent, const vcl::TRect& r, bool selectionTout, bool 
                  double maximum, double& duree);
 bool SaisieDureeEnCours();
 
-// Duration texts: "1h05" for 65 minutes, "1,50" for 150 hundredths.
-std::string MinutesEnTexte(int32_t minutes);
-int32_t TexteEnMinutes(const std::string& texte);
-std::string CentiemesEnTexte(int32_t centiemes);
-int32_t TexteEnCentiemes(const std::string& texte);
-
 } // namespace tvl

@@ -10,7 +10,6 @@ namespace tvl {
 
 using namespace vcl;
 
-char SeparateurDecimal = ',';
 bool EditionModaleEnCours = false;
 
 std::string FormaterNombre(double valeur, int decimales, char separateur) {

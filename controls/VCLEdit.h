@@ -1,12 +1,11 @@
 #pragma once
 // The numeric entry field: always a number with a fixed count of decimals; typing overwrites digits in
 // place so that the format never breaks.
+#include "foundation/Times.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace tvl {
 
-// The user's decimal separator (French: the comma).
-extern char SeparateurDecimal;
 // Set by the in-place entries of the marks screens while they run; read by the entry-in-progress test.
 extern bool EditionModaleEnCours;
 
