@@ -1,5 +1,6 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/ArrayInstances.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "foundation/NombreAleatoire.h"
@@ -26,6 +27,7 @@ constexpr Module kModules[] = {
     {"Times", InitialiserTimes, nullptr},
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
     {"Codage", InitialiserCodage, nullptr},
+    {"Tableaux", InitialiserTableaux, nullptr},
 };
 } // namespace
 
