@@ -1,5 +1,6 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/ArrayInstances.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "foundation/FormateurDuree.h"
@@ -28,6 +29,7 @@ constexpr Module kModules[] = {
     {"FormateurDuree", InitialiserFormateurDuree, nullptr},
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
     {"Codage", InitialiserCodage, nullptr},
+    {"Tableaux", InitialiserTableaux, nullptr},
 };
 } // namespace
 
