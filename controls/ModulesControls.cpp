@@ -1,10 +1,14 @@
 #include "controls/ModulesControls.h"
 
+#include "controls/Ressources.h"
+#include "controls/VclDialogue.h"
+
 namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
-    {"Controls", nullptr, nullptr},
+    {"Ressources", InitialiserRessources, FinaliserRessources},
+    {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
 };
 } // namespace
 

@@ -1,7 +1,14 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/Codage.h"
+#include "foundation/Erreurs.h"
+#include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
+#include "foundation/ServicesApplication.h"
+#include "foundation/Times.h"
+#include "foundation/Trace.h"
+#include "foundation/Verification.h"
 
 namespace tvl {
 
@@ -12,6 +19,13 @@ constexpr Module kModules[] = {
     {"Fondation", nullptr, nullptr},
     {"ObjetInterfacable", nullptr, FinaliserClassesEnregistrees},
     {"Serialisation", InitialiserSerialisation, nullptr},
+    {"Traces", InitialiserTrace, FinaliserTrace},
+    {"ServicesApplication", InitialiserServicesApplication, nullptr},
+    {"Erreurs", InitialiserErreurs, nullptr},
+    {"Verification", InitialiserVerification, nullptr},
+    {"Times", InitialiserTimes, nullptr},
+    {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
+    {"Codage", InitialiserCodage, nullptr},
 };
 } // namespace
 

@@ -290,10 +290,10 @@ TObjet* TBinaryFormatter::LireObjet(ClasseRef) {
         if (!ops || !ops->CreerEtLire) ErreurLecture("Classe inconnue \"" + nomEcriture + "\"");
         return ops->CreerEtLire(c, static_cast<IFormatter*>(this));
     }
-    if (!c->vierge) ErreurLecture("Classe non sérialisable \"" + nom + "\"");
+    if (!c->vierge) ErreurLecture("Classe non s\xE9rialisable \"" + nom + "\"");
     std::unique_ptr<TObjet> o(c->vierge());
     ISerializable* s = Supports<ISerializable>(o.get());
-    if (!s) ErreurLecture("Classe non sérialisable \"" + nom + "\"");
+    if (!s) ErreurLecture("Classe non s\xE9rialisable \"" + nom + "\"");
     s->Lire(this, nullptr);
     o->ApresConstruction();
     return o.release();

@@ -1,5 +1,6 @@
 #include "recordstore/ModulesRecordstore.h"
 
+#include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetFile.h"
@@ -8,6 +9,7 @@ namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
+    {"Commandes", nullptr, FinaliserCommandes},
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
