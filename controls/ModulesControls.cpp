@@ -1,6 +1,9 @@
 #include "controls/ModulesControls.h"
 
+#include "controls/AffichageEnListe.h"
+#include "controls/FichesSurDemande.h"
 #include "controls/Ressources.h"
+#include "controls/RessourcesListes.h"
 #include "controls/VclDialogue.h"
 
 namespace tvl {
@@ -9,6 +12,9 @@ namespace {
 constexpr Module kModules[] = {
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
+    {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
+    {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
+    {"FichesSurDemande", nullptr, LibererFichesEnAttente},
 };
 } // namespace
 

@@ -273,7 +273,7 @@ void TVyxCustomList::InvaliderColonne(int col) {
 }
 
 void TVyxCustomList::Invalidate() {
-    if (SurAfficherInfos) SurAfficherInfos(this);
+    if (SurAfficherInfos) SurAfficherInfos(Emetteur());
     MasquerFantome();
     viewport()->update();
     TControlState::Invalidate();
@@ -499,21 +499,21 @@ void TVyxCustomList::EcrirePremiereColVisible(int col) { ChangerHautGauche({col,
 bool TVyxCustomList::AutoriserSelectionCellule(int, int) { return true; }
 bool TVyxCustomList::PeutEditer() { return (options_ & goEditing) != 0; }
 void TVyxCustomList::NombreLignesChange() {
-    if (OnRowCountChanged) OnRowCountChanged(this);
+    if (OnRowCountChanged) OnRowCountChanged(Emetteur());
 }
 void TVyxCustomList::Modification() {
-    if (SurModification) SurModification(this);
+    if (SurModification) SurModification(Emetteur());
 }
 void TVyxCustomList::Suppression() {
-    if (SurSuppression) SurSuppression(this);
+    if (SurSuppression) SurSuppression(Emetteur());
 }
 void TVyxCustomList::Deplacement(TMouseButton b, TShiftState s, int x, int y) {
-    if (SurDeplacement) SurDeplacement(this, b, s, x, y);
+    if (SurDeplacement) SurDeplacement(Emetteur(), b, s, x, y);
 }
-bool TVyxCustomList::PeutSupprimer(TListCoord c) { return !SurRequeteSuppression || SurRequeteSuppression(this, c); }
-bool TVyxCustomList::PeutDeplacer(TListCoord c) { return !SurRequeteDeplacement || SurRequeteDeplacement(this, c); }
-bool TVyxCustomList::PeutCreer(TListCoord c) { return !SurRequeteCreation || SurRequeteCreation(this, c); }
-bool TVyxCustomList::PeutModifier(TListCoord c) { return !SurRequeteModification || SurRequeteModification(this, c); }
+bool TVyxCustomList::PeutSupprimer(TListCoord c) { return !SurRequeteSuppression || SurRequeteSuppression(Emetteur(), c); }
+bool TVyxCustomList::PeutDeplacer(TListCoord c) { return !SurRequeteDeplacement || SurRequeteDeplacement(Emetteur(), c); }
+bool TVyxCustomList::PeutCreer(TListCoord c) { return !SurRequeteCreation || SurRequeteCreation(Emetteur(), c); }
+bool TVyxCustomList::PeutModifier(TListCoord c) { return !SurRequeteModification || SurRequeteModification(Emetteur(), c); }
 
 bool TVyxCustomList::PeutSelectionner(TListCoord c) {
     if (editRoutineRunning_) {
@@ -522,28 +522,31 @@ bool TVyxCustomList::PeutSelectionner(TListCoord c) {
     }
     if (vyxOptions_ & SansSelection) return false;
     if (c.X < fixedCols_ || c.Y < fixedRows_ || c.X >= colCount_ - rightFixedCols_) return false;
-    return !SurRequeteSelection || SurRequeteSelection(this, c);
+    return !SurRequeteSelection || SurRequeteSelection(Emetteur(), c);
 }
 
 void TVyxCustomList::AvantHautGaucheChange(TListCoord ancien, TListCoord nouveau) {
-    if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, ancien, nouveau);
+    if (OnPreTopLeftChanged) OnPreTopLeftChanged(Emetteur(), ancien, nouveau);
 }
 void TVyxCustomList::ColonneDeplacee(int from, int to) {
-    if (OnColumnMoved) OnColumnMoved(this, from, to);
+    AvantEvenementDisposition();
+    if (OnColumnMoved) OnColumnMoved(Emetteur(), from, to);
 }
 void TVyxCustomList::LigneDeplacee(int from, int to) {
-    if (OnRowMoved) OnRowMoved(this, from, to);
+    if (OnRowMoved) OnRowMoved(Emetteur(), from, to);
 }
 void TVyxCustomList::HautGaucheChange() {
-    if (OnTopLeftChanged) OnTopLeftChanged(this);
+    AvantEvenementDisposition();
+    if (OnTopLeftChanged) OnTopLeftChanged(Emetteur());
 }
 void TVyxCustomList::LargeursColonnesChangees() {
     MettreAJourBarres();
-    if (OnColWidthsChanged) OnColWidthsChanged(this);
+    AvantEvenementDisposition();
+    if (OnColWidthsChanged) OnColWidthsChanged(Emetteur());
 }
 void TVyxCustomList::HauteursLignesChangees() {
     MettreAJourBarres();
-    if (OnRowHeightsChanged) OnRowHeightsChanged(this);
+    if (OnRowHeightsChanged) OnRowHeightsChanged(Emetteur());
 }
 
 // ---- Painting ---------------------------------------------------------------------------------
@@ -599,10 +602,10 @@ void TVyxCustomList::PeindreBande(const Bande& b) {
             const TListCoord cellule{b.premiereCol, row};
             if (!annonce) {
                 annonce = true;
-                if (SurSauverPointeurs) SurSauverPointeurs(this);
-                if (SurAccederAuPremier) SurAccederAuPremier(this, cellule);
+                if (SurSauverPointeurs) SurSauverPointeurs(Emetteur());
+                if (SurAccederAuPremier) SurAccederAuPremier(Emetteur(), cellule);
             } else if (SurAvancer) {
-                SurAvancer(this, cellule);
+                SurAvancer(Emetteur(), cellule);
             }
         }
         const bool selectionnee = donnee && !(vyxOptions_ & SansSelection) && EstLigneSelectionnee(row - fixedRows_ + 1);
@@ -649,7 +652,7 @@ void TVyxCustomList::PeindreBande(const Bande& b) {
         }
         y += h + pasH;
     }
-    if (annonce && SurRestaurerPointeurs) SurRestaurerPointeurs(this);
+    if (annonce && SurRestaurerPointeurs) SurRestaurerPointeurs(Emetteur());
 }
 
 void TVyxCustomList::Paint() {
@@ -1010,14 +1013,14 @@ void TVyxCustomList::PlacerFantomeGlisser(int x, int y) {
         const TListCoord c = CelluleSousSouris(x, y);
         if (!(c == ghostCell_)) {
             ghostCell_ = c;
-            std::string t = SurAccederInfoFantome(this, c.X, c.Y);
+            std::string t = SurAccederInfoFantome(Emetteur(), c.X, c.Y);
             Fantome->SetCaption(t.empty() ? std::string(12, ' ') : t);
         }
         PlacerFantomeSurListe(ecran, {x, y}, Width(), Height());
     } else {
         TColor fondCouleur = dedans ? clNavy : (EtatSaisie == esSuppression ? clRed : clGreen);
         TColor forme = clWhite;
-        if (SurAccederCouleursFantome) SurAccederCouleursFantome(this, fondCouleur, forme);
+        if (SurAccederCouleursFantome) SurAccederCouleursFantome(Emetteur(), fondCouleur, forme);
         Fantome->SetColor(fondCouleur);
         Fantome->Font().SetColor(forme);
         Fantome->PoliceCanevas.SetColor(forme);
@@ -1049,8 +1052,8 @@ void TVyxCustomList::ChangerSelection(const std::function<void()>& changement) {
     changement();
     InvaliderLignes(avant, selection_);
     LongSetLiberer(avant);
-    if (SurSelection) SurSelection(this);
-    if (SurAfficherInfos) SurAfficherInfos(this);
+    if (SurSelection) SurSelection(Emetteur());
+    if (SurAfficherInfos) SurAfficherInfos(Emetteur());
 }
 
 void TVyxCustomList::SelectionnerSeule(int row) {
@@ -1233,7 +1236,7 @@ void TVyxCustomList::DemarrerGlisser() {
     a.hauteurLigneDefaut = defaultRowHeight_;
     a.retraitEnCours = retrait;
     CreerFantomeListe(a);
-    std::string t = SurAccederInfoFantome ? SurAccederInfoFantome(this, dragCell_.X, dragCell_.Y) : std::string();
+    std::string t = SurAccederInfoFantome ? SurAccederInfoFantome(Emetteur(), dragCell_.X, dragCell_.Y) : std::string();
     Fantome->SetCaption(t.empty() ? std::string(12, ' ') : t);
     ghostCell_ = dragCell_;
     const TPoint p = ScreenToClient(dragPoint_);
@@ -1360,8 +1363,8 @@ void TVyxCustomList::KeyDown(uint16_t& key, TShiftState s) {
     }
     if (key == VK_ESCAPE) {
         if (PeutEditer() && EtatSaisie == esCreation) {
-            if (SurSelection) SurSelection(this);
-            if (SurAfficherInfos) SurAfficherInfos(this);
+            if (SurSelection) SurSelection(Emetteur());
+            if (SurAfficherInfos) SurAfficherInfos(Emetteur());
         }
         return;
     }
@@ -1431,7 +1434,7 @@ void TVyxCustomList::KeyPress(char& key) {
     }
     lastKeyTime_ = maintenant;
     key = 0;
-    const int ligne = SurParseur(this, prefix_);
+    const int ligne = SurParseur(Emetteur(), prefix_);
     if (ligne < 0 || rowCount_ <= fixedRows_) return;
     const int row = std::clamp(ligne + fixedRows_ - 1, fixedRows_, rowCount_ - 1);
     const int reference = selection_.Nombre > 0 ? LigneSelectionnee(1) + fixedRows_ - 1 : current_.Y;
@@ -1536,18 +1539,16 @@ void TVyxCustomList::DemarrerModification(int col, int row) {
                 if (SurTerminerEdition) SurTerminerEdition(this);
                 break;
             }
+            // The default rule, which the owner may replace.
             TListCoord d{0, 0};
-            if (SurContinuerEdition) {
-                SurContinuerEdition(this, {col, row}, touche, d);
-            } else {
-                switch (touche) {
-                    case tvRetour: case tvFlecheBas: case tvPageBas: d = {0, 1}; break;
-                    case tvFlecheHaut: case tvPageHaut: d = {0, -1}; break;
-                    case tvTabulationArriere: case tvDebut: case tvFlecheGauche: d = {-1, 0}; break;
-                    case tvTabulationAvant: case tvFin: case tvFlecheDroite: d = {1, 0}; break;
-                    case tvAucune: default: d = {0, 0}; break;
-                }
+            switch (touche) {
+                case tvRetour: case tvFlecheBas: case tvPageBas: d = {0, 1}; break;
+                case tvFlecheHaut: case tvPageHaut: d = {0, -1}; break;
+                case tvTabulationArriere: case tvDebut: case tvFlecheGauche: d = {-1, 0}; break;
+                case tvTabulationAvant: case tvFin: case tvFlecheDroite: d = {1, 0}; break;
+                case tvAucune: default: d = {0, 0}; break;
             }
+            if (SurContinuerEdition) SurContinuerEdition(this, {col, row}, touche, d);
             int c = col + d.X;
             const int r = row + d.Y;
             bool trouve = r >= fixedRows_ && r < rowCount_;
@@ -1578,12 +1579,12 @@ void TVyxCustomList::DemarrerModification(int col, int row) {
 // ---- TVyxDrawList -----------------------------------------------------------------------------
 
 void TVyxDrawList::DessinerCellule(int col, int row, TRect& rect, TListVyxDrawState state) {
-    if (OnDrawCell) OnDrawCell(this, col, row, rect, state);
+    if (OnDrawCell) OnDrawCell(Emetteur(), col, row, rect, state);
 }
 
 bool TVyxDrawList::AutoriserSelectionCellule(int col, int row) {
     bool peut = true;
-    if (OnSelectCell) OnSelectCell(this, col, row, peut);
+    if (OnSelectCell) OnSelectCell(Emetteur(), col, row, peut);
     return peut;
 }
 

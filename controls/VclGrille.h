@@ -81,7 +81,35 @@ using TListCellEvent = std::function<bool(vcl::TObject* sender, TListCoord cellu
 using TListDrawCellEvent =
     std::function<void(vcl::TObject* sender, int col, int row, vcl::TRect& rect, TListVyxDrawState state)>;
 
-class TVyxCustomList : public vcl::TControlT<QAbstractScrollArea> {
+// The events of a list, shared by the engine and by the list of every screen, which hands its own
+// events to its inner list.
+struct TEvenementsListe {
+    TListNotify SurSauverPointeurs, SurRestaurerPointeurs;
+    TListCellEvent SurAccederAuPremier, SurAvancer;
+    TListDrawCellEvent OnDrawCell;
+    TListNotify SurSelection, SurAfficherInfos;
+    TListCellEvent SurRequeteSelection, SurRequeteCreation, SurRequeteModification, SurRequeteSuppression,
+        SurRequeteDeplacement;
+    TListNotify SurModification, SurSuppression;
+    std::function<void(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y)> SurDeplacement;
+    std::function<bool(vcl::TObject*)> SurCreation;
+    std::function<void(TVyxCustomList*, TListCoord, TypeToucheDeValidation, TListCoord& offset)> SurContinuerEdition;
+    std::function<void(TVyxCustomList*)> SurTerminerEdition;
+    std::function<bool(TVyxCustomList*)> SurTerminerCreation;
+    std::function<int(vcl::TObject*, const std::string&)> SurParseur;
+    std::function<std::string(vcl::TObject*, int col, int row)> SurAccederInfoFantome;
+    std::function<void(vcl::TObject*, vcl::TColor& fond, vcl::TColor& forme)> SurAccederCouleursFantome;
+    std::function<std::string(vcl::TObject*, int col, int row)> OnVyxHint;
+    std::function<void(vcl::TObject*, int numero)> SurTailleColonneChangee;
+    TListNotify OnColWidthsChanged, OnRowHeightsChanged;
+    std::function<void(vcl::TObject*, int from, int to)> OnColumnMoved, OnRowMoved;
+    std::function<void(vcl::TObject*, TListCoord oldTopLeft, TListCoord newTopLeft)> OnPreTopLeftChanged;
+    TListNotify OnTopLeftChanged, OnRowCountChanged;
+    std::function<void(vcl::TObject*, int col, int row, bool& canSelect)> OnSelectCell;
+
+};
+
+class TVyxCustomList : public vcl::TControlT<QAbstractScrollArea>, public TEvenementsListe {
 public:
     explicit TVyxCustomList(QWidget* parent = nullptr);
     ~TVyxCustomList() override;
@@ -139,30 +167,9 @@ public:
     bool FantomeAffiche() const { return dragShown_; }
     bool BulleTitreAffichee() const { return titleHintShown_; }
     const std::string& PrefixeTape() const { return prefix_; }
-
-    // ---- Events -------------------------------------------------------------------------------
-    TListNotify SurSauverPointeurs, SurRestaurerPointeurs;
-    TListCellEvent SurAccederAuPremier, SurAvancer;
-    TListDrawCellEvent OnDrawCell;
-    TListNotify SurSelection, SurAfficherInfos;
-    TListCellEvent SurRequeteSelection, SurRequeteCreation, SurRequeteModification, SurRequeteSuppression,
-        SurRequeteDeplacement;
-    TListNotify SurModification, SurSuppression;
-    std::function<void(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y)> SurDeplacement;
-    std::function<bool(vcl::TObject*)> SurCreation;
-    std::function<void(TVyxCustomList*, TListCoord, TypeToucheDeValidation, TListCoord& offset)> SurContinuerEdition;
-    std::function<void(TVyxCustomList*)> SurTerminerEdition;
-    std::function<bool(TVyxCustomList*)> SurTerminerCreation;
-    std::function<int(vcl::TObject*, const std::string&)> SurParseur;
-    std::function<std::string(vcl::TObject*, int col, int row)> SurAccederInfoFantome;
-    std::function<void(vcl::TObject*, vcl::TColor& fond, vcl::TColor& forme)> SurAccederCouleursFantome;
-    std::function<std::string(vcl::TObject*, int col, int row)> OnVyxHint;
-    std::function<void(vcl::TObject*, int numero)> SurTailleColonneChangee;
-    TListNotify OnColWidthsChanged, OnRowHeightsChanged;
-    std::function<void(vcl::TObject*, int from, int to)> OnColumnMoved, OnRowMoved;
-    std::function<void(vcl::TObject*, TListCoord oldTopLeft, TListCoord newTopLeft)> OnPreTopLeftChanged;
-    TListNotify OnTopLeftChanged, OnRowCountChanged;
-    std::function<void(vcl::TObject*, int col, int row, bool& canSelect)> OnSelectCell;
+    // The Sender of the events: the list itself, or the control that wraps it.
+    vcl::TObject* Emetteur() const { return emetteur_ ? emetteur_ : const_cast<TVyxCustomList*>(this); }
+    void DefinirEmetteur(vcl::TObject* e) { emetteur_ = e; }
 
     // ---- Operations ---------------------------------------------------------------------------
     void DefinirNombreLignes(int nombre, int mode, int premiere);
@@ -215,6 +222,8 @@ public:
     virtual void HautGaucheChange();
     virtual void LargeursColonnesChangees();
     virtual void HauteursLignesChangees();
+    // Runs before the events after which the wrapping control redoes its layout.
+    virtual void AvantEvenementDisposition() {}
 
     // Entries through the columns; a list without named columns has none.
     virtual int NombreColonnesSaisie() const { return 0; }
@@ -333,6 +342,7 @@ private:
     bool editRoutineRunning_ = false;
     QRegion clip_;
     bool painting_ = false;
+    vcl::TObject* emetteur_ = nullptr;
 };
 
 // The engine with its drawing and change steps turned into events.
