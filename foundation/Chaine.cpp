@@ -6,6 +6,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TMethodesChaine, TClasseNonInstanciable)
+
 TEnsembleCaracteres EnsembleCaracteres(std::string_view caracteres) {
     TEnsembleCaracteres e;
     for (const char c : caracteres) e.set(static_cast<unsigned char>(c));

@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 // A set of 1252 characters.
 using TEnsembleCaracteres = std::bitset<256>;
 TEnsembleCaracteres EnsembleCaracteres(std::string_view caracteres);
 
-class TMethodesChaine {
-public:
-    TMethodesChaine() = delete;
+class TMethodesChaine : public TClasseNonInstanciable {
+    TVL_CLASSE(TMethodesChaine)
 
+public:
     // Equal once each is upper-cased (the 1252 case mapping, accented letters included).
     static bool CaracteresEgaux(char a, char b);
     // The text followed by blanks up to the length; a text at least that long stays as it is.

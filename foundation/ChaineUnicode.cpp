@@ -9,6 +9,8 @@ namespace tvl {
 
 std::span<const unsigned char> RessourceUsAsciiNls(); // generated at build time
 
+TVL_DEFINIR_CLASSE(TChaineUnicode, TObjet, CreerInstance<TChaineUnicode>)
+
 const TChaineRessource RS_PageDeCodeInconnue_D = {65243, "La page de code %d n'est pas install\xE9" "e"};
 
 namespace {

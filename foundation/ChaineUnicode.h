@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/ChaineRessource.h"
+#include "foundation/ObjetInterfacable.h"
 
 namespace tvl {
 
@@ -21,13 +22,14 @@ constexpr int32_t CP_ANSI = 0;    // the system's ANSI code page, here always 12
 constexpr int32_t CP_US_ASCII = 20127;
 constexpr int32_t CP_UTF8 = 65001;
 
-class TChaineUnicode {
+class TChaineUnicode : public TObjet {
+    TVL_CLASSE(TChaineUnicode)
+
 public:
     // Which forms hold the text.
     enum : uint8_t { EtatTexte = 0, EtatUtf8 = 1, EtatLesDeux = 2 };
 
     TChaineUnicode() = default;
-    virtual ~TChaineUnicode() = default;
 
     void SetTexte(int32_t codePage, const std::string& texte);
     // The text in the code page asked for; the reference stays valid until the object changes.

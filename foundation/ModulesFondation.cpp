@@ -1,9 +1,14 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/ArrayInstances.h"
+#include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
+#include "foundation/FormateurDuree.h"
+#include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
 #include "foundation/ServicesApplication.h"
+#include "foundation/Times.h"
 #include "foundation/Trace.h"
 #include "foundation/Verification.h"
 
@@ -20,6 +25,11 @@ constexpr Module kModules[] = {
     {"ServicesApplication", InitialiserServicesApplication, nullptr},
     {"Erreurs", InitialiserErreurs, nullptr},
     {"Verification", InitialiserVerification, nullptr},
+    {"Times", InitialiserTimes, nullptr},
+    {"FormateurDuree", InitialiserFormateurDuree, nullptr},
+    {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
+    {"Codage", InitialiserCodage, nullptr},
+    {"Tableaux", InitialiserTableaux, nullptr},
 };
 } // namespace
 

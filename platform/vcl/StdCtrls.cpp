@@ -6,6 +6,16 @@
 
 namespace tvl::vcl {
 
+TImage::TImage(QWidget* parent) : TControl(parent) { SetBounds(Left(), Top(), 105, 105); }
+
+void TImage::Paint() {
+    if (!Transparent) TControl::Paint();
+    if (picture_.isNull()) return;
+    if (Stretch) canvas_.StretchDraw(ClientRect(), picture_);
+    else if (Center) canvas_.Draw((Width() - picture_.width()) / 2, (Height() - picture_.height()) / 2, picture_);
+    else canvas_.Draw(0, 0, picture_);
+}
+
 TCustomEdit::TCustomEdit(QWidget* parent) : TControlT<QLineEdit>(parent) {
     color_ = clWindow;
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {

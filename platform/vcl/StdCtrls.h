@@ -12,6 +12,21 @@
 
 namespace tvl::vcl {
 
+// A picture: drawn at the top left, centred or stretched.
+class TImage : public TControl {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& img) { picture_ = img; Invalidate(); }
+    bool Stretch = false;
+    bool Center = false;
+    bool Transparent = true;
+    void Paint() override;
+
+private:
+    QImage picture_;
+};
+
 // Single-line edit: text in 1252, selection in characters.
 class TCustomEdit : public TControlT<QLineEdit> {
 public:

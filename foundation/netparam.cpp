@@ -1,0 +1,5 @@
+#include "foundation/netparam.h"
+
+namespace tvl {
+void ProcedureVide() {}
+} // namespace tvl

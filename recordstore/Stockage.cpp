@@ -1,0 +1,727 @@
+#include "recordstore/Stockage.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "recordstore/OrdreIndex.h"
+#include "recordstore/Piles.h"
+
+namespace tvl {
+
+thread_local int32_t StockageStatut = 0;
+thread_local uint32_t StockageIndexEnDoublon = 0;
+
+namespace {
+
+constexpr uint32_t kRecordsParPageIllimite = 1024;
+// Below this many waiting numbers an index takes them one by one; above, in one sort and merge.
+constexpr std::size_t kSeuilTriGroupe = 64;
+
+struct PartieCle {
+    TFonctionComparaison Comparer = nullptr;
+    uint32_t Decalage = 0;
+    uint32_t Taille = 0;
+    uint32_t DecalageCle = 0;  // offset in the key copy kept by the index order
+};
+
+// Single-part indexes on a 32-bit integer or a float compare inline, without the call through the part.
+enum class Rapide : uint8_t { Non, Cardinal, Entier, Reel };
+
+struct Index {
+    std::vector<PartieCle> Parties;
+    Rapide Genre = Rapide::Non;
+    uint32_t PositionCache = 0;
+    TOrdreIndex Ordre;
+    bool Unique = false;
+    // Numbers inserted out of key order into a non-unique index, not yet placed: an index is
+    // brought up to date before anything reads it, so loading in any order costs one sort.
+    std::vector<uint32_t> EnAttente;
+    std::vector<unsigned char> Cle;  // scratch: a record's key in the order's layout
+};
+
+struct Page {
+    uint32_t Vivants = 0;
+    unsigned char* Donnees = nullptr;
+};
+
+// The table's descriptor sits just before its buffer in one allocation: the handle (the buffer's
+// address) leads to it in constant time and never changes.
+struct alignas(16) Table {
+    uint32_t TaillePage = 0;
+    int32_t Maximum = -1;
+    uint32_t Nombre = 0;
+    uint32_t Courant = 0;
+    uint32_t TailleRecord = 0;
+    uint32_t RecordsParPage = 0;
+    uint64_t InverseParPage = 0;  // turns the division by RecordsParPage into a multiplication
+    uint32_t NombreIndex = 0;
+    uint32_t PositionCourante = 0;
+    int32_t IndexCourant = -1;
+    unsigned char* Tampon = nullptr;
+    unsigned char* RecordCourant = nullptr;
+    std::vector<Index> Indexes;
+    LongSet Libres{};
+    uint32_t Capacite = 0;
+    std::vector<Page> Pages;
+    TPile Pile;
+    bool Rempli = false;  // a record was inserted once: the definitions are closed
+
+    ~Table() {
+        for (Page& p : Pages) std::free(p.Donnees);
+        LongSetLiberer(Libres);
+    }
+};
+
+thread_local Table* tTableCourante = nullptr;
+
+Table* Descripteur(TTableStockage* h) {
+    return reinterpret_cast<Table*>(reinterpret_cast<unsigned char*>(h) - sizeof(Table));
+}
+
+Table* Activer(TTableStockage* h) {
+    if (!h) return nullptr;
+    tTableCourante = Descripteur(h);
+    return tTableCourante;
+}
+
+TTableStockage* Allouer(uint32_t tailleRecord) {
+    void* bloc = ::operator new(sizeof(Table) + tailleRecord, std::align_val_t(alignof(Table)));
+    Table* t = new (bloc) Table;
+    t->Tampon = static_cast<unsigned char*>(bloc) + sizeof(Table);
+    std::memset(t->Tampon, 0, tailleRecord);
+    return reinterpret_cast<TTableStockage*>(t->Tampon);
+}
+
+void Detruire(Table* t) {
+    t->~Table();
+    ::operator delete(static_cast<void*>(t), std::align_val_t(alignof(Table)));
+}
+
+unsigned char* Adresse(const Table& t, uint32_t numero) {
+    const uint32_t r = numero - 1;
+    const uint32_t page = uint32_t((static_cast<unsigned __int128>(t.InverseParPage) * r) >> 64);
+    return t.Pages[page].Donnees + std::size_t(r - page * t.RecordsParPage) * t.TailleRecord;
+}
+
+template <typename T>
+int32_t ComparerEntiers(const unsigned char* a, const unsigned char* b) {
+    T x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return (y < x) - (x < y);
+}
+
+int32_t ComparerReelsEnPlace(const unsigned char* a, const unsigned char* b) {
+    double x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return ComparerDeuxReels(x, y);
+}
+
+// Two records, key parts in order; an undeclared part compares equal.
+int32_t ComparerCles(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    if (ix.Genre == Rapide::Cardinal) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerEntiers<uint32_t>(a + d, b + d);
+    }
+    if (ix.Genre == Rapide::Entier) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerEntiers<int32_t>(a + d, b + d);
+    }
+    if (ix.Genre == Rapide::Reel) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerReelsEnPlace(a + d, b + d);
+    }
+    for (const PartieCle& p : ix.Parties) {
+        if (!p.Comparer) continue;
+        const int32_t r = p.Comparer(a + p.Decalage, b + p.Decalage, p.Taille);
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+// A key copy of the index order against a record.
+int32_t ComparerCopie(const Index& ix, const unsigned char* copie, const unsigned char* rec) {
+    if (ix.Genre == Rapide::Cardinal) return ComparerEntiers<uint32_t>(copie, rec + ix.Parties[0].Decalage);
+    if (ix.Genre == Rapide::Entier) return ComparerEntiers<int32_t>(copie, rec + ix.Parties[0].Decalage);
+    if (ix.Genre == Rapide::Reel) return ComparerReelsEnPlace(copie, rec + ix.Parties[0].Decalage);
+    for (const PartieCle& p : ix.Parties) {
+        if (!p.Comparer) continue;
+        const int32_t r = p.Comparer(copie + p.DecalageCle, rec + p.Decalage, p.Taille);
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
+    for (const PartieCle& p : ix.Parties)
+        if (p.Comparer) std::memcpy(ix.Cle.data() + p.DecalageCle, rec + p.Decalage, p.Taille);
+    return ix.Cle.data();
+}
+
+bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    for (const PartieCle& p : ix.Parties)
+        if (p.Comparer && std::memcmp(a + p.Decalage, b + p.Decalage, p.Taille) != 0) return false;
+    return true;
+}
+
+// First position in index i whose entry is not before (cle, numero), the key read in a record.
+uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
+    if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n, const unsigned char*) { return n < numero; });
+    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
+        const int32_t c = ComparerCopie(ix, copie, cle);
+        return c < 0 || (c == 0 && n < numero);
+    });
+}
+
+// Once the first record goes in, the key layout of every index is fixed.
+void FermerDefinitions(Table& t) {
+    for (Index& ix : t.Indexes) {
+        uint32_t taille = 0;
+        for (PartieCle& p : ix.Parties) {
+            if (!p.Comparer) continue;
+            p.DecalageCle = taille;
+            taille += p.Taille;
+        }
+        ix.Ordre = TOrdreIndex(taille);
+        ix.Cle.assign(taille, 0);
+        if (ix.Parties.size() == 1) {
+            const TFonctionComparaison f = ix.Parties[0].Comparer;
+            const uint32_t n = ix.Parties[0].Taille;
+            if (f == ComparerCardinal && n == 4) ix.Genre = Rapide::Cardinal;
+            if ((f == ComparerEntier || f == ComparerEntierLongueur) && n == 4) ix.Genre = Rapide::Entier;
+            if ((f == ComparerReels || f == ComparerReelsCroissants) && n == 8) ix.Genre = Rapide::Reel;
+        }
+    }
+    t.Rempli = true;
+}
+
+// Position of a live record in index i (cached position first); 0 when it is not there.
+uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    if (i == 0) {  // the number less the free numbers below it
+        uint32_t rangLibre = 1;
+        if (t.Libres.Nombre) LongSetChercher(numero, t.Libres, rangLibre);
+        return numero - (rangLibre - 1);
+    }
+    const uint32_t cache = ix.PositionCache;
+    if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Lire(cache) == numero) return cache;
+    const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
+    if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
+    ix.PositionCache = p;
+    return p;
+}
+
+void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    const unsigned char* rec = Adresse(t, numero);
+    ix.Ordre.Inserer(Chercher(t, ix, i, rec, numero), numero, ExtraireCle(ix, rec));
+}
+
+// Places the numbers waiting in index i.
+void Completer(const Table& t, Index& ix, uint32_t i) {
+    if (ix.EnAttente.empty()) return;
+    std::vector<uint32_t> attente;
+    attente.swap(ix.EnAttente);
+    if (attente.size() < kSeuilTriGroupe) {
+        for (uint32_t n : attente) Placer(t, ix, i, n);
+        return;
+    }
+    auto avant = [&](uint32_t a, uint32_t b) {
+        const int32_t c = ComparerCles(ix, Adresse(t, a), Adresse(t, b));
+        return c < 0 || (c == 0 && a < b);
+    };
+    std::sort(attente.begin(), attente.end(), avant);
+    std::vector<uint32_t> places, fusion;
+    ix.Ordre.Extraire(places);
+    fusion.reserve(places.size() + attente.size());
+    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), std::back_inserter(fusion), avant);
+    ix.Ordre.Construire(fusion, [&](uint32_t n) { return ExtraireCle(ix, Adresse(t, n)); });
+}
+
+void CompleterTout(Table& t) {
+    for (uint32_t i = 1; i < t.NombreIndex; ++i) Completer(t, t.Indexes[i], i);
+}
+
+void Echec(Table& t) {
+    t.Courant = 0;
+    t.RecordCourant = nullptr;
+    StockageStatut = 0;
+    std::memset(t.Tampon, 0, t.TailleRecord);
+}
+
+// Makes record n current (1 to the capacity), the status telling whether its key in the current
+// index equals the key held in the buffer.
+bool Charger(Table& t, uint32_t numero) {
+    if (numero < 1 || numero > t.Capacite) {
+        Echec(t);
+        return false;
+    }
+    unsigned char* rec = Adresse(t, numero);
+    if (t.IndexCourant >= 0)
+        StockageStatut = ComparerCles(t.Indexes[std::size_t(t.IndexCourant)], rec, t.Tampon) == 0 ? 1 : 2;
+    else
+        StockageStatut = 1;
+    std::memcpy(t.Tampon, rec, t.TailleRecord);
+    t.Courant = numero;
+    t.RecordCourant = rec;
+    return true;
+}
+
+bool EstVivant(const Table& t, uint32_t numero) {
+    if (numero < 1 || numero > t.Nombre + t.Libres.Nombre) return false;
+    uint32_t p;
+    return t.Libres.Nombre == 0 || !LongSetChercher(numero, t.Libres, p);
+}
+
+bool AllerAuNumero(Table& t, uint32_t numero) {
+    t.IndexCourant = -1;
+    if (!EstVivant(t, numero)) {
+        Echec(t);
+        return false;
+    }
+    return Charger(t, numero);
+}
+
+bool AllerAPosition(Table& t, uint32_t i, uint32_t position) {
+    Index& ix = t.Indexes[i];
+    Completer(t, ix, i);
+    t.IndexCourant = int32_t(i);
+    if (position == 0 || position > t.Nombre) {
+        t.PositionCourante = 0;
+        ix.PositionCache = 0;
+        Echec(t);
+        return false;
+    }
+    t.PositionCourante = position;
+    ix.PositionCache = position;
+    return Charger(t, ix.Ordre.Lire(position));
+}
+
+uint32_t PositionCourante(Table& t, uint32_t i) {
+    if (t.IndexCourant == int32_t(i)) return t.PositionCourante;
+    uint32_t p = 0;
+    if (t.Courant != 0 && EstVivant(t, t.Courant)) {
+        Completer(t, t.Indexes[i], i);
+        p = PositionDe(t, t.Indexes[i], i, t.Courant);
+    }
+    t.IndexCourant = int32_t(i);
+    t.PositionCourante = p;
+    return p;
+}
+
+// Refusal of an index number the table does not have.
+bool IndexValide(const Table* t, uint32_t i) {
+    if (t && i < t->NombreIndex) return true;
+    StockageStatut = 0;
+    return false;
+}
+
+bool AjouterPage(Table& t) {
+    void* donnees = std::calloc(1, t.TaillePage);
+    if (!donnees) return false;
+    t.Pages.push_back(Page{0, static_cast<unsigned char*>(donnees)});
+    t.Capacite += t.RecordsParPage;
+    return true;
+}
+
+// A unique index that holds the buffer's key for a record other than `ignore`: its number, or 0.
+// An update that keeps a unique key cannot clash on it: the record itself holds that key.
+uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positions) {
+    for (uint32_t i = 1; i < t.NombreIndex; ++i) {
+        Index& ix = t.Indexes[i];
+        if (!ix.Unique) continue;
+        if (ignore && ComparerCles(ix, Adresse(t, ignore), t.Tampon) == 0) continue;
+        Completer(t, ix, i);
+        const uint32_t taille = ix.Ordre.Taille();
+        uint32_t p;
+        // Records loaded in key order land after the last one: one comparison.
+        if (taille == 0 || ComparerCopie(ix, ix.Ordre.CleDerniere(), t.Tampon) < 0)
+            p = taille + 1;
+        else
+            p = Chercher(t, ix, i, t.Tampon, 0);
+        if (positions) (*positions)[i] = p;
+        for (uint32_t q = p; q <= taille; ++q) {
+            if (ComparerCopie(ix, ix.Ordre.Cle(q), t.Tampon) != 0) break;
+            if (ix.Ordre.Lire(q) != ignore) return i;
+        }
+    }
+    return 0;
+}
+
+// Page, record, index-0 bookkeeping shared by the insert.
+void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUnique) {
+    Index& ix = t.Indexes[i];
+    if (i == 0) {
+        ix.Ordre.Inserer(numero, numero, nullptr);  // every smaller number is live
+        return;
+    }
+    const unsigned char* rec = Adresse(t, numero);
+    if (ix.Unique) {
+        ix.Ordre.Inserer(positionUnique, numero, ExtraireCle(ix, rec));
+        return;
+    }
+    const uint32_t taille = ix.Ordre.Taille();
+    if (ix.EnAttente.empty()) {
+        if (taille == 0) {
+            ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
+            return;
+        }
+        const uint32_t dernier = ix.Ordre.Dernier();
+        const int32_t c = ComparerCopie(ix, ix.Ordre.CleDerniere(), rec);
+        if (c < 0 || (c == 0 && dernier < numero)) {
+            ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
+            return;
+        }
+    }
+    ix.EnAttente.push_back(numero);
+}
+
+template <typename Action, typename Filtre>
+bool Parcourir(TTableStockage* h, uint32_t i, Action&& action, Filtre&& filtre, bool avecFiltre, bool sauver) {
+    Table* t = Activer(h);
+    if (!t) return false;
+    if (!IndexValide(t, i)) return false;
+    if (sauver) StockageSauverPosition(h);
+    std::vector<uint32_t> liste;
+    AllerAPosition(*t, i, 1);
+    while (StockageStatut > 0) {
+        if (!avecFiltre || filtre()) liste.push_back(t->Courant);
+        AllerAPosition(*t, i, PositionCourante(*t, i) + 1);
+    }
+    bool arrete = false;
+    for (uint32_t n : liste) {
+        if (!AllerAuNumero(*t, n)) continue;
+        if (avecFiltre && !filtre()) continue;
+        if (action()) {
+            arrete = true;
+            break;
+        }
+    }
+    if (sauver) StockageRestaurerPosition(h);
+    return arrete;
+}
+
+} // namespace
+
+bool StockageCreerTable(TTableStockage*& table, int32_t maximum, uint32_t tailleRecord, uint32_t nombreIndex) {
+    table = nullptr;
+    StockageStatut = 0;
+    tailleRecord += tailleRecord & 1u;
+    if (tailleRecord == 0 || tailleRecord > kTailleMaxPageStockage || nombreIndex > 4096) return false;
+    table = Allouer(tailleRecord);
+    Table* t = Activer(table);
+    t->Maximum = maximum <= 0 ? -1 : maximum;
+    t->TailleRecord = tailleRecord;
+    const uint64_t parPage = t->Maximum < 0 ? kRecordsParPageIllimite : uint64_t(t->Maximum);
+    t->TaillePage = uint32_t(std::min<uint64_t>(parPage * tailleRecord, kTailleMaxPageStockage));
+    t->RecordsParPage = t->TaillePage / tailleRecord;
+    t->InverseParPage = UINT64_MAX / t->RecordsParPage + 1;
+    t->NombreIndex = nombreIndex + 1;
+    t->Indexes.resize(t->NombreIndex);
+    return true;
+}
+
+bool StockageDefinirIndex(TTableStockage* table, uint32_t index, uint32_t nombreParties, bool unique) {
+    Table* t = Activer(table);
+    if (!t || t->Rempli || index == 0 || index >= t->NombreIndex || nombreParties > 256) return false;
+    Index& ix = t->Indexes[index];
+    ix.Parties.assign(nombreParties, PartieCle{});
+    ix.Unique = unique;
+    ix.PositionCache = 0;
+    return true;
+}
+
+bool StockageDefinirPartieCle(TTableStockage* table, uint32_t index, uint32_t partie, const void* champ,
+                              uint32_t taille, TFonctionComparaison comparer) {
+    Table* t = Activer(table);
+    if (!t || t->Rempli || index == 0 || index >= t->NombreIndex || !comparer) return false;
+    Index& ix = t->Indexes[index];
+    if (partie == 0 || partie > ix.Parties.size()) return false;
+    const auto* adresse = static_cast<const unsigned char*>(champ);
+    if (adresse < t->Tampon || adresse > t->Tampon + t->TailleRecord) return false;
+    const uint32_t decalage = uint32_t(adresse - t->Tampon);
+    if (uint64_t(decalage) + taille > t->TailleRecord) return false;
+    ix.Parties[partie - 1] = PartieCle{comparer, decalage, taille};
+    return true;
+}
+
+void StockageLibererTable(TTableStockage* table) {
+    if (!table) return;
+    Detruire(Descripteur(table));
+    tTableCourante = nullptr;
+}
+
+void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
+    Table* s = Activer(table);
+    if (!s) return;
+    CompleterTout(*s);
+    TTableStockage* h = Allouer(s->TailleRecord);
+    Table* c = Descripteur(h);
+    c->TaillePage = s->TaillePage;
+    c->Maximum = s->Maximum;
+    c->Nombre = s->Nombre;
+    c->TailleRecord = s->TailleRecord;
+    c->RecordsParPage = s->RecordsParPage;
+    c->InverseParPage = s->InverseParPage;
+    c->NombreIndex = s->NombreIndex;
+    c->PositionCourante = s->PositionCourante;
+    c->Indexes = s->Indexes;
+    LongSetCopier(s->Libres, c->Libres);
+    c->Rempli = s->Rempli;
+    std::memcpy(c->Tampon, s->Tampon, s->TailleRecord);
+    for (const Page& p : s->Pages) {
+        if (!AjouterPage(*c)) {
+            Detruire(c);
+            throw std::bad_alloc();
+        }
+        c->Pages.back().Vivants = p.Vivants;
+        std::memcpy(c->Pages.back().Donnees, p.Donnees, s->TaillePage);
+    }
+    c->Pile.AjouterTout(&s->Pile);
+    tTableCourante = c;
+    c->IndexCourant = -1;
+    Charger(*c, s->Courant);
+    StockageStatut = 0;
+    copie = h;
+}
+
+bool StockageAllerAuRecord(TTableStockage* table, uint32_t numero) {
+    Table* t = Activer(table);
+    if (!t) return StockageStatut = 0, false;
+    return AllerAuNumero(*t, numero);
+}
+
+bool StockageAllerALaPosition(TTableStockage* table, uint32_t index, uint32_t position) {
+    Table* t = Activer(table);
+    if (!IndexValide(t, index)) return false;
+    return AllerAPosition(*t, index, position);
+}
+
+bool StockageAllerAuPremier(TTableStockage* table, uint32_t index) {
+    return StockageAllerALaPosition(table, index, 1);
+}
+
+bool StockageAllerAuDernier(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!IndexValide(t, index)) return false;
+    return AllerAPosition(*t, index, t->Nombre);
+}
+
+bool StockageAllerAuSuivant(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!IndexValide(t, index)) return false;
+    return AllerAPosition(*t, index, PositionCourante(*t, index) + 1);
+}
+
+bool StockageAllerAuPrecedent(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!IndexValide(t, index)) return false;
+    const uint32_t p = PositionCourante(*t, index);
+    return AllerAPosition(*t, index, p == 0 ? t->Nombre : p - 1);
+}
+
+uint32_t StockageChercherCle(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!IndexValide(t, index)) return 0;
+    Index& ix = t->Indexes[index];
+    Completer(*t, ix, index);
+    const uint32_t p = Chercher(*t, ix, index, t->Tampon, 0);
+    AllerAPosition(*t, index, p);
+    return p;
+}
+
+uint32_t StockagePositionCourante(TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!t || index >= t->NombreIndex) return 0;
+    return PositionCourante(*t, index);
+}
+
+uint32_t StockagePositionDuRecord(TTableStockage* table, uint32_t numero, uint32_t index) {
+    Table* t = Activer(table);
+    if (!t || index >= t->NombreIndex) return 0;
+    uint32_t p = 0;
+    TPositionSauvee garde(table);
+    if (AllerAuNumero(*t, numero)) p = PositionCourante(*t, index);
+    return p;
+}
+
+uint32_t StockageRecordALaPosition(TTableStockage* table, uint32_t position, uint32_t index) {
+    Table* t = Activer(table);
+    if (!t || index >= t->NombreIndex) return 0;
+    uint32_t n = 0;
+    TPositionSauvee garde(table);
+    if (AllerAPosition(*t, index, position)) n = t->Courant;
+    return n;
+}
+
+bool StockageAjouterRecord(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t) return StockageStatut = 0, false;
+    StockageIndexEnDoublon = 0;
+    if (t->Maximum > 0 && t->Nombre >= uint32_t(t->Maximum)) {
+        StockageStatut = -1;
+        return false;
+    }
+    thread_local std::vector<uint32_t> positions;
+    positions.assign(t->NombreIndex, 0);
+    if (const uint32_t doublon = IndexEnDoublon(*t, 0, &positions)) {
+        StockageIndexEnDoublon = doublon;
+        StockageStatut = -2;
+        return false;
+    }
+    const uint32_t numero = t->Libres.Nombre ? t->Libres[1] : t->Nombre + 1;
+    if (!t->Rempli) FermerDefinitions(*t);
+    if (numero > t->Capacite && !AjouterPage(*t)) {
+        StockageStatut = -6;
+        return false;
+    }
+    if (t->Libres.Nombre) LongSetSupprimerPosition(1, t->Libres);
+    unsigned char* rec = Adresse(*t, numero);
+    std::memcpy(rec, t->Tampon, t->TailleRecord);
+    ++t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
+    for (uint32_t i = 0; i < t->NombreIndex; ++i) InsererDansIndex(*t, i, numero, positions[i]);
+    ++t->Nombre;
+    t->Courant = numero;
+    t->RecordCourant = rec;
+    t->IndexCourant = -1;
+    StockageStatut = 1;
+    return true;
+}
+
+bool StockageModifierRecord(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t) return StockageStatut = 0, false;
+    StockageIndexEnDoublon = 0;
+    const uint32_t numero = t->Courant;
+    if (!EstVivant(*t, numero)) {
+        StockageStatut = -4;
+        return false;
+    }
+    if (const uint32_t doublon = IndexEnDoublon(*t, numero, nullptr)) {
+        StockageIndexEnDoublon = doublon;
+        StockageStatut = -5;
+        return false;
+    }
+    unsigned char* rec = Adresse(*t, numero);
+    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
+        Index& ix = t->Indexes[i];
+        if (ComparerCles(ix, rec, t->Tampon) == 0) {
+            // Same key, other bytes (letter case, a float within tolerance): refresh the copy.
+            if (!CleIdentique(ix, rec, t->Tampon)) {
+                Completer(*t, ix, i);
+                if (const uint32_t o = PositionDe(*t, ix, i, numero)) ix.Ordre.RemplacerCle(o, ExtraireCle(ix, t->Tampon));
+            }
+            continue;
+        }
+        Completer(*t, ix, i);
+        const uint32_t o = PositionDe(*t, ix, i, numero);
+        if (o) ix.Ordre.Supprimer(o);
+        ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero, ExtraireCle(ix, t->Tampon));
+    }
+    std::memcpy(rec, t->Tampon, t->TailleRecord);
+    t->RecordCourant = rec;
+    t->IndexCourant = -1;
+    StockageStatut = 0;
+    return true;
+}
+
+bool StockageSupprimerRecord(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t) return StockageStatut = 0, false;
+    const uint32_t numero = t->Courant;
+    if (!EstVivant(*t, numero)) {
+        StockageStatut = -3;
+        return false;
+    }
+    CompleterTout(*t);
+    TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
+    const uint32_t plusHaut = ordre0.Dernier();
+    // In index 0 a live number's position is the number less the free numbers below it.
+    uint32_t rangLibre = 1;
+    if (t->Libres.Nombre) LongSetChercher(numero, t->Libres, rangLibre);
+    const uint32_t position0 = numero - (rangLibre - 1);
+    if (numero < plusHaut) {
+        LongSetAjouter(numero, t->Libres);
+    } else {
+        // The highest number goes: free numbers never lie above the highest live one.
+        const uint32_t nouveauPlusHaut = t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0;
+        while (t->Libres.Nombre && t->Libres[t->Libres.Nombre] > nouveauPlusHaut)
+            LongSetSupprimerPosition(t->Libres.Nombre, t->Libres);
+    }
+    unsigned char* rec = Adresse(*t, numero);
+    std::memcpy(t->Tampon, rec, t->TailleRecord);
+    t->Indexes[0].Ordre.Supprimer(position0);
+    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
+        Index& ix = t->Indexes[i];
+        const uint32_t o = PositionDe(*t, ix, i, numero);
+        if (o) ix.Ordre.Supprimer(o);
+    }
+    --t->Nombre;
+    std::memset(rec, 0, t->TailleRecord);
+    --t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
+    while (!t->Pages.empty() && t->Pages.back().Vivants == 0) {
+        std::free(t->Pages.back().Donnees);
+        t->Pages.pop_back();
+        t->Capacite -= t->RecordsParPage;
+    }
+    Echec(*t);
+    return true;
+}
+
+uint32_t StockageNumeroRecordCourant(TTableStockage* table) {
+    Table* t = Activer(table);
+    return t ? t->Courant : 0;
+}
+
+uint32_t StockageNombreRecords(TTableStockage* table) {
+    Table* t = Activer(table);
+    return t ? t->Nombre : 0;
+}
+
+void StockageSauverPosition(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (t) t->Pile.Empiler(t->Courant);
+}
+
+bool StockageRestaurerPosition(TTableStockage* table) {
+    Table* t = Activer(table);
+    if (!t || !t->Pile.ContientElements()) return false;
+    return AllerAuNumero(*t, t->Pile.Depiler());
+}
+
+void StockageConvertirEnPositions(TypeTableauIndices& ensemble, TTableStockage* table, uint32_t index) {
+    Table* t = Activer(table);
+    if (!t || ensemble.Nombre == 0 || index >= t->NombreIndex) return;
+    const std::vector<uint32_t> numeros(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre);
+    LongSetVider(ensemble);
+    for (uint32_t n : numeros)
+        if (AllerAuNumero(*t, n)) LongSetAjouter(PositionCourante(*t, index), ensemble);
+}
+
+bool StockageParcourir(TTableStockage* table, uint32_t index, TActionStockage action, void* argumentAction,
+                       TFiltreStockage filtre, void* argumentFiltre, bool sauverPosition) {
+    return Parcourir(
+        table, index, [&] { return action && action(argumentAction); },
+        [&] { return filtre(argumentFiltre); }, filtre != nullptr, sauverPosition);
+}
+
+bool StockageParcourirAvecMethodes(TTableStockage* table, uint32_t index, void* argumentAction,
+                                   const TMethodeStockage& action, const TMethodeStockage& filtre,
+                                   void* argumentFiltre, bool sauverPosition) {
+    return Parcourir(
+        table, index, [&] { return action && action(argumentAction); },
+        [&] { return filtre(argumentFiltre); }, bool(filtre), sauverPosition);
+}
+
+uint32_t StockageTailleRecord(TTableStockage* table) { return table ? Descripteur(table)->TailleRecord : 0; }
+uint32_t StockageNombreIndex(TTableStockage* table) { return table ? Descripteur(table)->NombreIndex : 0; }
+uint32_t StockageCapacite(TTableStockage* table) { return table ? Descripteur(table)->Capacite : 0; }
+uint32_t StockageRecordsParPage(TTableStockage* table) { return table ? Descripteur(table)->RecordsParPage : 0; }
+
+const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table) {
+    return table ? &Descripteur(table)->Libres : nullptr;
+}
+
+} // namespace tvl

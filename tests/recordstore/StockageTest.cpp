@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "TableFixture.h"
+#include "recordstore/Stockage.h"
+
+using namespace tvl;
+using namespace tvl::test;
+
+using V = std::vector<uint32_t>;
+
+TEST(StockageCreation, TaillesPagesEtRefus) {
+    struct Cas { int32_t maximum; uint32_t taille; uint32_t record, parPage; };
+    for (Cas c : {Cas{0, 27, 28, 1024}, Cas{-1, 27, 28, 1024}, Cas{0, 600, 600, 436}, Cas{10, 24, 24, 10},
+                  Cas{100000, 48, 48, 5461}, Cas{0, 262143, 262144, 1}}) {
+        TTableStockage* t = nullptr;
+        ASSERT_TRUE(StockageCreerTable(t, c.maximum, c.taille, 1)) << c.taille;
+        EXPECT_EQ(StockageStatut, 0);
+        EXPECT_EQ(StockageTailleRecord(t), c.record);
+        EXPECT_EQ(StockageRecordsParPage(t), c.parPage) << c.taille;
+        EXPECT_EQ(StockageNombreIndex(t), 2u);
+        StockageLibererTable(t);
+    }
+    // No page could hold one record, or no record at all: refused, handle left null.
+    for (uint32_t taille : {262145u, 300000u, 0u}) {
+        TTableStockage* t = reinterpret_cast<TTableStockage*>(&taille);
+        EXPECT_FALSE(StockageCreerTable(t, 0, taille, 1));
+        EXPECT_EQ(t, nullptr);
+    }
+}
+
+TEST(StockageCreation, DefinitionsRefusees) {
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(StockageCreerTable(t, 0, 24, 2));
+    Rec& b = EnregistrementCourant<Rec>(t);
+    EXPECT_FALSE(StockageDefinirIndex(t, 0, 1, false));  // index 0 is the store's own
+    EXPECT_FALSE(StockageDefinirIndex(t, 3, 1, false));  // beyond the declared count
+    EXPECT_TRUE(StockageDefinirIndex(t, 1, 2, true));
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 0, &b.Ident, 4, ComparerCardinal));
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 3, &b.Ident, 4, ComparerCardinal));
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 2, 1, &b.Ident, 4, ComparerCardinal));  // index 2 not defined... parts 0
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, nullptr));
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, reinterpret_cast<uint8_t*>(&b) + 22, 4, ComparerCardinal));
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, &t, 4, ComparerCardinal));  // not in the buffer
+    EXPECT_TRUE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, ComparerCardinal));
+    // Part 2 left undeclared: it compares equal.
+    b.Ident = 5;
+    ASSERT_TRUE(StockageAjouterRecord(t));
+    EXPECT_FALSE(StockageDefinirIndex(t, 2, 1, false));  // after the first insert
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 2, &b.Valeur, 4, ComparerEntier));
+    b.Ident = 5;
+    EXPECT_FALSE(StockageAjouterRecord(t));
+    EXPECT_EQ(StockageStatut, -2);
+    // Index numbers the table does not have are refused without touching the cursor.
+    EXPECT_FALSE(StockageAllerALaPosition(t, 3, 1));
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 1u);
+    EXPECT_EQ(StockageChercherCle(t, 9), 0u);
+    EXPECT_EQ(StockagePositionDuRecord(t, 1, 3), 0u);
+    EXPECT_EQ(StockageRecordALaPosition(t, 1, 3), 0u);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 1u);
+    StockageLibererTable(t);
+}
+
+TEST(StockageCreation, TableNulle) {
+    TTableStockage* nul = nullptr;
+    EXPECT_EQ(StockageNombreRecords(nul), 0u);
+    StockageSauverPosition(nul);
+    EXPECT_FALSE(StockageRestaurerPosition(nul));
+    StockageLibererTable(nul);
+    TTableStockage* copie = reinterpret_cast<TTableStockage*>(&copie);
+    StockageDupliquerTable(nul, copie);
+    EXPECT_EQ(copie, reinterpret_cast<TTableStockage*>(&copie));
+    LongSet e{};
+    LongSetAjouterEnFin(4, e);
+    StockageConvertirEnPositions(e, nul, 0);
+    EXPECT_EQ(e.Nombre, 1u);
+    LongSetLiberer(e);
+    EXPECT_FALSE(StockageParcourir(nul, 0, [](void*) { return true; }, nullptr, nullptr, nullptr, true));
+}
+
+class TableMax10 : public TableTest {
+    int32_t Maximum() const override { return 10; }
+};
+
+TEST_F(TableMax10, InsertionsEtTablePleine) {
+    EXPECT_TRUE(Inserer(100, 1));
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 1u);
+    for (uint32_t i = 2; i <= 10; ++i) ASSERT_TRUE(Inserer(100 + i, 1));
+    StockageAllerAuRecord(t, 4);
+    EXPECT_FALSE(Inserer(500, 1));
+    EXPECT_EQ(StockageStatut, -1);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 4u);  // previous current record kept
+    EXPECT_EQ(Tampon().Ident, 500u);                 // the caller's buffer too
+    EXPECT_EQ(StockageNombreRecords(t), 10u);
+}
+
+TEST_F(TableTest, DoublonsUniquesRefuses) {
+    ASSERT_TRUE(Inserer(7, 1));
+    ASSERT_TRUE(Inserer(8, 2));
+    EXPECT_FALSE(Inserer(7, 3));
+    EXPECT_EQ(StockageStatut, -2);
+    EXPECT_EQ(StockageIndexEnDoublon, 1u);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_EQ(StockageNombreRecords(t), 2u);
+    EXPECT_TRUE(Inserer(9, 3));
+    EXPECT_EQ(StockageIndexEnDoublon, 0u);  // cleared by every check
+}
+
+TEST_F(TableTest, NumerosLibresReutilises) {
+    for (uint32_t i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(i, 0));
+    StockageAllerAuRecord(t, 3);
+    ASSERT_TRUE(StockageSupprimerRecord(t));
+    EXPECT_EQ(Libres(), V{3});
+    ASSERT_TRUE(Inserer(33, 0));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 3u);
+    EXPECT_EQ(StockagePositionCourante(t, 0), 3u);
+    EXPECT_EQ(Libres(), V{});
+
+    StockageAllerAuRecord(t, 4);
+    StockageSupprimerRecord(t);
+    EXPECT_EQ(Libres(), V{4});
+    StockageAllerAuRecord(t, 5);
+    StockageSupprimerRecord(t);
+    EXPECT_EQ(Libres(), V{});  // 4 dropped when 5, the highest, went
+    ASSERT_TRUE(Inserer(44, 0));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 4u);
+    EXPECT_FALSE(StockageAllerAuRecord(t, 5));
+}
+
+TEST_F(TableTest, RechercheParCle) {
+    // Values 10, 20, 20, 20, 30 in records 1..5 (inserted out of order).
+    const int32_t valeurs[] = {20, 10, 30, 20, 20};
+    for (uint32_t i = 0; i < 5; ++i) ASSERT_TRUE(Inserer(i + 1, valeurs[i]));
+    struct Cas { int32_t cle; uint32_t position, statut, numero; };
+    for (Cas c : {Cas{20, 2, 1, 1}, Cas{15, 2, 2, 1}, Cas{5, 1, 2, 2}, Cas{30, 5, 1, 3}}) {
+        Tampon() = FaireRec(0, c.cle);
+        EXPECT_EQ(StockageChercherCle(t, 2), c.position) << c.cle;
+        EXPECT_EQ(uint32_t(StockageStatut), c.statut) << c.cle;
+        EXPECT_EQ(StockageNumeroRecordCourant(t), c.numero) << c.cle;
+        EXPECT_EQ(Tampon().Valeur, valeurs[c.numero - 1]);
+    }
+    Tampon() = FaireRec(0, 31);
+    EXPECT_EQ(StockageChercherCle(t, 2), 6u);
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 0u);
+    EXPECT_TRUE(TamponVide());
+}
+
+TEST_F(TableTest, ParcoursSuivantPrecedent) {
+    const int32_t valeurs[] = {20, 10, 30, 20, 20};
+    for (uint32_t i = 0; i < 5; ++i) ASSERT_TRUE(Inserer(i + 1, valeurs[i]));
+    Tampon() = FaireRec(0, 20);
+    StockageChercherCle(t, 2);
+    std::vector<std::pair<uint32_t, int32_t>> vus{{StockageNumeroRecordCourant(t), StockageStatut}};
+    while (StockageAllerAuSuivant(t, 2)) vus.emplace_back(StockageNumeroRecordCourant(t), StockageStatut);
+    EXPECT_EQ(vus, (std::vector<std::pair<uint32_t, int32_t>>{{1, 1}, {4, 1}, {5, 1}, {3, 2}}));
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 0u);
+    EXPECT_TRUE(StockageAllerAuSuivant(t, 2));  // starts again at position 1
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_FALSE(StockageAllerAuPrecedent(t, 2));
+    EXPECT_TRUE(StockageAllerAuPrecedent(t, 2));  // from no record: the last position
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 3u);
+    // Reached by number, then walked in another index.
+    StockageAllerAuRecord(t, 4);
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_TRUE(StockageAllerAuSuivant(t, 2));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
+    EXPECT_TRUE(StockageAllerAuDernier(t, 1));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
+    EXPECT_EQ(StockagePositionCourante(t, 2), 4u);
+}
+
+TEST_F(TableTest, SuppressionPendantUnParcours) {
+    for (uint32_t i = 1; i <= 6; ++i) ASSERT_TRUE(Inserer(i, int32_t(i)));
+    StockageAllerALaPosition(t, 2, 3);
+    ASSERT_TRUE(StockageSupprimerRecord(t));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 0u);
+    EXPECT_TRUE(TamponVide());
+    EXPECT_TRUE(StockageAllerAuSuivant(t, 2));  // position 4 now holds record 5: record 4 passed over
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
+    StockageAllerALaPosition(t, 2, 3);
+    StockageSupprimerRecord(t);
+    EXPECT_TRUE(StockageAllerAuPrecedent(t, 2));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_EQ(StockageSupprimerRecord(t), true);
+    EXPECT_FALSE(StockageSupprimerRecord(t));
+    EXPECT_EQ(StockageStatut, -3);
+    EXPECT_FALSE(StockageModifierRecord(t));
+    EXPECT_EQ(StockageStatut, -4);
+}
+
+TEST_F(TableTest, Modifications) {
+    for (uint32_t i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(i * 10, int32_t(i), "n"));
+    // A change outside every key: orders untouched, cursor on the record, no current index.
+    StockageAllerALaPosition(t, 2, 2);
+    Tampon().CleFichier = 77;
+    ASSERT_TRUE(StockageModifierRecord(t));
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_EQ(Ordre(2), (V{1, 2, 3, 4, 5}));
+    // A key moved down and up.
+    Tampon().Valeur = 9;
+    ASSERT_TRUE(StockageModifierRecord(t));
+    EXPECT_EQ(Ordre(2), (V{1, 3, 4, 5, 2}));
+    StockageAllerAuRecord(t, 5);
+    Tampon().Valeur = 0;
+    EcrireNom(Tampon(), "A");
+    ASSERT_TRUE(StockageModifierRecord(t));
+    EXPECT_EQ(Ordre(2), (V{5, 1, 3, 4, 2}));
+    EXPECT_EQ(Ordre(3), (V{5, 1, 2, 3, 4}));
+    // A unique key already held by another record.
+    StockageAllerAuRecord(t, 3);
+    Tampon().Ident = 40;
+    EXPECT_FALSE(StockageModifierRecord(t));
+    EXPECT_EQ(StockageStatut, -5);
+    EXPECT_EQ(StockageIndexEnDoublon, 1u);
+    Tampon().Ident = 30;  // its own key does not count
+    EXPECT_TRUE(StockageModifierRecord(t));
+    EXPECT_EQ(StockageIndexEnDoublon, 0u);
+    StockageAllerAuRecord(t, 3);
+    EXPECT_EQ(Tampon().Ident, 30u);
+}
+
+TEST_F(TableTest, SauvegardesDePosition) {
+    for (uint32_t i = 1; i <= 4; ++i) ASSERT_TRUE(Inserer(i, 0));
+    StockageAllerAuRecord(t, 2);
+    StockageSauverPosition(t);
+    StockageAllerAuRecord(t, 3);
+    StockageSauverPosition(t);
+    Tampon().Valeur = 99;  // not written: lost on restore
+    StockageSupprimerRecord(t);
+    EXPECT_FALSE(StockageRestaurerPosition(t));  // record 3 was deleted
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_TRUE(StockageRestaurerPosition(t));
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_FALSE(StockageRestaurerPosition(t));  // empty stack
+
+    StockageAllerAuRecord(t, 99);
+    StockageSauverPosition(t);
+    EXPECT_FALSE(StockageRestaurerPosition(t));
+    EXPECT_EQ(StockageStatut, 0);
+
+    // The guard restores on every path, once.
+    StockageAllerAuRecord(t, 1);
+    {
+        TPositionSauvee garde(t);
+        StockageAllerAuRecord(t, 4);
+    }
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 1u);
+    {
+        TPositionSauvee garde(t);
+        StockageAllerAuRecord(t, 4);
+        EXPECT_TRUE(garde.Restaurer());
+        StockageAllerAuRecord(t, 2);
+    }
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_FALSE(StockageRestaurerPosition(t));
+}
+
+TEST_F(TableTest, PositionEtRecordSansDeplacement) {
+    for (uint32_t i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(i, int32_t(10 - i)));
+    StockageAllerAuRecord(t, 2);
+    EXPECT_EQ(StockagePositionDuRecord(t, 2, 2), 4u);
+    EXPECT_EQ(StockagePositionDuRecord(t, 9, 2), 0u);
+    EXPECT_EQ(StockageRecordALaPosition(t, 1, 2), 5u);
+    EXPECT_EQ(StockageRecordALaPosition(t, 6, 2), 0u);
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+    EXPECT_EQ(Tampon().Ident, 2u);
+}
+
+TEST_F(TableTest, ConversionEnPositions) {
+    for (uint32_t i = 1; i <= 8; ++i) ASSERT_TRUE(Inserer(i, int32_t(10 - i)));
+    LongSet e{};
+    for (uint32_t n : {2u, 7u, 9u}) LongSetAjouterEnFin(n, e);
+    StockageConvertirEnPositions(e, t, 2);
+    EXPECT_EQ(V(e.Valeurs, e.Valeurs + e.Nombre), (V{2, 7}));  // record 7 is 2nd, record 2 is 7th
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 0u);  // the move to 9, the last one, failed
+    LongSetLiberer(e);
+}
+
+namespace {
+struct EtatParcours {
+    TTableStockage* t;
+    std::vector<uint32_t> vus;
+    uint32_t aSupprimer = 0;
+    uint32_t arretA = 0;
+};
+bool Action(void* p) {
+    auto* e = static_cast<EtatParcours*>(p);
+    e->vus.push_back(StockageNumeroRecordCourant(e->t));
+    if (e->aSupprimer) {
+        TPositionSauvee garde(e->t);
+        StockageAllerAuRecord(e->t, e->aSupprimer);
+        StockageSupprimerRecord(e->t);
+        e->aSupprimer = 0;
+    }
+    return e->vus.size() == e->arretA;
+}
+bool Pairs(void* p) {
+    auto* e = static_cast<EtatParcours*>(p);
+    return EnregistrementCourant<Rec>(e->t).Valeur % 2 == 0;
+}
+} // namespace
+
+TEST_F(TableTest, Parcours) {
+    for (uint32_t i = 1; i <= 6; ++i) ASSERT_TRUE(Inserer(i, int32_t(7 - i)));  // index 2: 6,5,...,1
+    StockageAllerAuRecord(t, 2);
+    EtatParcours e{t, {}, 3};
+    EXPECT_FALSE(StockageParcourir(t, 2, Action, &e, nullptr, nullptr, true));
+    EXPECT_EQ(e.vus, (V{6, 5, 4, 2, 1}));  // 3 deleted by the first action: skipped
+    EXPECT_EQ(StockageNumeroRecordCourant(t), 2u);
+
+    EtatParcours f{t, {}, 0, 3};
+    EXPECT_TRUE(StockageParcourir(t, 0, Action, &f, nullptr, nullptr, false));
+    EXPECT_EQ(f.vus, (V{1, 2, 4}));
+
+    EtatParcours g{t, {}, 0, 0};
+    EXPECT_FALSE(StockageParcourirAvecMethodes(t, 2, &g, Action, Pairs, &g, true));
+    EXPECT_EQ(g.vus, (V{5, 1}));  // even values 2 and 6 (record 3, value 4, is gone)
+}
+
+TEST_F(TableTest, DuplicationIndependante) {
+    for (uint32_t i = 1; i <= 5; ++i) ASSERT_TRUE(Inserer(i, int32_t(i % 3)));
+    StockageAllerAuRecord(t, 2);
+    StockageSupprimerRecord(t);
+    StockageAllerAuRecord(t, 4);
+    StockageSauverPosition(t);
+    TTableStockage* c = nullptr;
+    StockageDupliquerTable(t, c);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(StockageStatut, 0);
+    EXPECT_EQ(StockageNumeroRecordCourant(c), 4u);
+    EXPECT_EQ(EnregistrementCourant<Rec>(c).Ident, 4u);
+    EXPECT_EQ(StockageNombreRecords(c), 4u);
+    EXPECT_EQ(StockageNumerosLibres(c)->Nombre, 1u);
+    EnregistrementCourant<Rec>(c).Valeur = 50;
+    StockageModifierRecord(c);
+    EnregistrementCourant<Rec>(c) = FaireRec(77, 0);
+    StockageAjouterRecord(c);
+    EXPECT_EQ(StockageNumeroRecordCourant(c), 2u);
+    EXPECT_EQ(StockageNombreRecords(t), 4u);
+    StockageAllerAuRecord(t, 4);
+    EXPECT_EQ(Tampon().Valeur, 1);
+    StockageAllerAuRecord(c, 1);
+    EXPECT_TRUE(StockageRestaurerPosition(c));  // the saved positions came along
+    EXPECT_EQ(StockageNumeroRecordCourant(c), 4u);
+    EXPECT_EQ(EnregistrementCourant<Rec>(c).Valeur, 50);
+    StockageLibererTable(c);
+}
+
+// Loading in any order keeps the order of equal keys by record number, whichever way the index is built.
+TEST_F(TableTest, ChargementEnDesordre) {
+    std::vector<int32_t> valeurs;
+    for (uint32_t i = 1; i <= 3000; ++i) {
+        valeurs.push_back(int32_t((i * 7919u) % 101));
+        ASSERT_TRUE(Inserer(i, valeurs.back(), i % 2 ? "Abc" : "aBC"));
+    }
+    const V ordre = Ordre(2);
+    ASSERT_EQ(ordre.size(), 3000u);
+    for (std::size_t k = 1; k < ordre.size(); ++k) {
+        const int32_t a = valeurs[ordre[k - 1] - 1], b = valeurs[ordre[k] - 1];
+        ASSERT_TRUE(a < b || (a == b && ordre[k - 1] < ordre[k])) << k;
+    }
+    V attendu(3000);
+    for (uint32_t i = 0; i < 3000; ++i) attendu[i] = i + 1;
+    EXPECT_EQ(Ordre(3), attendu);  // every name equal without case: number order
+    Tampon() = FaireRec(0, 50);
+    StockageChercherCle(t, 2);
+    EXPECT_EQ(StockageStatut, 1);
+    EXPECT_EQ(Tampon().Valeur, 50);
+}
