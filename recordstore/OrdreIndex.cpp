@@ -3,7 +3,7 @@
 namespace tvl {
 
 namespace {
-constexpr uint32_t kOctetsParBloc = 16384;
+constexpr uint32_t kOctetsParBloc = 8192;
 }
 
 TOrdreIndex::TOrdreIndex(uint32_t tailleCle)

@@ -1,6 +1,6 @@
 #pragma once
 // The order of one index: record numbers by position (1-based), each with a copy of its key bytes
-// so that a search reads contiguous memory instead of the records. Kept in blocks of about 16 KiB
+// so that a search reads contiguous memory instead of the records. Kept in blocks of about 8 KiB
 // with the first position and the first entry of each block in two compact arrays: an insert or a
 // delete moves at most one block, a search looks at the block heads then inside one block, and a
 // position is reached through the block starts (at once while the cursor stays in one block, as

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "recordstore/OrdreIndex.h"
@@ -63,7 +64,11 @@ struct alignas(16) Table {
     unsigned char* Tampon = nullptr;
     unsigned char* RecordCourant = nullptr;
     std::vector<Index> Indexes;
-    LongSet Libres{};
+    // Free numbers: ordered (the smallest is reused) and flagged by number (liveness in one read).
+    // Handed out as a value set on request only: adding to a sorted block would move it whole.
+    std::set<uint32_t> Libres;
+    std::vector<uint64_t> BitsLibres;
+    LongSet VueLibres{};
     uint32_t Capacite = 0;
     std::vector<Page> Pages;
     TPile Pile;
@@ -71,7 +76,7 @@ struct alignas(16) Table {
 
     ~Table() {
         for (Page& p : Pages) std::free(p.Donnees);
-        LongSetLiberer(Libres);
+        LongSetLiberer(VueLibres);
     }
 };
 
@@ -201,11 +206,6 @@ void FermerDefinitions(Table& t) {
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
-    if (i == 0) {  // the number less the free numbers below it
-        uint32_t rangLibre = 1;
-        if (t.Libres.Nombre) LongSetChercher(numero, t.Libres, rangLibre);
-        return numero - (rangLibre - 1);
-    }
     const uint32_t cache = ix.PositionCache;
     if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Lire(cache) == numero) return cache;
     const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
@@ -269,10 +269,18 @@ bool Charger(Table& t, uint32_t numero) {
     return true;
 }
 
+void MarquerLibre(Table& t, uint32_t numero, bool libre) {
+    const uint32_t r = numero - 1;
+    if (r / 64 >= t.BitsLibres.size()) t.BitsLibres.resize(r / 64 + 1, 0);
+    const uint64_t bit = uint64_t(1) << (r % 64);
+    if (libre) t.BitsLibres[r / 64] |= bit;
+    else t.BitsLibres[r / 64] &= ~bit;
+}
+
 bool EstVivant(const Table& t, uint32_t numero) {
-    if (numero < 1 || numero > t.Nombre + t.Libres.Nombre) return false;
-    uint32_t p;
-    return t.Libres.Nombre == 0 || !LongSetChercher(numero, t.Libres, p);
+    if (numero < 1 || numero > t.Nombre + t.Libres.size()) return false;
+    const uint32_t r = numero - 1;
+    return r / 64 >= t.BitsLibres.size() || !(t.BitsLibres[r / 64] >> (r % 64) & 1);
 }
 
 bool AllerAuNumero(Table& t, uint32_t numero) {
@@ -468,7 +476,8 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     c->NombreIndex = s->NombreIndex;
     c->PositionCourante = s->PositionCourante;
     c->Indexes = s->Indexes;
-    LongSetCopier(s->Libres, c->Libres);
+    c->Libres = s->Libres;
+    c->BitsLibres = s->BitsLibres;
     c->Rempli = s->Rempli;
     std::memcpy(c->Tampon, s->Tampon, s->TailleRecord);
     for (const Page& p : s->Pages) {
@@ -571,13 +580,16 @@ bool StockageAjouterRecord(TTableStockage* table) {
         StockageStatut = -2;
         return false;
     }
-    const uint32_t numero = t->Libres.Nombre ? t->Libres[1] : t->Nombre + 1;
+    const uint32_t numero = t->Libres.empty() ? t->Nombre + 1 : *t->Libres.begin();
     if (!t->Rempli) FermerDefinitions(*t);
     if (numero > t->Capacite && !AjouterPage(*t)) {
         StockageStatut = -6;
         return false;
     }
-    if (t->Libres.Nombre) LongSetSupprimerPosition(1, t->Libres);
+    if (!t->Libres.empty()) {
+        t->Libres.erase(t->Libres.begin());
+        MarquerLibre(*t, numero, false);
+    }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     ++t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
@@ -638,22 +650,20 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     CompleterTout(*t);
     TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
     const uint32_t plusHaut = ordre0.Dernier();
-    // In index 0 a live number's position is the number less the free numbers below it.
-    uint32_t rangLibre = 1;
-    if (t->Libres.Nombre) LongSetChercher(numero, t->Libres, rangLibre);
-    const uint32_t position0 = numero - (rangLibre - 1);
     if (numero < plusHaut) {
-        LongSetAjouter(numero, t->Libres);
+        t->Libres.insert(numero);
+        MarquerLibre(*t, numero, true);
     } else {
         // The highest number goes: free numbers never lie above the highest live one.
         const uint32_t nouveauPlusHaut = t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0;
-        while (t->Libres.Nombre && t->Libres[t->Libres.Nombre] > nouveauPlusHaut)
-            LongSetSupprimerPosition(t->Libres.Nombre, t->Libres);
+        for (auto it = t->Libres.upper_bound(nouveauPlusHaut); it != t->Libres.end();) {
+            MarquerLibre(*t, *it, false);
+            it = t->Libres.erase(it);
+        }
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
-    t->Indexes[0].Ordre.Supprimer(position0);
-    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
+    for (uint32_t i = 0; i < t->NombreIndex; ++i) {
         Index& ix = t->Indexes[i];
         const uint32_t o = PositionDe(*t, ix, i, numero);
         if (o) ix.Ordre.Supprimer(o);
@@ -721,7 +731,11 @@ uint32_t StockageCapacite(TTableStockage* table) { return table ? Descripteur(ta
 uint32_t StockageRecordsParPage(TTableStockage* table) { return table ? Descripteur(table)->RecordsParPage : 0; }
 
 const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table) {
-    return table ? &Descripteur(table)->Libres : nullptr;
+    if (!table) return nullptr;
+    Table* t = Descripteur(table);
+    LongSetVider(t->VueLibres);
+    for (uint32_t n : t->Libres) LongSetAjouterEnFin(n, t->VueLibres);
+    return &t->VueLibres;
 }
 
 } // namespace tvl
