@@ -102,8 +102,8 @@ TEST(Dessin, Image) {
         DessinerTexteCellule(c, Rect(100, 60, 140, 80), 2, 2, test::A("Trop large, à gauche"), DT_CENTER);
         c.Pen.Color = clGray;
         HachurerRectangle(c, Rect(5, 85, 95, 115), 4, clGray, clSilver);
-        DessinerTexteTourne(c, "45 degrés", 240, 100, 45);
-        DessinerTexteIncline(c, Rect(290, 5, 355, 115), 5, 5, 90, "Incliné");
+        DessinerTexteTourne(c, test::A("45 degrés"), 240, 100, 45);
+        DessinerTexteIncline(c, Rect(290, 5, 355, 115), 5, 5, 90, test::A("Incliné"));
     };
     f.Show();
     test::SauverImage(&f, "dessin");
