@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "controls/AffichageEnListe.h"
+#include "controls/FichesSurDemande.h"
 #include "controls/Patienc2.h"
 #include "controls/Ressources.h"
+#include "controls/RessourcesListes.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -49,6 +52,9 @@ constexpr Module kModules[] = {
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"VclSaisie", InitialiserSaisie, nullptr},
     {"CrochetsReseauControles", InstallerCrochetsReseau, FinaliserCrochetsReseau},
+    {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
+    {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
+    {"FichesSurDemande", nullptr, LibererFichesEnAttente},
 };
 } // namespace
 

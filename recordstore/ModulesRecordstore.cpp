@@ -1,6 +1,7 @@
 #include "recordstore/ModulesRecordstore.h"
 
 #include "recordstore/Commandes.h"
+#include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetFile.h"
@@ -10,6 +11,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"Commandes", nullptr, FinaliserCommandes},
+    {"ConversionsStockage", ReinitialiserConversionsStockage, ReinitialiserConversionsStockage},
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},

@@ -1,0 +1,15 @@
+#include "objectdb/ModulesObjectdb.h"
+
+#include "objectdb/TableauIndices.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModules[] = {
+    {"TableauIndices", InitialiserTableauIndices, nullptr},
+};
+} // namespace
+
+ListeModules ModulesObjectdb() { return kModules; }
+
+} // namespace tvl
