@@ -1,5 +1,6 @@
 #include "objectdb/ModulesObjectdb.h"
 
+#include "objectdb/Parametres.h"
 #include "objectdb/TableauIndices.h"
 
 namespace tvl {
@@ -7,6 +8,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"TableauIndices", InitialiserTableauIndices, nullptr},
+    {"Parametres", InitialiserParametres, nullptr},
 };
 } // namespace
 
