@@ -1,6 +1,7 @@
 #include "objectdb/ModulesObjectdb.h"
 
 #include "objectdb/Parametres.h"
+#include "objectdb/ProprietesPubliees.h"
 #include "objectdb/TableauIndices.h"
 
 namespace tvl {
@@ -9,6 +10,7 @@ namespace {
 constexpr Module kModules[] = {
     {"TableauIndices", InitialiserTableauIndices, nullptr},
     {"Parametres", InitialiserParametres, nullptr},
+    {"ProprietesPubliees", InitialiserProprietesPubliees, FinaliserProprietesPubliees},
 };
 } // namespace
 
