@@ -535,6 +535,7 @@ template <class M> void TArrayModele<M>::Lire(IFormatter* f, ClasseRef mode) {
         }
         // Application : capacité, occupation, éléments.
         SetNombreTotalElements(total);
+        if (!occupation_) occupation_ = std::make_unique<TOccupationTableau>(this->nombreTotalElements_);
         bits.SetTaille(this->nombreTotalElements_);
         const TOccupationTableau anciens = *occupation_;
         *occupation_ = std::move(bits);

@@ -1,5 +1,7 @@
 #include "objectdb/ModulesObjectdb.h"
 
+#include "objectdb/Parametres.h"
+#include "objectdb/ProprietesPubliees.h"
 #include "objectdb/TableauIndices.h"
 
 namespace tvl {
@@ -7,6 +9,8 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"TableauIndices", InitialiserTableauIndices, nullptr},
+    {"Parametres", InitialiserParametres, nullptr},
+    {"ProprietesPubliees", InitialiserProprietesPubliees, FinaliserProprietesPubliees},
 };
 } // namespace
 

@@ -123,6 +123,19 @@ TEST(ArrayFlux, ObjetsPossedesRelusParLeurClasse) {
     EXPECT_EQ(Image(lu), image);
 }
 
+TEST(ArrayFlux, TableauVideRelu) {
+    TArrayOfInteger vide;
+    rtl::MemoryStream flux;
+    TBinaryFormatter f(&flux);
+    f.EcrireObjet(&vide, nullptr);
+    flux.SetPosition(0);
+    std::unique_ptr<TObjet> o(f.LireObjet(nullptr));
+    auto* lu = dynamic_cast<TArrayOfInteger*>(o.get());
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->GetNombreElements(), 0);
+    EXPECT_EQ(lu->Ajouter(3), 0);
+}
+
 TEST(ArrayFlux, SingleEcritCommeUnDouble) {
     TArrayOfSingle s;
     s.Ajouter(0.1f);
