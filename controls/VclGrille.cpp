@@ -866,6 +866,7 @@ void TVyxCustomList::ActionBarre(Qt::Orientation o, int action) {
     }
     MettreAJourBarres();
     // The thumb shows where the list stands, not where the bar proposed.
+    const QSignalBlocker bloc(barre);
     barre->setSliderPosition(barre->value());
     if (!(vyxOptions_ & AvecModification) && CanFocus()) SetFocus();
 }
@@ -1105,7 +1106,8 @@ int TVyxCustomList::ColonneBordDeTitre(int x, int y, const TInfosDessin& i) cons
     return -1;
 }
 
-void TVyxCustomList::DblClick() { TControlState::DblClick(); }
+// Click is raised by the press on a data cell, not by the release.
+void TVyxCustomList::Click() {}
 
 void TVyxCustomList::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
     if (titleHintShown_ && b == TMouseButton::mbLeft) return;
