@@ -741,8 +741,8 @@ void TVyxCustomList::MettreAJourBarres() {
     if (enCours) return;
     enCours = true;
     const TListCoord max = HautGaucheMax();
+    // Signals stay on: the scroll area shows and hides its bars on the range's change.
     auto regler = [](QScrollBar* b, int maximum, int valeur, int page) {
-        const QSignalBlocker bloc(b);
         b->setRange(0, maximum);
         b->setPageStep(std::max(1, page));
         b->setSingleStep(1);
