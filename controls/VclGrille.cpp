@@ -741,8 +741,8 @@ void TVyxCustomList::MettreAJourBarres() {
     if (enCours) return;
     enCours = true;
     const TListCoord max = HautGaucheMax();
+    // Signals stay on: the scroll area shows and hides its bars on the range's change.
     auto regler = [](QScrollBar* b, int maximum, int valeur, int page) {
-        const QSignalBlocker bloc(b);
         b->setRange(0, maximum);
         b->setPageStep(std::max(1, page));
         b->setSingleStep(1);
@@ -866,6 +866,7 @@ void TVyxCustomList::ActionBarre(Qt::Orientation o, int action) {
     }
     MettreAJourBarres();
     // The thumb shows where the list stands, not where the bar proposed.
+    const QSignalBlocker bloc(barre);
     barre->setSliderPosition(barre->value());
     if (!(vyxOptions_ & AvecModification) && CanFocus()) SetFocus();
 }
@@ -1105,7 +1106,8 @@ int TVyxCustomList::ColonneBordDeTitre(int x, int y, const TInfosDessin& i) cons
     return -1;
 }
 
-void TVyxCustomList::DblClick() { TControlState::DblClick(); }
+// Click is raised by the press on a data cell, not by the release.
+void TVyxCustomList::Click() {}
 
 void TVyxCustomList::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
     if (titleHintShown_ && b == TMouseButton::mbLeft) return;

@@ -244,7 +244,7 @@ public:
     bool WantKey(uint16_t key, vcl::TShiftState s) override;
     void DoExit() override;
     void Resize() override;
-    void DblClick() override;
+    void Click() override;
     // One row per wheel notch: positive delta scrolls up.
     void Roulette(int delta);
     // The scroll bars' actions (QAbstractSlider::SliderAction), as the bars send them.
