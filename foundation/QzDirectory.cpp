@@ -11,6 +11,7 @@
 #include "foundation/Erreurs.h"
 #include "foundation/QzFile.h"
 #include "foundation/QzPath.h"
+#include "platform/windows/SystemError.h"
 
 namespace tvl {
 
@@ -80,7 +81,7 @@ TErreur* ViderOuvert(int fd, const std::string& chemin) {
         if (S_ISDIR(st.st_mode)) {
             resultat = SupprimerDans(fd, e->d_name, TPath::Combiner(chemin, nom), true);
         } else if (::unlinkat(fd, e->d_name, 0) != 0) {
-            const std::string cause = TexteErreurSysteme(errno);
+            const std::string cause = win::SystemErrorText(errno);
             resultat = new TErreur(ChargerChaineRessourceFmt(
                 RS_SuppressionFichierImpossible,
                 {std::string_view(chemin), std::string_view(nom), int64_t{st.st_mode}, std::string_view(cause)}));
@@ -99,7 +100,7 @@ TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, b
         if (fd >= 0) e = ViderOuvert(fd, chemin);
     }
     if (::unlinkat(parent, nom, AT_REMOVEDIR) == 0) return e;
-    const std::string cause = TexteErreurSysteme(errno);
+    const std::string cause = win::SystemErrorText(errno);
     auto* n = new TErreur(ChargerChaineRessourceFmt(RS_SuppressionDossierImpossible,
                                                     {std::string_view(chemin), std::string_view(cause)}));
     if (!e) return n;

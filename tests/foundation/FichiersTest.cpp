@@ -134,14 +134,14 @@ TEST(Dossiers, SupprimerEtVider) {
     EXPECT_EQ(TDirectory::Vider(d / "absent"), nullptr);
     std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "absent", true));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "absent") + "\" : No such file or directory.");
+    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "absent") + "\" : Le fichier ou le dossier sp\xE9" "cifi\xE9 est introuvable.");
     EXPECT_EQ(e->NombreFils(), 0);
 
     // A folder that is not empty is not removed without the flag.
     d.Ecrire("plein/f");
     e.reset(TDirectory::Supprimer(d / "plein", false));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "plein") + "\" : Directory not empty.");
+    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "plein") + "\" : Le dossier n'est pas vide.");
     EXPECT_TRUE(TFile::Existe(d / "plein/f"));
 }
 
@@ -183,8 +183,8 @@ TEST(Dossiers, EchecDansLeParcours) {
         << e->GetMessage();
     ASSERT_EQ(e->NombreFils(), 2);
     EXPECT_EQ(static_cast<TErreur*>(e->Fils(0))->GetMessage(),
-              "Impossible de supprimer le dossier \"" + (d / "a/verrou") + "\" : Directory not empty.");
+              "Impossible de supprimer le dossier \"" + (d / "a/verrou") + "\" : Le dossier n'est pas vide.");
     EXPECT_EQ(static_cast<TErreur*>(e->Fils(1))->GetMessage(),
-              "Impossible de supprimer le dossier \"" + (d / "a") + "\" : Directory not empty.");
+              "Impossible de supprimer le dossier \"" + (d / "a") + "\" : Le dossier n'est pas vide.");
     EXPECT_TRUE(TFile::Existe(d / "a/verrou/f"));
 }
