@@ -1,6 +1,7 @@
 #include "recordstore/ModulesRecordstore.h"
 
 #include "recordstore/Commandes.h"
+#include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetBases.h"
@@ -13,6 +14,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"Commandes", nullptr, FinaliserCommandes},
+    {"ConversionsStockage", ReinitialiserConversionsStockage, ReinitialiserConversionsStockage},
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
