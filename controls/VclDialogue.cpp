@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <map>
+#include <cstring>
 #include <memory>
+
+#include "recordstore/Stockage.h"
 
 namespace tvl {
 
@@ -15,18 +17,20 @@ TProcAfficherMessageTemporise ProcAfficherMessageTemporise;
 
 namespace {
 
+// A queued message: a record of the message table, ordered by its sequence number (unique).
 struct MessageEnAttente {
-    std::string texte;
-    std::string titre;
-    uint8_t genre = 0;
-    uint8_t boutons = 0;
-    QWidget* controle = nullptr;
-    uint32_t delai = 0;
-    uint32_t numero = 0;
+    char* texte;  // zero-terminated copy, made when queued and freed when shown
+    uint8_t longueurTitre;
+    char titre[255];
+    uint8_t genre;
+    uint8_t boutons;
+    QWidget* controle;
+    uint32_t delai;
+    uint32_t numero;
 };
+static_assert(std::is_trivially_copyable_v<MessageEnAttente>);
 
-// The queue, ordered by sequence number (unique).
-std::map<uint32_t, MessageEnAttente>* gMessages = nullptr;
+TTableStockage* TableMessages = nullptr;
 uint32_t gCompteur = 0;
 bool gAffichage = false;
 TVyxMessageJPEG* gModele = nullptr;
@@ -51,7 +55,8 @@ TFont PoliceArial12(bool gras) {
 
 int AfficherUnMessage(const MessageEnAttente& m) {
     QWidget* parentControle = m.controle ? m.controle->parentWidget() : nullptr;
-    std::unique_ptr<TVyxMessageForm> fiche(CreerFicheMessage(m.texte, m.titre, m.genre, m.delai, m.controle, m.boutons));
+    std::unique_ptr<TVyxMessageForm> fiche(CreerFicheMessage(m.texte ? m.texte : "", std::string(m.titre, m.longueurTitre),
+                                                             m.genre, m.delai, m.controle, m.boutons));
     int resultat = mrCancel;
     struct Rendre {
         TVyxMessageForm* f;
@@ -297,28 +302,43 @@ TVyxMessageForm* CreerFicheMessage(const std::string& texte, const std::string& 
 // ---- The queue --------------------------------------------------------------------------------
 void AjouterMessageEnAttente(const std::string& texte, const std::string& titre, uint8_t genre, uint8_t boutons,
                              QWidget* controle, uint32_t delai) {
-    if (!gMessages) return;
-    MessageEnAttente m{texte, titre.substr(0, 255), genre, boutons, controle, delai, ++gCompteur};
-    (*gMessages)[m.numero] = m;
+    if (!TableMessages) return;
+    auto& m = EnregistrementCourant<MessageEnAttente>(TableMessages);
+    std::memset(&m, 0, sizeof m);
+    m.texte = new char[texte.size() + 1];
+    std::memcpy(m.texte, texte.c_str(), texte.size() + 1);
+    m.longueurTitre = static_cast<uint8_t>(std::min<size_t>(titre.size(), 255));
+    std::memcpy(m.titre, titre.data(), m.longueurTitre);
+    m.genre = genre;
+    m.boutons = boutons;
+    m.controle = controle;
+    m.delai = delai;
+    m.numero = ++gCompteur;
+    if (!StockageAjouterRecord(TableMessages)) delete[] m.texte;
 }
 
-size_t NombreMessagesEnAttente() { return gMessages ? gMessages->size() : 0; }
+size_t NombreMessagesEnAttente() { return TableMessages ? StockageNombreRecords(TableMessages) : 0; }
+
+bool FiltreTousRecords(void*) { return true; }
+bool ActionCompterRecord(void* compteur) {
+    ++*static_cast<uint32_t*>(compteur);
+    return false;
+}
 
 int AfficherMessagesEnAttente() {
-    if (gAffichage || !gMessages) return mrCancel;
+    if (gAffichage || !TableMessages) return mrCancel;
     gAffichage = true;
+    struct Fin {
+        ~Fin() { gAffichage = false; }
+    } fin;
     int resultat = mrCancel;
-    while (!gMessages->empty()) {
-        const MessageEnAttente m = gMessages->begin()->second;
-        gMessages->erase(gMessages->begin());
-        try {
-            resultat = AfficherUnMessage(m);
-        } catch (...) {
-            gAffichage = false;
-            throw;
-        }
+    while (StockageNombreRecords(TableMessages) > 0 && StockageAllerAuPremier(TableMessages, 1)) {
+        // The record leaves the table before its box shows: a message queued meanwhile gets a record of its own.
+        const MessageEnAttente m = EnregistrementCourant<MessageEnAttente>(TableMessages);
+        StockageSupprimerRecord(TableMessages);
+        std::unique_ptr<char[]> texte(m.texte);
+        resultat = AfficherUnMessage(m);
     }
-    gAffichage = false;
     return resultat;
 }
 
@@ -337,7 +357,10 @@ void AfficherMessageTemporise(const std::string& texte, const std::string& titre
 }
 
 void InitialiserDialogue() {
-    gMessages = new std::map<uint32_t, MessageEnAttente>();
+    StockageCreerTable(TableMessages, 0, sizeof(MessageEnAttente), 1);
+    auto& m = EnregistrementCourant<MessageEnAttente>(TableMessages);
+    StockageDefinirIndex(TableMessages, 1, 1, true);
+    StockageDefinirPartieCle(TableMessages, 1, 1, &m.numero, sizeof m.numero, ComparerCardinal);
     gModele = new TVyxMessageJPEG();
     TitreApplication = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     gCompteur = 0;
@@ -350,8 +373,14 @@ void InitialiserDialogue() {
 
 void FinaliserDialogue() {
     Application().OnShowException = nullptr;
-    delete gMessages;
-    gMessages = nullptr;
+    if (TableMessages) {
+        while (StockageAllerAuPremier(TableMessages, 1)) {
+            delete[] EnregistrementCourant<MessageEnAttente>(TableMessages).texte;
+            StockageSupprimerRecord(TableMessages);
+        }
+        StockageLibererTable(TableMessages);
+        TableMessages = nullptr;
+    }
     delete gModele;
     gModele = nullptr;
     TitreApplication.clear();

@@ -39,6 +39,10 @@ void AjouterMessageEnAttente(const std::string& texte, const std::string& titre,
                              QWidget* controle, uint32_t delai);
 size_t NombreMessagesEnAttente();
 
+// Walk callbacks of the record store: every record passes; each one adds 1 to the 32-bit counter given.
+bool FiltreTousRecords(void* argument);
+bool ActionCompterRecord(void* compteur);
+
 class TVyxTimer : public vcl::TTimer {
 public:
     using vcl::TTimer::TTimer;

@@ -24,13 +24,6 @@ int32_t Signe(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Same tolerance as the comparison of durations.
-bool ReelsEgaux(double x, double y) {
-    const double ecart = std::fabs(x - y);
-    const double mini = std::fmin(std::fabs(x), std::fabs(y));
-    return ecart <= std::fmax(mini * 1e-12, 1e-12);
-}
-
 // Year * 12 + month of a date given in days since 30/12/1899 (the time of day is ignored).
 int64_t MoisAbsolu(double date) {
     if (!std::isfinite(date)) return date > 0 ? INT64_MAX : INT64_MIN;
@@ -113,8 +106,8 @@ int32_t ComparerReels(const void* a, const void* b, uint32_t taille) {
     const auto* pa = static_cast<const unsigned char*>(a);
     const auto* pb = static_cast<const unsigned char*>(b);
     for (uint32_t i = 0; i + 8 <= taille; i += 8) {
-        const double x = Lire<double>(pa + i), y = Lire<double>(pb + i);
-        if (!ReelsEgaux(x, y)) return x < y ? -1 : 1;
+        // Same tolerance as the comparison of durations.
+        if (const int32_t r = ComparerDeuxReels(Lire<double>(pa + i), Lire<double>(pb + i))) return r;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // Key comparators: the record store hands each one the addresses of the same field in two records
 // and the field's size, and orders the records by the sign of the answer. They read the bytes in
 // place (fields need not be aligned) and allocate nothing.
+#include <cmath>
 #include <cstdint>
 
 namespace tvl {
@@ -27,6 +28,12 @@ int32_t ComparerEntierLongueur(const void* a, const void* b, uint32_t taille);
 int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille);
 // n bytes of 64-bit floats, equal within the duration tolerance; the first unequal pair decides.
 int32_t ComparerReels(const void* a, const void* b, uint32_t taille);
+// One pair of ComparerReels, for callers that compare in place.
+inline int32_t ComparerDeuxReels(double x, double y) {
+    const double ecart = std::fabs(x - y);
+    if (ecart <= std::fmax(std::fmin(std::fabs(x), std::fabs(y)) * 1e-12, 1e-12)) return 0;
+    return x < y ? -1 : 1;
+}
 int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille);
 int32_t ComparerReelsDecroissants(const void* a, const void* b, uint32_t taille);
 // Dates (days since 30/12/1899) by year and month only.

@@ -54,7 +54,12 @@ bool TOccupationTableau::Positionner(int32_t p) {
     w |= m;
     ++blocs_[static_cast<size_t>(p) / (32 * kMotsParBloc)];
     ++compte_;
+    const bool dernierConnu = dernierValide_;
     Modifie();
+    if (dernierConnu) {
+        dernier_ = std::max(dernier_, p);
+        dernierValide_ = true;
+    }
     return true;
 }
 
@@ -66,7 +71,9 @@ bool TOccupationTableau::Effacer(int32_t p) {
     w &= ~m;
     --blocs_[static_cast<size_t>(p) / (32 * kMotsParBloc)];
     --compte_;
+    const bool dernierConnu = dernierValide_ && p != dernier_;
     Modifie();
+    dernierValide_ = dernierConnu;
     return true;
 }
 
@@ -91,6 +98,16 @@ void TOccupationTableau::Cumuler() const {
 int32_t TOccupationTableau::Nieme(int32_t r) const {
     if (r < 0 || r >= compte_) return -1;
     if (Compact()) return r;
+    if (curseurValide_ && r == curseurRang_) return curseurPosition_;
+    if (curseurValide_ && r == curseurRang_ + 1) {
+        // Le bit positionné qui suit la position précédente.
+        size_t i = static_cast<size_t>(curseurPosition_ + 1) >> 5;
+        uint32_t w = (curseurPosition_ + 1) & 31 ? mots_[i] & (~0u << ((curseurPosition_ + 1) & 31)) : mots_[i];
+        while (!w) w = mots_[++i];
+        curseurRang_ = r;
+        curseurPosition_ = static_cast<int32_t>(i * 32) + std::countr_zero(w);
+        return curseurPosition_;
+    }
     Cumuler();
     // Last block whose count before it is <= r.
     const auto it = std::upper_bound(cumul_.begin(), cumul_.end() - 1, r);
@@ -98,7 +115,12 @@ int32_t TOccupationTableau::Nieme(int32_t r) const {
     int32_t reste = r - cumul_[b];
     for (size_t i = b * kMotsParBloc; i < mots_.size(); ++i) {
         const int32_t c = std::popcount(mots_[i]);
-        if (reste < c) return static_cast<int32_t>(i * 32) + BitNieme(mots_[i], reste);
+        if (reste < c) {
+            curseurRang_ = r;
+            curseurPosition_ = static_cast<int32_t>(i * 32) + BitNieme(mots_[i], reste);
+            curseurValide_ = true;
+            return curseurPosition_;
+        }
         reste -= c;
     }
     return -1;
@@ -119,6 +141,7 @@ int32_t TOccupationTableau::CompterJusqua(int32_t p) const {
 
 int32_t TOccupationTableau::PremierLibre() const {
     if (compte_ == taille_) return taille_;
+    if (Compact()) return compte_;
     for (size_t b = 0; b < blocs_.size(); ++b) {
         if (blocs_[b] == 32 * kMotsParBloc) continue;
         const size_t fin = std::min(mots_.size(), (b + 1) * kMotsParBloc);
@@ -166,6 +189,11 @@ int32_t TOccupationTableau::Dernier() const {
 
 void TOccupationTableau::SupprimerBit(int32_t p) {
     if (p < 0 || p >= taille_) return;
+    // Tous les bits de p au dernier positionnés : seul le dernier disparaît.
+    if (Compact() && p <= dernier_) {
+        Effacer(dernier_);
+        return;
+    }
     const size_t w = static_cast<size_t>(p) >> 5;
     const int32_t bit = p & 31;
     const uint32_t bas = bit == 0 ? 0u : (~0u >> (32 - bit));  // bits below p stay
@@ -181,6 +209,13 @@ void TOccupationTableau::SupprimerBit(int32_t p) {
 
 void TOccupationTableau::InsererBit(int32_t p) {
     if (p < 0 || p >= taille_) return;
+    // Tous les bits de p au dernier positionnés : p se libère et la suite gagne un bit en haut.
+    if (Compact() && p <= dernier_) {
+        const int32_t haut = dernier_ + 1;
+        Effacer(p);
+        if (haut < taille_) Positionner(haut);
+        return;
+    }
     const size_t w = static_cast<size_t>(p) >> 5;
     const int32_t bit = p & 31;
     for (size_t i = mots_.size() - 1; i > w; --i) mots_[i] = (mots_[i] << 1) | (mots_[i - 1] >> 31);

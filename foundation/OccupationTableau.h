@@ -48,7 +48,11 @@ private:
     static constexpr int32_t kMotsParBloc = 32;  // 1024 bits per block
     void MasquerFin();
     void RecompterDepuis(size_t mot);
-    void Modifie() const { cumulValide_ = false; dernierValide_ = false; }
+    void Modifie() const {
+        cumulValide_ = false;
+        dernierValide_ = false;
+        curseurValide_ = false;
+    }
     void Cumuler() const;
 
     std::vector<uint32_t> mots_;
@@ -59,6 +63,9 @@ private:
     mutable bool cumulValide_ = false;
     mutable int32_t dernier_ = -1;
     mutable bool dernierValide_ = false;
+    // Dernière conversion rang -> position : un parcours par rang repart de là.
+    mutable int32_t curseurRang_ = -1, curseurPosition_ = -1;
+    mutable bool curseurValide_ = false;
 };
 
 } // namespace tvl

@@ -1,18 +1,26 @@
 #include "recordstore/ModulesRecordstore.h"
 
 #include "recordstore/Commandes.h"
+#include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
 #include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
 
 namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
     {"Commandes", nullptr, FinaliserCommandes},
+    {"ConversionsStockage", ReinitialiserConversionsStockage, ReinitialiserConversionsStockage},
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
+    {"NetQa", InitialiserNetQa, FinaliserNetQa},
+    {"NetBases", InitialiserNetBases, FinaliserNetBases},
+    {"NetConnexion", InitialiserNetConnexion, FinaliserNetConnexion},
 };
 } // namespace
 

@@ -65,10 +65,11 @@ extern bool FinFichier;
 extern std::function<int(const char* operation, const std::string& chemin)> PannesFichierSimulees;
 int PanneSimulee(const char* operation, const std::string& chemin);
 
+// attenteMs: how long the open may wait for another holder to let the file go (0: not at all).
 void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t tailleEnregistrement,
-                   FichierEnregistrements& fichier);
+                   FichierEnregistrements& fichier, int32_t attenteMs = 0);
 void FichierCreer(const std::string& chemin, int32_t mode, int32_t tailleEnregistrement,
-                  FichierEnregistrements& fichier);
+                  FichierEnregistrements& fichier, int32_t attenteMs = 0);
 void FichierFermer(FichierEnregistrements& fichier);
 // Writes one record at the current position; False (and ErreurFichier 1) when not all of it went.
 bool FichierEcrire(FichierEnregistrements& fichier, const void* tampon);

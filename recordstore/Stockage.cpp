@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "recordstore/OrdreIndex.h"
@@ -24,16 +25,22 @@ struct PartieCle {
     TFonctionComparaison Comparer = nullptr;
     uint32_t Decalage = 0;
     uint32_t Taille = 0;
+    uint32_t DecalageCle = 0;  // offset in the key copy kept by the index order
 };
+
+// Single-part indexes on a 32-bit integer or a float compare inline, without the call through the part.
+enum class Rapide : uint8_t { Non, Cardinal, Entier, Reel };
 
 struct Index {
     std::vector<PartieCle> Parties;
+    Rapide Genre = Rapide::Non;
     uint32_t PositionCache = 0;
     TOrdreIndex Ordre;
     bool Unique = false;
     // Numbers inserted out of key order into a non-unique index, not yet placed: an index is
     // brought up to date before anything reads it, so loading in any order costs one sort.
     std::vector<uint32_t> EnAttente;
+    std::vector<unsigned char> Cle;  // scratch: a record's key in the order's layout
 };
 
 struct Page {
@@ -50,13 +57,18 @@ struct alignas(16) Table {
     uint32_t Courant = 0;
     uint32_t TailleRecord = 0;
     uint32_t RecordsParPage = 0;
+    uint64_t InverseParPage = 0;  // turns the division by RecordsParPage into a multiplication
     uint32_t NombreIndex = 0;
     uint32_t PositionCourante = 0;
     int32_t IndexCourant = -1;
     unsigned char* Tampon = nullptr;
     unsigned char* RecordCourant = nullptr;
     std::vector<Index> Indexes;
-    LongSet Libres{};
+    // Free numbers: ordered (the smallest is reused) and flagged by number (liveness in one read).
+    // Handed out as a value set on request only: adding to a sorted block would move it whole.
+    std::set<uint32_t> Libres;
+    std::vector<uint64_t> BitsLibres;
+    LongSet VueLibres{};
     uint32_t Capacite = 0;
     std::vector<Page> Pages;
     TPile Pile;
@@ -64,7 +76,7 @@ struct alignas(16) Table {
 
     ~Table() {
         for (Page& p : Pages) std::free(p.Donnees);
-        LongSetLiberer(Libres);
+        LongSetLiberer(VueLibres);
     }
 };
 
@@ -95,25 +107,101 @@ void Detruire(Table* t) {
 
 unsigned char* Adresse(const Table& t, uint32_t numero) {
     const uint32_t r = numero - 1;
-    return t.Pages[r / t.RecordsParPage].Donnees + std::size_t(r % t.RecordsParPage) * t.TailleRecord;
+    const uint32_t page = uint32_t((static_cast<unsigned __int128>(t.InverseParPage) * r) >> 64);
+    return t.Pages[page].Donnees + std::size_t(r - page * t.RecordsParPage) * t.TailleRecord;
 }
 
+template <typename T>
+int32_t ComparerEntiers(const unsigned char* a, const unsigned char* b) {
+    T x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return (y < x) - (x < y);
+}
+
+int32_t ComparerReelsEnPlace(const unsigned char* a, const unsigned char* b) {
+    double x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return ComparerDeuxReels(x, y);
+}
+
+// Two records, key parts in order; an undeclared part compares equal.
 int32_t ComparerCles(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    if (ix.Genre == Rapide::Cardinal) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerEntiers<uint32_t>(a + d, b + d);
+    }
+    if (ix.Genre == Rapide::Entier) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerEntiers<int32_t>(a + d, b + d);
+    }
+    if (ix.Genre == Rapide::Reel) {
+        const uint32_t d = ix.Parties[0].Decalage;
+        return ComparerReelsEnPlace(a + d, b + d);
+    }
     for (const PartieCle& p : ix.Parties) {
-        if (!p.Comparer) continue;  // an undeclared part compares equal
+        if (!p.Comparer) continue;
         const int32_t r = p.Comparer(a + p.Decalage, b + p.Decalage, p.Taille);
         if (r != 0) return r;
     }
     return 0;
 }
 
-// First position in index i whose record is not before (cle, numero).
-uint32_t Chercher(const Table& t, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
-    if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n) { return n < numero; });
-    return ix.Ordre.PremierNonAvant([&](uint32_t n) {
-        const int32_t c = ComparerCles(ix, Adresse(t, n), cle);
+// A key copy of the index order against a record.
+int32_t ComparerCopie(const Index& ix, const unsigned char* copie, const unsigned char* rec) {
+    if (ix.Genre == Rapide::Cardinal) return ComparerEntiers<uint32_t>(copie, rec + ix.Parties[0].Decalage);
+    if (ix.Genre == Rapide::Entier) return ComparerEntiers<int32_t>(copie, rec + ix.Parties[0].Decalage);
+    if (ix.Genre == Rapide::Reel) return ComparerReelsEnPlace(copie, rec + ix.Parties[0].Decalage);
+    for (const PartieCle& p : ix.Parties) {
+        if (!p.Comparer) continue;
+        const int32_t r = p.Comparer(copie + p.DecalageCle, rec + p.Decalage, p.Taille);
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
+    for (const PartieCle& p : ix.Parties)
+        if (p.Comparer) std::memcpy(ix.Cle.data() + p.DecalageCle, rec + p.Decalage, p.Taille);
+    return ix.Cle.data();
+}
+
+bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    for (const PartieCle& p : ix.Parties)
+        if (p.Comparer && std::memcmp(a + p.Decalage, b + p.Decalage, p.Taille) != 0) return false;
+    return true;
+}
+
+// First position in index i whose entry is not before (cle, numero), the key read in a record.
+uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
+    if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n, const unsigned char*) { return n < numero; });
+    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
+        const int32_t c = ComparerCopie(ix, copie, cle);
         return c < 0 || (c == 0 && n < numero);
     });
+}
+
+// Once the first record goes in, the key layout of every index is fixed.
+void FermerDefinitions(Table& t) {
+    for (Index& ix : t.Indexes) {
+        uint32_t taille = 0;
+        for (PartieCle& p : ix.Parties) {
+            if (!p.Comparer) continue;
+            p.DecalageCle = taille;
+            taille += p.Taille;
+        }
+        ix.Ordre = TOrdreIndex(taille);
+        ix.Cle.assign(taille, 0);
+        if (ix.Parties.size() == 1) {
+            const TFonctionComparaison f = ix.Parties[0].Comparer;
+            const uint32_t n = ix.Parties[0].Taille;
+            if (f == ComparerCardinal && n == 4) ix.Genre = Rapide::Cardinal;
+            if ((f == ComparerEntier || f == ComparerEntierLongueur) && n == 4) ix.Genre = Rapide::Entier;
+            if ((f == ComparerReels || f == ComparerReelsCroissants) && n == 8) ix.Genre = Rapide::Reel;
+        }
+    }
+    t.Rempli = true;
 }
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
@@ -127,7 +215,8 @@ uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
 }
 
 void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
-    ix.Ordre.Inserer(Chercher(t, ix, i, Adresse(t, numero), numero), numero);
+    const unsigned char* rec = Adresse(t, numero);
+    ix.Ordre.Inserer(Chercher(t, ix, i, rec, numero), numero, ExtraireCle(ix, rec));
 }
 
 // Places the numbers waiting in index i.
@@ -148,7 +237,7 @@ void Completer(const Table& t, Index& ix, uint32_t i) {
     ix.Ordre.Extraire(places);
     fusion.reserve(places.size() + attente.size());
     std::merge(places.begin(), places.end(), attente.begin(), attente.end(), std::back_inserter(fusion), avant);
-    ix.Ordre.Construire(fusion);
+    ix.Ordre.Construire(fusion, [&](uint32_t n) { return ExtraireCle(ix, Adresse(t, n)); });
 }
 
 void CompleterTout(Table& t) {
@@ -180,10 +269,18 @@ bool Charger(Table& t, uint32_t numero) {
     return true;
 }
 
+void MarquerLibre(Table& t, uint32_t numero, bool libre) {
+    const uint32_t r = numero - 1;
+    if (r / 64 >= t.BitsLibres.size()) t.BitsLibres.resize(r / 64 + 1, 0);
+    const uint64_t bit = uint64_t(1) << (r % 64);
+    if (libre) t.BitsLibres[r / 64] |= bit;
+    else t.BitsLibres[r / 64] &= ~bit;
+}
+
 bool EstVivant(const Table& t, uint32_t numero) {
-    if (numero < 1 || numero > t.Nombre + t.Libres.Nombre) return false;
-    uint32_t p;
-    return t.Libres.Nombre == 0 || !LongSetChercher(numero, t.Libres, p);
+    if (numero < 1 || numero > t.Nombre + t.Libres.size()) return false;
+    const uint32_t r = numero - 1;
+    return r / 64 >= t.BitsLibres.size() || !(t.BitsLibres[r / 64] >> (r % 64) & 1);
 }
 
 bool AllerAuNumero(Table& t, uint32_t numero) {
@@ -237,24 +334,25 @@ bool AjouterPage(Table& t) {
     return true;
 }
 
-// A unique index other than `numero`'s own record holding the buffer's key: its number, or 0.
+// A unique index that holds the buffer's key for a record other than `ignore`: its number, or 0.
+// An update that keeps a unique key cannot clash on it: the record itself holds that key.
 uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positions) {
     for (uint32_t i = 1; i < t.NombreIndex; ++i) {
         Index& ix = t.Indexes[i];
         if (!ix.Unique) continue;
+        if (ignore && ComparerCles(ix, Adresse(t, ignore), t.Tampon) == 0) continue;
         Completer(t, ix, i);
         const uint32_t taille = ix.Ordre.Taille();
         uint32_t p;
         // Records loaded in key order land after the last one: one comparison.
-        if (taille == 0 || ComparerCles(ix, Adresse(t, ix.Ordre.Dernier()), t.Tampon) < 0)
+        if (taille == 0 || ComparerCopie(ix, ix.Ordre.CleDerniere(), t.Tampon) < 0)
             p = taille + 1;
         else
             p = Chercher(t, ix, i, t.Tampon, 0);
         if (positions) (*positions)[i] = p;
         for (uint32_t q = p; q <= taille; ++q) {
-            const uint32_t n = ix.Ordre.Lire(q);
-            if (ComparerCles(ix, Adresse(t, n), t.Tampon) != 0) break;
-            if (n != ignore) return i;
+            if (ComparerCopie(ix, ix.Ordre.Cle(q), t.Tampon) != 0) break;
+            if (ix.Ordre.Lire(q) != ignore) return i;
         }
     }
     return 0;
@@ -264,23 +362,24 @@ uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positi
 void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUnique) {
     Index& ix = t.Indexes[i];
     if (i == 0) {
-        ix.Ordre.Inserer(numero, numero);  // every smaller number is live
+        ix.Ordre.Inserer(numero, numero, nullptr);  // every smaller number is live
         return;
     }
+    const unsigned char* rec = Adresse(t, numero);
     if (ix.Unique) {
-        ix.Ordre.Inserer(positionUnique, numero);
+        ix.Ordre.Inserer(positionUnique, numero, ExtraireCle(ix, rec));
         return;
     }
     const uint32_t taille = ix.Ordre.Taille();
     if (ix.EnAttente.empty()) {
         if (taille == 0) {
-            ix.Ordre.Ajouter(numero);
+            ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
             return;
         }
         const uint32_t dernier = ix.Ordre.Dernier();
-        const int32_t c = ComparerCles(ix, Adresse(t, dernier), Adresse(t, numero));
+        const int32_t c = ComparerCopie(ix, ix.Ordre.CleDerniere(), rec);
         if (c < 0 || (c == 0 && dernier < numero)) {
-            ix.Ordre.Ajouter(numero);
+            ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
             return;
         }
     }
@@ -326,6 +425,7 @@ bool StockageCreerTable(TTableStockage*& table, int32_t maximum, uint32_t taille
     const uint64_t parPage = t->Maximum < 0 ? kRecordsParPageIllimite : uint64_t(t->Maximum);
     t->TaillePage = uint32_t(std::min<uint64_t>(parPage * tailleRecord, kTailleMaxPageStockage));
     t->RecordsParPage = t->TaillePage / tailleRecord;
+    t->InverseParPage = UINT64_MAX / t->RecordsParPage + 1;
     t->NombreIndex = nombreIndex + 1;
     t->Indexes.resize(t->NombreIndex);
     return true;
@@ -372,10 +472,12 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     c->Nombre = s->Nombre;
     c->TailleRecord = s->TailleRecord;
     c->RecordsParPage = s->RecordsParPage;
+    c->InverseParPage = s->InverseParPage;
     c->NombreIndex = s->NombreIndex;
     c->PositionCourante = s->PositionCourante;
     c->Indexes = s->Indexes;
-    LongSetCopier(s->Libres, c->Libres);
+    c->Libres = s->Libres;
+    c->BitsLibres = s->BitsLibres;
     c->Rempli = s->Rempli;
     std::memcpy(c->Tampon, s->Tampon, s->TailleRecord);
     for (const Page& p : s->Pages) {
@@ -478,18 +580,21 @@ bool StockageAjouterRecord(TTableStockage* table) {
         StockageStatut = -2;
         return false;
     }
-    const uint32_t numero = t->Libres.Nombre ? t->Libres[1] : t->Nombre + 1;
+    const uint32_t numero = t->Libres.empty() ? t->Nombre + 1 : *t->Libres.begin();
+    if (!t->Rempli) FermerDefinitions(*t);
     if (numero > t->Capacite && !AjouterPage(*t)) {
         StockageStatut = -6;
         return false;
     }
-    if (t->Libres.Nombre) LongSetSupprimerPosition(1, t->Libres);
+    if (!t->Libres.empty()) {
+        t->Libres.erase(t->Libres.begin());
+        MarquerLibre(*t, numero, false);
+    }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     ++t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
     for (uint32_t i = 0; i < t->NombreIndex; ++i) InsererDansIndex(*t, i, numero, positions[i]);
     ++t->Nombre;
-    t->Rempli = true;
     t->Courant = numero;
     t->RecordCourant = rec;
     t->IndexCourant = -1;
@@ -514,11 +619,18 @@ bool StockageModifierRecord(TTableStockage* table) {
     unsigned char* rec = Adresse(*t, numero);
     for (uint32_t i = 1; i < t->NombreIndex; ++i) {
         Index& ix = t->Indexes[i];
-        if (ComparerCles(ix, rec, t->Tampon) == 0) continue;
+        if (ComparerCles(ix, rec, t->Tampon) == 0) {
+            // Same key, other bytes (letter case, a float within tolerance): refresh the copy.
+            if (!CleIdentique(ix, rec, t->Tampon)) {
+                Completer(*t, ix, i);
+                if (const uint32_t o = PositionDe(*t, ix, i, numero)) ix.Ordre.RemplacerCle(o, ExtraireCle(ix, t->Tampon));
+            }
+            continue;
+        }
         Completer(*t, ix, i);
         const uint32_t o = PositionDe(*t, ix, i, numero);
         if (o) ix.Ordre.Supprimer(o);
-        ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero);
+        ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero, ExtraireCle(ix, t->Tampon));
     }
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     t->RecordCourant = rec;
@@ -539,12 +651,15 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
     const uint32_t plusHaut = ordre0.Dernier();
     if (numero < plusHaut) {
-        LongSetAjouter(numero, t->Libres);
+        t->Libres.insert(numero);
+        MarquerLibre(*t, numero, true);
     } else {
         // The highest number goes: free numbers never lie above the highest live one.
         const uint32_t nouveauPlusHaut = t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0;
-        while (t->Libres.Nombre && t->Libres[t->Libres.Nombre] > nouveauPlusHaut)
-            LongSetSupprimerPosition(t->Libres.Nombre, t->Libres);
+        for (auto it = t->Libres.upper_bound(nouveauPlusHaut); it != t->Libres.end();) {
+            MarquerLibre(*t, *it, false);
+            it = t->Libres.erase(it);
+        }
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
@@ -616,7 +731,11 @@ uint32_t StockageCapacite(TTableStockage* table) { return table ? Descripteur(ta
 uint32_t StockageRecordsParPage(TTableStockage* table) { return table ? Descripteur(table)->RecordsParPage : 0; }
 
 const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table) {
-    return table ? &Descripteur(table)->Libres : nullptr;
+    if (!table) return nullptr;
+    Table* t = Descripteur(table);
+    LongSetVider(t->VueLibres);
+    for (uint32_t n : t->Libres) LongSetAjouterEnFin(n, t->VueLibres);
+    return &t->VueLibres;
 }
 
 } // namespace tvl

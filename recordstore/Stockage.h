@@ -92,6 +92,7 @@ uint32_t StockageTailleRecord(TTableStockage* table);
 uint32_t StockageNombreIndex(TTableStockage* table);  // index 0 included
 uint32_t StockageCapacite(TTableStockage* table);
 uint32_t StockageRecordsParPage(TTableStockage* table);
+// The free numbers, ascending, as a value set owned by the table and rebuilt on each call.
 const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table);
 
 // Saves the cursor of a table for the life of the object: exactly one restore for each save,

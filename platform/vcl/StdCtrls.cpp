@@ -79,6 +79,23 @@ void TCheckBox::SetCaption(const std::string& c) {
     setText(AnsiToQString(c));
 }
 
+TScrollBox::TScrollBox(QWidget* parent) : TControlT<QScrollArea>(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+}
+
+void TScrollBox::SetContenu(QWidget* contenu) {
+    setWidget(contenu);
+    contenu->setVisible(true);
+    contenu->resize(viewport()->width(), contenu->height());
+}
+
+void TScrollBox::Resize() {
+    if (QWidget* c = widget()) c->resize(viewport()->width(), c->height());
+    TControlT<QScrollArea>::Resize();
+}
+
 TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent) {
     setRange(0, 100);
     setValue(0);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QScrollArea>
 
 #include "platform/vcl/Controls.h"
 
@@ -85,6 +86,14 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     void SetCaption(const std::string& c) override;
+};
+
+// A scroll box without a frame whose content keeps the box's width (vertical scrolling only).
+class TScrollBox : public TControlT<QScrollArea> {
+public:
+    explicit TScrollBox(QWidget* parent = nullptr);
+    void SetContenu(QWidget* contenu);
+    void Resize() override;
 };
 
 class TProgressBar : public TControlT<QProgressBar> {

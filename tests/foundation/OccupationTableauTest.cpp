@@ -40,8 +40,8 @@ TEST(OccupationTableau, SuitesAleatoiresContreReference) {
     for (int essai = 0; essai < 20; ++essai) {
         TOccupationTableau o;
         Reference ref;
-        for (int pas = 0; pas < 300; ++pas) {
-            const int op = static_cast<int>(hasard() % 7);
+        for (int pas = 0; pas < 400; ++pas) {
+            const int op = static_cast<int>(hasard() % 8);
             const int32_t taille = o.Taille();
             const int32_t p = taille ? static_cast<int32_t>(hasard() % taille) : 0;
             switch (op) {
@@ -78,6 +78,16 @@ TEST(OccupationTableau, SuitesAleatoiresContreReference) {
                     ref.bits.pop_back();
                 }
                 break;
+            case 7: {
+                // Préfixe plein, le reste libre : la forme d'un tableau trié.
+                const int32_t k = taille ? static_cast<int32_t>(hasard() % taille) : 0;
+                for (int32_t q = 0; q < taille; ++q) {
+                    if (q < k) o.Positionner(q);
+                    else o.Effacer(q);
+                    ref.bits[q] = q < k;
+                }
+                break;
+            }
             case 6: {
                 int32_t attendu = -1;
                 for (int32_t q = p + 1; q < taille; ++q)
@@ -89,6 +99,7 @@ TEST(OccupationTableau, SuitesAleatoiresContreReference) {
                 break;
             }
             }
+            if (pas % 25 == 0) Verifier(o, ref);
         }
         Verifier(o, ref);
     }

@@ -1,0 +1,71 @@
+#include "recordstore/ConversionsStockage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "foundation/Codage.h"
+
+namespace tvl {
+
+namespace {
+
+std::string_view Champ(const void* p, uint32_t longueurMax) {
+    const auto* c = static_cast<const unsigned char*>(p);
+    return std::string_view(reinterpret_cast<const char*>(c + 1), std::min<uint32_t>(c[0], longueurMax));
+}
+
+} // namespace
+
+int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t) {
+    return TCustomCodage::ComparerCodes(Champ(a, 16), Champ(b, 16));
+}
+
+int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t) {
+    return TCustomCodage::ComparerCodes(Champ(a, 36), Champ(b, 36));
+}
+
+bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table) {
+    if (valeur == 0) return true;
+    if (!table || StockageTailleRecord(table) < 8) {
+        valeur = 0;
+        return false;
+    }
+    const uint32_t avant = StockageNumeroRecordCourant(table);
+    bool trouve = false;
+    if (StockageAllerAuRecord(table, valeur)) {
+        std::memcpy(&valeur, reinterpret_cast<const unsigned char*>(table) + 4, 4);
+        trouve = true;
+    } else {
+        valeur = 0;
+    }
+    StockageAllerAuRecord(table, avant);
+    return trouve;
+}
+
+bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table) {
+    if (valeur == 0) return true;
+    if (!table || StockageTailleRecord(table) < 8 || StockageNombreIndex(table) < 2) {
+        valeur = 0;
+        return false;
+    }
+    const uint32_t avant = StockageNumeroRecordCourant(table);
+    auto* tampon = reinterpret_cast<unsigned char*>(table);
+    std::memset(tampon, 0, StockageTailleRecord(table));
+    std::memcpy(tampon + 4, &valeur, 4);
+    StockageChercherCle(table, 1);
+    const bool trouve = StockageStatut == 1;
+    valeur = trouve ? StockageNumeroRecordCourant(table) : 0;
+    StockageAllerAuRecord(table, avant);
+    return trouve;
+}
+
+bool (*ConvertirPointeurEnIdent)(uint32_t&, TTableStockage*) = ConvertirPointeurEnIdentParDefaut;
+bool (*ConvertirIdentEnPointeur)(uint32_t&, TTableStockage*) = ConvertirIdentEnPointeurParDefaut;
+
+void ReinitialiserConversionsStockage() {
+    ConvertirPointeurEnIdent = ConvertirPointeurEnIdentParDefaut;
+    ConvertirIdentEnPointeur = ConvertirIdentEnPointeurParDefaut;
+}
+
+} // namespace tvl

@@ -1,0 +1,32 @@
+#pragma once
+// Between the record store and its users: index keys on coded fields, compared by the values they
+// stand for, and the record-number/Ident conversions of one record.
+#include <cstdint>
+
+#include "recordstore/Stockage.h"
+
+namespace tvl {
+
+// Key parts on a coded field: a length-prefixed string of at most 16 (17-byte field) or 36
+// (37-byte field) characters, compared by its decoded value, letter case significant; an empty
+// field sorts first. The size argument is not used.
+int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t taille);
+int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t taille);
+
+// The base-file layer's conversions of one value, installed at start-up (it maps Idents through
+// the import correspondence). The defaults work on the table alone. Both leave the table on the
+// record that was current before, reached again by number.
+//  - number to Ident: 0 stays 0 (True); a live record gives its Ident, the second 32-bit field
+//    (True); anything else gives 0 (False).
+//  - Ident to number: 0 stays 0 (True); the record holding the Ident in index 1 gives its number
+//    (True); else 0 (False).
+extern bool (*ConvertirPointeurEnIdent)(uint32_t& valeur, TTableStockage* table);
+extern bool (*ConvertirIdentEnPointeur)(uint32_t& valeur, TTableStockage* table);
+
+bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
+bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
+
+// Module: puts the defaults back.
+void ReinitialiserConversionsStockage();
+
+} // namespace tvl

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "TableFixture.h"
+#include "foundation/Codage.h"
+#include "recordstore/ConversionsStockage.h"
+
+using namespace tvl;
+using namespace tvl::test;
+
+namespace {
+
+template <std::size_t N>
+struct Champ {
+    unsigned char o[N] = {};
+    explicit Champ(const std::string& code) {
+        o[0] = uint8_t(code.size());
+        std::memcpy(o + 1, code.data(), std::min(code.size(), N - 1));
+    }
+};
+
+} // namespace
+
+TEST(ComparateursCodes, ValeursDecodees) {
+    using Court = Champ<17>;
+    using Long = Champ<37>;
+    const Court a1(TMotDePasse::Coder("Dupont", "")), a2(TMotDePasse::Coder("Dupont", "")),
+        b(TMotDePasse::Coder("dupont", "")), vide(""), c(TMotDePasse::Coder("Martin", ""));
+    EXPECT_NE(std::memcmp(a1.o, a2.o, 17), 0);  // two codings of one value differ...
+    EXPECT_EQ(ComparerCodesCourts(a1.o, a2.o, 17), 0);  // ...and stand for the same key
+    EXPECT_NE(ComparerCodesCourts(a1.o, b.o, 17), 0);   // letter case counts
+    EXPECT_EQ(ComparerCodesCourts(vide.o, a1.o, 17), -1);
+    EXPECT_EQ(ComparerCodesCourts(a1.o, vide.o, 17), 1);
+    EXPECT_EQ(ComparerCodesCourts(vide.o, vide.o, 17), 0);
+    EXPECT_EQ(ComparerCodesCourts(a1.o, c.o, 17), -1);
+    const Long l1(TLogin::Coder("jean.dupont", "")), l2(TLogin::Coder("jean.dupont", "")),
+        l3(TLogin::Coder("jean.durand", ""));
+    EXPECT_EQ(ComparerCodesLongs(l1.o, l2.o, 37), 0);
+    EXPECT_EQ(ComparerCodesLongs(l1.o, l3.o, 37), -1);
+}
+
+class ConversionsTest : public TableTest {};
+
+TEST_F(ConversionsTest, NumerosEtIdents) {
+    for (uint32_t i = 1; i <= 40; ++i) ASSERT_TRUE(Inserer(1000 + i, 0));
+    StockageAllerAuRecord(t, 40);
+    StockageSupprimerRecord(t);
+    StockageAllerAuRecord(t, 5);
+    struct Cas { uint32_t entree, sortie; bool ok; };
+    for (Cas c : {Cas{12, 1012, true}, Cas{0, 0, true}, Cas{40, 0, false}}) {
+        uint32_t v = c.entree;
+        EXPECT_EQ(ConvertirPointeurEnIdent(v, t), c.ok) << c.entree;
+        EXPECT_EQ(v, c.sortie);
+        EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);  // moved back
+    }
+    for (Cas c : {Cas{1012, 12, true}, Cas{0, 0, true}, Cas{1040, 0, false}, Cas{7, 0, false}}) {
+        uint32_t v = c.entree;
+        EXPECT_EQ(ConvertirIdentEnPointeur(v, t), c.ok) << c.entree;
+        EXPECT_EQ(v, c.sortie);
+        EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
+        EXPECT_EQ(Tampon().Ident, 1005u);
+    }
+}
