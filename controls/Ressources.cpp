@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <string>
 
+#include "foundation/Trace.h"
 #include "platform/vcl/Controls.h"
 
 namespace tvl {
@@ -139,6 +140,7 @@ int32_t CompteurCurseurs() { return gCompteur; }
 
 void InitialiserRessources() {
     gCompteur = 0;
+    TracerModule("Initialisation du module Ressources.");
     for (const Curseur& c : kCurseurs) RegisterResource(c.nom, TResourceType::Cursor, [&c] { return DessinerCurseur(c); });
     RegisterResource("MESSAGE_INFORMATION", TResourceType::Bitmap, [] { return DessinerSigne("i", QColor(40, 120, 200)); });
     RegisterResource("MESSAGE_CONFIRMATION", TResourceType::Bitmap, [] { return DessinerSigne("?", QColor(60, 140, 60)); });

@@ -128,6 +128,12 @@ bool TVyxSpeedButton::DialogKey(uint16_t key, TShiftState s) {
     return false;
 }
 
+bool TVyxSpeedButton::DialogChar(char c) {
+    if (!Enabled() || !isVisible() || !IsAccel(c, caption_)) return false;
+    Click();
+    return true;
+}
+
 void TVyxSpeedButton::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
     if (b == TMouseButton::mbLeft && Enabled()) {
         if (!down_) {

@@ -57,6 +57,7 @@ public:
     void Click() override;
     void DblClick() override;
     bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogChar(char c) override;
     void MouseDown(vcl::TMouseButton b, vcl::TShiftState s, int x, int y) override;
     void MouseMove(vcl::TShiftState s, int x, int y) override;
     void MouseUp(vcl::TMouseButton b, vcl::TShiftState s, int x, int y) override;

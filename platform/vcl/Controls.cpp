@@ -303,6 +303,19 @@ void TControlState::DoExit() {
 }
 bool TControlState::WantKey(uint16_t, TShiftState) { return false; }
 bool TControlState::DialogKey(uint16_t, TShiftState) { return false; }
+bool TControlState::DialogChar(char) { return false; }
+
+bool IsAccel(char c, const std::string& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return std::toupper(static_cast<unsigned char>(caption[i + 1])) == std::toupper(static_cast<unsigned char>(c));
+    }
+    return false;
+}
 
 namespace {
 TMouseButton Button(Qt::MouseButton b) {
@@ -318,6 +331,9 @@ bool TControlState::KeyPressEvent(QKeyEvent* k, const std::function<bool(QEvent*
         if (DialogKey(vk, s)) return true;
         if (TForm* f = ParentForm(); f && f->BroadcastDialogKey(vk, s)) return true;
         if (vk == VK_TAB) return base(k);
+    }
+    if ((s & ssAlt) && ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z'))) {
+        if (TForm* f = ParentForm(); f && f->BroadcastDialogChar(static_cast<char>(vk))) return true;
     }
     if (vk) {
         KeyDown(vk, s);

@@ -174,6 +174,8 @@ public:
     virtual bool WantKey(uint16_t key, TShiftState s);
     // A dialog key offered to the focused control first, then to every control of the form; true when used.
     virtual bool DialogKey(uint16_t key, TShiftState s);
+    // Alt and a character: true when it is the control's accelerator and the control used it.
+    virtual bool DialogChar(char c);
     // Painted by Paint (true for plain widgets) or by the Qt widget underneath.
     virtual bool OwnerPaint() const { return true; }
 
@@ -215,6 +217,9 @@ protected:
 using TControl = TControlT<QWidget>;
 using TCustomControl = TControl;
 using TGraphicControl = TControl;
+
+// True when the caption marks c as its accelerator ("&" before it, "&&" being a plain ampersand).
+bool IsAccel(char c, const std::string& caption);
 
 // A static text.
 class TLabel : public TControl {

@@ -123,6 +123,15 @@ bool TForm::BroadcastDialogKey(uint16_t key, TShiftState s) {
     return false;
 }
 
+bool TForm::BroadcastDialogChar(char c) {
+    const auto kids = findChildren<QWidget*>();
+    for (QWidget* w : kids) {
+        if (w->window() != this || !w->isVisible()) continue;
+        if (auto* ctl = dynamic_cast<TControlState*>(w); ctl && ctl->DialogChar(c)) return true;
+    }
+    return false;
+}
+
 void TForm::Paint() {
     TControl::Paint();
     if (OnPaint) OnPaint(this);

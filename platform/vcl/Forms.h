@@ -45,6 +45,8 @@ public:
 
     // Tab, Enter or Escape offered to every control of the form; true when one used it.
     bool BroadcastDialogKey(uint16_t key, TShiftState s);
+    // Alt and a character offered to every control of the form; true when one used it.
+    bool BroadcastDialogChar(char c);
 
     std::function<void(TObject*, bool& canClose)> OnCloseQuery;
     std::function<void(TObject*, TCloseAction&)> OnClose;

@@ -187,6 +187,14 @@ TEST(BoutonRapide, ToucheEntreeEtResultatModal) {
     b->SetEnabled(false);
     QTest::keyClick(&fiche, Qt::Key_Return);
     EXPECT_EQ(clics, 1);
+    // The caption's accelerator clicks the button; "&&" is a plain ampersand.
+    b->SetEnabled(true);
+    b->SetCaption(" &Oui ");
+    QTest::keyClick(&fiche, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(clics, 2);
+    b->SetCaption("A&&B");
+    QTest::keyClick(&fiche, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(clics, 2);
 }
 
 QImage Glyphe() {
