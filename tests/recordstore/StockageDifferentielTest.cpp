@@ -75,10 +75,7 @@ struct Modele {
     uint32_t PositionCourante(uint32_t i) {
         if (indexCourant == int32_t(i)) return positionCourante;
         uint32_t p = 0;
-        if (courant && vivants.count(courant)) {
-            const auto& o = ordres[i];
-            p = uint32_t(std::find(o.begin(), o.end(), courant) - o.begin()) + 1;
-        }
+        if (courant && vivants.count(courant)) p = Chercher(i, vivants.at(courant), courant);
         indexCourant = int32_t(i);
         positionCourante = p;
         return p;
@@ -101,7 +98,9 @@ struct Modele {
     }
     void Retirer(uint32_t i, uint32_t n) {
         auto& o = ordres[i];
-        o.erase(std::find(o.begin(), o.end(), n));
+        const auto it = o.begin() + (Chercher(i, vivants.at(n), n) - 1);
+        ASSERT_EQ(*it, n);
+        o.erase(it);
     }
     bool Ajouter() {
         if (Doublon(0)) return statut = -2, false;
