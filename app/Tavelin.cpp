@@ -2,12 +2,15 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "controls/ModulesControls.h"
 #include "foundation/ModulesFondation.h"
 #include "platform/PlatformModules.h"
+#include "recordstore/ModulesRecordstore.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation()});
+    tvl::InitialiserModules(
+        {tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesRecordstore(), tvl::ModulesControls()});
     std::fputs("Tavelin : la fenêtre principale n'est pas encore construite ; rien à afficher.\n", stderr);
     tvl::FinaliserModules();
     return 0;

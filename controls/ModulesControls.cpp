@@ -1,10 +1,60 @@
 #include "controls/ModulesControls.h"
 
+#include <memory>
+
+#include "controls/AffichageEnListe.h"
+#include "controls/FichesSurDemande.h"
+#include "controls/Patienc2.h"
+#include "controls/Ressources.h"
+#include "controls/RessourcesListes.h"
+#include "controls/Traduction.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "recordstore/CrochetsReseau.h"
+
 namespace tvl {
 
 namespace {
+
+std::unique_ptr<TPatience2> gAttenteReseau;
+
+// The record-file layer reaches the windows through its hooks: messages, questions and wait windows.
+void InstallerCrochetsReseau() {
+    ReseauAfficherMessage = [](const std::string& texte, const std::string& titre) {
+        AfficherMessage(true, texte, titre, gmSimple, mbOK);
+    };
+    ReseauAfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
+        AfficherMessageTemporise(texte, "", static_cast<uint32_t>(std::max(0, delai)), gmSimple, mbOK);
+    };
+    ReseauDemanderConfirmation = [](const std::string& texte) {
+        return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+    };
+    ReseauOuvrirAttente = [](const std::string& texte) {
+        if (!gAttenteReseau) gAttenteReseau = std::make_unique<TPatience2>(nullptr, texte);
+        gAttenteReseau->Texte->SetCaption(texte);
+        gAttenteReseau->Show();
+        gAttenteReseau->Repaint();
+    };
+    ReseauFermerAttente = [] { gAttenteReseau.reset(); };
+    ReseauPatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
+        PatienterPendantProcedure(texte, procedure);
+    };
+    TraduireCleReseau = [](const std::string& cle) { return Traduire(cle); };
+}
+
+void FinaliserCrochetsReseau() {
+    ReinitialiserCrochetsReseau();
+    gAttenteReseau.reset();
+}
+
 constexpr Module kModules[] = {
-    {"Controls", nullptr, nullptr},
+    {"Ressources", InitialiserRessources, FinaliserRessources},
+    {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
+    {"VclSaisie", InitialiserSaisie, nullptr},
+    {"CrochetsReseauControles", InstallerCrochetsReseau, FinaliserCrochetsReseau},
+    {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
+    {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
+    {"FichesSurDemande", nullptr, LibererFichesEnAttente},
 };
 } // namespace
 

@@ -5,6 +5,9 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TArrayOfBit, TObjet)
+TVL_DEFINIR_CLASSE(TMethodesBitSet, TClasseNonInstanciable)
+
 namespace {
 constexpr BitSet kPlein = 0xFFFFFFFFu;
 

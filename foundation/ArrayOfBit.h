@@ -7,12 +7,15 @@
 #include <span>
 #include <vector>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 using TypeBitSetInterval = int32_t;  // 0..31
 using BitSet = uint32_t;             // bit b du mot : élément b
 
-class TArrayOfBit {
+class TArrayOfBit : public TObjet {
+    TVL_CLASSE(TArrayOfBit)
 public:
     // Marqueur « depuis le bit 0 » / « jusqu'au dernier bit » de CompterBits.
     static constexpr int32_t kBorne = INT32_MIN;
@@ -43,9 +46,9 @@ private:
     int32_t NombreMots = 0;
 };
 
-class TMethodesBitSet {
+class TMethodesBitSet : public TClasseNonInstanciable {
+    TVL_CLASSE(TMethodesBitSet)
 public:
-    TMethodesBitSet() = delete;
     // Bit n du vecteur (mot n div 32, bit n mod 32) ; faux au-delà des mots donnés.
     static bool BitPositionne(uint16_t n, std::span<const BitSet> mots);
 };

@@ -4,6 +4,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TMethodesCalendrier, TCustomTracable)
+
 namespace {
 
 constexpr int32_t kLundi = 2;

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "foundation/DateHeure.h"
+#include "foundation/Trace.h"
 
 namespace tvl {
 
-class TMethodesCalendrier {
+class TMethodesCalendrier : public TCustomTracable {
+    TVL_CLASSE(TMethodesCalendrier)
 public:
-    TMethodesCalendrier() = delete;
 
     static int32_t JoursDansMois(int32_t annee, uint8_t mois);
     static int32_t NumeroSemaine(bool iso, TDateTime date, TDateTime debut);

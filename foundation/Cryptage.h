@@ -6,21 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
-class TZoneEncryption {
+namespace rtl {
+class Stream;
+}
+
+class TZoneEncryption : public TObjet {
+    TVL_CLASSE(TZoneEncryption)
 public:
     explicit TZoneEncryption(std::string_view cle) : Cle(cle) {}
     // Brouille les octets en place ; la même opération les rétablit.
     void Appliquer(std::string& donnees) const;
+    // Tout le flux, depuis son début ; sa taille ne change pas. Lève rtl::EReadError quand il ne
+    // se relit ou ne se réécrit pas entièrement.
+    void Appliquer(rtl::Stream& flux) const;
 
 private:
     std::string Cle;
 };
 
-class TEncryption {
+class TEncryption : public TClasseNonInstanciable {
+    TVL_CLASSE(TEncryption)
 public:
-    TEncryption() = delete;
     // Les k premiers caractères tels quels, puis le reste brouillé sous ces k caractères.
     static std::string Appliquer(std::string_view texte, int32_t longueurCle);
 };

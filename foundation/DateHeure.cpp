@@ -152,34 +152,32 @@ std::string FormaterDateHeure(std::string_view motif, TDateTime date) {
         std::size_t k = i;
         while (k < motif.size() && Maj(motif[k]) == cm) ++k;
         std::size_t nb = k - i;
+        // Un ou deux chiffres, nom court, nom long.
+        const auto champ = [&nb](int32_t v, const char* court, const char* long_) -> std::string {
+            if (nb > 4) nb = 4;
+            if (nb == 4) return long_;
+            if (nb == 3) return court;
+            return nb == 2 ? Deux(v) : std::to_string(v);
+        };
+        const auto nombre = [&nb](int32_t v) {
+            if (nb > 2) nb = 2;
+            return nb == 2 ? Deux(v) : std::to_string(v);
+        };
         switch (cm) {
         case 'D':
             if (nb >= 5) {
                 sortie += DateEnTexteCourt(date);
                 nb = 5;
-            } else if (nb == 4)
-                sortie += r.NomsLongsJours[JourDeLaSemaine(date) - 1];
-            else if (nb == 3)
-                sortie += r.NomsCourtsJours[JourDeLaSemaine(date) - 1];
-            else if (nb == 2)
-                sortie += Deux(j);
-            else
-                sortie += std::to_string(j);
+            } else {
+                const int32_t js = JourDeLaSemaine(date) - 1;
+                sortie += champ(j, r.NomsCourtsJours[js], r.NomsLongsJours[js]);
+            }
             break;
         case 'M':
-            if (precedente == 'H' && nb <= 2) {
-                sortie += nb == 2 ? Deux(n) : std::to_string(n);
-            } else {
-                if (nb > 4) nb = 4;
-                if (nb == 4)
-                    sortie += r.NomsLongsMois[m - 1];
-                else if (nb == 3)
-                    sortie += r.NomsCourtsMois[m - 1];
-                else if (nb == 2)
-                    sortie += Deux(m);
-                else
-                    sortie += std::to_string(m);
-            }
+            if (precedente == 'H' && nb <= 2)
+                sortie += nombre(n);
+            else
+                sortie += champ(m, r.NomsCourtsMois[m - 1], r.NomsLongsMois[m - 1]);
             break;
         case 'Y':
             if (nb <= 2) {
@@ -192,16 +190,13 @@ std::string FormaterDateHeure(std::string_view motif, TDateTime date) {
             }
             break;
         case 'H':
-            if (nb > 2) nb = 2;
-            sortie += nb == 2 ? Deux(h) : std::to_string(h);
+            sortie += nombre(h);
             break;
         case 'N':
-            if (nb > 2) nb = 2;
-            sortie += nb == 2 ? Deux(n) : std::to_string(n);
+            sortie += nombre(n);
             break;
         case 'S':
-            if (nb > 2) nb = 2;
-            sortie += nb == 2 ? Deux(s) : std::to_string(s);
+            sortie += nombre(s);
             break;
         case 'Z':
             if (nb >= 3) {
@@ -281,16 +276,21 @@ TDateTime TexteCourtEnDate(std::string_view texte) {
     return d;
 }
 
+namespace {
+// Le nombre sans ses blancs autour ni son « + » de tête.
+std::string_view NombreNu(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    return t;
+}
+} // namespace
+
 bool EssayerTexteEnEntier(std::string_view texte, int32_t& valeur) {
-    std::size_t i = 0, f = texte.size();
-    while (i < f && texte[i] == ' ') ++i;
-    while (f > i && texte[f - 1] == ' ') --f;
-    if (i < f && texte[i] == '+') ++i;
-    if (i == f) return false;
-    const char* debut = texte.data() + i;
-    const char* fin = texte.data() + f;
-    const auto [p, ec] = std::from_chars(debut, fin, valeur);
-    return ec == std::errc() && p == fin;
+    const std::string_view t = NombreNu(texte);
+    if (t.empty()) return false;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), valeur);
+    return ec == std::errc() && p == t.data() + t.size();
 }
 
 int32_t TexteEnEntier(std::string_view texte) {
@@ -301,17 +301,11 @@ int32_t TexteEnEntier(std::string_view texte) {
 }
 
 bool EssayerTexteEnReel(std::string_view texte, double& valeur) {
-    std::size_t i = 0, f = texte.size();
-    while (i < f && texte[i] == ' ') ++i;
-    while (f > i && texte[f - 1] == ' ') --f;
-    if (i < f && texte[i] == '+') ++i;
-    if (i == f) return false;
+    const std::string_view t = NombreNu(texte);
     // Nombres écrits seulement : ni « nan » ni « inf ».
-    for (std::size_t k = i; k < f; ++k)
-        if (std::string_view("0123456789+-.eE").find(texte[k]) == std::string_view::npos) return false;
-    const char* fin = texte.data() + f;
-    const auto [p, ec] = std::from_chars(texte.data() + i, fin, valeur, std::chars_format::general);
-    return ec == std::errc() && p == fin;
+    if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), valeur, std::chars_format::general);
+    return ec == std::errc() && p == t.data() + t.size();
 }
 
 std::string ReelEnTexte(double valeur) {

@@ -11,6 +11,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TMethodesDomaine, TClasseNonInstanciable)
+
 namespace {
 
 const TChaineRessource RS_DomaineDu = {65156, "du"};

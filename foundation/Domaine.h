@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/DateHeure.h"
+#include "foundation/ObjetInterfacable.h"
 
 namespace tvl {
 
@@ -46,9 +47,9 @@ static_assert(sizeof(TypeDomaineJours) == 4);
 // Rang r (1 à 13) : bit r.
 using TypeDomaineMois = uint16_t;
 
-class TMethodesDomaine {
+class TMethodesDomaine : public TClasseNonInstanciable {
+    TVL_CLASSE(TMethodesDomaine)
 public:
-    TMethodesDomaine() = delete;
 
     static int32_t PremiereSemaine(const TypeDomaineHebdomadaire& d);
     static int32_t DerniereSemaine(const TypeDomaineHebdomadaire& d);

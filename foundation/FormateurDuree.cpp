@@ -53,6 +53,12 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
+TVL_DEFINIR_CLASSE(TErreurChaineEnDuree, TErreur, nullptr, CreerVierge<TErreurChaineEnDuree>)
+TVL_DEFINIR_CLASSE(TCustomFormateurDuree, TObjet)
+TVL_DEFINIR_CLASSE(TFormateurDureeEnHeuresEtMinutes, TCustomFormateurDuree)
+TVL_DEFINIR_CLASSE(TFormateurDureePourDebogage, TCustomFormateurDuree, CreerInstance<TFormateurDureePourDebogage>)
+
+namespace {
 std::string MessageErreurChaineEnDuree(std::string_view texte, std::string_view detail) {
     std::string m = FormaterChaine(ChargerChaineRessource(RS_ErreurChaineEnDuree_S), {texte});
     if (!detail.empty()) {
@@ -61,6 +67,17 @@ std::string MessageErreurChaineEnDuree(std::string_view texte, std::string_view 
     }
     return m;
 }
+} // namespace
+
+TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view texte, std::string_view detail)
+    : TErreur(MessageErreurChaineEnDuree(texte, detail)) {}
+
+TErreurChaineEnDuree* TErreurChaineEnDuree::CreateFmt(std::string_view texte, std::string_view format,
+                                                      std::initializer_list<TArgumentFormat> arguments) {
+    return new TErreurChaineEnDuree(texte, FormaterChaine(format, arguments));
+}
+
+void InitialiserFormateurDuree() { TGestionnaireNomsDeClasse::EnregistrerClasse(TErreurChaineEnDuree::Classe()); }
 
 TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(std::string_view uniteHeures,
                                                                    std::string_view uniteMinutes,
@@ -81,8 +98,7 @@ void TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(const TypeDuree& duree, std
     if (duree.Inferieure(0)) texte = FormaterChaine(ChargerChaineRessource(RS_FormatDureeNegative_S), {texte});
 }
 
-ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string_view texte,
-                                                                     TypeDuree& duree) const {
+TErreur* TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string_view texte, TypeDuree& duree) const {
     const std::size_t n = texte.size();
     std::size_t i = 0;
     auto run = [&](auto dans) {
@@ -172,12 +188,12 @@ ResultatLectureDuree TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string
     if (!heuresLues && !minutesLues) erreur = true;
     if (erreur) {
         duree.d = kNaN;
-        return MessageErreurChaineEnDuree(texte, detail);
+        return new TErreurChaineEnDuree(texte, detail);
     }
     int64_t total = heures * 60 + minutes;
     if (signe == "-") total = -total;
     duree = TypeDuree::DepuisUnites(1440, total);
-    return std::nullopt;
+    return nullptr;
 }
 
 void TFormateurDureePourDebogage::DureeEnChaine(const TypeDuree& duree, std::string& texte) const {
@@ -219,22 +235,22 @@ void TFormateurDureePourDebogage::DureeEnChaine(const TypeDuree& duree, std::str
     }
 }
 
-ResultatLectureDuree TFormateurDureePourDebogage::ChaineEnDuree(std::string_view texte, TypeDuree& duree) const {
+TErreur* TFormateurDureePourDebogage::ChaineEnDuree(std::string_view texte, TypeDuree& duree) const {
     if (texte == "NAN") {
         duree.d = kNaN;
-        return std::nullopt;
+        return nullptr;
     }
     if (texte == "+ infini" || texte == "- infini") {
         duree.d = texte[0] == '+' ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
-        return std::nullopt;
+        return nullptr;
     }
     double v;
     if (!EssayerTexteEnReel(texte.substr(0, texte.find(' ')), v)) {
         duree.d = kNaN;
-        return MessageErreurChaineEnDuree(texte, {});
+        return new TErreurChaineEnDuree(texte, {});
     }
     duree.d = v;
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace tvl

@@ -1,30 +1,42 @@
 #pragma once
 // Formateurs de durées : texte en heures et minutes (12h05, 1 020h34) et forme de trace.
-#include <optional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "foundation/ChaineRessource.h"
+#include "foundation/Erreurs.h"
 #include "foundation/Times.h"
 
 namespace tvl {
 
-// Résultat d'une lecture : vide en cas de succès, sinon le message d'erreur complet.
-using ResultatLectureDuree = std::optional<std::string>;
-
-class TCustomFormateurDuree {
+// Lecture manquée d'une durée : « Impossible de convertir en durée la chaîne "…". » suivi, quand il
+// y en a un, d'un blanc et du détail.
+class TErreurChaineEnDuree : public TErreur {
+    TVL_CLASSE(TErreurChaineEnDuree)
 public:
-    virtual ~TCustomFormateurDuree() = default;
+    explicit TErreurChaineEnDuree(TVierge v) : TErreur(v) {}
+    TErreurChaineEnDuree(std::string_view texte, std::string_view detail);
+    static TErreurChaineEnDuree* CreateFmt(std::string_view texte, std::string_view format,
+                                           std::initializer_list<TArgumentFormat> arguments);
+};
+
+class TCustomFormateurDuree : public TObjet {
+    TVL_CLASSE(TCustomFormateurDuree)
+public:
     virtual void DureeEnChaine(const TypeDuree& duree, std::string& texte) const = 0;
-    // Ne lève jamais : en cas d'échec la durée devient indéfinie (NaN).
-    virtual ResultatLectureDuree ChaineEnDuree(std::string_view texte, TypeDuree& duree) const = 0;
+    // nullptr en cas de succès ; sinon un TErreurChaineEnDuree temporaire (ramassé s'il n'est pas
+    // gardé) et la durée devient indéfinie (NaN). Ne lève jamais.
+    virtual TErreur* ChaineEnDuree(std::string_view texte, TypeDuree& duree) const = 0;
 };
 
 class TFormateurDureeEnHeuresEtMinutes : public TCustomFormateurDuree {
+    TVL_CLASSE(TFormateurDureeEnHeuresEtMinutes)
 public:
     TFormateurDureeEnHeuresEtMinutes(std::string_view uniteHeures, std::string_view uniteMinutes,
                                      std::string_view separateurMilliers);
     void DureeEnChaine(const TypeDuree& duree, std::string& texte) const override;
-    ResultatLectureDuree ChaineEnDuree(std::string_view texte, TypeDuree& duree) const override;
+    TErreur* ChaineEnDuree(std::string_view texte, TypeDuree& duree) const override;
 
 private:
     std::string UniteHeures;
@@ -35,13 +47,13 @@ private:
 };
 
 class TFormateurDureePourDebogage : public TCustomFormateurDuree {
+    TVL_CLASSE(TFormateurDureePourDebogage)
 public:
     void DureeEnChaine(const TypeDuree& duree, std::string& texte) const override;
-    ResultatLectureDuree ChaineEnDuree(std::string_view texte, TypeDuree& duree) const override;
+    TErreur* ChaineEnDuree(std::string_view texte, TypeDuree& duree) const override;
 };
 
-// Message d'une lecture manquée : « Impossible de convertir en durée la chaîne "…". » suivi, quand
-// il y en a un, d'un blanc et du détail.
-std::string MessageErreurChaineEnDuree(std::string_view texte, std::string_view detail);
+// Initialisation du module : la classe d'erreur se relit depuis un flux.
+void InitialiserFormateurDuree();
 
 } // namespace tvl

@@ -7,6 +7,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TMethodesMathematique, TClasseNonInstanciable)
+
 namespace {
 constexpr uint16_t kMotParDefaut = 0x1372;  // arrondi au plus proche, précision étendue
 constexpr uint16_t kMasqueArrondi = 0x0C00;

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
-class TMethodesMathematique {
+class TMethodesMathematique : public TClasseNonInstanciable {
+    TVL_CLASSE(TMethodesMathematique)
 public:
-    TMethodesMathematique() = delete;
 
     // Mot de contrôle de l'unité flottante, à la manière x87 : seul le mode d'arrondi (bits 10 et
     // 11) est effectif ici, les autres bits valent ceux du mot par défaut.

@@ -1,7 +1,9 @@
 #include "foundation/ModulesFondation.h"
 
+#include "foundation/ArrayInstances.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
+#include "foundation/FormateurDuree.h"
 #include "foundation/NombreAleatoire.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/Serialisation.h"
@@ -24,8 +26,10 @@ constexpr Module kModules[] = {
     {"Erreurs", InitialiserErreurs, nullptr},
     {"Verification", InitialiserVerification, nullptr},
     {"Times", InitialiserTimes, nullptr},
+    {"FormateurDuree", InitialiserFormateurDuree, nullptr},
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
     {"Codage", InitialiserCodage, nullptr},
+    {"Tableaux", InitialiserTableaux, nullptr},
 };
 } // namespace
 

@@ -2,6 +2,9 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TGraineFibonacci, TClasseNonInstanciable)
+TVL_DEFINIR_CLASSE(TNombreAleatoire, TClasseNonInstanciable)
+
 namespace {
 
 constexpr int kTailleTable = 146;

@@ -5,18 +5,20 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
-class TGraineFibonacci {
+class TGraineFibonacci : public TClasseNonInstanciable {
+    TVL_CLASSE(TGraineFibonacci)
 public:
-    TGraineFibonacci() = delete;
     static void Initialiser(std::string_view graine);
     static uint16_t Suivant();
 };
 
-class TNombreAleatoire {
+class TNombreAleatoire : public TClasseNonInstanciable {
+    TVL_CLASSE(TNombreAleatoire)
 public:
-    TNombreAleatoire() = delete;
     static void Initialiser(std::string_view graine) { TGraineFibonacci::Initialiser(graine); }
     static uint16_t Suivant() { return TGraineFibonacci::Suivant(); }
 };

@@ -44,6 +44,7 @@ struct TClasse {
 template <class T> TObjet* CreerInstance() { return new T(); }
 template <class T> TObjet* CreerVierge() { return new T(Vierge); }
 
+// Dans la déclaration de la classe, en tête ; la section qui suit la macro est privée.
 #define TVL_CLASSE(Nom)                                                                                     \
 public:                                                                                                     \
     static const ::tvl::TClasse classe_;                                                                    \

@@ -1,11 +1,17 @@
 #include "foundation/QzDirectory.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 
+#include "foundation/ChaineRessource.h"
+#include "foundation/Erreurs.h"
+#include "foundation/QzFile.h"
 #include "foundation/QzPath.h"
+#include "platform/windows/SystemError.h"
 
 namespace tvl {
 
@@ -47,6 +53,70 @@ std::vector<std::string> TDirectory::ListerFichiers(std::string_view dossier) {
 
 int32_t TDirectory::CompterFichiers(std::string_view dossier) {
     return static_cast<int32_t>(ListerFichiers(dossier).size());
+}
+
+namespace {
+
+const TChaineRessource RS_SuppressionFichierImpossible = {
+    64998, "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s."};
+const TChaineRessource RS_SuppressionDossierImpossible = {64999, "Impossible de supprimer le dossier \"%s\" : %s."};
+
+TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider);
+
+// Empties the open folder `fd` (taken over and closed here) whose path is `chemin`; stops at the
+// first failure. Entries are never followed through a link: a link is removed as a link.
+TErreur* ViderOuvert(int fd, const std::string& chemin) {
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return nullptr;
+    }
+    TErreur* resultat = nullptr;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n = e->d_name;
+        if (n == "." || n == "..") continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone meanwhile
+        const std::string nom = CheminDepuisSysteme(n);
+        if (S_ISDIR(st.st_mode)) {
+            resultat = SupprimerDans(fd, e->d_name, TPath::Combiner(chemin, nom), true);
+        } else if (::unlinkat(fd, e->d_name, 0) != 0) {
+            const std::string cause = win::SystemErrorText(errno);
+            resultat = new TErreur(ChargerChaineRessourceFmt(
+                RS_SuppressionFichierImpossible,
+                {std::string_view(chemin), std::string_view(nom), int64_t{st.st_mode}, std::string_view(cause)}));
+        }
+        if (resultat) break;
+    }
+    ::closedir(d);
+    return resultat;
+}
+
+// Removes the folder `nom` of the open folder `parent`, emptied first when asked.
+TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider) {
+    TErreur* e = nullptr;
+    if (vider) {
+        const int fd = ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) e = ViderOuvert(fd, chemin);
+    }
+    if (::unlinkat(parent, nom, AT_REMOVEDIR) == 0) return e;
+    const std::string cause = win::SystemErrorText(errno);
+    auto* n = new TErreur(ChargerChaineRessourceFmt(RS_SuppressionDossierImpossible,
+                                                    {std::string_view(chemin), std::string_view(cause)}));
+    if (!e) return n;
+    e->AjouterFils(n);
+    return e;
+}
+
+} // namespace
+
+TErreur* TDirectory::Vider(std::string_view dossier) {
+    const int fd = ::open(CheminSysteme(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd < 0 ? nullptr : ViderOuvert(fd, std::string(dossier));
+}
+
+TErreur* TDirectory::Supprimer(std::string_view dossier, bool vider) {
+    return SupprimerDans(AT_FDCWD, CheminSysteme(dossier).c_str(), std::string(dossier), vider);
 }
 
 } // namespace tvl

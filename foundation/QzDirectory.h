@@ -22,6 +22,12 @@ public:
     // The names of the folder's files (sub-folders excluded), in the order the system lists them.
     static std::vector<std::string> ListerFichiers(std::string_view dossier);
     static int32_t CompterFichiers(std::string_view dossier);
+    // Deletes every file and sub-folder, depth first; nullptr, or the first failure (the folder may
+    // be left half emptied). A folder that cannot be listed (missing, or a link) gives nullptr.
+    static TErreur* Vider(std::string_view dossier);
+    // Removes the folder, emptied first when `vider` is set; nullptr or the error tree: the failure
+    // to remove the folder, under the emptying's failure when there was one.
+    static TErreur* Supprimer(std::string_view dossier, bool vider);
 };
 
 } // namespace tvl

@@ -11,6 +11,7 @@
 
 #include "foundation/ChaineRessource.h"
 #include "foundation/QzPath.h"
+#include "platform/windows/SystemError.h"
 
 namespace tvl {
 
@@ -42,11 +43,6 @@ bool Egaux(std::string_view a, std::string_view b) {
 }
 
 } // namespace
-
-std::string TexteErreurSysteme(int numero) {
-    const char* t = strerrordesc_np(numero);
-    return t ? t : "Unknown error " + std::to_string(numero);
-}
 
 bool TFile::Supprimer(std::string_view fichier) { return ::unlink(CheminSysteme(fichier).c_str()) == 0; }
 
@@ -81,7 +77,7 @@ int64_t TFile::Taille(std::string_view fichier) {
     if (fd >= 0) ::close(fd);
     if (erreur)
         throw EFOpenError(FormaterChaine(kOuvertureImpossible,
-                                                    {fichier, std::string_view(TexteErreurSysteme(erreur))}));
+                                                    {fichier, std::string_view(win::SystemErrorText(erreur))}));
     return static_cast<int64_t>(st.st_size);
 }
 

@@ -38,7 +38,4 @@ public:
     static std::string CheminAbsolu(std::string_view fichier);
 };
 
-// The system's text for an error number (never translated by the process locale).
-std::string TexteErreurSysteme(int numero);
-
 } // namespace tvl

@@ -1,5 +1,6 @@
 #include "foundation/Serialisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>

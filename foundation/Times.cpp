@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TCustomTime, TClasseNonInstanciable)
+
 char SeparateurHeures = 'h';
 char SeparateurDecimal = ',';
 
@@ -101,20 +103,25 @@ std::string TCustomTime::DureeEnTexte(int32_t centiemes, bool decimal, bool avec
     return centiemes < 0 ? "-" + t : t;
 }
 
-int32_t TCustomTime::TexteEnMinutes(std::string_view texte) {
+// « [-]unités<sep>sous-unités », l'autre séparateur servant quand le premier manque ; sans
+// séparateur ou avec le séparateur en tête, tout est en sous-unités.
+static int32_t LireDeuxParties(std::string_view texte, char separateur, char autre, int64_t facteur) {
     std::string_view t = texte;
     const bool negatif = RetirerMoins(t);
-    char sep = SeparateurHeures;
-    if (t.find(sep) == std::string_view::npos) sep = SeparateurAlternatif();
-    const std::size_t p = t.find(sep);
+    if (t.find(separateur) == std::string_view::npos) separateur = autre;
+    const std::size_t p = t.find(separateur);
     int64_t total;
     if (p == std::string_view::npos)
         total = Entier(t);
     else if (p == 0)
         total = Entier(t.substr(1));
     else
-        total = Entier(t.substr(0, p)) * 60 + Entier(t.substr(p + 1));
+        total = Entier(t.substr(0, p)) * facteur + Entier(t.substr(p + 1));
     return VersEntier32(negatif ? -total : total, texte);
+}
+
+int32_t TCustomTime::TexteEnMinutes(std::string_view texte) {
+    return LireDeuxParties(texte, SeparateurHeures, SeparateurAlternatif(), 60);
 }
 
 std::string TCustomTime::MinutesEnTexte(int32_t minutes) {
@@ -137,17 +144,7 @@ int32_t TCustomTime::MinutesEnCentiemes(int32_t minutes) {
 }
 
 int32_t TCustomTime::TexteEnCentiemes(std::string_view texte) {
-    std::string_view t = texte;
-    const bool negatif = RetirerMoins(t);
-    const std::size_t p = t.find(SeparateurDecimal);
-    int64_t total;
-    if (p == std::string_view::npos)
-        total = Entier(t);
-    else if (p == 0)
-        total = Entier(t.substr(1));
-    else
-        total = Entier(t.substr(0, p)) * 100 + Entier(t.substr(p + 1));
-    return VersEntier32(negatif ? -total : total, texte);
+    return LireDeuxParties(texte, SeparateurDecimal, SeparateurDecimal, 100);
 }
 
 std::string TCustomTime::CentiemesEnTexte(int32_t centiemes, bool compact) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/ObjetInterfacable.h"
+
 namespace tvl {
 
 class IFormatter;
@@ -56,9 +58,9 @@ extern char SeparateurHeures;
 extern char SeparateurDecimal;
 void InitialiserTimes();
 
-class TCustomTime {
+class TCustomTime : public TClasseNonInstanciable {
+    TVL_CLASSE(TCustomTime)
 public:
-    TCustomTime() = delete;
 
     static char SeparateurAlternatif();
     // centiemes : centièmes d'heure (125 = 1 h 15).

@@ -1,6 +1,8 @@
 #include "foundation/Trace.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 

@@ -33,18 +33,27 @@ void ReinitialiserCrochetsReseau() {
 
 std::string Tr(const std::string& cle) { return TraduireCleReseau ? TraduireCleReseau(cle) : cle; }
 
-bool AttendreReseau(const std::function<int()>& essai, const std::string& texteAttente) {
-    int r = essai();
+bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string& texteAttente) {
+    int r = essai(0);
     if (r != 0) return r > 0;
     using Horloge = std::chrono::steady_clock;
-    const bool fenetre = !texteAttente.empty();
-    if (fenetre && ReseauOuvrirAttente) ReseauOuvrirAttente(texteAttente);
+    using Ms = std::chrono::milliseconds;
+    const int32_t pas = RythmeAttenteReseau.PasMs > 0 ? RythmeAttenteReseau.PasMs : 1;
     auto debut = Horloge::now();
+    bool fenetre = false;
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(RythmeAttenteReseau.PasMs));
-        r = essai();
+        // the window only shows once the wait is long enough for a person to see it
+        if (!fenetre && !texteAttente.empty() && Horloge::now() - debut >= Ms(2 * pas)) {
+            fenetre = true;
+            if (ReseauOuvrirAttente) ReseauOuvrirAttente(texteAttente);
+        }
+        const auto avant = Horloge::now();
+        r = essai(pas);
         if (r != 0) break;
-        if (Horloge::now() - debut >= std::chrono::milliseconds(RythmeAttenteReseau.QuestionApresMs)) {
+        // an attempt that could not wait still paces the retries
+        const auto ecoule = Horloge::now() - avant;
+        if (ecoule < Ms(pas)) std::this_thread::sleep_for(Ms(pas) - ecoule);
+        if (Horloge::now() - debut >= Ms(RythmeAttenteReseau.QuestionApresMs)) {
             const bool continuer = ReseauDemanderConfirmation && ReseauDemanderConfirmation(Tr("netfileCont"));
             if (!continuer) break;
             debut = Horloge::now();

@@ -40,9 +40,10 @@ struct RythmeAttente {
 extern RythmeAttente RythmeAttenteReseau;
 
 // Repeats the attempt until it succeeds or fails for good (attempt answers 1 success, 0 busy, -1
-// failed for good), showing the wait window with the text when it is not empty. True on success;
-// False when the attempt failed for good or the user chose to stop waiting.
-bool AttendreReseau(const std::function<int()>& essai, const std::string& texteAttente);
+// failed for good; it may wait up to the given milliseconds for a holder to let go), showing the
+// wait window with the text when it is not empty. True on success; False when the attempt failed
+// for good or the user chose to stop waiting.
+bool AttendreReseau(const std::function<int(int32_t attenteMs)>& essai, const std::string& texteAttente);
 
 // TraduireCleReseau of each key, joined as given.
 std::string Tr(const std::string& cle);

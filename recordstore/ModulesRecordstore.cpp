@@ -4,7 +4,10 @@
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
 #include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
 
 namespace tvl {
 
@@ -15,6 +18,9 @@ constexpr Module kModules[] = {
     {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
+    {"NetQa", InitialiserNetQa, FinaliserNetQa},
+    {"NetBases", InitialiserNetBases, FinaliserNetBases},
+    {"NetConnexion", InitialiserNetConnexion, FinaliserNetConnexion},
 };
 } // namespace
 

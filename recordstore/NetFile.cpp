@@ -117,6 +117,7 @@ bool FichierExiste(const std::string& chemin) {
 
 bool FichierEnLectureSeule(const std::string& chemin) {
     const std::string reel = CheminReel(chemin);
+    if (PanneSimulee("acces", reel) == EROFS) return true;
     struct stat st;
     if (::stat(reel.c_str(), &st) != 0) return false;
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(reel.c_str(), W_OK) != 0;
@@ -162,7 +163,7 @@ int DrapeauxDuMode(int32_t mode) {
 
 // Opens and locks; with creer, the file is made when missing and emptied once locked (never
 // before: emptying a file that another program holds would destroy its data).
-int Ouvrir(const std::string& chemin, int32_t mode, bool creer) {
+int Ouvrir(const std::string& chemin, int32_t mode, bool creer, int32_t attenteMs) {
     if (const int e = PanneSimulee(creer ? "creer" : "ouvrir", chemin)) {
         errno = e;
         return -1;
@@ -172,7 +173,7 @@ int Ouvrir(const std::string& chemin, int32_t mode, bool creer) {
     if (verrou == win::LockKind::Exclusive && drapeaux == O_RDONLY) drapeaux = O_RDWR;
     if (verrou == win::LockKind::Shared && drapeaux == O_WRONLY) drapeaux = O_RDWR;
     if (creer) drapeaux = (drapeaux == O_RDONLY ? O_RDWR : drapeaux) | O_CREAT;
-    const int fd = win::OpenLocked(chemin, drapeaux, verrou);
+    const int fd = win::OpenLockedWait(chemin, drapeaux, verrou, attenteMs);
     if (fd >= 0 && creer && ::ftruncate(fd, 0) != 0) {
         const int err = errno;
         ::close(fd);
@@ -189,9 +190,10 @@ void Echec() {
 
 } // namespace
 
-void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t taille, FichierEnregistrements& fichier) {
+void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t taille, FichierEnregistrements& fichier,
+                   int32_t attenteMs) {
     const std::string reel = CheminReel(chemin);
-    const int fd = Ouvrir(reel, mode, false);
+    const int fd = Ouvrir(reel, mode, false, attenteMs);
     if (fd < 0) {
         Echec();
         return;
@@ -203,9 +205,10 @@ void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t taille, Fich
     ErreurSystemeFichier = 0;
 }
 
-void FichierCreer(const std::string& chemin, int32_t mode, int32_t taille, FichierEnregistrements& fichier) {
+void FichierCreer(const std::string& chemin, int32_t mode, int32_t taille, FichierEnregistrements& fichier,
+                  int32_t attenteMs) {
     const std::string reel = CheminReel(chemin);
-    const int fd = Ouvrir(reel, mode, true);
+    const int fd = Ouvrir(reel, mode, true, attenteMs);
     if (fd < 0) {
         Echec();
         return;
@@ -252,8 +255,8 @@ void OuvrirFichierReseau(const std::string& chemin, int32_t mode, int32_t taille
     }
     // Only a file held by another program is worth waiting for; any other failure is final.
     AttendreReseau(
-        [&] {
-            FichierOuvrir(chemin, mode, taille, fichier);
+        [&](int32_t attente) {
+            FichierOuvrir(chemin, mode, taille, fichier, attente);
             if (ErreurFichier == 0) return 1;
             return win::IsSharingViolation(ErreurSystemeFichier) ? 0 : -1;
         },
@@ -272,8 +275,8 @@ bool OuvrirFichierProfils(bool repeter, bool lectureSeule) {
     }
     if (lectureSeule) return true;
     AttendreReseau(
-        [&] {
-            FichierCreer(CheminFichierProfils, kModeReseau, 1, FichierProfils);
+        [&](int32_t attente) {
+            FichierCreer(CheminFichierProfils, kModeReseau, 1, FichierProfils, attente);
             if (ErreurFichier == 0) return 1;
             return win::IsSharingViolation(ErreurSystemeFichier) ? 0 : -1;
         },

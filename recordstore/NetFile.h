@@ -60,15 +60,16 @@ extern int ErreurSystemeFichier;
 extern bool FinFichier;
 
 // Test seam: asked before each file operation ("ouvrir", "creer", "lire", "ecrire", "renommer",
-// "supprimer", "vider") with the path; a nonzero answer is the system error the operation then fails
+// "supprimer", "vider", "lister"; "acces" answered EROFS makes the file read-only) with the path; a nonzero answer is the system error the operation then fails
 // with. Empty: no fault.
 extern std::function<int(const char* operation, const std::string& chemin)> PannesFichierSimulees;
 int PanneSimulee(const char* operation, const std::string& chemin);
 
+// attenteMs: how long the open may wait for another holder to let the file go (0: not at all).
 void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t tailleEnregistrement,
-                   FichierEnregistrements& fichier);
+                   FichierEnregistrements& fichier, int32_t attenteMs = 0);
 void FichierCreer(const std::string& chemin, int32_t mode, int32_t tailleEnregistrement,
-                  FichierEnregistrements& fichier);
+                  FichierEnregistrements& fichier, int32_t attenteMs = 0);
 void FichierFermer(FichierEnregistrements& fichier);
 // Writes one record at the current position; False (and ErreurFichier 1) when not all of it went.
 bool FichierEcrire(FichierEnregistrements& fichier, const void* tampon);

@@ -13,10 +13,11 @@
 #endif
 // A layer's list is included only once the layer exists, so the layers above can be tested first.
 #if TVL_TEST_LAYER >= 2 && __has_include("objectdb/ModulesObjectdb.h")
-#include "objectdb/ModulesObjectdb.h"
 #define TVL_AVEC_OBJECTDB 1
+#include "objectdb/ModulesObjectdb.h"
 #endif
-#if TVL_TEST_LAYER >= 3
+#if TVL_TEST_LAYER >= 3 && __has_include("recordstore/ModulesRecordstore.h")
+#define TVL_AVEC_RECORDSTORE 1
 #include "recordstore/ModulesRecordstore.h"
 #endif
 #if TVL_TEST_LAYER >= 4
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
 #ifdef TVL_AVEC_OBJECTDB
         tvl::ModulesObjectdb(),
 #endif
-#if TVL_TEST_LAYER >= 3
+#ifdef TVL_AVEC_RECORDSTORE
         tvl::ModulesRecordstore(),
 #endif
 #if TVL_TEST_LAYER >= 4

@@ -108,12 +108,15 @@ void TControlState::SetName(const std::string& n) { Widget()->setObjectName(QStr
 
 void TControlState::SetBounds(int l, int t, int w, int h) {
     QWidget* wd = Widget();
+    const QSize avant = wd->size();
     if (wd->isWindow()) {
         wd->move(l, t);
         wd->resize(std::max(0, w), std::max(0, h));
     } else {
         wd->setGeometry(l, t, std::max(0, w), std::max(0, h));
     }
+    // A hidden widget gets its resize event only when shown; the children are aligned now all the same.
+    if (wd->size() != avant && !wd->isVisible()) Realign();
     if (align_ != TAlign::alNone) RequestParentAlign();
 }
 
@@ -150,9 +153,7 @@ void TControlState::Realign() {
         std::stable_sort(v.begin(), v.end(), [&](TControlState* x, TControlState* y) { return key(x) < key(y); });
         return v;
     };
-    auto place = [](TControlState* c, int l, int t, int w, int h) {
-        c->Widget()->setGeometry(l, t, std::max(0, w), std::max(0, h));
-    };
+    auto place = [](TControlState* c, int l, int t, int w, int h) { c->SetBounds(l, t, w, h); };
     for (TControlState* c : collect(TAlign::alTop)) {
         place(c, r.Left, r.Top, r.Width(), c->Height());
         r.Top += c->Height();

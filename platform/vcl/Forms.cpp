@@ -66,7 +66,6 @@ void TForm::SetVisible(bool v) {
     if (v) {
         PlaceOnShow();
         setVisible(true);
-        raise();
     } else {
         setVisible(false);
     }

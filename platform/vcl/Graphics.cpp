@@ -10,43 +10,6 @@
 
 namespace tvl::vcl {
 
-// ---- 1252 texts -------------------------------------------------------------------------------
-namespace {
-// 0x80..0x9F of code page 1252; unassigned bytes keep their own code point.
-constexpr char16_t k1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString DefaultAnsiToQString(std::string_view s) {
-    QString r;
-    r.reserve(static_cast<qsizetype>(s.size()));
-    for (char ch : s) {
-        const auto b = static_cast<unsigned char>(ch);
-        r.append(QChar(b >= 0x80 && b < 0xA0 ? k1252[b - 0x80] : char16_t(b)));
-    }
-    return r;
-}
-
-std::string DefaultQStringToAnsi(const QString& s) {
-    std::string r;
-    r.reserve(static_cast<size_t>(s.size()));
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
-        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-            r.push_back(static_cast<char>(c));
-            continue;
-        }
-        const auto* p = std::find(std::begin(k1252), std::end(k1252), c);
-        r.push_back(p != std::end(k1252) ? static_cast<char>(0x80 + (p - std::begin(k1252))) : '?');
-    }
-    return r;
-}
-} // namespace
-
-QString (*AnsiToQString)(std::string_view) = DefaultAnsiToQString;
-std::string (*QStringToAnsi)(const QString&) = DefaultQStringToAnsi;
-
 // ---- Colours ----------------------------------------------------------------------------------
 namespace {
 QColor SystemColor(uint32_t index) {

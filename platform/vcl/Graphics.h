@@ -12,15 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/windows/CodePages.h"
+
 class QPainter;
 class QPaintDevice;
 
 namespace tvl::vcl {
 
 // ---- 1252 texts at the window boundary --------------------------------------------------------
-// Replaceable so that the program's own code-page routines can serve; the defaults convert 1252.
-extern QString (*AnsiToQString)(std::string_view);
-extern std::string (*QStringToAnsi)(const QString&);
+inline QString AnsiToQString(std::string_view s) { return win::ToQString(s); }
+inline std::string QStringToAnsi(const QString& s) { return win::FromQString(s); }
 
 // ---- Geometry ---------------------------------------------------------------------------------
 struct TPoint {

@@ -6,6 +6,16 @@
 
 namespace tvl::vcl {
 
+TImage::TImage(QWidget* parent) : TControl(parent) { SetBounds(Left(), Top(), 105, 105); }
+
+void TImage::Paint() {
+    if (!Transparent) TControl::Paint();
+    if (picture_.isNull()) return;
+    if (Stretch) canvas_.StretchDraw(ClientRect(), picture_);
+    else if (Center) canvas_.Draw((Width() - picture_.width()) / 2, (Height() - picture_.height()) / 2, picture_);
+    else canvas_.Draw(0, 0, picture_);
+}
+
 TCustomEdit::TCustomEdit(QWidget* parent) : TControlT<QLineEdit>(parent) {
     color_ = clWindow;
     QObject::connect(this, &QLineEdit::textChanged, this, [this] {
@@ -67,6 +77,23 @@ TCheckBox::TCheckBox(QWidget* parent) : TControlT<QCheckBox>(parent) {}
 void TCheckBox::SetCaption(const std::string& c) {
     caption_ = c;
     setText(AnsiToQString(c));
+}
+
+TScrollBox::TScrollBox(QWidget* parent) : TControlT<QScrollArea>(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+}
+
+void TScrollBox::SetContenu(QWidget* contenu) {
+    setWidget(contenu);
+    contenu->setVisible(true);
+    contenu->resize(viewport()->width(), contenu->height());
+}
+
+void TScrollBox::Resize() {
+    if (QWidget* c = widget()) c->resize(viewport()->width(), c->height());
+    TControlT<QScrollArea>::Resize();
 }
 
 TProgressBar::TProgressBar(QWidget* parent) : TControlT<QProgressBar>(parent) {

@@ -7,10 +7,26 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QCheckBox>
+#include <QScrollArea>
 
 #include "platform/vcl/Controls.h"
 
 namespace tvl::vcl {
+
+// A picture: drawn at the top left, centred or stretched.
+class TImage : public TControl {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& img) { picture_ = img; Invalidate(); }
+    bool Stretch = false;
+    bool Center = false;
+    bool Transparent = true;
+    void Paint() override;
+
+private:
+    QImage picture_;
+};
 
 // Single-line edit: text in 1252, selection in characters.
 class TCustomEdit : public TControlT<QLineEdit> {
@@ -70,6 +86,14 @@ public:
     bool Checked() const { return isChecked(); }
     void SetChecked(bool c) { setChecked(c); }
     void SetCaption(const std::string& c) override;
+};
+
+// A scroll box without a frame whose content keeps the box's width (vertical scrolling only).
+class TScrollBox : public TControlT<QScrollArea> {
+public:
+    explicit TScrollBox(QWidget* parent = nullptr);
+    void SetContenu(QWidget* contenu);
+    void Resize() override;
 };
 
 class TProgressBar : public TControlT<QProgressBar> {

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,7 +17,53 @@ bool SetLock(int fd, short type) {
     fl.l_whence = SEEK_SET; // l_start 0 and l_len 0: the whole file, however it grows
     return fcntl(fd, F_OFD_SETLK, &fl) == 0;
 }
+short TypeOf(LockKind kind) {
+    return kind == LockKind::Shared ? F_RDLCK : kind == LockKind::Exclusive ? F_WRLCK : F_UNLCK;
+}
+
+void Wake(int) {}
+
+// A real-time signal of our own, without SA_RESTART, that interrupts a waiting lock call.
+int WakeSignal() {
+    static const int sig = [] {
+        const int s = SIGRTMIN + 3;
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sa.sa_handler = Wake;
+        sigemptyset(&sa.sa_mask);
+        sigaction(s, &sa, nullptr);
+        return s;
+    }();
+    return sig;
+}
 } // namespace
+
+bool LockWait(int fd, LockKind kind, int waitMs) {
+    if (waitMs <= 0 || kind == LockKind::None) return TryLock(fd, kind);
+    struct sigevent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.sigev_notify = SIGEV_THREAD_ID;
+    ev.sigev_signo = WakeSignal();
+    ev._sigev_un._tid = ::gettid();
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &ev, &timer) != 0) return TryLock(fd, kind);
+    // repeating, so that a tick that falls before the call blocks is followed by another
+    struct itimerspec its;
+    its.it_value.tv_sec = waitMs / 1000;
+    its.it_value.tv_nsec = static_cast<long>(waitMs % 1000) * 1000000L;
+    its.it_interval = its.it_value;
+    timer_settime(timer, 0, &its, nullptr);
+    struct flock fl;
+    std::memset(&fl, 0, sizeof fl);
+    fl.l_type = TypeOf(kind);
+    fl.l_whence = SEEK_SET;
+    const int r = fcntl(fd, F_OFD_SETLKW, &fl);
+    const int err = errno;
+    timer_delete(timer);
+    if (r == 0) return true;
+    errno = (err == EINTR || err == EAGAIN || err == EACCES) ? EWOULDBLOCK : err;
+    return false;
+}
 
 bool TryLock(int fd, LockKind kind) {
     switch (kind) {
@@ -33,9 +81,13 @@ void Unlock(int fd) {
 bool IsSharingViolation(int err) { return err == EWOULDBLOCK || err == EAGAIN; }
 
 int OpenLocked(const std::string& path, int flags, LockKind kind, mode_t perms) {
+    return OpenLockedWait(path, flags, kind, 0, perms);
+}
+
+int OpenLockedWait(const std::string& path, int flags, LockKind kind, int waitMs, mode_t perms) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, perms);
     if (fd < 0) return -1;
-    if (kind != LockKind::None && !TryLock(fd, kind)) {
+    if (kind != LockKind::None && !LockWait(fd, kind, waitMs)) {
         const int err = (errno == EACCES || errno == EAGAIN) ? EWOULDBLOCK : errno;
         ::close(fd);
         errno = err;

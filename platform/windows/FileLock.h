@@ -18,8 +18,14 @@ enum class LockKind {
 // descriptor, or -1 with errno set; EWOULDBLOCK means that another description holds the file.
 int OpenLocked(const std::string& path, int flags, LockKind kind, mode_t perms = 0666);
 
+// Same, waiting up to waitMs for the holder to let go (0: no wait); EWOULDBLOCK when it did not.
+int OpenLockedWait(const std::string& path, int flags, LockKind kind, int waitMs, mode_t perms = 0666);
+
 // Takes or changes the lock of an open descriptor without waiting; false with errno on refusal.
 bool TryLock(int fd, LockKind kind);
+// Takes the lock, waiting up to waitMs for it (queued in the kernel, so the waiter gets the file
+// as soon as it is let go); false with EWOULDBLOCK when the time ran out.
+bool LockWait(int fd, LockKind kind, int waitMs);
 void Unlock(int fd);
 
 // True when err is the refusal of a lock held by another description.

@@ -8,10 +8,8 @@
 using tvl::TArrayOfBit;
 
 namespace {
-TArrayOfBit Bits(int32_t taille, std::initializer_list<int32_t> poses) {
-    TArrayOfBit b(taille);
+void Poser(TArrayOfBit& b, std::initializer_list<int32_t> poses) {
     for (int32_t i : poses) b.PoserBit(i, true);
-    return b;
 }
 std::vector<int32_t> Poses(const TArrayOfBit& b) {
     std::vector<int32_t> r;
@@ -19,10 +17,8 @@ std::vector<int32_t> Poses(const TArrayOfBit& b) {
         if (b.Bit(i)) r.push_back(i);
     return r;
 }
-TArrayOfBit Pleins(int32_t taille) {
-    TArrayOfBit b(taille);
-    for (int32_t i = 0; i < taille; ++i) b.PoserBit(i, true);
-    return b;
+void Remplir(TArrayOfBit& b) {
+    for (int32_t i = 0; i < b.GetTaille(); ++i) b.PoserBit(i, true);
 }
 } // namespace
 
@@ -41,7 +37,8 @@ TEST(ArrayOfBit, Vide) {
 }
 
 TEST(ArrayOfBit, QuaranteBitsPoses) {
-    const TArrayOfBit b = Pleins(40);
+    TArrayOfBit b(40);
+    Remplir(b);
     EXPECT_EQ(b.PremierBitLibre(), 40);
     EXPECT_EQ(b.CompterBits(0, 5), 6);
     EXPECT_EQ(b.CompterBits(TArrayOfBit::kBorne, TArrayOfBit::kBorne), 40);
@@ -57,7 +54,8 @@ TEST(ArrayOfBit, QuaranteBitsPoses) {
 }
 
 TEST(ArrayOfBit, RecherchesDeBits) {
-    const TArrayOfBit b = Bits(70, {0, 1, 2, 5, 33, 64});
+    TArrayOfBit b(70);
+    Poser(b, {0, 1, 2, 5, 33, 64});
     EXPECT_EQ(b.PremierBitLibre(), 3);
     EXPECT_EQ(b.NiemeBitPositionne(4), 5);
     EXPECT_EQ(b.NiemeBitPositionne(5), 33);
@@ -107,7 +105,8 @@ TEST(ArrayOfBit, DecalagesDeBits) {
 }
 
 TEST(ArrayOfBit, ChangementDeTaille) {
-    TArrayOfBit b = Pleins(32);
+    TArrayOfBit b(32);
+    Remplir(b);
     b.SetTaille(20);
     EXPECT_EQ(b.GetNombreMots(), 1);
     EXPECT_EQ(b.PremierBitLibre(), 20);

@@ -41,8 +41,11 @@ TEST(Cryptage, BrouillageSymetrique) {
     std::string zone = "donnees";
     TZoneEncryption("k").Appliquer(zone);
     EXPECT_NE(zone, "donnees");
-    TZoneEncryption("k").Appliquer(zone);
-    EXPECT_EQ(zone, "donnees");
+    // Le flux entier, quelle que soit sa position, garde sa taille.
+    rtl::MemoryStream m(std::vector<uint8_t>(zone.begin(), zone.end()));
+    m.SetPosition(3);
+    TZoneEncryption("k").Appliquer(m);
+    EXPECT_EQ(std::string(m.Bytes().begin(), m.Bytes().end()), "donnees");
 }
 
 TEST(Codage, AllerRetourDesValeursCodees) {

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/Erreurs.h"
 #include "foundation/QzDirectory.h"
 #include "foundation/QzFile.h"
 #include "foundation/QzPath.h"
@@ -26,6 +28,8 @@ public:
     std::string chemin = win::FromQString(dir_.path());
     std::string operator/(std::string_view nom) const { return TPath::Combiner(chemin, nom); }
     void Ecrire(std::string_view nom, std::string_view contenu = "x") const {
+        const std::size_t p = nom.rfind('/');
+        if (p != std::string_view::npos) TDirectory::Creer(*this / nom.substr(0, p));
         std::ofstream(CheminSysteme(*this / nom), std::ios::binary) << contenu;
     }
 };
@@ -112,4 +116,75 @@ TEST(Dossiers, CreerListerCompter) {
     d.Ecrire("fichier");
     EXPECT_FALSE(TDirectory::Creer(d / "fichier/x"));
     EXPECT_FALSE(TDirectory::Existe(d / "fichier"));
+}
+
+TEST(Dossiers, SupprimerEtVider) {
+    Dossier d;
+    d.Ecrire("a/f1");
+    d.Ecrire("a/b/c/f2");
+    TDirectory::Creer(d / "a/vide");
+    EXPECT_EQ(TDirectory::Vider(d / "a"), nullptr);
+    EXPECT_TRUE(TDirectory::Existe(d / "a"));
+    EXPECT_FALSE(TPath::Existe(d / "a/f1"));
+    EXPECT_FALSE(TPath::Existe(d / "a/b"));
+    EXPECT_EQ(TDirectory::Supprimer(d / "a", false), nullptr);
+    EXPECT_FALSE(TDirectory::Existe(d / "a"));
+
+    // Emptying a missing folder is no error; removing it is.
+    EXPECT_EQ(TDirectory::Vider(d / "absent"), nullptr);
+    std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "absent", true));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "absent") + "\" : Le fichier ou le dossier sp\xE9" "cifi\xE9 est introuvable.");
+    EXPECT_EQ(e->NombreFils(), 0);
+
+    // A folder that is not empty is not removed without the flag.
+    d.Ecrire("plein/f");
+    e.reset(TDirectory::Supprimer(d / "plein", false));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "plein") + "\" : Le dossier n'est pas vide.");
+    EXPECT_TRUE(TFile::Existe(d / "plein/f"));
+}
+
+// A link inside the folder is removed as a link: what it points to is never emptied.
+TEST(Dossiers, LiensJamaisSuivis) {
+    Dossier d;
+    d.Ecrire("dehors/garde.txt");
+    d.Ecrire("dehors/sous/garde2.txt");
+    d.Ecrire("cible/f");
+    ASSERT_EQ(::symlink(CheminSysteme(d / "dehors").c_str(), CheminSysteme(d / "cible/lien-dossier").c_str()), 0);
+    ASSERT_EQ(::symlink(CheminSysteme(d / "dehors/garde.txt").c_str(), CheminSysteme(d / "cible/lien-fichier").c_str()), 0);
+    TDirectory::Creer(d / "cible/sous");
+    ASSERT_EQ(::symlink("../../dehors", CheminSysteme(d / "cible/sous/lien").c_str()), 0);
+
+    EXPECT_EQ(TDirectory::Supprimer(d / "cible", true), nullptr);
+    EXPECT_FALSE(TPath::Existe(d / "cible"));
+    EXPECT_TRUE(TFile::Existe(d / "dehors/garde.txt"));
+    EXPECT_TRUE(TFile::Existe(d / "dehors/sous/garde2.txt"));
+
+    // The folder named may not be a link either: nothing behind it is touched.
+    ASSERT_EQ(::symlink(CheminSysteme(d / "dehors").c_str(), CheminSysteme(d / "lien").c_str()), 0);
+    EXPECT_EQ(TDirectory::Vider(d / "lien"), nullptr);
+    std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "lien", true));
+    EXPECT_TRUE(e);
+    EXPECT_TRUE(TFile::Existe(d / "dehors/garde.txt"));
+}
+
+// The first file that cannot be deleted stops the walk; the failures of the folders that could then
+// not be removed come under it, innermost first.
+TEST(Dossiers, EchecDansLeParcours) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user may delete anything";
+    Dossier d;
+    d.Ecrire("a/verrou/f");
+    ASSERT_EQ(::chmod(CheminSysteme(d / "a/verrou").c_str(), 0500), 0);
+    std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "a", true));
+    ::chmod(CheminSysteme(d / "a/verrou").c_str(), 0700);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetMessage().rfind("Impossible de supprimer le fichier \"" + (d / "a/verrou") + "/f\" (ATTR=81", 0), 0u)
+        << e->GetMessage();
+    ASSERT_EQ(e->NombreFils(), 2);
+    EXPECT_EQ(static_cast<TErreur*>(e->Fils(0))->GetMessage(),
+              "Impossible de supprimer le dossier \"" + (d / "a/verrou") + "\" : Le dossier n'est pas vide.");
+    EXPECT_EQ(static_cast<TErreur*>(e->Fils(1))->GetMessage(),
+              "Impossible de supprimer le dossier \"" + (d / "a") + "\" : Le dossier n'est pas vide.");
+    EXPECT_TRUE(TFile::Existe(d / "a/verrou/f"));
 }

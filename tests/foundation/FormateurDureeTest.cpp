@@ -2,12 +2,22 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "foundation/FormateurDuree.h"
+#include "platform/rtl/Stream.h"
 
 using namespace tvl;
 
 namespace {
+// Lit le texte ; rend le message de l'erreur, vide en cas de succès.
+std::string Lire(const TCustomFormateurDuree& f, std::string_view texte, TypeDuree& d) {
+    std::unique_ptr<TErreur> e(f.ChaineEnDuree(texte, d));
+    if (!e) return {};
+    EXPECT_TRUE(e->InheritsFrom(TErreurChaineEnDuree::Classe()));
+    return e->GetMessage();
+}
+
 const std::string kImpossible = "Impossible de convertir en dur\xE9" "e la cha\xEEne ";
 
 std::string Ecrire(const TCustomFormateurDuree& f, double jours) {
@@ -40,7 +50,7 @@ TEST(FormateurDuree, LecturesReussies) {
     };
     for (const auto& c : cas) {
         TypeDuree d;
-        EXPECT_EQ(f.ChaineEnDuree(c.texte, d), std::nullopt) << c.texte;
+        EXPECT_EQ(Lire(f, c.texte, d), "") << c.texte;
         EXPECT_EQ(d.EnUnites(1440), c.minutes) << c.texte;
     }
 }
@@ -63,16 +73,14 @@ TEST(FormateurDuree, LecturesManquees) {
     };
     for (const auto& c : cas) {
         TypeDuree d{1.0};
-        const auto r = f.ChaineEnDuree(c.texte, d);
-        ASSERT_TRUE(r.has_value()) << c.texte;
-        EXPECT_EQ(*r, kImpossible + "\"" + c.texte + "\"." + c.detail) << c.texte;
+        EXPECT_EQ(Lire(f, c.texte, d), kImpossible + "\"" + c.texte + "\"." + c.detail) << c.texte;
         EXPECT_TRUE(d.EstIndefinie()) << c.texte;
     }
     const TFormateurDureeEnHeuresEtMinutes g("h", "mn", " ");
     TypeDuree d;
-    EXPECT_EQ(g.ChaineEnDuree("2x05", d).value_or(""),
+    EXPECT_EQ(Lire(g, "2x05", d),
               kImpossible + "\"2x05\". Unit\xE9 inconnue \"x\", les unit\xE9s connues sont \"h\" et \"mn\".");
-    EXPECT_EQ(g.ChaineEnDuree("2h05mn", d), std::nullopt);
+    EXPECT_EQ(Lire(g, "2h05mn", d), "");
     EXPECT_EQ(d.EnUnites(1440), 125);
 }
 
@@ -87,13 +95,25 @@ TEST(FormateurDuree, FormeDeTrace) {
 
     for (const char* texte : {"NAN", "+ infini", "- infini", "1.5 soit 1 jour 12 heures", "-0.25"}) {
         TypeDuree d;
-        EXPECT_EQ(f.ChaineEnDuree(texte, d), std::nullopt) << texte;
+        EXPECT_EQ(Lire(f, texte, d), "") << texte;
     }
     TypeDuree d;
-    f.ChaineEnDuree("1.5 soit", d);
+    Lire(f, "1.5 soit", d);
     EXPECT_EQ(d.d, 1.5);
-    f.ChaineEnDuree("- infini", d);
+    Lire(f, "- infini", d);
     EXPECT_TRUE(std::isinf(d.d) && d.d < 0);
-    EXPECT_EQ(f.ChaineEnDuree("nan", d).value_or(""), kImpossible + "\"nan\".");
+    EXPECT_EQ(Lire(f, "nan", d), kImpossible + "\"nan\".");
     EXPECT_TRUE(d.EstIndefinie());
+}
+
+TEST(FormateurDuree, ErreurConstruiteEtRelue) {
+    std::unique_ptr<TErreur> e(TErreurChaineEnDuree::CreateFmt("3x", "(%s %d)", {"ligne", int64_t{4}}));
+    EXPECT_EQ(e->GetMessage(), kImpossible + "\"3x\". (ligne 4)");
+    rtl::MemoryStream m;
+    TBinaryFormatter f(&m);
+    f.EcrireObjet(e.get(), nullptr);
+    m.SetPosition(0);
+    std::unique_ptr<TObjet> relu(f.LireObjet(nullptr));
+    ASSERT_TRUE(relu && relu->InheritsFrom(TErreurChaineEnDuree::Classe()));
+    EXPECT_EQ(static_cast<TErreur*>(relu.get())->GetMessage(), e->GetMessage());
 }

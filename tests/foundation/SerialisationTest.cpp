@@ -246,3 +246,38 @@ TEST(Serialisation, FluxEntiers) {
         }
     }
 }
+
+namespace {
+// Une classe d'écriture : elle écrit seulement l'entier du point, et recrée le point à la lecture.
+class TFormatEssai : public TCustomFormatSerialisation {
+    TVL_CLASSE(TFormatEssai)
+public:
+    static void Ecrire(TObjet* instance, IInterface* f) {
+        Supports<IFormatter>(f)->EcrireEntier(static_cast<TPoint*>(instance)->x);
+    }
+    static void Lire(TObjet* instance, IInterface* f) {
+        Supports<IFormatter>(f)->LireEntier(static_cast<TPoint*>(instance)->x);
+    }
+    static TObjet* CreerEtLire(ClasseRef c, IInterface* f) {
+        std::unique_ptr<TObjet> o(c->vierge());
+        Lire(o.get(), f);
+        return o.release();
+    }
+    static constexpr TOperationsFormatSerialisation operations{&Ecrire, &Lire, &CreerEtLire};
+};
+TVL_DEFINIR_CLASSE(TFormatEssai, TCustomFormatSerialisation, nullptr, nullptr, nullptr, &TFormatEssai::operations)
+} // namespace
+
+TEST(Serialisation, ClasseDEcriture) {
+    TGestionnaireNomsDeClasse::EnregistrerClasse(TPoint::Classe());
+    TGestionnaireNomsDeClasse::EnregistrerClasse(TFormatEssai::Classe());
+    TPoint p;
+    p.x = 9;
+    rtl::MemoryStream m;
+    TBinaryFormatter f(&m);
+    f.EcrireObjet(&p, TFormatEssai::Classe());
+    EXPECT_EQ(m.Bytes(), Hex("06000000 54506F696E74 0C000000 54466F726D61744573736169 09000000"));
+    m.SetPosition(0);
+    std::unique_ptr<TObjet> o(f.LireObjet(nullptr));
+    EXPECT_EQ(Transtyper<TPoint>(o.get())->x, 9);
+}

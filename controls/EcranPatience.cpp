@@ -1,0 +1,130 @@
+#include "controls/EcranPatience.h"
+
+#include <algorithm>
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+TVyxPanel* Bande(QWidget* parent, const char* nom, int hauteur) {
+    auto* p = new TVyxPanel(parent);
+    p->SetName(nom);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetHeight(hauteur);
+    p->SetTop(100000);  // stacked in creation order
+    p->SetAlign(TAlign::alTop);
+    return p;
+}
+} // namespace
+
+TFichePatience::TFichePatience() {
+    SetName("FichePatience");
+    SetCaption("Patientez");
+    SetBorderStyle(TFormBorderStyle::bsToolWindow);
+    SetStayOnTop(true);
+    PanelFond = new TVyxPanel(this);
+    PanelFond->SetName("PanelFond");
+    PanelFond->SetBevelOuter(TBevelCut::bvNone);
+    PanelFond->SetBorderWidth(10);
+    PanelFond->SetAlign(TAlign::alClient);
+    PanelTexte = Bande(PanelFond, "PanelTexte", 41);
+    PanelTexte->SansRaccourci = true;
+    PanelTrace = Bande(PanelFond, "PanelTrace", 300);
+    Memo1 = new TMemo(PanelTrace);
+    Memo1->SetName("Memo1");
+    Memo1->SetReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->SetAlign(TAlign::alClient);
+    PanelGauge = Bande(PanelFond, "PanelGauge", 44);
+    Gauge = new TProgressBar(PanelGauge);
+    Gauge->SetName("Gauge");
+    Gauge->SetBounds(0, 12, 400, 20);
+    PanelPourcent = new TVyxPanel(PanelGauge);
+    PanelPourcent->SetName("PanelPourcent");
+    PanelPourcent->SetBevelOuter(TBevelCut::bvNone);
+    PanelPourcent->SetWidth(50);
+    PanelPourcent->SetAlign(TAlign::alRight);
+    PanelPourcent->SetCaption("0%");
+    Gauge->SetAlign(TAlign::alClient);
+    PanelBouton = Bande(PanelFond, "PanelBouton", 45);
+    BtnInterrompre = new TButton(PanelBouton);
+    BtnInterrompre->SetName("BtnInterrompre");
+    BtnInterrompre->SetCaption("  Interrompre");
+    BtnInterrompre->SetBounds(0, 10, 110, 25);
+    BtnInterrompre->OnClick = [this](TObject*) { InterrompreClick(); };
+    PanelBouton->OnResize = [this](TObject*) { BtnInterrompre->SetLeft((PanelBouton->Width() - BtnInterrompre->Width()) / 2); };
+    OnShow = [this, base = OnShow](TObject* s) {
+        Dimensionner();
+        if (base) base(s);
+    };
+}
+
+void TFichePatience::Dimensionner() {
+    int h = 51;
+    if (BtnInterrompre->Enabled()) h += 45;
+    if (PanelGauge->Visible()) h += 44;
+    if (PanelTrace->Visible()) h += 300;
+    TCanvas mesure;
+    mesure.Font.Assign(PanelTexte->Font());
+    int w = mesure.TextWidth(PanelTexte->Caption()) + 2 * PanelFond->TotalBorder() + 10;
+    w = std::max(w, PanelTrace->Visible() ? 590 : 250);
+    SetBounds(Left(), Top(), w, h);
+}
+
+void TFichePatience::DefinirTexte(const std::string& texte) {
+    PanelTexte->SetCaption(texte);
+    Dimensionner();
+    Application().ProcessMessages();
+}
+
+void TFichePatience::DefinirPosition(int32_t n) {
+    if (Maximum == 0) return;
+    Position = std::clamp(n, 0, Maximum);
+    DefinirPourcentage(static_cast<int32_t>(static_cast<int64_t>(Position) * 100 / Maximum));
+}
+
+void TFichePatience::DefinirPourcentage(int32_t p) {
+    p = std::clamp(p, 0, 100);
+    if (p == Gauge->Position()) return;
+    Gauge->SetPosition(p);
+    PanelPourcent->SetCaption(std::to_string(p) + "%");
+    Application().ProcessMessages();
+}
+
+void TFichePatience::AjouterTrace(const std::string& texte) {
+    const std::string t = RecentEnPremier ? texte + Memo1->Text() : Memo1->Text() + texte;
+    Memo1->SetText(t);
+    Memo1->Repaint();
+}
+
+void TFichePatience::InterrompreClick() { Interrompu = true; }
+
+void TFichePatience::Terminer() {
+    Termine = true;
+    Interrompu = false;
+    BtnInterrompre->SetEnabled(true);
+    BtnInterrompre->SetCaption("Fermer");
+    AjouterTrace("Fin de traitement\r\n");
+    while (!Interrompu && isVisible() && !Application().Terminated()) Application().HandleMessage();
+}
+
+TFichePatience* CreerFichePatience(const std::string& titre, const std::string& texte, bool avecJauge, bool interruptible,
+                                   bool avecTrace, bool traceRecentEnPremier) {
+    auto* f = new TFichePatience();
+    f->SetCaption(titre);
+    f->PanelTexte->SetCaption(texte);
+    f->PanelGauge->SetVisible(avecJauge);
+    f->BtnInterrompre->SetEnabled(interruptible);
+    f->PanelBouton->SetVisible(interruptible || avecTrace);
+    f->PanelTrace->SetVisible(avecTrace);
+    f->RecentEnPremier = traceRecentEnPremier;
+    if (!interruptible) {
+        f->Termine = true;
+        f->BtnInterrompre->SetCaption("Fermer");
+    }
+    f->Dimensionner();
+    return f;
+}
+
+} // namespace tvl

@@ -1,0 +1,619 @@
+#include "controls/VclSaisie.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/SaisieDuree.h"
+#include "controls/VCLEdit.h"
+#include "platform/vcl/Forms.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+TFinSaisie FinSaisie = 0;
+
+QPointer<TChampsSaisieSimple> ChampSaisieSimple;
+QPointer<TChampsSaisieTexte> ChampSaisieTexte;
+QPointer<TChampsSaisieNumerique> ChampSaisieNumerique;
+QPointer<TChampsSaisieImage> ChampSaisieImage;
+QPointer<TChampsSaisieDate> ChampSaisieDate;
+
+std::function<decltype(SaisirDansRectangle)> ProcSaisirDansRectangle;
+std::function<decltype(SaisirTexteDansRectangle)> ProcSaisirTexteDansRectangle;
+std::function<decltype(SaisirNombreDansRectangle)> ProcSaisirNombreDansRectangle;
+std::function<decltype(SaisirImageDansRectangle)> ProcSaisirImageDansRectangle;
+std::function<decltype(SaisirDateDansRectangle)> ProcSaisirDateDansRectangle;
+
+namespace {
+TTestSaisieEnCours gTestSaisie = TesterChampSaisieActif;
+} // namespace
+
+// ---- Key tests --------------------------------------------------------------------------------
+bool TesterToucheEntree(uint16_t k, TShiftState, bool, bool, TypeToucheDeValidation& t) {
+    if (k != VK_RETURN) return false;
+    t = tvRetour;
+    return true;
+}
+bool TesterToucheTabulation(uint16_t k, TShiftState, bool, bool, TypeToucheDeValidation& t) {
+    if (k != VK_TAB) return false;
+    t = tvTabulationAvant;
+    return true;
+}
+bool TesterToucheEntreeOuTabulation(uint16_t k, TShiftState s, bool d, bool f, TypeToucheDeValidation& t) {
+    return TesterToucheTabulation(k, s, d, f, t) || TesterToucheEntree(k, s, d, f, t);
+}
+bool TesterToucheNavigation(uint16_t k, TShiftState s, bool auDebut, bool aLaFin, TypeToucheDeValidation& t) {
+    const bool shift = s & ssShift, ctrl = s & ssCtrl;
+    TypeToucheDeValidation r = tvAucune;
+    switch (k) {
+        case VK_TAB: r = shift ? tvTabulationArriere : tvTabulationAvant; break;
+        case VK_RETURN: if (!shift) r = tvRetour; break;
+        case VK_PRIOR: r = tvPageHaut; break;
+        case VK_NEXT: r = tvPageBas; break;
+        case VK_END: if (ctrl) r = tvFin; break;
+        case VK_HOME: if (ctrl) r = tvDebut; break;
+        case VK_LEFT: if (ctrl || auDebut) r = tvFlecheGauche; break;
+        case VK_RIGHT: if (ctrl || aLaFin) r = tvFlecheDroite; break;
+        case VK_UP: if (!shift) r = tvFlecheHaut; break;
+        case VK_DOWN: if (!shift) r = tvFlecheBas; break;
+        default: break;
+    }
+    if (r == tvAucune) return false;
+    t = r;
+    return true;
+}
+
+// ---- Shared rules -----------------------------------------------------------------------------
+bool TChampsSaisieCommun::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    auDebut = aLaFin = false;
+    return false;
+}
+
+bool TChampsSaisieCommun::ToucheValidation(uint16_t& key, TShiftState s) {
+    if (key == VK_ESCAPE) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+        return true;
+    }
+    bool auDebut = false, aLaFin = false;
+    PositionsAuxBords(auDebut, aLaFin);
+    if (!TestTouche || !TestTouche(key, s, auDebut, aLaFin, Touche)) return false;
+    if (Obligatoire && Vide()) return false;
+    FinSaisie |= fsValidee | fsConfirmee;
+    key = 0;
+    return true;
+}
+
+bool TChampsSaisieCommun::Retour() {
+    if (Obligatoire && Vide()) return true;
+    FinSaisie |= fsValidee;
+    return true;
+}
+
+void TChampsSaisieCommun::Quitter(bool) {
+    if (FinSaisie == 0) {
+        if (Obligatoire && Vide()) FinSaisie |= fsAbandonnee;
+        else FinSaisie |= fsValidee | fsConfirmee | fsSortie;
+    } else if ((FinSaisie & fsSortie) && Obligatoire && Vide()) {
+        FinSaisie = fsAbandonnee;
+    }
+}
+
+void TChampsSaisieCommun::TerminerSaisie(bool valider) {
+    if (!valider) FinSaisie |= fsAbandonnee;
+    else if (Obligatoire && Vide()) FinSaisie |= fsAbandonnee;
+    else FinSaisie |= fsValidee | fsConfirmee | fsSortie;
+}
+
+namespace {
+// Tab is an ordinary key for the field only when its key test takes it.
+bool VeutTabulation(TTestToucheValidation test, uint16_t key, TShiftState s) {
+    TypeToucheDeValidation jetee = tvAucune;
+    return key == VK_TAB && test && test(key, s, false, false, jetee);
+}
+} // namespace
+
+// ---- Single-line field ------------------------------------------------------------------------
+TChampsSaisieSimple::TChampsSaisieSimple(QWidget* owner, bool avecBord) : TCustomEdit(owner) {
+    setVisible(false);
+    AutoSelect = false;
+    FinSaisie = 0;
+    SetBorderStyle(avecBord ? TBorderStyle::bsSingle : TBorderStyle::bsNone);
+}
+
+std::string TChampsSaisieSimple::Valeur() const {
+    const std::string t = Text();
+    const size_t d = t.find_first_not_of(' ');
+    if (d == std::string::npos) return {};
+    return t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+
+bool TChampsSaisieSimple::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    auDebut = !hasSelectedText() && cursorPosition() == 0;
+    aLaFin = !hasSelectedText() && cursorPosition() == static_cast<int>(text().size());
+    return true;
+}
+
+bool TChampsSaisieSimple::WantKey(uint16_t key, TShiftState s) {
+    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
+}
+
+bool TChampsSaisieSimple::DialogKey(uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE) return false;
+    FinSaisie |= fsAbandonnee;
+    return true;
+}
+
+void TChampsSaisieSimple::KeyDown(uint16_t& key, TShiftState s) {
+    TCustomEdit::KeyDown(key, s);
+    if (key) ToucheValidation(key, s);
+}
+
+void TChampsSaisieSimple::KeyPress(char& key) {
+    TCustomEdit::KeyPress(key);
+    if (key == '\r') {
+        Retour();
+        key = 0;
+    } else if (key == 27) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+    } else if (TypeDonnee != TTypeDonnee::tdChaine && TypeDonnee != TTypeDonnee::tdHeure &&
+               static_cast<unsigned char>(key) >= 32 && !(key >= '0' && key <= '9') && key != '-') {
+        key = 0;
+    }
+}
+
+void TChampsSaisieSimple::DoExit() {
+    TCustomEdit::DoExit();
+    Quitter(false);
+}
+
+// ---- Numeric field ----------------------------------------------------------------------------
+namespace {
+// Two arrows beside the numeric field: one step up or down.
+class TSpinner : public TControl {
+public:
+    TSpinner(QWidget* parent, TChampsSaisieNumerique* champ) : TControl(parent), champ_(champ) {}
+    void Paint() override {
+        TControl::Paint();
+        TRect r = ClientRect();
+        Frame3D(canvas_, r, clBtnHighlight, clBtnShadow, 1);
+        const int m = Height() / 2;
+        canvas_.Brush.Color = clBtnText;
+        canvas_.Pen.Color = clBtnText;
+        const int cx = Width() / 2;
+        canvas_.Polygon({{cx - 3, m - 3}, {cx + 3, m - 3}, {cx, m - 6}});
+        canvas_.Polygon({{cx - 3, m + 3}, {cx + 3, m + 3}, {cx, m + 6}});
+    }
+    void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+        TControl::MouseDown(b, s, x, y);
+        if (!champ_) return;
+        const double v = LireNombre(champ_->Text()) + (y < Height() / 2 ? 1 : -1);
+        if (v >= 0 || champ_->AccepterNegatif) {
+            std::string t = FormaterNombre(v, 0, SeparateurDecimal);
+            champ_->SetText(t);
+        }
+        champ_->SetFocus();
+    }
+
+private:
+    QPointer<TChampsSaisieNumerique> champ_;
+};
+} // namespace
+
+TChampsSaisieNumerique::TChampsSaisieNumerique(QWidget* owner, bool avecSpinner) : TChampsSaisieSimple(owner, false) {
+    if (avecSpinner && owner) {
+        Spinner = new TSpinner(owner, this);
+        Spinner->setVisible(false);
+    }
+}
+
+TChampsSaisieNumerique::~TChampsSaisieNumerique() { delete Spinner.data(); }
+
+void TChampsSaisieNumerique::KeyPress(char& key) {
+    if (key == '-' && !AccepterNegatif) {
+        key = 0;
+        return;
+    }
+    if (key == '.') key = SeparateurDecimal;
+    if (static_cast<unsigned char>(key) >= 32 && !(key >= '0' && key <= '9') && key != '-' && key != ',' && key != '.') {
+        key = 0;
+        return;
+    }
+    if ((key == ',' || key == '.') && Masque.find_first_of(".,") == std::string::npos) {
+        key = 0;
+        return;
+    }
+    const TTypeDonnee t = TypeDonnee;
+    TypeDonnee = TTypeDonnee::tdChaine;  // the numeric rules above replace the simple field's
+    TChampsSaisieSimple::KeyPress(key);
+    TypeDonnee = t;
+}
+
+// ---- Picture field ----------------------------------------------------------------------------
+TChampsSaisieImage::TChampsSaisieImage(QWidget* owner) : TChampsSaisieSimple(owner, false) {}
+
+void TChampsSaisieImage::DefinirMasque(const std::string& masque) {
+    // The picture's digits become required digits; anything else stays as a literal.
+    QString m;
+    for (char c : masque) m += (c == '9' || c == '#' || c == 'h' || c == 'm') ? QChar('9') : QChar(c);
+    setInputMask(m + ";0");
+}
+
+bool TChampsSaisieImage::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    auDebut = aLaFin = false;
+    return true;
+}
+
+void TChampsSaisieImage::DoExit() { TChampsSaisieSimple::DoExit(); }
+
+// ---- Multi-line field -------------------------------------------------------------------------
+TChampsSaisieTexte::TChampsSaisieTexte(QWidget* owner) : TMemo(owner) {
+    SetBorderStyle(TBorderStyle::bsSingle);
+    setVisible(false);
+    FinSaisie = 0;
+}
+
+bool TChampsSaisieTexte::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    const QTextCursor c = textCursor();
+    auDebut = !c.hasSelection() && c.position() == 0;
+    aLaFin = !c.hasSelection() && c.atEnd();
+    return true;
+}
+
+bool TChampsSaisieTexte::WantKey(uint16_t key, TShiftState s) {
+    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
+}
+
+bool TChampsSaisieTexte::DialogKey(uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE) return false;
+    FinSaisie |= fsAbandonnee;
+    return true;
+}
+
+void TChampsSaisieTexte::KeyDown(uint16_t& key, TShiftState s) {
+    TMemo::KeyDown(key, s);
+    majuscule_ = s & ssShift;
+    if (!key) return;
+    if (ToucheValidation(key, s)) return;
+    if (key == VK_RETURN && (s & ssShift)) {
+        // A Shift+Enter that validates nothing is a plain line break.
+        insertPlainText("\n");
+        key = 0;
+    }
+}
+
+void TChampsSaisieTexte::KeyPress(char& key) {
+    TMemo::KeyPress(key);
+    if (key == 27) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+    } else if (key == '\r' && EntreeValide && !majuscule_) {
+        Retour();
+        key = 0;
+    } else if (MaxLength > 0 && static_cast<unsigned char>(key) >= 32 && static_cast<int>(Text().size()) >= MaxLength &&
+               !textCursor().hasSelection()) {
+        key = 0;
+    }
+}
+
+void TChampsSaisieTexte::DoExit() {
+    TMemo::DoExit();
+    if (FinSaisie == 0) {
+        if (!ValiderEnSortant || (Obligatoire && Vide())) FinSaisie |= fsAbandonnee;
+        else FinSaisie |= fsValidee | fsSortie;
+    } else if ((FinSaisie & fsSortie) && Obligatoire && Vide()) {
+        FinSaisie = fsAbandonnee;
+    }
+}
+
+// ---- Date field -------------------------------------------------------------------------------
+TChampsSaisieDate::TChampsSaisieDate(QWidget* owner) : TDateTimePicker(owner) {
+    setVisible(false);
+    FinSaisie = 0;
+    setFrame(false);
+}
+
+bool TChampsSaisieDate::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    auDebut = aLaFin = false;
+    return true;
+}
+
+bool TChampsSaisieDate::WantKey(uint16_t key, TShiftState s) {
+    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
+}
+
+bool TChampsSaisieDate::DialogKey(uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE) return false;
+    FinSaisie |= fsAbandonnee;
+    return true;
+}
+
+void TChampsSaisieDate::KeyDown(uint16_t& key, TShiftState s) {
+    TDateTimePicker::KeyDown(key, s);
+    if (!key) return;
+    if (key == VK_DELETE && !Obligatoire) {
+        efface_ = true;
+        FinSaisie |= fsValidee;
+        Touche = tvRetour;
+        key = 0;
+        return;
+    }
+    ToucheValidation(key, s);
+}
+
+void TChampsSaisieDate::KeyPress(char& key) {
+    TDateTimePicker::KeyPress(key);
+    if (key == '\r') {
+        Retour();
+        key = 0;
+    } else if (key == 27) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+    }
+}
+
+void TChampsSaisieDate::DoExit() {
+    TDateTimePicker::DoExit();
+    Quitter(false);
+}
+
+// ---- The common run ---------------------------------------------------------------------------
+namespace saisie {
+
+void Placer(QWidget* champ, const TRect& r) {
+    if (r.Empty()) {
+        champ->setVisible(false);
+        return;
+    }
+    champ->raise();
+    champ->setGeometry(r.Left, r.Top, std::max(0, r.Width() - 1), std::max(0, r.Height() - 1));
+    if (auto* e = qobject_cast<QLineEdit*>(champ)) e->setTextMargins(2, 0, 2, 0);
+    champ->setVisible(true);
+    champ->repaint();
+    champ->setFocus(Qt::OtherFocusReason);
+}
+
+bool Boucle(QWidget* champ, TChampsSaisieCommun* commun, TTestToucheValidation test, TypeToucheDeValidation& touche,
+            const std::function<void()>& apresBoucle) {
+    QPointer<QWidget> garde(champ);
+    auto ancien = Application().OnException;
+    Application().OnException = [](std::exception_ptr e) {
+        FinSaisie |= fsException;
+        Application().ShowException(e);
+    };
+    commun->TestTouche = test ? test : TesterToucheEntree;
+    while (FinSaisie == 0 && garde) Application().HandleMessage();
+    Application().OnException = ancien;
+    if (!garde) return false;
+    champ->setVisible(false);
+    touche = commun->Touche;
+    if (apresBoucle) apresBoucle();
+    return !(FinSaisie & fsAbandonnee) && (FinSaisie & fsValidee);
+}
+
+} // namespace saisie
+
+namespace {
+
+TFont PoliceDe(QWidget* w) {
+    if (auto* c = dynamic_cast<TControlState*>(w)) {
+        TFont f;
+        f.Assign(c->Font());
+        return f;
+    }
+    return TFont();
+}
+
+template <class Champ> void Preparer(Champ* champ, QWidget* parent, bool obligatoire) {
+    champ->SetFont(PoliceDe(parent));
+    champ->Obligatoire = obligatoire;
+}
+
+bool SaisirDansRectangleParDefaut(QWidget* parent, TTypeDonnee type, const TRect& r, int longueurMax, bool selectionTout,
+                                  bool obligatoire, bool avecBord, TTestToucheValidation test,
+                                  TypeToucheDeValidation& touche, std::string& texte) {
+    if (TerminerChampSaisieActif(false)) return false;
+    QPointer<TChampsSaisieSimple> champ = new TChampsSaisieSimple(parent, avecBord);
+    Preparer(champ.data(), parent, obligatoire);
+    champ->TypeDonnee = type;
+    champ->SetMaxLength(longueurMax);
+    champ->SetText(texte);
+    champ->setSelection(0, longueurMax);
+    champ->AutoSelect = selectionTout;
+    ChampSaisieSimple = champ;
+    const TRect place = Bounds(r.Left, r.Top, r.Width(), r.Height());
+    champ->setFixedHeight(std::max(0, r.Height() - 1));
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, place);
+    if (selectionTout) champ->selectAll();
+    const bool ok = saisie::Boucle(champ, champ, test, touche);
+    if (ok && champ) texte = champ->Valeur();
+    delete champ.data();
+    ChampSaisieSimple = nullptr;
+    return ok;
+}
+
+bool SaisirTexteDansRectangleParDefaut(QWidget* parent, const TRect& r, int longueurMax, bool obligatoire,
+                                       bool validerEnSortant, TTestToucheValidation test,
+                                       TypeToucheDeValidation& touche, std::string& texte, bool entreeValide) {
+    if (TerminerChampSaisieActif(false)) return false;
+    QPointer<TChampsSaisieTexte> champ = new TChampsSaisieTexte(parent);
+    Preparer(champ.data(), parent, obligatoire);
+    champ->SetBorderStyle(TBorderStyle::bsNone);
+    champ->MaxLength = longueurMax;
+    champ->ValiderEnSortant = validerEnSortant;
+    champ->EntreeValide = entreeValide;
+    champ->SetText(texte);
+    ChampSaisieTexte = champ;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, r);
+    const bool ok = saisie::Boucle(champ, champ, test, touche);
+    // A nested entry took the shared reference over: this one ends unvalidated.
+    const bool remplace = ChampSaisieTexte != champ;
+    if (ok && champ && !remplace) texte = champ->Text();
+    delete champ.data();
+    if (!remplace) ChampSaisieTexte = nullptr;
+    return ok && !remplace;
+}
+
+bool SaisirNombreDansRectangleParDefaut(QWidget* parent, TTypeDonnee type, const TRect& r, const std::string& masque,
+                                        bool avecSpinner, bool selectionTout, bool obligatoire,
+                                        TTestToucheValidation test, TypeToucheDeValidation& touche, std::string& texte,
+                                        bool accepterNegatif) {
+    if (TerminerChampSaisieActif(false)) return false;
+    QPointer<TChampsSaisieNumerique> champ = new TChampsSaisieNumerique(parent, avecSpinner);
+    Preparer(champ.data(), parent, obligatoire);
+    champ->TypeDonnee = type;
+    champ->Masque = masque;
+    champ->AccepterNegatif = accepterNegatif;
+    champ->SetMaxLength(static_cast<int>(masque.size()) + (accepterNegatif ? 1 : 0));
+    champ->SetText(texte);
+    champ->AutoSelect = selectionTout;
+    ChampSaisieNumerique = champ;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, r);
+    if (champ->Spinner && !r.Empty()) {
+        const int h = champ->height();
+        champ->resize(champ->width() - (r.Height() - 1) / 2, h);
+        champ->Spinner->setGeometry(champ->x() + champ->width(), champ->y() - 1, h / 2 - 1, h + 2);
+        champ->Spinner->setVisible(true);
+        champ->Spinner->raise();
+    }
+    if (selectionTout) champ->selectAll();
+    const bool ok = saisie::Boucle(champ, champ, test, touche, [&] {
+        if (champ && champ->Spinner) {
+            champ->Spinner->raise();
+            champ->Spinner->setVisible(false);
+        }
+    });
+    if (ok && champ) {
+        std::string v = champ->Valeur();
+        if (auto p = v.find(','); p != std::string::npos) v[p] = SeparateurDecimal;
+        texte = v;
+    }
+    delete champ.data();
+    ChampSaisieNumerique = nullptr;
+    return ok;
+}
+
+bool SaisirImageDansRectangleParDefaut(QWidget* parent, TTypeDonnee type, const TRect& r, const char* masque,
+                                       bool selectionTout, bool obligatoire, TTestToucheValidation test,
+                                       TypeToucheDeValidation& touche, std::string& texte) {
+    QPointer<TChampsSaisieImage> champ = new TChampsSaisieImage(parent);
+    Preparer(champ.data(), parent, obligatoire);
+    champ->TypeDonnee = type;
+    champ->DefinirMasque(masque ? masque : (type == TTypeDonnee::tdHeure ? "99:99" : ""));
+    champ->SetText(texte);
+    champ->AutoSelect = selectionTout;
+    ChampSaisieImage = champ;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, r);
+    champ->deselect();
+    champ->setCursorPosition(static_cast<int>(champ->text().size()));
+    const bool ok = saisie::Boucle(champ, champ, test, touche);
+    if (ok && champ) texte = champ->Valeur();
+    delete champ.data();
+    ChampSaisieImage = nullptr;
+    return ok;
+}
+
+bool SaisirDateDansRectangleParDefaut(QWidget* parent, const TRect& r, bool obligatoire, double dateMin, double dateMax,
+                                      bool deroulant, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                                      double& date) {
+    QPointer<TChampsSaisieDate> champ = new TChampsSaisieDate(parent);
+    Preparer(champ.data(), parent, obligatoire);
+    if (dateMin > 0) champ->SetMinDate(dateMin);
+    if (dateMax > 0) champ->SetMaxDate(dateMax);
+    champ->SetDropDown(deroulant);
+    champ->SetDate(date);
+    if (deroulant) {
+        QObject::connect(champ->calendarWidget(), &QCalendarWidget::clicked, champ, [c = champ.data()] {
+            FinSaisie = static_cast<TFinSaisie>((FinSaisie | fsValidee) & ~fsAbandonnee);
+            c->Touche = tvRetour;
+        });
+    }
+    ChampSaisieDate = champ;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, Rect(r.Left - 2, r.Top - 2, r.Right, r.Bottom));
+    if (!r.Empty()) champ->setGeometry(r.Left - 2, r.Top - 2, r.Width() + 1, r.Height() + 1);
+    const bool ok = saisie::Boucle(champ, champ, test, touche);
+    if (ok && champ) date = std::floor(champ->Valeur());
+    delete champ.data();
+    ChampSaisieDate = nullptr;
+    return ok;
+}
+
+} // namespace
+
+bool SaisirDansRectangle(QWidget* parent, TTypeDonnee type, const TRect& r, int longueurMax, bool selectionTout,
+                         bool obligatoire, bool avecBord, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                         std::string& texte) {
+    if (!ProcSaisirDansRectangle) ProcSaisirDansRectangle = SaisirDansRectangleParDefaut;
+    return ProcSaisirDansRectangle(parent, type, r, longueurMax, selectionTout, obligatoire, avecBord, test, touche, texte);
+}
+
+bool SaisirTexteDansRectangle(QWidget* parent, const TRect& r, int longueurMax, bool obligatoire, bool validerEnSortant,
+                              TTestToucheValidation test, TypeToucheDeValidation& touche, std::string& texte,
+                              bool entreeValide) {
+    if (!ProcSaisirTexteDansRectangle) ProcSaisirTexteDansRectangle = SaisirTexteDansRectangleParDefaut;
+    return ProcSaisirTexteDansRectangle(parent, r, longueurMax, obligatoire, validerEnSortant, test, touche, texte, entreeValide);
+}
+
+bool SaisirNombreDansRectangle(QWidget* parent, TTypeDonnee type, const TRect& r, const std::string& masque,
+                               bool avecSpinner, bool selectionTout, bool obligatoire, TTestToucheValidation test,
+                               TypeToucheDeValidation& touche, std::string& texte, bool accepterNegatif) {
+    if (!ProcSaisirNombreDansRectangle) ProcSaisirNombreDansRectangle = SaisirNombreDansRectangleParDefaut;
+    return ProcSaisirNombreDansRectangle(parent, type, r, masque, avecSpinner, selectionTout, obligatoire, test, touche,
+                                         texte, accepterNegatif);
+}
+
+bool SaisirImageDansRectangle(QWidget* parent, TTypeDonnee type, const TRect& r, const char* masque, bool selectionTout,
+                              bool obligatoire, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                              std::string& texte) {
+    if (!ProcSaisirImageDansRectangle) ProcSaisirImageDansRectangle = SaisirImageDansRectangleParDefaut;
+    return ProcSaisirImageDansRectangle(parent, type, r, masque, selectionTout, obligatoire, test, touche, texte);
+}
+
+bool SaisirDateDansRectangle(QWidget* parent, const TRect& r, bool obligatoire, double dateMin, double dateMax,
+                             bool deroulant, TTestToucheValidation test, TypeToucheDeValidation& touche, double& date) {
+    if (!ProcSaisirDateDansRectangle) ProcSaisirDateDansRectangle = SaisirDateDansRectangleParDefaut;
+    return ProcSaisirDateDansRectangle(parent, r, obligatoire, dateMin, dateMax, deroulant, test, touche, date);
+}
+
+bool TesterChampSaisieActif() {
+    auto visible = [](QWidget* w) { return w && w->isVisible(); };
+    return visible(ChampSaisieSimple) || visible(ChampSaisieTexte) || visible(ChampSaisieNumerique) ||
+           visible(ChampSaisieImage) || visible(ChampSaisieDate) || SaisieDureeEnCours() || EditionModaleEnCours;
+}
+
+TTestSaisieEnCours DefinirTestSaisieEnCours(TTestSaisieEnCours test) {
+    const TTestSaisieEnCours ancien = gTestSaisie;
+    gTestSaisie = test;
+    return ancien;
+}
+
+bool TerminerChampSaisieActif(bool abandon) {
+    if (!gTestSaisie || !gTestSaisie()) return false;
+    FinSaisie |= fsValidee;
+    if (abandon) {
+        FinSaisie |= fsAbandonnee;
+        if (ChampSaisieDate && ChampSaisieDate->isVisible() && ChampSaisieDate->calendarPopup())
+            ChampSaisieDate->calendarWidget()->window()->hide();
+    } else {
+        FinSaisie |= fsConfirmee | fsSortie;
+    }
+    return true;
+}
+
+void InitialiserSaisie() {
+    gTestSaisie = TesterChampSaisieActif;
+    FinSaisie = 0;
+}
+
+} // namespace tvl

@@ -1,0 +1,169 @@
+#pragma once
+// Modal in-place entry: a field is opened over a rectangle of any control and the caller turns the message
+// loop until the end state FinSaisie is set. One entry at a time; the end state is shared with the other
+// in-place editors. The Saisir routines go through replaceable routines (scripted answers in tests).
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+enum TypeToucheDeValidation : uint8_t {
+    tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut, tvFin,
+    tvPageHaut, tvPageBas, tvFlecheGauche, tvFlecheDroite
+};
+
+enum : uint8_t { fsValidee = 1, fsAbandonnee = 2, fsException = 4, fsConfirmee = 8, fsSortie = 16 };
+using TFinSaisie = uint8_t;
+extern TFinSaisie FinSaisie;
+
+using TTestToucheValidation = bool (*)(uint16_t touche, vcl::TShiftState etat, bool auDebut, bool aLaFin,
+                                       TypeToucheDeValidation& resultat);
+bool TesterToucheEntree(uint16_t, vcl::TShiftState, bool, bool, TypeToucheDeValidation&);
+bool TesterToucheTabulation(uint16_t, vcl::TShiftState, bool, bool, TypeToucheDeValidation&);
+bool TesterToucheEntreeOuTabulation(uint16_t, vcl::TShiftState, bool, bool, TypeToucheDeValidation&);
+bool TesterToucheNavigation(uint16_t, vcl::TShiftState, bool, bool, TypeToucheDeValidation&);
+
+// Data types of the fields.
+enum class TTypeDonnee : uint8_t { tdChaine, tdEntierCourt, tdMot, tdEntier, tdReel, tdHeure };
+
+// What the five field kinds share: the end-state rules.
+class TChampsSaisieCommun {
+public:
+    virtual ~TChampsSaisieCommun() = default;
+    bool Obligatoire = false;
+    TTestToucheValidation TestTouche = TesterToucheEntree;
+    TypeToucheDeValidation Touche = tvAucune;
+    // Validates (or abandons) from outside.
+    void TerminerSaisie(bool valider);
+
+protected:
+    virtual bool Vide() const = 0;
+    virtual bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const;
+    // The shared handling of keys and of leaving; true when the key was used.
+    bool ToucheValidation(uint16_t& key, vcl::TShiftState s);
+    bool Retour();
+    void Quitter(bool image);
+};
+
+class TChampsSaisieSimple : public vcl::TCustomEdit, public TChampsSaisieCommun {
+public:
+    TChampsSaisieSimple(QWidget* owner, bool avecBord);
+    TTypeDonnee TypeDonnee = TTypeDonnee::tdChaine;
+    std::string Valeur() const;  // leading and trailing blanks removed
+    bool WantKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override;
+    void KeyPress(char& key) override;
+    void DoExit() override;
+
+protected:
+    bool Vide() const override { return Valeur().empty(); }
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+};
+
+class TChampsSaisieNumerique : public TChampsSaisieSimple {
+public:
+    TChampsSaisieNumerique(QWidget* owner, bool avecSpinner);
+    ~TChampsSaisieNumerique() override;
+    bool AccepterNegatif = false;
+    QPointer<QWidget> Spinner;
+    std::string Masque;
+    void KeyPress(char& key) override;
+};
+
+class TChampsSaisieImage : public TChampsSaisieSimple {
+public:
+    explicit TChampsSaisieImage(QWidget* owner);
+    void DefinirMasque(const std::string& masque);
+
+protected:
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+    void DoExit() override;
+};
+
+class TChampsSaisieTexte : public vcl::TMemo, public TChampsSaisieCommun {
+public:
+    explicit TChampsSaisieTexte(QWidget* owner);
+    bool ValiderEnSortant = false;
+    bool EntreeValide = true;
+    bool WantKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override;
+    void KeyPress(char& key) override;
+    void DoExit() override;
+
+protected:
+    bool Vide() const override { return Text().empty(); }
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+
+private:
+    bool majuscule_ = false;
+};
+
+class TChampsSaisieDate : public vcl::TDateTimePicker, public TChampsSaisieCommun {
+public:
+    explicit TChampsSaisieDate(QWidget* owner);
+    double Valeur() const { return efface_ ? 0 : Date(); }
+    bool WantKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override;
+    void KeyPress(char& key) override;
+    void DoExit() override;
+
+protected:
+    bool Vide() const override { return false; }
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+
+private:
+    bool efface_ = false;
+};
+
+// The field of each kind in progress (null otherwise).
+extern QPointer<TChampsSaisieSimple> ChampSaisieSimple;
+extern QPointer<TChampsSaisieTexte> ChampSaisieTexte;
+extern QPointer<TChampsSaisieNumerique> ChampSaisieNumerique;
+extern QPointer<TChampsSaisieImage> ChampSaisieImage;
+extern QPointer<TChampsSaisieDate> ChampSaisieDate;
+
+bool SaisirDansRectangle(QWidget* parent, TTypeDonnee type, const vcl::TRect& r, int longueurMax, bool selectionTout,
+                         bool obligatoire, bool avecBord, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                         std::string& texte);
+bool SaisirTexteDansRectangle(QWidget* parent, const vcl::TRect& r, int longueurMax, bool obligatoire,
+                              bool validerEnSortant, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                              std::string& texte, bool entreeValide);
+bool SaisirNombreDansRectangle(QWidget* parent, TTypeDonnee type, const vcl::TRect& r, const std::string& masque,
+                               bool avecSpinner, bool selectionTout, bool obligatoire, TTestToucheValidation test,
+                               TypeToucheDeValidation& touche, std::string& texte, bool accepterNegatif);
+bool SaisirImageDansRectangle(QWidget* parent, TTypeDonnee type, const vcl::TRect& r, const char* masque,
+                              bool selectionTout, bool obligatoire, TTestToucheValidation test,
+                              TypeToucheDeValidation& touche, std::string& texte);
+bool SaisirDateDansRectangle(QWidget* parent, const vcl::TRect& r, bool obligatoire, double dateMin, double dateMax,
+                             bool deroulant, TTestToucheValidation test, TypeToucheDeValidation& touche, double& date);
+
+// The replaceable routines behind the Saisir routines; empty until the first call installs the fields.
+extern std::function<decltype(SaisirDansRectangle)> ProcSaisirDansRectangle;
+extern std::function<decltype(SaisirTexteDansRectangle)> ProcSaisirTexteDansRectangle;
+extern std::function<decltype(SaisirNombreDansRectangle)> ProcSaisirNombreDansRectangle;
+extern std::function<decltype(SaisirImageDansRectangle)> ProcSaisirImageDansRectangle;
+extern std::function<decltype(SaisirDateDansRectangle)> ProcSaisirDateDansRectangle;
+
+bool TerminerChampSaisieActif(bool abandon);
+bool TesterChampSaisieActif();
+using TTestSaisieEnCours = bool (*)();
+TTestSaisieEnCours DefinirTestSaisieEnCours(TTestSaisieEnCours test);
+
+// The common run of every entry over a created field: placement, exception event, message loop.
+// Returns the end state's verdict (validated and not abandoned); the field is freed afterwards.
+namespace saisie {
+void Placer(QWidget* champ, const vcl::TRect& r);
+bool Boucle(QWidget* champ, TChampsSaisieCommun* commun, TTestToucheValidation test, TypeToucheDeValidation& touche,
+            const std::function<void()>& apresBoucle = {});
+} // namespace saisie
+
+void InitialiserSaisie();
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/Modules.h"
+
+namespace tvl {
+// Les modules de la base d'objets, dans l'ordre d'initialisation.
+ListeModules ModulesObjectdb();
+} // namespace tvl

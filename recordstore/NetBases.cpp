@@ -1,0 +1,547 @@
+#include "recordstore/NetBases.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/windows/Collation.h"
+#include "platform/windows/FileLock.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetQa.h"
+
+namespace tvl {
+
+const char* const TagsFichiersFixes[4] = {".TVL", ".USR", ".CMP", ".CMF"};
+const int32_t TaillesFichiersFixes[4] = {1, 15, 24, 2080};
+
+std::vector<UtilisateurBase> TableUtilisateursBase;
+std::vector<PaireUtilisateurs> TablePairesUtilisateurs;
+std::vector<AvisModification> TableAvis;
+bool TablesFixesLues = false;
+namespace {
+// Notices of TableAvis that were read from the file; those after them were posted since.
+size_t AvisLus = 0;
+} // namespace
+std::string NomConnexion;
+std::string CodeUtilisateurCourant = "SPR";
+bool ConnexionEtablie = false;
+bool AvisEmis = false;
+bool AvisConsommes = false;
+bool EchecApplicationAvis = false;
+bool ConsultationForcee = false;
+int32_t ProfondeurVerrou = 0;
+uint8_t ModeVerrou = 0;
+FichierEnregistrements FichiersFixes[4];
+std::function<void(FluxFichier&)> LecteurEnTete;
+std::function<void(FluxFichier&)> EcrivainEnTete;
+std::function<void()> AvantApplicationAvis;
+std::function<void()> ApresApplicationAvis;
+
+// ---------------------------------------------------------------- codecs
+
+namespace {
+
+void CoderChaine(const std::string& s, size_t capacite, uint8_t* disque) {
+    const size_t n = std::min(s.size(), capacite);
+    std::memset(disque, 0, capacite + 1);
+    disque[0] = static_cast<uint8_t>(n);
+    std::memcpy(disque + 1, s.data(), n);
+}
+
+std::string DecoderChaine(const uint8_t* disque, size_t capacite) {
+    const size_t n = std::min<size_t>(disque[0], capacite);
+    return std::string(reinterpret_cast<const char*>(disque + 1), n);
+}
+
+void CoderMot32(uint32_t v, uint8_t* d) {
+    for (int i = 0; i < 4; ++i) d[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint32_t DecoderMot32(const uint8_t* d) {
+    return static_cast<uint32_t>(d[0]) | static_cast<uint32_t>(d[1]) << 8 | static_cast<uint32_t>(d[2]) << 16 |
+           static_cast<uint32_t>(d[3]) << 24;
+}
+
+bool MemeNom(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b) == 0; }
+
+} // namespace
+
+void CoderUtilisateur(const UtilisateurBase& u, uint8_t* d) {
+    CoderChaine(u.Code, 3, d);
+    CoderChaine(u.Nom, 9, d + 4);
+    d[14] = u.AvisEnAttente;
+}
+
+UtilisateurBase DecoderUtilisateur(const uint8_t* d) { return {DecoderChaine(d, 3), DecoderChaine(d + 4, 9), d[14]}; }
+
+void CoderPaire(const PaireUtilisateurs& p, uint8_t* d) {
+    CoderChaine(p.Nom1, 9, d);
+    CoderChaine(p.Nom2, 9, d + 10);
+    CoderMot32(p.Compteur, d + 20);
+}
+
+PaireUtilisateurs DecoderPaire(const uint8_t* d) { return {DecoderChaine(d, 9), DecoderChaine(d + 10, 9), DecoderMot32(d + 20)}; }
+
+void CoderAvis(const AvisModification& a, uint8_t* d) {
+    CoderChaine(a.Expediteur, 9, d);
+    CoderChaine(a.Destinataire, 9, d + 10);
+    d[20] = a.Operation;
+    std::memcpy(d + 21, a.Reserve.data(), 3);
+    CoderMot32(a.IndexTable, d + 24);
+    CoderMot32(a.CleFichier, d + 28);
+    std::memcpy(d + 32, a.Image.data(), a.Image.size());
+}
+
+AvisModification DecoderAvis(const uint8_t* d) {
+    AvisModification a;
+    a.Expediteur = DecoderChaine(d, 9);
+    a.Destinataire = DecoderChaine(d + 10, 9);
+    a.Operation = d[20];
+    std::memcpy(a.Reserve.data(), d + 21, 3);
+    a.IndexTable = DecoderMot32(d + 24);
+    a.CleFichier = DecoderMot32(d + 28);
+    std::memcpy(a.Image.data(), d + 32, a.Image.size());
+    return a;
+}
+
+int ChercherUtilisateur(const std::string& nom) {
+    for (size_t i = 0; i < TableUtilisateursBase.size(); ++i)
+        if (MemeNom(TableUtilisateursBase[i].Nom, nom)) return static_cast<int>(i);
+    return -1;
+}
+
+void LibelleTypeModification(uint8_t operation, std::string& texte) {
+    switch (operation) {
+    case kOperationCreation: texte = "Cr\xE9" "ation"; break;
+    case kOperationModification: texte = "Modification"; break;
+    case kOperationSuppression: texte = "Suppression"; break;
+    default: break;
+    }
+}
+
+void PasserEnConsultationForcee() {
+    if (ConsultationForcee) return;
+    ConsultationForcee = true;
+    ReseauAfficherMessage(Tr("netmodifCons"), {});
+    ReseauSurConsultationForcee();
+}
+
+// ---------------------------------------------------------------- fixed files
+
+namespace {
+
+// Reads the whole open fixed file n in one go, then record by record; a trailing partial record
+// is left out.
+template <class F>
+void LireFichierFixe(int n, F&& inserer) {
+    FichierEnregistrements& f = FichiersFixes[n];
+    if (!f.Flux) return;
+    const size_t taille = static_cast<size_t>(TaillesFichiersFixes[n]);
+    std::vector<uint8_t> tout(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
+    f.Flux->Positionner(0);
+    const int64_t lu = tout.empty() ? 0 : f.Flux->Lire(tout.data(), static_cast<int64_t>(tout.size()));
+    for (size_t p = 0; lu > 0 && p + taille <= static_cast<size_t>(lu); p += taille) inserer(&tout[p]);
+}
+
+// Replaces fixed file n by the bytes, written beside it and renamed over it, so that a crash
+// leaves the old file or the new one; the new file, still locked, takes the old one's place.
+bool RemplacerFichierFixe(int n, const std::vector<uint8_t>& octets) {
+    // Same length (the usual case: only a pending-notice byte or a counter changed): written over
+    // in place, in one write of a few bytes that a crash cannot split, and far cheaper than a
+    // rename over the old file, which makes some file systems flush.
+    FluxFichier* courant = FichiersFixes[n].Flux.get();
+    const int64_t taille = static_cast<int64_t>(octets.size());
+    if (courant && taille > 0 && taille <= 4096 && courant->Taille() == taille) {
+        courant->Positionner(0);
+        return courant->Ecrire(octets.data(), taille) == taille;
+    }
+    if (courant && taille == 0 && courant->Taille() == 0) return true;
+    CheminBaseAvecTag(TagsFichiersFixes[n]);
+    const std::string final = CheminBase;
+    const std::string provisoire = final + ".nouveau";
+    FichierEnregistrements nouveau;
+    FichierCreer(provisoire, kModeReseau, TaillesFichiersFixes[n], nouveau);
+    if (ErreurFichier) return false;
+    if ((taille > 0 && nouveau.Flux->Ecrire(octets.data(), taille) != taille) || !RenommerFichier(provisoire, final)) {
+        FichierFermer(nouveau);
+        SupprimerFichier(provisoire);
+        ErreurFichier = 1;
+        return false;
+    }
+    FichiersFixes[n] = std::move(nouveau);
+    return true;
+}
+
+void EchecEcritureFixe(int n) {
+    ReseauAfficherMessage(Tr("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
+    PasserEnConsultationForcee();
+}
+
+} // namespace
+
+void ReseauLireUtilisateurs() {
+    TableUtilisateursBase.clear();
+    LireFichierFixe(kFichierUtilisateurs, [](const uint8_t* d) {
+        UtilisateurBase u = DecoderUtilisateur(d);
+        if (ChercherUtilisateur(u.Nom) < 0) TableUtilisateursBase.push_back(std::move(u)); // unique names
+    });
+}
+
+void ReseauLirePaires() {
+    TablePairesUtilisateurs.clear();
+    LireFichierFixe(kFichierPaires, [](const uint8_t* d) { TablePairesUtilisateurs.push_back(DecoderPaire(d)); });
+}
+
+void ReseauLireAvis() {
+    TableAvis.clear();
+    LireFichierFixe(kFichierAvis, [](const uint8_t* d) { TableAvis.push_back(DecoderAvis(d)); });
+    AvisLus = TableAvis.size();
+}
+
+bool ReseauEcrireUtilisateurs() {
+    std::vector<uint8_t> octets(TableUtilisateursBase.size() * 15);
+    for (size_t i = 0; i < TableUtilisateursBase.size(); ++i) CoderUtilisateur(TableUtilisateursBase[i], &octets[i * 15]);
+    return RemplacerFichierFixe(kFichierUtilisateurs, octets);
+}
+
+bool ReseauEcrirePaires() {
+    std::vector<uint8_t> octets;
+    for (const PaireUtilisateurs& p : TablePairesUtilisateurs) {
+        if (ChercherUtilisateur(p.Nom1) < 0 || ChercherUtilisateur(p.Nom2) < 0) continue;
+        PaireUtilisateurs q = p;
+        if (q.Nom2 == NomConnexion) ++q.Compteur;
+        octets.resize(octets.size() + 24);
+        CoderPaire(q, &octets[octets.size() - 24]);
+    }
+    return RemplacerFichierFixe(kFichierPaires, octets);
+}
+
+bool ReseauEcrireAvis() {
+    // When nothing was taken out, the new notices are added at the end in place: the file only
+    // grows, and a crash in the middle leaves a partial record that the reading leaves out.
+    bool ajoutSeul = !AvisConsommes && AvisLus <= TableAvis.size() && FichiersFixes[kFichierAvis].Flux;
+    for (size_t i = 0; ajoutSeul && i < AvisLus; ++i)
+        ajoutSeul = TableAvis[i].Destinataire != NomConnexion && ChercherUtilisateur(TableAvis[i].Destinataire) >= 0;
+    std::vector<uint8_t> octets;
+    for (size_t i = ajoutSeul ? AvisLus : 0; i < TableAvis.size(); ++i) {
+        const AvisModification& a = TableAvis[i];
+        if (a.Destinataire == NomConnexion || ChercherUtilisateur(a.Destinataire) < 0) continue;
+        octets.resize(octets.size() + 2080);
+        CoderAvis(a, &octets[octets.size() - 2080]);
+    }
+    if (!ajoutSeul) return RemplacerFichierFixe(kFichierAvis, octets);
+    FluxFichier& flux = *FichiersFixes[kFichierAvis].Flux;
+    const int64_t fin = flux.Taille() / 2080 * 2080; // past a partial record left by a crash
+    flux.Positionner(fin);
+    const int64_t taille = static_cast<int64_t>(octets.size());
+    if (taille > 0 && (!flux.Tronquer(fin) || flux.Ecrire(octets.data(), taille) != taille)) {
+        flux.Tronquer(fin);
+        return false;
+    }
+    AvisLus = TableAvis.size();
+    return true;
+}
+
+bool ReseauRecreerFichierFixe(int n) {
+    if (n < 0 || n > 3) return false;
+    FichierEnregistrements& f = FichiersFixes[n];
+    CheminBaseAvecTag(TagsFichiersFixes[n]);
+    // emptied in place: the lock it holds is never let go in between
+    if (f.Flux) {
+        f.Flux->Positionner(0);
+        return f.Flux->Tronquer(0);
+    }
+    FichierCreer(CheminBase, kModeReseau, TaillesFichiersFixes[n], f);
+    return ErreurFichier == 0;
+}
+
+// ---------------------------------------------------------------- bracket
+
+namespace {
+
+void FermerFichiersFixes() {
+    for (int n = 3; n >= 0; --n) FichierFermer(FichiersFixes[n]);
+}
+
+int EssaiOuverture(int n, int32_t attente) {
+    FichierOuvrir(CheminBase, kModeReseau, TaillesFichiersFixes[n], FichiersFixes[n], attente);
+    if (ErreurFichier == 0) return 1;
+    return win::IsSharingViolation(ErreurSystemeFichier) ? 0 : -1;
+}
+
+} // namespace
+
+bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
+    if (ReseauInactif) return true;
+    ModeVerrou = mode;
+    if (ProfondeurVerrou != 0) {
+        ++ProfondeurVerrou;
+        return true;
+    }
+    CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
+    FichierOuvrir(CheminBase, kModeReseau, 1, FichiersFixes[kFichierPrincipal]);
+    if (ErreurFichier && attendre) {
+        if (FichierEnLectureSeule(CheminBase)) {
+            // a read-only main file never opens: say so and do not wait for it
+            ReseauAfficherMessage(Tr("netbasesV") + "\n" + Tr("netbasesVe") + "\n" + Tr("netbasesp"), {});
+        } else {
+            AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, Tr("netbasesVeu"));
+        }
+        if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
+    }
+    if (!FichiersFixes[kFichierPrincipal].Flux) return false;
+    if (ModeFichiersParTable && LecteurEnTete) {
+        FichiersFixes[kFichierPrincipal].Flux->Positionner(0);
+        LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        CheminBaseAvecTag(TagsFichiersFixes[n]);
+        bool ouvert = EssaiOuverture(n, 0) > 0;
+        if (!ouvert && attendre) ouvert = AttendreReseau([n](int32_t attente) { return EssaiOuverture(n, attente); }, {});
+        if (!ouvert) {
+            FermerFichiersFixes();
+            if (attendre && ConnexionEtablie) PasserEnConsultationForcee();
+            return false;
+        }
+    }
+    ProfondeurVerrou = 1;
+    ReseauLireUtilisateurs();
+    ReseauLirePaires();
+    ReseauLireAvis();
+    TablesFixesLues = true;
+    if (ConnexionEtablie) {
+        const int moi = ChercherUtilisateur(NomConnexion);
+        if (moi < 0) {
+            // this station was taken out of the base: nothing more is done for it
+            ReseauDeverrouillerBase(false);
+            ReseauAfficherMessage(Tr("netbasesLa"), {});
+            ReseauDemanderFinApplication();
+            return false;
+        }
+        ReseauAppliquerAvisRecus();
+        const int i = ChercherUtilisateur(NomConnexion);
+        if (i >= 0) TableUtilisateursBase[static_cast<size_t>(i)].AvisEnAttente = 0;
+    } else {
+        ReseauAppliquerAvisRecus();
+    }
+    return true;
+}
+
+void ReseauDeverrouillerBase(bool forcer) {
+    if (ReseauInactif || ProfondeurVerrou == 0) return;
+    if (ProfondeurVerrou == 1 || forcer) {
+        if (AvisEmis)
+            for (UtilisateurBase& u : TableUtilisateursBase)
+                if (u.Nom != NomConnexion) u.AvisEnAttente = 1;
+        if (!ReseauEcrireUtilisateurs()) EchecEcritureFixe(kFichierUtilisateurs);
+        if (!ReseauEcrirePaires()) EchecEcritureFixe(kFichierPaires);
+        if ((AvisEmis || AvisConsommes) && !ReseauEcrireAvis()) EchecEcritureFixe(kFichierAvis);
+        AvisEmis = false;
+        AvisConsommes = false;
+        if (!ReseauAbandon && ModeFichiersParTable && EcrivainEnTete) {
+            // the main file carries the lock: it is rewritten in place, never deleted
+            FluxFichier& flux = *FichiersFixes[kFichierPrincipal].Flux;
+            flux.Positionner(0);
+            const bool ok = flux.Tronquer(0);
+            if (ok) EcrivainEnTete(flux);
+            if (!ok || !flux.Vider()) EchecEcritureFixe(kFichierPrincipal);
+        }
+        FermerFichiersFixes();
+        if (forcer) ProfondeurVerrou = 1;
+    }
+    --ProfondeurVerrou;
+}
+
+// ---------------------------------------------------------------- notices
+
+void ReseauAppliquerAvisRecus() {
+    if (AvantApplicationAvis) AvantApplicationAvis();
+    // in the order in which they were posted for this station
+    for (size_t i = 0; i < TableAvis.size(); ++i) {
+        if (!MemeNom(TableAvis[i].Destinataire, NomConnexion)) continue;
+        const AvisModification avis = TableAvis[i];
+        ReseauAppliquerAvis(avis);
+        AvisConsommes = true;
+    }
+    if (!EchecApplicationAvis && ApresApplicationAvis) ApresApplicationAvis();
+    // past a notice that could not be applied this station's memory is stale: no more writing
+    if (EchecApplicationAvis && ConnexionEtablie) PasserEnConsultationForcee();
+}
+
+namespace {
+void EchecApplication(const std::string& texte) {
+    ReseauAfficherMessageTemporise(texte, 15000);
+    EchecApplicationAvis = true;
+}
+
+std::string MessageIntrouvable(const AvisModification& avis) {
+    return Tr("netmodifImpo") + "\n " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + Tr("netmodifL");
+}
+
+std::string MessageRefus(const char* premiereCle, const AvisModification& avis) {
+    return Tr(premiereCle) + " " + avis.Expediteur + " " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + " " +
+           Tr("netmodifE") + " " + std::to_string(-StockageStatut) + ")." + "\n" + Tr("netmodifL");
+}
+} // namespace
+
+void ReseauAppliquerAvis(const AvisModification& avis) {
+    if (!ConnexionEtablie || EchecApplicationAvis) return;
+    DescripteurTable* e = ReseauEntree(static_cast<int32_t>(avis.IndexTable));
+    if (!e || !e->Table() || !e->DisqueVersMemoire) {
+        // a table this station does not know: it cannot follow the others any more
+        EchecApplication(MessageIntrouvable(avis));
+        return;
+    }
+    const size_t taille = static_cast<size_t>(e->TailleDisque);
+    if (avis.Operation != kOperationSuppression) std::memcpy(e->TamponDisque, avis.Image.data(), taille);
+    const uint32_t slot = ReseauCleVersSlot(*e, avis.CleFichier);
+    TableStockage table = e->Table();
+    const uint32_t sauve = StockageNumeroRecordCourant(table);
+    if (avis.Operation != kOperationCreation && !(e->TrouverParCle && e->TrouverParCle(avis.CleFichier))) {
+        EchecApplication(MessageIntrouvable(avis));
+        StockageAllerAuRecord(table, sauve);
+        return;
+    }
+    if (e->AvantApplication) e->AvantApplication(e->TamponDisque, e->EmplacementTable, avis.CleFichier, avis.Operation);
+    table = e->Table();
+    switch (avis.Operation) {
+    case kOperationCreation:
+    case kOperationModification: {
+        const bool creation = avis.Operation == kOperationCreation;
+        if (creation) RetirerSlotLibre(e->Libres, slot);
+        if (e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, avis.Operation)) {
+            if (creation) StockageAjouterRecord(table);
+            else StockageModifierRecord(table);
+            if (StockageStatut != (creation ? 1 : 0)) EchecApplication(MessageRefus(creation ? "netmodifI" : "netmodifIm", avis));
+        } else {
+            ReseauAfficherMessageTemporise(Tr("netmodifP") + " " + Tr("netmodifd"), 15000);
+        }
+        break;
+    }
+    case kOperationSuppression:
+        AjouterSlotLibre(e->Libres, slot);
+        e->DisqueVersMemoire(e->TamponDisque, table, avis.CleFichier, kOperationSuppression);
+        StockageSupprimerRecord(table);
+        if (StockageStatut != 0) EchecApplication(MessageRefus("netmodifImp", avis));
+        break;
+    default: break;
+    }
+    if (e->ApresApplication) e->ApresApplication(e->TamponDisque, table, avis.CleFichier, avis.Operation);
+    StockageAllerAuRecord(table, sauve);
+}
+
+// ---------------------------------------------------------------- journal
+
+namespace {
+
+void EchecJournal(DescripteurTable& e) {
+    FichierFermer(e.Fichier);
+    ReseauAfficherMessage(Tr("netmodifEcr") + " (" + e.Tag + ")", {});
+    PasserEnConsultationForcee();
+}
+
+} // namespace
+
+void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier) {
+    if (ReseauInactif || !ModeFichiersParTable) return;
+    DescripteurTable* e = ReseauEntree(indexTable);
+    if (!e || !e->MemoireVersDisque || operation > kOperationSuppression) return;
+    // a station whose memory no longer matches the files writes nothing more
+    if (ConsultationForcee) return;
+    if (!ReseauVerrouillerBase(true, 1)) {
+        PasserEnConsultationForcee();
+        return;
+    }
+    const uint32_t taille = static_cast<uint32_t>(e->TailleDisque);
+    // a record never written to its file has no slot yet: its first writing is a creation, and its
+    // deletion has nothing to clear nor anyone to tell
+    if (cleFichier < taille && operation == kOperationModification) operation = kOperationCreation;
+    if (cleFichier < taille && operation == kOperationSuppression) {
+        ReseauDeverrouillerBase(false);
+        return;
+    }
+    CheminBaseAvecTag(e->Tag);
+    OuvrirFichierReseau(CheminBase, ModeOuvertureReseau(0), e->TailleDisque, e->Fichier, true);
+    if (!e->Fichier.Flux) {
+        EchecJournal(*e);
+        ReseauDeverrouillerBase(false);
+        return;
+    }
+    TableStockage table = e->Table();
+    uint32_t slot = 0;
+    bool etaitLibre = false;
+    if (operation == kOperationCreation) {
+        if (!e->Libres.empty()) {
+            slot = e->Libres.front();
+            e->Libres.erase(e->Libres.begin());
+        } else {
+            // past the end of the file: never a slot that a live record holds
+            const int64_t t = e->Fichier.Flux->Taille();
+            slot = static_cast<uint32_t>(std::max<int64_t>(1, (t + taille - 1) / taille));
+        }
+    } else {
+        slot = cleFichier / taille;
+        etaitLibre = SlotLibre(e->Libres, slot);
+        if (operation == kOperationSuppression) AjouterSlotLibre(e->Libres, slot);
+    }
+    if (!etaitLibre) {
+        const uint32_t cle = slot * taille;
+        uint8_t* image = static_cast<uint8_t*>(e->TamponDisque);
+        if (operation == kOperationSuppression) {
+            std::memset(image, 0xFF, taille);
+        } else {
+            std::memset(image, 0, taille);
+            e->MemoireVersDisque(table, image, cle, operation);
+            StockageModifierRecord(table);
+        }
+        FichierPositionner(e->Fichier, 0, slot);
+        if (!FichierEcrire(e->Fichier, image)) {
+            EchecJournal(*e);
+            ReseauDeverrouillerBase(false);
+            return;
+        }
+        FichierFermer(e->Fichier);
+        std::vector<size_t> ordre(TableUtilisateursBase.size());
+        for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+        std::sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
+            return win::CompareIgnoreCase1252(TableUtilisateursBase[a].Nom, TableUtilisateursBase[b].Nom) < 0;
+        });
+        for (size_t i : ordre) {
+            const UtilisateurBase& u = TableUtilisateursBase[i];
+            if (u.Nom == NomConnexion) continue;
+            AvisModification a;
+            a.Expediteur = NomConnexion;
+            a.Destinataire = u.Nom;
+            a.Operation = operation;
+            a.IndexTable = static_cast<uint32_t>(indexTable);
+            a.CleFichier = cle;
+            std::memcpy(a.Image.data(), image, taille);
+            TableAvis.push_back(std::move(a));
+        }
+    } else {
+        FichierFermer(e->Fichier);
+    }
+    AvisEmis = true;
+    ReseauDeverrouillerBase(false);
+}
+
+void InitialiserNetBases() {
+    TableUtilisateursBase.clear();
+    TablePairesUtilisateurs.clear();
+    TableAvis.clear();
+    TablesFixesLues = false;
+    ConnexionEtablie = false;
+    AvisEmis = AvisConsommes = EchecApplicationAvis = ConsultationForcee = false;
+    ProfondeurVerrou = 0;
+}
+
+void FinaliserNetBases() {
+    for (auto& f : FichiersFixes) FichierFermer(f);
+    InitialiserNetBases();
+    NomConnexion.clear();
+    LecteurEnTete = nullptr;
+    EcrivainEnTete = nullptr;
+    AvantApplicationAvis = nullptr;
+    ApresApplicationAvis = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,104 @@
+#pragma once
+// The update bracket of a shared base, the change journal and the change notices between stations.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recordstore/NetFile.h"
+
+namespace tvl {
+
+// Fixed files of a base, in opening order.
+constexpr int kFichierPrincipal = 0;
+constexpr int kFichierUtilisateurs = 1;
+constexpr int kFichierPaires = 2;
+constexpr int kFichierAvis = 3;
+extern const char* const TagsFichiersFixes[4];     // ".TVL", ".USR", ".CMP", ".CMF"
+extern const int32_t TaillesFichiersFixes[4];       // 1, 15, 24, 2080
+
+// A user connected to the base (15 bytes in ".USR").
+struct UtilisateurBase {
+    std::string Code;          // at most 3
+    std::string Nom;           // connection name, at most 9
+    uint8_t AvisEnAttente = 0; // 1: a notice was posted for it since its last bracket
+};
+
+// A pair of connected users (24 bytes in ".CMP").
+struct PaireUtilisateurs {
+    std::string Nom1;
+    std::string Nom2;
+    uint32_t Compteur = 0;
+};
+
+// A change notice waiting for its recipient (2080 bytes in ".CMF").
+struct AvisModification {
+    std::string Expediteur;
+    std::string Destinataire;
+    uint8_t Operation = 0;
+    std::array<uint8_t, 3> Reserve{};
+    uint32_t IndexTable = 0;
+    uint32_t CleFichier = 0;
+    std::array<uint8_t, 2048> Image{};
+};
+
+// Disk codecs of the three records.
+void CoderUtilisateur(const UtilisateurBase& u, uint8_t* disque);
+UtilisateurBase DecoderUtilisateur(const uint8_t* disque);
+void CoderPaire(const PaireUtilisateurs& p, uint8_t* disque);
+PaireUtilisateurs DecoderPaire(const uint8_t* disque);
+void CoderAvis(const AvisModification& a, uint8_t* disque);
+AvisModification DecoderAvis(const uint8_t* disque);
+
+// In-memory copies of the three files, re-read at each outermost opening, in record order.
+extern std::vector<UtilisateurBase> TableUtilisateursBase;
+extern std::vector<PaireUtilisateurs> TablePairesUtilisateurs;
+extern std::vector<AvisModification> TableAvis;
+extern bool TablesFixesLues; // the three tables exist (a bracket was opened once)
+
+// Position of a connection name in TableUtilisateursBase, case ignored; -1 when absent.
+int ChercherUtilisateur(const std::string& nom);
+
+extern std::string NomConnexion;         // this station, at most 9 characters
+extern std::string CodeUtilisateurCourant; // login code of the user, "SPR" for the supervisor
+extern bool ConnexionEtablie;
+extern bool AvisEmis;
+extern bool AvisConsommes;
+extern bool EchecApplicationAvis;
+// This station may no longer write: its memory no longer matches the files (a notice that could
+// not be applied, a change that could not be written). Cleared when the base is loaded again.
+extern bool ConsultationForcee;
+extern int32_t ProfondeurVerrou;
+extern uint8_t ModeVerrou;
+extern FichierEnregistrements FichiersFixes[4];
+
+// Hooks of the base-file layer and the application; empty means "do nothing".
+extern std::function<void(FluxFichier& flux)> LecteurEnTete;
+extern std::function<void(FluxFichier& flux)> EcrivainEnTete;
+extern std::function<void()> AvantApplicationAvis;
+extern std::function<void()> ApresApplicationAvis;
+
+// Opens the bracket or one more level of it; True when a bracket is open afterwards.
+bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
+void ReseauDeverrouillerBase(bool forcer);
+void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+void LibelleTypeModification(uint8_t operation, std::string& texte);
+void ReseauAppliquerAvisRecus();
+void ReseauAppliquerAvis(const AvisModification& avis);
+bool ReseauRecreerFichierFixe(int numero);
+
+void ReseauLireUtilisateurs();
+bool ReseauEcrireUtilisateurs();
+void ReseauLirePaires();
+bool ReseauEcrirePaires();
+void ReseauLireAvis();
+bool ReseauEcrireAvis();
+
+// Enters the forced consultation (once): tells the user and the shell.
+void PasserEnConsultationForcee();
+
+void InitialiserNetBases();
+void FinaliserNetBases();
+
+} // namespace tvl

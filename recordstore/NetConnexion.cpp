@@ -1,0 +1,179 @@
+#include "recordstore/NetConnexion.h"
+
+#include <map>
+
+#include "platform/windows/Collation.h"
+#include "platform/windows/FileLock.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
+
+namespace tvl {
+
+uint8_t MotifRefus = 0;
+bool BaseAnterieure = false;
+std::function<void(FluxFichier&)> LecteurParametresUtilisateur;
+std::function<void(FluxFichier&)> EcrivainParametresUtilisateur;
+std::function<void()> ParametresUtilisateurParDefaut;
+
+namespace {
+std::map<std::string, bool> SondesFaites;
+
+std::string Dossier(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
+}
+
+std::string NomSansExtension(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const auto point = nom.rfind('.');
+    return point == std::string::npos ? nom : nom.substr(0, point);
+}
+} // namespace
+
+bool VerrousFiablesPourBase(const std::string& cheminBase, std::string* pourquoi) {
+    const std::string dossier = Dossier(cheminBase);
+    const auto it = SondesFaites.find(dossier);
+    if (it != SondesFaites.end() && it->second) return true;
+    const bool ok = win::LocksWork(dossier, pourquoi);
+    SondesFaites[dossier] = ok;
+    return ok;
+}
+
+void ReseauAjouterPaires(const std::string& nom) {
+    const std::string n = nom.substr(0, 9);
+    for (size_t i = 0; i < TableUtilisateursBase.size(); ++i) {
+        const std::string autre = TableUtilisateursBase[i].Nom;
+        if (autre == n) continue;
+        TablePairesUtilisateurs.push_back({n, autre, 0});
+        TablePairesUtilisateurs.push_back({autre, n, 0});
+    }
+}
+
+void ReseauRetirerPaires(const std::string& nom) {
+    const std::string n = nom.substr(0, 9);
+    std::erase_if(TablePairesUtilisateurs, [&](const PaireUtilisateurs& p) { return p.Nom1 == n || p.Nom2 == n; });
+}
+
+void ReseauChargerParametresUtilisateur() {
+    CheminBaseAvecTag("." + CodeUtilisateurCourant.substr(0, 3));
+    if (FichierExiste(CheminBase)) {
+        FichierEnregistrements f;
+        OuvrirFichierReseau(CheminBase, kModeReseau, 1, f, true);
+        if (f.Flux && LecteurParametresUtilisateur) LecteurParametresUtilisateur(*f.Flux);
+        FichierFermer(f);
+    } else if (ParametresUtilisateurParDefaut) {
+        ParametresUtilisateurParDefaut();
+    }
+}
+
+void ReseauEnregistrerParametresUtilisateur() {
+    CheminBaseAvecTag("." + CodeUtilisateurCourant.substr(0, 3));
+    if (!TDisqueInfos::EstDisponible(CheminBase, nullptr, false)) return;
+    // written beside, then renamed over: a failure keeps the previous settings
+    const std::string final = CheminBase;
+    const std::string provisoire = final + ".nouveau";
+    FichierEnregistrements f;
+    FichierCreer(provisoire, kModeReseau, 1, f);
+    if (!f.Flux) return;
+    if (EcrivainParametresUtilisateur) EcrivainParametresUtilisateur(*f.Flux);
+    const bool ok = f.Flux->Vider();
+    FichierFermer(f);
+    if (!ok || !RenommerFichier(provisoire, final)) SupprimerFichier(provisoire);
+}
+
+bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const std::string& texteAttente) {
+    ReseauAbandon = false;
+    MotifRefus = 0;
+    std::string pourquoi;
+    if (!VerrousFiablesPourBase(CheminBase, &pourquoi)) {
+        // without working locks two stations would write over each other
+        ReseauAfficherMessage(Tr("netconneVerr") + "\n(" + pourquoi + ")", {});
+        ReseauAbandon = true;
+        return false;
+    }
+    if (!ReseauVerrouillerBase(true, 1)) {
+        ReseauAbandon = true;
+        return false;
+    }
+    bool reussi = false;
+    if (ReseauAbandon) {
+        ReseauAfficherMessage(Tr(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
+    } else {
+        ReseauAbandon = false;
+        const bool admin = ReseauUtilisateurEstAdministrateur();
+        if (!TableUtilisateursBase.empty()) {
+            const int moi = ChercherUtilisateur(NomConnexion);
+            if (moi >= 0) TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
+        }
+        bool spr = false;
+        for (const UtilisateurBase& u : TableUtilisateursBase)
+            if (win::CompareIgnoreCase1252(u.Code, "SPR") == 0) spr = true;
+        if (BaseAnterieure && !admin) {
+            ReseauAfficherMessage(Tr("netconneA"), {});
+        } else if (!TableUtilisateursBase.empty() && admin) {
+            ReseauAfficherMessage(Tr("netconneCo") + "\n" + Tr("netconneD"), {});
+        } else if (!TableUtilisateursBase.empty() && spr) {
+            ReseauAfficherMessage(Tr("netconneCo") + "\n" + Tr("netconneL"), {});
+        } else {
+            reussi = true;
+            ConnexionEtablie = true;
+            TableUtilisateursBase.push_back({CodeUtilisateurCourant.substr(0, 3), NomConnexion.substr(0, 9), 0});
+            ReseauRetirerPaires(NomConnexion);
+            ReseauAjouterPaires(NomConnexion);
+            if (ModeFichiersParTable && avantChargement) {
+                avantChargement(&ModeFichiersParTable);
+                ModeFichiersParTable = false;
+                std::string texte = texteAttente;
+                if (texte.empty())
+                    texte = Tr(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
+                ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(); });
+                if (ReseauAbandon) {
+                    ModeFichiersParTable = true;
+                    reussi = false;
+                } else {
+                    // freshly loaded: this station follows the files again
+                    EchecApplicationAvis = false;
+                    ConsultationForcee = false;
+                    ReseauPatienterPendantProcedure(Tr("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
+                }
+            }
+        }
+    }
+    if (!reussi) ReseauAbandon = true;
+    ReseauDeverrouillerBase(false);
+    return reussi;
+}
+
+void ReseauDeconnecter(const std::function<void()>& rappel) {
+    const bool ouvert = ReseauVerrouillerBase(true, 1);
+    if (ModeFichiersParTable && !ReseauAbandon)
+        ReseauPatienterPendantProcedure(Tr("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
+    if (TablesFixesLues) {
+        ReseauRetirerPaires(NomConnexion);
+        const int moi = ChercherUtilisateur(NomConnexion);
+        if (moi >= 0 && TableUtilisateursBase[static_cast<size_t>(moi)].Nom == NomConnexion)
+            TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
+    }
+    if (rappel) rappel();
+    ConnexionEtablie = false;
+    if (ouvert) ReseauDeverrouillerBase(false);
+    ReseauAbandon = false;
+}
+
+void InitialiserNetConnexion() {
+    MotifRefus = 0;
+    BaseAnterieure = false;
+    SondesFaites.clear();
+}
+
+void FinaliserNetConnexion() {
+    LecteurParametresUtilisateur = nullptr;
+    EcrivainParametresUtilisateur = nullptr;
+    ParametresUtilisateurParDefaut = nullptr;
+    SondesFaites.clear();
+}
+
+} // namespace tvl

@@ -1,0 +1,200 @@
+#include "recordstore/NetQa.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetFichiers.h"
+
+namespace tvl {
+
+std::string CheminBase;
+bool ModeFichiersParTable = true;
+bool ReseauInactif = false;
+bool ReseauAbandon = false;
+bool ReseauChargementEnCours = false;
+bool ApresChargementSuspendu = false;
+bool ConversionEnCours = false;
+
+namespace {
+std::vector<std::unique_ptr<DescripteurTable>> Registre;
+} // namespace
+
+std::string CheminAvecTag(const std::string& chemin, const std::string& tag) {
+    const auto barre = chemin.rfind('/');
+    const auto point = chemin.rfind('.');
+    const bool aExtension = point != std::string::npos && (barre == std::string::npos || point > barre);
+    return CheminReel((aExtension ? chemin.substr(0, point) : chemin) + tag);
+}
+
+void CheminBaseAvecTag(const std::string& tag) { CheminBase = CheminAvecTag(CheminBase, tag); }
+
+bool SlotLibre(const EnsembleSlots& libres, uint32_t slot) {
+    return std::binary_search(libres.begin(), libres.end(), slot);
+}
+
+bool AjouterSlotLibre(EnsembleSlots& libres, uint32_t slot) {
+    const auto it = std::lower_bound(libres.begin(), libres.end(), slot);
+    if (it != libres.end() && *it == slot) return false;
+    libres.insert(it, slot);
+    return true;
+}
+
+bool RetirerSlotLibre(EnsembleSlots& libres, uint32_t slot) {
+    const auto it = std::lower_bound(libres.begin(), libres.end(), slot);
+    if (it == libres.end() || *it != slot) return false;
+    libres.erase(it);
+    return true;
+}
+
+int32_t ReseauDeclarerTable(void* tamponDisque, TableStockage* emplacementTable, int32_t tailleDisque, const std::string& tag,
+                            ConvertisseurDisqueVersMemoire disqueVersMemoire, ConvertisseurMemoireVersDisque memoireVersDisque,
+                            RoutineApresChargement apresChargement, CrochetApresChargementRecord apresChargementRecord,
+                            CrochetAvantApplication avantApplication, CrochetApresApplication apresApplication,
+                            TrouverParCleFichier trouverParCle) {
+    if (Registre.size() >= static_cast<size_t>(kTailleMaxRegistre) || tailleDisque <= 0 || tailleDisque > kTailleImageAvis)
+        return 0;
+    auto e = std::make_unique<DescripteurTable>();
+    e->TamponDisque = tamponDisque;
+    e->EmplacementTable = emplacementTable;
+    e->TailleDisque = tailleDisque;
+    e->Tag = tag.substr(0, 4);
+    e->DisqueVersMemoire = disqueVersMemoire;
+    e->MemoireVersDisque = memoireVersDisque;
+    e->ApresChargement = apresChargement;
+    e->ApresChargementRecord = apresChargementRecord;
+    e->AvantApplication = avantApplication;
+    e->ApresApplication = apresApplication;
+    e->TrouverParCle = trouverParCle;
+    Registre.push_back(std::move(e));
+    return static_cast<int32_t>(Registre.size());
+}
+
+void ReseauLibererRegistre() {
+    for (auto& e : Registre) {
+        FichierFermer(e->Fichier);
+        if (e->Copie) StockageLibererTable(e->Copie);
+    }
+    Registre.clear();
+}
+
+int32_t ReseauNombreTables() { return static_cast<int32_t>(Registre.size()); }
+
+DescripteurTable* ReseauEntree(int32_t index) {
+    if (index < 1 || index > static_cast<int32_t>(Registre.size())) return nullptr;
+    return Registre[static_cast<size_t>(index - 1)].get();
+}
+
+uint32_t ReseauSlotVersCle(const DescripteurTable& e, uint32_t slot) { return slot * static_cast<uint32_t>(e.TailleDisque); }
+uint32_t ReseauCleVersSlot(const DescripteurTable& e, uint32_t cle) { return cle / static_cast<uint32_t>(e.TailleDisque); }
+
+namespace {
+
+// Loads one table; False when the loading is to stop.
+void ChargerTable(DescripteurTable& e) {
+    const size_t taille = static_cast<size_t>(e.TailleDisque);
+    std::vector<uint8_t> libre(taille, 0xFF);
+    CheminBaseAvecTag(e.Tag);
+    OuvrirFichierReseau(CheminBase, ModeOuvertureReseau(0), e.TailleDisque, e.Fichier, true);
+    if (!e.Fichier.Flux) {
+        // the file could not be had (held too long, unreadable): a partial base must not be used
+        ReseauAfficherMessage(Tr("netqaO") + " (" + e.Tag + ")", {});
+        ReseauAbandon = true;
+        return;
+    }
+    bool questionPosee = false;
+    TableStockage table = e.Table();
+    uint8_t* tampon = static_cast<uint8_t*>(e.TamponDisque);
+    FichierLire(e.Fichier, tampon); // slot 0: reserved
+    uint32_t slot = 1;
+    uint32_t cle = static_cast<uint32_t>(taille);
+    // A trailing partial slot is not a record: it is left out.
+    while (!ReseauAbandon && FichierLire(e.Fichier, tampon) == static_cast<int64_t>(taille)) {
+        if (std::memcmp(tampon, libre.data(), taille) == 0) {
+            AjouterSlotLibre(e.Libres, slot);
+        } else if (e.DisqueVersMemoire(tampon, table, cle, kOperationCreation)) {
+            if (!ReseauAbandon) {
+                StockageAjouterRecord(table);
+                if (StockageStatut == 1 && e.ApresChargementRecord) e.ApresChargementRecord(tampon, table, cle, kOperationCreation);
+            }
+        } else if (!questionPosee) {
+            questionPosee = true;
+            const std::string q = Tr("netqaP") + " " + e.Tag + " " + Tr("netqad") + " \n" + Tr("netqaV");
+            if (!ReseauDemanderConfirmation(q)) ReseauAbandon = true;
+        }
+        ++slot;
+        cle += static_cast<uint32_t>(taille);
+    }
+    FichierFermer(e.Fichier);
+}
+
+} // namespace
+
+void ReseauChargerTables() {
+    ReseauChargementEnCours = true;
+    ReseauAbandon = false;
+    try {
+        if (!ReseauVerifierFichiersTables()) {
+            ReseauAbandon = true;
+        } else {
+            for (auto& e : Registre) {
+                ChargerTable(*e);
+                if (ReseauAbandon) break;
+                if (e->ApresChargement && !ApresChargementSuspendu) {
+                    ReseauAbandon = e->ApresChargement(&ApresChargementSuspendu);
+                    if (ReseauAbandon && !ReseauUtilisateurEstAdministrateur())
+                        ReseauAfficherMessage(Tr("netqaC") + "\n" + Tr("netqau"), {});
+                }
+                if (ReseauAbandon) break;
+            }
+        }
+    } catch (...) {
+        ReseauAbandon = true;
+    }
+    for (auto& e : Registre) FichierFermer(e->Fichier);
+    ReseauChargementEnCours = false;
+}
+
+void ReseauMemoriserTables() {
+    for (auto& e : Registre) {
+        e->CopieLibres = e->Libres;
+        if (e->Copie) StockageLibererTable(e->Copie);
+        e->Copie = nullptr;
+        StockageDupliquerTable(e->Table(), e->Copie);
+    }
+}
+
+void ReseauRestaurerTables() {
+    for (auto& e : Registre) {
+        if (!e->EmplacementTable) continue;
+        // without a snapshot there is nothing to go back to: the live table stays
+        if (!e->Copie) continue;
+        StockageLibererTable(*e->EmplacementTable);
+        *e->EmplacementTable = e->Copie;
+        e->Copie = nullptr;
+        e->Libres = std::move(e->CopieLibres);
+        e->CopieLibres.clear();
+    }
+}
+
+void ReseauOublierTables() {
+    for (auto& e : Registre) {
+        if (e->Copie) StockageLibererTable(e->Copie);
+        e->Copie = nullptr;
+        e->CopieLibres.clear();
+    }
+}
+
+void InitialiserNetQa() {
+    CheminBase.clear();
+    ModeFichiersParTable = true;
+    ReseauInactif = false;
+    ReseauAbandon = false;
+    ReseauChargementEnCours = false;
+    ApresChargementSuspendu = false;
+    ConversionEnCours = false;
+}
+
+void FinaliserNetQa() { ReseauLibererRegistre(); }
+
+} // namespace tvl

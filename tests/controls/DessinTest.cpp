@@ -1,0 +1,215 @@
+// Drawing helpers, the drag ghost, the column lists and the shared cursors.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "Ecran.h"
+#include "controls/Fantome.h"
+#include "controls/ListesChainees.h"
+#include "controls/Ressources.h"
+#include "controls/VclDessin.h"
+
+namespace tvl {
+namespace {
+
+using namespace vcl;
+
+TEST(Dessin, TexteFormate) {
+    TCanvas c;
+    c.Font.SetName("Arial");
+    c.Font.SetHeight(-12);
+    const std::string t = "Colonne";
+    const int w = c.TextWidth(t);
+    TRect juste = Rect(0, 0, w + 3, 16);
+    EXPECT_EQ(PreparerTexteFormate(c, juste, t, DT_CENTER), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(juste, Rect(0, 0, w + 3, 16));
+    TRect etroit = Rect(0, 0, w + 2, 16);
+    EXPECT_EQ(PreparerTexteFormate(c, etroit, t, DT_CENTER), DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(etroit, Rect(3, 0, w - 1, 16));
+    TRect r = Rect(0, 0, 10, 10);
+    EXPECT_EQ(PreparerTexteFormate(c, r, t, DT_WORDBREAK), DT_WORDBREAK | DT_NOPREFIX);
+}
+
+QImage Surface(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+TEST(Dessin, TexteVideEtEsperluette) {
+    QImage img = Surface(60, 20);
+    TCanvas c;
+    c.Begin(&img);
+    c.Brush.Color = clYellow;
+    DessinerTexteCentreMultiligne(c, Rect(0, 0, 60, 20), "", true);
+    c.End();
+    for (int x = 0; x < 60; x += 7) ASSERT_EQ(img.pixelColor(x, 10), QColor(Qt::yellow));
+    // The ampersand is drawn: wider than the same text without it.
+    QImage a = Surface(80, 20), b = Surface(80, 20);
+    for (auto [img2, texte] : {std::pair{&a, "A&B"}, std::pair{&b, "AB"}}) {
+        TCanvas k;
+        k.Begin(img2);
+        k.Font.SetName("Arial");
+        k.Font.SetHeight(-14);
+        DessinerTexteCellule(k, Rect(0, 0, 80, 20), 2, 2, texte, 0);
+    }
+    auto droite = [](const QImage& i) {
+        int x = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int xx = 0; xx < i.width(); ++xx)
+                if (i.pixelColor(xx, y).lightness() < 128) x = std::max(x, xx);
+        return x;
+    };
+    EXPECT_GT(droite(a), droite(b) + 4);
+}
+
+TEST(Dessin, Hachures) {
+    QImage img = Surface(20, 10);
+    TCanvas c;
+    c.Begin(&img);
+    c.Pen.Color = clRed;
+    HachurerRectangle(c, Rect(0, 0, 20, 10), 4, clRed, clBlue);
+    c.End();
+    // Line c = 0 (empty) takes the pen's colour, so line c = 4 from (3, 0) is in the other one and
+    // line c = 8 from (7, 0) in the pen's again.
+    EXPECT_EQ(img.pixelColor(3, 0), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(0, 3), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(7, 0), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(2, 0), QColor(Qt::white));
+    // The last line, c = 28, crosses the bottom right corner.
+    EXPECT_NE(img.pixelColor(19, 8), QColor(Qt::white));
+}
+
+TEST(Dessin, Image) {
+    TForm f;
+    f.SetBounds(0, 0, 360, 120);
+    f.SetColor(clWhite);
+    f.OnPaint = [&](TObject*) {
+        TCanvas& c = f.Canvas();
+        c.Font.SetName("Arial");
+        c.Font.SetHeight(-12);
+        c.Brush.Color = 0xD9D9D9;
+        DessinerTexteCentreMultiligne(c, Rect(5, 5, 95, 55), test::A("Titre de colonne sur deux lignes"), true);
+        DessinerTexteCentreMultiligne(c, Rect(100, 5, 190, 55), test::A("Titre inactif gravé"), false);
+        c.Font.SetColor(clBlack);
+        c.Brush.Color = clWhite;
+        DessinerTexteVerticalCentre(c, Rect(195, 5, 225, 115), "Vertical", true);
+        c.Font.Assign(TFont());
+        c.Font.SetName("Arial");
+        c.Font.SetHeight(-12);
+        c.Brush.Color = 0xE0FFFF;
+        DessinerTexteCellule(c, Rect(5, 60, 95, 80), 2, 2, "Cellule", DT_CENTER);
+        DessinerTexteCellule(c, Rect(100, 60, 140, 80), 2, 2, test::A("Trop large, à gauche"), DT_CENTER);
+        c.Pen.Color = clGray;
+        HachurerRectangle(c, Rect(5, 85, 95, 115), 4, clGray, clSilver);
+        DessinerTexteTourne(c, test::A("45 degrés"), 240, 100, 45);
+        DessinerTexteIncline(c, Rect(290, 5, 355, 115), 5, 5, 90, test::A("Incliné"));
+    };
+    f.Show();
+    test::SauverImage(&f, "dessin");
+}
+
+TEST(Fantome, Placement) {
+    const TRect d = Screen().Desktop();
+    TApparenceListe liste;
+    liste.largeurColonneDefaut = 80;
+    liste.hauteurLigneDefaut = 20;
+    CreerFantomeListe(liste);
+    ASSERT_TRUE(Fantome);
+    const int w = Fantome->LargeurTexte() + 10, h = Fantome->Height();
+    PlacerFantome({d.Left - 50, 100}, false);
+    EXPECT_EQ(Fantome->Left(), d.Left + 3);
+    EXPECT_EQ(Fantome->Top(), 103);
+    EXPECT_EQ(Fantome->Width(), w);
+    PlacerFantome({d.Width() - 2, d.Height() - 1}, false);
+    EXPECT_EQ(Fantome->Left(), d.Width() - w - 3);
+    EXPECT_EQ(Fantome->Top(), d.Height() - h - 3);
+    PlacerFantomeSurListe({100, 100}, {10, 10}, 50, 50);
+    EXPECT_EQ(Fantome->Color(), clYellow);
+    PlacerFantomeSurListe({100, 100}, {60, 10}, 50, 50);
+    EXPECT_EQ(Fantome->Color(), clRed);
+    LibererFantome();
+    EXPECT_EQ(Fantome, nullptr);
+    LibererFantome();
+
+    TFont f;
+    CreerFantomeDomaine(40, true, -11, f);
+    EXPECT_EQ(Fantome->Height(), 40 - 15);
+    const int q = Fantome->Height() * 3 / 4;
+    PlacerFantome({300, q - 1}, false);
+    EXPECT_EQ(Fantome->Top(), 0);
+    Fantome->Show();
+    test::SauverImage(Fantome, "fantome-domaine");
+    LibererFantome();
+
+    CreerFantomeBulleListe(liste);
+    Fantome->SetCaption(test::A("Une bulle d'aide sur plusieurs lignes pour le titre de la colonne"));
+    Fantome->SetBounds(0, 0, 160, 20);
+    Fantome->Show();
+    Fantome->grab();
+    TCanvas m;
+    m.Font.Assign(Fantome->PoliceCanevas);
+    TRect r = Rect(0, 0, 160, 0);
+    m.DrawText(Fantome->Caption(), r, DT_CALCRECT | DT_WORDBREAK | DT_VCENTER);
+    EXPECT_EQ(Fantome->Height(), r.Height() + 4);
+    EXPECT_EQ(Fantome->Width(), r.Width() + 6);
+    test::SauverImage(Fantome, "fantome-bulle");
+    LibererFantome();
+}
+
+TEST(ListesChainees, Positions) {
+    ListeChainee* l = ListeCreer();
+    int a = 1, b = 2, c = 3;
+    auto noeud = [](int* p) {
+        NoeudListe* n = NoeudCreer();
+        n->donnee = p;
+        return n;
+    };
+    NoeudListe* na = noeud(&a);
+    NoeudListe* nb = noeud(&b);
+    ListeInserer(na, 1, l);
+    ListeInserer(nb, 1, l);
+    NoeudListe* nc = noeud(&c);
+    ListeInserer(nc, 5, l);  // beyond the end: last
+    EXPECT_EQ(ListePosition(nc, l), 3);
+    NoeudListe* nd = noeud(&c);
+    ListeInserer(nd, 2, l);
+    EXPECT_EQ(ListeNoeud(2, l), nd);
+    EXPECT_EQ(ListeNoeud(3, l), na);
+    EXPECT_EQ(ListeCompter(l), 4);
+    ListeChainee* autre = ListeCreer();
+    NoeudListe* etranger = NoeudCreer();
+    ListeInserer(etranger, 1, autre);
+    EXPECT_EQ(ListePosition(etranger, l), 0);
+    EXPECT_FALSE(ListeRetirer(etranger, l));
+    EXPECT_EQ(ListeCompter(l), 4);
+    EXPECT_EQ(ListeExtraire(1, l), nb);
+    EXPECT_EQ(l->premier, nd);
+    EXPECT_EQ(ListeExtraire(9, l), nullptr);
+    NoeudLiberer(nb, l);
+    NoeudLiberer(nc, l);
+    EXPECT_EQ(l->dernier, na);
+    ListeLiberer(l);
+    EXPECT_EQ(l, nullptr);
+    ListeLiberer(autre);
+    EXPECT_EQ(a + b + c, 6);  // payloads untouched
+}
+
+TEST(Curseurs, ChargesAuPremierUsageSeulement) {
+    ASSERT_EQ(CompteurCurseurs(), 0);
+    ChargerCurseurs();
+    EXPECT_TRUE(Screen().HasCursor(crAbsence));
+    Screen().RemoveCursor(crAbsence);
+    ChargerCurseurs();
+    EXPECT_FALSE(Screen().HasCursor(crAbsence));
+    LibererCurseurs();
+    LibererCurseurs();
+    EXPECT_FALSE(Screen().HasCursor(crAbsence));
+    ChargerCurseurs();
+    EXPECT_TRUE(Screen().HasCursor(crAbsence));
+    LibererCurseurs();
+    EXPECT_EQ(CompteurCurseurs(), 0);
+}
+
+} // namespace
+} // namespace tvl

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers of the screen tests: pictures for a person to look at, and answering modal boxes from a timer.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/vcl/Graphics.h"
+
+namespace tvl::test {
+
+// Saves what the widget shows under build/test-artifacts/<nom>.png.
+inline void SauverImage(QWidget* w, const std::string& nom) {
+    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    QDir().mkpath(dossier);
+    w->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png");
+}
+
+// Calls f with each new visible top-level window of type T, from the event loop, until stopped.
+template <class T> class Repondeur {
+public:
+    explicit Repondeur(std::function<void(T*)> f, int periode = 10) : f_(std::move(f)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* t = dynamic_cast<T*>(w);
+                if (!t || !t->isVisible() || t->property("tvlRepondu").toBool()) continue;
+                t->setProperty("tvlRepondu", true);
+                f_(t);
+                return;
+            }
+        });
+        timer_.start(periode);
+    }
+private:
+    std::function<void(T*)> f_;
+    QTimer timer_;
+};
+
+} // namespace tvl::test
+
+namespace tvl::test {
+// A 1252 text from a UTF-8 literal of the test sources.
+inline std::string A(const char* utf8) { return tvl::vcl::QStringToAnsi(QString::fromUtf8(utf8)); }
+} // namespace tvl::test

@@ -1,0 +1,153 @@
+// Message boxes: the queue's order, the answers, the layout of the box and its timed close.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "Ecran.h"
+#include "controls/VclDialogue.h"
+
+namespace tvl {
+namespace {
+
+using test::A;
+using test::Repondeur;
+using namespace vcl;
+
+TEST(Messages, SansInteractionLaReponseSuitLesBoutons) {
+    EXPECT_EQ(AfficherMessage(false, "x", "t", gmConfirmation, mbOui | mbNon), mrYes);
+    EXPECT_EQ(AfficherMessage(false, "x", "t", gmSimple, mbOK), mrOk);
+    EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+}
+
+TEST(Messages, LaFileSAfficheDansLOrdreEtRendLaDerniereReponse) {
+    std::vector<std::string> vus;
+    Repondeur<TVyxMessageForm> r([&](TVyxMessageForm*) {
+        vus.push_back(ModeleMessage()->LabelTexte->Caption());
+        TVyxSpeedButton* b = vus.size() == 3 ? ModeleMessage()->BtnNon : ModeleMessage()->BtnOui;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    EXPECT_EQ(AfficherMessage(true, "premier", "", gmConfirmation, mbOui | mbNon, nullptr, false), mrCancel);
+    EXPECT_EQ(AfficherMessage(true, A("deuxième"), "", gmConfirmation, mbOui | mbNon, nullptr, false), mrCancel);
+    EXPECT_EQ(NombreMessagesEnAttente(), 2u);
+    EXPECT_EQ(AfficherMessage(true, A("troisième"), "", gmConfirmation, mbOui | mbNon), mrNo);
+    EXPECT_EQ(vus, (std::vector<std::string>{"premier", A("deuxième"), A("troisième")}));
+    EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+    EXPECT_FALSE(MessageEnCoursDAffichage());
+}
+
+TEST(Messages, UnMessageDemandePendantLAffichageAttendSonTour) {
+    std::vector<std::string> vus;
+    int reponseInterne = -1;
+    Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
+        vus.push_back(ModeleMessage()->LabelTexte->Caption());
+        if (vus.size() == 1) reponseInterne = AfficherMessage(true, "pendant", "", gmSimple, mbOK);
+        f->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(AfficherMessage(true, "avant", "", gmSimple, mbOK), mrOk);
+    EXPECT_EQ(reponseInterne, mrCancel);
+    EXPECT_EQ(vus, (std::vector<std::string>{"avant", "pendant"}));
+}
+
+TEST(Messages, EntreeEtEchapRepondentParLesBoutonsMarques) {
+    struct Cas {
+        uint8_t boutons;
+        int touche;
+        int attendu;
+    };
+    for (const Cas& c : {Cas{mbOui | mbNon, Qt::Key_Return, mrYes}, Cas{mbOui | mbNon, Qt::Key_Escape, mrNo},
+                         Cas{mbOK | mbAnnuler, Qt::Key_Escape, mrCancel}, Cas{mbOK, Qt::Key_Escape, mrOk},
+                         Cas{mbOui | mbNon | mbAnnuler, Qt::Key_Escape, mrCancel},
+                         Cas{195, Qt::Key_Escape, mrNo}}) {
+        Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) { QTest::keyClick(f, static_cast<Qt::Key>(c.touche)); });
+        EXPECT_EQ(AfficherMessage(true, "question", "", gmConfirmation, c.boutons), c.attendu) << int(c.boutons);
+    }
+}
+
+TEST(Messages, LeMessageTemporiseSeFermeSeul) {
+    std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage(A("bientôt fermé"), "", gmInformation, 150, nullptr, mbOui | mbNon));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_GE(t.elapsed(), 140);
+    f.reset();
+    t.restart();
+    AfficherMessageTemporise("par la file", "", 100, gmInformation, mbOK);
+    EXPECT_GE(t.elapsed(), 90);
+    EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+}
+
+std::string Legende(uint8_t genre, uint8_t boutons) {
+    std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage("x", "", genre, 0, nullptr, boutons));
+    return f->Caption();
+}
+
+TEST(Messages, LegendeEtBoutonsSelonLeGenre) {
+    const std::string t = TitreApplication + " - ";
+    EXPECT_EQ(Legende(gmSimple, mbOK), t + "Information");
+    EXPECT_EQ(Legende(gmSimple, mbOui | mbNon), t + "Confirmation");
+    EXPECT_EQ(Legende(gmConseil, mbOK), t + "Conseil");
+    EXPECT_EQ(Legende(gmAide, mbOK), t + "Aide");
+    EXPECT_EQ(Legende(gmAlerte, mbOK), t + "Alerte");
+    {
+        std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage("x", "", gmSimple, 0, nullptr, mbOK | mbAnnuler));
+        EXPECT_EQ(ModeleMessage()->BtnOK->Caption(), " Valider ");
+        // OK rightmost, Cancel 4 pixels to its left.
+        EXPECT_EQ(ModeleMessage()->BtnOK->Left(), 500 - 4 - 75);
+        EXPECT_EQ(ModeleMessage()->BtnAnnuler->Left(), 500 - 8 - 150);
+    }
+    std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage("x", "", gmSimple, 0, nullptr, mbOK));
+    EXPECT_EQ(ModeleMessage()->BtnOK->Caption(), " Fermer ");
+    EXPECT_FALSE(ModeleMessage()->BtnAnnuler->Visible());
+}
+
+TEST(Messages, HauteurSelonLeTexte) {
+    {
+        std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage("Une ligne.", "Titre", gmInformation, 0, nullptr, mbOK));
+        EXPECT_EQ(f->ClientHeight(), 155);
+        EXPECT_EQ(f->ClientWidth(), 500);
+        EXPECT_FALSE(ModeleMessage()->BarreDefilement->Visible());
+    }
+    std::string long_;
+    for (int i = 0; i < 80; ++i) long_ += A("Une ligne de texte assez longue pour remplir la boîte\\crlf\\");
+    std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage(long_, "Titre", gmInformation, 0, nullptr, mbOK));
+    EXPECT_EQ(f->ClientHeight(), 455);
+    EXPECT_TRUE(ModeleMessage()->BarreDefilement->Visible());
+    EXPECT_NE(ModeleMessage()->LabelTexte->Caption().find("\r\n"), std::string::npos);
+}
+
+TEST(Messages, LeControleIncorporeRetourneASonParent) {
+    QWidget hote;
+    auto* c = new QWidget(&hote);
+    c->resize(200, 80);
+    Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
+        EXPECT_EQ(c->parentWidget(), f);
+        EXPECT_EQ(f->ClientWidth(), 262);
+        EXPECT_EQ(f->ClientHeight(), 117);
+        f->SetModalResult(mrOk);
+    });
+    EXPECT_EQ(AfficherMessage(true, "", "", gmSimple, mbOK, c), mrOk);
+    EXPECT_EQ(c->parentWidget(), &hote);
+    EXPECT_EQ(ModeleMessage()->PanelBoutons->Parent(), ModeleMessage());
+}
+
+TEST(Messages, ImagesDesGenres) {
+    struct Cas {
+        uint8_t genre, boutons;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple"}, Cas{gmConfirmation, mbOui | mbNon, "message-confirmation"},
+                         Cas{gmConseil, mbOK | mbAnnuler, "message-conseil"}, Cas{gmInformation, mbOK, "message-information"},
+                         Cas{gmAide, mbOui | mbNon | mbAnnuler, "message-aide"}, Cas{gmAlerte, 195, "message-alerte"}}) {
+        Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
+            test::SauverImage(f, c.nom);
+            f->SetModalResult(mrOk);
+        });
+        AfficherMessage(true, A("Le texte du message, assez long pour passer à la ligne dans la boîte de message : "
+                                "il dit ce qui se passe.\\crlf\\Et une seconde ligne."),
+                        "Titre du message", c.genre, c.boutons);
+    }
+}
+
+} // namespace
+} // namespace tvl

@@ -1,0 +1,354 @@
+#include <sys/stat.h>
+
+#include "FixtureReseau.h"
+
+using namespace tvl;
+
+namespace {
+class NetBasesTest : public FixtureReseau {
+protected:
+    // Connected as A beside B and C, the table holding idents 1 (slot 1) and 2 (slot 2).
+    void TroisStations() {
+        Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(1, 10), Slot(2, 20)}));
+        ASSERT_TRUE(Connecter("A"));
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        TableUtilisateursBase.push_back({"ENS", "B", 0});
+        TableUtilisateursBase.push_back({"ENS", "C", 0});
+        ReseauDeverrouillerBase(false);
+    }
+    AvisModification AvisPourA(uint8_t op, uint32_t cle, uint32_t ident, int32_t valeur) {
+        AvisModification a;
+        a.Expediteur = "B";
+        a.Destinataire = "A";
+        a.Operation = op;
+        a.IndexTable = static_cast<uint32_t>(essai::IndexRegistre);
+        a.CleFichier = cle;
+        const auto s = op == kOperationSuppression ? SlotLibre() : Slot(ident, valeur);
+        std::copy(s.begin(), s.end(), a.Image.begin());
+        return a;
+    }
+    static constexpr uint32_t T = essai::kTailleDisque;
+    // The ident of each slot of the per-table file, 0 for a free one.
+    std::vector<uint32_t> IdentsDesSlots() {
+        const auto o = Lire(Chemin("base.ESS"));
+        std::vector<uint32_t> r;
+        for (size_t s = 0; s + T <= o.size(); s += T) {
+            const bool libre = std::all_of(o.begin() + static_cast<long>(s), o.begin() + static_cast<long>(s + T), [](uint8_t b) { return b == 0xFF; });
+            r.push_back(libre ? 0 : static_cast<uint32_t>(o[s] | o[s + 1] << 8 | o[s + 2] << 16 | o[s + 3] << 24));
+        }
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(NetBasesTest, CodecsDesFichiersFixes) {
+    uint8_t u[15];
+    CoderUtilisateur({"SPR", "POSTE-12", 1}, u);
+    const uint8_t attendu[15] = {3, 'S', 'P', 'R', 8, 'P', 'O', 'S', 'T', 'E', '-', '1', '2', 0, 1};
+    EXPECT_EQ(std::vector<uint8_t>(u, u + 15), std::vector<uint8_t>(attendu, attendu + 15));
+    const UtilisateurBase lu = DecoderUtilisateur(u);
+    EXPECT_EQ(lu.Nom, "POSTE-12");
+    // a length beyond the field is cut to it
+    u[4] = 200;
+    EXPECT_EQ(DecoderUtilisateur(u).Nom.size(), 9u);
+    uint8_t p[24];
+    CoderPaire({"A", "B", 0x01020304}, p);
+    EXPECT_EQ(p[20], 4);
+    EXPECT_EQ(p[23], 1);
+    std::vector<uint8_t> a(2080);
+    AvisModification avis;
+    avis.Expediteur = "A";
+    avis.Destinataire = "B";
+    avis.Operation = 2;
+    avis.IndexTable = 7;
+    avis.CleFichier = 0x1C;
+    CoderAvis(avis, a.data());
+    EXPECT_EQ(a[20], 2);
+    EXPECT_EQ(a[24], 7);
+    EXPECT_EQ(a[28], 0x1C);
+    EXPECT_EQ(DecoderAvis(a.data()).Destinataire, "B");
+}
+
+TEST_F(NetBasesTest, LibelleTypeModification) {
+    std::string t = "inchangé";
+    LibelleTypeModification(3, t);
+    EXPECT_EQ(t, "inchangé");
+    LibelleTypeModification(0, t);
+    EXPECT_EQ(t, "Cr\xE9" "ation");
+    LibelleTypeModification(2, t);
+    EXPECT_EQ(t, "Suppression");
+}
+
+// Files are opened by the outer opening only, written and closed by the outer closing only.
+TEST_F(NetBasesTest, CrochetsImbriques) {
+    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(ProfondeurVerrou, 1);
+    EXPECT_NE(FichiersFixes[kFichierPrincipal].Flux, nullptr);
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(ProfondeurVerrou, 2);
+    ReseauDeverrouillerBase(false);
+    EXPECT_EQ(ProfondeurVerrou, 1);
+    EXPECT_NE(FichiersFixes[kFichierAvis].Flux, nullptr);
+    ReseauDeverrouillerBase(false);
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EXPECT_EQ(FichiersFixes[kFichierPrincipal].Flux, nullptr);
+    // a forced close goes straight to closed
+    ReseauVerrouillerBase(true, 1);
+    ReseauVerrouillerBase(true, 1);
+    ReseauVerrouillerBase(true, 1);
+    ReseauDeverrouillerBase(true);
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    // inactive: nothing at all, not even the count
+    ReseauInactif = true;
+    EXPECT_TRUE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EXPECT_EQ(FichiersFixes[kFichierPrincipal].Flux, nullptr);
+    ReseauInactif = false;
+}
+
+// The main file carries the lock: the header is rewritten in place (same file, never replaced),
+// and read at each outer opening.
+TEST_F(NetBasesTest, EnTeteReecritEnPlace) {
+    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
+    struct stat avant;
+    ASSERT_EQ(::stat(base.c_str(), &avant), 0);
+    std::string lu;
+    LecteurEnTete = [&](FluxFichier& f) {
+        lu.assign(static_cast<size_t>(f.Taille()), '\0');
+        f.Lire(lu.data(), f.Taille());
+    };
+    EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("EN-TETE", 7); };
+    ReseauVerrouillerBase(true, 1);
+    ReseauDeverrouillerBase(false);
+    ReseauVerrouillerBase(true, 1);
+    EXPECT_EQ(lu, "EN-TETE");
+    ReseauDeverrouillerBase(false);
+    struct stat apres;
+    ASSERT_EQ(::stat(base.c_str(), &apres), 0);
+    EXPECT_EQ(avant.st_ino, apres.st_ino);
+    // an abandoned loading leaves the header alone
+    EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("X", 1); };
+    ReseauVerrouillerBase(true, 1);
+    ReseauAbandon = true;
+    ReseauDeverrouillerBase(false);
+    ReseauAbandon = false;
+    const auto o = Lire(base);
+    EXPECT_EQ(std::string(o.begin(), o.end()), "EN-TETE");
+}
+
+// A change by A posts one notice to each other station and writes its slot in place.
+TEST_F(NetBasesTest, JournalEtAvis) {
+    TroisStations();
+    ASSERT_TRUE(essai::Modifier(2, 21));
+    auto avis = AvisDuFichier();
+    ASSERT_EQ(avis.size(), 2u);
+    EXPECT_EQ(avis[0].Destinataire, "B");
+    EXPECT_EQ(avis[1].Destinataire, "C");
+    EXPECT_EQ(avis[0].Operation, kOperationModification);
+    EXPECT_EQ(avis[0].CleFichier, 2 * T);
+    EXPECT_EQ(std::vector<uint8_t>(avis[0].Image.begin(), avis[0].Image.begin() + T), Slot(2, 21));
+    EXPECT_EQ(Lire(Chemin("base.ESS")), Concat({SlotLibre(), Slot(1, 10), Slot(2, 21)}));
+    // the others are told that notices wait for them
+    const auto u = Lire(Chemin("base.USR"));
+    ASSERT_EQ(u.size(), 45u);
+    EXPECT_EQ(u[14], 0);
+    EXPECT_EQ(u[29], 1);
+    EXPECT_EQ(u[44], 1);
+}
+
+TEST_F(NetBasesTest, ChoixDesSlots) {
+    TroisStations();
+    DescripteurTable& e = *ReseauEntree(essai::IndexRegistre);
+    // deleting writes 0xFF over the slot and frees it
+    ASSERT_TRUE(essai::Supprimer(1));
+    EXPECT_EQ(Lire(Chemin("base.ESS")), Concat({SlotLibre(), SlotLibre(), Slot(2, 20)}));
+    EXPECT_EQ(e.Libres, (EnsembleSlots{1}));
+    // a creation takes the lowest free slot
+    e.Libres = {1, 4};
+    ASSERT_TRUE(essai::Creer(9, 90));
+    EXPECT_EQ(e.Libres, (EnsembleSlots{4}));
+    ASSERT_TRUE(essai::Trouver(9));
+    EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, T);
+    // with no free slot, the end of the file, even when fewer records live than slots are used
+    e.Libres.clear();
+    ReseauInactif = true;
+    essai::Supprimer(2); // memory only: slot 2 still holds a record on disk
+    ReseauInactif = false;
+    ASSERT_TRUE(essai::Creer(7, 70));
+    ASSERT_TRUE(essai::Trouver(7));
+    EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, 3 * T);
+    EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 9, 2, 7}));
+}
+
+// Deleting or changing a record whose slot is already free writes nothing and posts nothing; a
+// record never written gets its slot at its first writing.
+TEST_F(NetBasesTest, SlotDejaLibreEtRecordJamaisEcrit) {
+    TroisStations();
+    ReseauEntree(essai::IndexRegistre)->Libres = {2};
+    const auto avant = Lire(Chemin("base.ESS"));
+    ASSERT_TRUE(essai::Modifier(2, 99));
+    ASSERT_TRUE(essai::Supprimer(2));
+    EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+    EXPECT_TRUE(AvisDuFichier().empty());
+    ReseauEntree(essai::IndexRegistre)->Libres.clear();
+    // created while the layer was off: file key 0
+    ReseauInactif = true;
+    essai::Creer(5, 50);
+    ReseauInactif = false;
+    ASSERT_TRUE(essai::Modifier(5, 51));
+    auto avis = AvisDuFichier();
+    ASSERT_EQ(avis.size(), 2u);
+    EXPECT_EQ(avis[0].Operation, kOperationCreation);
+    EXPECT_EQ(avis[0].CleFichier, 3 * T);
+    EXPECT_EQ(Lire(Chemin("base.ESS")).size(), 4 * T);
+    // and one deleted before it was ever written leaves the files alone
+    ReseauInactif = true;
+    essai::Creer(6, 60);
+    ReseauInactif = false;
+    ASSERT_TRUE(essai::Supprimer(6));
+    EXPECT_EQ(AvisDuFichier().size(), 2u);
+    EXPECT_EQ(Lire(Chemin("base.ESS")).size(), 4 * T);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Notices addressed to A are applied at A's next outer opening and dropped from the file; those
+// of the others stay.
+TEST_F(NetBasesTest, AvisRecusAppliques) {
+    TroisStations();
+    AvisModification pourC = AvisPourA(kOperationModification, T, 1, 0);
+    pourC.Destinataire = "C";
+    Avis({AvisPourA(kOperationCreation, 3 * T, 3, 30), AvisPourA(kOperationModification, T, 1, 11), pourC,
+          AvisPourA(kOperationSuppression, 2 * T, 0, 0)});
+    int avant = 0, apres = 0;
+    AvantApplicationAvis = [&] { ++avant; };
+    ApresApplicationAvis = [&] { ++apres; };
+    ASSERT_TRUE(essai::Trouver(1));
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(StockageNumeroRecordCourant(essai::Table), 1u); // the cursor is given back
+    EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 11}, {3, 30}}));
+    EXPECT_EQ(ReseauEntree(essai::IndexRegistre)->Libres, (EnsembleSlots{2}));
+    EXPECT_EQ(avant, 1);
+    EXPECT_EQ(apres, 1);
+    ReseauDeverrouillerBase(false);
+    const auto reste = AvisDuFichier();
+    ASSERT_EQ(reste.size(), 1u);
+    EXPECT_EQ(reste[0].Destinataire, "C");
+    EXPECT_FALSE(ConsultationForcee);
+}
+
+// A notice that cannot be applied: told once, no further notice applied, and this station no
+// longer writes on data that no longer match the files.
+TEST_F(NetBasesTest, AvisInapplicablePasseEnConsultation) {
+    TroisStations();
+    int consultation = 0;
+    ReseauSurConsultationForcee = [&] { ++consultation; };
+    Avis({AvisPourA(kOperationModification, 9 * T, 9, 0), AvisPourA(kOperationModification, T, 1, 11)});
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    ReseauDeverrouillerBase(false);
+    EXPECT_TRUE(EchecApplicationAvis);
+    EXPECT_TRUE(ConsultationForcee);
+    EXPECT_EQ(consultation, 1);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "netmodifImpo\n netmodifF 1\nnetmodifL");
+    EXPECT_EQ(messages[1], "netmodifCons");
+    EXPECT_EQ(essai::Contenu()[1], 10); // the second notice was not applied either
+    EXPECT_TRUE(AvisDuFichier().empty()); // both dropped
+    const auto fichier = Lire(Chemin("base.ESS"));
+    essai::Modifier(2, 22);
+    EXPECT_EQ(Lire(Chemin("base.ESS")), fichier);
+    EXPECT_TRUE(AvisDuFichier().empty());
+}
+
+TEST_F(NetBasesTest, CreationRecueRefuseeParLeStockage) {
+    TroisStations();
+    // a notice for a table this station does not have
+    AvisModification a = AvisPourA(kOperationCreation, 3 * T, 3, 30);
+    a.IndexTable = 42;
+    Avis({a});
+    ReseauVerrouillerBase(true, 1);
+    ReseauDeverrouillerBase(false);
+    EXPECT_TRUE(EchecApplicationAvis);
+    EXPECT_TRUE(ConsultationForcee);
+}
+
+// A failed write of the journal: told, nothing posted, no more writing.
+TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
+    TroisStations();
+    const auto avant = Lire(Chemin("base.ESS"));
+    PannesFichierSimulees = [](const char* op, const std::string& chemin) {
+        return std::string(op) == "ecrire" && chemin.ends_with(".ESS") ? ENOSPC : 0;
+    };
+    essai::Modifier(1, 12);
+    PannesFichierSimulees = nullptr;
+    EXPECT_TRUE(ConsultationForcee);
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "netmodifEcr (.ESS)");
+    EXPECT_TRUE(AvisDuFichier().empty());
+    EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+}
+
+// A failed rewrite of a fixed file keeps the previous one whole.
+TEST_F(NetBasesTest, PanneDEcritureDUnFichierFixe) {
+    TroisStations();
+    const auto usr = Lire(Chemin("base.USR"));
+    PannesFichierSimulees = [](const char* op, const std::string& chemin) {
+        return std::string(op) == "renommer" && chemin.find(".USR") != std::string::npos ? EIO : 0;
+    };
+    ReseauVerrouillerBase(true, 1);
+    TableUtilisateursBase.push_back({"ENS", "D", 0});
+    ReseauDeverrouillerBase(false);
+    PannesFichierSimulees = nullptr;
+    EXPECT_EQ(Lire(Chemin("base.USR")), usr);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("base.USR.nouveau"))));
+    EXPECT_TRUE(ConsultationForcee);
+}
+
+// This station removed from the users file while connected.
+TEST_F(NetBasesTest, StationRetireeDesUtilisateurs) {
+    ASSERT_TRUE(Connecter("A"));
+    Utilisateurs({"B"});
+    bool fin = false;
+    ReseauDemanderFinApplication = [&] { fin = true; };
+    EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    EXPECT_TRUE(fin);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "netbasesLa");
+}
+
+// Another holder of the main file: without waiting the bracket is not opened; waiting gives up
+// when the user says so, and a connected station then stops writing.
+TEST_F(NetBasesTest, FichierPrincipalTenuAilleurs) {
+    ASSERT_TRUE(Connecter("A"));
+    FichierEnregistrements autre;
+    FichierOuvrir(base, kModeReseau, 1, autre);
+    ASSERT_EQ(ErreurFichier, 0);
+    EXPECT_FALSE(ReseauVerrouillerBase(false, 1));
+    EXPECT_EQ(ErreurFichier, 1);
+    EXPECT_EQ(ProfondeurVerrou, 0);
+    std::string attente;
+    ReseauOuvrirAttente = [&](const std::string& t) { attente = t; };
+    reponse = false;
+    EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
+    EXPECT_EQ(attente, "netbasesVeu");
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(ConsultationForcee);
+    FichierFermer(autre);
+}
+
+// A read-only main file never opens: said once, and no endless wait for it.
+TEST_F(NetBasesTest, FichierPrincipalEnLectureSeule) {
+    ASSERT_TRUE(Connecter("A"));
+    FichierEnregistrements autre;
+    FichierOuvrir(base, kModeReseau, 1, autre); // held, as a file that cannot be opened
+    PannesFichierSimulees = [](const char* op, const std::string& c) {
+        return std::string(op) == "acces" && c.ends_with(".TVL") ? EROFS : 0;
+    };
+    EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
+    PannesFichierSimulees = nullptr;
+    EXPECT_TRUE(questions.empty());
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "netbasesV\nnetbasesVe\nnetbasesp");
+    FichierFermer(autre);
+}

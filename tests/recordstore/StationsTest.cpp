@@ -1,0 +1,217 @@
+// Several real stations of one shared base, each a process driven through its pipes.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "stations/TableEssai.h"
+
+namespace {
+
+class Station {
+public:
+    Station() {
+        int versFils[2], versPere[2];
+        if (::pipe(versFils) != 0 || ::pipe(versPere) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(versFils[0], 0);
+            ::dup2(versPere[1], 1);
+            ::close(versFils[1]);
+            ::close(versPere[0]);
+            ::execl(TVL_STATION_RESEAU, TVL_STATION_RESEAU, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(versFils[0]);
+        ::close(versPere[1]);
+        entree_ = versFils[1];
+        sortie_ = versPere[0];
+    }
+    ~Station() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (entree_ >= 0) ::close(entree_);
+        if (sortie_ >= 0) ::close(sortie_);
+    }
+    void Envoyer(const std::string& commande) {
+        const std::string l = commande + "\n";
+        ASSERT_EQ(::write(entree_, l.data(), l.size()), static_cast<ssize_t>(l.size()));
+    }
+    // The next answer line; "(délai)" when none came in time.
+    std::string Lire(int delaiMs = 60000) {
+        for (;;) {
+            const auto fin = tampon_.find('\n');
+            if (fin != std::string::npos) {
+                std::string l = tampon_.substr(0, fin);
+                tampon_.erase(0, fin + 1);
+                return l;
+            }
+            pollfd p{sortie_, POLLIN, 0};
+            if (::poll(&p, 1, delaiMs) <= 0) return "(délai)";
+            char b[4096];
+            const ssize_t n = ::read(sortie_, b, sizeof b);
+            if (n <= 0) return "(fin)";
+            tampon_.append(b, static_cast<size_t>(n));
+        }
+    }
+    std::string Demander(const std::string& commande, int delaiMs = 60000) {
+        Envoyer(commande);
+        return Lire(delaiMs);
+    }
+    void Tuer() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int entree_ = -1;
+    int sortie_ = -1;
+    std::string tampon_;
+};
+
+std::string Attendu(const std::map<uint32_t, int32_t>& m) {
+    std::ostringstream s;
+    s << m.size();
+    for (const auto& [i, v] : m) s << ' ' << i << ':' << v;
+    return s.str();
+}
+
+class StationsTest : public ::testing::Test {
+protected:
+    std::string Base() const { return dossier.path().toStdString() + "/base.TVL"; }
+    std::string Ouvrir(Station& s, const char* nom) { return s.Demander("ouvrir " + Base() + " " + nom); }
+    QTemporaryDir dossier;
+};
+
+} // namespace
+
+// While one station holds the bracket the others wait; they go on once it lets go, and a change
+// made by one is seen by the others after their next bracket.
+TEST_F(StationsTest, ExclusionEtPropagation) {
+    Station a, b, c;
+    ASSERT_EQ(Ouvrir(a, "A"), "ok");
+    ASSERT_EQ(Ouvrir(b, "B"), "ok");
+    ASSERT_EQ(Ouvrir(c, "C"), "ok");
+    ASSERT_EQ(a.Demander("creer 1 10"), "ok");
+    ASSERT_EQ(a.Demander("tenir"), "tenu");
+    b.Envoyer("creer 2 20");
+    EXPECT_EQ(b.Lire(400), "(délai)"); // B waits for A
+    ASSERT_EQ(a.Demander("lacher"), "ok");
+    EXPECT_EQ(b.Lire(5000), "ok");
+    // C has not opened a bracket since: it still sees the old state until its next one
+    EXPECT_EQ(c.Demander("contenu"), "0");
+    ASSERT_EQ(c.Demander("synchro"), "ok");
+    EXPECT_EQ(c.Demander("contenu"), "2 1:10 2:20");
+    ASSERT_EQ(c.Demander("modifier 1 11"), "ok");
+    ASSERT_EQ(a.Demander("supprimer 2"), "ok"); // A first applies C's change
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("contenu"), "1 1:11");
+    EXPECT_EQ(b.Demander("contenu"), "1 1:11");
+    EXPECT_EQ(c.Demander("synchro"), "ok");
+    EXPECT_EQ(c.Demander("contenu"), "1 1:11");
+    for (Station* s : {&a, &b, &c}) EXPECT_EQ(s->Demander("etat"), "consultation 0 echec 0");
+}
+
+// A station that stops waiting for the bracket writes nothing more until it opens the base again.
+TEST_F(StationsTest, AttenteAbandonnee) {
+    Station a, b;
+    ASSERT_EQ(Ouvrir(a, "A"), "ok");
+    ASSERT_EQ(Ouvrir(b, "B"), "ok");
+    ASSERT_EQ(b.Demander("rythme 5 200 0"), "ok");
+    ASSERT_EQ(a.Demander("tenir"), "tenu");
+    EXPECT_EQ(b.Demander("creer 5 50", 5000), "ko");
+    EXPECT_EQ(b.Demander("etat"), "consultation 1 echec 0");
+    ASSERT_EQ(a.Demander("lacher"), "ok");
+    b.Demander("creer 6 60"); // still in consultation: in its memory only, nothing journalled
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("contenu"), "0");
+    ASSERT_EQ(b.Demander("recharger"), "ok");
+    EXPECT_EQ(b.Demander("etat"), "consultation 0 echec 0");
+    ASSERT_EQ(b.Demander("creer 7 70"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("contenu"), "1 7:70");
+}
+
+// A station killed inside its bracket: the others go on, and it can come back under its name.
+TEST_F(StationsTest, StationTueeDansLeCrochet) {
+    Station b, c;
+    {
+        Station a;
+        ASSERT_EQ(Ouvrir(a, "A"), "ok");
+        ASSERT_EQ(Ouvrir(b, "B"), "ok");
+        ASSERT_EQ(Ouvrir(c, "C"), "ok");
+        ASSERT_EQ(a.Demander("creer 1 10"), "ok");
+        ASSERT_EQ(a.Demander("tenir"), "tenu");
+        a.Tuer();
+    }
+    EXPECT_EQ(b.Demander("creer 2 20", 5000), "ok");
+    EXPECT_EQ(c.Demander("modifier 1 11", 5000), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("contenu"), "2 1:11 2:20");
+    Station a2;
+    ASSERT_EQ(Ouvrir(a2, "A"), "ok");
+    EXPECT_EQ(a2.Demander("contenu"), "2 1:11 2:20");
+    ASSERT_EQ(a2.Demander("supprimer 2"), "ok");
+    ASSERT_EQ(c.Demander("synchro"), "ok");
+    EXPECT_EQ(c.Demander("contenu"), "1 1:11");
+}
+
+// Three stations make their changes at once; afterwards every memory, the file after a reload
+// and the reference model agree.
+TEST_F(StationsTest, TroisStationsCinqCentsChangements) {
+    Station s[3];
+    const char* noms[3] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(Ouvrir(s[i], noms[i]), "ok");
+    std::map<uint32_t, int32_t> modele;
+    for (int i = 0; i < 3; ++i) {
+        essai::Tirer(100 + static_cast<uint32_t>(i), 500, 1000 * static_cast<uint32_t>(i + 1), modele);
+        s[i].Envoyer("hasard " + std::to_string(100 + i) + " 500 " + std::to_string(1000 * (i + 1)));
+    }
+    double ms = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::istringstream r(s[i].Lire(300000));
+        std::string ok;
+        double t;
+        int echecs = -1;
+        r >> ok >> t >> echecs;
+        ASSERT_EQ(ok, "ok");
+        EXPECT_EQ(echecs, 0);
+        ms = std::max(ms, t);
+    }
+    std::printf("[ chiffres ] 3 stations x 500 changements : %.0f ms, %.0f changements/s\n", ms, 1500.0 / (ms / 1000.0));
+    // changes on each other's records, one at a time
+    uint32_t n = 0;
+    for (auto& [ident, valeur] : modele) {
+        if (++n % 7 != 0) continue;
+        valeur = -static_cast<int32_t>(n);
+        ASSERT_EQ(s[n % 3].Demander("modifier " + std::to_string(ident) + " " + std::to_string(valeur)), "ok");
+    }
+    const std::string attendu = Attendu(modele);
+    for (auto& st : s) {
+        ASSERT_EQ(st.Demander("synchro"), "ok");
+        EXPECT_EQ(st.Demander("contenu"), attendu);
+        EXPECT_EQ(st.Demander("etat"), "consultation 0 echec 0");
+    }
+    for (auto& st : s) {
+        ASSERT_EQ(st.Demander("recharger"), "ok");
+        EXPECT_EQ(st.Demander("contenu"), attendu);
+    }
+    std::map<uint32_t, int32_t> fichier;
+    EXPECT_TRUE(essai::ContenuFichier(dossier.path().toStdString() + "/base.ESS", fichier));
+    EXPECT_EQ(fichier, modele);
+}

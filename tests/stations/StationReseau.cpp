@@ -1,0 +1,125 @@
+// A station of a shared base for the several-process tests: reads one command per line on its
+// standard input, answers one line on its standard output.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "foundation/ModulesFondation.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "stations/TableEssai.h"
+
+namespace {
+
+bool continuerDAttendre = true;
+std::string chemin;
+
+bool Ouvrir() {
+    tvl::ReseauLibererRegistre();
+    essai::Definir();
+    essai::Declarer();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true; // as the base-file layer does once the base is open
+    return ok;
+}
+
+void Fermer() {
+    tvl::ReseauDeconnecter(nullptr);
+    tvl::ModeFichiersParTable = true;
+}
+
+std::string Contenu() {
+    std::ostringstream s;
+    const auto m = essai::Contenu();
+    s << m.size();
+    for (const auto& [i, v] : m) s << ' ' << i << ':' << v;
+    return s.str();
+}
+
+} // namespace
+
+int main() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesRecordstore()});
+    tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::ReseauAfficherMessageTemporise = [](const std::string& t, int32_t) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::ReseauDemanderConfirmation = [](const std::string&) { return continuerDAttendre; };
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            std::string nom, code = "ENS";
+            in >> chemin >> nom >> code;
+            tvl::NomConnexion = nom;
+            tvl::CodeUtilisateurCourant = code;
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "rythme") {
+            int continuer = 1;
+            in >> tvl::RythmeAttenteReseau.PasMs >> tvl::RythmeAttenteReseau.QuestionApresMs >> continuer;
+            continuerDAttendre = continuer != 0;
+            reponse = "ok";
+        } else if (cmd == "creer" || cmd == "modifier" || cmd == "supprimer") {
+            uint32_t i = 0;
+            int32_t v = 0;
+            in >> i >> v;
+            const bool ok = cmd == "creer" ? essai::Creer(i, v) : cmd == "modifier" ? essai::Modifier(i, v) : essai::Supprimer(i);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "tenir") {
+            reponse = tvl::ReseauVerrouillerBase(true, 1) ? "tenu" : "ko";
+        } else if (cmd == "lacher") {
+            tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else if (cmd == "synchro") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else if (cmd == "contenu") {
+            reponse = Contenu();
+        } else if (cmd == "etat") {
+            reponse = std::string("consultation ") + (tvl::ConsultationForcee ? "1" : "0") + " echec " +
+                      (tvl::EchecApplicationAvis ? "1" : "0");
+        } else if (cmd == "hasard") {
+            uint32_t graine = 0, base = 0;
+            int nombre = 0;
+            in >> graine >> nombre >> base;
+            std::map<uint32_t, int32_t> modele;
+            const auto suite = essai::Tirer(graine, nombre, base, modele);
+            int echecs = 0;
+            const auto debut = std::chrono::steady_clock::now();
+            for (const auto& c : suite) {
+                const bool ok = c.Operation == 'c' ? essai::Creer(c.Ident, c.Valeur)
+                              : c.Operation == 'm' ? essai::Modifier(c.Ident, c.Valeur)
+                                                   : essai::Supprimer(c.Ident);
+                echecs += ok ? 0 : 1;
+            }
+            const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+            std::ostringstream s;
+            s << "ok " << ms << ' ' << echecs;
+            reponse = s.str();
+        } else if (cmd == "recharger") {
+            Fermer();
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "fermer") {
+            Fermer();
+            std::cout << "ok" << std::endl;
+            break;
+        } else {
+            reponse = "inconnu";
+        }
+        std::cout << reponse << std::endl;
+    }
+    essai::Liberer();
+    tvl::FinaliserModules();
+    return 0;
+}
