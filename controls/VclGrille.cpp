@@ -32,6 +32,18 @@ int64_t HorlogeParDefaut() { return QDateTime::currentMSecsSinceEpoch(); }
 
 [[noreturn]] void Erreur(const char* cle) { throw EInvalidListOperation(Traduire(cle)); }
 
+// The single-line, numeric or picture entry field open, if any.
+TChampsSaisieCommun* ChampSimple() {
+    if (ChampSaisieSimple && ChampSaisieSimple->isVisible()) return ChampSaisieSimple.data();
+    if (ChampSaisieNumerique && ChampSaisieNumerique->isVisible()) return ChampSaisieNumerique.data();
+    if (ChampSaisieImage && ChampSaisieImage->isVisible()) return ChampSaisieImage.data();
+    return nullptr;
+}
+bool ChampSimpleOuvert() { return ChampSimple() != nullptr; }
+void TerminerChampSimple() {
+    if (TChampsSaisieCommun* c = ChampSimple()) c->TerminerSaisie(true);
+}
+
 constexpr size_t kTailleMaxTableau = 134217725;
 constexpr int kThumb = 32767;
 } // namespace
@@ -231,6 +243,18 @@ void TVyxCustomList::CalculerRectangleCellule(int col, int row, TRect& r, const 
         for (int n = topLeft_.Y; n < row; ++n) y += LireHauteurLigne(n) + i.LigneH;
     }
     r = Bounds(x, y, LireLargeurCol(col), LireHauteurLigne(row));
+}
+
+TFont TVyxCustomList::PoliceCanevas() {
+    TFont f;
+    f.Assign(canvas_.Font);
+    return f;
+}
+
+TRect TVyxCustomList::CalculerRectangleCellule(int col, int row) {
+    TRect r;
+    RectangleCellule(col, row, r);
+    return r;
 }
 
 void TVyxCustomList::RectangleCellule(int col, int row, TRect& r) {
@@ -517,7 +541,7 @@ bool TVyxCustomList::PeutModifier(TListCoord c) { return !SurRequeteModification
 
 bool TVyxCustomList::PeutSelectionner(TListCoord c) {
     if (editRoutineRunning_) {
-        ListeTerminerChampSaisieActif(false);
+        TerminerChampSaisieActif(false);
         return false;
     }
     if (vyxOptions_ & SansSelection) return false;
@@ -1112,11 +1136,11 @@ void TVyxCustomList::Click() {}
 void TVyxCustomList::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
     if (titleHintShown_ && b == TMouseButton::mbLeft) return;
     // 1. An entry in progress takes the press.
-    if (ListeChampSimpleOuvert()) {
-        ListeTerminerChampSimple(true);
+    if (ChampSimpleOuvert()) {
+        TerminerChampSimple();
         return;
     }
-    if (ListeTesterSaisieEnCours() || editRoutineRunning_) {
+    if (TesterChampSaisieActif() || editRoutineRunning_) {
         if (CanFocus()) SetFocus();
         return;
     }

@@ -10,9 +10,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "controls/ToucheValidation.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclSaisie.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
 
@@ -109,7 +111,7 @@ struct TEvenementsListe {
 
 };
 
-class TVyxCustomList : public vcl::TControlT<QAbstractScrollArea>, public TEvenementsListe {
+class TVyxCustomList : public vcl::TControlT<QAbstractScrollArea>, public TEvenementsListe, public IListeCellules {
 public:
     explicit TVyxCustomList(QWidget* parent = nullptr);
     ~TVyxCustomList() override;
@@ -184,7 +186,7 @@ public:
     void EcrireLargeurCol(int col, int largeur);
     int LireHauteurLigne(int row) const;
     void EcrireHauteurLigne(int row, int hauteur);
-    void EcrirePremiereLigneVisible(int row);
+    void EcrirePremiereLigneVisible(int row) override;
     void EcrirePremiereColVisible(int col);
     int LirePremiereLigneVisible() const { return topLeft_.Y; }
     int LirePremiereColVisible() const { return topLeft_.X; }
@@ -202,6 +204,15 @@ public:
     int HauteurClient() const;
     // The widget that receives the mouse and is painted (client coordinates).
     QWidget* Client() const { return viewport(); }
+
+    // ---- What the entries in cells need -------------------------------------------------------
+    QWidget* Controle() override { return viewport(); }
+    vcl::TFont PoliceCanevas() override;
+    int LireHauteurLigne(int row) override { return std::as_const(*this).LireHauteurLigne(row); }
+    vcl::TRect CalculerRectangleCellule(int col, int row) override;
+    int LargeurColonneAffichee(int col) override { return LireLargeurCol(col); }
+    int NombreLignesFixes() override { return fixedRows_; }
+    int PremiereLigneVisible() override { return topLeft_.Y; }
 
     // ---- Overridable steps --------------------------------------------------------------------
     virtual void DessinerCellule(int col, int row, vcl::TRect& rect, TListVyxDrawState state) = 0;

@@ -55,6 +55,7 @@ public:
     bool EstColonneAffichable(int numero) const;
     bool EstColonneEditable(int numero) const;
     int LireLargeurColonne(int numero) const;
+    int LargeurColonneAffichee(int col) override { return LireLargeurColonne(LireNumeroColonneAffichee(col + 1)); }
     int LireLargeurColonneNommee(const std::string& nom) const;
     int LireAbscisseColonneNommee(const std::string& nom) const;
     std::string LireNomColonneAbscisse(int x) const;

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "controls/ToucheValidation.h"
+#include "controls/VclSaisie.h"
 
 namespace tvl {
 
@@ -101,7 +101,7 @@ int TCurseurTri::XBorne(int x) const {
 void TCurseurTri::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
     TVyxCustomPanel::MouseDown(b, s, x, y);
     if (b != TMouseButton::mbLeft || x >= LargeurImage() || (s & ssDouble)) return;
-    if (ListeTerminerChampSaisieActif(false)) return;
+    if (TerminerChampSaisieActif(false)) return;
     decalage_ = LargeurImage() / 2 - x;
     BringToFront();
     QApplication::setOverrideCursor(Qt::BlankCursor);

@@ -140,6 +140,12 @@ TEST(InfoFantome, TexteTropLargeSeulement) {
     while (l->Canvas().TextWidth(texte + "x") <= 56) texte += "x";
     EXPECT_EQ(AfficherInfoFantomeListeTriee(e.l.get(), 0, 10, 40, routine), 0);
     texte = std::string(60 / largeurX + 2, 'x');
+    {
+        TInfosDessin i;
+        l->CalculerInfosDessin(i);
+        const TListCoord c = l->CalculerCelluleDuPoint(10, 40, i);
+        ASSERT_EQ(c, (TListCoord{0, 1})) << i.LargeurClient << "x" << i.HauteurClient << " " << l->ShowHint;
+    }
     EXPECT_EQ(AfficherInfoFantomeListeTriee(e.l.get(), 0, 10, 40, routine), 1);
     EXPECT_EQ(DerniereCelluleInfoFantome(), (TListCoord{1, 1}));
     EXPECT_EQ(AfficherInfoFantomeListeTriee(e.l.get(), 0, 12, 42, routine), 1);
