@@ -70,7 +70,7 @@ bool XmlDocument::SaveToFile(const std::string& path, bool indent) const {
 
 bool XmlDocument::LoadFromString(const std::string& text) {
     xmlDoc* d = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                              XML_PARSE_NONET | XML_PARSE_NOBLANKS);
+                              XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlFreeDoc(doc_);
     if (!d) {
         doc_ = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
