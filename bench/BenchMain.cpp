@@ -2,10 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 
 int main(int argc, char** argv) {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation()});
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb()});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,35 @@
+#pragma once
+// La base : possède ses tables, une par classe d'articles ; se copie dans une autre base.
+#include <memory>
+#include <vector>
+
+#include "foundation/Erreurs.h"
+#include "objectdb/Table.h"
+
+namespace tvl {
+
+class XmlDocument;
+
+class TBase : public TObjetInterfacable {
+    TVL_CLASSE(TBase)
+public:
+    TBase();
+    ~TBase() override;
+
+    std::vector<TTable*> Tables;  // possédées
+
+    TErreur* CreerTable(ClasseRef classeArticle, TTable** table = nullptr);
+    // La table de la classe ; nulle quand la base n'en a aucune ou plusieurs.
+    TTable* TableDeClasse(ClasseRef classe) const;
+    // La table de la classe, ou à défaut celles de ses sous-classes les plus proches.
+    std::vector<TTable*> TablesDeClasse(ClasseRef classe) const;
+    // Une base neuve de mêmes tables, lignes et index ; ses références désignent ses propres tables.
+    std::unique_ptr<TBase> Dupliquer() const;
+    TErreur* Verifier();
+
+    // Modes : 0 les données, 1 la structure (colonnes typées et index), 2 les données sans types.
+    void EcrireXML(XmlElement& parent, int mode);
+    void ExporterXML(XmlDocument& document, int mode);
+};
+
+} // namespace tvl

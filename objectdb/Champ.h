@@ -1,0 +1,292 @@
+#pragma once
+// Colonnes typées : une table range chaque propriété publiée de sa classe d'articles dans une
+// colonne, un tableau de valeurs dont l'indice est le numéro de ligne.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/Evenements.h"
+#include "objectdb/ProprietesPubliees.h"
+#include "objectdb/TableauIndices.h"
+#include "objectdb/TypeDBNoyau.h"
+
+namespace tvl {
+
+class TBase;
+class TListeArticles;
+class TInfosAcces;
+class TInfosAccesPourChamp;
+class XmlElement;
+
+// Le contexte d'une copie de structure : d'où et vers où vont la table et ses références.
+struct TParametreAssignationChamp {
+    TBase* BaseSource = nullptr;
+    TBase* BaseCible = nullptr;
+    TCustomTable* TableSource = nullptr;
+    TCustomTable* TableCible = nullptr;
+};
+
+using TypeEnsembleChamps = TypeEnsembleOctets;
+
+class TCustomChamp : public TObjetAbonnant {
+    TVL_CLASSE(TCustomChamp)
+public:
+    TCustomChamp(const std::string& nom, TCustomTable* table);
+    ~TCustomChamp() override;
+
+    std::string Nom;
+    TCustomTable* Table = nullptr;
+    int32_t Numero = 0;
+    uint32_t MotReporte = 0;
+    std::unique_ptr<TInfosAccesPourChamp> AccesPourChamp;
+    TTableauIndices LignesCalculees{32};
+    TypeEventId Evenement = -2;
+
+    virtual std::string NomDeType() const { return {}; }
+    virtual int32_t NombreLignes() const = 0;
+    virtual bool EstReference() const { return false; }
+    // Une colonne de même classe pour la table cible, valeurs comprises.
+    virtual TCustomChamp* Dupliquer(const TParametreAssignationChamp& p) const = 0;
+    virtual bool LigneLibre(uint32_t ligne) const = 0;
+    virtual uint32_t PremiereLigneLibre() const = 0;
+    virtual void ViderLigne(uint32_t ligne) = 0;
+    virtual void InitialiserLigne(uint32_t ligne) = 0;
+    virtual bool LibererLigne(uint32_t ligne) = 0;
+    virtual bool EstValeurParDefaut(uint32_t ligne) = 0;
+    // La valeur de l'autre colonne à l'autre ligne comparée à la nôtre à la ligne ; -2 sans valeur.
+    virtual int ComparerLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne, int32_t mode) = 0;
+    virtual void CopierLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne) = 0;
+    virtual bool Indexer(uint32_t) { return true; }
+    virtual void Desindexer(uint32_t, bool) {}
+    virtual TypeReferenceArticle Reference(uint32_t) const { return ReferenceArticleNulle; }
+    virtual std::string TexteValeur(uint32_t ligne) = 0;
+    // Colonne calculée : range à la ligne la valeur de la colonne numero du premier article de la liste.
+    virtual void StockerValeurDuPremier(uint32_t ligne, TListeArticles& liste, int32_t numero) = 0;
+
+    bool EstCalcule() const { return AccesPourChamp != nullptr; }
+    bool AccesModifie() const;
+    void Renommer(TCustomChamp* champ, const std::string& texte) { champ->Nom = texte; }
+    // Un élément "champ" sous le parent ; "type" sauf en mode 2.
+    XmlElement EcrireXML(XmlElement& parent, int mode);
+
+protected:
+    // Ligne de la colonne source et colonne source d'une colonne calculée ; faux quand la valeur
+    // stockée y est à jour.
+    bool PreparerCalcul(uint32_t ligne, TCustomChamp*& source, uint32_t& ligneSource);
+    void Calculer(TCustomChamp* source, uint32_t ligneSource);
+    TCustomChamp(const TCustomChamp& source, const TParametreAssignationChamp& p);
+};
+
+using FabriqueChamp = TCustomChamp* (*)(const std::string& nom, TCustomTable* table);
+
+// Les noms de types d'une classe de colonne (en majuscules à la recherche) ; le premier inscrit garde un nom.
+void EnregistrerTypesChamp(std::initializer_list<const char*> noms, FabriqueChamp fabrique);
+// Nul quand aucun type n'est inscrit sous ce nom.
+FabriqueChamp ClasseChampDeType(const std::string& nomType);
+void FinaliserChamps();
+
+// Ce que le modèle attend d'un type de valeur.
+template <class T> struct TraitsChamp;
+
+template <class T> class TChampModele : public TCustomChamp {
+public:
+    using Valeur = T;
+    // Les booléens sont rangés en octets : pas de vector<bool> sous une référence.
+    using Stock = std::conditional_t<std::is_same_v<T, bool>, uint8_t, T>;
+    using Retour = std::conditional_t<std::is_same_v<T, bool>, bool, const T&>;
+    TChampModele(const std::string& nom, TCustomTable* table) : TCustomChamp(nom, table) {}
+
+    std::string NomDeType() const override { return TraitsChamp<T>::Noms.size() ? TraitsChamp<T>::Noms[0] : ""; }
+    int32_t NombreLignes() const override {
+        int32_t n = 0;
+        for (uint8_t o : occupees_) n += o;
+        return n;
+    }
+    TCustomChamp* Dupliquer(const TParametreAssignationChamp& p) const override {
+        auto* c = static_cast<TChampModele*>(Cloner(p));
+        c->valeurs_ = valeurs_;
+        c->occupees_ = occupees_;
+        for (size_t i = 0; i < c->valeurs_.size(); ++i) c->CopierValeur(c->valeurs_[i], p);
+        return c;
+    }
+    bool LigneLibre(uint32_t ligne) const override { return ligne >= occupees_.size() || !occupees_[ligne]; }
+    uint32_t PremiereLigneLibre() const override {
+        for (uint32_t i = 0; i < occupees_.size(); ++i)
+            if (!occupees_[i]) return i;
+        return static_cast<uint32_t>(occupees_.size());
+    }
+    void ViderLigne(uint32_t ligne) override { Poser(ligne, T{}); }
+    void InitialiserLigne(uint32_t ligne) override { Poser(ligne, T{}); }
+    bool LibererLigne(uint32_t ligne) override {
+        const bool avait = !LigneLibre(ligne);
+        if (avait) {
+            valeurs_[ligne] = T{};
+            occupees_[ligne] = 0;
+        }
+        LignesCalculees.Supprimer(ligne);
+        Notifier(Evenement, this);
+        return avait;
+    }
+    bool EstValeurParDefaut(uint32_t ligne) override {
+        if (LigneLibre(ligne)) return false;
+        return TraitsChamp<T>::Comparer(GetValeur(ligne), T{}) == 0;
+    }
+    int ComparerLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne, int32_t) override {
+        auto& a = dynamic_cast<TChampModele&>(autre);
+        if (LigneLibre(ligne)) return -2;
+        return TraitsChamp<T>::Comparer(a.GetValeur(ligneAutre), GetValeur(ligne));
+    }
+    void CopierLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne) override {
+        auto& a = dynamic_cast<TChampModele&>(autre);
+        Poser(ligne, a.LireValeur(ligneAutre));
+        Notifier(Evenement, this);
+    }
+    std::string TexteValeur(uint32_t ligne) override { return TraitsChamp<T>::Texte(GetValeur(ligne)); }
+    void StockerValeurDuPremier(uint32_t ligne, TListeArticles& liste, int32_t numero) override;
+
+    // La valeur, calculée d'abord pour une colonne calculée.
+    T GetValeur(uint32_t ligne) {
+        if (AccesPourChamp) {
+            TCustomChamp* source;
+            uint32_t ligneSource;
+            if (PreparerCalcul(ligne, source, ligneSource)) Calculer(source, ligneSource);
+            if (!source) return T{};
+            return static_cast<TChampModele*>(source)->LireValeur(ligneSource);
+        }
+        return LireValeur(ligne);
+    }
+    Retour LireValeur(uint32_t ligne) const {
+        static const Stock defaut{};
+        return ligne < valeurs_.size() ? valeurs_[ligne] : defaut;
+    }
+    // Ne notifie rien.
+    virtual void SetValeur(uint32_t ligne, const T& v) { Poser(ligne, v); }
+    void StockerValeurCalculee(const T& v, uint32_t ligne) {
+        Poser(ligne, v);
+        LignesCalculees.Ajouter(ligne);
+    }
+    void Vider() {
+        valeurs_.clear();
+        occupees_.clear();
+    }
+    // Première ligne tenant la valeur à partir de depart ($7FFFFFFF : du début) ; $7FFFFFFF sinon.
+    uint32_t Chercher(const T& v, uint32_t depart = kIndiceArticleNul) {
+        for (uint32_t i = depart == kIndiceArticleNul ? 0 : depart; i < valeurs_.size(); ++i)
+            if (occupees_[i] && TraitsChamp<T>::Comparer(static_cast<T>(valeurs_[i]), v) == 0) return i;
+        return kIndiceArticleNul;
+    }
+    int Comparer(const T& v, uint32_t ligne) {
+        if (LigneLibre(ligne)) return -2;
+        return TraitsChamp<T>::Comparer(v, GetValeur(ligne));
+    }
+
+protected:
+    void Poser(uint32_t ligne, const T& v) {
+        if (ligne >= valeurs_.size()) {
+            // Par pages de 1024 : allouer des lignes ne réalloue pas à chaque ligne.
+            const size_t n = (static_cast<size_t>(ligne) / 1024 + 1) * 1024;
+            valeurs_.resize(n);
+            occupees_.resize(n);
+        }
+        valeurs_[ligne] = v;
+        occupees_[ligne] = 1;
+    }
+    virtual TCustomChamp* Cloner(const TParametreAssignationChamp& p) const = 0;
+    virtual void CopierValeur(Stock&, const TParametreAssignationChamp&) const {}
+
+    std::vector<Stock> valeurs_;
+    std::vector<uint8_t> occupees_;
+};
+
+template <> struct TraitsChamp<uint32_t> {
+    static constexpr std::array<const char*, 3> Noms{"CARDINAL", "LONGCARD", "UINT32"};
+    static int Comparer(uint32_t a, uint32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+    static std::string Texte(uint32_t v) { return std::to_string(v); }
+};
+template <> struct TraitsChamp<int32_t> {
+    static constexpr std::array<const char*, 3> Noms{"INTEGER", "Int32", "TypeNumeroArticle"};
+    static int Comparer(int32_t a, int32_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+    static std::string Texte(int32_t v) { return std::to_string(v); }
+};
+template <> struct TraitsChamp<int64_t> {
+    static constexpr std::array<const char*, 1> Noms{"Int64"};
+    static int Comparer(int64_t a, int64_t b) { return a < b ? -1 : a > b ? 1 : 0; }
+    static std::string Texte(int64_t v) { return std::to_string(v); }
+};
+template <> struct TraitsChamp<bool> {
+    static constexpr std::array<const char*, 1> Noms{"BOOLEAN"};
+    static int Comparer(bool a, bool b) { return a == b ? 0 : a ? 1 : -1; }
+    static std::string Texte(bool v) { return v ? "True" : "False"; }
+};
+template <> struct TraitsChamp<double> {
+    static constexpr std::array<const char*, 1> Noms{"Double"};
+    static int Comparer(double a, double b);
+    static std::string Texte(double v);
+};
+template <> struct TraitsChamp<std::string> {
+    static constexpr std::array<const char*, 1> Noms{"STRING"};
+    static int Comparer(const std::string& a, const std::string& b);
+    static std::string Texte(const std::string& v) { return v; }
+};
+template <> struct TraitsChamp<TObjet*> {
+    static constexpr std::array<const char*, 1> Noms{"TOBJECT"};
+    static int Comparer(const TObjet* a, const TObjet* b) { return a < b ? -1 : a > b ? 1 : 0; }
+    static std::string Texte(const TObjet*) { return "objet"; }
+};
+template <> struct TraitsChamp<TypeReferenceArticle> {
+    static constexpr std::array<const char*, 0> Noms{};
+    // Par adresse de table, puis par ligne ($7FFFFFFF après toute ligne réelle).
+    static int Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b) {
+        if (a.Table != b.Table) return std::less<const void*>()(a.Table, b.Table) ? -1 : 1;
+        return a.IndiceArticle < b.IndiceArticle ? -1 : a.IndiceArticle > b.IndiceArticle ? 1 : 0;
+    }
+    static std::string Texte(const TypeReferenceArticle&) { return {}; }
+};
+
+// Classe nommée d'une colonne : le modèle sur son type et ses noms.
+#define TVL_CHAMP_NOMME(NomClasse, Type)                                                                  \
+    class NomClasse : public TChampModele<Type> {                                                       \
+        TVL_CLASSE(NomClasse)                                                                           \
+    public:                                                                                             \
+        using TChampModele::TChampModele;                                                               \
+                                                                                                        \
+    protected:                                                                                          \
+        TCustomChamp* Cloner(const TParametreAssignationChamp& p) const override {                     \
+            auto* c = new NomClasse(this->Nom, p.TableCible);                                           \
+            c->Numero = Numero;                                                                         \
+            c->MotReporte = MotReporte;                                                                 \
+            return c;                                                                                   \
+        }                                                                                               \
+    };
+
+TVL_CHAMP_NOMME(TChampCardinal, uint32_t)
+TVL_CHAMP_NOMME(TChampInteger, int32_t)
+TVL_CHAMP_NOMME(TChampInt64, int64_t)
+TVL_CHAMP_NOMME(TChampBooleen, bool)
+TVL_CHAMP_NOMME(TChampDouble, double)
+TVL_CHAMP_NOMME(TChampString, std::string)
+TVL_CHAMP_NOMME(TChampObject, TObjet*)
+
+// Descripteur d'une propriété publiée d'une classe d'articles, avec les règles des colonnes de
+// référence et les informations d'accès des colonnes calculées.
+class TChampPublie : public TProprietePubliee {
+    TVL_CLASSE(TChampPublie)
+public:
+    TChampPublie() = default;
+    ~TChampPublie() override;
+    bool ReferenceIndexee = true;
+    bool ReferenceNulle = true;
+    uint8_t RegleSuppressionReference = RSR_ValeurParDefaut;
+    std::unique_ptr<TInfosAcces> InfosAcces;
+    bool AInfosAcces() const { return InfosAcces != nullptr; }
+    void SetInfosAcces(std::unique_ptr<TInfosAcces> infos);
+    std::string TracerProprietes(TCustomTraceur* traceur) override;
+};
+
+void InitialiserChamps();
+
+} // namespace tvl
