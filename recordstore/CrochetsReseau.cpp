@@ -15,6 +15,7 @@ std::function<std::string(const std::string&)> TraduireCleReseau;
 std::function<bool()> ReseauUtilisateurEstAdministrateur;
 std::function<void()> ReseauDemanderFinApplication;
 std::function<void()> ReseauSurConsultationForcee;
+std::function<void()> MarquerBaseModifiee;
 RythmeAttente RythmeAttenteReseau;
 
 void ReinitialiserCrochetsReseau() {
@@ -28,6 +29,7 @@ void ReinitialiserCrochetsReseau() {
     ReseauUtilisateurEstAdministrateur = [] { return false; };
     ReseauDemanderFinApplication = [] {};
     ReseauSurConsultationForcee = [] {};
+    MarquerBaseModifiee = [] {};
     RythmeAttenteReseau = RythmeAttente{};
 }
 

@@ -30,6 +30,8 @@ extern std::function<void()> ReseauDemanderFinApplication;
 // Told when this station may no longer write to the shared base until it is opened again (its
 // memory no longer matches the files); the shell turns the screens to consultation.
 extern std::function<void()> ReseauSurConsultationForcee;
+// Flags the current base as modified (list of bases, base-file component) after a change.
+extern std::function<void()> MarquerBaseModifiee;
 
 // Pacing of the repeated opens of a shared file: a new attempt every PasMs, and after
 // QuestionApresMs of waiting the user is asked whether to keep waiting. Settable for tests.

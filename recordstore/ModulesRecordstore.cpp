@@ -8,6 +8,7 @@
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
 
 namespace tvl {
 
@@ -21,6 +22,7 @@ constexpr Module kModules[] = {
     {"NetQa", InitialiserNetQa, FinaliserNetQa},
     {"NetBases", InitialiserNetBases, FinaliserNetBases},
     {"NetConnexion", InitialiserNetConnexion, FinaliserNetConnexion},
+    {"OrdresReseau", InitialiserOrdresReseau, FinaliserOrdresReseau},
 };
 } // namespace
 
