@@ -24,6 +24,10 @@
 #include <QApplication>
 #include "controls/ModulesControls.h"
 #endif
+#if TVL_TEST_LAYER >= 5 && __has_include("tables/ModulesTables.h")
+#define TVL_AVEC_TABLES 1
+#include "tables/ModulesTables.h"
+#endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -49,6 +53,9 @@ int main(int argc, char** argv) {
 #endif
 #if TVL_TEST_LAYER >= 4
         tvl::ModulesControls(),
+#endif
+#ifdef TVL_AVEC_TABLES
+        tvl::ModulesTables(),
 #endif
     });
     const int rc = RUN_ALL_TESTS();

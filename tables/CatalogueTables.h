@@ -1,0 +1,39 @@
+#pragma once
+// The catalogue of every record table of the base: its place in the single-file base, its tag, the
+// slot of its record count and ident counter. The record-file layer registers the tables in the
+// catalogue's order, so every station gives a table the same registry index: the order is a
+// protocol between stations and never changes. A table not built yet is a placeholder unit that
+// keeps its records as raw bytes and writes them back unchanged.
+#include <functional>
+#include <span>
+#include <string>
+
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+struct EntreeCatalogue {
+    int Position;        // from 1, the order of the single file and of registration
+    const char* Tag;
+    int Emplacement;     // slot of the counts and ident counters of the base header
+    const char* Contenu; // what the table holds
+};
+
+std::span<const EntreeCatalogue> CatalogueTables();
+DescriptionTable DescriptionSubstitut(const EntreeCatalogue& entree);
+bool EstSubstitut(const TUniteTable& unite);
+
+// The unit of each table, once the catalogue is initialised.
+TUniteTable* UniteParPosition(int position);
+TUniteTable* UniteParTag(const std::string& tag);
+void PourChaqueTable(const std::function<void(TUniteTable&)>& action);
+
+// Whole-base sequences, in the catalogue's order, for the current base.
+void DefinirTables();
+void LibererTables();
+void DeclarerTables();
+
+void InitialiserCatalogueTables();
+void FinaliserCatalogueTables();
+
+} // namespace tvl

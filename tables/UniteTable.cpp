@@ -1,0 +1,312 @@
+#include "tables/UniteTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "recordstore/Commandes.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+OperationsReseauTables ReseauTables;
+int32_t IndexRegistreTables[kNombreNumerosTables] = {};
+
+void ReinitialiserReseauTables() {
+    ReseauTables = {ReseauVerrouillerBase, ReseauDeverrouillerBase, ReseauSignalerModification};
+}
+
+namespace {
+
+constexpr int kMaxUnites = 160;
+TUniteTable* Unites[kMaxUnites] = {};
+int NombreUnites = 0;
+
+struct CleEtIdent {
+    int32_t CleFichier;
+    uint32_t Ident;
+};
+CleEtIdent& Entete(void* memoire) { return *static_cast<CleEtIdent*>(memoire); }
+
+// The record-file layer calls plain functions without context: one set per rank of unit.
+template <int N>
+struct Rappels {
+    static bool DisqueVersMemoire(void* disque, TableStockage table, uint32_t cle, uint8_t operation) {
+        return Unites[N]->ConvertirDepuisDisque(disque, table, cle, operation);
+    }
+    static void MemoireVersDisque(TableStockage table, void* disque, uint32_t cle, uint8_t operation) {
+        Unites[N]->ConvertirVersDisque(table, disque, cle, operation);
+    }
+    static bool ApresChargement(bool* suspendu) { return Unites[N]->ApresChargementFichiers(suspendu); }
+    static bool TrouverParCle(uint32_t cle) { return Unites[N]->TrouverParCleFichier(cle); }
+};
+
+struct JeuRappels {
+    ConvertisseurDisqueVersMemoire DisqueVersMemoire;
+    ConvertisseurMemoireVersDisque MemoireVersDisque;
+    RoutineApresChargement ApresChargement;
+    TrouverParCleFichier TrouverParCle;
+};
+
+template <size_t... N>
+constexpr std::array<JeuRappels, sizeof...(N)> FaireRappels(std::index_sequence<N...>) {
+    return {{{Rappels<N>::DisqueVersMemoire, Rappels<N>::MemoireVersDisque, Rappels<N>::ApresChargement,
+              Rappels<N>::TrouverParCle}...}};
+}
+constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
+
+} // namespace
+
+TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
+
+TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(NombreUnites) {
+    if (NombreUnites >= kMaxUnites) std::abort();
+    Unites[NombreUnites++] = this;
+    tamponDisque_.assign(std::max<uint32_t>(d_.TailleDisque, 4), 0);
+}
+
+TUniteTable::~TUniteTable() {
+    Finaliser();
+    Unites[rang_] = nullptr;
+    if (rang_ == NombreUnites - 1) --NombreUnites;
+}
+
+void TUniteTable::Initialiser() {
+    EmplacementTable() = nullptr;
+    pile_ = std::make_unique<TPile>();
+}
+
+void TUniteTable::Finaliser() {
+    for (auto*& t : tables_) {
+        if (t) StockageLibererTable(t);
+        t = nullptr;
+    }
+    pile_.reset();
+}
+
+void TUniteTable::InitialiserEnregistrement(void* memoire) const {
+    std::memset(memoire, 0, d_.TailleMemoire);
+    if (d_.InitialiserChamps) d_.InitialiserChamps(memoire);
+}
+
+void TUniteTable::LibererTable() {
+    if (!Table()) return;
+    StockageLibererTable(Table());
+    EmplacementTable() = nullptr;
+}
+
+void TUniteTable::DefinirTable() {
+    LibererTable();
+    TTableStockage*& t = EmplacementTable();
+    StockageCreerTable(t, 0, d_.TailleMemoire, d_.NombreIndex);
+    const auto* tampon = reinterpret_cast<const uint8_t*>(t);
+    StockageDefinirIndex(t, 1, 1, true);
+    StockageDefinirPartieCle(t, 1, 1, tampon + 4, 4, ComparerCardinal);
+    if (d_.DefinirIndex) d_.DefinirIndex(t);
+    StockageDefinirIndex(t, IndexCleFichier(), 1, false);
+    StockageDefinirPartieCle(t, IndexCleFichier(), 1, tampon, 4, ComparerEntier);
+}
+
+void TUniteTable::SauverPosition() {
+    if (!Table()) return;
+    pile_->Empiler(StockageNumeroRecordCourant(Table()));
+}
+
+void TUniteTable::RestaurerPosition() {
+    if (!Table() || !pile_->ContientElements()) return;
+    StockageAllerAuRecord(Table(), pile_->Depiler());
+}
+
+bool TUniteTable::TrouverParCleFichier(uint32_t cle) {
+    Entete(Tampon()).CleFichier = static_cast<int32_t>(cle);
+    return Chercher(IndexCleFichier());
+}
+
+bool TUniteTable::ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) const {
+    if (mode == kOperationSuppression) return true;
+    const DispositionDisque& courante = d_.Dispositions.back();
+    if (courante.Decoder) courante.Decoder(static_cast<const uint8_t*>(disque), memoire, d_);
+    Entete(memoire).CleFichier = static_cast<int32_t>(cle);
+    return true;
+}
+
+bool TUniteTable::ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) const {
+    if (mode == kOperationSuppression) return true;
+    auto* d = static_cast<uint8_t*>(disque);
+    std::memset(d, 0, d_.TailleDisque);
+    d_.Coder(memoire, d, d_);
+    Entete(const_cast<void*>(memoire)).CleFichier = static_cast<int32_t>(cle);
+    return true;
+}
+
+bool TUniteTable::ApresChargementFichiers(bool*) {
+    if (d_.CreerParDefaut && EstSuperviseurConnecte()) d_.CreerParDefaut();
+    return false;
+}
+
+void TUniteTable::DeclarerTable() {
+    const JeuRappels& r = kRappels[rang_];
+    indexRegistre_ =
+        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(tamponDisque_.size()), d_.Tag,
+                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
+                            r.TrouverParCle);
+    if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
+}
+
+uint32_t TUniteTable::Compter() const { return StockageNombreRecords(Table()); }
+
+const DispositionDisque* TUniteTable::DispositionLue() const {
+    const DispositionDisque* trouvee = nullptr;
+    for (const DispositionDisque& d : d_.Dispositions) {
+        const VersionFichier& v = d.Depuis;
+        if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
+    }
+    return trouvee && trouvee->Taille ? trouvee : nullptr;
+}
+
+void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
+    if (nombre == 0) return;
+    const DispositionDisque* disposition = DispositionLue();
+    if (!disposition)
+        throw EChargementBase("Table " + d_.Tag + " : la taille de ses enregistrements dans un fichier de version " +
+                              TexteVersion(VersionFichierLu) + " n'est pas connue");
+    std::vector<uint8_t> disque(disposition->Taille), memoire(d_.TailleMemoire);
+    const bool ignorer = d_.LectureIgnoree && d_.LectureIgnoree();
+    for (uint32_t i = 0; i < nombre; ++i) {
+        if (!flux.Lire(disque.data(), disposition->Taille))
+            throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
+        // Records not read are still consumed, so that the next table starts at its place.
+        if (ignorer || !disposition->Decoder || EstTableNonSelectionnee(d_.NumeroTable)) continue;
+        if (ModeTransfert && !d_.FusionEnTransfert) continue;
+        InitialiserEnregistrement(memoire.data());
+        disposition->Decoder(disque.data(), memoire.data(), d_);
+        Entete(memoire.data()).CleFichier = 0;
+        const uint32_t identFichier = Entete(memoire.data()).Ident;
+        if (ModeTransfert) {
+            std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
+            bool trouve = Chercher(1);
+            if (!trouve && d_.IndexNom) {
+                std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
+                trouve = Chercher(d_.IndexNom);
+            }
+            if (trouve) {
+                AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+            } else if (Creer(memoire.data(), Commande(1, 0))) {
+                AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+            }
+            continue;
+        }
+        std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
+        StockageAjouterRecord(Table());
+        VerifierChargementBase(d_.Tag);
+    }
+}
+
+void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
+    ConvertirVersDisque(Tampon(), tamponDisque_.data(), 0, kOperationModification);
+    flux.Ecrire(tamponDisque_.data(), d_.TailleDisque);
+}
+
+void TUniteTable::Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) {
+    TPositionSauvee position(Table());
+    if (idents) {
+        for (uint32_t ident : *idents)
+            if (TrouverParIdent(ident)) EcrireEnregistrement(flux);
+        return;
+    }
+    for (bool ok = StockageAllerAuPremier(Table(), 1); ok; ok = StockageAllerAuSuivant(Table(), 1))
+        EcrireEnregistrement(flux);
+}
+
+void TUniteTable::AjusterDernierIdent() {
+    TPositionSauvee position(Table());
+    if (!StockageAllerAuDernier(Table(), 1)) return;
+    const uint32_t ident = Entete(Tampon()).Ident;
+    if (Compteur() < ident) {
+        Compteur() = ident;
+        MarquerBaseModifiee();
+    }
+}
+
+bool TUniteTable::TrouverParIdent(uint32_t ident) {
+    Entete(Tampon()).Ident = ident;
+    return Chercher(1);
+}
+
+bool TUniteTable::Chercher(uint32_t index) {
+    StockageChercherCle(Table(), index);
+    return StockageStatut == 1;
+}
+
+bool TUniteTable::Creer(const void* memoire, uint32_t commande) {
+    // Opening the bracket may apply other stations' changes through the buffer: copy first.
+    std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    const uint32_t ident = ++Compteur();
+    std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
+    Entete(Tampon()).Ident = ident;
+    StockageAjouterRecord(Table());
+    const bool ok = StockageStatut == 1;
+    if (ok) {
+        ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
+        MarquerBaseModifiee();
+    } else {
+        --Compteur();
+    }
+    return ok;
+}
+
+bool TUniteTable::Modifier(const void* memoire, uint32_t commande) {
+    std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    const CleEtIdent garde = Entete(Tampon());
+    std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
+    Entete(Tampon()) = garde;
+    return Recrire();
+}
+
+bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille) {
+    std::vector<uint8_t> local(static_cast<const uint8_t*>(valeur), static_cast<const uint8_t*>(valeur) + taille);
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    std::memcpy(Tampon() + decalage, local.data(), taille);
+    return Recrire();
+}
+
+bool TUniteTable::Recrire() {
+    StockageModifierRecord(Table());
+    const bool ok = StockageStatut == 0;
+    if (ok) {
+        ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
+        MarquerBaseModifiee();
+    }
+    return ok;
+}
+
+bool TUniteTable::Supprimer(uint32_t commande) {
+    TCommandeEnCours cmd(commande);
+    SauverPosition();
+    TCrochetTable crochet;
+    RestaurerPosition();
+    if (StockageStatut != 1) return false;
+    ReseauTables.Signaler(kOperationSuppression, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
+    StockageSupprimerRecord(Table());
+    const bool ok = StockageStatut == 0;
+    MarquerBaseModifiee();
+    return ok;
+}
+
+void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
+    if (Compter() != 0) return;
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    creer();
+}
+
+} // namespace tvl

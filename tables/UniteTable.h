@@ -1,0 +1,170 @@
+#pragma once
+// The record-table unit: one record table per open base, its cursor stack, its disk buffer, its
+// registration with the record-file layer, and the fixed family of routines through which the rest
+// of the program defines, loads, saves, searches and changes it. A table is a declaration (its
+// layouts, codecs, indexes, numbers and defaults); TUniteTable runs the family over it, and each
+// table's own unit keeps the family's names as thin functions.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "recordstore/Piles.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+
+namespace tvl {
+
+struct DescriptionTable;
+
+// One disk layout, read from files of the given version on (until the next layout's version).
+// Without a decoder, records of that layout are consumed and dropped.
+struct DispositionDisque {
+    VersionFichier Depuis;
+    uint32_t Taille;
+    bool (*Decoder)(const uint8_t* disque, void* memoire, const DescriptionTable& d);
+};
+
+struct DescriptionTable {
+    std::string Tag;              // ".ADO"
+    int NumeroTable = -1;         // slot of the registry index, partial-import number
+    int EmplacementCompteur = -1; // slot of the ident counter in the base
+    uint8_t OctetCommande = 0;    // TT of the commands 0x80TTOOFF
+    uint32_t TailleMemoire = 0;
+    uint32_t TailleDisque = 0;    // the current layout, the one written
+    std::vector<DispositionDisque> Dispositions; // by ascending version; the last is the current one
+    void (*Coder)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
+    void (*InitialiserChamps)(void* memoire) = nullptr;      // defaults after the zero fill
+    uint32_t NombreIndex = 2;                                 // index 1 Ident ... file-key index
+    void (*DefinirIndex)(TTableStockage* table) = nullptr;   // the indexes other than Ident and file key
+    uint32_t IndexNom = 0;                                    // second search of a transfer, 0: none
+    uint32_t IndexCleFichier = 0;                             // 0: the last index
+    void (*CreerParDefaut)() = nullptr;
+    // True when the records of this load are to be consumed unread (a layout the table replaces by
+    // its defaults, for instance).
+    bool (*LectureIgnoree)() = nullptr;
+    // False for a table whose records are never merged from a teacher's marks file.
+    bool FusionEnTransfert = true;
+    // Ident and file key of a memory record: at offsets 4 and 0 in every table.
+};
+
+// The update bracket and the journal as the units call them; tests put recorders in their place.
+struct OperationsReseauTables {
+    bool (*Verrouiller)(bool attendre, uint8_t mode);
+    void (*Deverrouiller)(bool forcer);
+    void (*Signaler)(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+};
+extern OperationsReseauTables ReseauTables;
+void ReinitialiserReseauTables();
+
+// The bracket of one change, opened for the life of the object and closed on every path.
+class TCrochetTable {
+public:
+    TCrochetTable() { ReseauTables.Verrouiller(true, 1); }
+    ~TCrochetTable() { ReseauTables.Deverrouiller(false); }
+    TCrochetTable(const TCrochetTable&) = delete;
+    TCrochetTable& operator=(const TCrochetTable&) = delete;
+};
+
+constexpr int kNombreNumerosTables = 152;
+// Registry index of each table, by table number; 0 when not registered.
+extern int32_t IndexRegistreTables[kNombreNumerosTables];
+
+class TUniteTable {
+public:
+    explicit TUniteTable(DescriptionTable description);
+    ~TUniteTable();
+    TUniteTable(const TUniteTable&) = delete;
+    TUniteTable& operator=(const TUniteTable&) = delete;
+
+    const DescriptionTable& Description() const { return d_; }
+    // The table of the current base; nullptr when that base has none.
+    TTableStockage* Table() const { return tables_[NumeroBaseCourante]; }
+    TTableStockage*& EmplacementTable() { return tables_[NumeroBaseCourante]; }
+    uint8_t* Tampon() const { return reinterpret_cast<uint8_t*>(Table()); }
+    uint32_t Commande(uint8_t operation, uint8_t champ) const {
+        return 0x80000000u | uint32_t(d_.OctetCommande) << 16 | uint32_t(operation) << 8 | champ;
+    }
+    int32_t IndexRegistre() const { return indexRegistre_; }
+    uint32_t& Compteur() { return CompteurIdent(d_.EmplacementCompteur); }
+    uint32_t IndexCleFichier() const { return d_.IndexCleFichier ? d_.IndexCleFichier : d_.NombreIndex; }
+
+    void InitialiserEnregistrement(void* memoire) const;
+    void LibererTable();
+    void DefinirTable();
+    void SauverPosition();
+    void RestaurerPosition();
+    bool TrouverParCleFichier(uint32_t cle);
+    bool ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) const;
+    bool ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) const;
+    bool ApresChargementFichiers(bool* suspendu);
+    void DeclarerTable();
+    uint32_t Compter() const;
+    uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * d_.TailleDisque; }
+    // Size of a record in a file of the version being read; 0 when no layout is known for it.
+    const DispositionDisque* DispositionLue() const;
+    void Charger(FluxBase& flux, uint32_t nombre);
+    void EcrireEnregistrement(FluxBase& flux);
+    void Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents);
+    void AjusterDernierIdent();
+    bool TrouverParIdent(uint32_t ident);
+    // Searches the index with the key the caller put in the buffer; True when exact.
+    bool Chercher(uint32_t index);
+    // Walks an index calling the action on each record made current until it answers True.
+    template <class F>
+    bool Parcourir(uint32_t index, F&& action) {
+        TPositionSauvee position(Table());
+        for (bool ok = StockageAllerAuPremier(Table(), index); ok; ok = StockageAllerAuSuivant(Table(), index))
+            if (action()) return true;
+        return false;
+    }
+
+    // The change choreography: copy the input, push the command, open the bracket, change, journal,
+    // mark the base modified, close, pop.
+    bool Creer(const void* memoire, uint32_t commande);
+    bool Modifier(const void* memoire, uint32_t commande);
+    bool ModifierChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille);
+    bool Supprimer(uint32_t commande);
+    // Opens one bracket around the defaults when the table is empty.
+    void CreerParDefaut(uint32_t commande, void (*creer)());
+
+    // Unit initialisation and finalisation.
+    void Initialiser();
+    void Finaliser();
+
+    int Rang() const { return rang_; }
+
+private:
+    // Rewrites the buffer over the current record; journalled and the base marked on success.
+    bool Recrire();
+
+    DescriptionTable d_;
+    TTableStockage* tables_[kNombreBasesOuvertes] = {};
+    std::unique_ptr<TPile> pile_;
+    std::vector<uint8_t> tamponDisque_;
+    int32_t indexRegistre_ = 0;
+    int rang_;
+};
+
+// Every unit built so far, by rank of construction.
+TUniteTable* UniteDeRang(int rang);
+
+// Typed access to the current record of a unit.
+template <class T>
+T& Courant(const TUniteTable& unite) {
+    return *reinterpret_cast<T*>(unite.Table());
+}
+
+// Fills the description's common part from a memory record type: its size, with the checks that
+// every memory record begins with its file key and Ident.
+template <class T>
+void DecrireEnregistrement(DescriptionTable& d) {
+    static_assert(std::is_standard_layout_v<T> && std::is_trivially_copyable_v<T>);
+    static_assert(offsetof(T, CleFichier) == 0 && offsetof(T, Ident) == 4);
+    static_assert(sizeof(T) % 2 == 0);
+    d.TailleMemoire = sizeof(T);
+}
+
+} // namespace tvl

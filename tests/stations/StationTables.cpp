@@ -1,0 +1,130 @@
+// A station of a shared base holding every table of the catalogue, for the several-process tests of
+// the table units: reads one command per line on its standard input, answers one line.
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/TvlFonctions.h"
+
+namespace {
+
+std::string chemin;
+
+bool Ouvrir() {
+    tvl::ReseauLibererRegistre();
+    tvl::DefinirTables();
+    tvl::DeclarerTables();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true;
+    return ok;
+}
+
+// "n ident:name ..." of the actors, names with '_' in place of spaces.
+std::string Acteurs() {
+    std::ostringstream s;
+    s << tvl::ActeursDossierCompter();
+    tvl::UniteActeursDossier().Parcourir(1, [&] {
+        std::string nom = tvl::ActeurDossierCourant().Nom.Texte();
+        for (char& c : nom)
+            if (c == ' ') c = '_';
+        s << ' ' << tvl::ActeurDossierCourant().Ident << ':' << nom;
+        return false;
+    });
+    return s.str();
+}
+
+std::string Espaces(std::string s) {
+    for (char& c : s)
+        if (c == '_') c = ' ';
+    return s;
+}
+
+} // namespace
+
+int main() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
+    // base with other users).
+    tvl::EstSuperviseurConnecte = [] { return true; };
+    tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            std::string nom, code = "ENS";
+            in >> chemin >> nom >> code;
+            tvl::NomConnexion = nom;
+            tvl::CodeUtilisateurCourant = code;
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "creer") {
+            std::string nom;
+            in >> nom;
+            tvl::ActeurDossier r;
+            tvl::ActeursDossierInitialiserEnregistrement(r);
+            r.Nom.Affecter(Espaces(nom));
+            reponse = tvl::CreerActeurDossier(r) ? "ok" : "ko";
+        } else if (cmd == "renommer") {
+            uint32_t ident = 0;
+            std::string nom;
+            in >> ident >> nom;
+            bool ok = false;
+            if (tvl::ActeursDossierTrouverParIdent(ident)) {
+                tvl::ActeurDossier r = tvl::ActeurDossierCourant();
+                r.Nom.Affecter(Espaces(nom));
+                ok = tvl::ModifierActeurDossier(r);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "supprimer") {
+            uint32_t ident = 0;
+            in >> ident;
+            const bool ok = tvl::ActeursDossierTrouverParIdent(ident);
+            if (ok) tvl::SupprimerActeurDossier();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "fonction") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::CreerFonction(Espaces(nom), true) ? "ok" : "ko";
+        } else if (cmd == "fonctions") {
+            reponse = std::to_string(tvl::FonctionsCompter());
+        } else if (cmd == "synchro") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else if (cmd == "acteurs") {
+            reponse = Acteurs();
+        } else if (cmd == "recharger") {
+            tvl::ReseauDeconnecter(nullptr);
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "fermer") {
+            tvl::ReseauDeconnecter(nullptr);
+            std::cout << "ok" << std::endl;
+            break;
+        } else {
+            reponse = "inconnu";
+        }
+        std::cout << reponse << std::endl;
+    }
+    tvl::LibererTables();
+    tvl::FinaliserModules();
+    return 0;
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/EssaiTables.h"
+
+using namespace tvl;
+
+namespace {
+
+// The order in which every station registers the tables: a change notice names a table by its
+// place in it. Never reorder: add new tables at the end.
+constexpr const char* kOrdreFige =
+    ".CIV.FAM.SFM.NIV.EXA.FIL.BUL.MRQ.DSP.AUP.IFP.PRO.CLA.GRO.MTM.SRM.MAT.SSM.RNM.REM.RPM.MEF.RCM.RMM.ETA"
+    ".PAY.DEP.LIE.ENU.RGM.SIT.REP.ETR.MDS.PER.JEU.ELE.REJ.TEL.RFM.RME.RCE.SER.RPS.RES.DEV.RDS.RGC.RGE.NOE"
+    ".APS.APA.SIM.COE.RCS.JFE.LTY.STY.SMS.SAB.MOS.ABE.RPC.MOR.ABF.RET.ABI.COU.RCP.RCR.ABR.SQG.SEQ.COR.ORI"
+    ".NAT.RON.SAC.SPE.COM.OPT.ZON.ETC.ORE.LV1.REL.ROE.RSE.RSO.ROA.MOO.BAP.HIS.FCT.IFA.AGE.RAD.ENV.ADS.CAT"
+    ".EVT.EVE.SUI.CMM.FGN.AGN.EXC.IBA.DIS.TLG.ICA.IEN.IID.ILR.IRQ.IRC.IRG.STU.STP.IAL.IRE.IEV.IEC.IEG.IEP"
+    ".PSI.MAP.ABP.ANC.CCT.CDC.MTF.TAF.DOJ.RDT.RNP.INF.LDO.ADO.ODO.DOS.CMO.NAP.PUN.NAS.SAN.EDO.IBE";
+
+TEST(Catalogue, OrdreFigeEtEmplacements) {
+    std::string ordre;
+    std::set<std::string> tags;
+    std::set<int> emplacements;
+    int position = 0;
+    for (const EntreeCatalogue& e : CatalogueTables()) {
+        EXPECT_EQ(e.Position, ++position);
+        ordre += e.Tag;
+        EXPECT_TRUE(tags.insert(e.Tag).second) << e.Tag << " twice";
+        EXPECT_TRUE(emplacements.insert(e.Emplacement).second) << e.Tag;
+        EXPECT_GE(e.Emplacement, 0);
+        EXPECT_LE(e.Emplacement, 150);
+    }
+    EXPECT_EQ(ordre, kOrdreFige);
+    EXPECT_EQ(position, 148);
+    // The retired absence reasons, the sanction durations and the unused slot hold no table.
+    for (int libre : {53, 123, 132}) EXPECT_EQ(emplacements.count(libre), 0u) << libre;
+    EXPECT_EQ(emplacements.size() + 3, 151u);
+    struct { int Position; const char* Tag; int Emplacement; } reperes[] = {
+        {1, ".CIV", 0}, {2, ".FAM", 62}, {40, ".RFM", 64}, {67, ".ABI", 149}, {98, ".ENV", 57},
+        {110, ".TLG", 109}, {111, ".ICA", 129}, {139, ".ADO", 119}, {148, ".IBE", 150},
+    };
+    for (const auto& r : reperes) {
+        const EntreeCatalogue& e = CatalogueTables()[r.Position - 1];
+        EXPECT_STREQ(e.Tag, r.Tag);
+        EXPECT_EQ(e.Emplacement, r.Emplacement);
+    }
+}
+
+TEST(Catalogue, EnregistrementDansLOrdre) {
+    essai::PreparerBase();
+    ReseauLibererRegistre();
+    DefinirTables();
+    DeclarerTables();
+    ASSERT_EQ(ReseauNombreTables(), 148);
+    for (const EntreeCatalogue& e : CatalogueTables()) {
+        TUniteTable* u = UniteParPosition(e.Position);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->IndexRegistre(), e.Position) << e.Tag;
+        EXPECT_EQ(ReseauEntree(e.Position)->Tag, e.Tag);
+        EXPECT_EQ(u->Description().EmplacementCompteur, e.Emplacement);
+    }
+    EXPECT_EQ(IndexRegistreTables[119], 139) << "the actors' registry index under their table number";
+    EXPECT_FALSE(EstSubstitut(*UniteParTag(".ADO")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".ELE")));
+    ReseauLibererRegistre();
+    essai::RendreBase();
+}
+
+// A placeholder writes back the bytes it read, padding included.
+TEST(Substitut, RendLesOctetsLus) {
+    essai::PreparerBase();
+    TUniteTable& u = *UniteParTag(".SIT");
+    u.DefinirTable();
+    std::vector<uint8_t> octets;
+    for (uint32_t ident : {5u, 2u, 9u}) {
+        std::vector<uint8_t> r(52);
+        for (size_t k = 0; k < r.size(); ++k) r[k] = static_cast<uint8_t>(ident * 7 + k);
+        EcrireU32(ident, r.data());
+        octets.insert(octets.end(), r.begin(), r.end());
+    }
+    FluxBaseMemoire flux(octets);
+    VersionFichierLu = {5, 0, 0, 0}; // the same size in every version
+    u.Charger(flux, 3);
+    FluxBaseMemoire sortie;
+    u.Enregistrer(sortie, nullptr);
+    // Written in ident order: 2, 5, 9.
+    ASSERT_EQ(sortie.Octets().size(), octets.size());
+    EXPECT_TRUE(std::equal(octets.begin() + 52, octets.begin() + 104, sortie.Octets().begin()));
+    EXPECT_TRUE(std::equal(octets.begin(), octets.begin() + 52, sortie.Octets().begin() + 52));
+    EXPECT_TRUE(std::equal(octets.begin() + 104, octets.end(), sortie.Octets().begin() + 104));
+    essai::RendreBase();
+}
+
+TEST(Substitut, RefuseUneTailleInconnue) {
+    essai::PreparerBase();
+    struct Cas {
+        const char* Tag;
+        VersionFichier Version;
+        bool Lisible;
+    } cas[] = {
+        {".ELE", {9, 0, 1, 6}, false}, // no size known at all
+        {".ABR", {8, 0, 1, 0}, false}, // an older layout it cannot convert
+        {".ABR", {9, 0, 0, 0}, true},
+        {".MEF", {9, 0, 1, 6}, true},
+    };
+    for (const Cas& c : cas) {
+        TUniteTable& u = *UniteParTag(c.Tag);
+        u.DefinirTable();
+        VersionFichierLu = c.Version;
+        FluxBaseMemoire vide;
+        EXPECT_NO_THROW(u.Charger(vide, 0)) << "an empty table always loads";
+        std::vector<uint8_t> octets(400, 0);
+        EcrireU32(1, octets.data());
+        FluxBaseMemoire flux(octets);
+        if (c.Lisible) {
+            EXPECT_NO_THROW(u.Charger(flux, 1)) << c.Tag;
+            continue;
+        }
+        try {
+            u.Charger(flux, 1);
+            ADD_FAILURE() << c.Tag << " loaded";
+        } catch (const EChargementBase& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Tag), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(TexteVersion(c.Version)), std::string::npos) << e.what();
+            EXPECT_EQ(flux.Position(), 0u);
+        }
+    }
+    essai::RendreBase();
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Test helpers of the table units: a fresh current base, and a recorder of the bracket, journal and
+// base-modified calls.
+#include <string>
+
+#include "recordstore/Commandes.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/UniteTable.h"
+
+namespace essai {
+
+inline void PreparerBase() {
+    tvl::ReinitialiserCrochetsTables();
+    tvl::ReinitialiserReseauTables();
+    tvl::LibererTables();
+}
+inline void RendreBase() {
+    tvl::LibererTables();
+    tvl::ReinitialiserCrochetsTables();
+    tvl::ReinitialiserReseauTables();
+}
+
+// Records "V<depth>" at each bracket opening (with the depth of the command stack), "S<op>/<key>:n<count>"
+// at each journal call (with the table's record count at that moment), "M" for the base marked
+// modified, "D<depth>" at each closing; " |" after each outermost closing.
+class Journal {
+public:
+    Journal() {
+        texte_.clear();
+        profondeur_ = 0;
+        tvl::ReseauTables.Verrouiller = [](bool, uint8_t) {
+            ++profondeur_;
+            Ajouter("V" + std::to_string(tvl::ProfondeurPileCommandes()));
+            return true;
+        };
+        tvl::ReseauTables.Deverrouiller = [](bool) {
+            Ajouter("D" + std::to_string(tvl::ProfondeurPileCommandes()));
+            if (--profondeur_ == 0) texte_ += " |";
+        };
+        tvl::ReseauTables.Signaler = [](uint8_t op, int32_t, uint32_t cle) {
+            Ajouter("S" + std::to_string(op) + "/" + std::to_string(cle) + ":n" + std::to_string(Compte()));
+        };
+        tvl::MarquerBaseModifiee = [] { Ajouter("M"); };
+    }
+    ~Journal() {
+        Observee = nullptr;
+        tvl::ReinitialiserReseauTables();
+        tvl::MarquerBaseModifiee = [] {};
+    }
+    std::string Texte() const { return texte_.substr(texte_.empty() ? 0 : 1); }
+    static inline tvl::TUniteTable* Observee = nullptr;
+
+private:
+    static uint32_t Compte() { return Observee ? Observee->Compter() : 0; }
+    static void Ajouter(const std::string& s) { texte_ += " " + s; }
+    static inline std::string texte_;
+    static inline int profondeur_ = 0;
+};
+
+} // namespace essai
