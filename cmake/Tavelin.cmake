@@ -31,3 +31,14 @@ function(tvl_test name)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# tvl_existing_layers(<var>): the layer libraries built so far, lowest first.
+function(tvl_existing_layers out)
+  set(layers)
+  foreach(layer IN LISTS TVL_LAYERS)
+    if(TARGET tvl_${layer})
+      list(APPEND layers tvl_${layer})
+    endif()
+  endforeach()
+  set(${out} ${layers} PARENT_SCOPE)
+endfunction()
