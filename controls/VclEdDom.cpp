@@ -89,6 +89,10 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     periodes_ = new TVyxPanel(this);
     periodes_->SetBevelOuter(TBevelCut::bvNone);
     periodes_->SetVisible(false);
+    periodes_->OnDblClick = [this](TObject*) {
+        const QPoint q = periodes_->mapFromGlobal(QCursor::pos());
+        DoubleClicPeriodes(q.x());
+    };
     numeros_ = new TGraphicPanel(this);
     numeros_->SetBevelOuter(TBevelCut::bvNone);
     TFont f;
@@ -184,6 +188,33 @@ void TCustomDomaine::DefinirDebutsPeriodes(const TypeDomaineHebdomadaire& d) {
     }
     Disposer();
     ToutRepeindre();
+}
+
+void TCustomDomaine::DoubleClicPeriodes(int x) {
+    if (attente.bande) CacherFantomeDomaine();
+    const int cw = semaines_->LargeurCellule();
+    for (auto* m : marqueurs_) {
+        if (m->Index == 1 || x < m->Left() || x >= m->Left() + m->Width()) continue;
+        if (!AvecSuppressionPeriodeSurDblClick) return;
+        const int w = m->Semaine;
+        if (SurRequeteSuppressionPeriode && !SurRequeteSuppressionPeriode(this, w)) return;
+        if (SurSuppressionPeriode) SurSuppressionPeriode(this, w, true);
+        TypeDomaineHebdomadaire debuts = DebutsPeriodes;
+        debuts.Retirer(w);
+        DefinirDebutsPeriodes(debuts);
+        return;
+    }
+    int e = semaines_->CelluleSous(x);
+    if (x > semaines_->RectCellule(e).Left + cw / 2) ++e;
+    if (e < 2 || e > 52 || DebutsPeriodes.Contient(e)) return;
+    if (SurRequeteCreationPeriode && !SurRequeteCreationPeriode(this, e)) return;
+    TypeDomaineHebdomadaire debuts = DebutsPeriodes;
+    debuts.Ajouter(e);
+    DefinirDebutsPeriodes(debuts);
+    if (SurCreationPeriode) {
+        SurCreationPeriode(this, e);
+        if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+    }
 }
 
 int TCustomDomaine::IndexPeriode(int semaine) const {

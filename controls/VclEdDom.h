@@ -196,6 +196,8 @@ public:
     void EnabledChanged() override;
     // Index (1 = week 1) of the marker of the period holding a week.
     int IndexPeriode(int semaine) const;
+    // A double click on the period strip at client x: a new period, or the removal of a marker's.
+    void DoubleClicPeriodes(int x);
 
 private:
     friend class TCustomPanelDomaine;

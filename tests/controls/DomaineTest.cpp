@@ -229,6 +229,29 @@ TEST_F(Selecteur, CouleursDesPeriodesEtGrise) {
     EXPECT_EQ(Pixel(img, b, s.get(), b->RectCellule(3)), CouleurAttenuee(true, clYellow));
 }
 
+TEST_F(Selecteur, PeriodesAuDoubleClic) {
+    s->SetModeEdition(mePeriode);
+    std::vector<int> creees, supprimees;
+    s->SurCreationPeriode = [&](TObject*, int w) { creees.push_back(w); };
+    s->SurSuppressionPeriode = [&](TObject*, int w, bool) { supprimees.push_back(w); };
+    const int cw = s->PanelSemaines()->LargeurCellule();
+    // Past the middle of week 9's cell: the period starts at week 10.
+    s->DoubleClicPeriodes(8 * cw + cw - 2);
+    s->DoubleClicPeriodes(14 * cw + 3);
+    EXPECT_EQ(Texte(s->DebutsPeriodes), "[10,15]");
+    EXPECT_EQ(creees, (std::vector<int>{10, 15}));
+    // A marker is removed only when asked for.
+    TPeriodeDomaine* m = s->Marqueurs()[1];
+    const int milieu = m->Left() + m->Width() / 2;
+    s->DoubleClicPeriodes(milieu);
+    EXPECT_EQ(Texte(s->DebutsPeriodes), "[10,15]");
+    s->AvecSuppressionPeriodeSurDblClick = true;
+    s->SurRequeteSuppressionPeriode = [](TObject*, int) { return true; };
+    s->DoubleClicPeriodes(milieu);
+    EXPECT_EQ(Texte(s->DebutsPeriodes), "[15]");
+    EXPECT_EQ(supprimees, (std::vector<int>{10}));
+}
+
 TEST(SelecteurImage, Apparence) {
     TCustomDomaine s;
     s.SetBounds(0, 0, 720, 44);
