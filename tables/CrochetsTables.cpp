@@ -10,7 +10,6 @@ namespace tvl {
 int NumeroBaseCourante = 0;
 uint32_t CompteursIdents[kNombreBasesOuvertes][kNombreCompteursIdents] = {};
 VersionFichier VersionFichierLu;
-std::function<void()> MarquerBaseModifiee;
 std::function<std::string(const std::string&)> TraduireCleTable;
 std::function<bool()> EstSuperviseurConnecte;
 std::function<bool(int)> EstTableNonSelectionnee;

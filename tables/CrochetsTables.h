@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/CrochetsReseau.h" // MarquerBaseModifiee, shared with the orders
+
 namespace tvl {
 
 constexpr int kNombreBasesOuvertes = 4;
@@ -37,7 +39,6 @@ public:
 // Raises EChargementBase when the store refused the last insert of a load.
 void VerifierChargementBase(const std::string& tag);
 
-extern std::function<void()> MarquerBaseModifiee;
 // The interface text of a key in the user's language.
 extern std::function<std::string(const std::string& cle)> TraduireCleTable;
 extern std::function<bool()> EstSuperviseurConnecte;
