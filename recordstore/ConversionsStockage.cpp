@@ -15,7 +15,43 @@ std::string_view Champ(const void* p, uint32_t longueurMax) {
     return std::string_view(reinterpret_cast<const char*>(c + 1), std::min<uint32_t>(c[0], longueurMax));
 }
 
+std::unique_ptr<TTableauIndices> Convertir(const TTableauIndices* liste, TTableStockage* table,
+                                           bool (*conversion)(uint32_t&, TTableStockage*)) {
+    auto resultat = std::make_unique<TTableauIndices>(16);
+    if (!liste || !table) return resultat;
+    for (int32_t i = 1; i <= liste->NombreElements(); ++i) {
+        uint32_t valeur = liste->GetElement(i);
+        if (conversion(valeur, table)) resultat->AjouterEnFin(valeur);
+    }
+    return resultat;
+}
+
+std::unique_ptr<TTableauIndices> TableauDe(const TypeTableauIndices& ensemble) {
+    auto liste = std::make_unique<TTableauIndices>(16);
+    if (ensemble.Valeurs)
+        for (uint32_t i = 1; i <= ensemble.Nombre; ++i) liste->Ajouter(ensemble[i]);
+    return liste;
+}
+
 } // namespace
+
+std::unique_ptr<TTableauIndices> ConvertirNumerosEnIdents(const TTableauIndices* liste, TTableStockage* table) {
+    return Convertir(liste, table, ConvertirPointeurEnIdent);
+}
+
+std::unique_ptr<TTableauIndices> ConvertirIdentsEnNumeros(const TTableauIndices* liste, TTableStockage* table) {
+    return Convertir(liste, table, ConvertirIdentEnPointeur);
+}
+
+void AppelerAvecTableauIndices(const std::function<void(TTableauIndices&)>& procedure,
+                               const TypeTableauIndices& ensemble) {
+    procedure(*TableauDe(ensemble));
+}
+
+void AppelerAvecTableauIndicesEtDonnee(const std::function<void(TTableauIndices&, uint32_t)>& procedure,
+                                       const TypeTableauIndices& ensemble, uint32_t donnee) {
+    procedure(*TableauDe(ensemble), donnee);
+}
 
 int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t) {
     return TCustomCodage::ComparerCodes(Champ(a, 16), Champ(b, 16));

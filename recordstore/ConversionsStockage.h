@@ -2,7 +2,11 @@
 // Between the record store and its users: index keys on coded fields, compared by the values they
 // stand for, and the record-number/Ident conversions of one record.
 #include <cstdint>
+#include <functional>
+#include <memory>
 
+#include "foundation/LongSet.h"
+#include "objectdb/TableauIndices.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -25,6 +29,17 @@ extern bool (*ConvertirIdentEnPointeur)(uint32_t& valeur, TTableStockage* table)
 
 bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
+
+// A list of records, value by value through the conversions above, in the input's order: a value
+// the conversion refuses is dropped, 0 stays 0. A null list or a missing table gives an empty list.
+std::unique_ptr<TTableauIndices> ConvertirNumerosEnIdents(const TTableauIndices* liste, TTableStockage* table);
+std::unique_ptr<TTableauIndices> ConvertirIdentsEnNumeros(const TTableauIndices* liste, TTableStockage* table);
+
+// Hands the values of a set to a routine as a sorted list without duplicates, freed afterwards.
+void AppelerAvecTableauIndices(const std::function<void(TTableauIndices&)>& procedure,
+                               const TypeTableauIndices& ensemble);
+void AppelerAvecTableauIndicesEtDonnee(const std::function<void(TTableauIndices&, uint32_t)>& procedure,
+                                       const TypeTableauIndices& ensemble, uint32_t donnee);
 
 // Module: puts the defaults back.
 void ReinitialiserConversionsStockage();

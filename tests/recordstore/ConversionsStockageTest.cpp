@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "TableFixture.h"
 #include "foundation/Codage.h"
@@ -62,4 +63,66 @@ TEST_F(ConversionsTest, NumerosEtIdents) {
         EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
         EXPECT_EQ(Tampon().Ident, 1005u);
     }
+}
+
+TEST_F(ConversionsTest, Listes) {
+    for (uint32_t i = 1; i <= 40; ++i) ASSERT_TRUE(Inserer(1000 + i, 0));
+    StockageAllerAuRecord(t, 40);
+    StockageSupprimerRecord(t);
+    StockageAllerAuRecord(t, 5);
+    auto valeurs = [](const TTableauIndices& l) {
+        return std::vector<uint32_t>(l.Elements(), l.Elements() + l.NombreElements());
+    };
+    using Conv = std::unique_ptr<TTableauIndices> (*)(const TTableauIndices*, TTableStockage*);
+    struct Cas { Conv f; std::vector<uint32_t> entree, sortie; };
+    const Cas cas[] = {
+        {ConvertirNumerosEnIdents, {12, 0, 40}, {1012, 0}},
+        {ConvertirNumerosEnIdents, {30, 3, 3}, {1030, 1003, 1003}},  // order and duplicates kept
+        {ConvertirIdentsEnNumeros, {1012, 7, 0, 1002}, {12, 0, 2}},
+    };
+    for (const Cas& c : cas) {
+        TTableauIndices entree;
+        for (uint32_t x : c.entree) entree.AjouterEnFin(x);
+        auto r = c.f(&entree, t);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(valeurs(*r), c.sortie);
+        EXPECT_EQ(r->TaillePage(), 16);
+        EXPECT_EQ(StockageNumeroRecordCourant(t), 5u);
+        EXPECT_EQ(Tampon().Ident, 1005u);
+    }
+    TTableauIndices un;
+    un.AjouterEnFin(12);
+    for (Conv f : {Conv(ConvertirNumerosEnIdents), Conv(ConvertirIdentsEnNumeros)}) {
+        auto sansListe = f(nullptr, t), sansTable = f(&un, nullptr);
+        ASSERT_NE(sansListe, nullptr);
+        ASSERT_NE(sansTable, nullptr);
+        EXPECT_EQ(sansListe->NombreElements(), 0);
+        EXPECT_EQ(sansTable->NombreElements(), 0);
+    }
+}
+
+TEST(AppelsTableauIndices, EnsembleTrieSansDoublons) {
+    LongSet e;
+    LongSetInitialiser(e);
+    for (uint32_t v : {9u, 2u, 5u}) LongSetAjouterEnFin(v, e);
+    LongSetAjouterEnFin(2, e);
+    std::vector<uint32_t> vu;
+    uint32_t donneeVue = 0;
+    AppelerAvecTableauIndices(
+        [&](TTableauIndices& l) { vu.assign(l.Elements(), l.Elements() + l.NombreElements()); }, e);
+    EXPECT_EQ(vu, (std::vector<uint32_t>{2, 5, 9}));
+    vu.clear();
+    AppelerAvecTableauIndicesEtDonnee(
+        [&](TTableauIndices& l, uint32_t d) {
+            vu.assign(l.Elements(), l.Elements() + l.NombreElements());
+            donneeVue = d;
+        },
+        e, 77);
+    EXPECT_EQ(vu, (std::vector<uint32_t>{2, 5, 9}));
+    EXPECT_EQ(donneeVue, 77u);
+    LongSetLiberer(e);
+    LongSet vide{0, 0, nullptr};
+    int32_t n = -1;
+    AppelerAvecTableauIndices([&](TTableauIndices& l) { n = l.NombreElements(); }, vide);
+    EXPECT_EQ(n, 0);
 }
