@@ -336,8 +336,9 @@ TEST(DeclarationsReseau, AllerRetourAppliquerExtraire) {
 
     // a list exists once read; extraction hands the declaration over
     TDeclarationObjetsReseau vide;
-    vide.Ajouter(new TInfoDeclarationObjetReseau(&objet));  // not taken: freed below
-    delete vide.Extraire(0);
+    std::unique_ptr<TCustomInfoDeclaration> refusee(new TInfoDeclarationObjetReseau(&objet));
+    vide.Ajouter(refusee.get());  // a list never read has no storage: nothing is taken
+    EXPECT_EQ(vide.Extraire(0), nullptr);
     EXPECT_EQ(vide.Nombre(), 0);
     std::unique_ptr<TCustomInfoDeclaration> perdue(new TInfoDeclarationObjetReseau(&objet));
     TArrayOfTObject tableau(32, true, false);
