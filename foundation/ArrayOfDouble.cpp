@@ -10,8 +10,6 @@ std::string TMethodesElementDouble::Tracer(double e, uint8_t, TCustomTraceur* tr
     return TracerElementEtiquete("Double", "Valeur", TexteReelGeneral(e), traceur);
 }
 
-double TMethodesElementDouble::Lire(IFormatter* f, ClasseRef) { return LireDoubleElement(f); }
-
 TVL_DEFINIR_TABLEAUX(Double, TMethodesElementDouble)
 
 } // namespace tvl

@@ -4,14 +4,18 @@
 
 namespace tvl {
 
-struct TMethodesElementDouble {
+// What the element kinds kept as an 8-byte real share; each keeps its own comparison and trace.
+struct TMethodesElementReel {
     using Element = double;
-    static int Comparer(double a, double b, void*, int32_t);
     static void Copier(double source, Element& destination, TObjet*) { destination = source; }
-    static std::string Tracer(double e, uint8_t option, TCustomTraceur* traceur);
     static void Ecrire(double e, IFormatter* f, ClasseRef) { f->EcrireDouble(e); }
-    static Element Lire(IFormatter* f, ClasseRef);
+    static Element Lire(IFormatter* f, ClasseRef) { return LireDoubleElement(f); }
     static Element Defaut() { return Element{}; }
+};
+
+struct TMethodesElementDouble : TMethodesElementReel {
+    static int Comparer(double a, double b, void*, int32_t);
+    static std::string Tracer(double e, uint8_t option, TCustomTraceur* traceur);
 };
 
 TVL_DECLARER_TABLEAUX(Double, TMethodesElementDouble)

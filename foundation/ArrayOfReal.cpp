@@ -10,8 +10,6 @@ std::string TMethodesElementReal::Tracer(double e, uint8_t, TCustomTraceur* trac
     return TracerElementEtiquete("Real", "Valeur", TexteReelGeneral(e), traceur);
 }
 
-double TMethodesElementReal::Lire(IFormatter* f, ClasseRef) { return LireDoubleElement(f); }
-
 TVL_DEFINIR_TABLEAUX(Real, TMethodesElementReal)
 
 } // namespace tvl

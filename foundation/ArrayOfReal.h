@@ -1,17 +1,12 @@
 #pragma once
-// Tableaux de double.
-#include "foundation/ArrayInstances.h"
+// Tableaux de réels (Real).
+#include "foundation/ArrayOfDouble.h"
 
 namespace tvl {
 
-struct TMethodesElementReal {
-    using Element = double;
+struct TMethodesElementReal : TMethodesElementReel {
     static int Comparer(double a, double b, void*, int32_t);
-    static void Copier(double source, Element& destination, TObjet*) { destination = source; }
     static std::string Tracer(double e, uint8_t option, TCustomTraceur* traceur);
-    static void Ecrire(double e, IFormatter* f, ClasseRef) { f->EcrireDouble(e); }
-    static Element Lire(IFormatter* f, ClasseRef);
-    static Element Defaut() { return Element{}; }
 };
 
 TVL_DECLARER_TABLEAUX(Real, TMethodesElementReal)

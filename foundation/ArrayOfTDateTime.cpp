@@ -10,8 +10,6 @@ std::string TMethodesElementTDateTime::Tracer(double e, uint8_t, TCustomTraceur*
     return TracerElementEtiquete("TDateTime", "Valeur", TexteDateHeure(e), traceur);
 }
 
-double TMethodesElementTDateTime::Lire(IFormatter* f, ClasseRef) { return LireDoubleElement(f); }
-
 TVL_DEFINIR_TABLEAUX(TDateTime, TMethodesElementTDateTime)
 
 } // namespace tvl
