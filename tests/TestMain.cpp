@@ -28,6 +28,10 @@
 #define TVL_AVEC_TABLES 1
 #include "tables/ModulesTables.h"
 #endif
+#if TVL_TEST_LAYER >= 7 && __has_include("basefile/ModulesBasefile.h")
+#define TVL_AVEC_BASEFILE 1
+#include "basefile/ModulesBasefile.h"
+#endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -56,6 +60,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef TVL_AVEC_TABLES
         tvl::ModulesTables(),
+#endif
+#ifdef TVL_AVEC_BASEFILE
+        tvl::ModulesBasefile(),
 #endif
     });
     const int rc = RUN_ALL_TESTS();
