@@ -174,7 +174,8 @@ void TShapeLibelles::PeindreLignes(TCanvas& c, const QRect& zone) {
                 }
                 TFont droite;
                 droite.Assign(c.Font);
-                DessinerTexteIncline(c, e, (e.Width() + th) / 2 - 2, 0, angle, t);
+                // The turned cell of the text lies right of its reference point.
+                DessinerTexteIncline(c, e, (e.Width() - th) / 2, 0, angle, t);
                 c.Font.Assign(droite);
                 c.Brush.Style = TBrushStyle::bsSolid;
             } else if (cadre_->Transparent()) {

@@ -107,6 +107,9 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     numeros_->SetFont(f);
     numeros_->SetVisible(false);
     numeros_->OnPaint = [this](TObject*) { PeindreNumeros(); };
+    // Each strip handles its own mouse: a click on a week must not reach the selector as a second click.
+    for (QWidget* w : std::initializer_list<QWidget*>{libelle_p_, semaines_, mois_, valeur_p_, periodes_, numeros_})
+        w->setAttribute(Qt::WA_NoMousePropagation);
     premierJour_ = std::floor(Maintenant());
     dernierJour_ = premierJour_ + 363;
     SetBounds(0, 0, 400, 40);

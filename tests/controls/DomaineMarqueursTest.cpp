@@ -161,3 +161,26 @@ TEST_F(Marqueurs, SourisSurLaBandeDesPeriodes) {
 
 } // namespace
 } // namespace tvl
+
+namespace tvl {
+namespace {
+
+// A real click on a week reaches the selector once: the strips keep their mouse to themselves.
+TEST(SelecteurSouris, UnClicReelNeSignaleQuUneFois) {
+    TCustomDomaine s;
+    s.SetBounds(0, 0, 640, 40);
+    s.SetPremierJour("07/09/2026");
+    s.SetModeEdition(meDomaineCommeListe);
+    std::vector<std::string> journal;
+    s.OnClick = [&](TObject*) { journal.push_back("clic"); };
+    s.SurPreModificationDomaine = [&](TObject*) { journal.push_back("pre"); };
+    s.SurPostModificationDomaine = [&](TObject*) { journal.push_back("post"); };
+    s.show();
+    const vcl::TRect r = s.PanelSemaines()->RectCellule(5);
+    QTest::mouseClick(s.PanelSemaines(), Qt::LeftButton, {}, QPoint(r.Left + 2, 5));
+    EXPECT_EQ(Texte(s.Domaine), "[5]");
+    EXPECT_EQ(journal, (std::vector<std::string>{"clic", "pre", "post"}));
+}
+
+} // namespace
+} // namespace tvl

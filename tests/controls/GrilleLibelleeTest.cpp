@@ -383,5 +383,22 @@ TEST(GrilleImage, Apparence) {
     test::SauverImage(&g, "grille-libellee");
 }
 
+TEST(GrilleImage, TitresEnBarreEtInclines) {
+    TCustomGrille g;
+    g.SetBounds(0, 0, 420, 240);
+    g.SetColCount(8);
+    g.SetRowCount(4);
+    g.SetVisibleCol(8);
+    g.SetVisibleRow(4);
+    g.SetEpaisseurTitreLignes(24);
+    g.SetHorzCadreAdjust(TCadreAdjust::caBarre);
+    g.SetTitreColonnes({"8h", "9h", "10h", "11h", "12h", "13h", "14h", "15h", "16h"});
+    g.SetVertCadreOrientation(90);
+    g.SetTitreLignesTransparent(true);
+    g.SetTitreLignes({"Lundi", "Mardi", "Jeudi", "Vendredi"});
+    g.SeparateurTitreLigne = true;
+    test::SauverImage(&g, "grille-titres-inclines");
+}
+
 } // namespace
 } // namespace tvl
