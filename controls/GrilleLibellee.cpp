@@ -173,8 +173,7 @@ TCustomGrille::~TCustomGrille() {
 TGrilleScrollBox* TCustomGrille::CreerZoneDefilement() { return new TGrilleScrollBox(this, interieur_); }
 
 void TCustomGrille::InitialiserZoneDefilement() {
-    for (bool horizontal : {true, false}) {
-        QScrollBar* barre = zone_->Barre(horizontal);
+    for (QScrollBar* barre : {zone_->Barre(true), zone_->Barre(false)}) {
         // Thumb moves snap to whole cells when asked; a move of less than one cell is no move.
         QObject::connect(barre, &QAbstractSlider::actionTriggered, barre, [this, barre](int action) {
             if (ScrollingOption != TScrollingOption::so_Increments || action != QAbstractSlider::SliderMove) return;
@@ -184,11 +183,9 @@ void TCustomGrille::InitialiserZoneDefilement() {
             else barre->setSliderPosition(pos / inc * inc);
         });
         QObject::connect(barre, &QAbstractSlider::valueChanged, barre,
-                         [this, horizontal](int) { Guard([&] { DefilementChange(horizontal, 0); }); });
+                         [this](int) { Guard([&] { DefilementChange(); }); });
     }
 }
-
-void TCustomGrille::Paint() { TVyxCustomPanel::Paint(); }
 
 // ---- Layout -----------------------------------------------------------------------------------
 
@@ -272,27 +269,27 @@ void TCustomGrille::Relayout(bool versOrigine) {
     if (versOrigine) RendreCelluleVisible({0, 0});
 }
 
-void TCustomGrille::SetColCount(int n) {
-    if (n < 0) return;
-    colCount_ = n;
+// Without cells the scroll box is hidden until the layout finds a cell size again.
+void TCustomGrille::NombreChange() {
     if (colCount_ && rowCount_) {
         Relayout(true);
     } else {
         zone_->Hide();
         Dimensionner();
     }
+}
+
+void TCustomGrille::SetColCount(int n) {
+    if (n < 0) return;
+    colCount_ = n;
+    NombreChange();
     ApresChangementColonnes();
 }
 
 void TCustomGrille::SetRowCount(int n) {
     if (n < 0) return;
     rowCount_ = n;
-    if (colCount_ && rowCount_) {
-        Relayout(true);
-    } else {
-        zone_->Hide();
-        Dimensionner();
-    }
+    NombreChange();
     ApresChangementLignes();
 }
 
@@ -391,7 +388,7 @@ void TCustomGrille::EcrirePositionDefilement(bool horizontal, int position) {
     zone_->Barre(horizontal)->setValue(position);
 }
 
-void TCustomGrille::DefilementChange(bool, int) {
+void TCustomGrille::DefilementChange() {
     cellules_->SetBounds(-LirePositionDefilement(true), -LirePositionDefilement(false), cellules_->Width(),
                          cellules_->Height());
     const TGrilleCoord ancienne = hautGauche_;

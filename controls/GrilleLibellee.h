@@ -227,7 +227,6 @@ public:
     // The inner panel carries the resize hooks; the grid itself adds none.
     void AvantRedimensionnement() override {}
     void ApresRedimensionnement() override {}
-    void Paint() override;
 
 protected:
     // A derived grid that creates its own scroll box passes false and calls Creer at the end of its
@@ -239,9 +238,10 @@ protected:
 
 private:
     void Barres(bool& h, bool& v) const;
-    void DefilementChange(bool horizontal, int ancienne);
+    void DefilementChange();
     void PeindreSeparateurs(vcl::TCanvas& c);
     void Relayout(bool versOrigine);
+    void NombreChange();
 
     TVyxPanel* interieur_ = nullptr;
     TGrilleScrollBox* zone_ = nullptr;

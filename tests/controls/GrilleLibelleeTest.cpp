@@ -122,12 +122,14 @@ TEST_F(Grille, DefilementEtCelluleVisible) {
     ASSERT_EQ(deplacements.size(), 1u);
     EXPECT_EQ(deplacements[0].first, (TGrilleCoord{0, 0}));
     EXPECT_EQ(deplacements[0].second, (TGrilleCoord{0, 7}));
-    // The cell panel moves with the bars.
+    // The cell panel moves with the bars, and the titles with it.
     EXPECT_EQ(g->PanelCellules()->Top(), -7 * rh);
+    EXPECT_EQ(g->CadreLignes()->Bande()->Top(), -7 * rh);
     // Past the right edge: the column becomes the last visible one; before the first: the first.
     g->RendreCelluleVisible({10, -1});
     EXPECT_EQ(g->LirePositionDefilement(true), (10 - 6 + 1) * cw);
     EXPECT_EQ(g->LirePositionDefilement(false), 7 * rh);
+    EXPECT_EQ(g->CadreColonnes()->Bande()->Left(), -5 * cw);
     g->RendreCelluleVisible({2, 3});
     EXPECT_EQ(g->LirePositionDefilement(true), 2 * cw);
     EXPECT_EQ(g->LirePositionDefilement(false), 3 * rh);
