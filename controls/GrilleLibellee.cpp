@@ -174,9 +174,15 @@ TGrilleScrollBox* TCustomGrille::CreerZoneDefilement() { return new TGrilleScrol
 
 void TCustomGrille::InitialiserZoneDefilement() {
     for (QScrollBar* barre : {zone_->Barre(true), zone_->Barre(false)}) {
-        // Thumb moves snap to whole cells when asked; a move of less than one cell is no move.
+        // Thumb moves snap to whole cells when asked, a move of less than one cell being no move; lines and
+        // pages scroll as usual and the jumps to either end are ignored.
         QObject::connect(barre, &QAbstractSlider::actionTriggered, barre, [this, barre](int action) {
-            if (ScrollingOption != TScrollingOption::so_Increments || action != QAbstractSlider::SliderMove) return;
+            if (ScrollingOption != TScrollingOption::so_Increments) return;
+            if (action == QAbstractSlider::SliderToMinimum || action == QAbstractSlider::SliderToMaximum) {
+                barre->setSliderPosition(barre->value());
+                return;
+            }
+            if (action != QAbstractSlider::SliderMove) return;
             const int inc = std::max(1, barre->singleStep());
             const int pos = barre->sliderPosition();
             if (std::abs(pos - barre->value()) < inc) barre->setSliderPosition(barre->value());

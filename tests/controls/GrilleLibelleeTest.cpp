@@ -148,6 +148,10 @@ TEST_F(Grille, DefilementParIncrements) {
     EXPECT_EQ(h->value(), 0);
     h->setSliderPosition(2 * cw + 7);
     EXPECT_EQ(h->value(), 2 * cw);
+    h->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(h->value(), 2 * cw);
+    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(h->value(), 3 * cw);
     g->ScrollingOption = TScrollingOption::so_Continu;
     h->setSliderPosition(2 * cw + 7);
     EXPECT_EQ(h->value(), 2 * cw + 7);
