@@ -1,12 +1,12 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/EnteteBase.h"
+
 namespace tvl {
 
 namespace {
-void Rien() {}
-
 constexpr Module kModules[] = {
-    {"Basefile", Rien, Rien},
+    {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
 };
 } // namespace
 
