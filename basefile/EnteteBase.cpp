@@ -532,7 +532,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
             lu.v.IdentifiantBase = bloc[5 - decalage];
         }
         if (Avant(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
-        LireCorps(l, lu, Forme::FichierUnique, prendre);
+        LireCorps(l, lu, Forme::FichierUnique, !LectureFichierProfesseur && !EstImportPartiel);
         LireBlocCompteursVersion(l, comptes);
         LireBlocCompteursVersion(l, blocs[0]);
         LireBlocCompteursVersion(l, blocs[1]);
@@ -560,11 +560,12 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         Entete.IdentifiantFichierImporte = lu.v.IdentifiantFichierImporte;
         Entete.NombreDevoirsFichier = lu.v.NombreDevoirsFichier;
         std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
-    } else if (prendre) {
+    } else if (!EstImportPartiel) {
+        // Another base read as a source fills its own slot and leaves the process-wide values.
         for (int i = 0; i < kNombreEmplacementsTables; ++i) CompteurIdent(i) = uint32_t(blocs[0][i]);
         std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
         ParametresBaseCourante() = std::move(lu.p);
-        Entete = std::move(lu.v);
+        if (prendre) Entete = std::move(lu.v);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 
 namespace tvl {
@@ -7,6 +9,8 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
+    {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
+    {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
 };
 } // namespace
 
