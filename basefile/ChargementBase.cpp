@@ -33,6 +33,7 @@ void ReinitialiserCrochetsChargement() {
         },
         [] { LibererTables(); },
         [](const std::string&) {},
+        [](const std::string&) {},
     };
 }
 
@@ -164,6 +165,26 @@ bool LireFichierBase(const std::string& chemin) {
     }
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) CrochetsChargementBase.BaseChargee(chemin);
     return true;
+}
+
+namespace {
+// "/x": an option. A path holds a folder separator after its first character, so an absolute
+// path is not taken for an option.
+bool EstOption(const std::string& p) { return !p.empty() && p[0] == '/' && p.find('/', 1) == std::string::npos; }
+} // namespace
+
+void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres) {
+    if (!actif) return;
+    namespace fs = std::filesystem;
+    size_t premier = 0;
+    while (premier < parametres.size() && (parametres[premier].empty() || EstOption(parametres[premier]))) ++premier;
+    if (premier == parametres.size()) return;
+    std::string nom = parametres[premier];
+    std::error_code ec;
+    if (parametres.size() >= 2 && !fs::exists(fs::absolute(nom, ec), ec))
+        for (size_t i = premier + 1; i < parametres.size(); ++i)
+            if (!parametres[i].empty() && !EstOption(parametres[i])) nom += " " + parametres[i];
+    CrochetsChargementBase.OuvrirBase(fs::absolute(nom, ec).string());
 }
 
 void InitialiserChargementBase() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tables/CrochetsTables.h"
 
@@ -38,6 +39,8 @@ struct CrochetsChargement {
     std::function<void()> FermerBase;
     // The base at path is loaded: list of open bases, caption, sidecar files, recent bases.
     std::function<void(const std::string& chemin)> BaseChargee;
+    // Opens the base at path as the open command does.
+    std::function<void(const std::string& chemin)> OuvrirBase;
 };
 extern CrochetsChargement CrochetsChargementBase;
 void ReinitialiserCrochetsChargement();
@@ -48,6 +51,10 @@ bool LireFichierBase(const std::string& chemin);
 bool ChargerTablesBase(FluxBase& flux);
 // The fixed-order reading of the tables with the counts of the header. Raises EChargementBase.
 void LireTablesBase(FluxBase& flux, const int32_t* comptes);
+
+// At start-up: opens the base named by the parameters. Options ("/x") are left to their readers; a
+// name with spaces given in several parameters is joined again when its first word names no file.
+void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres);
 
 void InitialiserChargementBase();
 void FinaliserChargementBase();

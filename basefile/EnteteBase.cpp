@@ -210,6 +210,16 @@ void EcrireFin(Ecrivain& e) {
     e.Zeros(40);
 }
 
+// The ident counters twice (the second read back as those of the file), the logo and the
+// further parameters.
+void EcrireCompteursEtFin(Ecrivain& e) {
+    int32_t compteurs[kNombreEmplacementsTables];
+    for (int i = 0; i < kNombreEmplacementsTables; ++i) compteurs[i] = int32_t(CompteurIdent(i));
+    EcrireBloc(e, compteurs);
+    EcrireBloc(e, compteurs);
+    EcrireFin(e);
+}
+
 // The layout of the counter block of the version read: its size and, for the oldest layouts,
 // the slot of each counter.
 void LireBlocCompteursVersion(Lecteur& l, int32_t* bloc) {
@@ -489,11 +499,7 @@ void EcrireEnteteBase(FluxBase& flux) {
     EcrireCorps(e, p, Forme::FichierUnique);
     CompterEnregistrementsTables();
     EcrireBloc(e, NombresEnregistrements[NumeroBaseCourante]);
-    int32_t compteurs[kNombreEmplacementsTables];
-    for (int i = 0; i < kNombreEmplacementsTables; ++i) compteurs[i] = int32_t(CompteurIdent(i));
-    EcrireBloc(e, compteurs);
-    EcrireBloc(e, compteurs);
-    EcrireFin(e);
+    EcrireCompteursEtFin(e);
     e.Vers(flux);
 }
 
@@ -582,11 +588,7 @@ void EcrireEnteteFichierPrincipal(FluxBase& flux) {
     EcrireCorps(e, p, Forme::FichierPrincipal);
     e.Tableau(Entete.Parametres344);
     EcrireSauvegardeEtArchivage(e);
-    int32_t compteurs[kNombreEmplacementsTables];
-    for (int i = 0; i < kNombreEmplacementsTables; ++i) compteurs[i] = int32_t(CompteurIdent(i));
-    EcrireBloc(e, compteurs);
-    EcrireBloc(e, compteurs);
-    EcrireFin(e);
+    EcrireCompteursEtFin(e);
     e.Vers(flux);
     VersionFichierLu = kVersionFichierCourante;
     LectureFichierProfesseur = professeur;

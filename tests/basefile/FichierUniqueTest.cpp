@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -306,4 +307,64 @@ TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
     EXPECT_EQ(rang(o, 32), rang(o, 31) + 1);
     EXPECT_EQ(rang(o, 57), rang(o, 56) + 1);
     VersionFichierLu = {9, 0, 1, 6};
+}
+
+// Records of the retired table of absence reasons (20 bytes: Ident, then a 15-character label)
+// stand between the SMS sent and the absence sequences; they go to the table that takes them,
+// and without one the file is refused rather than read short.
+TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
+    Remplir();
+    auto o = Image();
+    FluxBaseMemoire entete;
+    EcrireEnteteBase(entete);
+    size_t position = entete.Octets().size();
+    for (int p = 1; UniteParPosition(p) != UniteParTag(".SAB"); ++p)
+        position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+    uint8_t motif[20] = {};
+    EcrireU32(12, motif);
+    motif[4] = 7;
+    std::memcpy(motif + 5, "Maladie", 7);
+    o.insert(o.begin() + std::ptrdiff_t(position), motif, motif + 20);
+    const size_t Y = 1588 + 48 * 2;
+    o[Y + 896 + 4 * 53] = 1;
+    const std::string chemin = Chemin("Ancien.TVL");
+    EcrireTout(chemin, o);
+    EXPECT_FALSE(LireFichierBase(chemin));
+    std::vector<std::pair<uint32_t, std::string>> recus;
+    CrochetsChargementBase.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
+        recus.emplace_back(ident, libelle);
+    };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
+    EXPECT_EQ(FonctionsCompter(), 2u);
+}
+
+TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
+    const std::string dossier = dossier_.path().toStdString();
+    EcrireTout(Chemin("Ecole.TVL"), {1});
+    fs::current_path(dossier);
+    struct Cas {
+        std::vector<std::string> parametres;
+        std::string ouverte; // relative to the folder, empty for none
+    } cas[] = {
+        {{"Ma", "Base.TVL"}, "Ma Base.TVL"},
+        {{"/x", "Ma", "Base.TVL"}, "Ma Base.TVL"},
+        {{"Ecole.TVL", "/consultation"}, "Ecole.TVL"},
+        {{"Ecole.TVL", "Autre"}, "Ecole.TVL"},
+        {{"", "/x"}, ""},
+        {{}, ""},
+        {{Chemin("Ecole.TVL")}, "Ecole.TVL"},
+    };
+    for (const Cas& c : cas) {
+        std::string ouverte;
+        CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+        OuvrirBaseLigneDeCommande(true, c.parametres);
+        EXPECT_EQ(ouverte, c.ouverte.empty() ? "" : Chemin(c.ouverte)) << (c.parametres.empty() ? "" : c.parametres[0]);
+    }
+    std::string ouverte;
+    CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+    OuvrirBaseLigneDeCommande(false, {"Ecole.TVL"});
+    EXPECT_EQ(ouverte, "");
+    fs::current_path("/");
 }
