@@ -8,9 +8,9 @@
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
-#include "recordstore/NetBases.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -689,10 +689,9 @@ namespace {
 template <class F>
 bool Changer(uint32_t commande, F&& changer) {
     TCommandeEnCours cmd(commande);
-    ReseauVerrouillerBase(true, 1);
+    TCrochetTable crochet;
     changer();
     MarquerBaseModifiee();
-    ReseauDeverrouillerBase(false);
     return true;
 }
 } // namespace

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "recordstore/NetFile.h"
+
 namespace tvl {
 
 int64_t FluxFichierBase::EchecEcritureApres = -1;
@@ -110,6 +112,12 @@ bool FluxFichierBase::Fermer() {
     tampon_.clear();
     tampon_.shrink_to_fit();
     return ok && ferme;
+}
+
+bool FluxBaseReseau::Lire(void* tampon, uint32_t n) { return fichier_.Lire(tampon, n) == int64_t(n); }
+
+void FluxBaseReseau::Ecrire(const void* tampon, uint32_t n) {
+    if (fichier_.Ecrire(tampon, n) != int64_t(n)) throw EEcritureFlux("\xE9" "criture du fichier principal");
 }
 
 } // namespace tvl

@@ -53,4 +53,18 @@ private:
     int64_t ecrits_ = 0;         // writing: bytes on the disk
 };
 
+class FluxFichier;
+
+// A base stream over an open file of the record-file layer (the main file of a base): its
+// header reader and writer use the same codecs as the single file.
+class FluxBaseReseau : public FluxBase {
+public:
+    explicit FluxBaseReseau(FluxFichier& fichier) : fichier_(fichier) {}
+    bool Lire(void* tampon, uint32_t n) override;
+    void Ecrire(const void* tampon, uint32_t n) override;
+
+private:
+    FluxFichier& fichier_;
+};
+
 } // namespace tvl

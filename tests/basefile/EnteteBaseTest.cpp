@@ -2,13 +2,19 @@
 // refuses.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cstring>
+#include <fcntl.h>
 
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
+#include "recordstore/NetFile.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/UniteTable.h"
 
 using namespace tvl;
 
@@ -384,4 +390,50 @@ TEST_F(EnteteBaseTest, TailleDUneBaseSansPlaceNiLogo) {
     LectureFichierProfesseur = true;
     EXPECT_EQ(TailleAttendueFichierBase(), 4352 + 96);
     LectureFichierProfesseur = false;
+}
+
+// The changes of the establishment's parameters, logo and print filter each run under their
+// command, inside one update bracket, and mark the base modified.
+TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
+    static std::string trace;
+    trace.clear();
+    ReseauTables.Verrouiller = [](bool, uint8_t) {
+        trace += "[" + NomCommandeEmpilee(ProfondeurPileCommandes());
+        return true;
+    };
+    ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
+    MarquerBaseModifiee = [] { trace += " M"; };
+    std::array<uint8_t, 624> bloc{};
+    bloc[10] = 42;
+    EXPECT_TRUE(ModifierParametresEtablissement(bloc));
+    EXPECT_EQ(ParametresBaseCourante().ParametresEtablissement[10], 42);
+    EXPECT_TRUE(ModifierLogoEtablissement({1, 2}));
+    EXPECT_EQ(TailleLogoEtablissement(), 2u);
+    std::array<uint8_t, 17> filtre{};
+    EXPECT_TRUE(ModifierFiltreImpressionServices(filtre));
+    EXPECT_EQ(Entete.FiltreImpressionServices[16], 0);
+    EXPECT_EQ(trace, "[" + NomDeCommande(0x80030000) + " M][" + NomDeCommande(0x80030001) + " M][" +
+                         NomDeCommande(0x80060016) + " M]");
+    EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+    ReinitialiserReseauTables();
+    MarquerBaseModifiee = [] {};
+}
+
+// The main file written and read through a file of the record-file layer.
+TEST_F(EnteteBaseTest, FichierPrincipalSurFichierReseau) {
+    Remplir(1, {7});
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+    {
+        FluxFichier f(::open(chemin.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644), chemin);
+        FluxBaseReseau flux(f);
+        EcrireEnteteFichierPrincipal(flux);
+    }
+    InitialiserEnteteBase();
+    FluxFichier f(::open(chemin.c_str(), O_RDONLY), chemin);
+    FluxBaseReseau flux(f);
+    ASSERT_TRUE(LireEnteteFichierPrincipal(flux));
+    EXPECT_EQ(ParametresBaseCourante().NomImprime.Texte(), "Coll\xE8ge Jean Moulin");
+    EXPECT_EQ(Entete.Logo, std::vector<uint8_t>{7});
+    EXPECT_EQ(f.Position(), f.Taille());
 }
