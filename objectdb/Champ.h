@@ -199,6 +199,8 @@ public:
         }
         return LireValeur(ligne);
     }
+    // Le nombre de lignes que le tableau de valeurs couvre, libres comprises.
+    uint32_t Capacite() const { return static_cast<uint32_t>(occupees_.size()); }
     Retour LireValeur(uint32_t ligne) const {
         static const Stock defaut{};
         return ligne < valeurs_.size() ? valeurs_[ligne] : defaut;

@@ -12,6 +12,7 @@
 #include "objectdb/CustomTable.h"
 #include "objectdb/InfosAcces.h"
 #include "objectdb/ListeArticles.h"
+#include "objectdb/Referentiel.h"
 
 namespace tvl::essai {
 namespace {
@@ -202,6 +203,21 @@ TEST_F(ColonneObjets, VerificationEtTraceParDelegues) {
     tr->SetTraceActive(false);
     EXPECT_EQ(e->Tracer(1, nullptr), "");
     EXPECT_EQ(e->TexteDeTrace(), "");
+}
+
+TEST_F(ColonneObjets, VerificationDuReferentielAuDelaDesTrous) {
+    auto autre = std::make_unique<TBase>();
+    TTable* ailleurs = nullptr;
+    ASSERT_EQ(autre->CreerTable(TClasseEcole::Classe(), &ailleurs), nullptr);
+    TArticle* c = AjouterClasse(*ailleurs, "Ailleurs", 3);
+    std::vector<TArticle*> premiers;
+    for (int i = 0; i < 4; ++i) premiers.push_back(AjouterEleve(*eleves, "E" + std::to_string(i), 10 + i, nullptr));
+    AjouterEleve(*eleves, "Loin", 9, c);  // ligne 4, vers une autre base
+    for (TArticle* e : premiers) ASSERT_EQ(e->Supprimer(), nullptr);
+    TErreur* v = TReferentiel::Verifier();
+    ASSERT_NE(v, nullptr);  // la ligne 4 est vue malgré les quatre lignes libres avant elle
+    delete v;
+    Collecter();
 }
 
 TEST_F(ColonneObjets, CollecteAvertitPourChaqueTransitoireTenu) {
