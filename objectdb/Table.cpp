@@ -31,7 +31,7 @@ TErreur* TTable::Creer(ClasseRef classeArticle, TBase* base, TTable*& table) {
 TTable* TTable::CreerVierge(ClasseRef classeArticle, TBase* base) { return new TTable(classeArticle, base); }
 
 void TTable::CopierStructure(const TTable& source, TBase* baseSource) {
-    TParametreAssignationChamp p{baseSource, Base, const_cast<TTable*>(&source), this};
+    TParametreAssignationChamp p(baseSource, Base, const_cast<TTable*>(&source), this);
     AssignerStructure(source, p);
     Fabrique = std::make_unique<TFabriqueArticles>(this);
     for (TIndex* i : source.ListeIndex) {
