@@ -101,6 +101,12 @@ void TListeCalendrier::DefinirItems(const std::vector<std::string>& items) {
     remplissage_ = false;
 }
 
+void TListeCalendrier::DefinirIndexSansEvenement(int i) {
+    remplissage_ = true;
+    setCurrentIndex(i);
+    remplissage_ = false;
+}
+
 void TListeCalendrier::DessinerItem(int i, const TRect& r, TOwnerDrawState etat) {
     if (OnDrawItem) OnDrawItem(this, i, r, etat);
     else DessinerItemParDefaut(i, r, etat);
@@ -324,6 +330,10 @@ void TObjetDomaine::RelaisPostModification(int numero) {
 
 // ---- Properties passed on ------------------------------------------------------------------------
 
+void TObjetDomaine::SetAvecCopie(bool v) {
+    avecCopie_ = v;
+    Disposer();
+}
 void TObjetDomaine::SetAfficherTotal(bool v) {
     afficherTotal_ = v;
     for (auto& d : domaines_) {
@@ -465,12 +475,12 @@ void TObjetDomaine::SetNombreCalendriers(int n) {
     ListeCalendrier->DefinirItems(items);
     if (n <= 0) itemIndexCalendriers_ = -1;
     else if (itemIndexCalendriers_ >= n) itemIndexCalendriers_ = 0;
-    ListeCalendrier->SetItemIndex(itemIndexCalendriers_);
+    ListeCalendrier->DefinirIndexSansEvenement(itemIndexCalendriers_);
 }
 
 void TObjetDomaine::SetItemIndexCalendriers(int i) {
     if (i >= ListeCalendrier->NombreItems()) return;
-    ListeCalendrier->SetItemIndex(i);
+    ListeCalendrier->DefinirIndexSansEvenement(i);
     itemIndexCalendriers_ = ListeCalendrier->ItemIndex();
     if (SurChangeCalendrier) SurChangeCalendrier(this, itemIndexCalendriers_);
 }
@@ -514,14 +524,14 @@ void TObjetDomaine::Disposer() {
         const int c = widthCommandes_ < 0 ? W / 5 : widthCommandes_;
         PanelDomaines->SetBounds(1, 1, W - c - 2, H - 1);
         const int ligne = N > 0 ? utile / N : utile;
-        if ((surClickInfo_ && N > 0) || (AvecCopie && N >= 2)) {
+        if ((surClickInfo_ && N > 0) || (avecCopie_ && N >= 2)) {
             PanelCote->SetBounds(W - c - 1, 1, 19, H - 2);
-            const bool info = !(N == 2 && AvecCopie);
+            const bool info = !(N == 2 && avecCopie_);
             BoutonInfo->SetVisible(info);
             if (ligne <= 18) BoutonInfo->SetBounds((19 - (ligne - 2)) / 2, 0, ligne - 2, ligne - 2);
             else BoutonInfo->SetBounds(0, 0, 18, 18);
-            BoutonCopie->SetVisible(AvecCopie && N > 1);
-            if (AvecCopie && N > 1) BoutonCopie->SetBounds(0, ligne * (N - 2) + 1, 19, 2 * ligne);
+            BoutonCopie->SetVisible(avecCopie_ && N > 1);
+            if (avecCopie_ && N > 1) BoutonCopie->SetBounds(0, ligne * (N - 2) + 1, 19, 2 * ligne);
             PanelCommandes->SetBounds(W - c + 18, 1, c - 20, H - 2);
         } else {
             PanelCote->SetBounds(horsEcran.Left, horsEcran.Top, 19, H - 2);

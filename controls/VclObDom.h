@@ -36,6 +36,7 @@ public:
     int NombreItems() const { return count(); }
     std::string Item(int i) const { return vcl::QStringToAnsi(itemText(i)); }
     void DefinirItems(const std::vector<std::string>& items);
+    void DefinirIndexSansEvenement(int i);
     int ItemHeight = 16;
     TDrawItemEvent OnDrawItem;
     vcl::TNotifyEvent OnChange;
@@ -61,7 +62,8 @@ public:
     // ---- Properties -------------------------------------------------------------------------
     bool AfficherTotal() const { return afficherTotal_; }
     void SetAfficherTotal(bool v);
-    bool AvecCopie = false;
+    bool AvecCopie() const { return avecCopie_; }
+    void SetAvecCopie(bool v);
     bool AvecCouleursParametrables() const { return couleursParametrables_; }
     void SetAvecCouleursParametrables(bool v);
     bool CellHint() const { return cellHint_; }
@@ -193,7 +195,7 @@ private:
     std::vector<std::string> captions_, hintBoutons_, libelleDomaines_;
     vcl::TNotifyEvent surClickInfo_;
     vcl::TFont fontInfosMois_;
-    bool afficherTotal_ = false, couleursParametrables_ = false, cellHint_ = false, infosMois_ = true,
+    bool avecCopie_ = false, afficherTotal_ = false, couleursParametrables_ = false, cellHint_ = false, infosMois_ = true,
          semainesCalendaires_ = false, sur1Chiffre_ = false, feriesSurCroixSouples_ = true, encadre_ = true;
     vcl::TColor couleurFondMois_ = vcl::clBtnFace;
     int itemIndexCalendriers_ = -1, itemIndexDomaines_ = -1;
