@@ -361,6 +361,7 @@ void TObjetDomaine::SetCouleurFondMois(TColor c) {
 }
 void TObjetDomaine::SetFontInfosMois(const TFont& f) {
     fontInfosMois_.Assign(f);
+    PanelDomaines->SetFont(f);
     if (TCustomDomaine* d = LireDomaine(1)) {
         d->FontInfosMois.Assign(f);
         d->FontsChanged();

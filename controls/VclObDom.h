@@ -186,7 +186,6 @@ private:
     void RelaisPreModification(int numero);
     void RelaisPostModification(int numero);
     void AppliquerDomaine(const TypeDomaineHebdomadaire& resultat, TypeBoutonDomaine bouton, bool avecRelais);
-    bool HandlerInfo() const { return bool(surClickInfo_); }
 
     std::vector<std::unique_ptr<TCustomDomaine>> domaines_;
     TCustomDomaine* domaineEdite_ = nullptr;
