@@ -50,6 +50,8 @@ TObjetColonne::~TObjetColonne() {
 TVyxControlGraphique::TVyxControlGraphique(TVyxControlGrille* graphe, QWidget* parent)
     : TCustomControl(parent), graphe_(graphe) {
     Font().SetName(kPolice);
+    // Its double click is the chart's: the chart must not get it a second time from the panels under it.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void TVyxControlGraphique::Paint() { graphe_->DessinerZoneGraphique(Canvas()); }

@@ -37,6 +37,8 @@ std::string NoteGrapheEnTexte(uint16_t valeur) {
 
 TObjetGraphe::TObjetGraphe(TVyxGrapheBarre* graphe, int colonne, int index)
     : TGraphicControl(graphe->ZoneGraphique()), Colonne(colonne), Index(index), graphe_(graphe) {
+    // A double click on a shape is the shape's, not the drawing area's as well.
+    setAttribute(Qt::WA_NoMousePropagation);
     Hide();
 }
 

@@ -221,9 +221,12 @@ TEST_F(Barres, ZoneFonceeEtBoitesPeintes) {
 
 TEST_F(Barres, DoubleClicSurUneBarre) {
     g->show();
+    int clicsGraphe = 0;
+    g->OnDblClick = [&](TObject*) { ++clicsGraphe; };
     TObjetNote* n = g->Objets(1).Notes[4];
     QTest::mouseDClick(n, Qt::LeftButton, {}, QPoint(5, 300));
     EXPECT_EQ(doubleClics, (std::vector<std::tuple<int, int>>{{1, 4}}));
+    EXPECT_EQ(clicsGraphe, 0);
 }
 
 TEST_F(Barres, Apparence) {

@@ -193,6 +193,15 @@ TEST(GrapheDessin, LigneDOrigineEtColonnes) {
     EXPECT_EQ(couleur(0, 20 * HL), clWhite);
 }
 
+TEST(GrapheDessin, DoubleClicSurLaZone) {
+    TVyxControlGrille g;
+    int clics = 0;
+    g.OnDblClick = [&](TObject* s) { clics += s == &g; };
+    g.show();
+    QTest::mouseDClick(g.ZoneGraphique(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(clics, 1);
+}
+
 TEST(GrapheImage, Apparence) {
     TVyxControlGrille g;
     g.SetBounds(0, 0, 420, 400);
