@@ -12,6 +12,8 @@
 #include "controls/VclObDom.h"
 #include "controls/VclSaisie.h"
 #include "controls/VclSelec.h"
+#include "foundation/ServicesApplication.h"
+#include "platform/vcl/Forms.h"
 #include "recordstore/CrochetsReseau.h"
 
 namespace tvl {
@@ -49,7 +51,20 @@ void FinaliserCrochetsReseau() {
     gAttenteReseau.reset();
 }
 
+// The services of the application (verification, collection of temporaries, caches) run each time
+// the event loop has nothing left to do.
+void BrancherServicesSurOisivete() {
+    vcl::Application().OnIdle = [](bool& fini) {
+        TServicesApplication::ExecuterServices();
+        fini = true;
+    };
+    vcl::Application().InstallIdle();
+}
+
+void DebrancherServicesDeOisivete() { vcl::Application().OnIdle = nullptr; }
+
 constexpr Module kModules[] = {
+    {"ServicesSurOisivete", BrancherServicesSurOisivete, DebrancherServicesDeOisivete},
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"VclSaisie", InitialiserSaisie, nullptr},
