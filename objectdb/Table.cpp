@@ -15,8 +15,11 @@ TVL_DEFINIR_CLASSE(TTable, TCustomTable)
 TTable::TTable(ClasseRef classeArticle, TBase* base) : TCustomTable(classeArticle, base) {}
 
 TErreur* TTable::Creer(ClasseRef classeArticle, TBase* base, TTable*& table) {
+    return Achever(new TTable(classeArticle, base), table);
+}
+
+TErreur* TTable::Achever(TTable* t, TTable*& table) {
     table = nullptr;
-    auto* t = new TTable(classeArticle, base);
     if (TErreur* e = t->CreerChamps()) {
         delete t;
         return e;
