@@ -235,7 +235,10 @@ bool TArticle::GetInterface(const TGUID& iid, void** sortie) noexcept {
     return TObjetInterfacable::GetInterface(iid, sortie);
 }
 
-template <class C> C& TArticle::Colonne(int32_t n) const { return dynamic_cast<C&>(*TableLigne->Champ(n)); }
+template <class C> C& TArticle::Colonne(int32_t n) const {
+    TCustomChamp* c = TableLigne->Champ(n);
+    return c->ClassType() == C::Classe() ? static_cast<C&>(*c) : dynamic_cast<C&>(*c);
+}
 
 uint32_t TArticle::GetCardinal(int32_t n) const { return Colonne<TChampCardinal>(n).GetValeur(Ligne); }
 void TArticle::SetCardinal(int32_t n, uint32_t v) { Colonne<TChampCardinal>(n).SetValeur(Ligne, v); }
