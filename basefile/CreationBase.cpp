@@ -3,7 +3,9 @@
 #include <random>
 
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/EcritureBase.h"
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -19,8 +21,6 @@
 namespace tvl {
 
 const char* const kNomSansNom = "Sans_Nom";
-void (*DefinirIdentiteBase)(uint16_t) = nullptr;
-void (*DefinirNomFichierEnregistre)(const std::string&) = nullptr;
 
 namespace {
 
@@ -49,13 +49,13 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(cible));
     if (r != ResultatVerrou::Pris) {
         Message(r == ResultatVerrou::EnUsage ? MessageEnUsage("TvlFichierEcritureImpossible", cible)
-                                             : TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + cible + TrF("TvlFichierLectureSeule"));
+                                             : TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
         ReprendreVerrou(verrouPrecedent);
         return false;
     }
     if (!existait) return true;
     if (FichierEnLectureSeule(cible)) {
-        Message(TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + cible + TrF("TvlFichierLectureSeule"));
+        Message(TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
     } else if (DemanderOuiNonFichier(TrF("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
@@ -83,9 +83,11 @@ bool EcritureEnCours = false;
 
 void InitialiserIdentiteBase() {
     static std::mt19937 alea{std::random_device{}()};
-    const auto identifiant = static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 65534)(alea));
-    if (DefinirIdentiteBase) DefinirIdentiteBase(identifiant);
-    if (DefinirNomFichierEnregistre) DefinirNomFichierEnregistre({});
+    Entete.IdentifiantBase = static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 65534)(alea));
+    ParametresBase& p = ParametresBaseCourante();
+    p.NomBaseEnregistre.Affecter("");
+    p.PremierJour = 0;
+    p.DernierJour = 0;
 }
 
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) {
@@ -158,7 +160,11 @@ bool EnregistrerTables() {
     // the fixed files' previous versions, taken before the bracket holds them
     ReseauSauverFichiersFixesAncien();
     if (!ReseauVerrouillerBase(true, 1)) return false;
+    // the header is written as the bracket closes: what it records changes inside
+    if (Entete.ProfesseurConnecte < 2)
+        ParametresBaseCourante().NomBaseEnregistre.Affecter(NomFichierDe(AvecExtension(CheminBase, ".TVL")).substr(0, 40));
     const bool ok = EcrireFichiersTables(CheminBase, true);
+    if (ok) ++Entete.Reglages[18];
     ReseauDeverrouillerBase(false);
     return ok;
 }
@@ -173,7 +179,6 @@ void EnregistrerBase(uint8_t) {
         EnregistrerBaseSous({});
         return;
     }
-    if (DefinirNomFichierEnregistre) DefinirNomFichierEnregistre(NomFichierDe(AvecExtension(CheminBase, ".TVL")).substr(0, 40));
     bool ok = false;
     ReseauPatienterPendantProcedure(TrF("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
@@ -189,8 +194,7 @@ void EnregistrerBase(uint8_t) {
     });
     MarquerBaseNonModifiee();
     EnregistrementObligatoire = false;
-    ++CompteurEnregistrements;
-    if (CompteurEnregistrements % 6 == 0 && EcrireCopieSav) EcrireCopieSav();
+    if (CompteurEnregistrements() % 6 == 0 && EcrireCopieSav) EcrireCopieSav();
 }
 
 bool EnregistrerBaseSous(const std::string& dossierInitial) {
@@ -284,7 +288,7 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
 void CreerCopieBase() {
     const EntreeBaseOuverte* e = EntreeCourante();
     if (!e) return;
-    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierCreerCopieBase"), e->Repertoire, TrF("TvlFichierCopie") + e->NomFichier);
+    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierCreerCopieBase"), e->Repertoire, TrF("TvlFichierCopie") + " " + e->NomFichier);
     if (!choix) return;
     const std::string cible = Cible(*choix);
     TVerrouFichier verrouCopie;
@@ -303,8 +307,16 @@ void CreerCopieBase() {
 
 void InitialiserCreationBase() {
     EcritureEnCours = false;
-    DefinirIdentiteBase = nullptr;
-    DefinirNomFichierEnregistre = nullptr;
+    ParametresBaseParDefaut = [] {
+        InitialiserParametresBase(ParametresBaseCourante());
+        InitialiserValeursEntete();
+    };
+    EcrireCopieSav = [] { EnregistrerCopieSav("Sauvegarde", false); };
+}
+
+void FinaliserCreationBase() {
+    ParametresBaseParDefaut = nullptr;
+    EcrireCopieSav = nullptr;
 }
 
 } // namespace tvl

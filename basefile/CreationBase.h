@@ -28,10 +28,7 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
 // Writes the open base's tables and fixed files at the layer's current path (the target).
 bool EcrireBase(const std::string& cible, bool garderAnciens);
 
-// The identity hooks of the base header: its identifier and its recorded file name.
-extern void (*DefinirIdentiteBase)(uint16_t identifiant);
-extern void (*DefinirNomFichierEnregistre)(const std::string& nom);
-
 void InitialiserCreationBase();
+void FinaliserCreationBase();
 
 } // namespace tvl

@@ -1,16 +1,16 @@
 #pragma once
 // What opening, closing, creating and saving a base need of the windows and of the application
 // shell, reached through function variables installed at start-up. Each default is safe for a
-// program without windows: messages go to the record-file layer's message hook, questions answer
-// No (the question about unsaved changes answers Cancel, which closes nothing), file dialogs are
-// cancelled, access is granted, and a key stands for its French text.
+// program without windows: messages go to the message service, questions answer No (the question
+// about unsaved changes answers Cancel, which closes nothing), file dialogs are cancelled, access
+// is granted, and keys are translated by the dictionary.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace tvl {
 
-// The text of a key in the user's language (default: the French texts built into the program).
+// The text of a key in the user's language.
 extern std::function<std::string(const std::string& cle)> TraduireCleFichier;
 std::string TrF(const std::string& cle);
 

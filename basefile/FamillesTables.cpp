@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetBases.h"
@@ -18,22 +19,21 @@
 
 namespace tvl {
 
-std::function<bool()> EstImportPartiel;
 std::function<bool(int, uint32_t&)> TraduireIdentParCorrespondance;
 std::function<void()> VerifierTablesApresChargement;
 
 namespace {
 
-// Keeps the current base number and puts it back.
+// Sets the current base number for its life, pushed and popped on the base stack.
 class TBaseCouranteSauvee {
 public:
-    explicit TBaseCouranteSauvee(int numero) : garde_(NumeroBaseCourante) { NumeroBaseCourante = numero; }
-    ~TBaseCouranteSauvee() { NumeroBaseCourante = garde_; }
+    explicit TBaseCouranteSauvee(int numero) {
+        EmpilerBaseCourante();
+        NumeroBaseCourante = numero;
+    }
+    ~TBaseCouranteSauvee() { DepilerBaseCourante(); }
     TBaseCouranteSauvee(const TBaseCouranteSauvee&) = delete;
     TBaseCouranteSauvee& operator=(const TBaseCouranteSauvee&) = delete;
-
-private:
-    int garde_;
 };
 
 // Tables whose cursor the whole-base save and restore leave alone.
@@ -56,36 +56,7 @@ TUniteTable* UniteDeLaTable(TTableStockage* table) {
 }
 
 // The Idents of the file read become those of the base while a marks file or a partial import is read.
-bool ParCorrespondance() { return ModeTransfert || (EstImportPartiel && EstImportPartiel()); }
-
-// The older layouts of the counter blocks: bytes per block, from the oldest.
-struct DispositionCompteurs {
-    VersionFichier Avant; // the layout of files older than this version
-    uint32_t Octets;
-};
-constexpr DispositionCompteurs kDispositions[] = {
-    {{1, 0, 4, 0}, 164}, {{1, 0, 7, 0}, 168}, {{3, 0, 0, 0}, 172}, {{3, 0, 1, 0}, 220}, {{4, 0, 0, 0}, 292},
-    {{5, 0, 0, 0}, 344}, {{5, 0, 1, 0}, 368}, {{5, 0, 3, 0}, 376}, {{6, 0, 0, 0}, 384}, {{7, 0, 0, 0}, 448},
-    {{8, 0, 0, 0}, 536}, {{8, 0, 1, 0}, 584}, {{9, 0, 0, 0}, 592},
-};
-
-// Slots of the counters of the oldest layout (164 bytes, 41 counters).
-void PlacerCompteurs164(const uint8_t* octets, BlocCompteurs& bloc) {
-    auto mot = [&](int i) { return LireU32(octets + 4 * i); };
-    auto plage = [&](int premierMot, int dernierMot, int premierSlot) {
-        for (int i = premierMot; i <= dernierMot; ++i) bloc[premierSlot + (i - premierMot)] = mot(i);
-    };
-    bloc[1] = mot(0);
-    bloc[4] = mot(1);
-    plage(2, 9, 9);
-    plage(10, 18, 18);
-    plage(19, 20, 28);
-    bloc[34] = mot(21);
-    plage(22, 24, 36);
-    bloc[32] = mot(25);
-    plage(26, 34, 39);
-    plage(35, 40, 49);
-}
+bool ParCorrespondance() { return ModeTransfert || LectureFichierProfesseur || EstImportPartiel; }
 
 // One table's file, as its records would be written: each record at the slot its file key names.
 struct ImageTable {
@@ -197,6 +168,7 @@ void PreparerTablesBaseSecondaire() {
     LibererTablesBaseSecondaire();
     TBaseCouranteSauvee base(1);
     std::fill(std::begin(CompteursIdents[1]), std::end(CompteursIdents[1]), 0u);
+    std::fill(std::begin(CompteursIdentsFichier[1]), std::end(CompteursIdentsFichier[1]), 0);
     DefinirToutesLesTables();
 }
 
@@ -243,38 +215,6 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
     return ConvertirIdentEnPointeurParDefaut(valeur, table);
 }
 
-void ViderBlocCompteurs(BlocCompteurs& bloc) { std::fill(std::begin(bloc), std::end(bloc), 0u); }
-
-bool LireBlocCompteurs(FluxBase& flux, BlocCompteurs& bloc, int32_t& dernierIndex) {
-    ViderBlocCompteurs(bloc);
-    dernierIndex = 0;
-    for (const DispositionCompteurs& d : kDispositions) {
-        const VersionFichier& v = d.Avant;
-        if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) continue;
-        std::vector<uint8_t> octets(d.Octets);
-        if (!flux.Lire(octets.data(), d.Octets)) return false;
-        // Only the oldest layout's slots are known; the other layouts' counters are left at 0
-        // and raised to the highest Ident of each table once the tables are loaded.
-        if (d.Octets == 164) PlacerCompteurs164(octets.data(), bloc);
-        if (d.Octets == 592) dernierIndex = 139;
-        return true;
-    }
-    const bool court = ModeTransfert || EstVersionFichierAnterieure(9, 0, 1, 0);
-    const uint32_t nombre = court ? 150 : 151;
-    std::vector<uint8_t> octets(4 * nombre);
-    if (!flux.Lire(octets.data(), 4 * nombre)) return false;
-    for (uint32_t i = 0; i < nombre; ++i) bloc[i] = LireU32(octets.data() + 4 * i);
-    dernierIndex = static_cast<int32_t>(nombre) - 1;
-    return true;
-}
-
-void EcrireBlocCompteurs(FluxBase& flux, const BlocCompteurs& bloc) {
-    const uint32_t nombre = ModeTransfert ? 150 : 151;
-    std::vector<uint8_t> octets(4 * nombre);
-    for (uint32_t i = 0; i < nombre; ++i) EcrireU32(bloc[i], octets.data() + 4 * i);
-    flux.Ecrire(octets.data(), 4 * nombre);
-}
-
 int32_t NombreFichiersTables() { return static_cast<int32_t>(CatalogueTables().size()); }
 
 void RecalerCompteursIdents() {
@@ -286,8 +226,8 @@ void RecalerCompteursIdents() {
 void AvantChargementTables() {}
 
 void ApresChargementTables() {
-    if (EstImportPartiel && EstImportPartiel()) return;
-    if (!ModeTransfert) CreerEnregistrementsParDefaut();
+    if (EstImportPartiel) return;
+    if (!LectureFichierProfesseur) CreerEnregistrementsParDefaut();
 }
 
 void VerifierToutesLesTables() {
@@ -349,7 +289,6 @@ void InitialiserFamillesTables() {
 
 void FinaliserFamillesTables() {
     ReinitialiserConversionsStockage();
-    EstImportPartiel = nullptr;
     TraduireIdentParCorrespondance = nullptr;
     VerifierTablesApresChargement = nullptr;
     LibererTablesBasePrincipale();

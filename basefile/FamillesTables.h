@@ -2,7 +2,7 @@
 // The operations that act on every record table of a base at once, in a fixed order: define and
 // free the tables of a base, declare their files, save and restore every cursor, create the default
 // records, verify after a load, bring the ident counters up to date, read and write the blocks of
-// per-table counters, write every table's file, and the conversions between record numbers and
+// write every table's file, and the conversions between record numbers and
 // Idents that the table readers and writers use.
 #include <cstdint>
 #include <functional>
@@ -15,8 +15,6 @@
 namespace tvl {
 
 class TUniteTable;
-
-using BlocCompteurs = uint32_t[kNombreCompteursIdents];
 
 void LibererToutesLesTables();
 void LibererTablesBasePrincipale();
@@ -38,17 +36,11 @@ bool ChercherParIdent(TUniteTable& unite, uint32_t ident);
 bool ConvertirPointeurEnIdentBase(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table);
 
-// What the imports supply: a partial import is running; the Ident of the base for an Ident of the
-// file read (False when there is none).
-extern std::function<bool()> EstImportPartiel;
+// What the imports supply: the Ident of the base for an Ident of the file read (False when there
+// is none).
 extern std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdentParCorrespondance;
 
-// Blocks of 151 counters (604 bytes), indexed by the tables' counter slots.
-void ViderBlocCompteurs(BlocCompteurs& bloc);
-// Reads a block in the layout of the version being read; False when the stream ended early.
-bool LireBlocCompteurs(FluxBase& flux, BlocCompteurs& bloc, int32_t& dernierIndex);
-void EcrireBlocCompteurs(FluxBase& flux, const BlocCompteurs& bloc);
-// The number of table files a base has (announced in its header).
+// The number of table files a base has: the tables of the catalogue.
 int32_t NombreFichiersTables();
 
 void RecalerCompteursIdents();

@@ -1,21 +1,24 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
-#include "basefile/OuvertureBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "basefile/OuvertureBase.h"
 
 namespace tvl {
 
 namespace {
-void Rien() {}
-
 constexpr Module kModules[] = {
-    {"Basefile", Rien, Rien},
+    {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
+    {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
+    {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
     {"CrochetsOuverture", ReinitialiserCrochetsOuverture, ReinitialiserCrochetsOuverture},
     {"FamillesTables", InitialiserFamillesTables, FinaliserFamillesTables},
     {"OuvertureBase", InitialiserOuvertureBase, FinaliserOuvertureBase},
-    {"CreationBase", InitialiserCreationBase, Rien},
+    {"CreationBase", InitialiserCreationBase, FinaliserCreationBase},
 };
 } // namespace
 

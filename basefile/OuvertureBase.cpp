@@ -7,9 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/VerrouBase.h"
 #include "platform/windows/Folders.h"
@@ -29,14 +32,12 @@ uint8_t ModeAcces = kAccesModification;
 bool ConsultationForceeBase = false;
 uint8_t ModeAccesAvantConsultation = kAccesModification;
 bool EnregistrementObligatoire = false;
-uint32_t CompteurEnregistrements = 0;
 bool MotDePasseALOuverture = false;
 bool ConstructionDepuisAnneePrecedente = false;
-bool LectureDansBaseSecondaire = false;
-bool EchecChargementBase = false;
 std::vector<EntreeBaseOuverte> BasesOuvertes;
 int IndiceBaseCourante = -1;
-std::function<void(const std::string&)> LireFichierBaseUnique;
+
+uint32_t CompteurEnregistrements() { return Entete.Reglages[18]; }
 
 // ---------------------------------------------------------------- list of open bases
 
@@ -225,7 +226,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         return false;
     }
     if (!FermerBaseApresConfirmation()) return false;
-    EchecChargementBase = false;
+    EchecChargement = false;
     if (ModeAcces == kAccesModification) {
         const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
         if (r == ResultatVerrou::EnUsage) {
@@ -296,10 +297,11 @@ void ControlerBaseChargee() { VerifierToutesLesTables(); }
 
 bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool) {
     if (!FermerBaseApresConfirmation()) return false;
-    EchecChargementBase = !LireFichierBaseUnique;
     ReseauInactif = true;
-    if (LireFichierBaseUnique) LireFichierBaseUnique(chemin);
-    if (EchecChargementBase) {
+    EchecChargement = !LireFichierBase(chemin);
+    // the old file's own lock, taken by its reader
+    SupprimerVerrouBase({});
+    if (EchecChargement) {
         AbandonnerBase();
         return false;
     }
@@ -398,7 +400,7 @@ void DechargerBase() {
     } else {
         SupprimerVerrouBase({});
         // the user's settings are written by the disconnection in modification mode
-        if (ModeAcces != kAccesModification || EchecChargementBase) ModeFichiersParTable = false;
+        if (ModeAcces != kAccesModification || EchecChargement) ModeFichiersParTable = false;
         ReseauDeconnecter(nullptr);
         ModeFichiersParTable = true;
         QuitterFichiers();
@@ -442,30 +444,93 @@ std::string NomAffichageBase(const std::string& nom) {
     return nom;
 }
 
+namespace {
+
+// The header of the main file through the record-file layer's streams.
+class FluxBaseSurFichier : public FluxBase {
+public:
+    explicit FluxBaseSurFichier(FluxFichier& f) : f_(f) {}
+    bool Lire(void* tampon, uint32_t n) override { return f_.Lire(tampon, n) == int64_t(n); }
+    void Ecrire(const void* tampon, uint32_t n) override { f_.Ecrire(tampon, n); }
+
+private:
+    FluxFichier& f_;
+};
+
+void LireEnTetePrincipal(FluxFichier& f) {
+    // Counters only rise: what this program handed out and has not written yet is kept.
+    uint32_t avant[kNombreCompteursIdents];
+    std::copy(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), avant);
+    FluxBaseSurFichier flux(f);
+    try {
+        LireEnteteFichierPrincipal(flux);
+    } catch (const EFinEntete&) {
+        // a header cut short changes nothing
+    }
+    for (int i = 0; i < kNombreCompteursIdents; ++i)
+        CompteursIdents[NumeroBaseCourante][i] = std::max(CompteursIdents[NumeroBaseCourante][i], avant[i]);
+}
+
+void EcrireEnTetePrincipal(FluxFichier& f) {
+    FluxBaseSurFichier flux(f);
+    EcrireEnteteFichierPrincipal(flux);
+}
+
+} // namespace
+
+void InstallerCrochetsFichiers() {
+    LecteurEnTete = LireEnTetePrincipal;
+    EcrivainEnTete = EcrireEnTetePrincipal;
+    CrochetsChargement& c = CrochetsChargementBase;
+    c.VerrouillerBase = [](const std::string& chemin) {
+        return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
+    };
+    c.LibererVerrouBase = [] { SupprimerVerrouBase({}); };
+    c.AvantChargementTables = AvantChargementTables;
+    c.ApresChargementTables = ApresChargementTables;
+    c.DeclarerTables = DeclarerToutesLesTables;
+    c.FermerBase = FermerBase;
+    c.BaseChargee = [](const std::string& chemin) {
+        AjouterBaseOuverte();
+        EntreeCourante()->Charge = true;
+        NommerEntreeCourante(CheminAbsolu(chemin));
+        if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+    };
+    c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
+    CrochetsEcriture& e = CrochetsEcritureBase;
+    e.CheminBaseCourante = [] {
+        const EntreeBaseOuverte* b = EntreeCourante();
+        return b ? (b->Repertoire.empty() ? b->NomFichier : b->Repertoire + "/" + b->NomFichier) : std::string();
+    };
+    e.BaseAEnregistrer = [] { return BaseModifiee() || EnregistrementObligatoire; };
+    e.BaseEnregistree = [](const std::string&) {
+        MarquerBaseNonModifiee();
+        EnregistrementObligatoire = false;
+    };
+}
+
 void InitialiserOuvertureBase() {
     ModeAcces = kAccesModification;
     ConsultationForceeBase = false;
     ModeAccesAvantConsultation = kAccesModification;
     EnregistrementObligatoire = false;
-    CompteurEnregistrements = 0;
     MotDePasseALOuverture = false;
     ConstructionDepuisAnneePrecedente = false;
-    LectureDansBaseSecondaire = false;
-    EchecChargementBase = false;
     BasesOuvertes.clear();
     IndiceBaseCourante = -1;
-    LireFichierBaseUnique = nullptr;
     MarquerBaseModifiee = [] {
         if (ModeAcces == kAccesConsultation) return;
         if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
     };
+    InstallerCrochetsFichiers();
 }
 
 void FinaliserOuvertureBase() {
     VerrouBase.Liberer();
     BasesOuvertes.clear();
     IndiceBaseCourante = -1;
-    LireFichierBaseUnique = nullptr;
+    LecteurEnTete = nullptr;
+    EcrivainEnTete = nullptr;
 }
 
 } // namespace tvl

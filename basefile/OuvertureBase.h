@@ -19,13 +19,10 @@ extern bool ConsultationForceeBase;
 extern uint8_t ModeAccesAvantConsultation;
 // Changes that the modified flag does not show must still be saved.
 extern bool EnregistrementObligatoire;
-// Saves of the base; every sixth also writes the ".sav" copy.
-extern uint32_t CompteurEnregistrements;
+// Saves of the base, kept by its header; every sixth also writes the ".sav" copy.
+uint32_t CompteurEnregistrements();
 extern bool MotDePasseALOuverture;
 extern bool ConstructionDepuisAnneePrecedente;
-extern bool LectureDansBaseSecondaire;
-// A table could not be read or a check refused the base.
-extern bool EchecChargementBase;
 
 // One open base in the list of open bases, whose position is the base number.
 struct EntreeBaseOuverte {
@@ -65,8 +62,6 @@ void TraiterFichierBase(const std::string& chemin, const std::function<void(cons
 // --- Opening ---
 bool OuvrirBase(const std::string& chemin, bool construction);
 bool LireLaBase(const std::string& chemin);
-// The reader of a base kept as one file (older versions); sets EchecChargementBase on failure.
-extern std::function<void(const std::string& chemin)> LireFichierBaseUnique;
 bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction);
 void ControlerBaseChargee();
 
@@ -86,6 +81,9 @@ std::string AvecExtension(const std::string& chemin, const std::string& extensio
 std::string NomFichierDe(const std::string& chemin);
 std::string DossierDe(const std::string& chemin);
 
+// Installs this layer's routines in the record-file layer (the main file's header) and in the
+// single-file reader and writer (lock, tables, list of open bases).
+void InstallerCrochetsFichiers();
 void InitialiserOuvertureBase();
 void FinaliserOuvertureBase();
 

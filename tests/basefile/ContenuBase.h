@@ -3,13 +3,10 @@
 // record (every field but the file key), in Ident order; and a way to fill the tables built so
 // far and the placeholders with records of a given generation.
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "recordstore/NetBases.h"
-#include "recordstore/NetFile.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlActeursDossier.h"
@@ -18,25 +15,6 @@
 #include "tables/UniteTable.h"
 
 namespace essai_base {
-
-// A main file holding only the version and the ident counters, in place of the base header's
-// reader and writer in tests that need no more of it.
-inline void InstallerEnTeteEssai() {
-    tvl::EcrivainEnTete = [](tvl::FluxFichier& f) {
-        std::vector<uint8_t> o(68 + 4 * tvl::kNombreCompteursIdents, 0);
-        const uint16_t version[] = {9, 0, 1, 6};
-        for (int i = 0; i < 4; ++i) o[2 * i] = static_cast<uint8_t>(version[i]);
-        tvl::EcrireU32(static_cast<uint32_t>(tvl::CatalogueTables().size()), o.data() + 64);
-        for (int i = 0; i < tvl::kNombreCompteursIdents; ++i) tvl::EcrireU32(tvl::CompteursIdents[0][i], o.data() + 68 + 4 * i);
-        f.Ecrire(o.data(), static_cast<int64_t>(o.size()));
-    };
-    tvl::LecteurEnTete = [](tvl::FluxFichier& f) {
-        std::vector<uint8_t> o(68 + 4 * tvl::kNombreCompteursIdents, 0);
-        if (f.Lire(o.data(), static_cast<int64_t>(o.size())) != static_cast<int64_t>(o.size())) return;
-        for (int i = 0; i < tvl::kNombreCompteursIdents; ++i)
-            tvl::CompteursIdents[0][i] = std::max(tvl::CompteursIdents[0][i], tvl::LireU32(o.data() + 68 + 4 * i));
-    };
-}
 
 inline std::string Contenu() {
     std::string texte;

@@ -52,7 +52,6 @@ protected:
         DemanderOuiNonFichier = [this](const std::string&, const std::string&) { return oui; };
         DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
         ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
-        essai_base::InstallerEnTeteEssai();
     }
     void TearDown() override {
         DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
@@ -63,8 +62,6 @@ protected:
         ModeAcces = kAccesModification;
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        EcrivainEnTete = nullptr;
-        LecteurEnTete = nullptr;
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {
@@ -85,7 +82,7 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     const std::string avant = essai_base::Contenu();
     EnregistrerBase(0);
     EXPECT_FALSE(BaseModifiee());
-    EXPECT_EQ(CompteurEnregistrements, 1u);
+    EXPECT_EQ(CompteurEnregistrements(), 1u);
     FermerBase();
     EXPECT_FALSE(BaseChargee());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("College.sem"))));
@@ -276,7 +273,7 @@ TEST_F(Base, QuestionALaFermeture) {
     DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Oui; };
     EXPECT_TRUE(FermerBaseApresConfirmation());
     EXPECT_FALSE(BaseChargee());
-    EXPECT_EQ(CompteurEnregistrements, 2u);
+    EXPECT_EQ(CompteurEnregistrements(), 2u);
 }
 
 TEST(NomAffichage, FichierDeNotes) {

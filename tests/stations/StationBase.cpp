@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
                              tvl::ModulesRecordstore(), tvl::ModulesTables(), tvl::ModulesBasefile()});
     tvl::EstSuperviseurConnecte = [] { return true; };
-    essai_base::InstallerEnTeteEssai();
     tvl::NomConnexion = "STATION";
     tvl::CodeUtilisateurCourant = "ENS";
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
