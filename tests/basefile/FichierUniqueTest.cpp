@@ -14,6 +14,7 @@
 #include "basefile/FluxFichierBase.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlChainesTexte.h"
@@ -367,4 +368,26 @@ TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
     OuvrirBaseLigneDeCommande(false, {"Ecole.TVL"});
     EXPECT_EQ(ouverte, "");
     fs::current_path("/");
+}
+
+// The wait text: reading for a file of the current version, conversion when Shift is held.
+TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    std::string texte;
+    const auto ancien = ReseauPatienterPendantProcedure;
+    ReseauPatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+        texte = t;
+        p();
+    };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(texte, Traduire("TvlFichierLectureBase") + " Ecole.TVL");
+    EXPECT_FALSE(DrapeauConversion);
+    CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(texte, Traduire("TvlFichierConversionBase") + " Ecole.TVL " + Traduire("TvlFichierde") + " 9.0.1 " +
+                         Traduire("TvlFichieren") + " 9.0.1");
+    EXPECT_TRUE(DrapeauConversion);
+    EXPECT_TRUE(DrapeauMajuscule);
+    ReseauPatienterPendantProcedure = ancien;
 }
