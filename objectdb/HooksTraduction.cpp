@@ -36,10 +36,10 @@ std::string TexteDuCompilateur(const TChaineRessource& r) { return r.Texte ? r.T
 std::string TableDRCDuProgramme() {
     std::string m = "/* Table des cha\xEEnes de ressource */\r\n";
     for (const TEntreeChaineRessource& e : ListeChainesRessources())
-        m += "#define " + std::string(e.Unite) + "_" + e.Nom + " " + std::to_string(e.Numero) + "\r\n";
+        m.append("#define ").append(e.Unite).append("_").append(e.Nom).append(" ").append(std::to_string(e.Numero)).append("\r\n");
     m += "STRINGTABLE\r\nBEGIN\r\n";
     for (const TEntreeChaineRessource& e : ListeChainesRessources()) {
-        m += "\t" + std::string(e.Unite) + "_" + e.Nom + ",\t\"";
+        m.append("\t").append(e.Unite).append("_").append(e.Nom).append(",\t\"");
         for (const char* c = e.Texte; *c; ++c) {
             if (*c == '\r') m += "\\r";
             else if (*c == '\n') m += "\\n";

@@ -134,7 +134,21 @@ uint32_t TTableTraductions::NombreEntrees() { return NombreArticles; }
 
 // ---- Dictionnaire
 
+namespace {
+// While the dictionary builds a table, a resource string it needs is the compiled-in one rather
+// than a lookup in the dictionary being built.
+class SansTraduction {
+public:
+    SansTraduction() : avant_(TraductionEnCours) { TraductionEnCours = true; }
+    ~SansTraduction() { TraductionEnCours = avant_; }
+
+private:
+    bool avant_;
+};
+} // namespace
+
 TDictionnaire::TDictionnaire() {
+    SansTraduction s;
     Traductions = std::make_unique<TTableTraductions>();
     InstallerHooksSiNecessaire(Journal.get());
     // Asking for the executable's resource module the first time loads the language module.
@@ -335,6 +349,7 @@ void TDictionnaire::ChargerDRC(TTableTraductions& table) {
 
 bool TDictionnaire::PreparerLangue(ModuleHandle module) {
     std::lock_guard<std::recursive_mutex> g(Verrou());
+    SansTraduction s;
     auto table = std::make_unique<TTableTraductions>();
     LireChaines(module, *table);
     if (table->NombreEntrees() == 0) return false;
