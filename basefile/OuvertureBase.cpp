@@ -14,6 +14,7 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "basefile/FluxFichierBase.h"
 #include "basefile/VerrouBase.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -446,22 +447,11 @@ std::string NomAffichageBase(const std::string& nom) {
 
 namespace {
 
-// The header of the main file through the record-file layer's streams.
-class FluxBaseSurFichier : public FluxBase {
-public:
-    explicit FluxBaseSurFichier(FluxFichier& f) : f_(f) {}
-    bool Lire(void* tampon, uint32_t n) override { return f_.Lire(tampon, n) == int64_t(n); }
-    void Ecrire(const void* tampon, uint32_t n) override { f_.Ecrire(tampon, n); }
-
-private:
-    FluxFichier& f_;
-};
-
 void LireEnTetePrincipal(FluxFichier& f) {
     // Counters only rise: what this program handed out and has not written yet is kept.
     uint32_t avant[kNombreCompteursIdents];
     std::copy(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), avant);
-    FluxBaseSurFichier flux(f);
+    FluxBaseReseau flux(f);
     try {
         LireEnteteFichierPrincipal(flux);
     } catch (const EFinEntete&) {
@@ -472,8 +462,14 @@ void LireEnTetePrincipal(FluxFichier& f) {
 }
 
 void EcrireEnTetePrincipal(FluxFichier& f) {
-    FluxBaseSurFichier flux(f);
-    EcrireEnteteFichierPrincipal(flux);
+    FluxBaseReseau flux(f);
+    try {
+        EcrireEnteteFichierPrincipal(flux);
+    } catch (const EEcritureFlux&) {
+        // the layer's own consequence of a fixed file it could not write
+        ReseauAfficherMessage(Tr("netbasesEcr") + " (.TVL)", {});
+        PasserEnConsultationForcee();
+    }
 }
 
 } // namespace

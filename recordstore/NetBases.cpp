@@ -338,11 +338,13 @@ void ReseauDeverrouillerBase(bool forcer) {
         AvisEmis = false;
         AvisConsommes = false;
         if (!ReseauAbandon && ModeFichiersParTable && EcrivainEnTete) {
-            // the main file carries the lock: it is rewritten in place, never deleted
+            // the main file carries the lock: it is rewritten in place, never deleted; written over
+            // the previous header before it is cut to size, so that a full disk (which refuses
+            // new blocks, not the ones the file holds) cannot leave it empty
             FluxFichier& flux = *FichiersFixes[kFichierPrincipal].Flux;
             flux.Positionner(0);
-            const bool ok = flux.Tronquer(0);
-            if (ok) EcrivainEnTete(flux);
+            EcrivainEnTete(flux);
+            const bool ok = flux.Tronquer(flux.Position());
             if (!ok || !flux.Vider()) EchecEcritureFixe(kFichierPrincipal);
         }
         FermerFichiersFixes();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -260,6 +261,39 @@ TEST_F(Base, Copies) {
     FermerBase();
     ASSERT_TRUE(OuvrirBase(Chemin("copie.TVL"), false));
     EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// A read-only target is refused and the open base keeps its lock.
+TEST_F(Base, CibleEnLectureSeuleRefusee) {
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    EnregistrerBase(0);
+    ASSERT_TRUE(CopierBaseSous(Chemin("ro.TVL"), false, false));
+    const std::string ro = Chemin("ro.TVL");
+    PannesFichierSimulees = [ro](const char* op, const std::string& chemin) {
+        return std::string(op) == "acces" && chemin == ro ? EROFS : 0;
+    };
+    choix = ro;
+    messages.clear();
+    EXPECT_FALSE(EnregistrerBaseSous({}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TrF("TvlFichierLectureSeule")), std::string::npos);
+    EXPECT_EQ(EntreeCourante()->NomFichier, "a.TVL");
+    TVerrouFichier essai;
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
+    EXPECT_EQ(essai.Prendre(CheminVerrou(ro)), ResultatVerrou::Pris);
+}
+
+// Every sixth save also writes the ".sav" copy, the count of saves going on across a restart.
+TEST_F(Base, CopieSavAuSixiemeEnregistrement) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    for (int i = 0; i < 4; ++i) EnregistrerBase(0);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EnregistrerBase(0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("b.sav"))));
+    EnregistrerBase(0);
+    EXPECT_EQ(CompteurEnregistrements(), 6u);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.sav"))));
 }
 
 // Closing with unsaved changes: Cancel keeps the base open, Yes saves, No drops the changes.
