@@ -116,16 +116,7 @@ bool ListeParcourirChoix(RappelChoix rappel, void* donnees) {
     return false;
 }
 
-uint32_t ListeNombreChoix() {
-    uint32_t n = 0;
-    ListeParcourirChoix(
-        [](void* p) {
-            ++*static_cast<uint32_t*>(p);
-            return false;
-        },
-        &n);
-    return n;
-}
+uint32_t ListeNombreChoix() { return CompterParcours(ListeParcourirChoix); }
 
 void InitialiserChoixReponse() {
     Unite = std::make_unique<TUniteTable>(DescriptionChoixReponse());

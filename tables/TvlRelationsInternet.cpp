@@ -220,14 +220,7 @@ bool TUniteRelations::ParcourirB(bool (*rappel)(void*), void* donnees) {
 }
 
 uint32_t TUniteRelations::NombreB() {
-    uint32_t n = 0;
-    ParcourirB(
-        [](void* p) {
-            ++*static_cast<uint32_t*>(p);
-            return false;
-        },
-        &n);
-    return n;
+    return CompterParcours([this](RappelRelation rappel, void* donnees) { return ParcourirB(rappel, donnees); });
 }
 
 bool TUniteRelations::ParcourirA(bool (*rappel)(void*), void* donnees) {

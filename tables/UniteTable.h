@@ -173,6 +173,19 @@ inline bool ParcourirNumeros(TTableStockage* table, const std::function<bool()>&
     return StockageParcourirAvecMethodes(table, 0, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
 }
 
+// The number of records a walk of the family's form (callback, data) visits.
+template <class Parcours>
+uint32_t CompterParcours(Parcours&& parcourir) {
+    uint32_t n = 0;
+    parcourir(
+        [](void* p) {
+            ++*static_cast<uint32_t*>(p);
+            return false;
+        },
+        &n);
+    return n;
+}
+
 // Typed access to the current record of a unit.
 template <class T>
 T& Courant(const TUniteTable& unite) {

@@ -177,6 +177,32 @@ TEST_F(Evenements, ChargementDesRelations) {
     EXPECT_EQ(RelationsEvenementClasseCompter(), 0u);
 }
 
+// Merging a teacher's file: a relation already in the base is matched by its Ident, a new one is
+// created under a new Ident, one whose class is unknown here is dropped.
+TEST_F(Evenements, RelationsEnTransfert) {
+    const uint32_t e = CreerSortie("Expo", 46000);
+    const uint32_t identEvenement = EvenementCourant().Ident;
+    ASSERT_TRUE(CreerRelationEvenementClasse(3, e));
+    std::vector<uint8_t> octets;
+    for (auto [ident, classe] : std::vector<std::pair<uint32_t, uint32_t>>{{1, 103}, {50, 104}, {51, 999}}) {
+        uint8_t d[12];
+        EcrireU32(ident, d);
+        EcrireU32(identEvenement, d + 4);
+        EcrireU32(classe, d + 8);
+        octets.insert(octets.end(), d, d + 12);
+    }
+    std::vector<std::string> correspondances;
+    AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+        correspondances.push_back(std::to_string(table) + ":" + std::to_string(fichier) + ">" + std::to_string(base));
+    };
+    ModeTransfert = true;
+    FluxBaseMemoire flux(octets);
+    RelationsEvenementClasseCharger(flux, 3);
+    ModeTransfert = false;
+    EXPECT_EQ(correspondances, (std::vector<std::string>{"133:1>1", "133:50>2"}));
+    EXPECT_EQ(ClassesDe(e), " 3 4");
+}
+
 TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     std::set<uint32_t> infos{1};
     TableVoisine& t = TableInfosDiversesInternet;
