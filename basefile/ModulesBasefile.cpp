@@ -1,12 +1,16 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+
 namespace tvl {
 
 namespace {
-void Rien() {}
-
 constexpr Module kModules[] = {
-    {"Basefile", Rien, Rien},
+    {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
+    {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
+    {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
 };
 } // namespace
 

@@ -10,6 +10,8 @@
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "foundation/ServicesApplication.h"
+#include "platform/vcl/Forms.h"
 #include "recordstore/CrochetsReseau.h"
 
 namespace tvl {
@@ -47,7 +49,20 @@ void FinaliserCrochetsReseau() {
     gAttenteReseau.reset();
 }
 
+// The services of the application (verification, collection of temporaries, caches) run each time
+// the event loop has nothing left to do.
+void BrancherServicesSurOisivete() {
+    vcl::Application().OnIdle = [](bool& fini) {
+        TServicesApplication::ExecuterServices();
+        fini = true;
+    };
+    vcl::Application().InstallIdle();
+}
+
+void DebrancherServicesDeOisivete() { vcl::Application().OnIdle = nullptr; }
+
 constexpr Module kModules[] = {
+    {"ServicesSurOisivete", BrancherServicesSurOisivete, DebrancherServicesDeOisivete},
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"VclSaisie", InitialiserSaisie, nullptr},

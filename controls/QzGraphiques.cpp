@@ -79,6 +79,13 @@ TQzCustomPuceTitre::Disposition TQzCustomPuceTitre::Disposer() {
     if (VertAutoSize) SetHeight(std::max(H, PH) + 3);
     const int hauteur = Height(), e = hauteur - H / 2;
     Disposition d;
+    if (UseRightToLeftAlignment(BiDiMode)) {
+        // The rule keeps its thickness: it stops 3 pixels above the bottom as from the left.
+        d.image = Rect(Width() - PW - 6, e - PH / 2, Width() - 1, e + PH / 2);
+        d.texte = Rect(std::max(0, d.image.Left - W), hauteur - H, d.image.Left, hauteur);
+        d.trait = Rect(0, hauteur - LargeurTrait - 3, d.texte.Left - 5, hauteur - 3);
+        return d;
+    }
     d.image = Rect(0, e - PH / 2, PW + 6, e + PH / 2);
     d.texte = Rect(d.image.Right, hauteur - H, d.image.Right + W, hauteur);
     d.trait = Rect(d.texte.Right + 2, hauteur - LargeurTrait - 3, Width(), hauteur - 3);
@@ -101,7 +108,8 @@ void TQzCustomPuceTitre::Paint() {
     c.Brush.Style = TBrushStyle::bsClear;
     c.TransparentText = true;
     TRect t = d.texte;
-    c.DrawText(caption_, t, DT_SINGLELINE | DT_BOTTOM | DT_LEFT | DT_NOCLIP);
+    const uint32_t cote = UseRightToLeftAlignment(BiDiMode) ? DT_RIGHT : DT_LEFT;
+    c.DrawText(caption_, t, DT_SINGLELINE | DT_BOTTOM | cote | DT_NOCLIP);
 }
 
 } // namespace tvl

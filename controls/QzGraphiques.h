@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/vcl/BiDi.h"
 #include "platform/vcl/Controls.h"
 
 namespace tvl {
@@ -35,6 +36,7 @@ public:
     int LargeurTrait = 1;
     bool Transparent = true;
     vcl::TAlignment Alignment = vcl::TAlignment::taLeftJustify;
+    vcl::TBiDiMode BiDiMode = vcl::TBiDiMode::bdLeftToRight;
     const QImage& Picture() const { return image_; }
     void SetPicture(const QImage& img) {
         image_ = img;

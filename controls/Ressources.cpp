@@ -138,6 +138,23 @@ void ChargerCurseurs() {
 void LibererCurseurs() { --gCompteur; }
 int32_t CompteurCurseurs() { return gCompteur; }
 
+// The padlock of locked weeks: a golden body under a grey shackle, on black (the transparent colour).
+static QImage DessinerCadenas() {
+    QImage img(9, 11, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.setPen(QColor(96, 96, 96));
+    p.drawLine(2, 1, 2, 4);
+    p.drawLine(6, 1, 6, 4);
+    p.drawLine(3, 0, 5, 0);
+    p.fillRect(0, 5, 9, 6, QColor(200, 150, 20));
+    p.setPen(QColor(120, 80, 0));
+    p.drawRect(0, 5, 8, 5);
+    p.setPen(QColor(40, 40, 40));
+    p.drawLine(4, 7, 4, 8);
+    return img;
+}
+
 void InitialiserRessources() {
     gCompteur = 0;
     TracerModule("Initialisation du module Ressources.");
@@ -147,6 +164,7 @@ void InitialiserRessources() {
     RegisterResource("MESSAGE_AIDE", TResourceType::Bitmap, [] { return DessinerSigne("?", QColor(200, 120, 30)); });
     RegisterResource("PATIENCE", TResourceType::Bitmap, [] { return DessinerSablier(168, 168, Qt::white); });
     RegisterResource("PATIENCE2", TResourceType::Bitmap, [] { return DessinerSablier(38, 32, QColor(0, 0, 128)); });
+    RegisterResource("CADENASDOMAINE", TResourceType::Bitmap, [] { return DessinerCadenas(); });
 }
 
 void FinaliserRessources() {}

@@ -111,7 +111,22 @@ QImage TVyxSpeedButton::ImageEtat(TEtatBouton s) {
 
 void TVyxSpeedButton::Click() {
     if (TForm* f = ParentForm()) f->SetModalResult(ModalResult);
+    if (!OnClick && lien_.Execute()) return;
     TGraphicControl::Click();
+}
+
+// The picture goes over fuchsia, which is then the glyph's transparent colour: the background
+// does not show around it.
+void TVyxSpeedButton::ActionChange(TAction* action) {
+    const QImage* image = action->Picture();
+    if (!glyph_.isNull() || !image) return;
+    QImage g(image->size(), QImage::Format_ARGB32);
+    g.fill(QColor(255, 0, 255));
+    QPainter p(&g);
+    p.drawImage(0, 0, *image);
+    p.end();
+    glyphTransparent_ = clFuchsia;
+    SetGlyph(g);
 }
 
 void TVyxSpeedButton::DblClick() {

@@ -3,7 +3,9 @@
 // double bevels, default and cancel roles, radio groups and a modal result for its form.
 #include <QImage>
 #include <array>
+#include <memory>
 
+#include "platform/vcl/ActnList.h"
 #include "platform/vcl/Controls.h"
 
 namespace tvl {
@@ -46,6 +48,11 @@ public:
     bool WithFontDisabled = true;
     bool WordWrap = false;
 
+    // The linked action gives its caption, state and hint, runs for a click without OnClick, and
+    // lends its picture while the button has no glyph of its own.
+    vcl::TAction* Action() const { return lien_.Action(); }
+    void SetAction(vcl::TAction* action) { lien_.SetAction(action); }
+
     TEtatBouton State() const { return state_; }
     bool MouseInControl() const { return mouseIn_; }
     // The glyph of a state, made once: transparent colour cleared, embossed when disabled.
@@ -67,6 +74,7 @@ public:
     void Paint() override;
 
 private:
+    void ActionChange(vcl::TAction* action);
     void LibererImages();
     void Placer(const vcl::TRect& zone, int gw, int gh, int tw, int th);
     bool allowAllUp_ = false;
@@ -80,6 +88,7 @@ private:
     TEtatBouton state_ = TEtatBouton::bsUp;
     std::array<QImage, 4> images_;
     vcl::TRect glyphRect_, textRect_;
+    vcl::TControlActionLink lien_{this, [this](vcl::TAction* a) { ActionChange(a); }};
 };
 
 } // namespace tvl

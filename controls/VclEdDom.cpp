@@ -93,6 +93,12 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         const QPoint q = periodes_->mapFromGlobal(QCursor::pos());
         DoubleClicPeriodes(q.x());
     };
+    periodes_->setMouseTracking(true);
+    periodes_->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState sh, int x, int) { PresserPeriodes(b, sh, x); };
+    periodes_->OnMouseMove = [this](TObject*, TShiftState, int x, int) { GlisserPeriodes(x); };
+    periodes_->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, int x, int) {
+        if (b == TMouseButton::mbLeft) LacherPeriodes(x);
+    };
     numeros_ = new TGraphicPanel(this);
     numeros_->SetBevelOuter(TBevelCut::bvNone);
     TFont f;
@@ -101,6 +107,9 @@ TCustomDomaine::TCustomDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     numeros_->SetFont(f);
     numeros_->SetVisible(false);
     numeros_->OnPaint = [this](TObject*) { PeindreNumeros(); };
+    // Each strip handles its own mouse: a click on a week must not reach the selector as a second click.
+    for (QWidget* w : std::initializer_list<QWidget*>{libelle_p_, semaines_, mois_, valeur_p_, periodes_, numeros_})
+        w->setAttribute(Qt::WA_NoMousePropagation);
     premierJour_ = std::floor(Maintenant());
     dernierJour_ = premierJour_ + 363;
     SetBounds(0, 0, 400, 40);
@@ -154,8 +163,16 @@ void TCustomDomaine::DefinirSemainesHachurees(const TypeDomaineHebdomadaire& d) 
 void TCustomDomaine::DefinirDebutsPeriodes(const TypeDomaineHebdomadaire& d) {
     if (d == DebutsPeriodes && !marqueurs_.empty()) return;
     DebutsPeriodes = d;
-    for (auto* m : marqueurs_) delete m;
-    for (auto* n : noms_) delete n;
+    // Freed later: the change may come from a handler of the strip that holds them.
+    glisse_ = nullptr;
+    for (auto* m : marqueurs_) {
+        m->hide();
+        m->deleteLater();
+    }
+    for (auto* n : noms_) {
+        n->hide();
+        n->deleteLater();
+    }
     marqueurs_.clear();
     noms_.clear();
     marqueurs_.push_back(new TPeriodeDomaine(periodes_, 1, 1));
@@ -165,6 +182,8 @@ void TCustomDomaine::DefinirDebutsPeriodes(const TypeDomaineHebdomadaire& d) {
         auto* n = new TGraphicPanel(periodes_);
         n->SetBevelOuter(TBevelCut::bvNone);
         n->SetEnabled(false);
+        // A disabled panel leaves the mouse to the strip under it.
+        n->setAttribute(Qt::WA_TransparentForMouseEvents);
         n->SetFont(FontInfosPeriodes);
         const int semaine = m->Semaine;
         n->OnPaint = [this, n, semaine](TObject*) {
@@ -215,6 +234,68 @@ void TCustomDomaine::DoubleClicPeriodes(int x) {
         SurCreationPeriode(this, e);
         if (SurPostModificationDomaine) SurPostModificationDomaine(this);
     }
+}
+
+void TCustomDomaine::PresserPeriodes(TMouseButton b, TShiftState sh, int x) {
+    if (mode_ != mePeriode || b != TMouseButton::mbLeft || (sh & (ssRight | ssMiddle | ssDouble))) return;
+    for (std::size_t k = 1; k < marqueurs_.size(); ++k) {
+        TPeriodeDomaine* m = marqueurs_[k];
+        if (m->Index < 2 || x < m->Left() || x >= m->Left() + m->Width()) continue;
+        const int milieu = m->Left() + m->Width() / 2;
+        glisse_ = m;
+        decalage_ = x - milieu;
+        // The pointer cannot be confined here: its logical position is held between the neighbours.
+        const TPeriodeDomaine* precedent = marqueurs_[k - 1];
+        limiteG_ = precedent->Index == 1 ? 0 : precedent->Left() + precedent->Width() / 2;
+        limiteD_ = k + 1 < marqueurs_.size() ? marqueurs_[k + 1]->Left() + marqueurs_[k + 1]->Width() / 2
+                                             : semaines_->LargeurCellule() * nombreSemaines_ + 1;
+        periodes_->SetCursor(crNone);
+        return;
+    }
+}
+
+void TCustomDomaine::GlisserPeriodes(int x) {
+    if (!glisse_) return;
+    x = std::clamp(x, limiteG_, std::max(limiteG_, limiteD_));
+    glisse_->SetLeft(x - decalage_ - glisse_->Width() / 2);
+}
+
+void TCustomDomaine::LacherPeriodes(int x) {
+    if (!glisse_) return;
+    GlisserPeriodes(x);
+    periodes_->SetCursor(crDefault);
+    TPeriodeDomaine* m = glisse_;
+    glisse_ = nullptr;
+    const int debut = m->Semaine;
+    const int milieu = m->Left() + m->Width() / 2;
+    int w = semaines_->CelluleSous(milieu);
+    if (m->Left() > semaines_->RectCellule(w).Left) ++w;
+    const auto it = std::find(marqueurs_.begin(), marqueurs_.end(), m);
+    const int precedente = it != marqueurs_.begin() ? (*(it - 1))->Semaine : 1;
+    const int suivante = it + 1 != marqueurs_.end() ? (*(it + 1))->Semaine : 0;
+    const bool auDela = milieu >= semaines_->LargeurCellule() * nombreSemaines_ + 1;
+    TypeDomaineHebdomadaire debuts = DebutsPeriodes;
+    auto dansAnnee = [](int s) { return s >= 1 && s <= 52; };
+    bool change = false;
+    if (w == precedente || (suivante && w == suivante) || auDela) {
+        if (!SurRequeteSuppressionPeriode || SurRequeteSuppressionPeriode(this, debut)) {
+            if (SurSuppressionPeriode) SurSuppressionPeriode(this, debut, w != precedente);
+            if (dansAnnee(debut)) debuts.Retirer(debut);
+            change = true;
+        }
+    } else if (w != debut) {
+        if (!SurRequeteModificationPeriode || SurRequeteModificationPeriode(this, debut)) {
+            if (SurModificationPeriode) SurModificationPeriode(this, debut, w);
+            if (dansAnnee(debut)) debuts.Retirer(debut);
+            if (dansAnnee(w)) debuts.Ajouter(w);
+            change = true;
+        }
+    } else if (SurSelectionPeriode) {
+        SurSelectionPeriode(this, debut);
+    }
+    if (change) DefinirDebutsPeriodes(debuts);
+    if (SurPostModificationDomaine) SurPostModificationDomaine(this);
+    Disposer();
 }
 
 int TCustomDomaine::IndexPeriode(int semaine) const {
@@ -584,6 +665,13 @@ TCustomPanelDomaine::TCustomPanelDomaine(TCustomDomaine* selecteur) : TVyxPanel(
     f.SetSize(7);
     SetFont(f);
     setMouseTracking(true);
+    TBitmap cadenas;
+    cadenas.SetImage(LoadResource("CADENASDOMAINE", TResourceType::Bitmap));
+    if (cadenas.Width() > 0 && cadenas.Height() > 0) {
+        cadenas.Transparent = true;
+        cadenas.TransparentColor = clBlack;
+        cadenas_ = cadenas.Masked();
+    }
 }
 
 TCustomPanelDomaine::~TCustomPanelDomaine() {
@@ -715,6 +803,10 @@ void TCustomPanelDomaine::Paint() {
                     c.DrawText(Couper(c, std::to_string(TMethodesDomaine::RangSemaine(n, s.SemainesNumerotees)),
                                       s.Sur1Chiffre, cw),
                                t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                } else if (s.SemainesVerrouillees.Contient(n) && !cadenas_.isNull()) {
+                    const int x = r.Left + std::max(0, (r.Width() - cadenas_.width()) / 2);
+                    const int y = r.Top + std::max(0, (r.Height() - cadenas_.height()) / 2);
+                    c.Draw(x, y, cadenas_);
                 } else if (s.Options & Ocd_Nombres) {
                     const std::string l =
                         s.SurAccederValeurCellule
@@ -1083,6 +1175,7 @@ TPeriodeDomaine::TPeriodeDomaine(QWidget* parent, int semaine, int index)
     : TGraphicPanel(parent), Semaine(semaine), Index(index) {
     SetBevelOuter(TBevelCut::bvNone);
     SetEnabled(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     SetVisible(index != 1);
 }
 

@@ -58,6 +58,8 @@ private:
     bool glisse_ = false, avecShift_ = false;
     int limiteG_ = 0, limiteD_ = 0;
     int derniereX_ = 0;
+    // The padlock of locked weeks, black made transparent; null when the picture is missing.
+    QImage cadenas_;
 };
 
 // The strip of months; in month mode it takes the presses.
@@ -198,6 +200,12 @@ public:
     int IndexPeriode(int semaine) const;
     // A double click on the period strip at client x: a new period, or the removal of a marker's.
     void DoubleClicPeriodes(int x);
+    // Dragging a period marker, in period-strip x: the press picks the marker under x (index 2 or more),
+    // the moves carry it within its neighbours, the release moves, removes or selects its period.
+    void PresserPeriodes(vcl::TMouseButton b, vcl::TShiftState s, int x);
+    void GlisserPeriodes(int x);
+    void LacherPeriodes(int x);
+    TPeriodeDomaine* MarqueurGlisse() const { return glisse_; }
 
 private:
     friend class TCustomPanelDomaine;
@@ -226,6 +234,9 @@ private:
     int valeur_ = 0, valeurMin_ = 1, valeurMax_ = 52, leftDomaine_ = -1;
     TDateTime premierJour_ = 0, dernierJour_ = 0;
     bool enDisposition_ = false;
+    // The marker being dragged, the offset of the press from its middle and the range the pointer is held in.
+    TPeriodeDomaine* glisse_ = nullptr;
+    int decalage_ = 0, limiteG_ = 0, limiteD_ = 0;
 };
 
 // The hover ghost waiting for its 400 ms before it shows; hidden and freed with the pending record.

@@ -24,10 +24,16 @@ namespace tvl {
 
 std::string TracerElementEtiquete(const char* etiquette, const char* nom, const std::string& valeur,
                                   TCustomTraceur* traceur) {
+    return TracerElementEtiquete(etiquette, {{nom, valeur}}, traceur);
+}
+
+std::string TracerElementEtiquete(const char* etiquette,
+                                  std::initializer_list<std::pair<const char*, std::string>> lignes,
+                                  TCustomTraceur* traceur) {
     TCustomTraceur* r = traceur ? traceur : TraceurParDefaut();
     std::string t = r->OuvrirBalise("Element", etiquette);
     r->SetNiveau(r->Niveau() + 1);
-    t += r->TracerValeur(nom, valeur);
+    for (const auto& [nom, valeur] : lignes) t += r->TracerValeur(nom, valeur);
     r->SetNiveau(r->Niveau() - 1);
     t += r->FermerBalise("Element");
     return t;

@@ -3,7 +3,9 @@
 // instance (extensible, paginée, fixe), leur définition dans le source de l'instance, et les aides
 // des méthodes d'élément (trace d'un élément, lecture vérifiée, textes des nombres).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "foundation/ArrayTemplate.h"
 
@@ -16,6 +18,10 @@ int64_t OctetsRestants(IFormatter* f);
 
 // Trace d'un élément étiqueté : balise "Element" avec l'étiquette, puis une ligne par valeur.
 std::string TracerElementEtiquete(const char* etiquette, const char* nom, const std::string& valeur,
+                                  TCustomTraceur* traceur);
+// La même balise avec plusieurs lignes, dans l'ordre donné.
+std::string TracerElementEtiquete(const char* etiquette,
+                                  std::initializer_list<std::pair<const char*, std::string>> lignes,
                                   TCustomTraceur* traceur);
 // Le texte général d'un réel : au plus 15 chiffres significatifs, la forme la plus courte, virgule
 // décimale, notation scientifique pour les très grandes et très petites valeurs (1,5E-7).

@@ -1,8 +1,20 @@
 #include "foundation/ArrayOfDomaine.h"
 
 #include "foundation/ArrayTemplateImpl.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace tvl {
+
+namespace {
+TypeDomaineHebdomadaire SansFiltre(TObjet*) { throw rtl::EInvalidCast(); }
+} // namespace
+
+TypeDomaineHebdomadaire (*SemainesDuFiltre)(TObjet* parametre) = SansFiltre;
+
+void TMethodesElementDomaine::Copier(const TypeDomaineHebdomadaire& source, Element& destination, TObjet* parametre) {
+    destination = source;
+    if (parametre) destination &= SemainesDuFiltre(parametre);
+}
 
 std::string TMethodesElementDomaine::Tracer(const TypeDomaineHebdomadaire& e, uint8_t, TCustomTraceur* traceur) {
     return (traceur ? traceur : TraceurParDefaut())->TracerLigne(TMethodesDomaine::EnTexte(e, 52));
@@ -28,5 +40,10 @@ TVL_DEFINIR_TABLEAUX_NOMMES(TArrayOfDomaine, TPagedArrayOfTypeDomaine, TFixedArr
                             TMethodesElementDomaine)
 TVL_DEFINIR_TABLEAUX_NOMMES(TArrayOfDomaineJourPage, TPagedArrayOfDomaineJour, TFixedArrayOfDomaineJour,
                             TMethodesElementDomaineJour)
+
+bool TFixedArrayOfDomaineJour::JourPresent(uint16_t mois, uint16_t jour) const {
+    if (jour > 31 || mois < 1 || mois > GetNombreElements()) return false;
+    return (GetElementDeRang(mois - 1).Bits >> jour) & 1u;
+}
 
 } // namespace tvl

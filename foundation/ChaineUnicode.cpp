@@ -11,8 +11,6 @@ std::span<const unsigned char> RessourceUsAsciiNls(); // generated at build time
 
 TVL_DEFINIR_CLASSE(TChaineUnicode, TObjet, CreerInstance<TChaineUnicode>)
 
-const TChaineRessource RS_PageDeCodeInconnue_D = {65243, "La page de code %d n'est pas install\xE9" "e"};
-
 namespace {
 
 constexpr std::size_t kTailleTableRepli = 65536;

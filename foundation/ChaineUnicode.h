@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/ChaineRessource.h"
+#include "foundation/ChainesRessources.h"  // RS_PageDeCodeInconnue_D
 #include "foundation/ObjetInterfacable.h"
 
 namespace tvl {
@@ -15,8 +16,6 @@ class EConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-extern const TChaineRessource RS_PageDeCodeInconnue_D; // 65243
 
 constexpr int32_t CP_ANSI = 0;    // the system's ANSI code page, here always 1252
 constexpr int32_t CP_US_ASCII = 20127;

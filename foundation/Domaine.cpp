@@ -5,6 +5,7 @@
 
 #include "foundation/Calendrier.h"
 #include "foundation/ChaineRessource.h"
+#include "foundation/ChainesRessources.h"
 #include "foundation/Mathematique.h"
 #include "foundation/Serialisation.h"
 #include "platform/rtl/Exceptions.h"
@@ -14,10 +15,6 @@ namespace tvl {
 TVL_DEFINIR_CLASSE(TMethodesDomaine, TClasseNonInstanciable)
 
 namespace {
-
-const TChaineRessource RS_DomaineDu = {65156, "du"};
-const TChaineRessource RS_DomaineLe = {65157, "le"};
-const TChaineRessource RS_DomaineAu = {65158, "au"};
 
 bool BitPose(const void* ensemble, std::size_t tailleOctets, int32_t i) {
     if (i < 0 || static_cast<std::size_t>(i) / 8 >= tailleOctets) return false;

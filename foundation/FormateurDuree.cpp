@@ -4,20 +4,12 @@
 #include <limits>
 
 #include "foundation/ChaineRessource.h"
+#include "foundation/ChainesRessources.h"
 #include "foundation/DateHeure.h"
 
 namespace tvl {
 
 namespace {
-
-const TChaineRessource RS_UniteInconnue_SSS = {
-    65152, "Unit\xE9 inconnue \"%0:s\", les unit\xE9s connues sont \"%1:s\" et \"%2:s\"."};
-const TChaineRessource RS_FormatDureeNegative_S = {65179, "- %s"};
-const TChaineRessource RS_CaractereInattendu_SS = {65180, "Caract\xE8re inattendu \"%0:s\" apr\xE8s \"%1:s\"."};
-const TChaineRessource RS_NombreDeMinutesIncorrect_D = {65181, "Nombre de minutes incorrect \"%d\"."};
-const TChaineRessource RS_ErreurChaineEnDuree_S = {65182,
-                                                      "Impossible de convertir en dur\xE9" "e la cha\xEEne \"%s\"."};
-const TChaineRessource RS_UniteInconnue_SS = {65183, "S\xE9parateur horaire inconnu \"%0:s\" au lieu de \"%1:s\"."};
 
 char Maj(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char Min(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }

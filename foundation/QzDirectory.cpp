@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "foundation/ChaineRessource.h"
+#include "foundation/ChainesRessources.h"
 #include "foundation/Erreurs.h"
 #include "foundation/QzFile.h"
 #include "foundation/QzPath.h"
@@ -56,10 +57,6 @@ int32_t TDirectory::CompterFichiers(std::string_view dossier) {
 }
 
 namespace {
-
-const TChaineRessource RS_SuppressionFichierImpossible = {
-    64998, "Impossible de supprimer le fichier \"%0:s/%1:s\" (ATTR=%2:x) : %3:s."};
-const TChaineRessource RS_SuppressionDossierImpossible = {64999, "Impossible de supprimer le dossier \"%s\" : %s."};
 
 TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider);
 

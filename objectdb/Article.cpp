@@ -203,7 +203,37 @@ int TArticle::Comparer(TArticle* a, TArticle* b) {
     return a->TableLigne->ComparerLigne(b->Ligne, a);
 }
 
-std::string TArticle::TexteDeTrace() const { return TableLigne ? TableLigne->TexteLigne(Ligne) : std::string(); }
+std::string TArticle::TexteDeTrace() const {
+    return TableLigne && TraceActive() ? TableLigne->TexteLigne(Ligne) : std::string();
+}
+
+std::string TArticle::Tracer(uint8_t options, TCustomTraceur* traceur) {
+    if (!TraceActive()) return {};
+    if (options) return TableLigne ? TableLigne->TracerContenuLigne(Ligne, options, traceur) : std::string();
+    return TracerSelonModele(*this, true, options, traceur);
+}
+
+IVerifiable* TArticle::Verifiable() {
+    if (!verifiable_) verifiable_ = std::make_unique<_TDELEGUE_VERIFIABLE_<TArticle>>(this);
+    return verifiable_.get();
+}
+
+ITracable* TArticle::Tracable() {
+    if (!tracable_) tracable_ = std::make_unique<_TDELEGUE_TRACABLE_<TArticle>>(this);
+    return tracable_.get();
+}
+
+bool TArticle::GetInterface(const TGUID& iid, void** sortie) noexcept {
+    if (iid == IVerifiable::IID) {
+        *sortie = Verifiable();
+        return true;
+    }
+    if (iid == ITracable::IID) {
+        *sortie = Tracable();
+        return true;
+    }
+    return TObjetInterfacable::GetInterface(iid, sortie);
+}
 
 template <class C> C& TArticle::Colonne(int32_t n) const { return dynamic_cast<C&>(*TableLigne->Champ(n)); }
 
@@ -219,6 +249,8 @@ double TArticle::GetDouble(int32_t n) const { return Colonne<TChampDouble>(n).Ge
 void TArticle::SetDouble(int32_t n, double v) { Colonne<TChampDouble>(n).SetValeur(Ligne, v); }
 std::string TArticle::GetString(int32_t n) const { return Colonne<TChampString>(n).GetValeur(Ligne); }
 void TArticle::SetString(int32_t n, const std::string& v) { Colonne<TChampString>(n).SetValeur(Ligne, v); }
+double TArticle::GetDateTime(int32_t n) const { return Colonne<TChampTDateTime>(n).GetValeur(Ligne); }
+void TArticle::SetDateTime(int32_t n, double v) { Colonne<TChampTDateTime>(n).SetValeur(Ligne, v); }
 TObjet* TArticle::GetObjet(int32_t n) const { return Colonne<TChampObject>(n).GetValeur(Ligne); }
 void TArticle::SetObjet(int32_t n, TObjet* v) { Colonne<TChampObject>(n).SetValeur(Ligne, v); }
 

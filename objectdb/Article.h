@@ -7,6 +7,8 @@
 
 #include "foundation/Erreurs.h"
 #include "foundation/ObjetInterfacable.h"
+#include "foundation/Trace.h"
+#include "foundation/Verification.h"
 #include "objectdb/Champ.h"
 
 namespace tvl {
@@ -76,7 +78,16 @@ public:
     void DetacherReference();
     void LibererDeFabrique();
     static int Comparer(TArticle* a, TArticle* b);
+    virtual std::string TracerProprietes(TCustomTraceur*) { return {}; }
+    virtual std::string TracerContenu(uint8_t, TCustomTraceur*) { return {}; }
+    // Options non nulles : la trace de la ligne par la table ; 0 : la balise de la classe.
+    virtual std::string Tracer(uint8_t options, TCustomTraceur* traceur);
     std::string TexteDeTrace() const;
+    bool TraceActive() const { return !tracable_ || tracable_->GetTraceActive(); }
+    // Les interfaces de vérification et de trace, par des délégués créés au premier usage.
+    IVerifiable* Verifiable();
+    ITracable* Tracable();
+    bool GetInterface(const TGUID& iid, void** sortie) noexcept override;
     XmlElement EcrireXML(XmlElement& parent, int options);
 
     // Accesseurs par numéro de colonne (une colonne d'une autre classe lève std::bad_cast).
@@ -92,6 +103,8 @@ public:
     void SetDouble(int32_t n, double v);
     std::string GetString(int32_t n) const;
     void SetString(int32_t n, const std::string& v);
+    double GetDateTime(int32_t n) const;
+    void SetDateTime(int32_t n, double v);
     TObjet* GetObjet(int32_t n) const;
     void SetObjet(int32_t n, TObjet* v);
     TArticle* GetReference(int32_t n) const;
@@ -99,6 +112,8 @@ public:
 
 private:
     template <class C> C& Colonne(int32_t n) const;
+    std::unique_ptr<_TDELEGUE_VERIFIABLE_<TArticle>> verifiable_;
+    std::unique_ptr<_TDELEGUE_TRACABLE_<TArticle>> tracable_;
 };
 
 // Le prototype d'une classe d'articles, pour ses opérations de classe.

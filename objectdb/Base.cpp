@@ -22,7 +22,7 @@ TBase::~TBase() {
 
 TErreur* TBase::CreerTable(ClasseRef classeArticle, TTable** sortie) {
     TTable* t = nullptr;
-    if (TErreur* e = TTable::Creer(classeArticle, this, t)) {
+    if (TErreur* e = NouvelleTable(classeArticle, t)) {
         auto* racine = new TErreur("TBase.CreerTable");
         racine->AjouterFils(e);
         return racine;
@@ -30,6 +30,10 @@ TErreur* TBase::CreerTable(ClasseRef classeArticle, TTable** sortie) {
     Tables.push_back(t);
     if (sortie) *sortie = t;
     return nullptr;
+}
+
+TErreur* TBase::NouvelleTable(ClasseRef classeArticle, TTable*& table) {
+    return TTable::Creer(classeArticle, this, table);
 }
 
 TTable* TBase::TableDeClasse(ClasseRef classe) const {

@@ -30,6 +30,10 @@ public:
     // Modes : 0 les données, 1 la structure (colonnes typées et index), 2 les données sans types.
     void EcrireXML(XmlElement& parent, int mode);
     void ExporterXML(XmlDocument& document, int mode);
+
+protected:
+    // La table neuve de la classe d'articles ; les bases réseau en font de leur propre classe.
+    virtual TErreur* NouvelleTable(ClasseRef classeArticle, TTable*& table);
 };
 
 } // namespace tvl

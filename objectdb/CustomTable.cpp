@@ -4,6 +4,8 @@
 #include <map>
 
 #include "foundation/ArrayInstances.h"
+#include "foundation/ArrayOfObject.h"
+#include "foundation/ArrayTemplateImpl.h"
 #include "objectdb/Article.h"
 #include "objectdb/ChampReference.h"
 #include "objectdb/FabriqueArticles.h"
@@ -197,6 +199,16 @@ bool TCustomTable::SupprimerReferencants(uint32_t ligne) {
         return false;
     }
     return true;
+}
+
+std::string TCustomTable::TracerContenuLigne(uint32_t ligne, uint8_t, TCustomTraceur* traceur) {
+    if (!LigneExiste(ligne)) return {};
+    if (!traceur) traceur = TraceurParDefaut();
+    std::string t = traceur->OuvrirBalise("classe", ClasseArticle ? ClasseArticle->nom : "");
+    traceur->SetNiveau(traceur->Niveau() + 1);
+    for (TCustomChamp* c : Champs) t += traceur->TracerValeur(c->Nom, c->TexteValeur(ligne));
+    traceur->SetNiveau(traceur->Niveau() - 1);
+    return t + traceur->FermerBalise("classe");
 }
 
 std::string TCustomTable::TexteLigne(uint32_t ligne) {
@@ -440,5 +452,17 @@ bool TServiceCollectables::GetInterface(const TGUID& iid, void** sortie) noexcep
     }
     return TServiceInterfaces::GetInterface(iid, sortie);
 }
+
+// ---- Couples classe et table de transitoires
+
+int TMethodesElementTableDeTransitoires::Comparer(const TypeTableDeTransitoires& a, const TypeTableDeTransitoires& b,
+                                                  void*, int32_t) {
+    if (a.ClasseArticle == b.ClasseArticle) return 0;
+    return ComparerNoms(a.ClasseArticle ? a.ClasseArticle->nom : "", b.ClasseArticle ? b.ClasseArticle->nom : "") < 0
+               ? -1
+               : 1;
+}
+
+TVL_DEFINIR_TABLEAU_EXTENSIBLE(TArrayOfTableDeTransitoires, TMethodesElementTableDeTransitoires)
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ArrayInstances.h"
 #include "foundation/Erreurs.h"
 #include "foundation/Evenements.h"
 #include "foundation/ServicesApplication.h"
@@ -69,6 +70,8 @@ public:
     TErreur* VerifierReferences(uint32_t ligne);
     bool SupprimerReferencants(uint32_t ligne);
     std::string TexteLigne(uint32_t ligne);
+    // La trace d'une ligne en usage : une balise de la classe d'articles, une ligne par colonne.
+    std::string TracerContenuLigne(uint32_t ligne, uint8_t options, TCustomTraceur* traceur);
     int32_t NumeroChamp(const std::string& nom) const;
 
 protected:
@@ -166,6 +169,26 @@ public:
     // Ce que fait l'oisiveté au rang 2 : chaque collectable rend ses articles.
     static TErreur* Collecter();
 };
+
+// Couples classe d'articles et table de transitoires, rangés par nom de classe.
+struct TypeTableDeTransitoires {
+    ClasseRef ClasseArticle = nullptr;
+    TTableDeTransitoires* Table = nullptr;
+};
+
+struct TMethodesElementTableDeTransitoires {
+    using Element = TypeTableDeTransitoires;
+    // 0 pour une même classe ; sinon par nom, deux classes distinctes de même nom n'étant jamais égales.
+    static int Comparer(const TypeTableDeTransitoires& a, const TypeTableDeTransitoires& b, void*, int32_t);
+    // Un couple ne se copie pas : la copie ne fait aucun élément.
+    static void Copier(const TypeTableDeTransitoires&, Element& destination, TObjet*) { destination = Element{}; }
+    static std::string Tracer(const TypeTableDeTransitoires&, uint8_t, TCustomTraceur*) { return {}; }
+    static void Ecrire(const TypeTableDeTransitoires&, IFormatter*, ClasseRef) {}
+    static Element Lire(IFormatter*, ClasseRef) { return Element{}; }
+    static Element Defaut() { return Element{}; }
+};
+
+TVL_DECLARER_TABLEAU_EXTENSIBLE(TArrayOfTableDeTransitoires, TMethodesElementTableDeTransitoires)
 
 void InitialiserCustomTable();
 

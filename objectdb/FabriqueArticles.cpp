@@ -31,7 +31,14 @@ void TFabriqueArticles::LibererTout() {
     for (TArticle* a : invalides) a->LibererDeFabrique();
 }
 
-void TFabriqueArticles::Collecter(TypeOptions, TErreur*&) { LibererTout(); }
+void TFabriqueArticles::Collecter(TypeOptions, TErreur*&) {
+    // Un article transitoire encore tenu sera libéré sous son utilisateur : on le signale.
+    for (TArticle* a : ArticlesEnCours)
+        if (a && a->Nature == NA_Transitoire)
+            TraceurParDefaut()->TracerLigne(FormaterTexte("Attention : Collecter d'une instance valide : Class = %s; Handle = %d",
+                                                          {std::string(a->ClassName()), static_cast<int64_t>(a->Handle)}));
+    LibererTout();
+}
 
 TArticle* TFabriqueArticles::CreerArticle(uint32_t ligne) {
     if (!Table->LigneExiste(ligne)) {

@@ -50,6 +50,12 @@ void TIndex::Assigner(const TIndex& source, TCustomTable* cible) {
     LignesATrier.Assigner(source.LignesATrier);
 }
 
+TIndex* TIndex::CopieDe(const TIndex& source, TCustomTable* cible) {
+    auto* i = new TIndex();
+    i->Assigner(source, cible);
+    return i;
+}
+
 void TIndex::SetEtat(TypeEtatInstance etat) { (void)(etat == EI_Valide ? SetEtatValide() : (Etat = etat, true)); }
 
 bool TIndex::SetEtatValide() {

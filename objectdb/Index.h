@@ -51,6 +51,8 @@ public:
     void AjouterChamp(int32_t numero, uint8_t sens, int32_t mode);
     // Copie pour la table cible, sur ses colonnes.
     void Assigner(const TIndex& source, TCustomTable* cible);
+    // Un nouvel index, copie de la source pour la table cible.
+    static TIndex* CopieDe(const TIndex& source, TCustomTable* cible);
     void SetEtat(TypeEtatInstance etat);
     bool SetEtatValide();
 

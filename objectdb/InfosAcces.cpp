@@ -11,8 +11,12 @@ TVL_DEFINIR_CLASSE(TInfosAccesPourChamp, TObjetAbonne)
 
 bool TInfosAcces::AjouterItem(ClasseRef classe, int32_t numeroChamp, std::unique_ptr<TCustomFiltreArticle> filtre) {
     if (!filtre) filtre = std::make_unique<TCustomFiltreArticle>(false);
-    Items.push_back({classe, numeroChamp, std::move(filtre)});
+    Items.push_back({classe, numeroChamp, filtre.release()});
     return true;
+}
+
+TInfosAcces::~TInfosAcces() {
+    for (TypeItemInfoAcces& i : Items) delete i.Filtre;
 }
 
 TInfosAccesPourChamp::~TInfosAccesPourChamp() {
@@ -58,7 +62,7 @@ public:
             if (Item->Filtre->Accepter(*col)) Resultat.Ajouter(b);
         } else {
             for (TTable* t : *Tables) {
-                std::unique_ptr<TListeArticles> l = t->ListeReferencants(a, Item->NumeroChamp, Item->Filtre.get());
+                std::unique_ptr<TListeArticles> l = t->ListeReferencants(a, Item->NumeroChamp, Item->Filtre);
                 Resultat.Elements.insert(Resultat.Elements.end(), l->Elements.begin(), l->Elements.end());
             }
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/Evenements.h"
+#include "objectdb/ArrayOfItemInfoAcces.h"
 #include "objectdb/ListeArticles.h"
 
 namespace tvl {
@@ -14,14 +15,13 @@ class TBase;
 class TTable;
 class TCustomChamp;
 
-struct TypeItemInfoAcces {
-    ClasseRef ClasseArticle = nullptr;
-    int32_t NumeroChamp = 0;
-    std::unique_ptr<TCustomFiltreArticle> Filtre;
-};
-
+// Les étapes d'un chemin ; elles possèdent leurs filtres.
 class TInfosAcces {
 public:
+    TInfosAcces() = default;
+    TInfosAcces(const TInfosAcces&) = delete;
+    TInfosAcces& operator=(const TInfosAcces&) = delete;
+    ~TInfosAcces();
     std::vector<TypeItemInfoAcces> Items;
     // Un filtre nul devient le filtre de base ; la liste le possède.
     bool AjouterItem(ClasseRef classe, int32_t numeroChamp, std::unique_ptr<TCustomFiltreArticle> filtre = nullptr);

@@ -9,6 +9,8 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TListeArticles, TObjet)
+
 void TListeArticles::Copier(const TListeArticles& source, uint32_t depuis) {
     Elements.clear();
     if (depuis >= source.Elements.size()) return;

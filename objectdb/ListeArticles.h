@@ -14,10 +14,12 @@ class TArticle;
 class TCustomChamp;
 class TTableDeTransitoires;
 
-class TListeArticles {
+// Un objet, pour qu'une colonne d'objets calculée puisse garder la liste des articles atteints.
+class TListeArticles : public TObjet {
+    TVL_CLASSE(TListeArticles)
 public:
     TListeArticles() = default;
-    TListeArticles(const TListeArticles& source, uint32_t depuis = 0) { Copier(source, depuis); }
+    TListeArticles(const TListeArticles& source, uint32_t depuis = 0) : TObjet() { Copier(source, depuis); }
 
     std::vector<TypeReferenceArticle> Elements;
     TypeEtatInstance Etat = EI_Valide;

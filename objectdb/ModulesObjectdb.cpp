@@ -1,12 +1,15 @@
 #include "objectdb/ModulesObjectdb.h"
 
 #include "objectdb/Article.h"
+#include "objectdb/ChangementDeLangue.h"
 #include "objectdb/Champ.h"
 #include "objectdb/CustomTable.h"
+#include "objectdb/HooksTraduction.h"
 #include "objectdb/Parametres.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "objectdb/Referentiel.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -23,6 +26,9 @@ constexpr Module kModules[] = {
     {"Champ", InitialiserChamps, FinaliserChamps},
     {"CustomTable", InitialiserCustomTable, nullptr},
     {"Referentiel", nullptr, FinaliserReferentiel},
+    {"HooksTraduction", InitialiserHooksTraduction, FinaliserHooksTraduction},
+    {"ChangementDeLangue", nullptr, FinaliserChangementDeLangue},
+    {"Traduction", InitialiserTraduction, FinaliserTraduction},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/ArrayInstances.h"
+#include "foundation/ArrayOfDomaine.h"
 #include "foundation/Associations.h"
 #include "foundation/FormateurDuree.h"
 #include "foundation/Temporaires.h"
@@ -229,6 +230,38 @@ TVL_DEFINIR_PARAMETRE(TParametreString)
 TVL_DEFINIR_PARAMETRE(TParametreTDateTime)
 TVL_DEFINIR_PARAMETRE(TParametreWideString)
 TVL_DEFINIR_PARAMETRE(TParametreIdent)
+TVL_DEFINIR_PARAMETRE(TParametreEnsemble)
+
+std::string TValeursEnsemble::Tracer(const Valeur& v, TCustomTraceur* r) { return Texte("Ensemble", EnsembleEnTexte(v), r); }
+// Les 32 octets de l'ensemble, le bit b à l'octet b div 8.
+void TValeursEnsemble::Ecrire(const Valeur& v, IFormatter* f, ClasseRef) {
+    for (int mot = 0; mot < 8; ++mot) {
+        uint32_t m = 0;
+        for (int b = 0; b < 32; ++b)
+            if (v[static_cast<size_t>(mot * 32 + b)]) m |= 1u << b;
+        f->EcrireCardinal(m);
+    }
+}
+TypeEnsembleOctets TValeursEnsemble::Lire(IFormatter* f, ClasseRef) {
+    TypeEnsembleOctets v;
+    for (int mot = 0; mot < 8; ++mot) {
+        const uint32_t m = LireCardinalElement(f);
+        for (int b = 0; b < 32; ++b)
+            if ((m >> b) & 1u) v.set(static_cast<size_t>(mot * 32 + b));
+    }
+    return v;
+}
+
+namespace {
+TypeDomaineHebdomadaire SemainesDuParametre(TObjet* parametre) {
+    auto* p = dynamic_cast<TParametreEnsemble*>(parametre);
+    if (!p) throw rtl::EInvalidCast();
+    TypeDomaineHebdomadaire d{};
+    for (int32_t s = 1; s <= TypeDomaineHebdomadaire::Maximum; ++s)
+        if (p->GetValeur()[static_cast<size_t>(s)]) d.Ajouter(s);
+    return d;
+}
+} // namespace
 
 void InitialiserParametres() {
     EnregistrerClasseFinalisable(TAssociationNomClasse::Classe());
@@ -254,6 +287,7 @@ void InitialiserParametres() {
                         TParametreReal::Classe(), TParametreSingle::Classe(), TParametreString::Classe(),
                         TParametreTDateTime::Classe(), TParametreWideString::Classe(), TParametreIdent::Classe()})
         TGestionnaireNomsDeClasse::EnregistrerClasse(c);
+    SemainesDuFiltre = SemainesDuParametre;
 }
 
 } // namespace tvl

@@ -138,6 +138,7 @@ TVL_OPERATIONS_VALEUR(TValeursString, std::string)
 TVL_OPERATIONS_VALEUR(TValeursTDateTime, double)
 TVL_OPERATIONS_VALEUR(TValeursWideString, std::u16string)
 TVL_OPERATIONS_VALEUR(TValeursIdent, TypeIdent)
+TVL_OPERATIONS_VALEUR(TValeursEnsemble, TypeEnsembleOctets)
 
 TVL_DECLARER_PARAMETRE(TParametreReferenceArticle, TValeursReferenceArticle)
 TVL_DECLARER_PARAMETRE(TParametreInteger, TValeursInteger)
@@ -154,6 +155,8 @@ TVL_DECLARER_PARAMETRE(TParametreString, TValeursString)
 TVL_DECLARER_PARAMETRE(TParametreTDateTime, TValeursTDateTime)
 TVL_DECLARER_PARAMETRE(TParametreWideString, TValeursWideString)
 TVL_DECLARER_PARAMETRE(TParametreIdent, TValeursIdent)
+// Un ensemble de 0 à 255 ; filtre des copies de tableaux d'ensembles de semaines.
+TVL_DECLARER_PARAMETRE(TParametreEnsemble, TValeursEnsemble)
 
 // Initialisation du module : noms de type et noms de classe des paramètres.
 void InitialiserParametres();

@@ -89,7 +89,8 @@ TErreur* TReferentiel::Verifier() {
     if (!etat) return nullptr;
     for (TChampReference* c : etat->champs) {
         if (c->Table->EstTransitoire()) continue;
-        for (uint32_t ligne = 0; ligne < static_cast<uint32_t>(c->NombreLignes()) || !c->LigneLibre(ligne); ++ligne) {
+        // Toutes les lignes tenues, même au-delà d'un trou laissé par des suppressions.
+        for (uint32_t ligne = 0; ligne < c->Capacite(); ++ligne) {
             if (c->LigneLibre(ligne) || !c->Table->LigneExiste(ligne)) continue;
             const TypeReferenceArticle r = c->LireValeur(ligne);
             if (EstReferenceNulle(r)) continue;

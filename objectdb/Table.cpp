@@ -15,8 +15,11 @@ TVL_DEFINIR_CLASSE(TTable, TCustomTable)
 TTable::TTable(ClasseRef classeArticle, TBase* base) : TCustomTable(classeArticle, base) {}
 
 TErreur* TTable::Creer(ClasseRef classeArticle, TBase* base, TTable*& table) {
+    return Achever(new TTable(classeArticle, base), table);
+}
+
+TErreur* TTable::Achever(TTable* t, TTable*& table) {
     table = nullptr;
-    auto* t = new TTable(classeArticle, base);
     if (TErreur* e = t->CreerChamps()) {
         delete t;
         return e;
@@ -31,7 +34,7 @@ TErreur* TTable::Creer(ClasseRef classeArticle, TBase* base, TTable*& table) {
 TTable* TTable::CreerVierge(ClasseRef classeArticle, TBase* base) { return new TTable(classeArticle, base); }
 
 void TTable::CopierStructure(const TTable& source, TBase* baseSource) {
-    TParametreAssignationChamp p{baseSource, Base, const_cast<TTable*>(&source), this};
+    TParametreAssignationChamp p(baseSource, Base, const_cast<TTable*>(&source), this);
     AssignerStructure(source, p);
     Fabrique = std::make_unique<TFabriqueArticles>(this);
     for (TIndex* i : source.ListeIndex) {

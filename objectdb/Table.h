@@ -63,6 +63,9 @@ public:
 
 protected:
     TTable(ClasseRef classeArticle, TBase* base);
+    // Colonnes, fabrique et index d'une table neuve de toute classe de table ; libère la table et
+    // rend l'arbre d'erreur quand une colonne ne peut être faite.
+    static TErreur* Achever(TTable* t, TTable*& table);
     void InitialiserIndex();
     bool SupprimerLigneEtReferencants(TArticle* article, uint32_t ligne);
 };

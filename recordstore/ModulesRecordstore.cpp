@@ -1,6 +1,9 @@
 #include "recordstore/ModulesRecordstore.h"
 
 #include "recordstore/Commandes.h"
+#include "recordstore/ArticleReseau.h"
+#include "recordstore/BaseReseau.h"
+#include "recordstore/BaseTavelin.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
@@ -9,6 +12,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/OrdresReseau.h"
+#include "recordstore/TableReseau.h"
 
 namespace tvl {
 
@@ -23,6 +27,10 @@ constexpr Module kModules[] = {
     {"NetBases", InitialiserNetBases, FinaliserNetBases},
     {"NetConnexion", InitialiserNetConnexion, FinaliserNetConnexion},
     {"OrdresReseau", InitialiserOrdresReseau, FinaliserOrdresReseau},
+    {"TableReseau", InitialiserTableReseau, nullptr},
+    {"ArticleReseau", InitialiserArticleReseau, nullptr},
+    {"BaseReseau", InitialiserBaseReseau, nullptr},
+    {"BaseTavelin", InitialiserBaseTavelin, nullptr},
 };
 } // namespace
 

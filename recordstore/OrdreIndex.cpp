@@ -1,139 +1,322 @@
 #include "recordstore/OrdreIndex.h"
 
+#include <utility>
+
 namespace tvl {
 
 namespace {
-constexpr uint32_t kOctetsParBloc = 8192;
-}
+constexpr uint32_t kOctetsParFeuille = 2048;
+constexpr uint32_t kProfondeurMax = 16;  // 64^16 entries: more than a 32-bit count
+} // namespace
 
 TOrdreIndex::TOrdreIndex(uint32_t tailleCle)
     : taille_cle_(tailleCle),
       taille_entree_((4 + tailleCle + 3) & ~3u),
-      max_bloc_(std::clamp<uint32_t>(kOctetsParBloc / taille_entree_, 64, 4096)) {}
+      max_feuille_(std::clamp<uint32_t>(kOctetsParFeuille / taille_entree_, 16, 512)) {}
 
-uint32_t TOrdreIndex::BlocDuRang(uint32_t rang) const {
-    const uint32_t d = dernierBloc_;
-    if (d < blocs_.size() && rang >= debuts_[d] && rang - debuts_[d] < NombreDans(blocs_[d])) return d;
-    const auto it = std::upper_bound(debuts_.begin(), debuts_.end(), rang);
-    dernierBloc_ = uint32_t(it - debuts_.begin()) - 1;
-    return dernierBloc_;
+TOrdreIndex::~TOrdreIndex() { Vider(); }
+
+TOrdreIndex::TOrdreIndex(TOrdreIndex&& autre) noexcept
+    : taille_cle_(autre.taille_cle_), taille_entree_(autre.taille_entree_), max_feuille_(autre.max_feuille_) {
+    *this = std::move(autre);
+}
+
+TOrdreIndex& TOrdreIndex::operator=(TOrdreIndex&& autre) noexcept {
+    if (this == &autre) return *this;
+    Vider();
+    taille_cle_ = autre.taille_cle_;
+    taille_entree_ = autre.taille_entree_;
+    max_feuille_ = autre.max_feuille_;
+    racine_ = std::exchange(autre.racine_, nullptr);
+    hauteur_ = std::exchange(autre.hauteur_, 0);
+    premiere_ = std::exchange(autre.premiere_, nullptr);
+    derniere_ = std::exchange(autre.derniere_, nullptr);
+    taille_ = std::exchange(autre.taille_, 0);
+    autre.cacheFeuille_ = nullptr;
+    return *this;
+}
+
+TOrdreIndex::TOrdreIndex(const TOrdreIndex& autre)
+    : taille_cle_(autre.taille_cle_), taille_entree_(autre.taille_entree_), max_feuille_(autre.max_feuille_) {
+    *this = autre;
+}
+
+TOrdreIndex& TOrdreIndex::operator=(const TOrdreIndex& autre) {
+    if (this == &autre) return *this;
+    std::vector<uint32_t> ordre;
+    autre.Extraire(ordre);
+    const TOrdreIndex& source = autre;
+    Vider();
+    taille_cle_ = source.taille_cle_;
+    taille_entree_ = source.taille_entree_;
+    max_feuille_ = source.max_feuille_;
+    // The keys are asked in position order: they are read from the source's leaves in step.
+    const Feuille* f = source.premiere_;
+    uint32_t k = 0;
+    Construire(ordre, [&](uint32_t) {
+        if (k == f->n) {
+            f = f->suiv;
+            k = 0;
+        }
+        return f->e.get() + std::size_t(k++) * taille_entree_ + 4;
+    });
+    return *this;
+}
+
+TOrdreIndex::Feuille* TOrdreIndex::NouvelleFeuille() const {
+    auto* f = new Feuille;
+    f->e = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(max_feuille_) * taille_entree_);
+    return f;
+}
+
+TOrdreIndex::Interne* TOrdreIndex::NouvelInterne() const {
+    auto* i = new Interne;
+    i->premieres = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(kEnfants) * taille_entree_);
+    return i;
+}
+
+void TOrdreIndex::Liberer(void* noeud, uint32_t niveau) {
+    if (niveau == 0) {
+        delete static_cast<Feuille*>(noeud);
+        return;
+    }
+    auto* in = static_cast<Interne*>(noeud);
+    for (uint32_t k = 0; k < in->n; ++k) Liberer(in->enfants[k], niveau - 1);
+    delete in;
+}
+
+void TOrdreIndex::Vider() {
+    if (racine_) Liberer(racine_, hauteur_);
+    racine_ = nullptr;
+    hauteur_ = 0;
+    premiere_ = derniere_ = nullptr;
+    taille_ = 0;
+    cacheFeuille_ = nullptr;
+}
+
+const unsigned char* TOrdreIndex::PremiereEntree(void* noeud, uint32_t niveau) const {
+    if (niveau == 0) return static_cast<Feuille*>(noeud)->e.get();
+    return static_cast<Interne*>(noeud)->premieres.get();
+}
+
+TOrdreIndex::Feuille* TOrdreIndex::Descendre(uint32_t rang, uint32_t& dans, Pas* chemin) const {
+    void* noeud = racine_;
+    uint32_t r = rang;
+    for (uint32_t d = 0; d < hauteur_; ++d) {
+        auto* in = static_cast<Interne*>(noeud);
+        uint32_t k = 0;
+        while (k + 1 < in->n && r >= in->comptes[k]) r -= in->comptes[k++];
+        chemin[d] = {in, k};
+        noeud = in->enfants[k];
+    }
+    dans = r;
+    return static_cast<Feuille*>(noeud);
 }
 
 const unsigned char* TOrdreIndex::EntreeA(uint32_t position) const {
     const uint32_t rang = position - 1;
-    const uint32_t b = BlocDuRang(rang);
-    return blocs_[b].data() + std::size_t(rang - debuts_[b]) * taille_entree_;
+    if (Feuille* c = cacheFeuille_) {
+        if (rang >= cacheDebut_ && rang - cacheDebut_ < c->n) return EntreeDe(c, rang - cacheDebut_);
+        // Walks step from one leaf to the next.
+        if (rang == cacheDebut_ + c->n && c->suiv) {
+            cacheDebut_ += c->n;
+            cacheFeuille_ = c->suiv;
+            return EntreeDe(c->suiv, 0);
+        }
+        if (rang + 1 == cacheDebut_ && c->prec) {
+            cacheFeuille_ = c->prec;
+            cacheDebut_ -= c->prec->n;
+            return EntreeDe(c->prec, c->prec->n - 1);
+        }
+    }
+    Pas chemin[kProfondeurMax];
+    uint32_t k;
+    Feuille* f = Descendre(rang, k, chemin);
+    cacheFeuille_ = f;
+    cacheDebut_ = rang - k;
+    return EntreeDe(f, k);
 }
 
-void TOrdreIndex::Decaler(std::size_t depuis, int32_t delta) {
-    uint32_t* d = debuts_.data();
-    const std::size_t n = debuts_.size();
-    const uint32_t u = uint32_t(delta);
-    for (std::size_t i = depuis; i < n; ++i) d[i] += u;
+void TOrdreIndex::PropagerPremiere(const Pas* chemin, uint32_t profondeur, const unsigned char* entree) {
+    for (uint32_t d = profondeur; d > 0; --d) {
+        const Pas& p = chemin[d - 1];
+        std::memcpy(PremiereDe(p.noeud, p.enfant), entree, taille_entree_);
+        if (p.enfant != 0) break;
+    }
 }
 
-void TOrdreIndex::MajPremiere(std::size_t b) {
-    std::memcpy(premieres_.data() + b * taille_entree_, blocs_[b].data(), taille_entree_);
-}
-
-void TOrdreIndex::InsererBloc(std::size_t b, Bloc&& bloc, uint32_t debut) {
-    blocs_.insert(blocs_.begin() + std::ptrdiff_t(b), std::move(bloc));
-    debuts_.insert(debuts_.begin() + std::ptrdiff_t(b), debut);
-    premieres_.insert(premieres_.begin() + std::ptrdiff_t(b * taille_entree_), taille_entree_, 0);
-    MajPremiere(b);
-}
-
-void TOrdreIndex::RetirerBloc(std::size_t b) {
-    blocs_.erase(blocs_.begin() + std::ptrdiff_t(b));
-    debuts_.erase(debuts_.begin() + std::ptrdiff_t(b));
-    const auto p = premieres_.begin() + std::ptrdiff_t(b * taille_entree_);
-    premieres_.erase(p, p + taille_entree_);
+// The node at depth `profondeur` split: `nouveau` (with `compte` entries) goes just after it in
+// its parent, and the node keeps `compteGauche`.
+void TOrdreIndex::InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau, uint32_t compte,
+                                uint32_t compteGauche) {
+    const uint32_t niveauEnfant = hauteur_ - profondeur;
+    const std::size_t E = taille_entree_;
+    if (profondeur == 0) {
+        Interne* r = NouvelInterne();
+        r->n = 2;
+        r->enfants[0] = racine_;
+        r->comptes[0] = compteGauche;
+        std::memcpy(PremiereDe(r, 0), PremiereEntree(racine_, niveauEnfant), E);
+        r->enfants[1] = nouveau;
+        r->comptes[1] = compte;
+        std::memcpy(PremiereDe(r, 1), PremiereEntree(nouveau, niveauEnfant), E);
+        racine_ = r;
+        ++hauteur_;
+        return;
+    }
+    Interne* in = chemin[profondeur - 1].noeud;
+    const uint32_t j = chemin[profondeur - 1].enfant;
+    in->comptes[j] = compteGauche;
+    if (in->n < kEnfants) {
+        const uint32_t apres = in->n - (j + 1);
+        std::memmove(in->enfants + j + 2, in->enfants + j + 1, apres * sizeof(void*));
+        std::memmove(in->comptes + j + 2, in->comptes + j + 1, apres * sizeof(uint32_t));
+        std::memmove(PremiereDe(in, j + 2), PremiereDe(in, j + 1), apres * E);
+        in->enfants[j + 1] = nouveau;
+        in->comptes[j + 1] = compte;
+        std::memcpy(PremiereDe(in, j + 1), PremiereEntree(nouveau, niveauEnfant), E);
+        ++in->n;
+        return;
+    }
+    // Full: the upper half of its children, the new one included, goes to a new node. A node split
+    // at its end (a load in key order) keeps all its children.
+    Interne* m = NouvelInterne();
+    const uint32_t garder = j + 1 == in->n ? in->n : in->n / 2;
+    for (uint32_t k = garder; k < in->n; ++k) {
+        m->enfants[m->n] = in->enfants[k];
+        m->comptes[m->n] = in->comptes[k];
+        std::memcpy(PremiereDe(m, m->n), PremiereDe(in, k), E);
+        ++m->n;
+    }
+    in->n = garder;
+    Interne* cible = j + 1 <= garder && m->n > 0 ? in : m;
+    const uint32_t place = cible == in ? j + 1 : j + 1 - garder;
+    const uint32_t apres = cible->n - place;
+    std::memmove(cible->enfants + place + 1, cible->enfants + place, apres * sizeof(void*));
+    std::memmove(cible->comptes + place + 1, cible->comptes + place, apres * sizeof(uint32_t));
+    std::memmove(PremiereDe(cible, place + 1), PremiereDe(cible, place), apres * E);
+    cible->enfants[place] = nouveau;
+    cible->comptes[place] = compte;
+    std::memcpy(PremiereDe(cible, place), PremiereEntree(nouveau, niveauEnfant), E);
+    ++cible->n;
+    uint32_t gauche = 0, droite = 0;
+    for (uint32_t k = 0; k < in->n; ++k) gauche += in->comptes[k];
+    for (uint32_t k = 0; k < m->n; ++k) droite += m->comptes[k];
+    InsererEnfant(chemin, profondeur - 1, m, droite, gauche);
 }
 
 void TOrdreIndex::Inserer(uint32_t position, uint32_t numero, const unsigned char* cle) {
     const uint32_t rang = position - 1;
     const std::size_t E = taille_entree_;
-    if (blocs_.empty()) {
-        Bloc bloc(E);
-        Ecrire(bloc.data(), numero, cle);
-        InsererBloc(0, std::move(bloc), 0);
-        taille_ = 1;
-        return;
+    cacheFeuille_ = nullptr;
+    if (!racine_) {
+        Feuille* f = NouvelleFeuille();
+        racine_ = premiere_ = derniere_ = f;
+        hauteur_ = 0;
     }
-    std::size_t b = rang == taille_ ? blocs_.size() - 1 : BlocDuRang(rang);
-    if (rang == taille_ && NombreDans(blocs_[b]) == max_bloc_) {
-        // Appending (a load in key order): a new block, the full one stays full.
-        Bloc bloc;
-        bloc.reserve(std::size_t(max_bloc_) * E);
-        bloc.resize(E);
-        Ecrire(bloc.data(), numero, cle);
-        InsererBloc(blocs_.size(), std::move(bloc), taille_);
-        ++taille_;
-        return;
-    }
-    if (NombreDans(blocs_[b]) == max_bloc_) {
-        // Full: split in two halves and insert into the half that holds the rank.
-        const std::size_t moitie = max_bloc_ / 2;
-        Bloc suite;
-        suite.reserve(std::size_t(max_bloc_) * E);
-        suite.assign(blocs_[b].begin() + std::ptrdiff_t(moitie * E), blocs_[b].end());
-        blocs_[b].resize(moitie * E);
-        InsererBloc(b + 1, std::move(suite), debuts_[b] + uint32_t(moitie));
-        if (rang >= debuts_[b + 1]) ++b;
-    }
-    Bloc& bloc = blocs_[b];
-    const std::size_t k = rang - debuts_[b];
-    bloc.insert(bloc.begin() + std::ptrdiff_t(k * E), E, 0);
-    Ecrire(bloc.data() + k * E, numero, cle);
-    if (k == 0) MajPremiere(b);
-    Decaler(b + 1, 1);
+    Pas chemin[kProfondeurMax];
+    uint32_t k;
+    Feuille* f = Descendre(rang, k, chemin);
+    for (uint32_t d = 0; d < hauteur_; ++d) ++chemin[d].noeud->comptes[chemin[d].enfant];
     ++taille_;
+    if (f->n < max_feuille_) {
+        std::memmove(EntreeDe(f, k + 1), EntreeDe(f, k), (f->n - k) * E);
+        Ecrire(EntreeDe(f, k), numero, cle);
+        ++f->n;
+        if (k == 0) PropagerPremiere(chemin, hauteur_, EntreeDe(f, 0));
+        return;
+    }
+    // Full: split in two halves; appending at the very end (a load in key order) starts a new
+    // leaf and the full one stays full.
+    Feuille* g = NouvelleFeuille();
+    const uint32_t garder = f == derniere_ && k == f->n ? f->n : f->n / 2;
+    g->n = f->n - garder;
+    std::memcpy(g->e.get(), EntreeDe(f, garder), std::size_t(g->n) * E);
+    f->n = garder;
+    g->prec = f;
+    g->suiv = f->suiv;
+    if (f->suiv) f->suiv->prec = g;
+    f->suiv = g;
+    if (derniere_ == f) derniere_ = g;
+    Feuille* cible = k < garder || (k == garder && g->n > 0) ? f : g;
+    const uint32_t place = cible == f ? k : k - garder;
+    std::memmove(EntreeDe(cible, place + 1), EntreeDe(cible, place), (cible->n - place) * E);
+    Ecrire(EntreeDe(cible, place), numero, cle);
+    ++cible->n;
+    if (cible == f && place == 0) PropagerPremiere(chemin, hauteur_, EntreeDe(f, 0));
+    InsererEnfant(chemin, hauteur_, g, g->n, f->n);
+}
+
+void TOrdreIndex::Delier(Feuille* f) {
+    if (f->prec) f->prec->suiv = f->suiv;
+    else premiere_ = f->suiv;
+    if (f->suiv) f->suiv->prec = f->prec;
+    else derniere_ = f->prec;
+}
+
+// The child of the node at depth `profondeur` - 1 named by the path goes (it is already freed or
+// about to be).
+void TOrdreIndex::RetirerEnfant(Pas* chemin, uint32_t profondeur) {
+    Interne* in = chemin[profondeur - 1].noeud;
+    const uint32_t j = chemin[profondeur - 1].enfant;
+    const uint32_t apres = in->n - (j + 1);
+    std::memmove(in->enfants + j, in->enfants + j + 1, apres * sizeof(void*));
+    std::memmove(in->comptes + j, in->comptes + j + 1, apres * sizeof(uint32_t));
+    std::memmove(PremiereDe(in, j), PremiereDe(in, j + 1), apres * std::size_t(taille_entree_));
+    --in->n;
+    if (in->n == 0) {
+        // Only an inner node below the root can empty: the root holds every entry left.
+        RetirerEnfant(chemin, profondeur - 1);
+        delete in;
+        return;
+    }
+    if (j == 0) PropagerPremiere(chemin, profondeur - 1, PremiereDe(in, 0));
+    // A root with one child gives its place to it.
+    while (hauteur_ > 0 && static_cast<Interne*>(racine_)->n == 1) {
+        auto* r = static_cast<Interne*>(racine_);
+        racine_ = r->enfants[0];
+        --hauteur_;
+        delete r;
+    }
 }
 
 void TOrdreIndex::Supprimer(uint32_t position) {
     const uint32_t rang = position - 1;
     const std::size_t E = taille_entree_;
-    const std::size_t b = BlocDuRang(rang);
-    Bloc& bloc = blocs_[b];
-    const std::size_t k = rang - debuts_[b];
-    bloc.erase(bloc.begin() + std::ptrdiff_t(k * E), bloc.begin() + std::ptrdiff_t((k + 1) * E));
-    Decaler(b + 1, -1);
+    cacheFeuille_ = nullptr;
+    Pas chemin[kProfondeurMax];
+    uint32_t k;
+    Feuille* f = Descendre(rang, k, chemin);
+    for (uint32_t d = 0; d < hauteur_; ++d) --chemin[d].noeud->comptes[chemin[d].enfant];
     --taille_;
-    dernierBloc_ = 0;
-    if (bloc.empty()) {
-        RetirerBloc(b);
+    std::memmove(EntreeDe(f, k), EntreeDe(f, k + 1), (f->n - k - 1) * E);
+    --f->n;
+    if (taille_ == 0) {
+        Vider();
         return;
     }
-    if (k == 0) MajPremiere(b);
-    if (NombreDans(bloc) < max_bloc_ / 8 && b + 1 < blocs_.size() &&
-        NombreDans(bloc) + NombreDans(blocs_[b + 1]) <= max_bloc_ / 2) {
-        // Keeps the number of blocks in step with the count after many deletes.
-        bloc.insert(bloc.end(), blocs_[b + 1].begin(), blocs_[b + 1].end());
-        RetirerBloc(b + 1);
+    if (f->n == 0) {
+        Delier(f);
+        RetirerEnfant(chemin, hauteur_);
+        delete f;
+        return;
     }
+    if (k == 0) PropagerPremiere(chemin, hauteur_, EntreeDe(f, 0));
 }
 
 void TOrdreIndex::RemplacerCle(uint32_t position, const unsigned char* cle) {
-    const uint32_t rang = position - 1;
-    const std::size_t b = BlocDuRang(rang);
-    const std::size_t k = rang - debuts_[b];
-    unsigned char* e = blocs_[b].data() + k * taille_entree_;
+    Pas chemin[kProfondeurMax];
+    uint32_t k;
+    Feuille* f = Descendre(position - 1, k, chemin);
+    unsigned char* e = EntreeDe(f, k);
     Ecrire(e, Numero(e), cle);
-    if (k == 0) MajPremiere(b);
-}
-
-void TOrdreIndex::Vider() {
-    blocs_.clear();
-    debuts_.clear();
-    premieres_.clear();
-    taille_ = 0;
-    dernierBloc_ = 0;
+    if (k == 0) PropagerPremiere(chemin, hauteur_, e);
 }
 
 void TOrdreIndex::Extraire(std::vector<uint32_t>& ordre) const {
     ordre.reserve(ordre.size() + taille_);
-    for (const Bloc& b : blocs_)
-        for (std::size_t i = 0; i < b.size(); i += taille_entree_) ordre.push_back(Numero(b.data() + i));
+    for (const Feuille* f = premiere_; f; f = f->suiv)
+        for (uint32_t k = 0; k < f->n; ++k) ordre.push_back(Numero(f->e.get() + std::size_t(k) * taille_entree_));
 }
 
 } // namespace tvl

@@ -1,13 +1,14 @@
 #pragma once
 // The order of one index: record numbers by position (1-based), each with a copy of its key bytes
-// so that a search reads contiguous memory instead of the records. Kept in blocks of about 8 KiB
-// with the first position and the first entry of each block in two compact arrays: an insert or a
-// delete moves at most one block, a search looks at the block heads then inside one block, and a
-// position is reached through the block starts (at once while the cursor stays in one block, as
-// walks do). Callers see positions, numbers and keys only: another structure can take its place.
+// so that a search reads contiguous memory instead of the records. Kept in a B+-tree whose leaves
+// hold the entries and whose inner nodes hold, per child, its number of entries and a copy of its
+// first entry: a search descends through the copies, a position through the counts, and an insert
+// or a delete moves entries within one small leaf. Walks reuse the last leaf reached and its
+// neighbours. Callers see positions, numbers and keys only.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace tvl {
@@ -16,6 +17,12 @@ class TOrdreIndex {
 public:
     // Bytes of key copied with each number (0: numbers only).
     explicit TOrdreIndex(uint32_t tailleCle = 0);
+    ~TOrdreIndex();
+    TOrdreIndex(TOrdreIndex&& autre) noexcept;
+    TOrdreIndex& operator=(TOrdreIndex&& autre) noexcept;
+    // A copy of another order (a duplicated table), built full as a load would build it.
+    TOrdreIndex(const TOrdreIndex& autre);
+    TOrdreIndex& operator=(const TOrdreIndex& autre);
 
     uint32_t Taille() const { return taille_; }
     // Record number, and key copy, at a position from 1 to Taille().
@@ -29,7 +36,7 @@ public:
     void Supprimer(uint32_t position);
     void RemplacerCle(uint32_t position, const unsigned char* cle);
     void Vider();
-    // Replaces the whole order; cle(numero) gives each number's key bytes.
+    // Replaces the whole order; cle(numero) gives each number's key bytes, asked in position order.
     template <typename FonctionCle>
     void Construire(const std::vector<uint32_t>& ordre, FonctionCle&& cle);
     // Appends every number in position order.
@@ -41,46 +48,116 @@ public:
     uint32_t PremierNonAvant(Avant&& avant) const;
 
 private:
-    using Bloc = std::vector<unsigned char>;
+    static constexpr uint32_t kEnfants = 64;  // children of an inner node at most
+
+    struct Feuille {
+        uint32_t n = 0;
+        Feuille* prec = nullptr;
+        Feuille* suiv = nullptr;
+        std::unique_ptr<unsigned char[]> e;  // n entries of taille_entree_ bytes
+    };
+    struct Interne {
+        uint32_t n = 0;
+        void* enfants[kEnfants];
+        uint32_t comptes[kEnfants];
+        std::unique_ptr<unsigned char[]> premieres;  // the first entry of each child
+    };
+    // One step of a descent: the inner node and the child taken.
+    struct Pas {
+        Interne* noeud;
+        uint32_t enfant;
+    };
+
     static uint32_t Numero(const unsigned char* e) {
         uint32_t n;
         std::memcpy(&n, e, 4);
         return n;
     }
-    uint32_t NombreDans(const Bloc& b) const { return uint32_t(b.size() / taille_entree_); }
-    const unsigned char* EntreeA(uint32_t position) const;
-    const unsigned char* DerniereEntree() const { return blocs_.back().data() + blocs_.back().size() - taille_entree_; }
-    uint32_t BlocDuRang(uint32_t rang) const;
-    void Decaler(std::size_t depuis, int32_t delta);
-    void MajPremiere(std::size_t b);
-    void InsererBloc(std::size_t b, Bloc&& bloc, uint32_t debut);
-    void RetirerBloc(std::size_t b);
     void Ecrire(unsigned char* e, uint32_t numero, const unsigned char* cle) const {
         std::memcpy(e, &numero, 4);
         if (taille_cle_) std::memcpy(e + 4, cle, taille_cle_);
     }
+    unsigned char* EntreeDe(Feuille* f, uint32_t k) const { return f->e.get() + std::size_t(k) * taille_entree_; }
+    unsigned char* PremiereDe(Interne* i, uint32_t k) const {
+        return i->premieres.get() + std::size_t(k) * taille_entree_;
+    }
+    const unsigned char* PremiereEntree(void* noeud, uint32_t niveau) const;
+    Feuille* NouvelleFeuille() const;
+    Interne* NouvelInterne() const;
+    void Liberer(void* noeud, uint32_t niveau);
+    const unsigned char* EntreeA(uint32_t position) const;
+    const unsigned char* DerniereEntree() const { return EntreeDe(derniere_, derniere_->n - 1); }
+    // The leaf of the rank (0-based; Taille() is allowed for an insert), the rank within it, the path.
+    Feuille* Descendre(uint32_t rang, uint32_t& dans, Pas* chemin) const;
+    // The first entry of the node at depth `profondeur` of the path changed: the copies above follow.
+    void PropagerPremiere(const Pas* chemin, uint32_t profondeur, const unsigned char* entree);
+    void InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau, uint32_t compte, uint32_t compteGauche);
+    void RetirerEnfant(Pas* chemin, uint32_t profondeur);
+    void Delier(Feuille* f);
 
     uint32_t taille_cle_;
     uint32_t taille_entree_;
-    uint32_t max_bloc_;  // entries per block at most
-    std::vector<Bloc> blocs_;
-    std::vector<uint32_t> debuts_;        // 0-based rank of each block's first entry
-    std::vector<unsigned char> premieres_;  // copy of each block's first entry
+    uint32_t max_feuille_;  // entries per leaf at most
+    void* racine_ = nullptr;
+    uint32_t hauteur_ = 0;  // inner levels above the leaves
+    Feuille* premiere_ = nullptr;
+    Feuille* derniere_ = nullptr;
     uint32_t taille_ = 0;
-    mutable uint32_t dernierBloc_ = 0;
+    // The leaf of the last position read and the rank of its first entry (nullptr: none).
+    mutable Feuille* cacheFeuille_ = nullptr;
+    mutable uint32_t cacheDebut_ = 0;
 };
 
 template <typename FonctionCle>
 void TOrdreIndex::Construire(const std::vector<uint32_t>& ordre, FonctionCle&& cle) {
     Vider();
-    const std::size_t parBloc = std::max<std::size_t>(1, max_bloc_ * 3 / 4);  // room left for inserts
-    for (std::size_t i = 0; i < ordre.size(); i += parBloc) {
-        const std::size_t fin = std::min(ordre.size(), i + parBloc);
-        Bloc bloc((fin - i) * taille_entree_);
-        bloc.reserve(std::size_t(max_bloc_) * taille_entree_);
-        for (std::size_t k = i; k < fin; ++k) Ecrire(bloc.data() + (k - i) * taille_entree_, ordre[k], cle(ordre[k]));
-        InsererBloc(blocs_.size(), std::move(bloc), uint32_t(i));
+    if (ordre.empty()) return;
+    // Leaves and inner nodes three quarters full: room is left for inserts.
+    const std::size_t parFeuille = std::max<std::size_t>(1, max_feuille_ * 3 / 4);
+    std::vector<void*> niveau;
+    std::vector<uint32_t> comptes;
+    Feuille* prec = nullptr;
+    for (std::size_t i = 0; i < ordre.size(); i += parFeuille) {
+        const std::size_t fin = std::min(ordre.size(), i + parFeuille);
+        Feuille* f = NouvelleFeuille();
+        for (std::size_t k = i; k < fin; ++k) Ecrire(EntreeDe(f, uint32_t(k - i)), ordre[k], cle(ordre[k]));
+        f->n = uint32_t(fin - i);
+        f->prec = prec;
+        if (prec) prec->suiv = f;
+        else premiere_ = f;
+        prec = f;
+        niveau.push_back(f);
+        comptes.push_back(f->n);
     }
+    derniere_ = prec;
+    uint32_t hauteur = 0;
+    const std::size_t parInterne = kEnfants * 3 / 4;
+    while (niveau.size() > 1) {
+        std::vector<void*> dessus;
+        std::vector<uint32_t> comptesDessus;
+        for (std::size_t i = 0; i < niveau.size(); i += parInterne) {
+            std::size_t fin = std::min(niveau.size(), i + parInterne);
+            // A last node of one child would be legal but useless: it takes one more.
+            if (niveau.size() - fin == 1) ++fin;
+            Interne* n = NouvelInterne();
+            uint32_t total = 0;
+            for (std::size_t k = i; k < fin; ++k) {
+                n->enfants[n->n] = niveau[k];
+                n->comptes[n->n] = comptes[k];
+                std::memcpy(PremiereDe(n, n->n), PremiereEntree(niveau[k], hauteur), taille_entree_);
+                total += comptes[k];
+                ++n->n;
+            }
+            dessus.push_back(n);
+            comptesDessus.push_back(total);
+            i = fin - parInterne;
+        }
+        niveau.swap(dessus);
+        comptes.swap(comptesDessus);
+        ++hauteur;
+    }
+    racine_ = niveau[0];
+    hauteur_ = hauteur;
     taille_ = uint32_t(ordre.size());
 }
 
@@ -88,24 +165,31 @@ template <typename Avant>
 uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     if (taille_ == 0) return 1;
     const std::size_t E = taille_entree_;
-    // First block whose first entry is not before; the answer lies in the block before it.
-    std::size_t lo = 0, hi = blocs_.size();
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi) / 2;
-        const unsigned char* e = premieres_.data() + mid * E;
-        if (avant(Numero(e), e + 4)) lo = mid + 1;
-        else hi = mid;
+    uint32_t base = 0;
+    void* noeud = racine_;
+    for (uint32_t niveau = hauteur_; niveau > 0; --niveau) {
+        auto* in = static_cast<Interne*>(noeud);
+        // First child whose first entry is not before; the answer lies in the child before it.
+        uint32_t lo = 0, hi = in->n;
+        while (lo < hi) {
+            const uint32_t mid = (lo + hi) / 2;
+            const unsigned char* e = in->premieres.get() + mid * E;
+            if (avant(Numero(e), e + 4)) lo = mid + 1;
+            else hi = mid;
+        }
+        if (lo == 0) return base + 1;
+        for (uint32_t k = 0; k + 1 < lo; ++k) base += in->comptes[k];
+        noeud = in->enfants[lo - 1];
     }
-    if (lo == 0) return 1;
-    const Bloc& b = blocs_[lo - 1];
-    uint32_t l = 1, h = NombreDans(b);  // its first entry is before
+    const auto* f = static_cast<const Feuille*>(noeud);
+    uint32_t l = 0, h = f->n;
     while (l < h) {
         const uint32_t m = (l + h) / 2;
-        const unsigned char* e = b.data() + std::size_t(m) * E;
+        const unsigned char* e = f->e.get() + std::size_t(m) * E;
         if (avant(Numero(e), e + 4)) l = m + 1;
         else h = m;
     }
-    return debuts_[lo - 1] + l + 1;
+    return base + l + 1;
 }
 
 } // namespace tvl

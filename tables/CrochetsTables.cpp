@@ -3,6 +3,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -21,8 +22,6 @@ std::function<bool()> CorrespondanceIdentExiste;
 std::function<bool(const std::string&, uint32_t&)> TraduireIdentParCorrespondance;
 std::function<uint16_t()> NumeroIdentificationBaseCourante;
 AttenteTables FenetreAttenteTables;
-
-std::string TraduireCleTablesParDefaut(const std::string& cle); // from the French texts built in
 
 uint32_t& CompteurIdent(int emplacement) { return CompteursIdents[NumeroBaseCourante][emplacement]; }
 
@@ -76,7 +75,11 @@ void ReinitialiserCrochetsTables() {
     std::memset(CompteursIdents, 0, sizeof CompteursIdents);
     VersionFichierLu = VersionFichier{};
     MarquerBaseModifiee = [] {};
-    TraduireCleTable = TraduireCleTablesParDefaut;
+    // The dictionary's text; the key itself for a key it does not hold.
+    TraduireCleTable = [](const std::string& cle) {
+        std::string texte = Traduire(cle);
+        return texte.empty() ? cle : texte;
+    };
     EstSuperviseurConnecte = [] { return false; };
     EstTableNonSelectionnee = [](int) { return false; };
     ModeTransfert = false;

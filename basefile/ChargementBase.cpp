@@ -1,0 +1,197 @@
+#include "basefile/ChargementBase.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
+#include "basefile/MessagesBase.h"
+#include "recordstore/CrochetsReseau.h"
+#include "tables/CatalogueTables.h"
+
+namespace tvl {
+
+bool EchecChargement = false;
+bool DrapeauConversion = false;
+bool DrapeauMajuscule = false;
+bool LectureDansBaseSecondaire = false;
+bool OuvertureEnConsultation = false;
+CrochetsChargement CrochetsChargementBase;
+
+void ReinitialiserCrochetsChargement() {
+    CrochetsChargementBase = CrochetsChargement{
+        [] { return false; },
+        [](const std::string&) { return true; },
+        [] {},
+        [] {},
+        [] {},
+        [] {},
+        [](uint32_t, const std::string&) {
+            // No table of absence reasons to take them: the file cannot be loaded whole.
+            throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
+        },
+        [] { LibererTables(); },
+        [](const std::string&) {},
+        [](const std::string&) {},
+    };
+}
+
+namespace {
+
+// Size in the file of a step of the reading; -1 when the version's layout is not known.
+int64_t TailleEtape(const EtapeLecture& e) {
+    if (e.Position == 0) return e.Emplacement == kEmplacementAncienMotifsAbsence ? 20 : -1;
+    const TUniteTable* u = UniteParPosition(e.Position);
+    const DispositionDisque* d = u ? u->DispositionLue() : nullptr;
+    return d ? d->Taille : -1;
+}
+
+void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
+    for (int32_t i = 0; i < nombre; ++i) {
+        uint8_t r[20];
+        if (!flux.Lire(r, 20)) throw EChargementBase("Table des anciens motifs d'absence : fichier tronqu\xE9");
+        if (LectureFichierProfesseur || EstTableNonSelectionnee(60)) continue;
+        const uint32_t ident = LireU32(r);
+        CrochetsChargementBase.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
+    }
+}
+
+std::string TexteAttente(const std::string& nom) {
+    if (DrapeauConversion)
+        return TraduireBase("TvlFichierConversionBase") + " " + nom + " " + TraduireBase("TvlFichierde") + " " +
+               std::to_string(VersionFichierLu.Majeure) + "." + std::to_string(VersionFichierLu.Mineure) + "." +
+               std::to_string(VersionFichierLu.Revision) + " " + TraduireBase("TvlFichieren") + " 9.0.1";
+    return TraduireBase("TvlFichierLectureBase") + " " + nom;
+}
+
+} // namespace
+
+void LireTablesBase(FluxBase& flux, const int32_t* comptes) {
+    const std::vector<EtapeLecture> ordre = OrdreLectureTables();
+    // Every count against the bytes left, before the first record is read.
+    if (const auto* fichier = dynamic_cast<const FluxFichierBase*>(&flux)) {
+        int64_t total = 0;
+        for (const EtapeLecture& e : ordre) {
+            const int32_t n = comptes[e.Emplacement];
+            if (n < 0) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+            if (n == 0) continue;
+            const int64_t taille = TailleEtape(e);
+            if (taille < 0) continue; // refused with its own reason when reached
+            total += int64_t(n) * taille;
+        }
+        if (total > fichier->Restant()) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+    }
+    const bool finAvantDossiers = LectureFichierProfesseur && VersionFichierLu.Majeure == 7 && VersionFichierLu.Mineure == 0 &&
+                                  VersionFichierLu.Revision == 0 && VersionFichierLu.Construction == 9;
+    for (const EtapeLecture& e : ordre) {
+        const int32_t n = comptes[e.Emplacement];
+        if (n < 0) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+        if (e.Position == 0) {
+            if (e.Emplacement == kEmplacementAncienMotifsAbsence) {
+                LireAnciensMotifsAbsence(flux, n);
+            } else {
+                if (n > 0) throw EChargementBase("Table des dur\xE9" "es de sanctions : disposition inconnue");
+                if (finAvantDossiers) return;
+            }
+            continue;
+        }
+        UniteParPosition(e.Position)->Charger(flux, uint32_t(n));
+    }
+}
+
+bool ChargerTablesBase(FluxBase& flux) {
+    try {
+        CrochetsChargementBase.AvantChargementTables();
+        LireTablesBase(flux, NombresEnregistrements[NumeroBaseCourante]);
+        CrochetsChargementBase.ApresChargementTables();
+        return true;
+    } catch (const EChargementBase&) {
+        EchecChargement = true;
+        AfficherMessageBase(TraduireBase("TvlFichierChargementImpossible"));
+        if (!LectureFichierProfesseur && !EstImportPartiel) CrochetsChargementBase.FermerBase();
+        return false;
+    }
+}
+
+bool LireFichierBase(const std::string& chemin) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(chemin, ec)) {
+        AfficherMessageBase(TraduireBase("TvlFichierBaseNExistePas"));
+        EchecChargement = true;
+        return false;
+    }
+    const bool verrouiller = !OuvertureEnConsultation && !LectureFichierProfesseur && !EstImportPartiel && !LectureAutreBase;
+    if (verrouiller && !CrochetsChargementBase.VerrouillerBase(chemin)) {
+        AfficherMessageBase("La base " + chemin + " est en cours d'utilisation : impossible de l'ouvrir !");
+        EchecChargement = true;
+        return false;
+    }
+    DrapeauMajuscule = CrochetsChargementBase.MajusculeEnfoncee() || LectureFichierProfesseur;
+    if (!LectureFichierProfesseur && !EstImportPartiel) {
+        EmpilerBaseCourante();
+        if (LectureDansBaseSecondaire) NumeroBaseCourante = 1;
+        std::memset(CompteursIdents[NumeroBaseCourante], 0, sizeof CompteursIdents[0]);
+        std::memset(CompteursIdentsFichier[NumeroBaseCourante], 0, sizeof CompteursIdentsFichier[0]);
+        DefinirTables();
+        if (!LectureDansBaseSecondaire) CrochetsChargementBase.DeclarerTables();
+        DepilerBaseCourante();
+    }
+    FluxFichierBase flux;
+    EchecChargement = false;
+    const std::string nom = fs::path(chemin).filename().string();
+    bool ok = flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture) && LireEnteteBase(flux, false);
+    if (!ok) {
+        if (!flux.EstOuvert()) AfficherMessageBase(TraduireBase("TvlFichierBaseNExistePas"));
+    } else {
+        DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || CrochetsChargementBase.MajusculeEnfoncee();
+        DrapeauMajuscule = DrapeauMajuscule || DrapeauConversion;
+        if (Entete.ProfesseurConnecte != 0 && !LectureFichierProfesseur) {
+            AfficherMessageBase(TraduireBase("TvlFichierChargementImpossible") + "\r\n" + TraduireBase("TvlFichierLeFichier") +
+                                " '" + nom + "' " + TraduireBase("TvlFichierEstIssuDeVersionEnseignant"));
+            Entete.ProfesseurConnecte = 0;
+            Entete.BaseProfesseur = false;
+            ok = false;
+        } else {
+            ReseauPatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
+        }
+    }
+    flux.Fermer();
+    if (!ok) {
+        EchecChargement = true;
+        if (verrouiller) CrochetsChargementBase.LibererVerrouBase();
+        return false;
+    }
+    if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) CrochetsChargementBase.BaseChargee(chemin);
+    return true;
+}
+
+namespace {
+// "/x": an option. A path holds a folder separator after its first character, so an absolute
+// path is not taken for an option.
+bool EstOption(const std::string& p) { return !p.empty() && p[0] == '/' && p.find('/', 1) == std::string::npos; }
+} // namespace
+
+void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres) {
+    if (!actif) return;
+    namespace fs = std::filesystem;
+    size_t premier = 0;
+    while (premier < parametres.size() && (parametres[premier].empty() || EstOption(parametres[premier]))) ++premier;
+    if (premier == parametres.size()) return;
+    std::string nom = parametres[premier];
+    std::error_code ec;
+    if (parametres.size() >= 2 && !fs::exists(fs::absolute(nom, ec), ec))
+        for (size_t i = premier + 1; i < parametres.size(); ++i)
+            if (!parametres[i].empty() && !EstOption(parametres[i])) nom += " " + parametres[i];
+    CrochetsChargementBase.OuvrirBase(fs::absolute(nom, ec).string());
+}
+
+void InitialiserChargementBase() {
+    EchecChargement = DrapeauConversion = DrapeauMajuscule = LectureDansBaseSecondaire = OuvertureEnConsultation = false;
+    ReinitialiserCrochetsChargement();
+}
+
+void FinaliserChargementBase() { ReinitialiserCrochetsChargement(); }
+
+} // namespace tvl

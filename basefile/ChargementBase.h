@@ -1,0 +1,62 @@
+#pragma once
+// Loading a base kept as a single file into the current base slot: the header, then every table
+// in the order of the file's version, each record inserted through the record store's in-order
+// path. A refused file leaves the load-failure flag set and says why.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/CrochetsTables.h"
+
+namespace tvl {
+
+// Set by every failure of a load or a write; tested by the callers afterwards.
+extern bool EchecChargement;
+// The file predates 9.0.1.0, or Shift was held: its tables run their conversions and repairs.
+extern bool DrapeauConversion;
+extern bool DrapeauMajuscule;
+// Another base is read into the secondary slot as a source of data.
+extern bool LectureDansBaseSecondaire;
+// The base is opened for consultation only (no lock file).
+extern bool OuvertureEnConsultation;
+
+// What the load needs of the layers above; each default fits a program without windows.
+struct CrochetsChargement {
+    std::function<bool()> MajusculeEnfoncee;
+    // Takes the ".sem" lock of the base at path: False when another program holds it.
+    std::function<bool(const std::string& chemin)> VerrouillerBase;
+    std::function<void()> LibererVerrouBase;
+    // Preparation before and completion after the tables' load (default records, checks,
+    // conversions, declaration of the table files).
+    std::function<void()> AvantChargementTables;
+    std::function<void()> ApresChargementTables;
+    // Declares the tables of the current base to the record-file layer.
+    std::function<void()> DeclarerTables;
+    // A record of the retired table of absence reasons of older files: its Ident and label.
+    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence;
+    // Closes the current base after a refused load.
+    std::function<void()> FermerBase;
+    // The base at path is loaded: list of open bases, caption, sidecar files, recent bases.
+    std::function<void(const std::string& chemin)> BaseChargee;
+    // Opens the base at path as the open command does.
+    std::function<void(const std::string& chemin)> OuvrirBase;
+};
+extern CrochetsChargement CrochetsChargementBase;
+void ReinitialiserCrochetsChargement();
+
+// Loads the single-file base at path; False (EchecChargement set) when refused.
+bool LireFichierBase(const std::string& chemin);
+// Reads every table; False when a record was refused (message shown, base closed).
+bool ChargerTablesBase(FluxBase& flux);
+// The fixed-order reading of the tables with the counts of the header. Raises EChargementBase.
+void LireTablesBase(FluxBase& flux, const int32_t* comptes);
+
+// At start-up: opens the base named by the parameters. Options ("/x") are left to their readers; a
+// name with spaces given in several parameters is joined again when its first word names no file.
+void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres);
+
+void InitialiserChargementBase();
+void FinaliserChargementBase();
+
+} // namespace tvl

@@ -1,0 +1,252 @@
+#include "basefile/EcritureBase.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <ctime>
+#include <unistd.h>
+
+#include "basefile/ChargementBase.h"
+#include "foundation/DateHeure.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
+#include "basefile/MessagesBase.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+
+namespace tvl {
+
+namespace fs = std::filesystem;
+
+bool RefusEcriture = false;
+CrochetsEcriture CrochetsEcritureBase;
+
+namespace {
+std::string CheminCopie;
+
+long LocalTimeOffset(time_t t) {
+    struct tm local {};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
+
+std::string Extension(const std::string& chemin, const std::string& extension) {
+    fs::path p(chemin);
+    p.replace_extension(extension);
+    return p.string();
+}
+
+int64_t EspaceLibre(const std::string& chemin) {
+    struct statvfs s;
+    const std::string dossier = fs::path(chemin).parent_path().string();
+    if (statvfs(dossier.empty() ? "." : dossier.c_str(), &s) != 0) return -1;
+    return int64_t(s.f_bavail) * int64_t(s.f_frsize);
+}
+
+// Pushes a rename to the disk: the folder's entry of the new file.
+void ViderDossier(const std::string& chemin) {
+    const std::string dossier = fs::path(chemin).parent_path().string();
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// One attempt: the whole base into the temporary file, pushed to the disk, its length checked.
+bool EcrireTentative(const std::string& temporaire, int64_t attendu, bool verifierLongueur, bool exclusif) {
+    FluxFichierBase flux;
+    if (!flux.Ouvrir(temporaire, exclusif ? FluxFichierBase::Mode::CreationExclusive : FluxFichierBase::Mode::Creation))
+        return false;
+    DrapeauMajuscule = CrochetsChargementBase.MajusculeEnfoncee();
+    VersionFichierLu = kVersionFichierCourante;
+    bool ecrit = EcrireTablesBase(flux);
+    ecrit = flux.Vider() && ecrit;
+    ecrit = flux.Fermer() && ecrit;
+    std::error_code ec;
+    const auto taille = fs::file_size(temporaire, ec);
+    if (ec) return false;
+    return ecrit && (!verifierLongueur || int64_t(taille) == attendu);
+}
+
+// Writes the base beside the target and puts it in place; the previous target, if any, is kept
+// under the backup name when one is given. True when the target holds the new base.
+bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, bool verifierLongueur,
+                       const std::string& texteAttente, int& tentatives) {
+    const int64_t attendu = TailleAttendueFichierBase();
+    const std::string temporaire = NomFichierTemporaireEcriture(cible);
+    std::error_code ec;
+    const bool exclusif = !fs::exists(temporaire, ec);
+    bool reussi = false;
+    for (tentatives = 0; !RefusEcriture && !reussi && tentatives < kTentativesEcriture;) {
+        ReseauPatienterPendantProcedure(texteAttente,
+                                        [&] { reussi = EcrireTentative(temporaire, attendu, verifierLongueur, exclusif && tentatives == 0); });
+        ++tentatives;
+    }
+    if (!reussi) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    if (!secours.empty() && fs::exists(cible, ec)) {
+        // The old copy stays at the target until the rename replaces it: a link keeps it as backup.
+        fs::permissions(secours, fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(secours, ec);
+        fs::create_hard_link(cible, secours, ec);
+        if (ec) fs::copy_file(cible, secours, fs::copy_options::overwrite_existing, ec);
+    }
+    if (std::rename(temporaire.c_str(), cible.c_str()) != 0) {
+        fs::remove(temporaire, ec);
+        return false;
+    }
+    ViderDossier(cible);
+    return true;
+}
+
+} // namespace
+
+void ReinitialiserCrochetsEcriture() {
+    CrochetsEcritureBase = CrochetsEcriture{
+        [](const std::string&) { return false; },
+        [] { return CheminBase; },
+        [] { return false; },
+        [](const std::string&) {},
+        [](const std::string&) { return false; },
+    };
+}
+
+std::string NomFichierTemporaireEcriture(const std::string& cible) {
+    const fs::path p(cible);
+    const std::string nom = p.filename().string().substr(0, 4);
+    const fs::path dossier = p.parent_path();
+    std::error_code ec;
+    fs::path t = dossier / (nom + "SAV.$$$");
+    if (!fs::exists(t, ec)) return t.string();
+    for (int i = 1; i <= 9; ++i) {
+        t = dossier / ("SAV" + std::to_string(i) + ".$$$");
+        if (!fs::exists(t, ec)) return t.string();
+    }
+    return t.string();
+}
+
+std::string NomFichierSecours(const std::string& cible) {
+    return Extension(cible, Entete.Reglages[10] ? ".bak" : ".TVL.bak");
+}
+
+bool EcrireTablesBase(FluxBase& flux) {
+    EchecChargement = false;
+    try {
+        EcrireEnteteBase(flux);
+        PourChaqueTable([&](TUniteTable& u) {
+            if (u.Table() && u.Compter() > 0) u.Enregistrer(flux, nullptr);
+        });
+        return true;
+    } catch (const EEcritureFlux&) {
+        EchecChargement = false;
+        return false;
+    }
+}
+
+bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
+    RefusEcriture = false;
+    const int64_t attendu = TailleAttendueFichierBase();
+    ParametresBaseCourante().DateEcritureFichier = MaintenantBase();
+    if (CrochetsEcritureBase.LecteurAmovible(chemin)) {
+        std::error_code ec;
+        const auto present = fs::exists(chemin, ec) ? int64_t(fs::file_size(chemin, ec)) : 0;
+        const int64_t libre = EspaceLibre(chemin);
+        if (libre >= 0 && libre + present < attendu + 20) {
+            AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
+            RefusEcriture = EchecChargement = true;
+            return false;
+        }
+    }
+    if (!LectureFichierProfesseur && !Entete.BaseProfesseur) {
+        const std::string nom = fs::path(chemin).filename().string();
+        ParametresBaseCourante().NomBaseEnregistre.Affecter(nom == "Sans_Nom" ? std::string() : nom.substr(0, 40));
+    }
+    const std::string texte =
+        TraduireBase(copieTemporaire ? "TvlFichierSauvegardeBase" : "TvlFichierEcritureBase") + " " + chemin;
+    int tentatives = 0;
+    const std::string secours = copieTemporaire ? std::string() : NomFichierSecours(chemin);
+    if (!EcrireEtRemplacer(chemin, secours, true, texte, tentatives)) {
+        if (tentatives >= kTentativesEcriture)
+            AfficherMessageBase(TraduireBase("TvlFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
+                                " " + TraduireBase("TvlFichierTentatives"));
+        else if (!RefusEcriture)
+            AfficherMessageBase(TraduireBase("TvlFichierSauvegardeIncorrecte"), "ERREUR");
+        EchecChargement = true;
+        return false;
+    }
+    if (!copieTemporaire) CrochetsEcritureBase.BaseEnregistree(chemin);
+    return true;
+}
+
+bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
+    const std::string base = CrochetsEcritureBase.CheminBaseCourante();
+    if (base.empty()) return false;
+    const std::string chemin = Extension(base, ".sav");
+    const int64_t attendu = TailleAttendueFichierBase();
+    if (verifier && CrochetsEcritureBase.LecteurAmovible(chemin)) {
+        std::error_code ec;
+        const auto present = fs::exists(chemin, ec) ? int64_t(fs::file_size(chemin, ec)) : 0;
+        const int64_t libre = EspaceLibre(chemin);
+        if (libre >= 0 && libre + present < attendu + 20) {
+            AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
+            return false;
+        }
+    }
+    // The previous copy is replaced only by a complete one: the length is checked either way.
+    int tentatives = 0;
+    RefusEcriture = false;
+    if (EcrireEtRemplacer(chemin, std::string(), true, texteAttente, tentatives)) return true;
+    if (verifier)
+        AfficherMessageBase(TraduireBase("TvlOldFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
+                            " " + TraduireBase("TvlOldFichierTentatives"));
+    return false;
+}
+
+std::string NomFichierTemporaireBase() {
+    const std::string base = CrochetsEcritureBase.CheminBaseCourante();
+    if (base.empty()) return base;
+    return Extension(base, ".TVL.tmp");
+}
+
+void SauvegarderBaseTemporaire() {
+    const std::string chemin = NomFichierTemporaireBase();
+    if (chemin.empty() || !CrochetsEcritureBase.BaseAEnregistrer()) return;
+    EnregistrerFichierBase(chemin, true);
+}
+
+void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }
+
+bool EcrireBaseSousNomChoisi() {
+    std::error_code ec;
+    if (CheminCopie.empty()) return false;
+    if (fs::exists(CheminCopie, ec)) {
+        struct stat st {};
+        ::stat(CheminCopie.c_str(), &st);
+        // Days since 30/12/1899 in local time, as the dates of the base.
+        const double jours = 25569.0 + double(st.st_mtime + LocalTimeOffset(st.st_mtime)) / 86400.0;
+        if (!CrochetsEcritureBase.Confirmer(TraduireBase("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
+                                            " " + TraduireBase("TvlFichierBaseExisteDeja")))
+            return false;
+    }
+    return EnregistrerFichierBase(CheminCopie, false);
+}
+
+void InitialiserEcritureBase() {
+    RefusEcriture = false;
+    CheminCopie.clear();
+    ReinitialiserCrochetsEcriture();
+}
+
+void FinaliserEcritureBase() {
+    CheminCopie.clear();
+    ReinitialiserCrochetsEcriture();
+}
+
+} // namespace tvl

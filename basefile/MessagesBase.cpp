@@ -1,0 +1,14 @@
+#include "basefile/MessagesBase.h"
+
+#include "controls/Traduction.h"
+#include "controls/VclDialogue.h"
+
+namespace tvl {
+
+std::string TraduireBase(const std::string& cle) { return Traduire(cle); }
+
+void AfficherMessageBase(const std::string& texte, const std::string& titre) {
+    AfficherMessage(true, texte, titre, gmSimple, mbOK);
+}
+
+} // namespace tvl

@@ -1,0 +1,11 @@
+#pragma once
+// The texts and messages of the base files: keys translated through the dictionary's hook, plain
+// messages with an OK button through the message service (scripted in tests).
+#include <string>
+
+namespace tvl {
+
+std::string TraduireBase(const std::string& cle);
+void AfficherMessageBase(const std::string& texte, const std::string& titre = "");
+
+} // namespace tvl

@@ -1,0 +1,237 @@
+// Writing and loading a whole base as a single file, beside the physical limit (the same bytes
+// written with write + fsync + rename, read with read) and beside an SQLite file holding the same
+// rows (one table per record table, the record as a blob keyed by its Ident, one transaction).
+// The base: 200,000 records of 12 bytes in one table, and about 2,000 pupils' worth of records in
+// six other tables (letters, notebook entries, work to do, places, situations, departments).
+// Each measure runs the three in the same process; the summary prints the peers' times divided by
+// ours (x_brut 2 means our code takes twice the time of plain file I/O).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ModulesTables.h"
+
+using namespace tvl;
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+template <typename F>
+double Mesurer(F&& f) {
+    const auto t0 = Horloge::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+}
+
+struct Contenu {
+    const char* Tag;
+    uint32_t Nombre;
+};
+constexpr Contenu kContenu[] = {
+    {".RCP", 200000}, {".ENV", 6000}, {".CDC", 10000}, {".TAF", 10000}, {".LIE", 2000}, {".SIT", 2000}, {".DEP", 100},
+};
+
+// The modules up to the base files, once, on an offscreen platform.
+void Preparer() {
+    static bool pret = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char nom[] = "bench_fichierbase";
+        static char* argv[] = {nom, nullptr};
+        static QApplication app(argc, argv);
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
+                            ModulesControls(), ModulesTables(), ModulesBasefile()});
+        // The wait windows are not what is measured.
+        ReseauPatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        return true;
+    }();
+    (void)pret;
+}
+
+void RemplirBase() {
+    LibererTables();
+    DefinirTables();
+    ParametresBaseCourante().Grille.Valeurs[3] = 20;
+    ParametresBaseCourante().LibellesDebut.assign(21, LibellePlace{});
+    ParametresBaseCourante().LibellesFin.assign(21, LibellePlace{});
+    for (const Contenu& c : kContenu) {
+        TUniteTable& u = *UniteParTag(c.Tag);
+        const uint32_t taille = u.Description().TailleDisque;
+        std::vector<uint8_t> octets(size_t(c.Nombre) * taille);
+        for (uint32_t i = 0; i < c.Nombre; ++i) {
+            uint8_t* r = octets.data() + size_t(i) * taille;
+            EcrireU32(i + 1, r);
+            for (uint32_t k = 4; k < taille; ++k) r[k] = uint8_t(i * 31 + k);
+        }
+        FluxBaseMemoire flux(std::move(octets));
+        u.Charger(flux, c.Nombre);
+        u.Compteur() = c.Nombre;
+    }
+}
+
+struct Mesures {
+    double tvl = 0, brut = 0, sqlite = 0;
+    int n = 0;
+};
+Mesures Ecriture, Lecture;
+int64_t Octets = 0;
+
+std::string Dossier() {
+    static QTemporaryDir d;
+    return d.path().toStdString();
+}
+
+// ---- the physical limit
+void EcrireBrut(const std::string& chemin, const std::vector<uint8_t>& o) {
+    const std::string t = chemin + ".tmp";
+    const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (size_t fait = 0; fait < o.size();) {
+        const ssize_t k = ::write(fd, o.data() + fait, std::min<size_t>(o.size() - fait, 1 << 20));
+        if (k <= 0) break;
+        fait += size_t(k);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(t.c_str(), chemin.c_str());
+}
+std::vector<uint8_t> LireBrut(const std::string& chemin) {
+    std::vector<uint8_t> o(std::filesystem::file_size(chemin));
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    for (size_t fait = 0; fait < o.size();) {
+        const ssize_t k = ::read(fd, o.data() + fait, o.size() - fait);
+        if (k <= 0) break;
+        fait += size_t(k);
+    }
+    ::close(fd);
+    return o;
+}
+
+// ---- SQLite: the same rows, one table per record table
+void EcrireSqlite(const std::string& chemin) {
+    std::filesystem::remove(chemin);
+    sqlite3* db = nullptr;
+    sqlite3_open(chemin.c_str(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const Contenu& c : kContenu) {
+        const std::string nom = std::string("t") + (c.Tag + 1);
+        sqlite3_exec(db, ("CREATE TABLE " + nom + "(ident INTEGER PRIMARY KEY, r BLOB)").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, ("INSERT INTO " + nom + " VALUES(?,?)").c_str(), -1, &s, nullptr);
+        TUniteTable& u = *UniteParTag(c.Tag);
+        const uint32_t taille = u.Description().TailleDisque;
+        FluxBaseMemoire flux;
+        u.Enregistrer(flux, nullptr);
+        const auto& o = flux.Octets();
+        for (size_t p = 0; p < o.size(); p += taille) {
+            sqlite3_reset(s);
+            sqlite3_bind_int64(s, 1, LireU32(o.data() + p));
+            sqlite3_bind_blob(s, 2, o.data() + p + 4, int(taille - 4), SQLITE_STATIC);
+            sqlite3_step(s);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+int64_t LireSqlite(const std::string& chemin) {
+    sqlite3* db = nullptr;
+    sqlite3_open(chemin.c_str(), &db);
+    int64_t total = 0;
+    std::vector<uint8_t> lignes;
+    for (const Contenu& c : kContenu) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, (std::string("SELECT ident, r FROM t") + (c.Tag + 1)).c_str(), -1, &s, nullptr);
+        lignes.clear();
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            uint8_t ident[4];
+            EcrireU32(uint32_t(sqlite3_column_int64(s, 0)), ident);
+            const auto* b = static_cast<const uint8_t*>(sqlite3_column_blob(s, 1));
+            lignes.insert(lignes.end(), ident, ident + 4);
+            lignes.insert(lignes.end(), b, b + sqlite3_column_bytes(s, 1));
+        }
+        total += int64_t(lignes.size());
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return total;
+}
+
+void BM_EcritureFichierUnique(benchmark::State& etat) {
+    Preparer();
+    RemplirBase();
+    const std::string base = Dossier() + "/Ecole.TVL", brut = Dossier() + "/Brut.bin", sql = Dossier() + "/Ecole.sqlite";
+    FluxBaseMemoire image;
+    EcrireTablesBase(image);
+    Octets = int64_t(image.Octets().size());
+    for (auto _ : etat) {
+        Ecriture.tvl += Mesurer([&] { EnregistrerFichierBase(base, true); });
+        Ecriture.brut += Mesurer([&] { EcrireBrut(brut, image.Octets()); });
+        Ecriture.sqlite += Mesurer([&] { EcrireSqlite(sql); });
+        ++Ecriture.n;
+    }
+    etat.counters["Mo"] = double(Octets) / 1e6;
+    etat.counters["x_brut"] = Ecriture.brut / Ecriture.tvl;
+    etat.counters["x_sqlite"] = Ecriture.sqlite / Ecriture.tvl;
+}
+
+void BM_LectureFichierUnique(benchmark::State& etat) {
+    Preparer();
+    const std::string base = Dossier() + "/Ecole.TVL", brut = Dossier() + "/Brut.bin", sql = Dossier() + "/Ecole.sqlite";
+    int64_t lus = 0;
+    for (auto _ : etat) {
+        Lecture.tvl += Mesurer([&] {
+            InitialiserEnteteBase();
+            if (!LireFichierBase(base)) std::fprintf(stderr, "lecture refus\xE9" "e\n");
+        });
+        Lecture.brut += Mesurer([&] { lus += int64_t(LireBrut(brut).size()); });
+        Lecture.sqlite += Mesurer([&] { lus += LireSqlite(sql); });
+        ++Lecture.n;
+    }
+    benchmark::DoNotOptimize(lus);
+    etat.counters["x_brut"] = Lecture.brut / Lecture.tvl;
+    etat.counters["x_sqlite"] = Lecture.sqlite / Lecture.tvl;
+}
+
+void Resume(benchmark::State& etat) {
+    for (auto _ : etat) {
+    }
+    std::printf("\nBase de %.1f Mo (%u enregistrements)\n", double(Octets) / 1e6, [] {
+        uint32_t n = 0;
+        for (const Contenu& c : kContenu) n += c.Nombre;
+        return n;
+    }());
+    std::printf("| mesure | notre code (ms) | fichier brut (ms) | SQLite (ms) | brut / nous | SQLite / nous |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    for (auto [nom, m] : {std::pair<const char*, Mesures*>{"écriture", &Ecriture}, {"chargement", &Lecture}})
+        if (m->n)
+            std::printf("| %s | %.1f | %.1f | %.1f | %.2f | %.2f |\n", nom, m->tvl / m->n, m->brut / m->n, m->sqlite / m->n,
+                        m->brut / m->tvl, m->sqlite / m->tvl);
+}
+
+} // namespace
+
+BENCHMARK(BM_EcritureFichierUnique)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LectureFichierUnique)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Resume)->Iterations(1);

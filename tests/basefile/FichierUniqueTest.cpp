@@ -1,0 +1,370 @@
+// A whole base written as a single file and read back: records of the built tables and of the
+// placeholders, damaged files refused without harm, and copies that never lose the previous one.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
+#include "controls/Traduction.h"
+#include "controls/VclDialogue.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/TvlFonctions.h"
+
+using namespace tvl;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> LireTout(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+void EcrireTout(const std::string& chemin, const std::vector<uint8_t>& o) {
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(o.data()), std::streamsize(o.size()));
+}
+
+class FichierUniqueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dossier_.isValid());
+        ReinitialiserCrochetsTables();
+        LibererTables();
+        InitialiserEnteteBase();
+        InitialiserChargementBase();
+        InitialiserEcritureBase();
+        MaintenantBase = [] { return 46000.5; };
+        ancien_ = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages_.push_back(t);
+            return 1;
+        };
+        CrochetsChargementBase.FermerBase = [this] {
+            ++fermetures_;
+            LibererTables();
+        };
+        DefinirTables();
+    }
+    void TearDown() override {
+        FluxFichierBase::EchecEcritureApres = -1;
+        ProcAfficherMessage = ancien_;
+        LibererTables();
+        InitialiserEcritureBase();
+        InitialiserChargementBase();
+        InitialiserEnteteBase();
+        ReinitialiserCrochetsTables();
+    }
+
+    std::string Chemin(const std::string& nom) const { return (fs::path(dossier_.path().toStdString()) / nom).string(); }
+
+    // Records in three built tables and in three placeholders whose record size is known.
+    static void Remplir() {
+        ParametresBaseCourante().NomImprime.Affecter("Lyc\xE9" "e Victor Hugo");
+        ParametresBaseCourante().Grille.Valeurs[3] = 2;
+        ParametresBaseCourante().LibellesDebut.assign(3, LibellePlace{});
+        ParametresBaseCourante().LibellesFin.assign(3, LibellePlace{});
+        Entete.Logo = {'B', 'M', 0, 1, 2, 3};
+        ASSERT_TRUE(CreerFonction("Documentaliste", true));
+        ASSERT_TRUE(CreerFonction("Infirmi\xE8re", true));
+        ActeurDossier a{};
+        a.Nom.Affecter("Conseiller principal d'\xE9" "ducation");
+        ASSERT_TRUE(CreerActeurDossier(a));
+        a.Nom.Affecter("Assistant social");
+        ASSERT_TRUE(CreerActeurDossier(a));
+        ASSERT_NE(CreerTexteChaine(std::string(700, 'x') + " fin du texte"), 0u);
+        for (const char* tag : {".SIT", ".MEF", ".STY"}) {
+            TUniteTable& u = *UniteParTag(tag);
+            const uint32_t taille = u.Description().TailleDisque;
+            std::vector<uint8_t> octets;
+            for (uint32_t ident : {7u, 3u}) {
+                std::vector<uint8_t> r(taille);
+                for (size_t k = 4; k < r.size(); ++k) r[k] = uint8_t(ident * 13 + k);
+                EcrireU32(ident, r.data());
+                octets.insert(octets.end(), r.begin(), r.end());
+            }
+            FluxBaseMemoire flux(octets);
+            u.Charger(flux, 2);
+            u.Compteur() = 7;
+        }
+    }
+
+    // The base as the single-file writer gives it.
+    static std::vector<uint8_t> Image() {
+        FluxBaseMemoire f;
+        EXPECT_TRUE(EcrireTablesBase(f));
+        return f.Octets();
+    }
+
+    QTemporaryDir dossier_;
+    std::vector<std::string> messages_;
+    int fermetures_ = 0;
+    TProcAfficherMessage ancien_;
+};
+
+} // namespace
+
+TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
+    Remplir();
+    const auto avant = Image();
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    EXPECT_TRUE(messages_.empty());
+    const auto fichier = LireTout(chemin);
+    EXPECT_EQ(int64_t(fichier.size()), TailleAttendueFichierBase());
+    EXPECT_EQ(ParametresBaseCourante().NomBaseEnregistre.Texte(), "Ecole.TVL");
+
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_FALSE(EchecChargement);
+    EXPECT_EQ(FonctionsCompter(), 2u);
+    EXPECT_EQ(ActeursDossierCompter(), 2u);
+    EXPECT_EQ(UniteParTag(".MEF")->Compter(), 2u);
+    EXPECT_EQ(Entete.Logo.size(), 6u);
+    EXPECT_EQ(NombresEnregistrements[0][94], 2);
+    EXPECT_EQ(NombresEnregistrements[0][53], 0);
+    // Every byte written again as it was read.
+    EXPECT_EQ(Image(), fichier);
+    EXPECT_EQ(fichier.size(), avant.size());
+}
+
+// A file cut anywhere, or whose counts announce more records than it holds, is refused with a
+// message and no crash.
+TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
+    Remplir();
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const auto bon = LireTout(chemin);
+    const std::string abime = Chemin("Abime.TVL");
+    for (size_t longueur : {size_t(1), size_t(100), size_t(4000), bon.size() - 1, bon.size() - 53}) {
+        EcrireTout(abime, std::vector<uint8_t>(bon.begin(), bon.begin() + std::ptrdiff_t(longueur)));
+        messages_.clear();
+        EXPECT_FALSE(LireFichierBase(abime)) << longueur;
+        EXPECT_TRUE(EchecChargement);
+        EXPECT_EQ(messages_.size(), 1u) << longueur;
+    }
+    // A huge count in the slot of the staff functions.
+    const size_t Y = 1588 + 48 * 2;
+    for (int32_t compte : {0x7FFFFFFF, -3, 3}) {
+        auto o = bon;
+        for (int k = 0; k < 4; ++k) o[Y + 896 + 4 * 94 + size_t(k)] = uint8_t(uint32_t(compte) >> (8 * k));
+        EcrireTout(abime, o);
+        messages_.clear();
+        EXPECT_FALSE(LireFichierBase(abime)) << compte;
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+    }
+    messages_.clear();
+    EXPECT_FALSE(LireFichierBase(Chemin("Absente.TVL")));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], Traduire("TvlFichierBaseNExistePas"));
+}
+
+// A record the store refuses (two records with one Ident) stops the load and closes the base.
+TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
+    Remplir();
+    auto o = Image();
+    // The two .SIT records: the second takes the first one's Ident.
+    FluxBaseMemoire entete;
+    EcrireEnteteBase(entete);
+    size_t position = entete.Octets().size();
+    for (int p = 1; UniteParPosition(p) != UniteParTag(".SIT"); ++p)
+        position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+    const auto debut = o.begin() + std::ptrdiff_t(position);
+    std::copy(debut, debut + 4, debut + 52);
+    const std::string chemin = Chemin("Double.TVL");
+    EcrireTout(chemin, o);
+    EXPECT_FALSE(LireFichierBase(chemin));
+    EXPECT_EQ(fermetures_, 1);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+}
+
+TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
+    Entete.ProfesseurConnecte = 5;
+    const std::string chemin = Chemin("Prof.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    EXPECT_FALSE(LireFichierBase(chemin));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible") + "\r\n" + Traduire("TvlFichierLeFichier") +
+                                " 'Prof.TVL' " + Traduire("TvlFichierEstIssuDeVersionEnseignant"));
+    EXPECT_EQ(Entete.ProfesseurConnecte, 0);
+}
+
+// The lock of another program keeps the base closed.
+TEST_F(FichierUniqueTest, BaseVerrouilleeAilleurs) {
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    CrochetsChargementBase.VerrouillerBase = [](const std::string&) { return false; };
+    EXPECT_FALSE(LireFichierBase(chemin));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "La base " + chemin + " est en cours d'utilisation : impossible de l'ouvrir !");
+}
+
+// The replaced copy is kept as .TVL.bak (.bak with the 8-character option); the new one passes
+// through EcolSAV.$$$, or SAV1.$$$ ... SAV9.$$$ when taken.
+TEST_F(FichierUniqueTest, CopieDeSecoursEtNomsTemporaires) {
+    const std::string chemin = Chemin("Ecole.TVL");
+    EXPECT_EQ(fs::path(NomFichierTemporaireEcriture(chemin)).filename(), "EcolSAV.$$$");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const auto premier = LireTout(chemin);
+    Remplir();
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    EXPECT_EQ(LireTout(Chemin("Ecole.TVL.bak")), premier);
+    EXPECT_NE(LireTout(chemin), premier);
+    Entete.Reglages[10] = 1;
+    EXPECT_EQ(fs::path(NomFichierSecours(chemin)).filename(), "Ecole.bak");
+    for (const char* n : {"EcolSAV.$$$", "SAV1.$$$"}) EcrireTout(Chemin(n), {1});
+    EXPECT_EQ(fs::path(NomFichierTemporaireEcriture(chemin)).filename(), "SAV2.$$$");
+    for (int i = 2; i <= 9; ++i) EcrireTout(Chemin("SAV" + std::to_string(i) + ".$$$"), {1});
+    EXPECT_EQ(fs::path(NomFichierTemporaireEcriture(chemin)).filename(), "SAV9.$$$");
+    // The taken temporary names are left alone by a write.
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    EXPECT_EQ(LireTout(Chemin("SAV1.$$$")), std::vector<uint8_t>{1});
+}
+
+// A write that fails at any point (a full disk) leaves the previous copy whole, tries five times,
+// says so and leaves no temporary file.
+TEST_F(FichierUniqueTest, EchecDEcritureGardeLaCopiePrecedente) {
+    Remplir();
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const auto avant = LireTout(chemin);
+    ASSERT_TRUE(CreerFonction("Surveillant", true));
+    for (int64_t apres : {int64_t(0), int64_t(10), int64_t(4000), int64_t(avant.size()) - 1}) {
+        FluxFichierBase::EchecEcritureApres = apres;
+        messages_.clear();
+        EXPECT_FALSE(EnregistrerFichierBase(chemin, false)) << apres;
+        EXPECT_EQ(LireTout(chemin), avant) << apres;
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0], Traduire("TvlFichierSauvegardeLecteurImpossible") + " 5 " + Traduire("TvlFichierTentatives"));
+        EXPECT_FALSE(fs::exists(Chemin("EcolSAV.$$$")));
+    }
+    FluxFichierBase::EchecEcritureApres = -1;
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    EXPECT_GT(LireTout(chemin).size(), avant.size());
+}
+
+// The .sav copy replaces the previous one only when complete; the timer's copy is .TVL.tmp and
+// keeps no backup.
+TEST_F(FichierUniqueTest, CopiesSavEtTemporaire) {
+    const std::string base = Chemin("Ecole.TVL");
+    CrochetsEcritureBase.CheminBaseCourante = [&] { return base; };
+    ASSERT_TRUE(EnregistrerCopieSav("Sauvegarde", false));
+    const auto sav = LireTout(Chemin("Ecole.sav"));
+    EXPECT_EQ(int64_t(sav.size()), TailleAttendueFichierBase());
+    Remplir();
+    FluxFichierBase::EchecEcritureApres = 100;
+    EXPECT_FALSE(EnregistrerCopieSav("Sauvegarde", false));
+    EXPECT_EQ(LireTout(Chemin("Ecole.sav")), sav);
+    FluxFichierBase::EchecEcritureApres = -1;
+
+    EXPECT_EQ(fs::path(NomFichierTemporaireBase()).filename(), "Ecole.TVL.tmp");
+    bool modifiee = false;
+    CrochetsEcritureBase.BaseAEnregistrer = [&] { return modifiee; };
+    SauvegarderBaseTemporaire();
+    EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.tmp")));
+    modifiee = true;
+    SauvegarderBaseTemporaire();
+    SauvegarderBaseTemporaire();
+    EXPECT_TRUE(fs::exists(Chemin("Ecole.TVL.tmp")));
+    EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.bak")));
+}
+
+// Reading the tables in the order of older files: the periods, the letters sent, the retired
+// absence reasons and the sanction durations.
+TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
+    auto rang = [](const std::vector<EtapeLecture>& o, int emplacement) {
+        for (size_t i = 0; i < o.size(); ++i)
+            if (o[i].Emplacement == emplacement) return int(i);
+        return -1;
+    };
+    VersionFichierLu = {9, 0, 1, 6};
+    auto o = OrdreLectureTables();
+    EXPECT_EQ(o.size(), 149u);
+    EXPECT_EQ(rang(o, 32), rang(o, 31) + 1);             // periods after the supervisors
+    EXPECT_EQ(rang(o, 57), rang(o, 97) + 1);             // letters sent after staff / discipline
+    EXPECT_EQ(rang(o, 53), rang(o, 59) + 1);             // retired reasons after the SMS sent
+    EXPECT_EQ(rang(o, 55), rang(o, 53) + 1);
+    EXPECT_EQ(rang(o, 123), -1);
+    VersionFichierLu = {7, 0, 0, 0};
+    o = OrdreLectureTables();
+    EXPECT_EQ(o.size(), 150u);
+    EXPECT_EQ(rang(o, 32), rang(o, 38) + 1);             // periods after the class memberships
+    EXPECT_EQ(rang(o, 57), rang(o, 56) + 1);             // letters sent after the letter templates
+    EXPECT_EQ(rang(o, 123), rang(o, 122) + 1);           // sanction durations after the communication kinds
+    VersionFichierLu = {8, 0, 1, 0};
+    o = OrdreLectureTables();
+    EXPECT_EQ(rang(o, 32), rang(o, 31) + 1);
+    EXPECT_EQ(rang(o, 57), rang(o, 56) + 1);
+    VersionFichierLu = {9, 0, 1, 6};
+}
+
+// Records of the retired table of absence reasons (20 bytes: Ident, then a 15-character label)
+// stand between the SMS sent and the absence sequences; they go to the table that takes them,
+// and without one the file is refused rather than read short.
+TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
+    Remplir();
+    auto o = Image();
+    FluxBaseMemoire entete;
+    EcrireEnteteBase(entete);
+    size_t position = entete.Octets().size();
+    for (int p = 1; UniteParPosition(p) != UniteParTag(".SAB"); ++p)
+        position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+    uint8_t motif[20] = {};
+    EcrireU32(12, motif);
+    motif[4] = 7;
+    std::memcpy(motif + 5, "Maladie", 7);
+    o.insert(o.begin() + std::ptrdiff_t(position), motif, motif + 20);
+    const size_t Y = 1588 + 48 * 2;
+    o[Y + 896 + 4 * 53] = 1;
+    const std::string chemin = Chemin("Ancien.TVL");
+    EcrireTout(chemin, o);
+    EXPECT_FALSE(LireFichierBase(chemin));
+    std::vector<std::pair<uint32_t, std::string>> recus;
+    CrochetsChargementBase.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
+        recus.emplace_back(ident, libelle);
+    };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
+    EXPECT_EQ(FonctionsCompter(), 2u);
+}
+
+TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
+    const std::string dossier = dossier_.path().toStdString();
+    EcrireTout(Chemin("Ecole.TVL"), {1});
+    fs::current_path(dossier);
+    struct Cas {
+        std::vector<std::string> parametres;
+        std::string ouverte; // relative to the folder, empty for none
+    } cas[] = {
+        {{"Ma", "Base.TVL"}, "Ma Base.TVL"},
+        {{"/x", "Ma", "Base.TVL"}, "Ma Base.TVL"},
+        {{"Ecole.TVL", "/consultation"}, "Ecole.TVL"},
+        {{"Ecole.TVL", "Autre"}, "Ecole.TVL"},
+        {{"", "/x"}, ""},
+        {{}, ""},
+        {{Chemin("Ecole.TVL")}, "Ecole.TVL"},
+    };
+    for (const Cas& c : cas) {
+        std::string ouverte;
+        CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+        OuvrirBaseLigneDeCommande(true, c.parametres);
+        EXPECT_EQ(ouverte, c.ouverte.empty() ? "" : Chemin(c.ouverte)) << (c.parametres.empty() ? "" : c.parametres[0]);
+    }
+    std::string ouverte;
+    CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+    OuvrirBaseLigneDeCommande(false, {"Ecole.TVL"});
+    EXPECT_EQ(ouverte, "");
+    fs::current_path("/");
+}
