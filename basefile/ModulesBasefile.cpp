@@ -1,8 +1,12 @@
 #include "basefile/ModulesBasefile.h"
 
 #include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/OuvertureBase.h"
 
 namespace tvl {
 
@@ -11,6 +15,10 @@ constexpr Module kModules[] = {
     {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
     {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
     {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
+    {"CrochetsOuverture", ReinitialiserCrochetsOuverture, ReinitialiserCrochetsOuverture},
+    {"FamillesTables", InitialiserFamillesTables, FinaliserFamillesTables},
+    {"OuvertureBase", InitialiserOuvertureBase, FinaliserOuvertureBase},
+    {"CreationBase", InitialiserCreationBase, FinaliserCreationBase},
 };
 } // namespace
 

@@ -70,25 +70,27 @@ void Preparer() {
     (void)pret;
 }
 
+void RemplirTable(const char* tag, uint32_t nombre) {
+    TUniteTable& u = *UniteParTag(tag);
+    const uint32_t taille = u.Description().TailleDisque;
+    std::vector<uint8_t> octets(size_t(nombre) * taille);
+    for (uint32_t i = 0; i < nombre; ++i) {
+        uint8_t* r = octets.data() + size_t(i) * taille;
+        EcrireU32(i + 1, r);
+        for (uint32_t k = 4; k < taille; ++k) r[k] = uint8_t(i * 31 + k);
+    }
+    FluxBaseMemoire flux(std::move(octets));
+    u.Charger(flux, nombre);
+    u.Compteur() = nombre;
+}
+
 void RemplirBase() {
     LibererTables();
     DefinirTables();
     ParametresBaseCourante().Grille.Valeurs[3] = 20;
     ParametresBaseCourante().LibellesDebut.assign(21, LibellePlace{});
     ParametresBaseCourante().LibellesFin.assign(21, LibellePlace{});
-    for (const Contenu& c : kContenu) {
-        TUniteTable& u = *UniteParTag(c.Tag);
-        const uint32_t taille = u.Description().TailleDisque;
-        std::vector<uint8_t> octets(size_t(c.Nombre) * taille);
-        for (uint32_t i = 0; i < c.Nombre; ++i) {
-            uint8_t* r = octets.data() + size_t(i) * taille;
-            EcrireU32(i + 1, r);
-            for (uint32_t k = 4; k < taille; ++k) r[k] = uint8_t(i * 31 + k);
-        }
-        FluxBaseMemoire flux(std::move(octets));
-        u.Charger(flux, c.Nombre);
-        u.Compteur() = c.Nombre;
-    }
+    for (const Contenu& c : kContenu) RemplirTable(c.Tag, c.Nombre);
 }
 
 struct Mesures {
@@ -214,6 +216,30 @@ void BM_LectureFichierUnique(benchmark::State& etat) {
     etat.counters["x_sqlite"] = Lecture.sqlite / Lecture.tvl;
 }
 
+// Loading time per record for one table of n records: flat when the load is linear.
+std::vector<std::pair<int64_t, double>> Linearite;
+
+void BM_Linearite(benchmark::State& etat) {
+    Preparer();
+    const uint32_t n = uint32_t(etat.range(0));
+    LibererTables();
+    DefinirTables();
+    RemplirTable(".RCP", n);
+    const std::string base = Dossier() + "/Lineaire.TVL";
+    EnregistrerFichierBase(base, true);
+    double total = 0;
+    int fois = 0;
+    for (auto _ : etat) {
+        total += Mesurer([&] {
+            InitialiserEnteteBase();
+            LireFichierBase(base);
+        });
+        ++fois;
+    }
+    Linearite.emplace_back(n, total * 1e6 / fois / n);
+    etat.counters["ns_par_enregistrement"] = total * 1e6 / fois / n;
+}
+
 void Resume(benchmark::State& etat) {
     for (auto _ : etat) {
     }
@@ -228,10 +254,13 @@ void Resume(benchmark::State& etat) {
         if (m->n)
             std::printf("| %s | %.1f | %.1f | %.1f | %.2f | %.2f |\n", nom, m->tvl / m->n, m->brut / m->n, m->sqlite / m->n,
                         m->brut / m->tvl, m->sqlite / m->tvl);
+    std::printf("\n| enregistrements d'une table | chargement (ns par enregistrement) |\n|---:|---:|\n");
+    for (auto [n, ns] : Linearite) std::printf("| %lld | %.0f |\n", static_cast<long long>(n), ns);
 }
 
 } // namespace
 
 BENCHMARK(BM_EcritureFichierUnique)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LectureFichierUnique)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Linearite)->Arg(100000)->Arg(400000)->Arg(1600000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Resume)->Iterations(1);

@@ -9,7 +9,9 @@
 #include "controls/RessourcesListes.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclObDom.h"
 #include "controls/VclSaisie.h"
+#include "controls/VclSelec.h"
 #include "foundation/ServicesApplication.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/CrochetsReseau.h"
@@ -70,6 +72,8 @@ constexpr Module kModules[] = {
     {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
     {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
     {"FichesSurDemande", nullptr, LibererFichesEnAttente},
+    {"VclSelec", InitialiserSelection, nullptr},
+    {"VclObDom", InitialiserObjetDomaine, nullptr},
 };
 } // namespace
 

@@ -235,10 +235,15 @@ bool TArticle::GetInterface(const TGUID& iid, void** sortie) noexcept {
     return TObjetInterfacable::GetInterface(iid, sortie);
 }
 
-template <class C> C& TArticle::Colonne(int32_t n) const { return dynamic_cast<C&>(*TableLigne->Champ(n)); }
+template <class C> C& TArticle::Colonne(int32_t n) const {
+    TCustomChamp* c = TableLigne->Champ(n);
+    return c->ClassType() == C::Classe() ? static_cast<C&>(*c) : dynamic_cast<C&>(*c);
+}
 
 uint32_t TArticle::GetCardinal(int32_t n) const { return Colonne<TChampCardinal>(n).GetValeur(Ligne); }
 void TArticle::SetCardinal(int32_t n, uint32_t v) { Colonne<TChampCardinal>(n).SetValeur(Ligne, v); }
+uint32_t TArticle::GetIdent(int32_t n) const { return Colonne<TChampIdent>(n).GetValeur(Ligne); }
+void TArticle::SetIdent(int32_t n, uint32_t v) { Colonne<TChampIdent>(n).SetValeur(Ligne, v); }
 int32_t TArticle::GetInteger(int32_t n) const { return Colonne<TChampInteger>(n).GetValeur(Ligne); }
 void TArticle::SetInteger(int32_t n, int32_t v) { Colonne<TChampInteger>(n).SetValeur(Ligne, v); }
 int64_t TArticle::GetInt64(int32_t n) const { return Colonne<TChampInt64>(n).GetValeur(Ligne); }

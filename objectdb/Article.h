@@ -93,6 +93,8 @@ public:
     // Accesseurs par numéro de colonne (une colonne d'une autre classe lève std::bad_cast).
     uint32_t GetCardinal(int32_t n) const;
     void SetCardinal(int32_t n, uint32_t v);
+    uint32_t GetIdent(int32_t n) const;
+    void SetIdent(int32_t n, uint32_t v);
     int32_t GetInteger(int32_t n) const;
     void SetInteger(int32_t n, int32_t v);
     int64_t GetInt64(int32_t n) const;

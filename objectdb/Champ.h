@@ -161,12 +161,14 @@ public:
         return Tr::Comparer(GetValeur(ligne), T{}) == 0;
     }
     int ComparerLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne, int32_t) override {
-        auto& a = dynamic_cast<TChampModele&>(autre);
+        auto& a = MemeModele(autre);
         if (LigneLibre(ligne)) return -2;
+        // Sans calcul, les valeurs se comparent en place, sans copie.
+        if (!a.AccesPourChamp && !AccesPourChamp) return Tr::Comparer(a.LireValeur(ligneAutre), LireValeur(ligne));
         return Tr::Comparer(a.GetValeur(ligneAutre), GetValeur(ligne));
     }
     void CopierLigne(TCustomChamp& autre, uint32_t ligneAutre, uint32_t ligne) override {
-        auto& a = dynamic_cast<TChampModele&>(autre);
+        auto& a = MemeModele(autre);
         Poser(ligne, a.LireValeur(ligneAutre));
         Notifier(Evenement, this);
     }
@@ -227,6 +229,11 @@ public:
     }
 
 protected:
+    // L'autre colonne, du même modèle ; une colonne de la même classe se reconnaît sans transtypage.
+    TChampModele& MemeModele(TCustomChamp& autre) const {
+        if (autre.ClassType() == ClassType()) return static_cast<TChampModele&>(autre);
+        return dynamic_cast<TChampModele&>(autre);
+    }
     void Poser(uint32_t ligne, const T& v) {
         if (ligne >= valeurs_.size()) {
             // Par pages de 1024 : allouer des lignes ne réalloue pas à chaque ligne.

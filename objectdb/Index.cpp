@@ -50,6 +50,70 @@ void TIndex::Assigner(const TIndex& source, TCustomTable* cible) {
     LignesATrier.Assigner(source.LignesATrier);
 }
 
+// ---- Lignes rangées
+
+size_t TLignesTriees::Bloc(int32_t p) const {
+    const size_t n = blocs_.size();
+    if (dernier_ < n && p >= debuts_[dernier_] && p < debuts_[dernier_] + static_cast<int32_t>(blocs_[dernier_].size()))
+        return dernier_;
+    const auto it = std::upper_bound(debuts_.begin(), debuts_.end(), p);
+    dernier_ = it == debuts_.begin() ? 0 : static_cast<size_t>(it - debuts_.begin()) - 1;
+    return dernier_;
+}
+
+void TLignesTriees::Inserer(uint32_t valeur, int32_t position) {
+    const int32_t p = position - 1;
+    // La capacité suit la règle du tableau d'indices : par pas entiers.
+    if (nombre_ == capacite_) capacite_ += kPas;
+    if (blocs_.empty()) {
+        blocs_.emplace_back().reserve(kBloc);
+        debuts_.push_back(0);
+    }
+    size_t b = p == nombre_ ? blocs_.size() - 1 : Bloc(p);
+    // Parmi deux blocs, la fin de l'un vaut le début du suivant : on remplit le premier.
+    std::vector<uint32_t>& bloc = blocs_[b];
+    bloc.insert(bloc.begin() + (p - debuts_[b]), valeur);
+    for (size_t i = b + 1; i < debuts_.size(); ++i) ++debuts_[i];
+    ++nombre_;
+    if (bloc.size() >= 2 * kBloc) {
+        std::vector<uint32_t> moitie(bloc.begin() + kBloc, bloc.end());
+        bloc.resize(kBloc);
+        blocs_.insert(blocs_.begin() + static_cast<std::ptrdiff_t>(b) + 1, std::move(moitie));
+        debuts_.insert(debuts_.begin() + static_cast<std::ptrdiff_t>(b) + 1, debuts_[b] + static_cast<int32_t>(kBloc));
+    }
+}
+
+void TLignesTriees::SupprimerPosition(int32_t position) {
+    const int32_t p = position - 1;
+    const size_t b = Bloc(p);
+    std::vector<uint32_t>& bloc = blocs_[b];
+    bloc.erase(bloc.begin() + (p - debuts_[b]));
+    for (size_t i = b + 1; i < debuts_.size(); ++i) --debuts_[i];
+    --nombre_;
+    if (bloc.empty()) {
+        blocs_.erase(blocs_.begin() + static_cast<std::ptrdiff_t>(b));
+        debuts_.erase(debuts_.begin() + static_cast<std::ptrdiff_t>(b));
+        dernier_ = 0;
+    }
+    if (capacite_ - kPas == nombre_) capacite_ = nombre_;
+}
+
+void TLignesTriees::Vider() {
+    blocs_.clear();
+    debuts_.clear();
+    nombre_ = capacite_ = 0;
+    dernier_ = 0;
+}
+
+void TLignesTriees::CopierDans(TTableauIndices& t) const {
+    std::vector<uint32_t> v;
+    v.reserve(static_cast<size_t>(nombre_));
+    for (const auto& bloc : blocs_) v.insert(v.end(), bloc.begin(), bloc.end());
+    t.DefinirContenu(v.data(), nombre_, capacite_);
+}
+
+// ---- Index
+
 TIndex* TIndex::CopieDe(const TIndex& source, TCustomTable* cible) {
     auto* i = new TIndex();
     i->Assigner(source, cible);
@@ -176,8 +240,21 @@ void TIndex::RetirerLigne(uint32_t ligne, const TypeEnsembleChamps& modifies, bo
 
 bool TIndex::TrierEnAttente() {
     if (AInfosAcces()) Invalider();
-    while (LignesATrier.NombreElements() > 0)
-        if (!InsererLigne(LignesATrier[1], {}, false, true)) return false;
+    const int32_t n = LignesATrier.NombreElements();
+    if (n == 0) return true;
+    // Les lignes en attente sortent toutes d'un coup : retirer chaque fois la première déplacerait
+    // toutes les autres. Un refus y remet les suivantes, à la capacité qu'auraient laissée ces retraits.
+    std::vector<uint32_t> attente(LignesATrier.Elements(), LignesATrier.Elements() + n);
+    int32_t capacite = LignesATrier.NombreMaxElements();
+    const int32_t pas = LignesATrier.TaillePage();
+    LignesATrier.Vider();
+    for (int32_t i = 0; i < n; ++i) {
+        if (!InsererLigne(attente[static_cast<size_t>(i)], {}, false, true)) {
+            LignesATrier.DefinirContenu(attente.data() + i, n - i, capacite);
+            return false;
+        }
+        if (capacite - pas == n - i - 1) capacite = n - i - 1;
+    }
     return true;
 }
 
@@ -274,7 +351,9 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
 }
 
 std::string TIndex::TracerContenu(uint8_t option, TCustomTraceur* traceur) {
-    return LignesTriees.Tracer(option, traceur) + LignesATrier.Tracer(option, traceur);
+    TTableauIndices triees(512);
+    LignesTriees.CopierDans(triees);
+    return triees.Tracer(option, traceur) + LignesATrier.Tracer(option, traceur);
 }
 
 void TIndex::EcrireXML(XmlElement& parent, int mode) {

@@ -31,6 +31,35 @@ struct TypeDefinitionChampIndex {
     int32_t Mode;
 };
 
+// Les lignes rangées d'un index, positions de 1 à NombreElements(), comme un TTableauIndices au pas
+// de 512 ; gardées par blocs, pour qu'une insertion au milieu d'un grand index ne déplace qu'un bloc.
+class TLignesTriees {
+public:
+    int32_t NombreElements() const { return nombre_; }
+    uint32_t operator[](int32_t position) const {
+        const size_t b = Bloc(position - 1);
+        return blocs_[b][static_cast<size_t>(position - 1 - debuts_[b])];
+    }
+    // 1 <= position <= NombreElements() + 1.
+    void Inserer(uint32_t valeur, int32_t position);
+    void SupprimerPosition(int32_t position);
+    void Vider();
+    void Assigner(const TLignesTriees& autre) { *this = autre; }
+    // Le tableau d'indices équivalent, capacité comprise (pour la trace).
+    void CopierDans(TTableauIndices& t) const;
+
+private:
+    static constexpr size_t kBloc = 512;
+    static constexpr int32_t kPas = 512;
+    // Le bloc qui tient la position (depuis 0) ; le dernier pour la position qui suit la fin.
+    size_t Bloc(int32_t p) const;
+    std::vector<std::vector<uint32_t>> blocs_;
+    std::vector<int32_t> debuts_;  // position (depuis 0) du premier élément de chaque bloc
+    int32_t nombre_ = 0;
+    int32_t capacite_ = 0;  // celle qu'aurait le tableau d'indices équivalent
+    mutable size_t dernier_ = 0;
+};
+
 class TIndex : public TCustomTracable {
     TVL_CLASSE(TIndex)
 public:
@@ -45,7 +74,7 @@ public:
     TypeEnsembleChamps ChampsConcernes;
     int32_t NombreChamps = 0;
     std::vector<TypeChampIndex> Champs;
-    TTableauIndices LignesTriees{512};
+    TLignesTriees LignesTriees;
     TTableauIndices LignesATrier{512};
 
     void AjouterChamp(int32_t numero, uint8_t sens, int32_t mode);

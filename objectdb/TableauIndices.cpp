@@ -127,6 +127,13 @@ void TTableauIndices::Assigner(const TTableauIndices& autre) {
     nombreElements_ = autre.nombreElements_;
 }
 
+void TTableauIndices::DefinirContenu(const uint32_t* valeurs, int32_t n, int32_t capacite) {
+    Vider();
+    Redimensionner(std::max(n, capacite));
+    std::copy(valeurs, valeurs + n, elements_.begin());
+    nombreElements_ = n;
+}
+
 void TTableauIndices::Reunir(const TTableauIndices& autre) {
     if (NombreMaxElements() == 0) {
         Assigner(autre);

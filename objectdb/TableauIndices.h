@@ -35,6 +35,8 @@ public:
     bool Supprimer(uint32_t valeur);
     void SupprimerDoublons();
     void Assigner(const TTableauIndices& autre);
+    // Les n valeurs données, dans une capacité de capacite emplacements (au moins n).
+    void DefinirContenu(const uint32_t* valeurs, int32_t n, int32_t capacite);
     void Reunir(const TTableauIndices& autre);
     void Soustraire(const TTableauIndices& autre);
     void Concatener(const TTableauIndices& autre);

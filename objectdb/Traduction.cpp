@@ -63,11 +63,9 @@ TTableTraductions::TTableTraductions() : TTable(TTraduction::Classe(), nullptr) 
                                      {{TTraduction::kIdRessource, 0, 0}, {TTraduction::kModule, 0, 0}},
                                      ruiCleUniqueSiNonNulle);
     NombreIndexInitiaux = static_cast<int32_t>(ListeIndex.size());
-    recherche_ = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
 }
 
 TTableTraductions::~TTableTraductions() {
-    if (recherche_) recherche_->Relacher();
     TIndex* index0 = Index(NumeroIndex0);
     const uint32_t n = index0 ? NombreArticles : 0;
     for (uint32_t p = 1; p <= n; ++p) {
@@ -78,23 +76,30 @@ TTableTraductions::~TTableTraductions() {
     }
 }
 
-bool TTableTraductions::ChercherParCle(const std::string& cle, uint32_t& ligne) {
-    recherche_->SetString(TTraduction::kCle, cle);
+bool TTableTraductions::Chercher(int32_t index, const std::function<void(TArticle&)>& valeurs, uint32_t& ligne) {
+    // A transient lives until the next collection: one per search.
+    TArticle* a = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
+    valeurs(*a);
     uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParCle, resultat);
+    const uint32_t position = ChercherArticle(a, index, resultat);
+    a->Relacher();
     if (resultat != 0) return false;
-    ligne = Index(IndexParCle)->LigneEnPosition(position);
+    ligne = Index(index)->LigneEnPosition(position);
     return ligne != kIndiceArticleNul;
 }
 
+bool TTableTraductions::ChercherParCle(const std::string& cle, uint32_t& ligne) {
+    return Chercher(IndexParCle, [&](TArticle& a) { a.SetString(TTraduction::kCle, cle); }, ligne);
+}
+
 bool TTableTraductions::ChercherParIdRessource(int32_t idRessource, ModuleHandle module, uint32_t& ligne) {
-    recherche_->SetInteger(TTraduction::kIdRessource, idRessource);
-    recherche_->SetCardinal(TTraduction::kModule, module);
-    uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParIdRessource, resultat);
-    if (resultat != 0) return false;
-    ligne = Index(IndexParIdRessource)->LigneEnPosition(position);
-    return ligne != kIndiceArticleNul;
+    return Chercher(
+        IndexParIdRessource,
+        [&](TArticle& a) {
+            a.SetInteger(TTraduction::kIdRessource, idRessource);
+            a.SetCardinal(TTraduction::kModule, module);
+        },
+        ligne);
 }
 
 TChaineUnicode* TTableTraductions::ChaineDeLigne(uint32_t ligne) const {

@@ -3,6 +3,7 @@
 // ressource, lu dans la ressource "CHAINES" du module de langue et dans les tables de chaînes de
 // ressource "DRC". Une clé ou un numéro inconnus donnent le texte vide.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,7 +47,7 @@ public:
     uint32_t NombreEntrees();
 
 private:
-    TArticle* recherche_ = nullptr;  // l'article transitoire des recherches
+    bool Chercher(int32_t index, const std::function<void(TArticle&)>& valeurs, uint32_t& ligne);
 };
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableLangue {

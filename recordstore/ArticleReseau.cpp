@@ -21,7 +21,7 @@ uint32_t LigneDeIdent(TCustomTable* table, TypeIdent ident) {
         if (i && ComparerTextes(i->Nom, TArticleReseau::kIndexIdent) == 0) index = i;
     if (!index) return kIndiceArticleNul;
     TArticle* cle = TArticle::CreerTransitoire(t->ClasseArticle, nullptr, kIndiceArticleNul);
-    cle->SetCardinal(TArticleReseau::kChampIdent, ident);
+    static_cast<TArticleReseau*>(cle)->SetIdent(TArticleReseau::kChampIdent, ident);
     uint32_t position = 0;
     bool trouvee = false;
     index->Chercher(cle, position, trouvee);

@@ -125,11 +125,16 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
             ReseauAjouterPaires(NomConnexion);
             if (ModeFichiersParTable && avantChargement) {
                 avantChargement(&ModeFichiersParTable);
+                // the records read are already in their files: loading them writes nothing
+                const bool modeFichiers = ModeFichiersParTable;
                 ModeFichiersParTable = false;
                 std::string texte = texteAttente;
                 if (texte.empty())
                     texte = Tr(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-                ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(); });
+                ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+                ModeFichiersParTable = modeFichiers;
+                // the records that the after-load steps create (defaults) are journalled and written
+                if (!ReseauAbandon) ReseauApresChargementTables();
                 if (ReseauAbandon) {
                     ModeFichiersParTable = true;
                     reussi = false;

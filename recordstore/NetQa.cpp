@@ -130,7 +130,15 @@ void ChargerTable(DescripteurTable& e) {
 
 } // namespace
 
-void ReseauChargerTables() {
+namespace {
+void ApresChargementTable(DescripteurTable& e) {
+    if (!e.ApresChargement || ApresChargementSuspendu) return;
+    ReseauAbandon = e.ApresChargement(&ApresChargementSuspendu);
+    if (ReseauAbandon && !ReseauUtilisateurEstAdministrateur()) ReseauAfficherMessage(Tr("netqaC") + "\n" + Tr("netqau"), {});
+}
+} // namespace
+
+void ReseauChargerTables(bool apresChargementDiffere) {
     ReseauChargementEnCours = true;
     ReseauAbandon = false;
     try {
@@ -140,11 +148,7 @@ void ReseauChargerTables() {
             for (auto& e : Registre) {
                 ChargerTable(*e);
                 if (ReseauAbandon) break;
-                if (e->ApresChargement && !ApresChargementSuspendu) {
-                    ReseauAbandon = e->ApresChargement(&ApresChargementSuspendu);
-                    if (ReseauAbandon && !ReseauUtilisateurEstAdministrateur())
-                        ReseauAfficherMessage(Tr("netqaC") + "\n" + Tr("netqau"), {});
-                }
+                if (!apresChargementDiffere) ApresChargementTable(*e);
                 if (ReseauAbandon) break;
             }
         }
@@ -153,6 +157,17 @@ void ReseauChargerTables() {
     }
     for (auto& e : Registre) FichierFermer(e->Fichier);
     ReseauChargementEnCours = false;
+}
+
+void ReseauApresChargementTables() {
+    try {
+        for (auto& e : Registre) {
+            ApresChargementTable(*e);
+            if (ReseauAbandon) break;
+        }
+    } catch (...) {
+        ReseauAbandon = true;
+    }
 }
 
 void ReseauMemoriserTables() {

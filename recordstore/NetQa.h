@@ -79,7 +79,10 @@ int32_t ReseauNombreTables();
 // The entry of a registry index, nullptr when there is none.
 DescripteurTable* ReseauEntree(int32_t index);
 
-void ReseauChargerTables();
+// Loads every registered table from its file. With apresChargementDiffere the tables' after-load
+// routines are left for ReseauApresChargementTables, to run once changes are written again.
+void ReseauChargerTables(bool apresChargementDiffere = false);
+void ReseauApresChargementTables();
 void ReseauMemoriserTables();
 void ReseauRestaurerTables();
 void ReseauOublierTables();

@@ -14,6 +14,7 @@
 #include "basefile/FluxFichierBase.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlChainesTexte.h"
@@ -104,6 +105,16 @@ protected:
         return f.Octets();
     }
 
+    // Where the records of the table start in the single file of the current base.
+    static size_t DebutDeTable(const char* tag) {
+        FluxBaseMemoire entete;
+        EcrireEnteteBase(entete);
+        size_t position = entete.Octets().size();
+        for (int p = 1; UniteParPosition(p) != UniteParTag(tag); ++p)
+            position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+        return position;
+    }
+
     QTemporaryDir dossier_;
     std::vector<std::string> messages_;
     int fermetures_ = 0;
@@ -174,11 +185,7 @@ TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     Remplir();
     auto o = Image();
     // The two .SIT records: the second takes the first one's Ident.
-    FluxBaseMemoire entete;
-    EcrireEnteteBase(entete);
-    size_t position = entete.Octets().size();
-    for (int p = 1; UniteParPosition(p) != UniteParTag(".SIT"); ++p)
-        position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+    const size_t position = DebutDeTable(".SIT");
     const auto debut = o.begin() + std::ptrdiff_t(position);
     std::copy(debut, debut + 4, debut + 52);
     const std::string chemin = Chemin("Double.TVL");
@@ -315,11 +322,7 @@ TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
 TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     Remplir();
     auto o = Image();
-    FluxBaseMemoire entete;
-    EcrireEnteteBase(entete);
-    size_t position = entete.Octets().size();
-    for (int p = 1; UniteParPosition(p) != UniteParTag(".SAB"); ++p)
-        position += size_t(UniteParPosition(p)->Compter()) * UniteParPosition(p)->Description().TailleDisque;
+    const size_t position = DebutDeTable(".SAB");
     uint8_t motif[20] = {};
     EcrireU32(12, motif);
     motif[4] = 7;
@@ -367,4 +370,26 @@ TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
     OuvrirBaseLigneDeCommande(false, {"Ecole.TVL"});
     EXPECT_EQ(ouverte, "");
     fs::current_path("/");
+}
+
+// The wait text: reading for a file of the current version, conversion when Shift is held.
+TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    std::string texte;
+    const auto ancien = ReseauPatienterPendantProcedure;
+    ReseauPatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+        texte = t;
+        p();
+    };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(texte, Traduire("TvlFichierLectureBase") + " Ecole.TVL");
+    EXPECT_FALSE(DrapeauConversion);
+    CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(texte, Traduire("TvlFichierConversionBase") + " Ecole.TVL " + Traduire("TvlFichierde") + " 9.0.1 " +
+                         Traduire("TvlFichieren") + " 9.0.1");
+    EXPECT_TRUE(DrapeauConversion);
+    EXPECT_TRUE(DrapeauMajuscule);
+    ReseauPatienterPendantProcedure = ancien;
 }

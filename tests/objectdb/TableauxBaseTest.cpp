@@ -16,6 +16,7 @@
 #include "objectdb/BaseEtTable.h"
 #include "objectdb/CustomTable.h"
 #include "objectdb/Index.h"
+#include "objectdb/TableauIndices.h"
 #include "objectdb/NomTypeEtClasseChamp.h"
 #include "objectdb/Parametres.h"
 #include "platform/rtl/Exceptions.h"
@@ -183,6 +184,44 @@ TEST(TableauxBase, JoursDeLAnnee) {
         bool present;
     } cas[] = {{2, 29, true}, {2, 28, false}, {3, 29, false}, {2, 40, false}, {13, 1, false}, {0, 29, false}};
     for (const auto& c : cas) EXPECT_EQ(annee.JourPresent(c.mois, c.jour), c.present) << c.mois << "/" << c.jour;
+}
+
+// Les lignes rangées d'un index par blocs : mêmes valeurs, mêmes positions et même capacité que le
+// tableau d'indices qu'elles remplacent, au fil d'insertions et de retraits au hasard.
+TEST(TableauxBase, LignesTrieesCommeUnTableauDIndices) {
+    TLignesTriees blocs;
+    TTableauIndices plat(512);
+    uint32_t graine = 12345;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    for (int tour = 0; tour < 6000; ++tour) {
+        const int32_t n = plat.NombreElements();
+        if (n > 0 && hasard(3) == 0) {
+            const int32_t p = static_cast<int32_t>(hasard(static_cast<uint32_t>(n))) + 1;
+            blocs.SupprimerPosition(p);
+            plat.SupprimerPosition(p);
+        } else {
+            const int32_t p = static_cast<int32_t>(hasard(static_cast<uint32_t>(n) + 1)) + 1;
+            blocs.Inserer(static_cast<uint32_t>(tour), p);
+            plat.Inserer(static_cast<uint32_t>(tour), p);
+        }
+        if (tour % 500 == 0 || tour == 5999) {
+            ASSERT_EQ(blocs.NombreElements(), plat.NombreElements());
+            for (int32_t p = 1; p <= plat.NombreElements(); ++p) ASSERT_EQ(blocs[p], plat[p]) << tour << " " << p;
+            TTableauIndices copie(512);
+            blocs.CopierDans(copie);
+            EXPECT_EQ(copie.NombreMaxElements(), plat.NombreMaxElements()) << tour;
+        }
+    }
+    while (plat.NombreElements() > 0) {
+        blocs.SupprimerPosition(1);
+        plat.SupprimerPosition(1);
+    }
+    EXPECT_EQ(blocs.NombreElements(), 0);
+    blocs.Inserer(7, 1);
+    EXPECT_EQ(blocs[1], 7u);
 }
 
 } // namespace

@@ -269,6 +269,51 @@ TEST_F(ChangementDeLangueEssai, MiseAJourDuModuleParHttp) {
     EXPECT_EQ(serveur.Requetes(), 5);
 }
 
+TEST(HooksTraduction, DecisionAuDemarrage) {
+    EXPECT_EQ(NomDRCSelonMap(" Detailed map of segments\r\n (Gestion.dpr) ...", false), "Gestion.DRC");
+    EXPECT_EQ(NomDRCSelonMap("(Outils.dpk)", true), "Outils.DRC");
+    EXPECT_EQ(NomDRCSelonMap("sans projet", false), "");
+    const uint8_t avant = UNatureExecutable;
+    const struct {
+        uint8_t nature;
+        const char* config;
+        uint8_t apres;
+    } cas[] = {
+        {1, "", 1},                       // prepared: nothing to do
+        {0, "", 5},                       // not prepared and no module: nothing installed
+        {0, "Defaut=Francais.tlr", 2},    // the language loaded, the routing installed
+        {3, "", 4},
+    };
+    for (const auto& c : cas) {
+        UNatureExecutable = c.nature;
+        TImplChangementDeLangue::DefinirConfiguration(c.config);
+        InstallerHooksSiNecessaire(nullptr);
+        EXPECT_EQ(UNatureExecutable, c.apres) << int(c.nature) << " " << c.config;
+    }
+    UNatureExecutable = avant;
+    TImplChangementDeLangue::OublierConfiguration();
+    EXPECT_TRUE(ModuleDeRessourcesCharge());
+}
+
+// Without a language module the program's own strings still resolve, but the start-up check fails.
+TEST(Traduction, SansModuleDeLangue) {
+    TDictionnaire::Finaliser();
+    win::ResetResourceModules();
+    TImplChangementDeLangue::DefinirConfiguration("");
+    EXPECT_FALSE(ModuleDeRessourcesCharge());
+    EXPECT_EQ(ChargerChaineRessource(RS_DomaineAu), "au");
+    std::string t;
+    TraduireRessource(65535, win::kMainInstance, CP_ANSI, t);
+    EXPECT_EQ(t, RS_ModuleDeRessourcesAbsent.Texte);
+    EXPECT_EQ(Traduire("SaisieDureeL"), "");
+
+    TDictionnaire::Finaliser();
+    win::ResetResourceModules();
+    TImplChangementDeLangue::OublierConfiguration();
+    EXPECT_TRUE(ModuleDeRessourcesCharge());
+    EXPECT_NE(Traduire("SaisieDureeL"), "");
+}
+
 #ifdef TVL_TAVELIN
 // The program refuses to start without its language module, and starts with it.
 TEST(Programme, RefuseDeDemarrerSansModuleDeLangue) {

@@ -141,7 +141,8 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     bool* mode = nullptr;
     EXPECT_TRUE(ReseauConnecter([&](bool* m) { mode = m; }, ""));
     EXPECT_EQ(mode, &ModeFichiersParTable);
-    EXPECT_FALSE(ModeFichiersParTable);
+    // the mode the callback chose stands once the tables are loaded
+    EXPECT_TRUE(ModeFichiersParTable);
     EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{4, 40}}));
     EXPECT_EQ(attentes, (std::vector<std::string>{"netconneLec base", "netconneCh"}));
     EXPECT_EQ(defauts, 1);

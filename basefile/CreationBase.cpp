@@ -1,0 +1,322 @@
+#include "basefile/CreationBase.h"
+
+#include <random>
+
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EngagementEnregistrement.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
+#include "platform/windows/Folders.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
+#include "tables/CrochetsTables.h"
+
+namespace tvl {
+
+const char* const kNomSansNom = "Sans_Nom";
+
+namespace {
+
+void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
+
+std::string Cible(const std::string& choix) {
+    std::string cible = CheminAbsolu(choix);
+    if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
+    return cible;
+}
+
+std::string MessageEnUsage(const std::string& premiereCle, const std::string& cible) {
+    return TrF(premiereCle) + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + "\r\n" + TrF("TvlFichierEnCoursDUtilisation");
+}
+
+// The lock of the base that was open before a refused target, taken again.
+void ReprendreVerrou(const std::string& cheminVerrou) {
+    if (!cheminVerrou.empty() && !VerrouBase.Tenu()) VerrouBase.Prendre(cheminVerrou);
+}
+
+// Takes the target's lock and asks before replacing an existing base; False when refused (the
+// message shown, the previous lock taken again).
+bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent, bool& existait) {
+    existait = FichierExiste(cible);
+    SupprimerVerrouBase({});
+    const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(cible));
+    if (r != ResultatVerrou::Pris) {
+        Message(r == ResultatVerrou::EnUsage ? MessageEnUsage("TvlFichierEcritureImpossible", cible)
+                                             : TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
+        ReprendreVerrou(verrouPrecedent);
+        return false;
+    }
+    if (!existait) return true;
+    if (FichierEnLectureSeule(cible)) {
+        Message(TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
+    } else if (DemanderOuiNonFichier(TrF("TvlFichierfichierExisteDeja"), {})) {
+        return true;
+    }
+    SupprimerVerrouBase({});
+    ReprendreVerrou(verrouPrecedent);
+    return false;
+}
+
+// The "_ancien" files that a save left beside a base that did not exist before.
+void SupprimerAnciens(const std::string& cible) {
+    auto supprimer = [&](const std::string& tag) {
+        std::string ancien = CheminAvecTag(cible, tag);
+        NomFichierAncien(ancien);
+        if (FichierExiste(ancien)) SupprimerFichier(ancien);
+    };
+    for (const char* tag : TagsFichiersFixes) supprimer(tag);
+    for (int32_t i = 1; i <= ReseauNombreTables(); ++i) supprimer(ReseauEntree(i)->Tag);
+}
+
+bool EcritureEnCours = false;
+
+} // namespace
+
+// ---------------------------------------------------------------- creating
+
+void InitialiserIdentiteBase() {
+    static std::mt19937 alea{std::random_device{}()};
+    Entete.IdentifiantBase = static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 65534)(alea));
+    ParametresBase& p = ParametresBaseCourante();
+    p.NomBaseEnregistre.Affecter("");
+    p.PremierJour = 0;
+    p.DernierJour = 0;
+}
+
+bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) {
+    if (avecPreparation) {
+        std::fill(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), 0u);
+        if (ParametresBaseParDefaut) ParametresBaseParDefaut();
+        InitialiserIdentiteBase();
+        PreparerTablesBasePrincipale();
+    }
+    ReseauInactif = false;
+    ModeFichiersParTable = true;
+    if (!ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    CheminBase = CheminAbsolu(chemin);
+    if (!ReseauConnecter(avecPreparation ? std::function<void(bool*)>([](bool* mode) { *mode = true; }) : nullptr, {})) {
+        ReseauDeconnecter(nullptr);
+        if (EntreeBaseOuverte* e = EntreeCourante()) e->Charge = false;
+        return false;
+    }
+    ReseauVerrouillerBase(true, 1);
+    if (avecPreparation) CreerEnregistrementsParDefaut();
+    CheminBase = AvecExtension(CheminAbsolu(chemin), ".TVL");
+    AjouterBaseOuverte();
+    EntreeCourante()->Charge = true;
+    NommerEntreeCourante(CheminBase);
+    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
+    MarquerBaseModifiee();
+    ReseauDeverrouillerBase(false);
+    return true;
+}
+
+bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
+    (void)avecDefauts; // the reference data of a new base come with their own import
+    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
+    if (!choix) return false;
+    const std::string cible = Cible(*choix);
+    bool existait = false;
+    if (!AccepterCible(cible, {}, existait)) return false;
+    if (existait) {
+        DeclarerToutesLesTables();
+        ReseauSupprimerBase(cible);
+    }
+    ApresChargementSuspendu = false;
+    const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
+    if (ok) {
+        if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
+    } else {
+        SupprimerVerrouBase({});
+    }
+    return ok;
+}
+
+void CreerBaseVide() {
+    std::fill(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), 0u);
+    PreparerTablesBasePrincipale();
+    // nothing on disk until the first save asks for a name
+    ReseauInactif = true;
+    CheminBase.clear();
+    AjouterBaseOuverte();
+    CreerEnregistrementsParDefaut();
+    InitialiserIdentiteBase();
+    if (ParametresBaseParDefaut) ParametresBaseParDefaut();
+    EntreeCourante()->Charge = true;
+    EntreeCourante()->NomFichier = kNomSansNom;
+    MarquerBaseModifiee();
+}
+
+// ---------------------------------------------------------------- saving
+
+bool EnregistrerTables() {
+    // the fixed files' previous versions, taken before the bracket holds them
+    ReseauSauverFichiersFixesAncien();
+    if (!ReseauVerrouillerBase(true, 1)) return false;
+    // the header is written as the bracket closes: what it records changes inside
+    if (Entete.ProfesseurConnecte < 2)
+        ParametresBaseCourante().NomBaseEnregistre.Affecter(NomFichierDe(AvecExtension(CheminBase, ".TVL")).substr(0, 40));
+    const bool ok = EcrireFichiersTables(CheminBase, true);
+    if (ok) ++Entete.Reglages[18];
+    ReseauDeverrouillerBase(false);
+    return ok;
+}
+
+void EnregistrerBase(uint8_t) {
+    if (NumeroBaseCourante != 0) {
+        ReseauAfficherMessageTemporise(TrF("TvlFichierEnregistrementImpossible"), 5000);
+        ReseauDemanderFinApplication();
+        return;
+    }
+    if (ReseauInactif) {
+        EnregistrerBaseSous({});
+        return;
+    }
+    bool ok = false;
+    ReseauPatienterPendantProcedure(TrF("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
+    if (!ok) {
+        // the files saved last stay whole; the changes stay to be saved
+        Message(TrF("TvlFichierEnregistrementEchoue"));
+        return;
+    }
+    ReseauPatienterPendantProcedure(TrF("TvlReseauEnregistrementParametresUtil"), [] {
+        if (ReseauVerrouillerBase(true, 1)) {
+            ReseauEnregistrerParametresUtilisateur();
+            ReseauDeverrouillerBase(false);
+        }
+    });
+    MarquerBaseNonModifiee();
+    EnregistrementObligatoire = false;
+    if (CompteurEnregistrements() % 6 == 0 && EcrireCopieSav) EcrireCopieSav();
+}
+
+bool EnregistrerBaseSous(const std::string& dossierInitial) {
+    const EntreeBaseOuverte* e = EntreeCourante();
+    const bool nomme = e && e->NomFichier != kNomSansNom && !e->NomFichier.empty();
+    const std::string ancien = nomme ? (e->Repertoire.empty() ? e->NomFichier : e->Repertoire + "/" + e->NomFichier) : std::string();
+    const std::string propose = nomme ? NomFichierDe(AvecExtension(CheminBase, ".TVL")) : std::string(kNomSansNom) + ".TVL";
+    const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire.empty()) ? e->Repertoire : win::DataFolder();
+    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerSous"), dossier, propose);
+    if (!choix) return false;
+    const std::string cible = Cible(*choix);
+    const std::string verrouAncien = VerrouBase.Chemin();
+    bool existait = false;
+    if (!AccepterCible(cible, verrouAncien, existait)) return false;
+    const bool sansFichiers = ReseauInactif;
+    const std::string cheminAncien = CheminBase;
+    if (sansFichiers) {
+        ReseauInactif = false;
+    } else {
+        ReseauDeconnecter(nullptr);
+    }
+    if (existait) ReseauSupprimerBase(cible);
+    ModeFichiersParTable = true;
+    if (!ReseauPreparerFichiersBase(cible, 0, true) || !ReseauConnecter(nullptr, {})) {
+        // back to the base that was open, which nothing has touched
+        SupprimerVerrouBase({});
+        CheminBase = cheminAncien;
+        if (sansFichiers) ReseauInactif = true;
+        else if (ReseauConnecter(nullptr, {})) ReprendreVerrou(verrouAncien);
+        (void)ancien;
+        return false;
+    }
+    CheminBase = AvecExtension(cible, ".TVL");
+    if (!BaseChargee()) AjouterBaseOuverte();
+    EntreeCourante()->Charge = true;
+    NommerEntreeCourante(CheminBase);
+    EnregistrerBase(0);
+    if (!existait) SupprimerAnciens(cible);
+    CheminBase = AvecExtension(cible, ".TVL");
+    if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
+    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    return !BaseModifiee();
+}
+
+// ---------------------------------------------------------------- copies
+
+bool EcrireBase(const std::string& cible, bool garderAnciens) {
+    if (EcritureEnCours) return false;
+    EcritureEnCours = true;
+    // the copy's fixed files: its header, and companion files without users
+    std::vector<FichierEnregistre> fixes;
+    bool ok = true;
+    for (int n = 0; ok && n < 4; ++n) {
+        FichierEnregistre f;
+        f.Final = CheminAvecTag(cible, TagsFichiersFixes[n]);
+        f.Provisoire = CheminProvisoire(f.Final);
+        f.GarderAncien = garderAnciens;
+        FichierEnregistrements fichier;
+        FichierCreer(f.Provisoire, kModeReseau, 1, fichier);
+        ok = fichier.Flux != nullptr;
+        if (ok && n == kFichierPrincipal && EcrivainEnTete) EcrivainEnTete(*fichier.Flux);
+        if (ok) ok = ErreurFichier == 0 && fichier.Flux->Vider();
+        FichierFermer(fichier);
+        fixes.push_back(f);
+    }
+    if (!ok) AbandonnerEnregistrement(fixes);
+    else ok = EcrireFichiersTables(cible, garderAnciens, fixes);
+    EcritureEnCours = false;
+    return ok;
+}
+
+bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool garderAnciens) {
+    const std::string cible = Cible(chemin);
+    const bool existait = FichierExiste(cible);
+    if (existait && confirmerRemplacement && !DemanderOuiNonFichier(TrF("TvlFichierCeFichierExisteDeja"), {})) return false;
+    // the previous copy is replaced only once the new one is complete
+    ReprendreEnregistrementInterrompu(cible);
+    const std::string cheminBase = CheminBase;
+    const bool ok = ReseauVerrouillerBase(true, 1) && [&] {
+        const bool ecrit = EcrireBase(cible, garderAnciens);
+        ReseauDeverrouillerBase(false);
+        return ecrit;
+    }();
+    CheminBase = cheminBase;
+    if (ok && !existait) SupprimerAnciens(cible);
+    if (!ok) Message(TrF("TvlFichierCopieEchouee"));
+    return ok;
+}
+
+void CreerCopieBase() {
+    const EntreeBaseOuverte* e = EntreeCourante();
+    if (!e) return;
+    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierCreerCopieBase"), e->Repertoire, TrF("TvlFichierCopie") + " " + e->NomFichier);
+    if (!choix) return;
+    const std::string cible = Cible(*choix);
+    TVerrouFichier verrouCopie;
+    if (FichierExiste(cible)) {
+        if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
+            Message(TrF("TvlFichierCopieImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierEnCoursDUtilisation"));
+            return;
+        }
+        if (!DemanderOuiNonFichier(TrF("TvlFichierFichierExisteDeja"), {})) return;
+    } else if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
+        Message(TrF("TvlFichierCopieImpossible"));
+        return;
+    }
+    CopierBaseSous(cible, false, true);
+}
+
+void InitialiserCreationBase() {
+    EcritureEnCours = false;
+    ParametresBaseParDefaut = [] {
+        InitialiserParametresBase(ParametresBaseCourante());
+        InitialiserValeursEntete();
+    };
+    EcrireCopieSav = [] { EnregistrerCopieSav("Sauvegarde", false); };
+}
+
+void FinaliserCreationBase() {
+    ParametresBaseParDefaut = nullptr;
+    EcrireCopieSav = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,297 @@
+#include "basefile/FamillesTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "basefile/EngagementEnregistrement.h"
+#include "basefile/EnteteBase.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ConversionsStockage.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+std::function<bool(int, uint32_t&)> TraduireIdentParCorrespondance;
+std::function<void()> VerifierTablesApresChargement;
+
+namespace {
+
+// Sets the current base number for its life, pushed and popped on the base stack.
+class TBaseCouranteSauvee {
+public:
+    explicit TBaseCouranteSauvee(int numero) {
+        EmpilerBaseCourante();
+        NumeroBaseCourante = numero;
+    }
+    ~TBaseCouranteSauvee() { DepilerBaseCourante(); }
+    TBaseCouranteSauvee(const TBaseCouranteSauvee&) = delete;
+    TBaseCouranteSauvee& operator=(const TBaseCouranteSauvee&) = delete;
+};
+
+// Tables whose cursor the whole-base save and restore leave alone.
+bool HorsPositions(const std::string& tag) { return tag == ".RPC" || tag == ".MOR" || tag == ".RET" || tag == ".ABR"; }
+
+// The tables that have default records, in the order they are created.
+constexpr const char* kOrdreDefauts[] = {
+    ".CIV", ".NIV", ".EXA", ".FIL", ".BUL", ".MRQ", ".AUP", ".PRO", ".CLA", ".GRO", ".MTM", ".MAT", ".REM", ".PAY", ".RGM",
+    ".PER", ".SAB", ".LTY", ".STY", ".SMS", ".MOS", ".MOR", ".SQG", ".NAT", ".SAC", ".ZON", ".MOO", ".FCT", ".AGE", ".ADS",
+    ".CAT", ".EVT", ".CMM", ".ICA", ".NAP", ".LDO", ".NAS", ".ADO", ".ODO", ".PSI", ".IBA", ".CCT", ".MTF", ".MAP", ".ABP",
+};
+
+TUniteTable* UniteDeLaTable(TTableStockage* table) {
+    TUniteTable* trouvee = nullptr;
+    if (table)
+        PourChaqueTable([&](TUniteTable& u) {
+            if (u.Table() == table) trouvee = &u;
+        });
+    return trouvee;
+}
+
+// The Idents of the file read become those of the base while a marks file or a partial import is read.
+bool ParCorrespondance() { return ModeTransfert || LectureFichierProfesseur || EstImportPartiel; }
+
+// One table's file, as its records would be written: each record at the slot its file key names.
+struct ImageTable {
+    DescripteurTable* Entree = nullptr;
+    std::vector<std::pair<uint32_t, uint32_t>> NouvellesCles; // record number, new file key
+    EnsembleSlots Libres;
+};
+
+bool EcrireImageTable(DescripteurTable& e, const std::string& chemin, ImageTable& image) {
+    image.Entree = &e;
+    TTableStockage* table = e.Table();
+    const uint32_t taille = static_cast<uint32_t>(e.TailleDisque);
+    // record number by slot; records never written yet (key 0) or sharing a slot get new slots
+    std::vector<std::pair<uint32_t, uint32_t>> places; // slot, record number
+    std::vector<uint32_t> sansPlace;
+    std::set<uint32_t> prises;
+    const uint32_t sauve = table ? StockageNumeroRecordCourant(table) : 0;
+    if (table) {
+        for (bool ok = StockageAllerAuPremier(table, 0); ok && StockageStatut > 0; ok = StockageAllerAuSuivant(table, 0)) {
+            const uint32_t cle = static_cast<uint32_t>(LireU32(reinterpret_cast<const uint8_t*>(table)));
+            const uint32_t slot = cle / taille;
+            const uint32_t numero = StockageNumeroRecordCourant(table);
+            if (slot == 0 || cle % taille != 0 || !prises.insert(slot).second) sansPlace.push_back(numero);
+            else places.emplace_back(slot, numero);
+        }
+    }
+    uint32_t dernier = prises.empty() ? 0 : *prises.rbegin();
+    for (uint32_t numero : sansPlace) {
+        places.emplace_back(++dernier, numero);
+        image.NouvellesCles.emplace_back(numero, dernier * taille);
+    }
+    std::sort(places.begin(), places.end());
+    FichierEnregistrements f;
+    FichierCreer(chemin, kModeReseau, e.TailleDisque, f);
+    bool ok = f.Flux != nullptr;
+    std::vector<uint8_t> bloc;
+    const size_t tailleBloc = std::max<size_t>(taille, 1u << 20);
+    auto vider = [&] {
+        if (ok && !bloc.empty()) ok = f.Flux->Ecrire(bloc.data(), static_cast<int64_t>(bloc.size())) == static_cast<int64_t>(bloc.size());
+        bloc.clear();
+    };
+    auto libre = [&] { bloc.insert(bloc.end(), taille, 0xFF); };
+    libre(); // slot 0 is reserved
+    uint32_t slot = 1;
+    for (const auto& [place, numero] : places) {
+        if (!ok) break;
+        for (; slot < place; ++slot) {
+            libre();
+            image.Libres.push_back(slot);
+            if (bloc.size() >= tailleBloc) vider();
+        }
+        StockageAllerAuRecord(table, numero);
+        std::memset(e.TamponDisque, 0, taille);
+        e.MemoireVersDisque(table, e.TamponDisque, place * taille, kOperationModification);
+        const auto* disque = static_cast<const uint8_t*>(e.TamponDisque);
+        bloc.insert(bloc.end(), disque, disque + taille);
+        ++slot;
+        if (bloc.size() >= tailleBloc) vider();
+    }
+    vider();
+    if (ok) ok = f.Flux->Vider();
+    FichierFermer(f);
+    if (table && sauve) StockageAllerAuRecord(table, sauve);
+    return ok;
+}
+
+// Once the files are in place, the records that took new slots learn their keys.
+void AppliquerImage(const ImageTable& image) {
+    DescripteurTable& e = *image.Entree;
+    TTableStockage* table = e.Table();
+    if (table && !image.NouvellesCles.empty()) {
+        TPositionSauvee position(table);
+        for (const auto& [numero, cle] : image.NouvellesCles) {
+            if (!StockageAllerAuRecord(table, numero)) continue;
+            EcrireU32(cle, reinterpret_cast<uint8_t*>(table));
+            StockageModifierRecord(table);
+        }
+    }
+    e.Libres = image.Libres;
+}
+
+bool EcrireFichiersTablesEnCours = false;
+
+} // namespace
+
+void LibererToutesLesTables() { LibererTables(); }
+
+void LibererTablesBasePrincipale() {
+    TBaseCouranteSauvee base(0);
+    LibererToutesLesTables();
+}
+
+void LibererTablesBaseSecondaire() {
+    TBaseCouranteSauvee base(1);
+    LibererToutesLesTables();
+}
+
+void DefinirToutesLesTables() { DefinirTables(); }
+
+bool PreparerTablesBasePrincipale() {
+    LibererTablesBasePrincipale();
+    TBaseCouranteSauvee base(0);
+    DefinirToutesLesTables();
+    DeclarerToutesLesTables();
+    return true;
+}
+
+void PreparerTablesBaseSecondaire() {
+    LibererTablesBaseSecondaire();
+    TBaseCouranteSauvee base(1);
+    std::fill(std::begin(CompteursIdents[1]), std::end(CompteursIdents[1]), 0u);
+    std::fill(std::begin(CompteursIdentsFichier[1]), std::end(CompteursIdentsFichier[1]), 0);
+    DefinirToutesLesTables();
+}
+
+void SauverPositionsTables() {
+    PourChaqueTable([](TUniteTable& u) {
+        if (!HorsPositions(u.Description().Tag)) u.SauverPosition();
+    });
+}
+
+void RestaurerPositionsTables() {
+    PourChaqueTable([](TUniteTable& u) {
+        if (!HorsPositions(u.Description().Tag)) u.RestaurerPosition();
+    });
+}
+
+void CreerEnregistrementsParDefaut() {
+    TCommandeEnCours commande(0x80000000u);
+    TCrochetTable crochet;
+    for (const char* tag : kOrdreDefauts) {
+        TUniteTable* u = UniteParTag(tag);
+        if (u && u->Table() && u->Description().CreerParDefaut) u->Description().CreerParDefaut();
+    }
+}
+
+bool ChercherParIdent(TUniteTable& unite, uint32_t ident) {
+    if (ident == 0 || !unite.Table()) return false;
+    return unite.TrouverParIdent(ident);
+}
+
+bool ConvertirPointeurEnIdentBase(uint32_t& valeur, TTableStockage* table) {
+    return ConvertirPointeurEnIdentParDefaut(valeur, table);
+}
+
+bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
+    if (valeur == 0) return true;
+    if (ParCorrespondance()) {
+        TUniteTable* u = UniteDeLaTable(table);
+        const bool traduit = u && TraduireIdentParCorrespondance && TraduireIdentParCorrespondance(u->Description().NumeroTable, valeur);
+        if (!traduit) {
+            valeur = 0;
+            return false;
+        }
+    }
+    return ConvertirIdentEnPointeurParDefaut(valeur, table);
+}
+
+int32_t NombreFichiersTables() { return static_cast<int32_t>(CatalogueTables().size()); }
+
+void RecalerCompteursIdents() {
+    PourChaqueTable([](TUniteTable& u) {
+        if (u.Table()) u.AjusterDernierIdent();
+    });
+}
+
+void AvantChargementTables() {}
+
+void ApresChargementTables() {
+    if (EstImportPartiel) return;
+    if (!LectureFichierProfesseur) CreerEnregistrementsParDefaut();
+}
+
+void VerifierToutesLesTables() {
+    RecalerCompteursIdents();
+    CreerEnregistrementsParDefaut();
+    if (VerifierTablesApresChargement) VerifierTablesApresChargement();
+}
+
+void DeclarerToutesLesTables() {
+    ReseauLibererRegistre();
+    std::fill(std::begin(IndexRegistreTables), std::end(IndexRegistreTables), 0);
+    DeclarerTables();
+}
+
+bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens) { return EcrireFichiersTables(cheminBase, garderAnciens, {}); }
+
+bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, const std::vector<FichierEnregistre>& autres) {
+    if (EcrireFichiersTablesEnCours) return false;
+    EcrireFichiersTablesEnCours = true;
+    const std::string base = CheminAbsolu(cheminBase);
+    // the records keep their keys only in the files of the open base
+    const bool laBase = CheminAbsolu(CheminAvecTag(CheminBase, ".TVL")) == CheminAvecTag(base, ".TVL");
+    std::vector<FichierEnregistre> fichiers = autres;
+    std::vector<ImageTable> images;
+    bool ok = true;
+    for (int32_t i = 1; ok && i <= ReseauNombreTables(); ++i) {
+        DescripteurTable* e = ReseauEntree(i);
+        if (!e || !e->MemoireVersDisque) continue;
+        FichierEnregistre f;
+        f.Final = CheminAvecTag(base, e->Tag);
+        f.Provisoire = CheminProvisoire(f.Final);
+        f.GarderAncien = garderAnciens;
+        fichiers.push_back(f);
+        images.emplace_back();
+        ok = EcrireImageTable(*e, f.Provisoire, images.back());
+        SignalerEtapeEnregistrement("provisoire");
+    }
+    if (!ok) AbandonnerEnregistrement(fichiers);
+    else ok = EngagerEnregistrement(base, fichiers);
+    // once the marker is written the new files are the base's, even when the renames finish later
+    if (laBase && (ok || FichierExiste(CheminMarqueEnregistrement(base))))
+        for (const ImageTable& image : images) AppliquerImage(image);
+    EcrireFichiersTablesEnCours = false;
+    return ok;
+}
+
+int32_t CompterFichiersTablesPresents(const std::string& chemin) {
+    int32_t presents = 0;
+    for (const EntreeCatalogue& e : CatalogueTables())
+        if (FichierExiste(CheminAvecTag(chemin, e.Tag))) ++presents;
+    return presents;
+}
+
+void InitialiserFamillesTables() {
+    EcrireFichiersTablesEnCours = false;
+    ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
+    ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
+}
+
+void FinaliserFamillesTables() {
+    ReinitialiserConversionsStockage();
+    TraduireIdentParCorrespondance = nullptr;
+    VerifierTablesApresChargement = nullptr;
+    LibererTablesBasePrincipale();
+}
+
+} // namespace tvl

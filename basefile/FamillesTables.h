@@ -1,0 +1,67 @@
+#pragma once
+// The operations that act on every record table of a base at once, in a fixed order: define and
+// free the tables of a base, declare their files, save and restore every cursor, create the default
+// records, verify after a load, bring the ident counters up to date, read and write the blocks of
+// write every table's file, and the conversions between record numbers and
+// Idents that the table readers and writers use.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+
+namespace tvl {
+
+class TUniteTable;
+
+void LibererToutesLesTables();
+void LibererTablesBasePrincipale();
+void LibererTablesBaseSecondaire();
+void DefinirToutesLesTables();
+// Preparation of a load into the main base: its tables defined empty and their files declared.
+bool PreparerTablesBasePrincipale();
+void PreparerTablesBaseSecondaire();
+
+void SauverPositionsTables();
+void RestaurerPositionsTables();
+
+void CreerEnregistrementsParDefaut();
+
+// The table positioned on the record of the Ident; False for 0 and when absent.
+bool ChercherParIdent(TUniteTable& unite, uint32_t ident);
+// Record number to Ident and back for the files, through the import correspondence while a
+// teacher's marks file or a partial import is read (installed in the record store at start-up).
+bool ConvertirPointeurEnIdentBase(uint32_t& valeur, TTableStockage* table);
+bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table);
+
+// What the imports supply: the Ident of the base for an Ident of the file read (False when there
+// is none).
+extern std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdentParCorrespondance;
+
+// The number of table files a base has: the tables of the catalogue.
+int32_t NombreFichiersTables();
+
+void RecalerCompteursIdents();
+void AvantChargementTables();
+void ApresChargementTables();
+// After a load: counters raised, defaults created, then the tables' checks.
+void VerifierToutesLesTables();
+// Run by VerifierToutesLesTables after the defaults: the check-and-repair routines of the tables.
+extern std::function<void()> VerifierTablesApresChargement;
+
+void DeclarerToutesLesTables();
+// Writes every declared table's file of the base at cheminBase (the open base, or a copy), all or
+// nothing: each file beside its target, then committed together (the replaced files kept under
+// their "_ancien" names when asked). False when nothing was replaced (a write failed).
+// Files already written beside their targets (a copy's fixed files) are committed with them.
+struct FichierEnregistre;
+bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens);
+bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, const std::vector<FichierEnregistre>& autres);
+int32_t CompterFichiersTablesPresents(const std::string& chemin);
+
+void InitialiserFamillesTables();
+void FinaliserFamillesTables();
+
+} // namespace tvl

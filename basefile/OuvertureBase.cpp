@@ -1,0 +1,536 @@
+#include "basefile/OuvertureBase.h"
+
+#include <QDir>
+#include <QString>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EngagementEnregistrement.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/VerrouBase.h"
+#include "platform/windows/Folders.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ShortString.h"
+
+namespace tvl {
+
+uint8_t ModeAcces = kAccesModification;
+bool ConsultationForceeBase = false;
+uint8_t ModeAccesAvantConsultation = kAccesModification;
+bool EnregistrementObligatoire = false;
+bool MotDePasseALOuverture = false;
+bool ConstructionDepuisAnneePrecedente = false;
+std::vector<EntreeBaseOuverte> BasesOuvertes;
+int IndiceBaseCourante = -1;
+
+uint32_t CompteurEnregistrements() { return Entete.Reglages[18]; }
+
+// ---------------------------------------------------------------- list of open bases
+
+EntreeBaseOuverte* EntreeCourante() {
+    const auto n = static_cast<size_t>(NumeroBaseCourante);
+    return n < BasesOuvertes.size() ? &BasesOuvertes[n] : nullptr;
+}
+
+void AjouterBaseOuverte() {
+    // the entry of a base number is the base's own: a new load replaces what was left there
+    const auto n = static_cast<size_t>(NumeroBaseCourante);
+    if (BasesOuvertes.size() <= n) BasesOuvertes.resize(n + 1);
+    BasesOuvertes[n] = {};
+    if (IndiceBaseCourante < 0) IndiceBaseCourante = 0;
+}
+
+void EnleverBaseOuverte() {
+    const auto n = static_cast<size_t>(NumeroBaseCourante);
+    if (n >= BasesOuvertes.size()) return;
+    BasesOuvertes.erase(BasesOuvertes.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+std::string NomFichierDe(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+std::string DossierDe(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    if (barre == std::string::npos) return {};
+    return barre == 0 ? std::string("/") : chemin.substr(0, barre);
+}
+
+void NommerEntreeCourante(const std::string& chemin) {
+    if (EntreeBaseOuverte* e = EntreeCourante()) {
+        e->NomFichier = NomFichierDe(chemin);
+        e->Repertoire = DossierDe(chemin);
+    }
+}
+
+bool BaseChargee() {
+    const EntreeBaseOuverte* e = EntreeCourante();
+    return e && e->Charge;
+}
+
+bool BaseModifiee() {
+    const EntreeBaseOuverte* e = EntreeCourante();
+    return e && e->Modifie;
+}
+
+void MarquerBaseNonModifiee() {
+    if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = false;
+}
+
+std::string AvecExtension(const std::string& chemin, const std::string& extension) {
+    const auto barre = chemin.rfind('/');
+    const auto point = chemin.rfind('.');
+    const bool aExtension = point != std::string::npos && (barre == std::string::npos || point > barre);
+    return (aExtension ? chemin.substr(0, point) : chemin) + extension;
+}
+
+namespace {
+
+void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
+
+// The base was given up: the layer frees its registry and follows no file.
+void QuitterFichiers() {
+    LibererTablesBasePrincipale();
+    ReseauLibererRegistre();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- checking
+
+int VerifierFichierBase(const std::string& chemin, bool approfondi, int32_t& manquants) {
+    manquants = 0;
+    const std::string reel = CheminReel(chemin);
+    if (!FichierExiste(reel)) return kFichierAbsent;
+    const int fd = ::open(reel.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return kFichierIllisible;
+    uint8_t octets[68] = {};
+    const ssize_t lus = ::pread(fd, octets, sizeof octets, 0);
+    ::close(fd);
+    if (lus < 2) return kPremierMotIllisible;
+    const uint16_t premier = LireU16(octets);
+    if (premier == 0xFFFF) return kFormatAncien;
+    if (premier == 0) return kPremierMotNul;
+    if (lus < 64) return kPremierMotIllisible;
+    VersionFichier v;
+    v.Majeure = LireU16(octets);
+    v.Mineure = LireU16(octets + 2);
+    v.Revision = LireU16(octets + 4);
+    v.Construction = 0;
+    const auto cle = [](const VersionFichier& x) { return (uint64_t(x.Majeure) << 32) | (uint64_t(x.Mineure) << 16) | x.Revision; };
+    if (cle(v) > cle({9, 0, 1, 0})) return kVersionUlterieure;
+    if (!approfondi || cle(v) < cle({9, 0, 0, 0})) return kBaseValide;
+    VersionFichierLu = v;
+    if (lus < 68) return kBaseValide;
+    const int32_t annonces = static_cast<int32_t>(LireU32(octets + 64));
+    if (annonces == 0) return kBaseValide;
+    // never more than this program's tables: a base written by a program with a longer list
+    // would otherwise always look incomplete
+    const int32_t attendus = std::min(annonces, NombreFichiersTables());
+    manquants = std::max(0, attendus - CompterFichiersTablesPresents(reel));
+    return manquants > 0 ? kFichiersTablesManquants : kBaseValide;
+}
+
+namespace {
+
+bool ConfirmerFichiersManquants(int32_t manquants) {
+    std::string texte = TrF("TvlPreferenceFichiersmanquants");
+    const auto s = texte.find("%s");
+    if (s != std::string::npos) texte.replace(s, 2, std::to_string(manquants));
+    return DemanderOuiNonFichier(texte, TrF("TvlPreferenceBaseTavelinIncomplete"));
+}
+
+const char* CleRefus(int code) {
+    switch (code) {
+    case kFichierIllisible: return "TvlConstAccesFichierImpossible";
+    case kPremierMotIllisible: return "TvlConstFichierInvalide";
+    case kFichierAbsent: return "TvlConstCheminInvalide";
+    case kPremierMotNul: return "TvlConstAccesFichierAltere";
+    case kVersionUlterieure: return "TvlConstVersionUlterieure";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void TraiterFichierBase(const std::string& chemin, const std::function<void(const std::string&)>& lecteurAncien,
+                        const std::function<void(const std::string&)>& lecteurCourant, bool approfondi) {
+    int32_t manquants = 0;
+    const int code = VerifierFichierBase(chemin, approfondi, manquants);
+    if (code == kFormatAncien) {
+        if (lecteurAncien) lecteurAncien(chemin);
+    } else if (code == kBaseValide || (code == kFichiersTablesManquants && ConfirmerFichiersManquants(manquants))) {
+        if (lecteurCourant) lecteurCourant(chemin);
+    } else if (const char* cle = CleRefus(code)) {
+        Message(TrF(cle));
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+bool OuvrirBase(const std::string& chemin, bool construction) {
+    int32_t manquants = 0;
+    const int code = VerifierFichierBase(chemin, true, manquants);
+    switch (code) {
+    case kFormatAncien:
+        if (ModeAcces == kAccesConsultation) Message(TrF("TvlConstLectureFichier4ImpossibleAvecConsult"));
+        else ConvertirBaseAncienFormat(chemin, false, construction);
+        return false;
+    case kFichiersTablesManquants:
+        if (!ConfirmerFichiersManquants(manquants)) return false;
+        [[fallthrough]];
+    case kBaseValide: return LireLaBase(chemin);
+    case kPremierMotNul: return false;
+    default:
+        if (const char* cle = CleRefus(code)) Message(TrF(cle));
+        return false;
+    }
+}
+
+namespace {
+
+// Finishes or rolls back a save that a crash interrupted, under the base's update bracket (the
+// saver holds it for its whole save). False when the base must not be read.
+bool ReprendreEnregistrement(const std::string& chemin) {
+    if (!ReseauVerrouillerBase(true, 1)) return false;
+    const RepriseEnregistrement r = ReprendreEnregistrementInterrompu(chemin);
+    ReseauDeverrouillerBase(false);
+    if (r == RepriseEnregistrement::Echec) {
+        Message(TrF("TvlFichierRepriseImpossible"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool LireLaBase(const std::string& cheminDonne) {
+    const std::string chemin = CheminAbsolu(AvecExtension(cheminDonne, ".TVL"));
+    if (!FichierExiste(chemin)) {
+        Message(TrF("TvlFichierLeCheminDeLaBase") + " " + chemin + " " + TrF("TvlFichierEstIncorrect"));
+        return false;
+    }
+    if (!FermerBaseApresConfirmation()) return false;
+    EchecChargement = false;
+    if (ModeAcces == kAccesModification) {
+        const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
+        if (r == ResultatVerrou::EnUsage) {
+            if (!LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) {
+                if (!DemanderOuiNonFichier(TrF("TvlFichierBaseEnConsultation") + "\r\n" + TrF("TvlFichierEccesQuEnModeConsultation"), {}))
+                    return false;
+                ConsultationForceeBase = true;
+                ModeAccesAvantConsultation = ModeAcces;
+                ModeAcces = kAccesConsultation;
+            } else {
+                Message(TrF("TvlFichierLaBase") + " " + chemin + " " + TrF("TvlFichierEnCoursDUtilisation") + "\r" +
+                        TrF(LectureDansBaseSecondaire || ConstructionDepuisAnneePrecedente ? "TvlFichierDonneesPasAccessibles"
+                                                                                            : "TvlFichierImpossibleOuvrir"));
+                return false;
+            }
+        } else if (r == ResultatVerrou::Echec) {
+            Message(TrF("TvlConstAccesFichierImpossible"));
+            return false;
+        }
+    }
+    auto echec = [&] {
+        SupprimerVerrouBase({});
+        if (ConsultationForceeBase) {
+            ModeAcces = ModeAccesAvantConsultation;
+            ConsultationForceeBase = false;
+        }
+        return false;
+    };
+    ReseauInactif = false;
+    ModeFichiersParTable = true;
+    if (!ReseauPreparerFichiersBase(chemin, 0, false)) return echec();
+    std::fill(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), 0u);
+    PreparerTablesBasePrincipale();
+    CheminBase = chemin;
+    if (!ReprendreEnregistrement(chemin)) {
+        QuitterFichiers();
+        return echec();
+    }
+    MotDePasseALOuverture = false;
+    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    const bool consultation = ModeAcces == kAccesConsultation;
+    const bool connecte = ReseauConnecter([](bool* mode) { *mode = true; }, {});
+    if (connecte) {
+        // a consultation writes nothing: neither changes nor settings nor the header
+        if (consultation) ModeFichiersParTable = false;
+        if (AutoriserAccesBase(consultation)) {
+            ReseauVerrouillerBase(true, 1);
+            ReseauPatienterPendantProcedure(TrF("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            CheminBase = chemin;
+            AjouterBaseOuverte();
+            EntreeCourante()->Charge = true;
+            NommerEntreeCourante(chemin);
+            if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+            ReseauDeverrouillerBase(false);
+            if (MemoriserBaseRecente) MemoriserBaseRecente(chemin);
+            return true;
+        }
+        DechargerBase();
+        if (MemoriserBaseRecente) MemoriserBaseRecente(chemin);
+        return echec();
+    }
+    ReseauDeconnecter(nullptr);
+    QuitterFichiers();
+    return echec();
+}
+
+void ControlerBaseChargee() { VerifierToutesLesTables(); }
+
+bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool) {
+    if (!FermerBaseApresConfirmation()) return false;
+    ReseauInactif = true;
+    EchecChargement = !LireFichierBase(chemin);
+    // the old file's own lock, taken by its reader
+    SupprimerVerrouBase({});
+    if (EchecChargement) {
+        AbandonnerBase();
+        return false;
+    }
+    std::string cible = CheminAbsolu(AvecExtension(chemin, ".TVL"));
+    if (!sansDialogue) {
+        for (;;) {
+            const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
+                                                            NomFichierDe(cible));
+            if (!choix) {
+                AbandonnerBase();
+                return false;
+            }
+            cible = CheminAbsolu(*choix);
+            if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
+            if (!FichierExiste(cible) ||
+                DemanderOuiNonFichier(TrF("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TrF("TvlFichierExisteDeja2"), {}))
+                break;
+        }
+    }
+    // the old single file is kept beside as its backup copy, never overwritten in place
+    int32_t manquants = 0;
+    if (FichierExiste(cible) && VerifierFichierBase(cible, false, manquants) == kFormatAncien) {
+        const std::string sauvegarde = AvecExtension(cible, ".TVL.bak");
+        if (FichierExiste(sauvegarde)) SupprimerFichier(sauvegarde);
+        if (!RenommerFichier(CheminReel(cible), sauvegarde)) {
+            AbandonnerBase();
+            return false;
+        }
+    } else if (FichierExiste(cible)) {
+        ReseauSupprimerBase(cible);
+    }
+    if (VerrouBase.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
+        Message(TrF("TvlFichierLaBase") + " " + cible + " " + TrF("TvlFichierEnCoursDUtilisation"));
+        AbandonnerBase();
+        return false;
+    }
+    ReseauInactif = false;
+    ModeFichiersParTable = true;
+    DeclarerToutesLesTables();
+    if (!ReseauPreparerFichiersBase(cible, 0, true) || !ReseauConnecter(nullptr, {})) {
+        SupprimerVerrouBase({});
+        AbandonnerBase();
+        return false;
+    }
+    CheminBase = cible;
+    if (!BaseChargee()) AjouterBaseOuverte();
+    EntreeCourante()->Charge = true;
+    NommerEntreeCourante(cible);
+    EntreeCourante()->Modifie = true;
+    EnregistrerBase(0);
+    if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
+    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    return true;
+}
+
+// ---------------------------------------------------------------- closing
+
+bool DemanderEnregistrementModifications() {
+    if (ModeAcces == kAccesConsultation || (!BaseModifiee() && !EnregistrementObligatoire)) return true;
+    const Reponse3 r = DemanderOuiNonAnnulerFichier(TrF(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
+    if (r == Reponse3::Annuler) return false;
+    if (r == Reponse3::Oui) {
+        EnregistrerBase(0);
+        // a save that failed keeps the base open: closing now would lose the changes
+        if (BaseModifiee()) return false;
+    }
+    return true;
+}
+
+bool FermerBaseApresConfirmation() {
+    if (!DemanderEnregistrementModifications()) return false;
+    FermerBase();
+    EnregistrementObligatoire = false;
+    return true;
+}
+
+void FermerBase() {
+    if (BaseChargee()) {
+        EntreeCourante()->Charge = false;
+        EntreeCourante()->Modifie = false;
+        DechargerBase();
+        EnleverBaseOuverte();
+    }
+    if (ConsultationForceeBase) {
+        ModeAcces = ModeAccesAvantConsultation;
+        ConsultationForceeBase = false;
+    }
+}
+
+void DechargerBase() {
+    if (ReseauInactif) {
+        LibererTablesBasePrincipale();
+        ReseauLibererRegistre();
+        ReseauInactif = ModeAcces == kAccesConsultation && !ConsultationForceeBase;
+    } else {
+        SupprimerVerrouBase({});
+        // the user's settings are written by the disconnection in modification mode
+        if (ModeAcces != kAccesModification || EchecChargement) ModeFichiersParTable = false;
+        ReseauDeconnecter(nullptr);
+        ModeFichiersParTable = true;
+        QuitterFichiers();
+    }
+    if (LibererDonneesModules) LibererDonneesModules();
+}
+
+void AbandonnerBase() {
+    LibererTablesBasePrincipale();
+    ReseauLibererRegistre();
+    if (EntreeBaseOuverte* e = EntreeCourante()) {
+        e->Modifie = false;
+        e->Charge = false;
+        EnleverBaseOuverte();
+    }
+    if (LibererDonneesModules) LibererDonneesModules();
+}
+
+// ---------------------------------------------------------------- names
+
+std::string DonnerRepertoireBases(const std::string& nomFichier) {
+    std::string dossier = win::DataFolder() + "/Bases de donn\xE9" "es";
+    if (!nomFichier.empty()) {
+        const auto point = nomFichier.rfind('.');
+        dossier += "/" + (point != std::string::npos ? nomFichier.substr(0, point) : nomFichier);
+    }
+    const QString q = QString::fromLatin1(dossier.c_str());
+    if (!QDir().mkpath(q)) {
+        Message(TrF("TvlFichierErreurCreationDossier"));
+        return win::DataFolder();
+    }
+    return dossier;
+}
+
+std::string NomAffichageBase(const std::string& nom) {
+    if (nom.size() < 4 || nom.compare(nom.size() - 4, 4, ".dvr") != 0) return nom;
+    // from the fourth character before the end, backwards
+    for (size_t i = nom.size() - 4; i-- > 0;) {
+        if (nom.compare(i, 3, " - ") == 0) return i == 0 ? nom : nom.substr(0, i) + ".dvr";
+    }
+    return nom;
+}
+
+namespace {
+
+// The header of the main file through the record-file layer's streams.
+class FluxBaseSurFichier : public FluxBase {
+public:
+    explicit FluxBaseSurFichier(FluxFichier& f) : f_(f) {}
+    bool Lire(void* tampon, uint32_t n) override { return f_.Lire(tampon, n) == int64_t(n); }
+    void Ecrire(const void* tampon, uint32_t n) override { f_.Ecrire(tampon, n); }
+
+private:
+    FluxFichier& f_;
+};
+
+void LireEnTetePrincipal(FluxFichier& f) {
+    // Counters only rise: what this program handed out and has not written yet is kept.
+    uint32_t avant[kNombreCompteursIdents];
+    std::copy(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), avant);
+    FluxBaseSurFichier flux(f);
+    try {
+        LireEnteteFichierPrincipal(flux);
+    } catch (const EFinEntete&) {
+        // a header cut short changes nothing
+    }
+    for (int i = 0; i < kNombreCompteursIdents; ++i)
+        CompteursIdents[NumeroBaseCourante][i] = std::max(CompteursIdents[NumeroBaseCourante][i], avant[i]);
+}
+
+void EcrireEnTetePrincipal(FluxFichier& f) {
+    FluxBaseSurFichier flux(f);
+    EcrireEnteteFichierPrincipal(flux);
+}
+
+} // namespace
+
+void InstallerCrochetsFichiers() {
+    LecteurEnTete = LireEnTetePrincipal;
+    EcrivainEnTete = EcrireEnTetePrincipal;
+    CrochetsChargement& c = CrochetsChargementBase;
+    c.VerrouillerBase = [](const std::string& chemin) {
+        return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
+    };
+    c.LibererVerrouBase = [] { SupprimerVerrouBase({}); };
+    c.AvantChargementTables = AvantChargementTables;
+    c.ApresChargementTables = ApresChargementTables;
+    c.DeclarerTables = DeclarerToutesLesTables;
+    c.FermerBase = FermerBase;
+    c.BaseChargee = [](const std::string& chemin) {
+        AjouterBaseOuverte();
+        EntreeCourante()->Charge = true;
+        NommerEntreeCourante(CheminAbsolu(chemin));
+        if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+    };
+    c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
+    CrochetsEcriture& e = CrochetsEcritureBase;
+    e.CheminBaseCourante = [] {
+        const EntreeBaseOuverte* b = EntreeCourante();
+        return b ? (b->Repertoire.empty() ? b->NomFichier : b->Repertoire + "/" + b->NomFichier) : std::string();
+    };
+    e.BaseAEnregistrer = [] { return BaseModifiee() || EnregistrementObligatoire; };
+    e.BaseEnregistree = [](const std::string&) {
+        MarquerBaseNonModifiee();
+        EnregistrementObligatoire = false;
+    };
+}
+
+void InitialiserOuvertureBase() {
+    ModeAcces = kAccesModification;
+    ConsultationForceeBase = false;
+    ModeAccesAvantConsultation = kAccesModification;
+    EnregistrementObligatoire = false;
+    MotDePasseALOuverture = false;
+    ConstructionDepuisAnneePrecedente = false;
+    BasesOuvertes.clear();
+    IndiceBaseCourante = -1;
+    MarquerBaseModifiee = [] {
+        if (ModeAcces == kAccesConsultation) return;
+        if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
+    };
+    InstallerCrochetsFichiers();
+}
+
+void FinaliserOuvertureBase() {
+    VerrouBase.Liberer();
+    BasesOuvertes.clear();
+    IndiceBaseCourante = -1;
+    LecteurEnTete = nullptr;
+    EcrivainEnTete = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,90 @@
+#pragma once
+// Opening, checking and closing a base: the check of a file before it is opened, the reading of a
+// base held as its main file, companion files and per-table files, the consultation cases, closing
+// with the question about unsaved changes, and the state of the open base.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+// --- State of the open base (main thread only) ---
+constexpr uint8_t kAccesModification = 1;
+constexpr uint8_t kAccesConsultation = 2;
+extern uint8_t ModeAcces;
+// A base in use by another program opened in consultation at the user's request; the access mode
+// to restore when it is closed.
+extern bool ConsultationForceeBase;
+extern uint8_t ModeAccesAvantConsultation;
+// Changes that the modified flag does not show must still be saved.
+extern bool EnregistrementObligatoire;
+// Saves of the base, kept by its header; every sixth also writes the ".sav" copy.
+uint32_t CompteurEnregistrements();
+extern bool MotDePasseALOuverture;
+extern bool ConstructionDepuisAnneePrecedente;
+
+// One open base in the list of open bases, whose position is the base number.
+struct EntreeBaseOuverte {
+    bool Charge = false;
+    bool Modifie = false;
+    std::string NomFichier;
+    std::string Repertoire;
+};
+extern std::vector<EntreeBaseOuverte> BasesOuvertes;
+extern int IndiceBaseCourante;
+// The entry of the current base number; nullptr when there is none.
+EntreeBaseOuverte* EntreeCourante();
+void AjouterBaseOuverte();
+void EnleverBaseOuverte();
+// The current entry takes the path's folder and file name.
+void NommerEntreeCourante(const std::string& chemin);
+bool BaseChargee();
+bool BaseModifiee();
+void MarquerBaseNonModifiee();
+
+// --- Checking ---
+enum CodeVerification : int {
+    kFichierIllisible = 0,
+    kFormatAncien = 1,
+    kBaseValide = 2,
+    kPremierMotIllisible = 3,
+    kFichierAbsent = 4,
+    kPremierMotNul = 5,
+    kFichiersTablesManquants = 6,
+    kVersionUlterieure = 7,
+};
+int VerifierFichierBase(const std::string& chemin, bool approfondi, int32_t& manquants);
+// Hands the file to the reader of its format, or shows why it cannot be read.
+void TraiterFichierBase(const std::string& chemin, const std::function<void(const std::string&)>& lecteurAncien,
+                        const std::function<void(const std::string&)>& lecteurCourant, bool approfondi);
+
+// --- Opening ---
+bool OuvrirBase(const std::string& chemin, bool construction);
+bool LireLaBase(const std::string& chemin);
+bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction);
+void ControlerBaseChargee();
+
+// --- Closing ---
+bool DemanderEnregistrementModifications();
+bool FermerBaseApresConfirmation();
+void FermerBase();
+void DechargerBase();
+void AbandonnerBase();
+
+// --- Names ---
+// The proposed folder of bases for a file name, created when missing.
+std::string DonnerRepertoireBases(const std::string& nomFichier);
+std::string NomAffichageBase(const std::string& nomFichier);
+// The path with the given extension in place of its own (added when it has none).
+std::string AvecExtension(const std::string& chemin, const std::string& extension);
+std::string NomFichierDe(const std::string& chemin);
+std::string DossierDe(const std::string& chemin);
+
+// Installs this layer's routines in the record-file layer (the main file's header) and in the
+// single-file reader and writer (lock, tables, list of open bases).
+void InstallerCrochetsFichiers();
+void InitialiserOuvertureBase();
+void FinaliserOuvertureBase();
+
+} // namespace tvl

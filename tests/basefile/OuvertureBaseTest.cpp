@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <sys/mount.h>
+#include <vector>
+
+#include "basefile/ContenuBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EngagementEnregistrement.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
+#include "tables/CrochetsTables.h"
+
+using namespace tvl;
+
+namespace {
+
+// The tests write many small files, each flushed to the disk: in memory when the machine allows,
+// since what they test is the order of the steps, not the disk.
+QString Modele() {
+    const QString shm = "/dev/shm";
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + "/tavelin-XXXXXX" : QDir::tempPath() + "/tavelin-XXXXXX";
+}
+
+class Base : public ::testing::Test {
+protected:
+    QTemporaryDir dossier{Modele()};
+    std::vector<std::string> messages;
+    std::optional<std::string> choix;
+    bool oui = true;
+
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    void SetUp() override {
+        InitialiserOuvertureBase();
+        EstSuperviseurConnecte = [] { return true; };
+        NomConnexion = "POSTE";
+        CodeUtilisateurCourant = "ENS";
+        AfficherMessageFichier = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ReseauAfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        DemanderOuiNonFichier = [this](const std::string&, const std::string&) { return oui; };
+        DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+        ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+    }
+    void TearDown() override {
+        DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+        FermerBase();
+        ReinitialiserCrochetsOuverture();
+        EtapeEnregistrement = nullptr;
+        PannesFichierSimulees = nullptr;
+        ModeAcces = kAccesModification;
+        ReinitialiserCrochetsTables();
+        ReinitialiserCrochetsReseau();
+        InitialiserOuvertureBase();
+    }
+    bool Creer(const std::string& chemin) {
+        choix = chemin;
+        return EnregistrerNouvelleBaseSous(false, true);
+    }
+    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+// A base created, filled, saved, closed and opened again holds every record, field for field,
+// in its header-only main file, its companion files and one file per table.
+TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
+    ASSERT_TRUE(Creer(Chemin("College.TVL")));
+    EXPECT_TRUE(BaseChargee());
+    essai_base::Remplir(1);
+    essai_base::Remplir(2);
+    EXPECT_TRUE(BaseModifiee());
+    const std::string avant = essai_base::Contenu();
+    EnregistrerBase(0);
+    EXPECT_FALSE(BaseModifiee());
+    EXPECT_EQ(CompteurEnregistrements(), 1u);
+    FermerBase();
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("College.sem"))));
+    const QStringList fichiers = Fichiers();
+    for (const char* f : {"College.TVL", "College.USR", "College.CMP", "College.CMF", "College.ADO", "College.FCT", "College.TLG", "College.IBE"})
+        EXPECT_TRUE(fichiers.contains(f)) << f;
+    EXPECT_FALSE(fichiers.filter(".enr").size() + fichiers.filter(".ENREG").size());
+
+    ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
+    EXPECT_EQ(essai_base::Contenu(), avant);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("College.sem"))));
+    EXPECT_EQ(EntreeCourante()->NomFichier, "College.TVL");
+    EXPECT_EQ(EntreeCourante()->Repertoire, dossier.path().toStdString());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The default records created while a base is loaded are journalled to their files, so that a
+// station reading the files sees them.
+TEST_F(Base, DefautsCreesAuChargementEcritsDansLesFichiers) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    EnregistrerBase(0);
+    FermerBase();
+    // the actors' file lost: the next load finds the table empty and creates its defaults again
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.ADO"))));
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    const uint32_t defauts = UniteParTag(".ADO")->Compter();
+    ASSERT_GT(defauts, 0u);
+    // closed without saving: the defaults are in the file all the same
+    FermerBase();
+    const qint64 taille = QFile(QString::fromStdString(Chemin("b.ADO"))).size();
+    EXPECT_EQ(taille, qint64(defauts + 1) * UniteParTag(".ADO")->Description().TailleDisque);
+}
+
+TEST_F(Base, VerificationDuFichier) {
+    auto ecrire = [&](const std::string& nom, std::vector<uint8_t> octets) {
+        QFile f(QString::fromStdString(Chemin(nom)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(reinterpret_cast<const char*>(octets.data()), static_cast<qint64>(octets.size()));
+    };
+    auto entete = [](uint16_t a, uint16_t b, uint16_t c, int32_t tables) {
+        std::vector<uint8_t> o(68, 0);
+        o[0] = static_cast<uint8_t>(a);
+        o[2] = static_cast<uint8_t>(b);
+        o[4] = static_cast<uint8_t>(c);
+        o[64] = static_cast<uint8_t>(tables);
+        return o;
+    };
+    ecrire("ancien.TVL", {0xFF, 0xFF, 9, 0});
+    ecrire("nul.TVL", {0, 0, 1, 2});
+    ecrire("court.TVL", {9});
+    ecrire("futur.TVL", entete(9, 0, 2, 0));
+    ecrire("actuel.TVL", entete(9, 0, 1, 0));
+    ecrire("vieux.TVL", entete(8, 5, 0, 148));
+    ecrire("incomplet.TVL", entete(9, 0, 1, 148));
+    int32_t manquants = -1;
+    const struct {
+        const char* Nom;
+        int Code;
+    } cas[] = {{"absent.TVL", kFichierAbsent}, {"ancien.TVL", kFormatAncien},         {"nul.TVL", kPremierMotNul},
+               {"court.TVL", kPremierMotIllisible}, {"futur.TVL", kVersionUlterieure}, {"actuel.TVL", kBaseValide},
+               {"vieux.TVL", kBaseValide}};
+    for (const auto& c : cas) EXPECT_EQ(VerifierFichierBase(Chemin(c.Nom), true, manquants), c.Code) << c.Nom;
+    // every table file but two present
+    for (const EntreeCatalogue& e : CatalogueTables()) ecrire(std::string("incomplet") + e.Tag, {});
+    QFile::remove(QString::fromStdString(Chemin("incomplet.ADO")));
+    QFile::remove(QString::fromStdString(Chemin("incomplet.IBE")));
+    EXPECT_EQ(VerifierFichierBase(Chemin("incomplet.TVL"), true, manquants), kFichiersTablesManquants);
+    EXPECT_EQ(manquants, 2);
+    EXPECT_EQ(VerifierFichierBase(Chemin("incomplet.TVL"), false, manquants), kBaseValide);
+    // the open refuses a later version with its message, and a first word 0 silently
+    EXPECT_FALSE(OuvrirBase(Chemin("futur.TVL"), false));
+    EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TrF("TvlConstVersionUlterieure"));
+    oui = false; // the missing-files question answered No
+    EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
+}
+
+// A base held by another program offers consultation: No gives up, Yes opens without a lock and
+// writes nothing; closing gives the modification mode back.
+TEST_F(Base, BaseEnUsageEtConsultation) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    const std::string contenu = essai_base::Contenu();
+    FermerBase();
+    TVerrouFichier autre;
+    ASSERT_EQ(autre.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::Pris);
+    oui = false;
+    EXPECT_FALSE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_FALSE(BaseChargee());
+    oui = true;
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(ModeAcces, kAccesConsultation);
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+    CreerFonction("Pas enregistr\xE9", true);
+    EXPECT_FALSE(BaseModifiee());
+    EXPECT_TRUE(DemanderEnregistrementModifications());
+    FermerBase();
+    EXPECT_EQ(ModeAcces, kAccesModification);
+    autre.Liberer();
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// Save-as moves the open base to its new path with its lock; a refused target leaves the base
+// where it was, locked.
+TEST_F(Base, EnregistrerSous) {
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    TVerrouFichier essai;
+    // refused: No to the overwrite question of an existing base
+    choix = Chemin("a.TVL");
+    oui = false;
+    EXPECT_FALSE(EnregistrerBaseSous({}));
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
+    // refused: a target held by another program
+    TVerrouFichier autre;
+    ASSERT_EQ(autre.Prendre(CheminVerrou(Chemin("c.TVL"))), ResultatVerrou::Pris);
+    choix = Chemin("c.TVL");
+    EXPECT_FALSE(EnregistrerBaseSous({}));
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
+    autre.Liberer();
+    oui = true;
+    essai_base::Remplir(2);
+    const std::string contenu = essai_base::Contenu();
+    choix = Chemin("b");
+    ASSERT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_EQ(EntreeCourante()->NomFichier, "b.TVL");
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::Pris);
+    essai.Liberer();
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
+    EXPECT_TRUE(Fichiers().filter("b_ancien").isEmpty());
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// A new base left unnamed lives in memory; its first save asks for a name.
+TEST_F(Base, BaseVidePuisPremierEnregistrement) {
+    CreerBaseVide();
+    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+    EXPECT_TRUE(BaseModifiee());
+    essai_base::Remplir(1);
+    const std::string contenu = essai_base::Contenu();
+    EXPECT_TRUE(Fichiers().isEmpty());
+    choix = std::nullopt;
+    EnregistrerBase(0);
+    EXPECT_TRUE(BaseModifiee());
+    choix = Chemin("Nouvelle.TVL");
+    EnregistrerBase(0);
+    EXPECT_FALSE(BaseModifiee());
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("Nouvelle.TVL"), false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// A copy over an existing copy replaces it whole; a copy to a new path leaves no "_ancien" file.
+TEST_F(Base, Copies) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    ASSERT_TRUE(CopierBaseSous(Chemin("copie.TVL"), false, false));
+    essai_base::Remplir(2);
+    const std::string contenu = essai_base::Contenu();
+    ASSERT_TRUE(CopierBaseSous(Chemin("copie.TVL"), false, false));
+    EXPECT_TRUE(Fichiers().filter("copie_ancien").isEmpty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("copie.sem"))));
+    // the open base is still the current one, with its lock
+    EXPECT_EQ(EntreeCourante()->NomFichier, "b.TVL");
+    TVerrouFichier essai;
+    EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("copie.TVL"), false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+}
+
+// Closing with unsaved changes: Cancel keeps the base open, Yes saves, No drops the changes.
+TEST_F(Base, QuestionALaFermeture) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    EnregistrerBase(0);
+    CreerFonction("Nouvelle", true);
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Annuler; };
+    EXPECT_FALSE(FermerBaseApresConfirmation());
+    EXPECT_TRUE(BaseChargee());
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Oui; };
+    EXPECT_TRUE(FermerBaseApresConfirmation());
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(CompteurEnregistrements(), 2u);
+}
+
+TEST(NomAffichage, FichierDeNotes) {
+    EXPECT_EQ(NomAffichageBase("Dupont - College - 03.dvr"), "Dupont - College.dvr");
+    EXPECT_EQ(NomAffichageBase("Dupont.dvr"), "Dupont.dvr");
+    EXPECT_EQ(NomAffichageBase(" - x.dvr"), " - x.dvr");
+    EXPECT_EQ(NomAffichageBase("Dupont - College - 03.TVL"), "Dupont - College - 03.TVL");
+}
+
+// ---------------------------------------------------------------- crashes
+
+std::string Station(const QStringList& arguments, int* code = nullptr) {
+    QProcess p;
+    p.start(TVL_STATION_BASE, arguments);
+    p.waitForFinished(60000);
+    if (code) *code = p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode();
+    return p.readAllStandardOutput().toStdString();
+}
+
+// A program killed after each step of a save (the provisional files, the marker, the renames,
+// the end) leaves a base that opens as exactly the old or the new one; the same for a copy
+// written over an earlier copy.
+TEST(Crash, ChaqueEtapeDUnEnregistrement) {
+    QTemporaryDir d(Modele());
+    const QString base = d.path() + "/Lycee.TVL";
+    const QString modele = d.path() + "/modele";
+    int code = 0;
+    Station({"creer", base}, &code);
+    ASSERT_EQ(code, 0);
+    const std::string ancien = Station({"lire", base}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_FALSE(ancien.empty());
+    // the new content: the same save, not interrupted, on a copy of the folder
+    QDir().mkpath(modele);
+    for (const QString& f : QDir(d.path()).entryList(QDir::Files)) QFile::copy(d.path() + "/" + f, modele + "/" + f);
+    Station({"sauver", modele + "/Lycee.TVL", "aucune", "1"}, &code);
+    ASSERT_EQ(code, 0);
+    const std::string nouveau = Station({"lire", modele + "/Lycee.TVL"});
+    ASSERT_NE(nouveau, ancien);
+    const struct {
+        const char* Etape;
+        int Passage;
+        bool Nouveau;
+        bool Copie; // the copy is tried at this step too
+    } arrets[] = {{"provisoire", 1, false, false}, {"provisoire", 60, false, true}, {"provisoires", 1, false, false},
+                  {"marque", 1, true, true},       {"renomme", 1, true, false},     {"renomme", 75, true, true},
+                  {"renomme", 148, true, false},   {"fin", 1, true, true}};
+    for (const auto& a : arrets) {
+        SCOPED_TRACE(std::string(a.Etape) + " " + std::to_string(a.Passage));
+        const QString essai = d.path() + "/essai" + QString::number(a.Passage) + a.Etape;
+        QDir().mkpath(essai);
+        for (const QString& f : QDir(modele).entryList(QDir::Files)) QFile::remove(essai + "/" + f);
+        for (const QString& f : QDir(d.path()).entryList(QDir::Files)) QFile::copy(d.path() + "/" + f, essai + "/" + f);
+        Station({"sauver", essai + "/Lycee.TVL", a.Etape, QString::number(a.Passage)}, &code);
+        EXPECT_EQ(code, -1); // killed
+        const std::string lu = Station({"lire", essai + "/Lycee.TVL"}, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(lu, a.Nouveau ? nouveau : ancien);
+        const QStringList reste = QDir(essai).entryList(QDir::Files);
+        EXPECT_TRUE(reste.filter(".enr").isEmpty() && reste.filter(".ENREG").isEmpty()) << reste.join(' ').toStdString();
+        if (!a.Copie) continue;
+        // the same step of a copy written over the previous copy; the new copy is what the same
+        // copy gives, not interrupted, from a duplicate of the folder
+        const QString copie = essai + "/Copie.TVL";
+        Station({"copier", essai + "/Lycee.TVL", copie, "aucune", "1"}, &code);
+        ASSERT_EQ(code, 0);
+        const std::string copieAvant = Station({"lire", copie});
+        const QString double_ = essai + "-double";
+        QDir().mkpath(double_);
+        for (const QString& f : QDir(essai).entryList(QDir::Files)) QFile::copy(essai + "/" + f, double_ + "/" + f);
+        Station({"copier", double_ + "/Lycee.TVL", double_ + "/Copie.TVL", "aucune", "1"}, &code);
+        const std::string copieNouvelle = Station({"lire", double_ + "/Copie.TVL"});
+        ASSERT_NE(copieNouvelle, copieAvant);
+        Station({"copier", essai + "/Lycee.TVL", copie, a.Etape, QString::number(a.Passage)}, &code);
+        EXPECT_EQ(code, -1);
+        const std::string copieApres = Station({"lire", copie}, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(copieApres == (a.Nouveau ? copieNouvelle : copieAvant));
+    }
+}
+
+// On a full disk the save fails, says so and keeps the last saved base whole; the changes stay
+// in memory, to be saved once there is room.
+TEST_F(Base, DisquePlein) {
+    QTemporaryDir point;
+    const std::string cible = point.path().toStdString();
+    if (::mount("tavelin-essai", cible.c_str(), "tmpfs", 0, "size=8m") != 0)
+        GTEST_SKIP() << "a small file system cannot be mounted here (mount refused)";
+    struct Demonter {
+        std::string c;
+        ~Demonter() { ::umount2(c.c_str(), MNT_DETACH); }
+    } demonter{cible};
+    ASSERT_TRUE(Creer(cible + "/b.TVL"));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    ASSERT_FALSE(BaseModifiee());
+    const std::string sauve = essai_base::Contenu();
+    // fills the disk, then makes the tables far larger than what is left
+    {
+        QFile remplissage(QString::fromStdString(cible + "/remplissage"));
+        ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly));
+        const QByteArray bloc(4096, 'x');
+        while (remplissage.write(bloc) == bloc.size()) {
+        }
+    }
+    QFile::resize(QString::fromStdString(cible + "/remplissage"), QFile(QString::fromStdString(cible + "/remplissage")).size() - 200 * 1024);
+    TUniteTable& u = *UniteParTag(".CDC");
+    std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
+    ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
+    for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
+    ModeFichiersParTable = true;
+    messages.clear();
+    EnregistrerBase(0);
+    EXPECT_TRUE(BaseModifiee());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TrF("TvlFichierEnregistrementEchoue"));
+    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
+    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
+    EXPECT_EQ(essai_base::Contenu(), sauve);
+    FermerBase();
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// A program holding a base on disk, for the crash tests of the base-file layer. One command per
+// run, from its arguments:
+//   creer CHEMIN            a new base filled with the first generation of records, saved
+//   sauver CHEMIN ETAPE N   opens the base, adds a generation of records in memory only, and saves
+//                           it, dying (SIGKILL) at the Nth passage of the save's step ETAPE
+//   copier CHEMIN CIBLE ETAPE N   the same, writing a copy of the base at CIBLE
+//   lire CHEMIN             opens the base and prints its content
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "basefile/ContenuBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EngagementEnregistrement.h"
+#include "basefile/ModulesBasefile.h"
+#include "basefile/OuvertureBase.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+
+namespace {
+
+void MourirA(const std::string& etape, int n) {
+    tvl::EtapeEnregistrement = [etape, n, vus = 0](const char* e) mutable {
+        if (etape == e && ++vus == n) std::raise(SIGKILL);
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables(), tvl::ModulesBasefile()});
+    tvl::EstSuperviseurConnecte = [] { return true; };
+    tvl::NomConnexion = "STATION";
+    tvl::CodeUtilisateurCourant = "ENS";
+    tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    const std::string cmd = argv[1];
+    const std::string chemin = argv[2];
+    tvl::ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(chemin);
+    };
+    tvl::DemanderOuiNonFichier = [](const std::string&, const std::string&) { return true; };
+    tvl::DemanderOuiNonAnnulerFichier = [](const std::string&) { return tvl::Reponse3::Non; };
+    int code = 0;
+    if (cmd == "creer") {
+        if (!tvl::EnregistrerNouvelleBaseSous(false, true)) return 1;
+        essai_base::Remplir(1);
+        tvl::EnregistrerBase(0);
+        code = tvl::BaseModifiee() ? 1 : 0;
+    } else if (cmd == "lire") {
+        if (!tvl::OuvrirBase(chemin, false)) return 1;
+        std::cout << essai_base::Contenu();
+    } else if ((cmd == "sauver" && argc >= 5) || (cmd == "copier" && argc >= 6)) {
+        if (!tvl::OuvrirBase(chemin, false)) return 1;
+        // changes made in memory only, as in a base read from an older file: the save carries them
+        tvl::ModeFichiersParTable = false;
+        essai_base::Remplir(2);
+        tvl::ModeFichiersParTable = true;
+        if (cmd == "sauver") {
+            MourirA(argv[3], std::atoi(argv[4]));
+            tvl::EnregistrerBase(0);
+            code = tvl::BaseModifiee() ? 1 : 0;
+        } else {
+            MourirA(argv[4], std::atoi(argv[5]));
+            code = tvl::CopierBaseSous(argv[3], false, false) ? 0 : 1;
+        }
+        tvl::EtapeEnregistrement = nullptr;
+    } else {
+        return 2;
+    }
+    tvl::FermerBase();
+    tvl::FinaliserModules();
+    return code;
+}
