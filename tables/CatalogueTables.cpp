@@ -5,8 +5,15 @@
 
 #include "tables/ShortString.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/TvlChoixReponse.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationsInternet.h"
 
 namespace tvl {
 
@@ -177,8 +184,6 @@ struct Connu {
 constexpr VersionFichier kToutes{0, 0, 0, 0};
 constexpr VersionFichier kCourante{9, 0, 1, 6};
 constexpr Connu kConnus[] = {
-    {".AUP", 9, 0x6A, 0, kCourante},     {".FCT", 92, 0x5F, 0, kCourante},   {".ENU", 28, 0x23, 0, kCourante},
-    {".IEV", 132, 0x7F, 0, kCourante},   {".ICA", 109, 0x73, 0, kCourante},  {".ILR", 112, 0x75, 0, kCourante},
     {".PER", -1, 0x2E, 0, kCourante},    {".SEQ", -1, 0x4A, 0, kCourante},   {".SAB", -1, 0x3F, 0, kCourante},
     {".RGC", -1, 0x36, 0, kCourante},    {".MEF", -1, 0x1C, 60, kCourante},  {".RCM", -1, 0x1D, 0, kCourante},
     {".RMM", -1, 0x1E, 0, kCourante},    {".STY", -1, 0x6E, 188, kCourante}, {".ABR", -1, 0x48, 48, {9, 0, 0, 0}},
@@ -260,6 +265,13 @@ void InitialiserCatalogueTables() {
     InitialiserActeursDossier();
     InitialiserFonctions();
     InitialiserChainesTexte();
+    InitialiserAutorisationsProf();
+    InitialiserEnumerations();
+    InitialiserEvenements();
+    InitialiserRelationsInternet();
+    InitialiserCategories();
+    InitialiserChoixReponse();
+    InitialiserJoursFeries();
     const struct {
         const char* Tag;
         TUniteTable& (*Unite)();
@@ -267,6 +279,16 @@ void InitialiserCatalogueTables() {
         {".ADO", UniteActeursDossier},
         {".FCT", UniteFonctions},
         {".TLG", UniteChainesTexte},
+        {".AUP", UniteAutorisationsProf},
+        {".ENU", UniteEnumerations},
+        {".IEV", UniteEvenements},
+        {".IEC", [] () -> TUniteTable& { return UniteRelationsEvenementClasse().Unite; }},
+        {".IEG", [] () -> TUniteTable& { return UniteRelationsEvenementGroupe().Unite; }},
+        {".IEP", [] () -> TUniteTable& { return UniteRelationsEvenementProfesseur().Unite; }},
+        {".IRC", [] () -> TUniteTable& { return UniteRelationsInfoDiverseClasse().Unite; }},
+        {".ICA", UniteCategories},
+        {".ILR", UniteChoixReponse},
+        {".JFE", UniteJoursFeries},
     };
     for (const EntreeCatalogue& e : kOrdre) {
         TUniteTable* unite = nullptr;
@@ -284,6 +306,13 @@ void InitialiserCatalogueTables() {
 void FinaliserCatalogueTables() {
     UnitesParPosition.clear();
     while (!Substituts.empty()) Substituts.pop_back();
+    FinaliserJoursFeries();
+    FinaliserChoixReponse();
+    FinaliserCategories();
+    FinaliserRelationsInternet();
+    FinaliserEvenements();
+    FinaliserEnumerations();
+    FinaliserAutorisationsProf();
     FinaliserChainesTexte();
     FinaliserFonctions();
     FinaliserActeursDossier();

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -15,8 +16,24 @@ std::function<bool()> EstSuperviseurConnecte;
 std::function<bool(int)> EstTableNonSelectionnee;
 bool ModeTransfert = false;
 std::function<void(int, uint32_t, uint32_t)> AjouterCorrespondanceIdent;
+std::function<bool(int)> EstTableSelectionnee;
+std::function<void(uint32_t)> NoterDifferenceImportPartiel;
+std::function<bool()> CorrespondanceIdentExiste;
+std::function<bool(const std::string&, uint32_t&)> TraduireIdentParCorrespondance;
+std::function<uint16_t()> NumeroIdentificationBaseCourante;
+AttenteTables FenetreAttenteTables;
 
 uint32_t& CompteurIdent(int emplacement) { return CompteursIdents[NumeroBaseCourante][emplacement]; }
+
+uint32_t NumeroDepuisIdentLu(const TableVoisine& table, uint32_t ident) {
+    if (ident == 0) return 0;
+    if (CorrespondanceIdentExiste() && !TraduireIdentParCorrespondance(table.Tag, ident)) return 0;
+    return table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
+}
+
+uint32_t IdentPourDisque(const TableVoisine& table, uint32_t numero) {
+    return numero != 0 && table.IdentDe ? table.IdentDe(numero) : 0;
+}
 
 namespace {
 auto Cle(const VersionFichier& v) { return std::make_tuple(v.Majeure, v.Mineure, v.Revision, v.Construction); }
@@ -58,11 +75,21 @@ void ReinitialiserCrochetsTables() {
     std::memset(CompteursIdents, 0, sizeof CompteursIdents);
     VersionFichierLu = VersionFichier{};
     MarquerBaseModifiee = [] {};
-    TraduireCleTable = [](const std::string& cle) { return cle; };
+    // The dictionary's text; the key itself for a key it does not hold.
+    TraduireCleTable = [](const std::string& cle) {
+        std::string texte = Traduire(cle);
+        return texte.empty() ? cle : texte;
+    };
     EstSuperviseurConnecte = [] { return false; };
     EstTableNonSelectionnee = [](int) { return false; };
     ModeTransfert = false;
     AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
+    EstTableSelectionnee = [](int) { return false; };
+    NoterDifferenceImportPartiel = [](uint32_t) {};
+    CorrespondanceIdentExiste = [] { return false; };
+    TraduireIdentParCorrespondance = [](const std::string&, uint32_t&) { return false; };
+    NumeroIdentificationBaseCourante = [] { return uint16_t(0); };
+    FenetreAttenteTables = {};
 }
 
 } // namespace tvl

@@ -47,6 +47,48 @@ extern std::function<bool(int numeroTable)> EstTableNonSelectionnee;
 // A teacher's marks file is being merged into the base.
 extern bool ModeTransfert;
 extern std::function<void(int numeroTable, uint32_t identFichier, uint32_t identBase)> AjouterCorrespondanceIdent;
+// A partial import is running and the table was chosen.
+extern std::function<bool(int numeroTable)> EstTableSelectionnee;
+// Sets a bit of the flag word of the partial import (8: the holidays differ).
+extern std::function<void(uint32_t bit)> NoterDifferenceImportPartiel;
+// The ident correspondence of a running import or transfer: whether there is one, and the ident of
+// the base for an ident read from the file (False when it has none), by the table's tag.
+extern std::function<bool()> CorrespondanceIdentExiste;
+extern std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentParCorrespondance;
+// The identifying number of the current base.
+extern std::function<uint16_t()> NumeroIdentificationBaseCourante;
+
+// The wait window with a counter shown by the changes of many records at once.
+struct AttenteTables {
+    std::function<void(const std::string& texte, uint32_t nombre)> Montrer;
+    std::function<void()> Decompter;
+    std::function<void()> Cacher;
+};
+extern AttenteTables FenetreAttenteTables;
+
+// A table of another subsystem that a table unit refers to by record number in memory and by
+// Ident on disk. Each routine keeps the table's cursor unless it says otherwise; unset routines
+// answer "absent".
+struct TableVoisine {
+    std::string Tag;
+    std::function<uint32_t(uint32_t ident)> NumeroParIdent; // 0 when absent
+    std::function<uint32_t(uint32_t numero)> IdentDe;       // 0 when absent
+    std::function<uint32_t()> NumeroCourant;                // 0 when none
+    std::function<void()> SauverPosition;
+    std::function<void()> RestaurerPosition;
+    std::function<bool(uint32_t numero)> AllerA;            // moves the cursor
+    bool Existe(uint32_t numero) const { return numero != 0 && IdentDe && IdentDe(numero) != 0; }
+};
+// A neighbouring table not installed yet: every record absent.
+inline TableVoisine VoisineAbsente(const char* tag) {
+    TableVoisine t;
+    t.Tag = tag;
+    return t;
+}
+// The record number in this base of an Ident read from a file: translated through the import's
+// correspondence when there is one (0 when it has none), then looked up.
+uint32_t NumeroDepuisIdentLu(const TableVoisine& table, uint32_t ident);
+uint32_t IdentPourDisque(const TableVoisine& table, uint32_t numero);
 
 // The stream of a whole base: bytes read and written in order. A short read fails the load.
 class FluxBase {

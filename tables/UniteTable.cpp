@@ -14,6 +14,7 @@
 namespace tvl {
 
 OperationsReseauTables ReseauTables;
+bool DecodageDepuisFichierTable = false;
 int32_t IndexRegistreTables[kNombreNumerosTables] = {};
 
 void ReinitialiserReseauTables() {
@@ -66,7 +67,9 @@ TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? U
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(NombreUnites) {
     if (NombreUnites >= kMaxUnites) std::abort();
     Unites[NombreUnites++] = this;
-    tamponDisque_.assign(std::max<uint32_t>(d_.TailleDisque, 4), 0);
+    uint32_t taille = std::max<uint32_t>(d_.TailleDisque, 4);
+    for (const DispositionDisque& d : d_.Dispositions) taille = std::max(taille, d.Taille);
+    tamponDisque_.assign(taille, 0);
 }
 
 TUniteTable::~TUniteTable() {
@@ -128,8 +131,12 @@ bool TUniteTable::TrouverParCleFichier(uint32_t cle) {
 
 bool TUniteTable::ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) const {
     if (mode == kOperationSuppression) return true;
-    const DispositionDisque& courante = d_.Dispositions.back();
-    if (courante.Decoder) courante.Decoder(static_cast<const uint8_t*>(disque), memoire, d_);
+    const DispositionDisque& lue = declaree_ ? *declaree_ : d_.Dispositions.back();
+    if (lue.Decoder) {
+        DecodageDepuisFichierTable = true;
+        lue.Decoder(static_cast<const uint8_t*>(disque), memoire, d_);
+        DecodageDepuisFichierTable = false;
+    }
     Entete(memoire).CleFichier = static_cast<int32_t>(cle);
     return true;
 }
@@ -150,8 +157,10 @@ bool TUniteTable::ApresChargementFichiers(bool*) {
 
 void TUniteTable::DeclarerTable() {
     const JeuRappels& r = kRappels[rang_];
+    declaree_ = &DispositionDeclaree();
+    const uint32_t taille = declaree_->Taille ? declaree_->Taille : static_cast<uint32_t>(tamponDisque_.size());
     indexRegistre_ =
-        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(tamponDisque_.size()), d_.Tag,
+        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille), d_.Tag,
                             r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
@@ -166,6 +175,17 @@ const DispositionDisque* TUniteTable::DispositionLue() const {
         if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
     }
     return trouvee && trouvee->Taille ? trouvee : nullptr;
+}
+
+const DispositionDisque& TUniteTable::DispositionDeclaree() const {
+    if (!ConversionEnCours) return d_.Dispositions.back();
+    const DispositionDisque* trouvee = nullptr;
+    for (const DispositionDisque& d : d_.Dispositions) {
+        if (!d.FichierTable) continue;
+        const VersionFichier& v = d.Depuis;
+        if (!trouvee || !EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
+    }
+    return trouvee ? *trouvee : d_.Dispositions.back();
 }
 
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
@@ -195,11 +215,14 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
             }
             if (trouve) {
                 AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+            } else if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) {
+                continue;
             } else if (Creer(memoire.data(), Commande(1, 0))) {
                 AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             }
             continue;
         }
+        if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) continue;
         std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
         StockageAjouterRecord(Table());
         VerifierChargementBase(d_.Tag);
@@ -242,14 +265,16 @@ bool TUniteTable::Chercher(uint32_t index) {
     return StockageStatut == 1;
 }
 
-bool TUniteTable::Creer(const void* memoire, uint32_t commande) {
+bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis) {
     // Opening the bracket may apply other stations' changes through the buffer: copy first.
     std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
+    if (permis && !permis()) return false;
     const uint32_t ident = ++Compteur();
     std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
     Entete(Tampon()).Ident = ident;
+    if (d_.ApresIdent) d_.ApresIdent(Tampon());
     StockageAjouterRecord(Table());
     const bool ok = StockageStatut == 1;
     if (ok) {
@@ -289,12 +314,17 @@ bool TUniteTable::Recrire() {
     return ok;
 }
 
-bool TUniteTable::Supprimer(uint32_t commande) {
+bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avant) {
     TCommandeEnCours cmd(commande);
     SauverPosition();
     TCrochetTable crochet;
     RestaurerPosition();
     if (StockageStatut != 1) return false;
+    if (avant) {
+        const uint32_t numero = StockageNumeroRecordCourant(Table());
+        avant();
+        if (!StockageAllerAuRecord(Table(), numero)) return false;
+    }
     ReseauTables.Signaler(kOperationSuppression, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
     StockageSupprimerRecord(Table());
     const bool ok = StockageStatut == 0;

@@ -6,6 +6,7 @@
 // table's own unit keeps the family's names as thin functions.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -25,7 +26,12 @@ struct DispositionDisque {
     VersionFichier Depuis;
     uint32_t Taille;
     bool (*Decoder)(const uint8_t* disque, void* memoire, const DescriptionTable& d);
+    // False for a layout only ever found in the single-file base, never in a per-table file.
+    bool FichierTable = true;
 };
+
+// Set while a record of a per-table file is decoded (some old layouts are read differently there).
+extern bool DecodageDepuisFichierTable;
 
 struct DescriptionTable {
     std::string Tag;              // ".ADO"
@@ -37,6 +43,7 @@ struct DescriptionTable {
     std::vector<DispositionDisque> Dispositions; // by ascending version; the last is the current one
     void (*Coder)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
     void (*InitialiserChamps)(void* memoire) = nullptr;      // defaults after the zero fill
+    void (*ApresIdent)(void* memoire) = nullptr;             // completes a new record once its ident is given
     uint32_t NombreIndex = 2;                                 // index 1 Ident ... file-key index
     void (*DefinirIndex)(TTableStockage* table) = nullptr;   // the indexes other than Ident and file key
     uint32_t IndexNom = 0;                                    // second search of a transfer, 0: none
@@ -47,6 +54,9 @@ struct DescriptionTable {
     bool (*LectureIgnoree)() = nullptr;
     // False for a table whose records are never merged from a teacher's marks file.
     bool FusionEnTransfert = true;
+    // True when a record read is not to be kept in the table: dropped, or handed to another table.
+    // Rank from 0 and count of the records of this load.
+    bool (*Ecarter)(const void* memoire, uint32_t rang, uint32_t nombre) = nullptr;
     // Ident and file key of a memory record: at offsets 4 and 0 in every table.
 };
 
@@ -105,6 +115,8 @@ public:
     uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * d_.TailleDisque; }
     // Size of a record in a file of the version being read; 0 when no layout is known for it.
     const DispositionDisque* DispositionLue() const;
+    // The layout registered for the per-table files: an older one only while a base is converted.
+    const DispositionDisque& DispositionDeclaree() const;
     void Charger(FluxBase& flux, uint32_t nombre);
     void EcrireEnregistrement(FluxBase& flux);
     void Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents);
@@ -123,10 +135,12 @@ public:
 
     // The change choreography: copy the input, push the command, open the bracket, change, journal,
     // mark the base modified, close, pop.
-    bool Creer(const void* memoire, uint32_t commande);
+    // `permis`, when given, is asked inside the bracket: False creates nothing.
+    bool Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis = {});
     bool Modifier(const void* memoire, uint32_t commande);
     bool ModifierChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille);
-    bool Supprimer(uint32_t commande);
+    // `avant` runs once the record is found again inside the bracket, before its deletion is journalled.
+    bool Supprimer(uint32_t commande, const std::function<void()>& avant = {});
     // Opens one bracket around the defaults when the table is empty.
     void CreerParDefaut(uint32_t commande, void (*creer)());
 
@@ -145,11 +159,32 @@ private:
     std::unique_ptr<TPile> pile_;
     std::vector<uint8_t> tamponDisque_;
     int32_t indexRegistre_ = 0;
+    const DispositionDisque* declaree_ = nullptr;
     int rang_;
 };
 
 // Every unit built so far, by rank of construction.
 TUniteTable* UniteDeRang(int rang);
+
+// Every record of the table in record-number order, each made current, until the action answers
+// True; the records are listed first, so the action may delete the current one. Cursor kept.
+inline bool ParcourirNumeros(TTableStockage* table, const std::function<bool()>& action) {
+    if (!table) return false;
+    return StockageParcourirAvecMethodes(table, 0, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
+}
+
+// The number of records a walk of the family's form (callback, data) visits.
+template <class Parcours>
+uint32_t CompterParcours(Parcours&& parcourir) {
+    uint32_t n = 0;
+    parcourir(
+        [](void* p) {
+            ++*static_cast<uint32_t*>(p);
+            return false;
+        },
+        &n);
+    return n;
+}
 
 // Typed access to the current record of a unit.
 template <class T>
@@ -166,5 +201,45 @@ void DecrireEnregistrement(DescriptionTable& d) {
     static_assert(sizeof(T) % 2 == 0);
     d.TailleMemoire = sizeof(T);
 }
+
+// The routines of the family that every table has under its own table word (Enumerations...), as
+// thin functions over its unit.
+#define TVL_DECLARER_FAMILLE(Mot)                                                   \
+    void Mot##LibererTable();                                                       \
+    void Mot##DefinirTable();                                                       \
+    void Mot##SauverPosition();                                                     \
+    void Mot##RestaurerPosition();                                                  \
+    bool Mot##TrouverParCleFichier(uint32_t cle);                                   \
+    void Mot##DeclarerTable();                                                      \
+    uint32_t Mot##Compter();                                                        \
+    uint32_t Mot##TailleSurDisque(uint32_t nombre);                                 \
+    void Mot##Charger(FluxBase& flux, uint32_t nombre);                             \
+    void Mot##Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents);     \
+    void Mot##AjusterDernierIdent();                                                \
+    bool Mot##TrouverParIdent(uint32_t ident);                                      \
+    bool Mot##ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode); \
+    bool Mot##ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode);  \
+    bool Mot##ApresChargementFichiers(bool* suspendu);
+
+#define TVL_DEFINIR_FAMILLE(Mot, unite)                                                                      \
+    void Mot##LibererTable() { (unite).LibererTable(); }                                                     \
+    void Mot##DefinirTable() { (unite).DefinirTable(); }                                                     \
+    void Mot##SauverPosition() { (unite).SauverPosition(); }                                                 \
+    void Mot##RestaurerPosition() { (unite).RestaurerPosition(); }                                           \
+    bool Mot##TrouverParCleFichier(uint32_t cle) { return (unite).TrouverParCleFichier(cle); }               \
+    void Mot##DeclarerTable() { (unite).DeclarerTable(); }                                                   \
+    uint32_t Mot##Compter() { return (unite).Compter(); }                                                    \
+    uint32_t Mot##TailleSurDisque(uint32_t nombre) { return (unite).TailleSurDisque(nombre); }               \
+    void Mot##Charger(FluxBase& flux, uint32_t nombre) { (unite).Charger(flux, nombre); }                    \
+    void Mot##Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { (unite).Enregistrer(flux, idents); } \
+    void Mot##AjusterDernierIdent() { (unite).AjusterDernierIdent(); }                                       \
+    bool Mot##TrouverParIdent(uint32_t ident) { return (unite).TrouverParIdent(ident); }                    \
+    bool Mot##ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) {          \
+        return (unite).ConvertirDepuisDisque(disque, memoire, cle, mode);                                    \
+    }                                                                                                        \
+    bool Mot##ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) {            \
+        return (unite).ConvertirVersDisque(memoire, disque, cle, mode);                                      \
+    }                                                                                                        \
+    bool Mot##ApresChargementFichiers(bool* suspendu) { return (unite).ApresChargementFichiers(suspendu); }
 
 } // namespace tvl

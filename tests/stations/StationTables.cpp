@@ -19,6 +19,8 @@
 #include "tables/ModulesTables.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlEnumerations.h"
 
 namespace {
 
@@ -107,6 +109,27 @@ int main() {
             reponse = tvl::CreerFonction(Espaces(nom), true) ? "ok" : "ko";
         } else if (cmd == "fonctions") {
             reponse = std::to_string(tvl::FonctionsCompter());
+        } else if (cmd == "enumeration") {
+            std::string libelle;
+            int genre = 0;
+            in >> libelle >> genre;
+            reponse = tvl::CreerEnumeration(Espaces(libelle), static_cast<uint8_t>(genre)) ? "ok" : "ko";
+        } else if (cmd == "enumerations") {
+            std::ostringstream s;
+            s << tvl::EnumerationsCompter();
+            tvl::UniteEnumerations().Parcourir(2, [&] {
+                s << ' ' << int(tvl::EnumerationCourante().Genre) << ':' << tvl::EnumerationCourante().Libelle.Texte();
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "jourferie") {
+            double debut = 0, fin = 0;
+            in >> debut >> fin;
+            reponse = tvl::AjouterJourFerie(debut) && (fin == debut || tvl::AjouterJourFerie(fin)) ? "ok" : "ko";
+        } else if (cmd == "ferie") {
+            double date = 0;
+            in >> date;
+            reponse = tvl::EstJourFerie(date) ? "oui" : "non";
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

@@ -10,8 +10,15 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/TvlChoixReponse.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationsInternet.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
 
@@ -26,6 +33,9 @@ struct Profil {
     // The sample j made to collide with sample i on a unique key other than Ident; null when the
     // table has none.
     void (*Doublon)(int i, void* memoire);
+    // The tables a record refers to, in place for the test and given back after it.
+    void (*Preparer)() = nullptr;
+    void (*Rendre)() = nullptr;
 };
 
 void EchantillonActeur(int i, void* m) {
@@ -56,11 +66,119 @@ void EchantillonOpaque(int i, void* m) {
     for (uint32_t k = 8; k < taille; ++k) o[k] = static_cast<uint8_t>(i * 31 + k);
 }
 
+void EchantillonProfil(int i, void* m) {
+    auto& r = *static_cast<AutorisationProfesseur*>(m);
+    r.Libelle.Affecter("profil " + std::to_string(i));
+    r.HorsLigne[12] = uint8_t(i);
+    r.ModeEnseignant[55] = uint8_t(i + 1);
+    std::memcpy(r.Web + 20, &i, 4);
+}
+void DoublonProfil(int i, void* m) { static_cast<AutorisationProfesseur*>(m)->Libelle.Affecter("PROFIL " + std::to_string(i)); }
+void EchantillonEnumeration(int i, void* m) {
+    auto& r = *static_cast<Enumeration*>(m);
+    r.Libelle.Affecter("libell\xE9 " + std::to_string(i));
+    r.Genre = uint8_t(i % 2 * 3);
+}
+void DoublonEnumeration(int i, void* m) {
+    EchantillonEnumeration(i, m);
+    static_cast<Enumeration*>(m)->Libelle.Affecter("LIBELL\xC9 " + std::to_string(i));
+}
+void EchantillonEvenement(int i, void* m) {
+    auto& r = *static_cast<Evenement*>(m);
+    r.Titre.Affecter("sortie " + std::to_string(i));
+    r.DateDebut = 46000 + i;
+    r.DateFin = 46001 + i;
+    r.HeureDebut = 0.25 * i;
+    r.HeureFin = 0.5;
+    r.SansHoraire = uint8_t(i % 2);
+    r.Couleur = 0x00123456u + i;
+    r.Commentaire.Affecter(std::string(200, char('a' + i)));
+    r.Publie = 1;
+}
+void EchantillonRelation(int i, void* m) {
+    auto& r = *static_cast<RelationInternet*>(m);
+    r.A = uint32_t(i);
+    r.B = uint32_t(10 + i);
+}
+void DoublonRelation(int i, void* m) { EchantillonRelation(i, m); }
+void EchantillonCategorie(int i, void* m) {
+    auto& r = *static_cast<Categorie*>(m);
+    r.Nom.Affecter("cat\xE9gorie " + std::to_string(i));
+    r.Code.Affecter("code " + std::to_string(i));
+    r.AvecReponse = uint8_t(i % 2);
+    r.Publiee = 1;
+}
+void DoublonCategorie(int i, void* m) {
+    EchantillonCategorie(i, m);
+    static_cast<Categorie*>(m)->Code.Affecter("autre code");
+    static_cast<Categorie*>(m)->Nom.Affecter("CAT\xC9GORIE " + std::to_string(i));
+}
+void EchantillonChoix(int i, void* m) {
+    auto& r = *static_cast<ChoixReponse*>(m);
+    r.Liste = uint32_t(1 + i % 2);
+    r.RangAffiche = i;
+    r.Texte.Affecter("choix " + std::to_string(i));
+}
+void DoublonChoix(int i, void* m) {
+    EchantillonChoix(i, m);
+    static_cast<ChoixReponse*>(m)->Texte.Affecter("CHOIX " + std::to_string(i));
+}
+void EchantillonJourFerie(int i, void* m) {
+    auto& r = *static_cast<JourFerie*>(m);
+    r.DateDebut = 46000 + 10 * i;
+    r.DateFin = 46002 + 10 * i;
+    r.Libelle.Affecter("cong\xE9 " + std::to_string(i));
+}
+void DoublonJourFerie(int i, void* m) {
+    EchantillonJourFerie(i, m);
+    static_cast<JourFerie*>(m)->DateFin = 46005 + 10 * i;
+}
+
+// A neighbouring table whose record n has the Ident n + 1000.
+TableVoisine Voisine(const char* tag) {
+    TableVoisine t;
+    t.Tag = tag;
+    t.NumeroParIdent = [](uint32_t ident) { return ident > 1000 ? ident - 1000 : 0; };
+    t.IdentDe = [](uint32_t numero) { return numero + 1000; };
+    t.AllerA = [](uint32_t) { return true; };
+    return t;
+}
+TableVoisine VoisineA = Voisine(".AAA"), VoisineB = Voisine(".BBB");
+TableVoisine* AnciennesVoisines[2];
+template <TUniteRelations& (*U)()>
+void PreparerRelations() {
+    AnciennesVoisines[0] = U().A;
+    AnciennesVoisines[1] = U().B;
+    U().A = &VoisineA;
+    U().B = &VoisineB;
+}
+template <TUniteRelations& (*U)()>
+void RendreRelations() {
+    U().A = AnciennesVoisines[0];
+    U().B = AnciennesVoisines[1];
+}
+void PreparerChoix() { TableListesReponses = Voisine(".IEN"); }
+void RendreChoix() { TableListesReponses = VoisineAbsente(".IEN"); }
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
     {".SIT", EchantillonOpaque, nullptr}, // a placeholder of known size
+    {".AUP", EchantillonProfil, DoublonProfil},
+    {".ENU", EchantillonEnumeration, DoublonEnumeration},
+    {".IEV", EchantillonEvenement, nullptr},
+    {".IEC", EchantillonRelation, DoublonRelation, PreparerRelations<UniteRelationsEvenementClasse>,
+     RendreRelations<UniteRelationsEvenementClasse>},
+    {".IEG", EchantillonRelation, DoublonRelation, PreparerRelations<UniteRelationsEvenementGroupe>,
+     RendreRelations<UniteRelationsEvenementGroupe>},
+    {".IEP", EchantillonRelation, DoublonRelation, PreparerRelations<UniteRelationsEvenementProfesseur>,
+     RendreRelations<UniteRelationsEvenementProfesseur>},
+    {".IRC", EchantillonRelation, DoublonRelation, PreparerRelations<UniteRelationsInfoDiverseClasse>,
+     RendreRelations<UniteRelationsInfoDiverseClasse>},
+    {".ICA", EchantillonCategorie, DoublonCategorie},
+    {".ILR", EchantillonChoix, DoublonChoix, PreparerChoix, RendreChoix},
+    {".JFE", EchantillonJourFerie, DoublonJourFerie},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
@@ -70,8 +188,12 @@ protected:
         u = UniteParTag(GetParam().Tag);
         ASSERT_NE(u, nullptr);
         u->DefinirTable();
+        if (GetParam().Preparer) GetParam().Preparer();
     }
-    void TearDown() override { essai::RendreBase(); }
+    void TearDown() override {
+        if (GetParam().Rendre) GetParam().Rendre();
+        essai::RendreBase();
+    }
     std::vector<uint8_t> Echantillon(int i) {
         std::vector<uint8_t> m(u->Description().TailleMemoire);
         u->InitialiserEnregistrement(m.data());

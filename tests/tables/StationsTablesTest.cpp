@@ -40,10 +40,22 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     ASSERT_EQ(a.Demander("fonction Documentaliste"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("fonctions"), a.Demander("fonctions"));
-    // A station that opens the base afterwards loads the change from the per-table file.
+    // The reference tables: a label and a holiday made on one station, read on the other.
+    ASSERT_EQ(b.Demander("enumeration Redoublant 3"), "ok");
+    ASSERT_EQ(b.Demander("enumeration Cadre 0"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("enumerations"), "2 0:Cadre 3:Redoublant");
+    EXPECT_EQ(a.Demander("enumeration REDOUBLANT 3"), "ko") << "the other station's label holds the key";
+    ASSERT_EQ(a.Demander("jourferie 46010 46011"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("ferie 46011.5"), "oui");
+    EXPECT_EQ(b.Demander("ferie 46012"), "non");
+    // A station that opens the base afterwards loads the changes from the per-table files.
     Station c;
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_NE(c.Demander("acteurs").find(" 4:Infirmier"), std::string::npos);
+    EXPECT_EQ(c.Demander("enumerations"), "2 0:Cadre 3:Redoublant");
+    EXPECT_EQ(c.Demander("ferie 46010"), "oui");
 }
 
 } // namespace

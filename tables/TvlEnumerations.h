@@ -1,0 +1,77 @@
+#pragma once
+// The school-defined pick lists of the pupil and guardian records, one table ordered by kind then
+// label: kind 0 the guardians' social category, 1 and 2 two pairs of pupil fields, 3 the pupil's
+// status. Kind 2 held the pupils' regimes in old bases; they live in the regimes table now.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+struct Enumeration {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<35> Libelle;
+    uint8_t Genre;
+    uint8_t Remplissage[3];
+};
+static_assert(sizeof(Enumeration) == 48 && offsetof(Enumeration, Libelle) == 8 && offsetof(Enumeration, Genre) == 44);
+
+constexpr uint32_t CM_CREER_ENUMERATION_PAR_DEFAUT = 0x80230000;
+constexpr uint32_t CM_CREER_ENUMERATION = 0x80230100;
+constexpr uint32_t CM_MODIFIER_ENUMERATION = 0x80230200;
+constexpr uint32_t CM_MODIFIER_LIBELLE_ENUMERATION = 0x80230201;
+constexpr uint32_t CM_MODIFIER_GENRE_ENUMERATION = 0x80230202;
+constexpr uint32_t CM_SUPPRIMER_ENUMERATION = 0x80230300;
+
+// What the labels need of the pupils, guardians and regimes tables, installed by them.
+struct ElevesPourEnumerations {
+    // Some pupil (or, for kind 0, some guardian) refers to the label through a field of its kind.
+    std::function<bool(uint32_t numero, uint8_t genre)> EstUtilisee;
+    // Clears those fields in every pupil or guardian record holding the label, each rewritten.
+    std::function<void(uint32_t numero, uint8_t genre)> Retirer;
+    // Some pupil's status is that label; for 0, some pupil has no status.
+    std::function<bool(uint32_t numero)> StatutTenu;
+    std::function<bool(const std::string& libelle, uint8_t genreRegime)> CreerRegimeEleve;
+    // Record number of the regime of that label, 0 when none.
+    std::function<uint32_t(const std::string& libelle)> TrouverRegime;
+    // Replaces the label by the regime in the kind-2 fields of the pupils that hold it.
+    std::function<void(uint32_t numero, uint32_t regime)> RemplacerParRegime;
+    std::function<void()> ReinitialiserCriteresExtraction;
+};
+extern ElevesPourEnumerations ElevesEnumerations;
+
+TUniteTable& UniteEnumerations();
+DescriptionTable DescriptionEnumerations();
+Enumeration& EnumerationCourante();
+
+void EnumerationsInitialiserEnregistrement(Enumeration& r);
+void CreerEnumerationsParDefaut();
+TVL_DECLARER_FAMILLE(Enumerations)
+
+bool CreerEnumeration(const std::string& libelle, uint8_t genre);
+bool ModifierLibelleEnumeration(const std::string& libelle);
+void SupprimerEnumeration();
+bool EnumerationEstUtilisee();
+bool EnumerationsTrouverParLibelle(const std::string& libelle, uint8_t genre);
+void EnumerationsPositionnerSurGenre(uint8_t genre);
+bool EnumerationsAllerAuNieme(uint8_t genre, uint32_t n);
+uint32_t EnumerationsPositionPremierDuGenre(uint8_t genre);
+uint32_t EnumerationRangDansGenre();
+uint32_t EnumerationsCompterGenre(uint8_t genre);
+using RappelEnumeration = bool (*)(void* donnees);
+bool EnumerationsParcourir(RappelEnumeration rappel, void* donnees);
+bool StatutEstUtilise(uint32_t numero);
+uint32_t PremierStatutUtilise(const std::vector<uint32_t>& liste, bool& trouve);
+uint32_t EnumerationsCompterStatutsUtilises();
+uint32_t EnumerationsCompterStatutsUtilisesDans(const std::vector<uint32_t>& liste);
+void EnumerationsConvertirRegimes();
+
+void InitialiserEnumerations();
+void FinaliserEnumerations();
+
+} // namespace tvl
