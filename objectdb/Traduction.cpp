@@ -63,11 +63,9 @@ TTableTraductions::TTableTraductions() : TTable(TTraduction::Classe(), nullptr) 
                                      {{TTraduction::kIdRessource, 0, 0}, {TTraduction::kModule, 0, 0}},
                                      ruiCleUniqueSiNonNulle);
     NombreIndexInitiaux = static_cast<int32_t>(ListeIndex.size());
-    recherche_ = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
 }
 
 TTableTraductions::~TTableTraductions() {
-    if (recherche_) recherche_->Relacher();
     TIndex* index0 = Index(NumeroIndex0);
     const uint32_t n = index0 ? NombreArticles : 0;
     for (uint32_t p = 1; p <= n; ++p) {
@@ -79,19 +77,24 @@ TTableTraductions::~TTableTraductions() {
 }
 
 bool TTableTraductions::ChercherParCle(const std::string& cle, uint32_t& ligne) {
-    recherche_->SetString(TTraduction::kCle, cle);
+    // Un article transitoire par recherche : la collecte libère ceux qui lui survivent.
+    TArticle* recherche = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
+    recherche->SetString(TTraduction::kCle, cle);
     uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParCle, resultat);
+    const uint32_t position = ChercherArticle(recherche, IndexParCle, resultat);
+    recherche->Relacher();
     if (resultat != 0) return false;
     ligne = Index(IndexParCle)->LigneEnPosition(position);
     return ligne != kIndiceArticleNul;
 }
 
 bool TTableTraductions::ChercherParIdRessource(int32_t idRessource, ModuleHandle module, uint32_t& ligne) {
-    recherche_->SetInteger(TTraduction::kIdRessource, idRessource);
-    recherche_->SetCardinal(TTraduction::kModule, module);
+    TArticle* recherche = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
+    recherche->SetInteger(TTraduction::kIdRessource, idRessource);
+    recherche->SetCardinal(TTraduction::kModule, module);
     uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParIdRessource, resultat);
+    const uint32_t position = ChercherArticle(recherche, IndexParIdRessource, resultat);
+    recherche->Relacher();
     if (resultat != 0) return false;
     ligne = Index(IndexParIdRessource)->LigneEnPosition(position);
     return ligne != kIndiceArticleNul;

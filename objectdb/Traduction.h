@@ -46,7 +46,6 @@ public:
     uint32_t NombreEntrees();
 
 private:
-    TArticle* recherche_ = nullptr;  // l'article transitoire des recherches
 };
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableLangue {
