@@ -19,7 +19,7 @@ std::function<void(int, uint32_t, uint32_t)> AjouterCorrespondanceIdent;
 std::function<bool(int)> EstTableSelectionnee;
 std::function<void(uint32_t)> NoterDifferenceImportPartiel;
 std::function<bool()> CorrespondanceIdentExiste;
-std::function<bool(const std::string&, uint32_t&)> TraduireIdentParCorrespondance;
+std::function<bool(const std::string&, uint32_t&)> TraduireIdentImporte;
 std::function<uint16_t()> NumeroIdentificationBaseCourante;
 AttenteTables FenetreAttenteTables;
 
@@ -27,7 +27,7 @@ uint32_t& CompteurIdent(int emplacement) { return CompteursIdents[NumeroBaseCour
 
 uint32_t NumeroDepuisIdentLu(const TableVoisine& table, uint32_t ident) {
     if (ident == 0) return 0;
-    if (CorrespondanceIdentExiste() && !TraduireIdentParCorrespondance(table.Tag, ident)) return 0;
+    if (CorrespondanceIdentExiste() && !TraduireIdentImporte(table.Tag, ident)) return 0;
     return table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
 }
 
@@ -87,7 +87,7 @@ void ReinitialiserCrochetsTables() {
     EstTableSelectionnee = [](int) { return false; };
     NoterDifferenceImportPartiel = [](uint32_t) {};
     CorrespondanceIdentExiste = [] { return false; };
-    TraduireIdentParCorrespondance = [](const std::string&, uint32_t&) { return false; };
+    TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
     NumeroIdentificationBaseCourante = [] { return uint16_t(0); };
     FenetreAttenteTables = {};
 }

@@ -54,7 +54,7 @@ extern std::function<void(uint32_t bit)> NoterDifferenceImportPartiel;
 // The ident correspondence of a running import or transfer: whether there is one, and the ident of
 // the base for an ident read from the file (False when it has none), by the table's tag.
 extern std::function<bool()> CorrespondanceIdentExiste;
-extern std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentParCorrespondance;
+extern std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentImporte;
 // The identifying number of the current base.
 extern std::function<uint16_t()> NumeroIdentificationBaseCourante;
 
