@@ -63,11 +63,9 @@ TTableTraductions::TTableTraductions() : TTable(TTraduction::Classe(), nullptr) 
                                      {{TTraduction::kIdRessource, 0, 0}, {TTraduction::kModule, 0, 0}},
                                      ruiCleUniqueSiNonNulle);
     NombreIndexInitiaux = static_cast<int32_t>(ListeIndex.size());
-    recherche_ = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
 }
 
 TTableTraductions::~TTableTraductions() {
-    if (recherche_) recherche_->Relacher();
     TIndex* index0 = Index(NumeroIndex0);
     const uint32_t n = index0 ? NombreArticles : 0;
     for (uint32_t p = 1; p <= n; ++p) {
@@ -78,20 +76,31 @@ TTableTraductions::~TTableTraductions() {
     }
 }
 
+namespace {
+// L'article transitoire d'une recherche, rendu à la fin de celle-ci : un transitoire gardé d'une
+// recherche à l'autre serait ramassé au premier temps mort de la boucle des messages.
+struct Recherche {
+    TArticle* a = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
+    ~Recherche() { a->Relacher(); }
+};
+} // namespace
+
 bool TTableTraductions::ChercherParCle(const std::string& cle, uint32_t& ligne) {
-    recherche_->SetString(TTraduction::kCle, cle);
+    Recherche r;
+    r.a->SetString(TTraduction::kCle, cle);
     uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParCle, resultat);
+    const uint32_t position = ChercherArticle(r.a, IndexParCle, resultat);
     if (resultat != 0) return false;
     ligne = Index(IndexParCle)->LigneEnPosition(position);
     return ligne != kIndiceArticleNul;
 }
 
 bool TTableTraductions::ChercherParIdRessource(int32_t idRessource, ModuleHandle module, uint32_t& ligne) {
-    recherche_->SetInteger(TTraduction::kIdRessource, idRessource);
-    recherche_->SetCardinal(TTraduction::kModule, module);
+    Recherche r;
+    r.a->SetInteger(TTraduction::kIdRessource, idRessource);
+    r.a->SetCardinal(TTraduction::kModule, module);
     uint8_t resultat = 2;
-    const uint32_t position = ChercherArticle(recherche_, IndexParIdRessource, resultat);
+    const uint32_t position = ChercherArticle(r.a, IndexParIdRessource, resultat);
     if (resultat != 0) return false;
     ligne = Index(IndexParIdRessource)->LigneEnPosition(position);
     return ligne != kIndiceArticleNul;

@@ -44,9 +44,6 @@ public:
     // Donne à la ligne son numéro de ressource et son module.
     bool AffecterRessource(uint32_t ligne, int32_t idRessource, ModuleHandle module);
     uint32_t NombreEntrees();
-
-private:
-    TArticle* recherche_ = nullptr;  // l'article transitoire des recherches
 };
 
 class TDictionnaire : public TObjetInterfacable, public INotifiableLangue {

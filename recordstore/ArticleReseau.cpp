@@ -1,5 +1,6 @@
 #include "recordstore/ArticleReseau.h"
 
+#include "objectdb/CustomTable.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "platform/rtl/Exceptions.h"
 #include "recordstore/FormatsSerialisation.h"
@@ -21,7 +22,7 @@ uint32_t LigneDeIdent(TCustomTable* table, TypeIdent ident) {
         if (i && ComparerTextes(i->Nom, TArticleReseau::kIndexIdent) == 0) index = i;
     if (!index) return kIndiceArticleNul;
     TArticle* cle = TArticle::CreerTransitoire(t->ClasseArticle, nullptr, kIndiceArticleNul);
-    cle->SetCardinal(TArticleReseau::kChampIdent, ident);
+    static_cast<TArticleReseau*>(cle)->SetIdent(TArticleReseau::kChampIdent, ident);
     uint32_t position = 0;
     bool trouvee = false;
     index->Chercher(cle, position, trouvee);
@@ -29,6 +30,14 @@ uint32_t LigneDeIdent(TCustomTable* table, TypeIdent ident) {
     return trouvee ? index->LigneEnPosition(position) : kIndiceArticleNul;
 }
 } // namespace
+
+TypeIdent TArticleReseau::GetIdent(int32_t n) const {
+    return dynamic_cast<TChampIdent&>(*TableLigne->Champ(n)).GetValeur(Ligne);
+}
+
+void TArticleReseau::SetIdent(int32_t n, TypeIdent valeur) {
+    dynamic_cast<TChampIdent&>(*TableLigne->Champ(n)).SetValeur(Ligne, valeur);
+}
 
 void TArticleReseau::DefinirIndex(TTable& table) const {
     TArticle::DefinirIndex(table);
