@@ -1,5 +1,6 @@
 #include "recordstore/ArticleReseau.h"
 
+#include "objectdb/CustomTable.h"
 #include "objectdb/ProprietesPubliees.h"
 #include "platform/rtl/Exceptions.h"
 #include "recordstore/FormatsSerialisation.h"
@@ -29,6 +30,14 @@ uint32_t LigneDeIdent(TCustomTable* table, TypeIdent ident) {
     return trouvee ? index->LigneEnPosition(position) : kIndiceArticleNul;
 }
 } // namespace
+
+TypeIdent TArticleReseau::GetIdent(int32_t n) const {
+    return TArticle::GetIdent(n);
+}
+
+void TArticleReseau::SetIdent(int32_t n, TypeIdent valeur) {
+    TArticle::SetIdent(n, valeur);
+}
 
 void TArticleReseau::DefinirIndex(TTable& table) const {
     TArticle::DefinirIndex(table);

@@ -25,8 +25,8 @@ public:
     virtual TErreur* ModifierAvecMode(uint8_t mode, TArticle* source);
     virtual TErreur* SupprimerAvecMode(uint8_t mode);
 
-    TypeIdent GetIdent(int32_t n = kChampIdent) const { return TArticle::GetIdent(n); }
-    void SetIdent(int32_t n, TypeIdent valeur) { TArticle::SetIdent(n, valeur); }
+    TypeIdent GetIdent(int32_t n = kChampIdent) const;
+    void SetIdent(int32_t n, TypeIdent valeur);
 
     // The Ident, then the table by reference. Read back, the article designates the row that holds
     // that Ident in the table (none when the table or the Ident is not found).

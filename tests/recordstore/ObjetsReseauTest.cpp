@@ -87,13 +87,14 @@ protected:
     // A new article through TArticleReseau.Creer; its Ident, or 0 when refused.
     static uint32_t Creer(TTableReseau& t, const std::string& nom, uint32_t ident = 0) {
         TArticle* a = TArticle::CreerTransitoire(t.ClasseArticle, nullptr, kIndiceArticleNul);
-        static_cast<TArticleReseau*>(a)->SetIdent(TArticleReseau::kChampIdent, ident);
+        auto* r = static_cast<TArticleReseau*>(a);
+        r->SetIdent(TArticleReseau::kChampIdent, ident);
         a->SetString(1, nom);
         TErreur* e = a->Creer(&t);
-        const uint32_t r = e ? 0 : static_cast<TArticleReseau*>(a)->GetIdent();
+        const uint32_t resultat = e ? 0 : r->GetIdent();
         delete e;
         a->Relacher();
-        return r;
+        return resultat;
     }
     // A declaration list with storage, as a peer's list arrives: written by one side, read here.
     static std::unique_ptr<TDeclarationObjetsReseau> Transmise(TDeclarationObjetsReseau* source) {
@@ -247,7 +248,7 @@ TEST_F(ObjetsReseau, ArticleRelusParSonIdentDansSaTable) {
     ASSERT_TRUE(Reussi(t->ArticleDeNumero(1)->Supprimer()));  // rows no longer follow Idents
     Creer(*t, "d");  // Ident 4 reuses row 0
     TArticle* d = t->ArticleDeNumero(1);
-    ASSERT_EQ(d->GetIdent(0), 4u);
+    ASSERT_EQ(static_cast<TArticleReseau*>(d)->GetIdent(), 4u);
 
     rtl::MemoryStream flux;
     TBinaryFormatter f(&flux);
