@@ -240,8 +240,15 @@ template <class C> C& TArticle::Colonne(int32_t n) const {
     return c->ClassType() == C::Classe() ? static_cast<C&>(*c) : dynamic_cast<C&>(*c);
 }
 
-uint32_t TArticle::GetCardinal(int32_t n) const { return Colonne<TChampCardinal>(n).GetValeur(Ligne); }
-void TArticle::SetCardinal(int32_t n, uint32_t v) { Colonne<TChampCardinal>(n).SetValeur(Ligne, v); }
+// Un ident est un cardinal : ses colonnes se lisent et s'écrivent aussi par ces accesseurs.
+uint32_t TArticle::GetCardinal(int32_t n) const {
+    if (TableLigne->Champ(n)->ClassType() == TChampIdent::Classe()) return Colonne<TChampIdent>(n).GetValeur(Ligne);
+    return Colonne<TChampCardinal>(n).GetValeur(Ligne);
+}
+void TArticle::SetCardinal(int32_t n, uint32_t v) {
+    if (TableLigne->Champ(n)->ClassType() == TChampIdent::Classe()) return Colonne<TChampIdent>(n).SetValeur(Ligne, v);
+    Colonne<TChampCardinal>(n).SetValeur(Ligne, v);
+}
 uint32_t TArticle::GetIdent(int32_t n) const { return Colonne<TChampIdent>(n).GetValeur(Ligne); }
 void TArticle::SetIdent(int32_t n, uint32_t v) { Colonne<TChampIdent>(n).SetValeur(Ligne, v); }
 int32_t TArticle::GetInteger(int32_t n) const { return Colonne<TChampInteger>(n).GetValeur(Ligne); }
