@@ -76,4 +76,14 @@ using TArrayOfIConnecteurDeDonnee = std::vector<IConnecteurDeDonnee*>;
 
 void InitialiserDeclarationsReseau();
 
+// The four interfaces that every network object answers, for the network bases and tables alike.
+template <class T> bool InterfaceObjetReseau(T* objet, const TGUID& iid, void** sortie) {
+    if (iid == ISerializable::IID) *sortie = static_cast<ISerializable*>(objet);
+    else if (iid == IObjetReseau::IID) *sortie = static_cast<IObjetReseau*>(objet);
+    else if (iid == ISerializableParReference::IID) *sortie = static_cast<ISerializableParReference*>(objet);
+    else if (iid == ISerializableDeclaration::IID) *sortie = static_cast<ISerializableDeclaration*>(objet);
+    else return false;
+    return true;
+}
+
 } // namespace tvl

@@ -80,22 +80,7 @@ void TTableReseau::LireDeclaration(IFormatter* f) {
 }
 
 bool TTableReseau::GetInterface(const TGUID& iid, void** sortie) noexcept {
-    if (iid == ISerializable::IID) {
-        *sortie = static_cast<ISerializable*>(this);
-        return true;
-    }
-    if (iid == IObjetReseau::IID) {
-        *sortie = static_cast<IObjetReseau*>(this);
-        return true;
-    }
-    if (iid == ISerializableParReference::IID) {
-        *sortie = static_cast<ISerializableParReference*>(this);
-        return true;
-    }
-    if (iid == ISerializableDeclaration::IID) {
-        *sortie = static_cast<ISerializableDeclaration*>(this);
-        return true;
-    }
+    if (InterfaceObjetReseau(this, iid, sortie)) return true;
     return TTable::GetInterface(iid, sortie);
 }
 
