@@ -266,7 +266,7 @@ TEST_F(ObjetsReseau, ArticleRelusParSonIdentDansSaTable) {
     // an Ident that the table no longer holds designates no row
     ASSERT_TRUE(Reussi(t->ArticleDeNumero(3)->Supprimer()));
     flux.SetPosition(0);
-    f.LireObjet(nullptr);
+    std::unique_ptr<TObjet> passe(f.LireObjet(nullptr));
     std::unique_ptr<TObjet> l3(f.LireObjet(nullptr));
     EXPECT_EQ(Transtyper<TArticleReseau>(l3.get())->Ligne, kIndiceArticleNul);
 }
