@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tvl::win {
 
@@ -169,13 +170,30 @@ int ComparerNiveaux(const unsigned char* a, std::size_t na, const unsigned char*
     return 0;
 }
 
+// Length of the common byte prefix of a and b, eight bytes at a time.
+std::size_t PrefixeCommun(const unsigned char* a, const unsigned char* b, std::size_t n) noexcept {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y) break;
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+// Equal bytes give equal collation elements on every level, a ligature included (both sides expand
+// it alike), so a common byte prefix is skipped on every level; past it, the first level runs byte
+// against byte until a ligature differs from its counterpart.
 int Comparer(std::string_view a, std::string_view b, int niveaux) noexcept {
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    // Fast first level while neither side holds a ligature.
-    std::size_t i = 0;
+    const std::size_t premier = PrefixeCommun(pa, pb, n);
+    std::size_t i = premier;
     for (; i < n; ++i) {
+        if (pa[i] == pb[i]) continue;
         const Poids& x = kTable.poids[pa[i]];
         const Poids& y = kTable.poids[pb[i]];
         if (x.primaire2 | y.primaire2) break;
@@ -187,10 +205,10 @@ int Comparer(std::string_view a, std::string_view b, int niveaux) noexcept {
         return a.size() < b.size() ? -1 : 1;
     }
     if (i == n) {
-        // Equal on the first level and free of ligatures: accents and case, byte against byte, in
-        // one pass; the first accent difference wins over any case difference.
+        // Equal on the first level, every differing byte free of ligatures: accents and case, byte
+        // against byte, in one pass; the first accent difference wins over any case difference.
         int casse = 0;
-        for (std::size_t k = 0; k < n; ++k) {
+        for (std::size_t k = premier; k < n; ++k) {
             if (pa[k] == pb[k]) continue;
             const Poids& x = kTable.poids[pa[k]];
             const Poids& y = kTable.poids[pb[k]];
@@ -207,6 +225,11 @@ int Comparer(std::string_view a, std::string_view b, int niveaux) noexcept {
 int CompareIgnoreCase1252(std::string_view a, std::string_view b) noexcept { return Comparer(a, b, 2); }
 
 int CompareCase1252(std::string_view a, std::string_view b) noexcept { return Comparer(a, b, 3); }
+
+int CompareLevels1252(std::string_view a, std::string_view b, int levels) noexcept {
+    return ComparerNiveaux(reinterpret_cast<const unsigned char*>(a.data()), a.size(),
+                           reinterpret_cast<const unsigned char*>(b.data()), b.size(), 0, levels);
+}
 
 unsigned char UpperCase1252(unsigned char c) noexcept {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);

@@ -20,6 +20,10 @@ int CompareIgnoreCase1252(std::string_view a, std::string_view b) noexcept;
 // only for identical texts.
 int CompareCase1252(std::string_view a, std::string_view b) noexcept;
 
+// The plain element-by-element walk over `levels` levels (2: case ignored, 3: case significant),
+// without any shortcut: the reference the two compares above must always agree with.
+int CompareLevels1252(std::string_view a, std::string_view b, int levels) noexcept;
+
 // Case mapping of 1252 letters (accented letters, š, œ, ž and ÿ included; ß and µ have no
 // upper case in 1252 and stay).
 unsigned char UpperCase1252(unsigned char c) noexcept;

@@ -87,3 +87,58 @@ TEST(Collation, MajusculesEtMinuscules) {
     EXPECT_EQ(UpperCase1252("\xE9l\xE8ve \x9C\x9A\x9E\xFF\xDF\xB5\xF7"), "\xC9L\xC8VE \x8C\x8A\x8E\x9F\xDF\xB5\xF7");
     EXPECT_EQ(LowerCase1252("\xC9L\xC8VE \x8C\x8A\x8E\x9F\xD7"), "\xE9l\xE8ve \x9C\x9A\x9E\xFF\xD7");
 }
+
+// The shortcuts of the two compares (common prefix skipped, first level byte against byte) against
+// the plain walk, over random texts built to share prefixes and to differ by accent, case, ligature
+// or punctuation only.
+TEST(Collation, RaccourcisContreLeParcoursComplet) {
+    const std::string lettres = "aAeEoOsSyY\xE9\xC9\xE8\xEA\xE0\xC0\xE7\xC7\x9C\x8C\xE6\xC6\xDF\xFF\x9F\x9A\x8A"
+                                " -'\x92\xAD\x96.,0129\xB9\xB2";
+    std::mt19937 gen(20261213);
+    auto texte = [&](int max) {
+        std::string s;
+        const int n = static_cast<int>(gen() % (max + 1));
+        for (int k = 0; k < n; ++k)
+            s.push_back(gen() % 8 == 0 ? static_cast<char>(gen() % 256) : lettres[gen() % lettres.size()]);
+        return s;
+    };
+    // A variant of s: same text with one or two bytes changed, cut or lengthened.
+    auto voisin = [&](std::string s) {
+        const int coups = 1 + static_cast<int>(gen() % 2);
+        for (int c = 0; c < coups; ++c) {
+            switch (gen() % 4) {
+            case 0:
+                if (!s.empty()) s[gen() % s.size()] = lettres[gen() % lettres.size()];
+                break;
+            case 1:
+                if (!s.empty()) {
+                    const auto k = gen() % s.size();
+                    s[k] = static_cast<char>(UpperCase1252(static_cast<unsigned char>(s[k])));
+                }
+                break;
+            case 2: s.resize(s.size() - (s.empty() ? 0 : 1)); break;
+            default: s += texte(3); break;
+            }
+        }
+        return s;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const std::string a = texte(i % 2 ? 24 : 6);
+        const std::string b = gen() % 4 == 0 ? texte(24) : voisin(a);
+        ASSERT_EQ(CompareIgnoreCase1252(a, b), CompareLevels1252(a, b, 2)) << a << " / " << b;
+        ASSERT_EQ(CompareCase1252(a, b), CompareLevels1252(a, b, 3)) << a << " / " << b;
+    }
+    // Equal prefixes longer than a word, then a ligature against its two letters.
+    const std::string p(17, 'x');
+    const std::pair<std::string, std::string> cas[] = {
+        {p + "\x9C", p + "oe"}, {p + "oe", p + "\x9C" "a"}, {p + "\xDF" "a", p + "ssa"}, {p + "\xE6", p + "AE"},
+        {p + "\xE9" + p, p + "e" + p}, {p, p + "\x9C"}, {p + "\xC6" "z", p + "\xE6"},
+    };
+    for (const auto& [a, b] : cas) {
+        for (int niveaux : {2, 3}) {
+            const auto cmp = niveaux == 2 ? &CompareIgnoreCase1252 : &CompareCase1252;
+            EXPECT_EQ(cmp(a, b), CompareLevels1252(a, b, niveaux)) << a << " / " << b;
+            EXPECT_EQ(cmp(b, a), CompareLevels1252(b, a, niveaux)) << b << " / " << a;
+        }
+    }
+}
