@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "Ecran.h"
+#include "SemainesEssai.h"
 #include "controls/VclEdDom.h"
 
 namespace tvl {
 namespace {
 
 using namespace vcl;
+using essai::Texte;
 
 TypeDomaineHebdomadaire Semaines(std::initializer_list<int> semaines) {
     TypeDomaineHebdomadaire d{};
     for (int w : semaines) d.Ajouter(w);
     return d;
 }
-
-std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 
 // Whether the cell of a week shows a pixel of the padlock's golden body.
 bool AvecCadenas(TCustomDomaine& s, const QImage& img, int semaine) {

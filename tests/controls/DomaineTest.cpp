@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "Ecran.h"
+#include "SemainesEssai.h"
 #include "controls/Fantome.h"
 #include "controls/VclEdDom.h"
 #include "controls/VCLEdit.h"
@@ -13,15 +14,9 @@ namespace tvl {
 namespace {
 
 using namespace vcl;
+using essai::Semaines;
+using essai::Texte;
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> plages) {
-    TypeDomaineHebdomadaire d{};
-    for (auto [de, a] : plages)
-        for (int w = de; w <= a; ++w) d.Ajouter(w);
-    return d;
-}
-
-std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 
 struct Selecteur : ::testing::Test {
     std::unique_ptr<TCustomDomaine> s;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Ecran.h"
+#include "SemainesEssai.h"
 #include "controls/Traduction.h"
 #include "controls/VclObDom.h"
 
@@ -12,14 +13,9 @@ namespace tvl {
 namespace {
 
 using namespace vcl;
+using essai::Semaines;
+using essai::Texte;
 
-TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> plages) {
-    TypeDomaineHebdomadaire d{};
-    for (auto [de, a] : plages)
-        for (int w = de; w <= a; ++w) d.Ajouter(w);
-    return d;
-}
-std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 std::string Actif(TCustomDomaine* s) {
     TypeDomaineHebdomadaire d;
     s->LireDomaineActif(d);

@@ -1,0 +1,20 @@
+#pragma once
+// Week sets written as ranges, and their text, for the tests of the week controls.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "foundation/Domaine.h"
+
+namespace tvl::essai {
+
+inline TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int>> plages) {
+    TypeDomaineHebdomadaire d{};
+    for (auto [de, a] : plages)
+        for (int w = de; w <= a; ++w) d.Ajouter(w);
+    return d;
+}
+
+inline std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
+
+} // namespace tvl::essai
