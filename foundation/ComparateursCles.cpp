@@ -141,4 +141,80 @@ int32_t ComparerDomaines(const void* a, const void* b, uint32_t) {
     return (xa & bit) ? -1 : 1;
 }
 
+namespace {
+
+// Up to eight bytes, the first in the highest byte, zeros after a shorter field.
+uint64_t Prefixe(const void* champ, uint32_t taille) {
+    unsigned char o[8] = {};
+    std::memcpy(o, champ, std::min<uint32_t>(taille, 8));
+    uint64_t r = 0;
+    for (unsigned char c : o) r = r << 8 | c;
+    return r;
+}
+
+uint64_t AbregerOctets(const void* champ, uint32_t taille) { return Prefixe(champ, taille); }
+uint64_t AbregerOctetsInverse(const void* champ, uint32_t taille) { return ~Prefixe(champ, taille); }
+uint64_t AbregerOctet(const void* champ, uint32_t) { return Lire<uint8_t>(champ); }
+uint64_t AbregerOctetInverse(const void* champ, uint32_t) { return 255u - Lire<uint8_t>(champ); }
+uint64_t AbregerMot(const void* champ, uint32_t) { return Lire<uint16_t>(champ); }
+uint64_t AbregerCardinal(const void* champ, uint32_t) { return Lire<uint32_t>(champ); }
+uint64_t AbregerCardinalInverse(const void* champ, uint32_t) { return ~Lire<uint32_t>(champ); }
+uint64_t AbregerEntier(const void* champ, uint32_t) { return Lire<uint32_t>(champ) ^ 0x80000000u; }
+
+uint64_t AbregerMemoireParMots(const void* champ, uint32_t taille) {
+    const auto* p = static_cast<const unsigned char*>(champ);
+    const uint64_t premier = Lire<uint32_t>(p);
+    return premier << 32 | (taille >= 8 ? Lire<uint32_t>(p + 4) : 0);
+}
+
+uint64_t AbregerMois(const void* champ, uint32_t) {
+    return uint64_t(MoisAbsolu(Lire<double>(champ))) ^ (uint64_t(1) << 63);
+}
+
+// Weeks 1 to 55 then week 0 from the highest bit down, a held week giving the smaller value.
+uint64_t AbregerDomaines(const void* champ, uint32_t) {
+    uint64_t x = 0;
+    std::memcpy(&x, champ, 7);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x) >> 8;
+    const uint64_t xa = (x >> 1) | ((x & 1) << 55);
+    uint64_t r = 0;
+    for (int k = 0; k < 56; ++k) r |= ((xa >> k) & 1) << (63 - k);
+    return ~r;
+}
+
+uint64_t AbregerChaineCourte(const void* champ, uint32_t taille) {
+    const auto* p = static_cast<const unsigned char*>(champ);
+    std::size_t n = p[0];
+    if (taille > 0) n = std::min<std::size_t>(n, taille - 1);
+    return win::PrimaryPrefix1252(std::string_view(reinterpret_cast<const char*>(p + 1), n));
+}
+
+} // namespace
+
+TFonctionAbreviation AbreviationDe(TFonctionComparaison comparer, uint32_t taille) {
+    struct Paire {
+        TFonctionComparaison comparer;
+        TFonctionAbreviation abreger;
+        uint32_t tailleMin;  // bytes the comparator reads whatever the size
+    };
+    static constexpr Paire kPaires[] = {
+        {ComparerOctets, AbregerOctets, 0},
+        {ComparerOctetsInverse, AbregerOctetsInverse, 0},
+        {ComparerChaineCourte, AbregerChaineCourte, 1},
+        {ComparerOctet, AbregerOctet, 1},
+        {ComparerOctetInverse, AbregerOctetInverse, 1},
+        {ComparerMot, AbregerMot, 2},
+        {ComparerCardinal, AbregerCardinal, 4},
+        {ComparerCardinalInverse, AbregerCardinalInverse, 4},
+        {ComparerEntier, AbregerEntier, 4},
+        {ComparerEntierLongueur, AbregerEntier, 4},
+        {ComparerMemoireParMots, AbregerMemoireParMots, 4},
+        {ComparerMois, AbregerMois, 8},
+        {ComparerDomaines, AbregerDomaines, 7},
+    };
+    for (const Paire& p : kPaires)
+        if (p.comparer == comparer) return taille >= p.tailleMin ? p.abreger : nullptr;
+    return nullptr;
+}
+
 } // namespace tvl

@@ -28,10 +28,15 @@ int32_t ComparerEntierLongueur(const void* a, const void* b, uint32_t taille);
 int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille);
 // n bytes of 64-bit floats, equal within the duration tolerance; the first unequal pair decides.
 int32_t ComparerReels(const void* a, const void* b, uint32_t taille);
-// One pair of ComparerReels, for callers that compare in place.
+// One pair of ComparerReels, for callers that compare in place: equal when the gap is within
+// max(min(|x|, |y|) * 1e-12, 1e-12). The min and max skip a NaN as fmin and fmax do, spelt out so
+// that a sort does not call the library twice per comparison.
 inline int32_t ComparerDeuxReels(double x, double y) {
     const double ecart = std::fabs(x - y);
-    if (ecart <= std::fmax(std::fmin(std::fabs(x), std::fabs(y)) * 1e-12, 1e-12)) return 0;
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double petit = (ay < ax || ax != ax) ? ay : ax;
+    const double relatif = petit * 1e-12;
+    if (ecart <= (relatif > 1e-12 ? relatif : 1e-12)) return 0;
     return x < y ? -1 : 1;
 }
 int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille);
@@ -41,5 +46,13 @@ int32_t ComparerMois(const void* a, const void* b, uint32_t taille);
 // 7-byte week sets (bit n = week n): the earliest week held by one set only decides, -1 when a
 // holds it. Weeks 1 to 55 are looked at first, then week 0, so distinct sets never compare equal.
 int32_t ComparerDomaines(const void* a, const void* b, uint32_t taille);
+
+// A field's abbreviation: 64 bits whose order agrees with the comparator's. When two fields'
+// abbreviations differ, the smaller one's field sorts first; equal abbreviations tell nothing. A sort
+// compares them first and calls the comparator on ties only.
+using TFonctionAbreviation = uint64_t (*)(const void* champ, uint32_t taille);
+// The abbreviation of a comparator for fields of `taille` bytes; nullptr when it has none (the
+// floats, whose tolerance no integer order can follow, and comparators not listed here).
+TFonctionAbreviation AbreviationDe(TFonctionComparaison comparer, uint32_t taille);
 
 } // namespace tvl

@@ -99,6 +99,44 @@ const unsigned char* TOrdreIndex::PremiereEntree(void* noeud, uint32_t niveau) c
     return static_cast<Interne*>(noeud)->premieres.get();
 }
 
+void TOrdreIndex::Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
+                           Feuille* derniere, uint32_t taille) {
+    Vider();
+    if (niveau.empty()) return;
+    premiere_ = premiere;
+    derniere_ = derniere;
+    // Inner nodes three quarters full, as the leaves.
+    uint32_t hauteur = 0;
+    const std::size_t parInterne = kEnfants * 3 / 4;
+    while (niveau.size() > 1) {
+        std::vector<void*> dessus;
+        std::vector<uint32_t> comptesDessus;
+        for (std::size_t i = 0; i < niveau.size(); i += parInterne) {
+            std::size_t fin = std::min(niveau.size(), i + parInterne);
+            // A last node of one child would be legal but useless: it takes one more.
+            if (niveau.size() - fin == 1) ++fin;
+            Interne* n = NouvelInterne();
+            uint32_t total = 0;
+            for (std::size_t k = i; k < fin; ++k) {
+                n->enfants[n->n] = niveau[k];
+                n->comptes[n->n] = comptes[k];
+                std::memcpy(PremiereDe(n, n->n), PremiereEntree(niveau[k], hauteur), taille_entree_);
+                total += comptes[k];
+                ++n->n;
+            }
+            dessus.push_back(n);
+            comptesDessus.push_back(total);
+            i = fin - parInterne;
+        }
+        niveau.swap(dessus);
+        comptes.swap(comptesDessus);
+        ++hauteur;
+    }
+    racine_ = niveau[0];
+    hauteur_ = hauteur;
+    taille_ = taille;
+}
+
 TOrdreIndex::Feuille* TOrdreIndex::Descendre(uint32_t rang, uint32_t& dans, Pas* chemin) const {
     void* noeud = racine_;
     uint32_t r = rang;

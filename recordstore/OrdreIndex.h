@@ -39,6 +39,11 @@ public:
     // Replaces the whole order; cle(numero) gives each number's key bytes, asked in position order.
     template <typename FonctionCle>
     void Construire(const std::vector<uint32_t>& ordre, FonctionCle&& cle);
+    // Replaces the whole order with `nombre` entries: entree(numero, cle) is called once per position,
+    // in position order, and sets the entry's number and a pointer to its key bytes. The entries
+    // being replaced stay readable through a Lecteur until the last call: a merge feeds on them.
+    template <typename Entree>
+    void ConstruireAvec(uint32_t nombre, Entree&& entree);
     // Appends every number in position order.
     void Extraire(std::vector<uint32_t>& ordre) const;
 
@@ -82,6 +87,10 @@ private:
         return i->premieres.get() + std::size_t(k) * taille_entree_;
     }
     const unsigned char* PremiereEntree(void* noeud, uint32_t niveau) const;
+    // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
+    // the inner levels over the leaves.
+    void Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
+                   Feuille* derniere, uint32_t taille);
     Feuille* NouvelleFeuille() const;
     Interne* NouvelInterne() const;
     void Liberer(void* noeud, uint32_t niveau);
@@ -106,59 +115,77 @@ private:
     // The leaf of the last position read and the rank of its first entry (nullptr: none).
     mutable Feuille* cacheFeuille_ = nullptr;
     mutable uint32_t cacheDebut_ = 0;
+
+public:
+    // Reads the entries in position order, leaf by leaf; any change to the order ends its use.
+    class Lecteur {
+    public:
+        bool Fini() const { return feuille_ == nullptr; }
+        uint32_t Numero() const { return TOrdreIndex::Numero(e_); }
+        const unsigned char* Cle() const { return e_ + 4; }
+        void Avancer() {
+            if (++k_ < feuille_->n) {
+                e_ += taille_entree_;
+                return;
+            }
+            feuille_ = feuille_->suiv;
+            k_ = 0;
+            e_ = feuille_ ? feuille_->e.get() : nullptr;
+        }
+
+    private:
+        friend class TOrdreIndex;
+        const Feuille* feuille_ = nullptr;
+        const unsigned char* e_ = nullptr;
+        uint32_t k_ = 0;
+        uint32_t taille_entree_ = 0;
+    };
+    Lecteur Debut() const {
+        Lecteur l;
+        l.feuille_ = taille_ ? premiere_ : nullptr;
+        l.e_ = l.feuille_ ? l.feuille_->e.get() : nullptr;
+        l.taille_entree_ = taille_entree_;
+        return l;
+    }
 };
 
 template <typename FonctionCle>
 void TOrdreIndex::Construire(const std::vector<uint32_t>& ordre, FonctionCle&& cle) {
-    Vider();
-    if (ordre.empty()) return;
-    // Leaves and inner nodes three quarters full: room is left for inserts.
-    const std::size_t parFeuille = std::max<std::size_t>(1, max_feuille_ * 3 / 4);
+    std::size_t k = 0;
+    ConstruireAvec(uint32_t(ordre.size()), [&](uint32_t& numero, const unsigned char*& c) {
+        numero = ordre[k++];
+        c = cle(numero);
+    });
+}
+
+template <typename Entree>
+void TOrdreIndex::ConstruireAvec(uint32_t nombre, Entree&& entree) {
+    // Leaves three quarters full: room is left for inserts.
+    const uint32_t parFeuille = std::max<uint32_t>(1, max_feuille_ * 3 / 4);
     std::vector<void*> niveau;
     std::vector<uint32_t> comptes;
+    niveau.reserve(nombre / parFeuille + 1);
+    comptes.reserve(nombre / parFeuille + 1);
+    Feuille* premiere = nullptr;
     Feuille* prec = nullptr;
-    for (std::size_t i = 0; i < ordre.size(); i += parFeuille) {
-        const std::size_t fin = std::min(ordre.size(), i + parFeuille);
+    for (uint32_t i = 0; i < nombre; i += parFeuille) {
+        const uint32_t n = std::min(nombre - i, parFeuille);
         Feuille* f = NouvelleFeuille();
-        for (std::size_t k = i; k < fin; ++k) Ecrire(EntreeDe(f, uint32_t(k - i)), ordre[k], cle(ordre[k]));
-        f->n = uint32_t(fin - i);
+        for (uint32_t k = 0; k < n; ++k) {
+            uint32_t numero;
+            const unsigned char* cle;
+            entree(numero, cle);
+            Ecrire(EntreeDe(f, k), numero, cle);
+        }
+        f->n = n;
         f->prec = prec;
         if (prec) prec->suiv = f;
-        else premiere_ = f;
+        else premiere = f;
         prec = f;
         niveau.push_back(f);
-        comptes.push_back(f->n);
+        comptes.push_back(n);
     }
-    derniere_ = prec;
-    uint32_t hauteur = 0;
-    const std::size_t parInterne = kEnfants * 3 / 4;
-    while (niveau.size() > 1) {
-        std::vector<void*> dessus;
-        std::vector<uint32_t> comptesDessus;
-        for (std::size_t i = 0; i < niveau.size(); i += parInterne) {
-            std::size_t fin = std::min(niveau.size(), i + parInterne);
-            // A last node of one child would be legal but useless: it takes one more.
-            if (niveau.size() - fin == 1) ++fin;
-            Interne* n = NouvelInterne();
-            uint32_t total = 0;
-            for (std::size_t k = i; k < fin; ++k) {
-                n->enfants[n->n] = niveau[k];
-                n->comptes[n->n] = comptes[k];
-                std::memcpy(PremiereDe(n, n->n), PremiereEntree(niveau[k], hauteur), taille_entree_);
-                total += comptes[k];
-                ++n->n;
-            }
-            dessus.push_back(n);
-            comptesDessus.push_back(total);
-            i = fin - parInterne;
-        }
-        niveau.swap(dessus);
-        comptes.swap(comptesDessus);
-        ++hauteur;
-    }
-    racine_ = niveau[0];
-    hauteur_ = hauteur;
-    taille_ = uint32_t(ordre.size());
+    Installer(niveau, comptes, premiere, prec, nombre);
 }
 
 template <typename Avant>

@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "recordstore/OrdreIndex.h"
 #include "recordstore/Piles.h"
 
@@ -161,9 +163,23 @@ int32_t ComparerCopie(const Index& ix, const unsigned char* copie, const unsigne
     return 0;
 }
 
-const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
+// Two key copies of the index order.
+int32_t ComparerCopies(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    for (const PartieCle& p : ix.Parties) {
+        if (!p.Comparer) continue;
+        const int32_t r = p.Comparer(a + p.DecalageCle, b + p.DecalageCle, p.Taille);
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+void CopierCle(const Index& ix, const unsigned char* rec, unsigned char* cle) {
     for (const PartieCle& p : ix.Parties)
-        if (p.Comparer) std::memcpy(ix.Cle.data() + p.DecalageCle, rec + p.Decalage, p.Taille);
+        if (p.Comparer) std::memcpy(cle + p.DecalageCle, rec + p.Decalage, p.Taille);
+}
+
+const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
+    CopierCle(ix, rec, ix.Cle.data());
     return ix.Cle.data();
 }
 
@@ -219,6 +235,148 @@ void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
     ix.Ordre.Inserer(Chercher(t, ix, i, rec, numero), numero, ExtraireCle(ix, rec));
 }
 
+// The order of (key copy, number) pairs of an index of genre G, for the grouped placing. Each key
+// has 64 bits taken once: a fast key's own bytes (it needs no other copy), else the abbreviation of
+// its first declared part, which agrees with the full compare wherever two of them differ.
+template <Rapide G>
+struct OrdreCopies {
+    static constexpr bool kCleDansAbrege = G != Rapide::Non;
+    const Index& ix;
+    TFonctionAbreviation abreger = nullptr;
+    uint32_t decalage = 0, taille = 0;
+
+    explicit OrdreCopies(const Index& index) : ix(index) {
+        for (const PartieCle& p : ix.Parties) {
+            if (!p.Comparer) continue;
+            abreger = AbreviationDe(p.Comparer, p.Taille);
+            decalage = p.DecalageCle;
+            taille = p.Taille;
+            break;
+        }
+    }
+    uint64_t Abreger(const unsigned char* copie) const {
+        if constexpr (kCleDansAbrege) {
+            uint64_t v = 0;
+            std::memcpy(&v, copie, G == Rapide::Reel ? 8 : 4);
+            return v;
+        } else {
+            return abreger ? abreger(copie + decalage, taille) : 0;
+        }
+    }
+    template <typename T>
+    static T Valeur(uint64_t a) {
+        T v;
+        std::memcpy(&v, &a, sizeof v);
+        return v;
+    }
+    // (a, na) before (b, nb): the key decides, then the number. A float key goes through the
+    // tolerant compare, never through an integer order.
+    bool Avant(uint64_t a, uint32_t na, const unsigned char* ca, uint64_t b, uint32_t nb,
+               const unsigned char* cb) const {
+        int32_t c;
+        if constexpr (G == Rapide::Reel) {
+            c = ComparerDeuxReels(Valeur<double>(a), Valeur<double>(b));
+        } else if constexpr (G == Rapide::Cardinal) {
+            const uint32_t x = Valeur<uint32_t>(a), y = Valeur<uint32_t>(b);
+            c = (y < x) - (x < y);
+        } else if constexpr (G == Rapide::Entier) {
+            const int32_t x = Valeur<int32_t>(a), y = Valeur<int32_t>(b);
+            c = (y < x) - (x < y);
+        } else {
+            if (a != b) return a < b;
+            c = ComparerCopies(ix, ca, cb);
+        }
+        return c < 0 || (c == 0 && na < nb);
+    }
+};
+
+// A scratch array of a grouped placing, left uninitialised. Tens of MiB are touched once: past a few
+// MiB the array asks for huge pages, whose first touch costs about what a small page's does but
+// covers 512 of them.
+template <typename T>
+class Brouillon {
+public:
+    explicit Brouillon(std::size_t n) {
+        constexpr std::size_t kGrandePage = std::size_t(2) << 20;
+        std::size_t octets = std::max<std::size_t>(n * sizeof(T), 1);
+        if (octets >= 4 * kGrandePage) {
+            octets = (octets + kGrandePage - 1) & ~(kGrandePage - 1);
+            p_ = static_cast<T*>(std::aligned_alloc(kGrandePage, octets));
+            if (p_) madvise(p_, octets, MADV_HUGEPAGE);
+        } else {
+            p_ = static_cast<T*>(std::malloc(octets));
+        }
+        if (!p_) throw std::bad_alloc();
+    }
+    ~Brouillon() { std::free(p_); }
+    Brouillon(const Brouillon&) = delete;
+    Brouillon& operator=(const Brouillon&) = delete;
+    T* data() const { return p_; }
+
+private:
+    T* p_;
+};
+
+struct AttenteTriee {
+    uint64_t abrege;
+    uint32_t numero;
+    uint32_t rang;  // of its key copy in the batch
+};
+
+// Sorts the waiting numbers on copies of their keys laid side by side, then rebuilds the order
+// from a merge of those with the placed entries, whose key copies the order holds: each record is
+// read once, to copy its key.
+template <Rapide G>
+void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& attente) {
+    using Ordre = OrdreCopies<G>;
+    const Ordre ordre(ix);
+    const std::size_t K = ix.Cle.size();
+    const std::size_t nombre = attente.size();
+    // A zeroed margin past the last copy, for a comparator that reads more than its declared size.
+    constexpr std::size_t kMarge = 256;
+    Brouillon<unsigned char> cles(Ordre::kCleDansAbrege ? 0 : nombre * K + kMarge);
+    if (!Ordre::kCleDansAbrege) std::memset(cles.data() + nombre * K, 0, kMarge);
+    Brouillon<AttenteTriee> brouillonTri(nombre);
+    AttenteTriee* tri = brouillonTri.data();
+    for (std::size_t r = 0; r < nombre; ++r) {
+        unsigned char court[8];
+        unsigned char* c = Ordre::kCleDansAbrege ? court : cles.data() + r * K;
+        CopierCle(ix, Adresse(t, attente[r]), c);
+        tri[r] = AttenteTriee{ordre.Abreger(c), attente[r], uint32_t(r)};
+    }
+    auto cleDe = [&](const AttenteTriee& a) -> const unsigned char* {
+        if constexpr (Ordre::kCleDansAbrege) return reinterpret_cast<const unsigned char*>(&a.abrege);
+        else return cles.data() + a.rang * K;
+    };
+    std::sort(tri, tri + nombre, [&](const AttenteTriee& a, const AttenteTriee& b) {
+        return ordre.Avant(a.abrege, a.numero, cleDe(a), b.abrege, b.numero, cleDe(b));
+    });
+    TOrdreIndex::Lecteur place = ix.Ordre.Debut();
+    std::size_t j = 0;
+    uint64_t abregePlace = 0;
+    bool abregeAJour = false;
+    ix.Ordre.ConstruireAvec(ix.Ordre.Taille() + uint32_t(nombre), [&](uint32_t& numero, const unsigned char*& cle) {
+        if (j < nombre) {
+            const AttenteTriee& a = tri[j];
+            if (!place.Fini() && !abregeAJour) {
+                abregePlace = ordre.Abreger(place.Cle());
+                abregeAJour = true;
+            }
+            // As a merge of two sorted lists: a waiting entry goes first only when strictly before.
+            if (place.Fini() || ordre.Avant(a.abrege, a.numero, cleDe(a), abregePlace, place.Numero(), place.Cle())) {
+                numero = a.numero;
+                cle = cleDe(a);
+                ++j;
+                return;
+            }
+        }
+        numero = place.Numero();
+        cle = place.Cle();
+        place.Avancer();
+        abregeAJour = false;
+    });
+}
+
 // Places the numbers waiting in index i.
 void Completer(const Table& t, Index& ix, uint32_t i) {
     if (ix.EnAttente.empty()) return;
@@ -228,16 +386,12 @@ void Completer(const Table& t, Index& ix, uint32_t i) {
         for (uint32_t n : attente) Placer(t, ix, i, n);
         return;
     }
-    auto avant = [&](uint32_t a, uint32_t b) {
-        const int32_t c = ComparerCles(ix, Adresse(t, a), Adresse(t, b));
-        return c < 0 || (c == 0 && a < b);
-    };
-    std::sort(attente.begin(), attente.end(), avant);
-    std::vector<uint32_t> places, fusion;
-    ix.Ordre.Extraire(places);
-    fusion.reserve(places.size() + attente.size());
-    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), std::back_inserter(fusion), avant);
-    ix.Ordre.Construire(fusion, [&](uint32_t n) { return ExtraireCle(ix, Adresse(t, n)); });
+    switch (ix.Genre) {
+    case Rapide::Cardinal: PlacerEnGroupe<Rapide::Cardinal>(t, ix, attente); break;
+    case Rapide::Entier: PlacerEnGroupe<Rapide::Entier>(t, ix, attente); break;
+    case Rapide::Reel: PlacerEnGroupe<Rapide::Reel>(t, ix, attente); break;
+    case Rapide::Non: PlacerEnGroupe<Rapide::Non>(t, ix, attente); break;
+    }
 }
 
 void CompleterTout(Table& t) {

@@ -116,6 +116,12 @@ constexpr Table Construire() {
 
 constexpr Table kTable = Construire();
 static_assert(kTable.complete, "every 1252 byte has exactly one place in the order");
+constexpr bool PoidsSurUnOctet() {
+    for (const Poids& w : kTable.poids)
+        if (w.primaire < 1 || w.primaire > 255 || w.primaire2 > 255) return false;
+    return true;
+}
+static_assert(PoidsSurUnOctet(), "every primary weight fits in 1..255: the primary prefix packs one per byte");
 static_assert(kTable.poids['e'].primaire < kTable.poids[0xE9].primaire + 1 &&
               kTable.poids[0xE9].primaire < kTable.poids['f'].primaire, "é sorts with e");
 
@@ -225,6 +231,17 @@ int Comparer(std::string_view a, std::string_view b, int niveaux) noexcept {
 int CompareIgnoreCase1252(std::string_view a, std::string_view b) noexcept { return Comparer(a, b, 2); }
 
 int CompareCase1252(std::string_view a, std::string_view b) noexcept { return Comparer(a, b, 3); }
+
+std::uint64_t PrimaryPrefix1252(std::string_view s) noexcept {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    Curseur c{p, p + s.size()};
+    std::uint64_t r = 0;
+    std::uint16_t prim;
+    std::uint8_t sec, ter;
+    for (int decalage = 56; decalage >= 0 && c.Suivant(prim, sec, ter); decalage -= 8)
+        r |= std::uint64_t(prim) << decalage;
+    return r;
+}
 
 int CompareLevels1252(std::string_view a, std::string_view b, int levels) noexcept {
     return ComparerNiveaux(reinterpret_cast<const unsigned char*>(a.data()), a.size(),

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "foundation/ComparateursCles.h"
 
@@ -100,4 +106,72 @@ TEST(ComparateursCles, Domaines) {
     EXPECT_EQ(ComparerDomaines(d.o, e.o, 7), -1);
     EXPECT_EQ(ComparerDomaines(f.o, e.o, 7), -1);  // week 0 still tells sets apart
     EXPECT_EQ(ComparerDomaines(f.o, g.o, 7), 1);   // ... but after every other week
+}
+
+// The spelt-out min and max of the tolerance behave as fmin and fmax, NaN and infinities included.
+TEST(ComparateursCles, ToleranceDesReelsCommeFminFmax) {
+    auto reference = [](double x, double y) {
+        const double ecart = std::fabs(x - y);
+        if (ecart <= std::fmax(std::fmin(std::fabs(x), std::fabs(y)) * 1e-12, 1e-12)) return 0;
+        return x < y ? -1 : 1;
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double valeurs[] = {0.0, -0.0, 1e-13, -1e-13, 1e-12, 2e-12, 1.0, 1.0 + 1e-13, 1.0 + 1e-11, -1.0,
+                              40000.25, 40000.25 + 3e-8, 40000.25 + 5e-8, 1e300, -1e300, 5e-324, inf, -inf, nan, -nan};
+    for (double x : valeurs)
+        for (double y : valeurs) EXPECT_EQ(ComparerDeuxReels(x, y), reference(x, y)) << x << " " << y;
+}
+
+// Wherever two fields' abbreviations differ, the comparator orders the fields the same way; fields
+// the comparator holds equal have equal abbreviations.
+TEST(ComparateursCles, AbreviationsDAccordAvecLesComparateurs) {
+    std::mt19937 gen(7);
+    // Bytes drawn from a few values so that equal prefixes and equal fields are common.
+    auto champ = [&](uint32_t taille) {
+        std::vector<unsigned char> v(taille);
+        for (auto& c : v) c = "\x00\x01\x7F\x80\xFF\x02"[gen() % 6];
+        return v;
+    };
+    auto nom = [&](uint32_t taille) {
+        std::vector<unsigned char> v(taille);
+        const std::string lettres = "aAeE\xE9\xC9\x9C\x8C\xE6\xDF -0";
+        v[0] = uint8_t(gen() % (taille + 3));  // sometimes past the field: held to it
+        for (uint32_t k = 1; k < taille; ++k) v[k] = uint8_t(lettres[gen() % lettres.size()]);
+        return v;
+    };
+    auto mois = [&](uint32_t) {
+        const double d = double(int(gen() % 2000) - 1000) * 0.75;
+        std::vector<unsigned char> v(8);
+        std::memcpy(v.data(), &d, 8);
+        return v;
+    };
+    using Faire = std::function<std::vector<unsigned char>(uint32_t)>;
+    const std::vector<std::tuple<TFonctionComparaison, uint32_t, Faire>> cas = {
+        {ComparerOctets, 3, champ}, {ComparerOctets, 12, champ}, {ComparerOctetsInverse, 10, champ},
+        {ComparerOctet, 1, champ}, {ComparerOctetInverse, 1, champ}, {ComparerMot, 2, champ},
+        {ComparerCardinal, 4, champ}, {ComparerCardinalInverse, 4, champ}, {ComparerEntier, 4, champ},
+        {ComparerEntierLongueur, 4, champ}, {ComparerMemoireParMots, 6, champ},
+        {ComparerMemoireParMots, 12, champ}, {ComparerMois, 8, mois}, {ComparerDomaines, 7, champ},
+        {ComparerChaineCourte, 6, nom}, {ComparerChaineCourte, 21, nom},
+    };
+    for (const auto& [comparer, taille, faire] : cas) {
+        const TFonctionAbreviation abreger = AbreviationDe(comparer, taille);
+        ASSERT_NE(abreger, nullptr) << taille;
+        for (int i = 0; i < 20000; ++i) {
+            const auto a = faire(taille), b = faire(taille);
+            const int32_t c = comparer(a.data(), b.data(), taille);
+            const uint64_t x = abreger(a.data(), taille), y = abreger(b.data(), taille);
+            if (c == 0) {
+                ASSERT_EQ(x, y) << taille;
+            }
+            if (x != y) {
+                ASSERT_EQ(c < 0, x < y) << taille;
+            }
+        }
+    }
+    // None where no integer order follows the comparator, or where the field is shorter than it reads.
+    EXPECT_EQ(AbreviationDe(ComparerReels, 8), nullptr);
+    EXPECT_EQ(AbreviationDe(ComparerReelsCroissants, 8), nullptr);
+    EXPECT_EQ(AbreviationDe(ComparerCardinal, 2), nullptr);
+    EXPECT_EQ(AbreviationDe(ComparerChaineCourte, 0), nullptr);
 }

@@ -142,3 +142,41 @@ TEST(Collation, RaccourcisContreLeParcoursComplet) {
         }
     }
 }
+
+// The primary prefix: eight first-level weights, ligatures as two letters, shorter texts padded.
+// Wherever two prefixes differ they order the texts as both compares do; texts equal without case
+// share their prefix.
+TEST(Collation, PrefixePrimaireDAccordAvecLaComparaison) {
+    EXPECT_EQ(PrimaryPrefix1252(""), 0u);
+    EXPECT_EQ(PrimaryPrefix1252("\x9C"), PrimaryPrefix1252("oe"));
+    EXPECT_EQ(PrimaryPrefix1252("\xDF" "a"), PrimaryPrefix1252("SSA"));
+    EXPECT_EQ(PrimaryPrefix1252("\xE9l\xE8ve"), PrimaryPrefix1252("ELEVE"));
+    EXPECT_LT(PrimaryPrefix1252("ab"), PrimaryPrefix1252("ab "));
+    EXPECT_EQ(PrimaryPrefix1252("abcdefgh"), PrimaryPrefix1252("abcdefghij"));  // eight elements only
+    EXPECT_EQ(PrimaryPrefix1252("abcdefg\xE6"), PrimaryPrefix1252("abcdefga"));  // the ligature's second half is cut
+    EXPECT_GT(PrimaryPrefix1252(std::string("a\0", 2)), PrimaryPrefix1252("a"));  // a NUL byte weighs too
+    const std::string lettres = "aAbBeEoOsSzZ\xE9\xC9\xE8\xE0\xE7\x9C\x8C\xE6\xC6\xDF\xFF\x9F -'\x92.09";
+    std::mt19937 gen(314);
+    auto texte = [&] {
+        std::string s;
+        const int n = static_cast<int>(gen() % 13);
+        for (int k = 0; k < n; ++k)
+            s.push_back(gen() % 10 == 0 ? static_cast<char>(gen() % 256) : lettres[gen() % lettres.size()]);
+        return s;
+    };
+    for (int i = 0; i < 300000; ++i) {
+        std::string a = texte(), b = i % 3 ? texte() : a;
+        // Neighbours: the same text with a changed case or a tail, so that prefixes tie often.
+        if (i % 3 == 0 && !b.empty()) b[gen() % b.size()] = static_cast<char>(UpperCase1252(static_cast<unsigned char>(b[0])));
+        if (i % 5 == 0) b += texte();
+        const uint64_t x = PrimaryPrefix1252(a), y = PrimaryPrefix1252(b);
+        const int c = CompareIgnoreCase1252(a, b);
+        if (c == 0) {
+            ASSERT_EQ(x, y) << a << " / " << b;
+        }
+        if (x != y) {
+            ASSERT_EQ(c, x < y ? -1 : 1) << a << " / " << b;
+            ASSERT_EQ(CompareCase1252(a, b), c) << a << " / " << b;
+        }
+    }
+}

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "TableFixture.h"
+#include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 
 using namespace tvl;
@@ -284,5 +288,138 @@ TEST(StockageDifferentiel, CentMilleOperations) {
             StockageStatut = m.statut;
         }
     }
+    StockageLibererTable(t);
+}
+
+namespace {
+
+// Records for the grouped placing of waiting numbers: one index per kind of key the placing sorts
+// differently (fast integer and float keys, abbreviated text and multi-part keys, a float first
+// part that has no abbreviation, a short text field whose length byte is held to it).
+struct RecGroupe {
+    uint32_t Ident;
+    int32_t Valeur;
+    double Date;
+    uint8_t Nom[13];
+    uint8_t Court[5];
+    uint8_t Genre;
+    uint8_t Reserve[5];
+};
+static_assert(sizeof(RecGroupe) == 40);
+
+struct PartieGroupe {
+    std::size_t decalage;
+    uint32_t taille;
+    TFonctionComparaison comparer;
+};
+const std::vector<std::vector<PartieGroupe>> kIndexGroupe = {
+    {{offsetof(RecGroupe, Nom), 13, ComparerChaineCourte}},
+    {{offsetof(RecGroupe, Genre), 1, ComparerOctetInverse},
+     {offsetof(RecGroupe, Nom), 13, ComparerChaineCourte},
+     {offsetof(RecGroupe, Valeur), 4, ComparerEntier}},
+    {{offsetof(RecGroupe, Date), 8, ComparerReels}},
+    {{offsetof(RecGroupe, Valeur), 4, ComparerEntier}},
+    {{offsetof(RecGroupe, Ident), 4, ComparerCardinal}},
+    {{offsetof(RecGroupe, Date), 8, ComparerReels}, {offsetof(RecGroupe, Ident), 4, ComparerCardinal}},
+    {{offsetof(RecGroupe, Court), 5, ComparerChaineCourte}},
+    {{offsetof(RecGroupe, Ident), 4, ComparerCardinalInverse}},
+};
+
+int32_t CmpGroupe(uint32_t i, const RecGroupe& a, const RecGroupe& b) {
+    for (const PartieGroupe& p : kIndexGroupe[i - 1]) {
+        const auto* pa = reinterpret_cast<const unsigned char*>(&a) + p.decalage;
+        const auto* pb = reinterpret_cast<const unsigned char*>(&b) + p.decalage;
+        if (const int32_t c = p.comparer(pa, pb, p.taille)) return c;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Loads in random order, in batches of every size between reads, with updates and deletes between
+// them: every index must come out as the records sorted by key, equal keys by number, whichever
+// way its waiting numbers were placed (one by one or in one sort merged with the placed ones).
+TEST(StockageDifferentiel, PlacementGroupeDesNumerosEnAttente) {
+    TTableStockage* t = nullptr;
+    const uint32_t nIndex = uint32_t(kIndexGroupe.size());
+    ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecGroupe), nIndex));
+    RecGroupe& tampon = EnregistrementCourant<RecGroupe>(t);
+    for (uint32_t i = 1; i <= nIndex; ++i) {
+        ASSERT_TRUE(StockageDefinirIndex(t, i, uint32_t(kIndexGroupe[i - 1].size()), false));
+        uint32_t k = 0;
+        for (const PartieGroupe& p : kIndexGroupe[i - 1])
+            ASSERT_TRUE(StockageDefinirPartieCle(t, i, ++k, reinterpret_cast<unsigned char*>(&tampon) + p.decalage,
+                                                 p.taille, p.comparer));
+    }
+    std::mt19937 rng(4242);
+    auto hasard = [&](uint32_t n) { return uint32_t(rng() % n); };
+    // Accents, ligatures against their letters, case variants, prefixes longer than eight elements.
+    const std::string lettres = "aAeEoOsS\xE9\xC9\xE8\xE6\xC6\x9C\x8C\xDF -'";
+    const std::vector<std::string> souches = {"", "a", "oe", "\x9C", "ss", "\xDF", "abcdefgh", "ABCDEFGH",
+                                              "abcdefghij", "abcdefg\xE6", "abcdefgae", "\xC9l\xE8ve"};
+    auto nom = [&](uint8_t* champ, uint32_t taille) {
+        std::string s = souches[hasard(uint32_t(souches.size()))];
+        const uint32_t ajout = hasard(4);
+        for (uint32_t k = 0; k < ajout; ++k) s.push_back(lettres[hasard(uint32_t(lettres.size()))]);
+        if (hasard(3) == 0) s = win::UpperCase1252(s);
+        std::memset(champ, 0, taille);
+        const std::size_t n = std::min<std::size_t>(s.size(), taille - 1);
+        std::memcpy(champ + 1, s.data(), n);
+        // A length byte past the field now and then: the compare holds it to the field.
+        champ[0] = uint8_t(hasard(8) == 0 ? taille + hasard(20) : n);
+    };
+    // Clusters of floats within the tolerance of each other (zero of both signs among them), far
+    // apart from one another: the tolerant compare is an order on them.
+    const double bases[] = {-3.5, -1.0, 0.0, 2.0, 40000.25, 1e6};
+    auto remplir = [&](RecGroupe& r) {
+        r.Ident = hasard(300);
+        r.Valeur = int32_t(hasard(60)) - 30;
+        const double b = bases[hasard(6)];
+        const double pas = std::max(std::fabs(b), 1.0) * 1e-13;
+        r.Date = hasard(7) == 0 && b == 0.0 ? -0.0 : b + pas * hasard(4);
+        nom(r.Nom, sizeof r.Nom);
+        nom(r.Court, sizeof r.Court);
+        r.Genre = uint8_t(hasard(3));
+    };
+    std::map<uint32_t, RecGroupe> vivants;
+    auto verifier = [&](const char* quand) {
+        for (uint32_t i = 1; i <= nIndex; ++i) {
+            std::vector<uint32_t> attendu;
+            for (const auto& [n, r] : vivants) attendu.push_back(n);
+            std::sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+                const int32_t c = CmpGroupe(i, vivants.at(a), vivants.at(b));
+                return c < 0 || (c == 0 && a < b);
+            });
+            std::vector<uint32_t> obtenu;
+            for (bool ok = StockageAllerAuPremier(t, i); ok; ok = StockageAllerAuSuivant(t, i))
+                obtenu.push_back(StockageNumeroRecordCourant(t));
+            ASSERT_EQ(obtenu, attendu) << quand << " index " << i;
+        }
+    };
+    const uint32_t lots[] = {5, 200, 63, 64, 1, 900, 70, 3000, 10, 500};
+    for (uint32_t lot : lots) {
+        for (uint32_t k = 0; k < lot; ++k) {
+            remplir(tampon);
+            ASSERT_TRUE(StockageAjouterRecord(t));
+            vivants[StockageNumeroRecordCourant(t)] = tampon;
+        }
+        // Some indexes are read (and placed) between batches, the others wait longer.
+        if (lot % 2 == 0) {
+            ASSERT_NO_FATAL_FAILURE(verifier("after a batch"));
+        }
+        for (uint32_t k = 0; k < 40 && !vivants.empty(); ++k) {
+            auto it = std::next(vivants.begin(), hasard(uint32_t(vivants.size())));
+            ASSERT_TRUE(StockageAllerAuRecord(t, it->first));
+            if (hasard(2)) {
+                ASSERT_TRUE(StockageSupprimerRecord(t));
+                vivants.erase(it);
+            } else {
+                remplir(tampon);
+                ASSERT_TRUE(StockageModifierRecord(t));
+                it->second = tampon;
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(verifier("at the end"));
     StockageLibererTable(t);
 }
