@@ -351,6 +351,7 @@ void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& atte
     std::sort(tri, tri + nombre, [&](const AttenteTriee& a, const AttenteTriee& b) {
         return ordre.Avant(a.abrege, a.numero, cleDe(a), b.abrege, b.numero, cleDe(b));
     });
+    constexpr std::size_t kAvance = 16;
     TOrdreIndex::Lecteur place = ix.Ordre.Debut();
     std::size_t j = 0;
     uint64_t abregePlace = 0;
@@ -358,6 +359,8 @@ void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& atte
     ix.Ordre.ConstruireAvec(ix.Ordre.Taille() + uint32_t(nombre), [&](uint32_t& numero, const unsigned char*& cle) {
         if (j < nombre) {
             const AttenteTriee& a = tri[j];
+            // The copies are read in key order, scattered over the batch: ask for them ahead.
+            if (!Ordre::kCleDansAbrege && j + kAvance < nombre) __builtin_prefetch(cleDe(tri[j + kAvance]));
             if (!place.Fini() && !abregeAJour) {
                 abregePlace = ordre.Abreger(place.Cle());
                 abregeAJour = true;
