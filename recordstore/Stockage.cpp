@@ -290,31 +290,29 @@ struct OrdreCopies {
     }
 };
 
-// A scratch array of a grouped placing, left uninitialised. Tens of MiB are touched once: past a few
-// MiB the array asks for huge pages, whose first touch costs about what a small page's does but
-// covers 512 of them.
-template <typename T>
+// The scratch bytes of a grouped placing, left uninitialised and touched once: from 1 MiB on the
+// block asks for huge pages, whose first touch costs little more than a small page's but covers 512.
 class Brouillon {
 public:
-    explicit Brouillon(std::size_t n) {
+    explicit Brouillon(std::size_t octets) {
         constexpr std::size_t kGrandePage = std::size_t(2) << 20;
-        std::size_t octets = std::max<std::size_t>(n * sizeof(T), 1);
-        if (octets >= 4 * kGrandePage) {
+        octets = std::max<std::size_t>(octets, 1);
+        if (octets >= kGrandePage / 2) {
             octets = (octets + kGrandePage - 1) & ~(kGrandePage - 1);
-            p_ = static_cast<T*>(std::aligned_alloc(kGrandePage, octets));
+            p_ = static_cast<unsigned char*>(std::aligned_alloc(kGrandePage, octets));
             if (p_) madvise(p_, octets, MADV_HUGEPAGE);
         } else {
-            p_ = static_cast<T*>(std::malloc(octets));
+            p_ = static_cast<unsigned char*>(std::malloc(octets));
         }
         if (!p_) throw std::bad_alloc();
     }
     ~Brouillon() { std::free(p_); }
     Brouillon(const Brouillon&) = delete;
     Brouillon& operator=(const Brouillon&) = delete;
-    T* data() const { return p_; }
+    unsigned char* data() const { return p_; }
 
 private:
-    T* p_;
+    unsigned char* p_;
 };
 
 struct AttenteTriee {
@@ -332,21 +330,23 @@ void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& atte
     const Ordre ordre(ix);
     const std::size_t K = ix.Cle.size();
     const std::size_t nombre = attente.size();
-    // A zeroed margin past the last copy, for a comparator that reads more than its declared size.
+    // One block: the items to sort, then the key copies with a zeroed margin past the last one, for
+    // a comparator that reads more than its declared size.
     constexpr std::size_t kMarge = 256;
-    Brouillon<unsigned char> cles(Ordre::kCleDansAbrege ? 0 : nombre * K + kMarge);
-    if (!Ordre::kCleDansAbrege) std::memset(cles.data() + nombre * K, 0, kMarge);
-    Brouillon<AttenteTriee> brouillonTri(nombre);
-    AttenteTriee* tri = brouillonTri.data();
+    const std::size_t octetsTri = nombre * sizeof(AttenteTriee);
+    Brouillon brouillon(octetsTri + (Ordre::kCleDansAbrege ? 0 : nombre * K + kMarge));
+    auto* tri = reinterpret_cast<AttenteTriee*>(brouillon.data());
+    unsigned char* cles = brouillon.data() + octetsTri;
+    if (!Ordre::kCleDansAbrege) std::memset(cles + nombre * K, 0, kMarge);
     for (std::size_t r = 0; r < nombre; ++r) {
         unsigned char court[8];
-        unsigned char* c = Ordre::kCleDansAbrege ? court : cles.data() + r * K;
+        unsigned char* c = Ordre::kCleDansAbrege ? court : cles + r * K;
         CopierCle(ix, Adresse(t, attente[r]), c);
         tri[r] = AttenteTriee{ordre.Abreger(c), attente[r], uint32_t(r)};
     }
     auto cleDe = [&](const AttenteTriee& a) -> const unsigned char* {
         if constexpr (Ordre::kCleDansAbrege) return reinterpret_cast<const unsigned char*>(&a.abrege);
-        else return cles.data() + a.rang * K;
+        else return cles + a.rang * K;
     };
     std::sort(tri, tri + nombre, [&](const AttenteTriee& a, const AttenteTriee& b) {
         return ordre.Avant(a.abrege, a.numero, cleDe(a), b.abrege, b.numero, cleDe(b));
