@@ -382,8 +382,10 @@ void TReferentielManager::Finaliser() {
         TServiceVerifiablesApplication::Retirer(static_cast<IVerifiable*>(racine));
     delete classesEnCours;
     classesEnCours = nullptr;
-    delete racine;
+    // Plus rien ne trouve l'arbre pendant qu'il se libère.
+    TNoeudReferentiel* arbre = racine;
     racine = nullptr;
+    delete arbre;
     delete vivants;
     vivants = nullptr;
 }
