@@ -592,12 +592,12 @@ TErreur* TReferentiel::VerifierArbre() {
                         }
                     }
                 }
-                // Le verdict du nœud est celui de la dernière colonne qui a un chemin d'accès.
+                // Un seul chemin faux suffit : un chemin juste plus loin ne le couvre pas.
                 bool correct = true;
                 ClasseRef classeFautive = nullptr;
                 int32_t numeroFautif = 0;
                 std::unique_ptr<TListeChampsPublies> champs = n->TousChampsPublies();
-                for (int32_t r = 0; r < champs->GetNombreElements(); ++r) {
+                for (int32_t r = 0; r < champs->GetNombreElements() && correct; ++r) {
                     const TChampPublie* f = champs->Champ(r);
                     if (f && f->InfosAcces) correct = CheminCorrect(*f, classeFautive, numeroFautif);
                 }

@@ -40,7 +40,8 @@ TVL_DEFINIR_CLASSE(TOeuf, TArticle, &CreerInstance<TOeuf>)
 const TInfoPropriete kPoule[] = {{"Nom", "STRING", tkLString, nullptr, 0}, {"Oeuf", "TOEUF", tkClass, TOeuf::Classe(), 1}};
 const TInfoPropriete kOeuf[] = {{"Poule", "TPOULE", tkClass, TPoule::Classe(), 0}};
 
-// Une colonne calculée dont le chemin passe par l'âge d'un élève, qui ne mène à aucun article.
+// Faux (0) : une colonne calculée dont le chemin passe par l'âge d'un élève, qui ne mène à aucun
+// article ; Bon (1) : le nom d'un élève, un chemin juste qui vient après.
 class TCheminFaux : public TArticle {
     TVL_CLASSE(TCheminFaux)
 public:
@@ -50,11 +51,14 @@ public:
         infos->AjouterItem(TEleve::Classe(), kAge);
         infos->AjouterItem(TEleve::Classe(), kNom);
         l->Champ(0)->SetInfosAcces(std::move(infos));
+        auto bon = std::make_unique<TInfosAcces>();
+        bon->AjouterItem(TEleve::Classe(), kNom);
+        l->Champ(1)->SetInfosAcces(std::move(bon));
         return l;
     }
 };
 TVL_DEFINIR_CLASSE(TCheminFaux, TArticle, &CreerInstance<TCheminFaux>)
-const TInfoPropriete kCheminFaux[] = {{"Faux", "STRING", tkLString, nullptr, 0}};
+const TInfoPropriete kCheminFaux[] = {{"Faux", "STRING", tkLString, nullptr, 0}, {"Bon", "STRING", tkLString, nullptr, 1}};
 
 void EnregistrerClassesLocales() {
     static bool fait = false;
