@@ -26,6 +26,12 @@ public:
     explicit TListeChampsPublies(ClasseRef classe) : TListeProprietesPubliees() {
         Construire(classe, TChampPublie::Classe());
     }
+    // Une liste vide de la classe, à remplir de descripteurs qui sont à elle ou à d'autres.
+    TListeChampsPublies(ClasseRef classe, bool possedeDescripteurs) : TListeProprietesPubliees() {
+        ClasseDecrite = classe;
+        ClasseDescripteur = TChampPublie::Classe();
+        PossedeDescripteurs = possedeDescripteurs;
+    }
     TChampPublie* Champ(int32_t rang) const { return static_cast<TChampPublie*>(Descripteur(rang)); }
     // Le descripteur de la propriété de ce nom (casse ignorée), nul sans.
     TChampPublie* ChampNomme(const std::string& nom) const;

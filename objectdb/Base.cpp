@@ -12,8 +12,9 @@ TBase::TBase() { TReferentiel::EnregistrerBase(this); }
 
 TBase::~TBase() {
     TReferentiel::DesenregistrerBase(this);
-    // Les colonnes calculées se désabonnent des tables encore vivantes : les tables partent d'abord
-    // de la liste du référentiel, toutes ensemble.
+    TReferentiel::SupprimerTablesDeBase(this);
+    // Ce que l'arbre n'a pas pris (une seconde table d'une même classe) part aussi ; les colonnes
+    // calculées se désabonnent des tables encore vivantes : elles quittent la liste d'abord.
     std::vector<TTable*> tables;
     tables.swap(Tables);
     for (TTable* t : tables) TReferentiel::DesenregistrerTable(t);
@@ -37,45 +38,25 @@ TErreur* TBase::NouvelleTable(ClasseRef classeArticle, TTable*& table) {
 }
 
 TTable* TBase::TableDeClasse(ClasseRef classe) const {
-    TTable* trouvee = nullptr;
-    for (TTable* t : Tables)
-        if (t->ClasseArticle == classe) {
-            if (trouvee) return nullptr;
-            trouvee = t;
-        }
-    return trouvee;
+    const std::vector<TTable*> tables = TablesDeClasse(classe);
+    return tables.size() == 1 ? tables.front() : nullptr;
 }
 
 std::vector<TTable*> TBase::TablesDeClasse(ClasseRef classe) const {
     std::vector<TTable*> r;
-    for (TTable* t : Tables)
-        if (t->ClasseArticle == classe) r.push_back(t);
-    if (!r.empty()) return r;
-    // Les sous-classes les plus proches qui ont une table.
-    size_t meilleure = SIZE_MAX;
-    for (TTable* t : Tables) {
-        size_t d = 0;
-        ClasseRef c = t->ClasseArticle;
-        while (c && c != classe) {
-            c = c->parent;
-            ++d;
-        }
-        if (!c) continue;
-        if (d < meilleure) {
-            meilleure = d;
-            r.clear();
-        }
-        if (d == meilleure) r.push_back(t);
-    }
+    // Les tables d'une base sont des tables indexées.
+    for (TCustomTable* t : TReferentiel::TablesDeClasse(classe, this)) r.push_back(static_cast<TTable*>(t));
     return r;
 }
 
 std::unique_ptr<TBase> TBase::Dupliquer() const {
     auto copie = std::make_unique<TBase>();
-    // Les tables cibles existent toutes avant que les références n'y soient recherchées.
-    for (TTable* t : Tables) copie->Tables.push_back(TTable::CreerVierge(t->ClasseArticle, copie.get()));
-    for (size_t i = 0; i < Tables.size(); ++i) copie->Tables[i]->CopierStructure(*Tables[i], const_cast<TBase*>(this));
+    TReferentiel::DupliquerBase(const_cast<TBase*>(this), copie.get());
     return copie;
+}
+
+std::string TBase::TexteDeTrace() const {
+    return std::string(ClassName()) + " contenant " + std::to_string(TReferentiel::NombreTables(this)) + " tables(s)";
 }
 
 TErreur* TBase::Verifier() {
@@ -95,7 +76,12 @@ void TBase::EcrireXML(XmlElement& parent, int mode) {
     }
     XmlElement e = parent.AddChild("base");
     e.SetAttribute("classe", ClassType()->nom);
-    for (TTable* t : Tables) t->EcrireXML(e, mode);
+    TReferentiel::TraiterTables(
+        [&](TCustomTable* t) {
+            t->EcrireXML(e, mode);
+            return false;
+        },
+        this);
 }
 
 void TBase::ExporterXML(XmlDocument& document, int mode) {

@@ -15,12 +15,12 @@ TChampReference::TChampReference(const std::string& nom, TCustomTable* table, Cl
                                  bool referenceNulle, uint8_t regle, bool indexee)
     : TChampModele(nom, table), ClasseReferencee(classeReferencee), ReferenceNulle(referenceNulle),
       RegleSuppressionReference(regle) {
-    TReferentiel::EnregistrerChampReference(this);
+    TReferentiel::EnregistrerChampReference(this, ClasseReferencee);
     if (indexee) Index = std::make_unique<TIndexReferences>(this);
 }
 
 TChampReference::~TChampReference() {
-    TReferentiel::DesenregistrerChampReference(this);
+    TReferentiel::DesenregistrerChampReference(this, ClasseReferencee);
     Index.reset();
 }
 

@@ -38,10 +38,11 @@ void InitialiserCustomTable() {
 TCustomTable::TCustomTable(ClasseRef classeArticle, TBase* base) : ClasseArticle(classeArticle), Base(base) {}
 
 TErreur* TCustomTable::CreerChamps() {
-    const TListeChampsPublies& liste = TReferentiel::ChampsPublies(ClasseArticle);
+    TReferentiel::EnregistrerClasse(ClasseArticle);
+    const std::unique_ptr<TListeChampsPublies> liste = TReferentiel::ChampsPublies(ClasseArticle);
     TErreur* erreur = nullptr;
-    for (int32_t r = 0; r < liste.GetNombreElements(); ++r) {
-        TChampPublie* d = liste.Champ(r);
+    for (int32_t r = 0; r < liste->GetNombreElements(); ++r) {
+        TChampPublie* d = liste->Champ(r);
         TCustomChamp* c = nullptr;
         if (d->Type == tkClass && d->ClassePropriete && d->ClassePropriete->HeriteDe(TArticle::Classe()))
             c = new TChampReference(d->Libelle, this, d->ClassePropriete, d->ReferenceNulle,

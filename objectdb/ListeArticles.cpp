@@ -30,6 +30,14 @@ TArticle* TListeArticles::Article(int32_t n) const {
     return TArticle::CreerTransitoire(r.Table->ClasseArticle, static_cast<TTable*>(r.Table), r.IndiceArticle + 1);
 }
 
+void TListeArticles::Ajouter(const TypeReferenceArticle& r) {
+    if (!AvecDoublons && std::any_of(Elements.begin(), Elements.end(), [&](const TypeReferenceArticle& e) {
+            return e.IndiceArticle == r.IndiceArticle && e.Table == r.Table;
+        }))
+        return;
+    Elements.push_back(r);
+}
+
 void TListeArticles::AjouterArticle(TArticle* article) {
     if (TArticle::EstValide(article)) Ajouter(article->ReferenceArticle());
 }

@@ -23,10 +23,12 @@ public:
 
     std::vector<TypeReferenceArticle> Elements;
     TypeEtatInstance Etat = EI_Valide;
+    // Sans doublons, une référence déjà tenue n'est pas ajoutée une seconde fois.
+    bool AvecDoublons = true;
 
     int32_t Nombre() const { return static_cast<int32_t>(Elements.size()); }
     const TypeReferenceArticle& Reference(int32_t i) const { return Elements[static_cast<size_t>(i)]; }
-    void Ajouter(const TypeReferenceArticle& r) { Elements.push_back(r); }
+    void Ajouter(const TypeReferenceArticle& r);
     void Copier(const TListeArticles& source, uint32_t depuis);
     // Un article transitoire sur la ligne (à rendre par Relacher), nul quand elle n'est plus là.
     TArticle* Article(int32_t n) const;

@@ -14,10 +14,8 @@
 namespace tvl {
 
 namespace {
-void FinaliserReferentiel() {
-    FinaliserArticles();
-    TReferentiel::Finaliser();
-}
+// L'arbre du référentiel part avec les classes finalisables ; les prototypes d'articles ici.
+void FinaliserReferentiel() { FinaliserArticles(); }
 
 constexpr Module kModules[] = {
     {"TableauIndices", InitialiserTableauIndices, nullptr},
@@ -25,7 +23,7 @@ constexpr Module kModules[] = {
     {"ProprietesPubliees", InitialiserProprietesPubliees, FinaliserProprietesPubliees},
     {"Champ", InitialiserChamps, FinaliserChamps},
     {"CustomTable", InitialiserCustomTable, nullptr},
-    {"Referentiel", nullptr, FinaliserReferentiel},
+    {"Referentiel", InitialiserReferentiel, FinaliserReferentiel},
     {"HooksTraduction", InitialiserHooksTraduction, FinaliserHooksTraduction},
     {"ChangementDeLangue", nullptr, FinaliserChangementDeLangue},
     {"Traduction", InitialiserTraduction, FinaliserTraduction},

@@ -195,7 +195,8 @@ void TListeProprietesPubliees::Construire(ClasseRef classe, ClasseRef classeDesc
 }
 
 TListeProprietesPubliees::~TListeProprietesPubliees() {
-    for (int32_t r = 0; r < GetNombreElements(); ++r) delete GetElementDeRang(r);
+    if (PossedeDescripteurs)
+        for (int32_t r = 0; r < GetNombreElements(); ++r) delete GetElementDeRang(r);
     SetNombreTotalElements(0);
 }
 

@@ -108,12 +108,13 @@ public:
     // Un descripteur par propriété publiée de la classe ; une propriété d'indice k va à la position k,
     // les positions sautées recevant un descripteur vide.
     explicit TListeProprietesPubliees(ClasseRef classe, ClasseRef classeDescripteur = nullptr);
-    // Les descripteurs que la liste a faits sont à elle.
+    // Les descripteurs sont à la liste, sauf pour une liste qui ne fait que les montrer.
     ~TListeProprietesPubliees() override;
 
     // Le champ Classe : la classe décrite.
     ClasseRef ClasseDecrite = nullptr;
     ClasseRef ClasseDescripteur = nullptr;
+    bool PossedeDescripteurs = true;
     TProprietePubliee* Descripteur(int32_t rang) const { return static_cast<TProprietePubliee*>(GetElementDeRang(rang)); }
 
     void Ecrire(IFormatter* formateur, ClasseRef classeEcriture) override;

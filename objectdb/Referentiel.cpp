@@ -1,9 +1,11 @@
 #include "objectdb/Referentiel.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
+#include "foundation/ArrayInstances.h"
+#include "foundation/ArrayOfObject.h"
+#include "foundation/CustomArray.h"
 #include "objectdb/Article.h"
 #include "objectdb/Base.h"
 #include "objectdb/ChampReference.h"
@@ -13,28 +15,93 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TVerifierReferentiel, TCustomVerifiable)
 TVL_DEFINIR_CLASSE(TNoeudReferentiel, TArbre)
+TVL_DEFINIR_CLASSE(TReferentielManager, TClasseFinalisable, nullptr, nullptr, &TReferentielManager::Finaliser)
 
 namespace {
 TNoeudReferentiel* racine = nullptr;
 // Les classes dont le nœud se fait : une classe citée par elle-même, de près ou de loin, n'y rentre pas.
 std::set<ClasseRef>* classesEnCours = nullptr;
-bool verificationActive = false;
+
+// Les tables et les bases vivantes, pour ne jamais suivre une référence vers ce qui est libéré.
+struct Vivants {
+    std::set<const TCustomTable*> tables;
+    std::set<const TBase*> bases;
+};
+Vivants* vivants = nullptr;
+Vivants& V() {
+    if (!vivants) vivants = new Vivants();
+    return *vivants;
+}
 
 bool EstArticle(ClasseRef c) { return c && c->HeriteDe(TArticle::Classe()); }
 
-int32_t NombreChampsPublies(ClasseRef c) { return EstArticle(c) ? TReferentiel::ChampsPublies(c).GetNombreElements() : 0; }
+// Tout changement de forme ou de colonnes de référence demande une nouvelle vérification.
+void ActiverVerification() {
+    if (racine) racine->SetVerificationActive(true);
+}
 
 auto EntreeBase(std::vector<TypeBaseEtTable>& v, const TBase* base) {
     return std::lower_bound(v.begin(), v.end(), base, [](const TypeBaseEtTable& e, const TBase* b) {
         return reinterpret_cast<uintptr_t>(e.Base) < reinterpret_cast<uintptr_t>(b);
     });
 }
+
+void AjouterErreur(TErreur*& racineErreur, const std::string& message) {
+    auto* e = new TErreur(message);
+    if (!racineErreur)
+        racineErreur = e;
+    else
+        racineErreur->AjouterFils(e);
+}
 } // namespace
 
-TNoeudReferentiel::TNoeudReferentiel(ClasseRef classeArticle) : ClasseArticle(classeArticle) {}
+std::string TracerBaseEtTable(const TypeBaseEtTable& e, TCustomTraceur* traceur) {
+    std::string table = "NIL";
+    if (e.Table)
+        table = std::string(e.Table->ClassName()) + " de " + (e.Table->ClasseArticle ? e.Table->ClasseArticle->nom : "");
+    return TracerElementEtiquete("TypeBaseEtTable", {{"Base", e.Base ? e.Base->TexteDeTrace() : "NIL"}, {"Table", table}},
+                                 traceur);
+}
 
-TNoeudReferentiel::~TNoeudReferentiel() { EnDestruction = true; }
+// ---- Vérification
+
+void TVerifierReferentiel::Verifier(TypeOptions options, TErreur*& erreur) {
+    if (!GetVerificationActive()) return;
+    if (TReferentielManager::RacineExiste())
+        if (TErreur* e = TReferentiel::VerifierArbre()) {
+            if (!erreur)
+                erreur = e;
+            else
+                e->RattacherA(erreur);
+        }
+    TCustomVerifiable::Verifier(options, erreur);
+    SetVerificationActive(false);
+}
+
+// ---- Nœuds
+
+TNoeudReferentiel::TNoeudReferentiel(ClasseRef classeArticle)
+    : ClasseArticle(classeArticle), ChampsPropres(std::make_unique<TListeChampsPublies>(classeArticle, true)) {}
+
+TNoeudReferentiel::~TNoeudReferentiel() {
+    EnDestruction = true;
+    verification_.reset();
+}
+
+TVerifierReferentiel* TNoeudReferentiel::Verification() {
+    if (!verification_) verification_ = std::make_unique<TVerifierReferentiel>();
+    return verification_.get();
+}
+
+bool TNoeudReferentiel::GetInterface(const TGUID& iid, void** sortie) noexcept {
+    if (iid == IVerifiable::IID && !EnDestruction) {
+        *sortie = static_cast<IVerifiable*>(this);
+        return true;
+    }
+    return TArbre::GetInterface(iid, sortie);
+}
 
 void TNoeudReferentiel::Numeroter() {
     for (int32_t i = 0; i < NombreFils(); ++i) {
@@ -48,7 +115,7 @@ void TNoeudReferentiel::Numeroter() {
 int32_t TNoeudReferentiel::AjouterFils(TArbre* fils) {
     const int32_t r = TArbre::AjouterFils(fils);
     Numeroter();
-    verificationActive = true;
+    ActiverVerification();
     return r;
 }
 
@@ -57,7 +124,7 @@ bool TNoeudReferentiel::RetirerFils(TArbre* noeud) {
     const bool r = TArbre::RetirerFils(noeud);
     if (r && pere) {
         pere->Numeroter();
-        if (!EnDestruction) verificationActive = true;
+        if (!EnDestruction) ActiverVerification();
     }
     return r;
 }
@@ -76,21 +143,31 @@ TNoeudReferentiel* TNoeudReferentiel::NoeudExistant(ClasseRef classe) {
 
 TNoeudReferentiel* TNoeudReferentiel::NoeudDeClasse(ClasseRef classe) {
     if (TNoeudReferentiel* n = NoeudExistant(classe)) return n;
-    if (!EstArticle(classe) || !classesEnCours || !classesEnCours->insert(classe).second) return nullptr;
+    if (!EstArticle(classe) || !TReferentielManager::DebuterEnregistrement(classe)) return nullptr;
+    std::unique_ptr<TListeChampsPublies> champs(PrototypeArticle(classe).CreerListeChampsPublies());
     // Les classes citées par les colonnes ont leur nœud avant celle qui les cite.
-    const TListeChampsPublies& champs = TReferentiel::ChampsPublies(classe);
-    for (int32_t r = 0; r < champs.GetNombreElements(); ++r) {
-        const TChampPublie* d = champs.Champ(r);
-        if (d->Type == tkClass && EstArticle(d->ClassePropriete)) NoeudDeClasse(d->ClassePropriete);
+    for (int32_t r = 0; r < champs->GetNombreElements(); ++r) {
+        const TChampPublie* d = champs->Champ(r);
+        if (d && d->Type == tkClass && EstArticle(d->ClassePropriete)) NoeudDeClasse(d->ClassePropriete);
     }
     TNoeudReferentiel* n = NoeudExistant(classe);  // une colonne a pu la faire par un détour
     if (!n) {
         if (TNoeudReferentiel* pere = NoeudDeClasse(classe->parent)) {
+            const int32_t heritees = pere->NombreTousChamps();
             n = new TNoeudReferentiel(classe);
             pere->AjouterFils(n);
+            // Les colonnes héritées sont celles des nœuds ancêtres : seules les propres restent.
+            for (int32_t r = 0; r < champs->GetNombreElements(); ++r) {
+                TObjet* d = champs->GetElementDeRang(r);
+                if (r < heritees)
+                    delete d;
+                else
+                    n->ChampsPropres->Ajouter(d);
+            }
+            champs->PossedeDescripteurs = false;
         }
     }
-    classesEnCours->erase(classe);
+    TReferentielManager::TerminerEnregistrement(classe);
     return n;
 }
 
@@ -175,6 +252,63 @@ std::vector<TCustomTable*> TNoeudReferentiel::TablesDeBase(const TBase* base) {
     return r;
 }
 
+std::unique_ptr<TListeChampsPublies> TNoeudReferentiel::TousChampsPublies() const {
+    std::vector<const TNoeudReferentiel*> lignee;
+    for (const TNoeudReferentiel* n = this; n; n = n->Parent()) lignee.push_back(n);
+    auto liste = std::make_unique<TListeChampsPublies>(ClasseArticle, false);
+    for (auto n = lignee.rbegin(); n != lignee.rend(); ++n)
+        for (int32_t r = 0; r < (*n)->ChampsPropres->GetNombreElements(); ++r)
+            liste->Ajouter((*n)->ChampsPropres->GetElementDeRang(r));
+    return liste;
+}
+
+std::unique_ptr<TListeChampsPublies> TNoeudReferentiel::CopieChampsPropres() const {
+    auto liste = std::make_unique<TListeChampsPublies>(ClasseArticle, false);
+    for (int32_t r = 0; r < ChampsPropres->GetNombreElements(); ++r) liste->Ajouter(ChampsPropres->GetElementDeRang(r));
+    return liste;
+}
+
+int32_t TNoeudReferentiel::NombreTousChamps() const {
+    int32_t n = 0;
+    for (const TNoeudReferentiel* p = this; p; p = p->Parent()) n += p->ChampsPropres->GetNombreElements();
+    return n;
+}
+
+TChampPublie* TNoeudReferentiel::ChampDeRang(int32_t rang) const {
+    if (rang < 0) return nullptr;
+    // Les colonnes propres de ce nœud suivent toutes celles de ses ancêtres.
+    const int32_t avant = Parent() ? Parent()->NombreTousChamps() : 0;
+    if (rang < avant) return Parent()->ChampDeRang(rang);
+    return rang - avant < ChampsPropres->GetNombreElements() ? ChampsPropres->Champ(rang - avant) : nullptr;
+}
+
+std::unique_ptr<TListeArticles> TNoeudReferentiel::ListeReferencants(const TypeReferenceArticle& r,
+                                                                     TCustomFiltreArticle& filtre, bool avecDoublons,
+                                                                     const TBase* base) {
+    auto liste = std::make_unique<TListeArticles>();
+    liste->AvecDoublons = avecDoublons;
+    // Une colonne vers un ancêtre peut aussi désigner les articles de cette classe.
+    for (TNoeudReferentiel* n = this; n; n = n->Parent())
+        for (TChampReference* c : n->ChampsReferences) {
+            if (filtre.IgnorerTransitoires && c->Table->EstTransitoire()) continue;
+            if (base && c->Table->Base != base) continue;
+            std::unique_ptr<TListeArticles> l = c->ListerReferencants(r, &filtre);
+            for (const TypeReferenceArticle& e : l->Elements) liste->Ajouter(e);
+        }
+    return liste;
+}
+
+void TNoeudReferentiel::DupliquerBase(TBase* source, TBase* cible, std::vector<std::pair<TTable*, TTable*>>& copies) {
+    const TypeBaseEtTable* e = Entree(source);
+    if (!e) return;
+    if (e->Table) {
+        auto* t = static_cast<TTable*>(e->Table);
+        copies.emplace_back(t, TTable::CreerVierge(t->ClasseArticle, cible));
+        return;
+    }
+    for (int32_t i = 0; i < NombreFils(); ++i) Enfant(i)->DupliquerBase(source, cible, copies);
+}
+
 int32_t TNoeudReferentiel::Comparer(const TNoeudReferentiel* autre) const {
     const TNoeudReferentiel* a = this;
     const TNoeudReferentiel* b = autre;
@@ -194,63 +328,254 @@ std::string TNoeudReferentiel::Adresse() const {
     return Parent() ? Parent()->Adresse() + "." + moi : moi;
 }
 
+std::string TNoeudReferentiel::TracerProprietes(TCustomTraceur* traceur) {
+    if (!TraceActive()) return {};
+    if (!traceur) traceur = TraceurParDefaut();
+    std::string t = TArbre::TracerProprietes(traceur);
+    t += traceur->TracerValeur("Classe", ClasseArticle ? ClasseArticle->nom : "NIL");
+    t += traceur->TracerValeur("Adresse", Adresse());
+    t += ChampsPropres->Tracer(0, traceur);
+    for (ClasseRef c : ClassesDeBase) t += TMethodesElementClasse::Tracer(c, 0, traceur);
+    for (const TypeBaseEtTable& e : BasesEtTables) t += TracerBaseEtTable(e, traceur);
+    return t;
+}
+
 std::string TNoeudReferentiel::TexteDeTrace() {
-    const int32_t propres =
-        NombreChampsPublies(ClasseArticle) - (Parent() ? NombreChampsPublies(Parent()->ClasseArticle) : 0);
     return std::string("Classe = ") + (ClasseArticle ? ClasseArticle->nom : "NIL") + "; Adresse = " + Adresse() +
-           "; Nombre champs = " + std::to_string(propres) +
+           "; Nombre champs = " + std::to_string(ChampsPropres->GetNombreElements()) +
            "; Nombre tables = " + std::to_string(BasesEtTables.size());
 }
 
-TNoeudReferentiel* TReferentiel::Racine() {
+void TNoeudReferentiel::EcrireXML(XmlElement& parent, const TBase* base) {
+    if (base && !Entree(base)) return;
+    XmlElement n = parent.AddChild("noeud");
+    n.SetAttribute("classe", ClasseArticle ? ClasseArticle->nom : "");
+    std::unique_ptr<TListeChampsPublies> propres = CopieChampsPropres();
+    for (int32_t r = 0; r < propres->GetNombreElements(); ++r) {
+        const TChampPublie* d = propres->Champ(r);
+        if (!d || d->Libelle.empty()) continue;  // une place sautée de la liste n'est pas une colonne
+        XmlElement ch = n.AddChild("champ");
+        ch.SetAttribute("nom", d->Libelle);
+        ch.SetAttribute("type", d->NomDuType);
+    }
+    for (int32_t i = 0; i < NombreFils(); ++i) Enfant(i)->EcrireXML(n, base);
+}
+
+// ---- Gestionnaire
+
+TNoeudReferentiel* TReferentielManager::Racine() {
     if (!racine) {
         classesEnCours = new std::set<ClasseRef>();
         racine = new TNoeudReferentiel(TArticle::Classe());
+        racine->Verification()->SurErreur = [](IVerifiable*, TErreur* erreur) {
+            if (erreur) erreur->Tracer(1, TraceurParDefaut());
+        };
+        TServiceVerifiablesApplication::Ajouter(static_cast<IVerifiable*>(racine));
     }
     return racine;
 }
 
-bool TReferentiel::RacineExiste() { return racine != nullptr; }
+bool TReferentielManager::RacineExiste() { return racine != nullptr; }
 
-bool TReferentiel::EnregistrerClasse(ClasseRef classe) { return Racine()->NoeudDeClasse(classe) != nullptr; }
+void TReferentielManager::Finaliser() {
+    if (racine && ServiceExistant(TServiceVerifiablesApplication::Classe()))
+        TServiceVerifiablesApplication::Retirer(static_cast<IVerifiable*>(racine));
+    delete classesEnCours;
+    classesEnCours = nullptr;
+    // Plus rien ne trouve l'arbre pendant qu'il se libère.
+    TNoeudReferentiel* arbre = racine;
+    racine = nullptr;
+    delete arbre;
+    delete vivants;
+    vivants = nullptr;
+}
+
+bool TReferentielManager::DebuterEnregistrement(ClasseRef classe) {
+    if (!classesEnCours) Racine();
+    return classesEnCours->insert(classe).second;
+}
+
+void TReferentielManager::TerminerEnregistrement(ClasseRef classe) {
+    if (classesEnCours) classesEnCours->erase(classe);
+}
+
+void InitialiserReferentiel() {
+    EnregistrerClasseFinalisable(TReferentielManager::Classe());
+    TracerModule("Initialisation du module Referentiel.");
+}
+
+// ---- Référentiel
+
+namespace {
+TNoeudReferentiel* NoeudExistant(ClasseRef classe) { return racine ? racine->NoeudExistant(classe) : nullptr; }
+} // namespace
+
+std::unique_ptr<TListeChampsPublies> TReferentiel::ChampsPublies(ClasseRef classe) {
+    if (TNoeudReferentiel* n = NoeudExistant(classe)) return n->TousChampsPublies();
+    return std::make_unique<TListeChampsPublies>(classe, false);
+}
+
+TInfosAcces* TReferentiel::InfosAccesChamp(ClasseRef classe, int32_t numero) {
+    TNoeudReferentiel* n = NoeudExistant(classe);
+    TChampPublie* d = n ? n->ChampDeRang(numero) : nullptr;
+    return d ? d->InfosAcces.get() : nullptr;
+}
+
+bool TReferentiel::EnregistrerClasse(ClasseRef classe) {
+    return TReferentielManager::Racine()->NoeudDeClasse(classe) != nullptr;
+}
+
+bool TReferentiel::EnregistrerTable(TCustomTable* table) {
+    if (!table) return false;
+    V().tables.insert(table);
+    TNoeudReferentiel* n = TReferentielManager::Racine()->NoeudDeClasse(table->ClasseArticle);
+    if (!n || !n->AjouterTable(table)) return false;
+    ActiverVerification();
+    return true;
+}
+
+bool TReferentiel::DesenregistrerTable(TCustomTable* table) {
+    if (vivants) vivants->tables.erase(table);
+    TNoeudReferentiel* n = table ? NoeudExistant(table->ClasseArticle) : nullptr;
+    if (!n || !n->RetirerTable(table)) return false;
+    ActiverVerification();
+    return true;
+}
+
+void TReferentiel::EnregistrerChampReference(TChampReference* champ, ClasseRef classeReferencee) {
+    TNoeudReferentiel* n = TReferentielManager::Racine()->NoeudDeClasse(classeReferencee);
+    if (!n) return;
+    if (std::find(n->ChampsReferences.begin(), n->ChampsReferences.end(), champ) == n->ChampsReferences.end())
+        n->ChampsReferences.push_back(champ);
+    ActiverVerification();
+}
+
+void TReferentiel::DesenregistrerChampReference(TChampReference* champ, ClasseRef classeReferencee) {
+    TNoeudReferentiel* n = NoeudExistant(classeReferencee);
+    if (!n || n->ChampsReferences.empty()) return;
+    std::erase(n->ChampsReferences, champ);
+    ActiverVerification();
+}
+
+bool TReferentiel::TraiterTables(const std::function<bool(TCustomTable*)>& visiteur, const TBase* base) {
+    return racine && racine->TraiterTables(visiteur, base);
+}
 
 std::vector<TCustomTable*> TReferentiel::TablesDeClasse(ClasseRef classe, const TBase* base) {
-    TNoeudReferentiel* n = racine ? racine->NoeudExistant(classe) : nullptr;
+    TNoeudReferentiel* n = NoeudExistant(classe);
     return n ? n->TablesDeBase(base) : std::vector<TCustomTable*>{};
 }
 
 int32_t TReferentiel::NombreTables(const TBase* base) { return racine ? racine->CompterTables(base) : 0; }
 
-bool TReferentiel::VerificationActive() { return verificationActive; }
+bool TReferentiel::SupprimerTablesDeBase(TBase* base) {
+    if (!racine || !base) return true;
+    // Une table libérée peut laisser voir celle d'une sous-classe qu'elle cachait : on recommence
+    // tant que la marche en trouve.
+    for (;;) {
+        std::vector<TCustomTable*> tables = racine->TablesDeBase(base);
+        if (tables.empty()) return true;
+        for (TCustomTable* t : tables) {
+            if (!DesenregistrerTable(t)) return true;
+            std::erase(base->Tables, static_cast<TTable*>(t));
+            delete t;
+        }
+    }
+}
+
+bool TReferentiel::DupliquerBase(TBase* source, TBase* cible) {
+    if (!source || !cible || source == cible) return false;
+    SupprimerTablesDeBase(cible);
+    std::vector<std::pair<TTable*, TTable*>> copies;
+    TReferentielManager::Racine()->DupliquerBase(source, cible, copies);
+    // Toutes les tables de la cible sont là avant qu'une référence copiée n'y soit cherchée :
+    // une classe qui se désigne elle-même, ou un cycle de classes, garde ainsi ses références.
+    for (auto& [t, copie] : copies) {
+        cible->Tables.push_back(copie);
+        EnregistrerTable(copie);
+    }
+    for (auto& [t, copie] : copies) copie->CopierStructure(*t, source);
+    return true;
+}
+
+std::unique_ptr<TListeArticles> TReferentiel::ListeReferencants(const TypeReferenceArticle& r,
+                                                                TCustomFiltreArticle& filtre, bool avecDoublons,
+                                                                const TBase* base) {
+    TNoeudReferentiel* n = !EstReferenceNulle(r) && TableExiste(r.Table) ? NoeudExistant(r.Table->ClasseArticle) : nullptr;
+    if (!n) {
+        auto vide = std::make_unique<TListeArticles>();
+        vide->AvecDoublons = avecDoublons;
+        return vide;
+    }
+    return n->ListeReferencants(r, filtre, avecDoublons, base);
+}
+
+std::unique_ptr<TListeArticles> TReferentiel::ListeReferencantsArticle(TArticle* article, TCustomFiltreArticle& filtre,
+                                                                       bool avecDoublons, const TBase* base) {
+    return ListeReferencants(article ? article->ReferenceArticle() : ReferenceArticleNulle, filtre, avecDoublons, base);
+}
+
+bool TReferentiel::VerificationActive() { return racine && racine->GetVerificationActive(); }
+
+namespace {
+// Le chemin d'accès d'une colonne calculée : chaque étape doit mener de l'article à la suivante, et
+// la dernière à une valeur que la colonne peut tenir. Faux, avec l'étape fautive, sinon.
+bool CheminCorrect(const TChampPublie& f, ClasseRef& classeFautive, int32_t& numeroFautif) {
+    const TChampPublie* p = &f;
+    const auto& items = f.InfosAcces->Items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TypeItemInfoAcces& item = items[i];
+        TNoeudReferentiel* n = NoeudExistant(item.ClasseArticle);
+        const TChampPublie* s = n ? n->ChampDeRang(item.NumeroChamp) : nullptr;
+        bool passe = false;
+        if (s && i + 1 < items.size()) {
+            passe = EstArticle(s->ClassePropriete) &&
+                    ((p->Proprietaire && p->Proprietaire->HeriteDe(s->Proprietaire)) ||
+                     (p->Proprietaire && p->Proprietaire->HeriteDe(s->ClassePropriete)) ||
+                     (p->ClassePropriete && p->ClassePropriete->HeriteDe(s->Proprietaire)));
+        } else if (s) {
+            const bool objet = s->ClassePropriete == TObjet::Classe();
+            const bool tableau = f.ClassePropriete && f.ClassePropriete->HeriteDe(TCustomArray::Classe());
+            const bool liste = f.ClassePropriete && f.ClassePropriete->HeriteDe(TListeArticles::Classe());
+            if (objet && (s->Type == f.Type || tableau))
+                passe = true;
+            else
+                passe = EstArticle(s->ClassePropriete) && liste;
+        }
+        if (!passe) {
+            classeFautive = item.ClasseArticle;
+            numeroFautif = item.NumeroChamp;
+            return false;
+        }
+        p = s;
+    }
+    return true;
+}
+} // namespace
 
 TErreur* TReferentiel::VerifierArbre() {
     TErreur* racineErreur = nullptr;
-    auto ajouter = [&](const std::string& m) {
-        auto* e = new TErreur(m);
-        if (!racineErreur)
-            racineErreur = e;
-        else
-            racineErreur->AjouterFils(e);
-    };
     if (racine) {
         racine->ParcourirNoeuds(
             [&](TNoeudReferentiel* n) {
                 TNoeudReferentiel* pere = n->Parent();
                 if (pere && pere->ClasseArticle != n->ClasseArticle->parent)
-                    ajouter(std::string("La classe du noeud parent (") + pere->ClasseArticle->nom +
-                            ") n'est pas un ancêtre de la classe du noeud (" +
-                            (n->ClasseArticle->parent ? n->ClasseArticle->parent->nom : "NIL") + ")");
+                    AjouterErreur(racineErreur,
+                                  std::string("La classe du noeud parent (") + pere->ClasseArticle->nom +
+                                      ") n'est pas un ancêtre de la classe du noeud (" +
+                                      (n->ClasseArticle->parent ? n->ClasseArticle->parent->nom : "NIL") + ")");
                 for (const TypeBaseEtTable& e : n->BasesEtTables) {
-                    if (!e.Base && !e.Table) ajouter("Table et Base à NIL pour le noeud : " + n->TexteDeTrace());
+                    if (!e.Base && !e.Table) AjouterErreur(racineErreur, "Table et Base à NIL pour le noeud : " + n->TexteDeTrace());
                     if (e.Base) {
                         if (pere && !pere->Entree(e.Base))
-                            ajouter("Le père du noeud devrait avoir la même base : " + n->TexteDeTrace());
+                            AjouterErreur(racineErreur, "Le père du noeud devrait avoir la même base : " + n->TexteDeTrace());
                         if (e.Table) {
                             bool filsAvecBase = false;
                             for (int32_t i = 0; i < n->NombreFils() && !filsAvecBase; ++i)
                                 filsAvecBase = n->Enfant(i)->Entree(e.Base) != nullptr;
                             if (filsAvecBase)
-                                ajouter("Un fils du noeud ne doit pas avoir la même base : " + n->TexteDeTrace());
+                                AjouterErreur(racineErreur,
+                                              "Un fils du noeud ne doit pas avoir la même base : " + n->TexteDeTrace());
                         }
                     }
                     if (!e.Table) continue;
@@ -260,175 +585,77 @@ TErreur* TReferentiel::VerifierArbre() {
                         if (!ref) continue;
                         TNoeudReferentiel* cible = racine->NoeudExistant(ref->ClasseReferencee);
                         if (cible && n->Comparer(cible) == 1) {
-                            ajouter(std::string("Erreur d'ordonnancement des tables dans le référentiel : ") +
-                                    n->ClasseArticle->nom + " --> " + ref->ClasseReferencee->nom);
+                            AjouterErreur(racineErreur,
+                                          std::string("Erreur d'ordonnancement des tables dans le référentiel : ") +
+                                              n->ClasseArticle->nom + " --> " + ref->ClasseReferencee->nom);
                             break;
                         }
                     }
                 }
-                return false;
+                // Un seul chemin faux suffit : un chemin juste plus loin ne le couvre pas.
+                bool correct = true;
+                ClasseRef classeFautive = nullptr;
+                int32_t numeroFautif = 0;
+                std::unique_ptr<TListeChampsPublies> champs = n->TousChampsPublies();
+                for (int32_t r = 0; r < champs->GetNombreElements() && correct; ++r) {
+                    const TChampPublie* f = champs->Champ(r);
+                    if (f && f->InfosAcces) correct = CheminCorrect(*f, classeFautive, numeroFautif);
+                }
+                if (correct) return false;
+                AjouterErreur(racineErreur, std::string("L'élément (") + (classeFautive ? classeFautive->nom : "NIL") +
+                                                ", " + std::to_string(numeroFautif) + ") du chemin est incorrect");
+                return true;
             },
             nullptr);
+        racine->SetVerificationActive(false);
     }
-    verificationActive = false;
     return racineErreur;
 }
 
-namespace {
-struct Etat {
-    std::map<ClasseRef, std::unique_ptr<TListeChampsPublies>> classes;
-    std::set<const TCustomTable*> tables;
-    std::vector<TCustomTable*> ordreTables;
-    std::set<const TBase*> bases;
-    std::vector<TChampReference*> champs;
-};
-Etat* etat = nullptr;
-Etat& E() {
-    if (!etat) etat = new Etat();
-    return *etat;
-}
-} // namespace
+bool TReferentiel::TableExiste(const TCustomTable* table) { return table && vivants && vivants->tables.count(table); }
 
-const TListeChampsPublies& TReferentiel::ChampsPublies(ClasseRef classe) {
-    auto& l = E().classes[classe];
-    if (!l) l.reset(PrototypeArticle(classe).CreerListeChampsPublies());
-    return *l;
-}
-
-TInfosAcces* TReferentiel::InfosAccesChamp(ClasseRef classe, int32_t numero) {
-    if (!classe || !classe->HeriteDe(TArticle::Classe())) return nullptr;
-    const TListeChampsPublies& l = ChampsPublies(classe);
-    if (numero < 0 || numero >= l.GetNombreElements()) return nullptr;
-    return l.Champ(numero)->InfosAcces.get();
-}
-
-bool TReferentiel::EnregistrerTable(TCustomTable* table) {
-    if (!table) return false;
-    if (E().tables.insert(table).second) E().ordreTables.push_back(table);
-    TNoeudReferentiel* n = Racine()->NoeudDeClasse(table->ClasseArticle);
-    return n && n->AjouterTable(table);
-}
-
-bool TReferentiel::DesenregistrerTable(TCustomTable* table) {
-    if (etat) {
-        etat->tables.erase(table);
-        std::erase(etat->ordreTables, table);
-    }
-    TNoeudReferentiel* n = racine && table ? racine->NoeudExistant(table->ClasseArticle) : nullptr;
-    return n && n->RetirerTable(table);
-}
-
-bool TReferentiel::TableExiste(const TCustomTable* table) { return table && etat && etat->tables.count(table); }
-
-void TReferentiel::EnregistrerBase(TBase* base) { E().bases.insert(base); }
+void TReferentiel::EnregistrerBase(TBase* base) { V().bases.insert(base); }
 void TReferentiel::DesenregistrerBase(TBase* base) {
-    if (etat) etat->bases.erase(base);
+    if (vivants) vivants->bases.erase(base);
 }
-bool TReferentiel::BaseExiste(const TBase* base) { return base && etat && etat->bases.count(base); }
-
-void TReferentiel::EnregistrerChampReference(TChampReference* champ) {
-    E().champs.push_back(champ);
-    if (TNoeudReferentiel* n = Racine()->NoeudDeClasse(champ->ClasseReferencee)) {
-        if (std::find(n->ChampsReferences.begin(), n->ChampsReferences.end(), champ) == n->ChampsReferences.end())
-            n->ChampsReferences.push_back(champ);
-        verificationActive = true;
-    }
-}
-
-void TReferentiel::DesenregistrerChampReference(TChampReference* champ) {
-    if (etat) std::erase(etat->champs, champ);
-    if (TNoeudReferentiel* n = racine ? racine->NoeudExistant(champ->ClasseReferencee) : nullptr) {
-        std::erase(n->ChampsReferences, champ);
-        verificationActive = true;
-    }
-}
-
-std::vector<TChampReference*> TReferentiel::ChampsReferencant(ClasseRef classe) {
-    std::vector<TChampReference*> r;
-    if (!etat) return r;
-    for (TChampReference* c : etat->champs)
-        if (classe && c->ClasseReferencee && classe->HeriteDe(c->ClasseReferencee)) r.push_back(c);
-    return r;
-}
-
-std::unique_ptr<TListeArticles> TReferentiel::ListeReferencants(const TypeReferenceArticle& r, TCustomFiltreArticle& filtre) {
-    auto liste = std::make_unique<TListeArticles>();
-    if (EstReferenceNulle(r) || !TableExiste(r.Table)) return liste;
-    for (TChampReference* c : ChampsReferencant(r.Table->ClasseArticle)) {
-        if (filtre.IgnorerTransitoires && c->Table->EstTransitoire()) continue;
-        std::unique_ptr<TListeArticles> l = c->ListerReferencants(r, &filtre);
-        liste->Elements.insert(liste->Elements.end(), l->Elements.begin(), l->Elements.end());
-    }
-    return liste;
-}
+bool TReferentiel::BaseExiste(const TBase* base) { return base && vivants && vivants->bases.count(base); }
 
 TErreur* TReferentiel::Verifier() {
     TErreur* erreur = nullptr;
-    if (!etat) return nullptr;
-    for (TChampReference* c : etat->champs) {
-        if (c->Table->EstTransitoire()) continue;
-        // Toutes les lignes tenues, même au-delà d'un trou laissé par des suppressions.
-        for (uint32_t ligne = 0; ligne < c->Capacite(); ++ligne) {
-            if (c->LigneLibre(ligne) || !c->Table->LigneExiste(ligne)) continue;
-            const TypeReferenceArticle r = c->LireValeur(ligne);
-            if (EstReferenceNulle(r)) continue;
-            std::string defaut;
-            if (!TableExiste(r.Table))
-                defaut = "table inexistante";
-            else if (!r.Table->LigneExiste(r.IndiceArticle))
-                defaut = "article inexistant";
-            else if (!r.Table->ClasseArticle->HeriteDe(c->ClasseReferencee))
-                defaut = std::string("classe ") + r.Table->ClasseArticle->nom;
-            else if (r.Table->Base != c->Table->Base)
-                defaut = "autre base";
-            if (defaut.empty()) continue;
-            AjouterCause(erreur, "TReferentiel.Verifier",
-                         new TErreur(std::string(c->Table->ClasseArticle->nom) + "." + c->Nom + " ligne " +
-                                     std::to_string(ligne) + " : " + defaut));
-        }
-    }
+    if (!racine) return nullptr;
+    racine->ParcourirNoeuds(
+        [&](TNoeudReferentiel* n) {
+            for (TChampReference* c : n->ChampsReferences) {
+                if (c->Table->EstTransitoire()) continue;
+                // Toutes les lignes tenues, même au-delà d'un trou laissé par des suppressions.
+                for (uint32_t ligne = 0; ligne < c->Capacite(); ++ligne) {
+                    if (c->LigneLibre(ligne) || !c->Table->LigneExiste(ligne)) continue;
+                    const TypeReferenceArticle r = c->LireValeur(ligne);
+                    if (EstReferenceNulle(r)) continue;
+                    std::string defaut;
+                    if (!TableExiste(r.Table))
+                        defaut = "table inexistante";
+                    else if (!r.Table->LigneExiste(r.IndiceArticle))
+                        defaut = "article inexistant";
+                    else if (!r.Table->ClasseArticle->HeriteDe(c->ClasseReferencee))
+                        defaut = std::string("classe ") + r.Table->ClasseArticle->nom;
+                    else if (r.Table->Base != c->Table->Base)
+                        defaut = "autre base";
+                    if (defaut.empty()) continue;
+                    AjouterCause(erreur, "TReferentiel.Verifier",
+                                 new TErreur(std::string(c->Table->ClasseArticle->nom) + "." + c->Nom + " ligne " +
+                                             std::to_string(ligne) + " : " + defaut));
+                }
+            }
+            return false;
+        },
+        nullptr);
     return erreur;
 }
 
 void TReferentiel::EcrireXML(XmlElement& parent, const TBase* base) {
     XmlElement e = parent.AddChild("referentiel");
-    // Les classes qui ont une table dans la base, et leurs ancêtres jusqu'à l'article.
-    std::set<ClasseRef> presentes;
-    for (const TTable* t : base->Tables)
-        for (ClasseRef c = t->ClasseArticle; c; c = c->parent) {
-            presentes.insert(c);
-            if (c == TArticle::Classe()) break;
-        }
-    auto ecrire = [&](auto& soi, XmlElement& pere, ClasseRef classe) -> void {
-        XmlElement n = pere.AddChild("noeud");
-        n.SetAttribute("classe", classe->nom);
-        const size_t heritees = classe == TArticle::Classe() ? 0 : ProprietesPubliees(classe->parent).size();
-        const auto propres = ProprietesPubliees(classe);
-        for (size_t i = heritees; i < propres.size(); ++i) {
-            XmlElement ch = n.AddChild("champ");
-            ch.SetAttribute("nom", propres[i]->Nom);
-            std::string type = propres[i]->Genre == tkClass && propres[i]->Classe ? propres[i]->Classe->nom
-                                                                                  : propres[i]->NomDuType;
-            for (char& c : type)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-            ch.SetAttribute("type", type);
-        }
-        std::vector<ClasseRef> enfants;
-        for (ClasseRef c : presentes)
-            if (c->parent == classe && c != classe) enfants.push_back(c);
-        std::sort(enfants.begin(), enfants.end(), [](ClasseRef a, ClasseRef b) { return std::string(a->nom) < b->nom; });
-        for (ClasseRef c : enfants) soi(soi, n, c);
-    };
-    if (presentes.count(TArticle::Classe())) ecrire(ecrire, e, TArticle::Classe());
-}
-
-void TReferentiel::Finaliser() {
-    delete etat;
-    etat = nullptr;
-    delete racine;
-    racine = nullptr;
-    delete classesEnCours;
-    classesEnCours = nullptr;
+    if (racine) racine->EcrireXML(e, base);
 }
 
 } // namespace tvl

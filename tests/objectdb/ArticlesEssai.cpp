@@ -7,8 +7,10 @@ namespace tvl::essai {
 
 TVL_DEFINIR_CLASSE(TClasseEcole, TArticle, &CreerInstance<TClasseEcole>)
 TVL_DEFINIR_CLASSE(TEleve, TArticle, &CreerInstance<TEleve>)
-TVL_DEFINIR_CLASSE(TEleveCascade, TEleve, &CreerInstance<TEleveCascade>)
-TVL_DEFINIR_CLASSE(TEleveInterdit, TEleve, &CreerInstance<TEleveInterdit>)
+TVL_DEFINIR_CLASSE(TEleveCascade, TArticle, &CreerInstance<TEleveCascade>)
+TVL_DEFINIR_CLASSE(TEleveInterdit, TArticle, &CreerInstance<TEleveInterdit>)
+TVL_DEFINIR_CLASSE(TEleveInterne, TEleve, &CreerInstance<TEleveInterne>)
+TVL_DEFINIR_CLASSE(TEleveExterne, TEleve, &CreerInstance<TEleveExterne>)
 TVL_DEFINIR_CLASSE(TMaillon, TArticle, &CreerInstance<TMaillon>)
 TVL_DEFINIR_CLASSE(TArticleBizarre, TArticle, &CreerInstance<TArticleBizarre>)
 
@@ -38,7 +40,8 @@ void EnregistrerClassesEssai() {
     if (fait) return;
     fait = true;
     EnregistrerProprietesPubliees(TClasseEcole::Classe(), kProprietesClasse);
-    EnregistrerProprietesPubliees(TEleve::Classe(), kEleve);
+    for (ClasseRef c : {TEleve::Classe(), TEleveCascade::Classe(), TEleveInterdit::Classe()})
+        EnregistrerProprietesPubliees(c, kEleve);
     EnregistrerProprietesPubliees(TMaillon::Classe(), kMaillon);
     EnregistrerProprietesPubliees(TArticleBizarre::Classe(), kBizarre);
 }

@@ -16,7 +16,7 @@ public:
     TArticle* ArticleParDefaut(TCustomTable& table) const override;
 };
 
-// Nom (0), Age (1), Classe (2 : référence, règle selon la sous-classe).
+// Nom (0), Age (1), Classe (2 : référence, règle selon la classe).
 class TEleve : public TArticle {
     TVL_CLASSE(TEleve)
 public:
@@ -24,6 +24,8 @@ public:
     virtual uint8_t Regle() const { return RSR_ValeurParDefaut; }
     void DefinirIndex(TTable& table) const override;
 };
+// La règle d'une colonne est celle de la classe qui la déclare : ces deux variantes déclarent donc
+// leurs propres colonnes, en classes sœurs de l'élève (le code seul est partagé).
 class TEleveCascade : public TEleve {
     TVL_CLASSE(TEleveCascade)
 public:
@@ -33,6 +35,13 @@ class TEleveInterdit : public TEleve {
     TVL_CLASSE(TEleveInterdit)
 public:
     uint8_t Regle() const override { return RSR_SuppressionInterdite; }
+};
+// Des sous-classes de l'élève sans colonne à elles.
+class TEleveInterne : public TEleve {
+    TVL_CLASSE(TEleveInterne)
+};
+class TEleveExterne : public TEleve {
+    TVL_CLASSE(TEleveExterne)
 };
 
 // Valeur (0), Suivant (1 : référence en cascade vers la même classe).

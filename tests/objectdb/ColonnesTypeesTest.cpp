@@ -118,8 +118,8 @@ public:
 TVL_DEFINIR_CLASSE(TClasseObjets, TClasseEcole, &CreerInstance<TClasseObjets>)
 
 const TInfoPropriete kObjets[] = {
-    {"Eleves", "TOBJECT", tkClass, TObjet::Classe(), 3},
-    {"Ages", "TOBJECT", tkClass, TObjet::Classe(), 4},
+    {"Eleves", "TLISTEARTICLES", tkClass, TListeArticles::Classe(), 3},
+    {"Ages", "TARRAYOFINTEGER", tkClass, TArrayOfInteger::Classe(), 4},
 };
 
 class ColonneObjets : public ::testing::Test {
