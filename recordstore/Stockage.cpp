@@ -173,9 +173,32 @@ bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* 
     return true;
 }
 
+// The first position whose (key copy, number) is not before (v, numero), for a single-part key
+// compared inline by `comparer`.
+template <typename T, typename Comparer>
+uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t numero, Comparer comparer) {
+    T v;
+    std::memcpy(&v, champ, sizeof v);
+    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
+        T x;
+        std::memcpy(&x, copie, sizeof x);
+        const int32_t c = comparer(x, v);
+        return c < 0 || (c == 0 && n < numero);
+    });
+}
+
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
 uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
     if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n, const unsigned char*) { return n < numero; });
+    const unsigned char* champ = cle + ix.Parties[0].Decalage;
+    auto signe = [](auto x, auto y) { return int32_t((y < x) - (x < y)); };
+    switch (ix.Genre) {
+    case Rapide::Cardinal: return ChercherValeur<uint32_t>(ix, champ, numero, signe);
+    case Rapide::Entier: return ChercherValeur<int32_t>(ix, champ, numero, signe);
+    case Rapide::Reel:
+        return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
+    case Rapide::Non: break;
+    }
     return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
         const int32_t c = ComparerCopie(ix, copie, cle);
         return c < 0 || (c == 0 && n < numero);
@@ -206,8 +229,10 @@ void FermerDefinitions(Table& t) {
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    // The remembered position is tried only where reading it costs no descent.
     const uint32_t cache = ix.PositionCache;
-    if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Lire(cache) == numero) return cache;
+    if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Proche(cache) && ix.Ordre.Lire(cache) == numero)
+        return cache;
     const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
     if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
     ix.PositionCache = p;
