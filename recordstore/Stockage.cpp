@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <set>
 #include <vector>
 
 #include "recordstore/OrdreIndex.h"
@@ -43,6 +42,58 @@ struct Index {
     std::vector<unsigned char> Cle;  // scratch: a record's key in the order's layout
 };
 
+// Free numbers, one bit each: liveness in one read, no allocation per delete. The smallest is found
+// by scanning words from a lower bound that only moves back when a smaller number is freed.
+class NumerosLibres {
+public:
+    bool Vide() const { return nombre_ == 0; }
+    uint32_t Nombre() const { return nombre_; }
+    bool Contient(uint32_t numero) const {
+        const uint32_t r = numero - 1;
+        return r / 64 < bits_.size() && (bits_[r / 64] >> (r % 64) & 1);
+    }
+    uint32_t PlusPetit() {
+        while (bits_[debut_] == 0) ++debut_;
+        return debut_ * 64 + uint32_t(__builtin_ctzll(bits_[debut_])) + 1;
+    }
+    void Ajouter(uint32_t numero) {
+        const uint32_t r = numero - 1;
+        if (r / 64 >= bits_.size()) bits_.resize(r / 64 + 1, 0);
+        const uint64_t bit = uint64_t(1) << (r % 64);
+        if (bits_[r / 64] & bit) return;
+        bits_[r / 64] |= bit;
+        ++nombre_;
+        if (nombre_ == 1 || r / 64 < debut_) debut_ = r / 64;
+    }
+    void Retirer(uint32_t numero) {
+        const uint32_t r = numero - 1;
+        const uint64_t bit = uint64_t(1) << (r % 64);
+        if (r / 64 >= bits_.size() || !(bits_[r / 64] & bit)) return;
+        bits_[r / 64] &= ~bit;
+        --nombre_;
+    }
+    // Every number above `haut` stops being free.
+    void RetirerAuDessus(uint32_t haut) {
+        for (std::size_t m = haut / 64; m < bits_.size(); ++m) {
+            const uint64_t garder = m == haut / 64 && haut % 64 ? ~uint64_t(0) >> (64 - haut % 64) : 0;
+            nombre_ -= uint32_t(__builtin_popcountll(bits_[m] & ~garder));
+            bits_[m] &= garder;
+        }
+        bits_.resize(std::min<std::size_t>(bits_.size(), (haut + 63) / 64));
+        if (nombre_ == 0) debut_ = 0;
+    }
+    template <typename Action>
+    void Parcourir(Action&& action) const {
+        for (std::size_t m = 0; m < bits_.size(); ++m)
+            for (uint64_t b = bits_[m]; b; b &= b - 1) action(uint32_t(m * 64 + __builtin_ctzll(b)) + 1);
+    }
+
+private:
+    std::vector<uint64_t> bits_;
+    uint32_t nombre_ = 0;
+    uint32_t debut_ = 0;  // no free number lies in a word before it
+};
+
 struct Page {
     uint32_t Vivants = 0;
     unsigned char* Donnees = nullptr;
@@ -64,10 +115,8 @@ struct alignas(16) Table {
     unsigned char* Tampon = nullptr;
     unsigned char* RecordCourant = nullptr;
     std::vector<Index> Indexes;
-    // Free numbers: ordered (the smallest is reused) and flagged by number (liveness in one read).
-    // Handed out as a value set on request only: adding to a sorted block would move it whole.
-    std::set<uint32_t> Libres;
-    std::vector<uint64_t> BitsLibres;
+    // Free numbers (the smallest is reused); handed out as a value set on request only.
+    NumerosLibres Libres;
     LongSet VueLibres{};
     uint32_t Capacite = 0;
     std::vector<Page> Pages;
@@ -294,18 +343,9 @@ bool Charger(Table& t, uint32_t numero) {
     return true;
 }
 
-void MarquerLibre(Table& t, uint32_t numero, bool libre) {
-    const uint32_t r = numero - 1;
-    if (r / 64 >= t.BitsLibres.size()) t.BitsLibres.resize(r / 64 + 1, 0);
-    const uint64_t bit = uint64_t(1) << (r % 64);
-    if (libre) t.BitsLibres[r / 64] |= bit;
-    else t.BitsLibres[r / 64] &= ~bit;
-}
-
 bool EstVivant(const Table& t, uint32_t numero) {
-    if (numero < 1 || numero > t.Nombre + t.Libres.size()) return false;
-    const uint32_t r = numero - 1;
-    return r / 64 >= t.BitsLibres.size() || !(t.BitsLibres[r / 64] >> (r % 64) & 1);
+    if (numero < 1 || numero > t.Nombre + t.Libres.Nombre()) return false;
+    return !t.Libres.Contient(numero);
 }
 
 bool AllerAuNumero(Table& t, uint32_t numero) {
@@ -502,7 +542,6 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     c->PositionCourante = s->PositionCourante;
     c->Indexes = s->Indexes;
     c->Libres = s->Libres;
-    c->BitsLibres = s->BitsLibres;
     c->Rempli = s->Rempli;
     std::memcpy(c->Tampon, s->Tampon, s->TailleRecord);
     for (const Page& p : s->Pages) {
@@ -605,16 +644,13 @@ bool StockageAjouterRecord(TTableStockage* table) {
         StockageStatut = -2;
         return false;
     }
-    const uint32_t numero = t->Libres.empty() ? t->Nombre + 1 : *t->Libres.begin();
+    const uint32_t numero = t->Libres.Vide() ? t->Nombre + 1 : t->Libres.PlusPetit();
     if (!t->Rempli) FermerDefinitions(*t);
     if (numero > t->Capacite && !AjouterPage(*t)) {
         StockageStatut = -6;
         return false;
     }
-    if (!t->Libres.empty()) {
-        t->Libres.erase(t->Libres.begin());
-        MarquerLibre(*t, numero, false);
-    }
+    t->Libres.Retirer(numero);
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     ++t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
@@ -676,15 +712,10 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
     const uint32_t plusHaut = ordre0.Dernier();
     if (numero < plusHaut) {
-        t->Libres.insert(numero);
-        MarquerLibre(*t, numero, true);
+        t->Libres.Ajouter(numero);
     } else {
         // The highest number goes: free numbers never lie above the highest live one.
-        const uint32_t nouveauPlusHaut = t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0;
-        for (auto it = t->Libres.upper_bound(nouveauPlusHaut); it != t->Libres.end();) {
-            MarquerLibre(*t, *it, false);
-            it = t->Libres.erase(it);
-        }
+        t->Libres.RetirerAuDessus(t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0);
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
@@ -759,7 +790,7 @@ const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table) {
     if (!table) return nullptr;
     Table* t = Descripteur(table);
     LongSetVider(t->VueLibres);
-    for (uint32_t n : t->Libres) LongSetAjouterEnFin(n, t->VueLibres);
+    t->Libres.Parcourir([&](uint32_t n) { LongSetAjouterEnFin(n, t->VueLibres); });
     return &t->VueLibres;
 }
 
