@@ -43,7 +43,9 @@ struct Index {
 };
 
 // Free numbers, one bit each: liveness in one read, no allocation per delete. The smallest is found
-// by scanning words from a lower bound that only moves back when a smaller number is freed.
+// by scanning words from a lower bound that only moves back when a smaller number is freed. A
+// Fenwick tree of the free counts per word answers ranks and selections in logarithmic time: the
+// order of index 0 (live numbers ascending) needs nothing else.
 class NumerosLibres {
 public:
     bool Vide() const { return nombre_ == 0; }
@@ -59,10 +61,12 @@ public:
     void Ajouter(uint32_t numero) {
         const uint32_t r = numero - 1;
         if (r / 64 >= bits_.size()) bits_.resize(r / 64 + 1, 0);
+        if (bits_.size() > fenwick_.size()) Reconstruire();
         const uint64_t bit = uint64_t(1) << (r % 64);
         if (bits_[r / 64] & bit) return;
         bits_[r / 64] |= bit;
         ++nombre_;
+        Compter(r / 64, 1);
         if (nombre_ == 1 || r / 64 < debut_) debut_ = r / 64;
     }
     void Retirer(uint32_t numero) {
@@ -71,16 +75,46 @@ public:
         if (r / 64 >= bits_.size() || !(bits_[r / 64] & bit)) return;
         bits_[r / 64] &= ~bit;
         --nombre_;
+        Compter(r / 64, -1);
     }
     // Every number above `haut` stops being free.
     void RetirerAuDessus(uint32_t haut) {
         for (std::size_t m = haut / 64; m < bits_.size(); ++m) {
             const uint64_t garder = m == haut / 64 && haut % 64 ? ~uint64_t(0) >> (64 - haut % 64) : 0;
-            nombre_ -= uint32_t(__builtin_popcountll(bits_[m] & ~garder));
+            const int32_t partis = __builtin_popcountll(bits_[m] & ~garder);
+            nombre_ -= uint32_t(partis);
+            if (partis) Compter(uint32_t(m), -partis);
             bits_[m] &= garder;
         }
         bits_.resize(std::min<std::size_t>(bits_.size(), (haut + 63) / 64));
         if (nombre_ == 0) debut_ = 0;
+    }
+    // Free numbers below `numero`.
+    uint32_t AvantDe(uint32_t numero) const {
+        if (nombre_ == 0) return 0;
+        const uint32_t r = numero - 1, mot = r / 64;
+        uint32_t n = 0;
+        for (uint32_t k = std::min<uint32_t>(mot, uint32_t(fenwick_.size())); k > 0; k &= k - 1) n += fenwick_[k - 1];
+        if (mot < bits_.size() && r % 64) n += uint32_t(__builtin_popcountll(bits_[mot] & (~uint64_t(0) >> (64 - r % 64))));
+        return n;
+    }
+    // The live number of rank `position` (from 1) among all numbers, free ones skipped.
+    uint32_t Vivant(uint32_t position) const {
+        if (nombre_ == 0) return position;
+        uint32_t mot = 0, reste = position - 1;  // live numbers still to skip
+        for (uint32_t pas = uint32_t(fenwick_.size()); pas > 0; pas /= 2) {
+            const uint32_t suivant = mot + pas;
+            if (suivant > fenwick_.size()) continue;
+            const uint32_t vivants = 64 * pas - fenwick_[suivant - 1];
+            if (vivants <= reste) {
+                mot = suivant;
+                reste -= vivants;
+            }
+        }
+        uint64_t libres = mot < bits_.size() ? bits_[mot] : 0;
+        uint64_t vivants = ~libres;
+        for (uint32_t k = 0; k < reste; ++k) vivants &= vivants - 1;
+        return mot * 64 + uint32_t(__builtin_ctzll(vivants)) + 1;
     }
     template <typename Action>
     void Parcourir(Action&& action) const {
@@ -89,7 +123,23 @@ public:
     }
 
 private:
+    void Compter(uint32_t mot, int32_t d) {
+        for (uint32_t k = mot + 1; k <= fenwick_.size(); k += k & (0u - k)) fenwick_[k - 1] += uint32_t(d);
+    }
+    // A capacity of a power of two words, so that a selection descends by halving steps.
+    void Reconstruire() {
+        std::size_t capacite = 64;
+        while (capacite < bits_.size()) capacite *= 2;
+        fenwick_.assign(capacite, 0);
+        for (std::size_t m = 0; m < bits_.size(); ++m) fenwick_[m] = uint32_t(__builtin_popcountll(bits_[m]));
+        for (std::size_t k = 1; k <= capacite; ++k) {
+            const std::size_t parent = k + (k & (0 - k));
+            if (parent <= capacite) fenwick_[parent - 1] += fenwick_[k - 1];
+        }
+    }
+
     std::vector<uint64_t> bits_;
+    std::vector<uint32_t> fenwick_;
     uint32_t nombre_ = 0;
     uint32_t debut_ = 0;  // no free number lies in a word before it
 };
@@ -238,7 +288,7 @@ uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t nu
 
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
 uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
-    if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n, const unsigned char*) { return n < numero; });
+    if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
     const unsigned char* champ = cle + ix.Parties[0].Decalage;
     auto signe = [](auto x, auto y) { return int32_t((y < x) - (x < y)); };
     switch (ix.Genre) {
@@ -278,6 +328,7 @@ void FermerDefinitions(Table& t) {
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    if (i == 0) return numero - t.Libres.AvantDe(numero);
     // The remembered position is tried only where reading it costs no descent.
     const uint32_t cache = ix.PositionCache;
     if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Proche(cache) && ix.Ordre.Lire(cache) == numero)
@@ -369,7 +420,7 @@ bool AllerAPosition(Table& t, uint32_t i, uint32_t position) {
     }
     t.PositionCourante = position;
     ix.PositionCache = position;
-    return Charger(t, ix.Ordre.Lire(position));
+    return Charger(t, i == 0 ? t.Libres.Vivant(position) : ix.Ordre.Lire(position));
 }
 
 uint32_t PositionCourante(Table& t, uint32_t i) {
@@ -423,13 +474,10 @@ uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positi
     return 0;
 }
 
-// Page, record, index-0 bookkeeping shared by the insert.
+// Index 0 (numbers ascending) has no order of its own: the free numbers give it.
 void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUnique) {
     Index& ix = t.Indexes[i];
-    if (i == 0) {
-        ix.Ordre.Inserer(numero, numero, nullptr);  // every smaller number is live
-        return;
-    }
+    if (i == 0) return;
     const unsigned char* rec = Adresse(t, numero);
     if (ix.Unique) {
         ix.Ordre.Inserer(positionUnique, numero, ExtraireCle(ix, rec));
@@ -709,17 +757,16 @@ bool StockageSupprimerRecord(TTableStockage* table) {
         return false;
     }
     CompleterTout(*t);
-    TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
-    const uint32_t plusHaut = ordre0.Dernier();
+    const uint32_t plusHaut = t->Nombre + t->Libres.Nombre();
     if (numero < plusHaut) {
         t->Libres.Ajouter(numero);
     } else {
         // The highest number goes: free numbers never lie above the highest live one.
-        t->Libres.RetirerAuDessus(t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0);
+        t->Libres.RetirerAuDessus(t->Nombre >= 2 ? t->Libres.Vivant(t->Nombre - 1) : 0);
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
-    for (uint32_t i = 0; i < t->NombreIndex; ++i) {
+    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
         Index& ix = t->Indexes[i];
         const uint32_t o = PositionDe(*t, ix, i, numero);
         if (o) ix.Ordre.Supprimer(o);
