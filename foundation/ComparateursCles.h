@@ -30,8 +30,12 @@ int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille);
 int32_t ComparerReels(const void* a, const void* b, uint32_t taille);
 // One pair of ComparerReels, for callers that compare in place.
 inline int32_t ComparerDeuxReels(double x, double y) {
+    // Plain selections rather than fmin/fmax, which stay library calls: with a NaN the gap is NaN
+    // and the tolerance never matters.
     const double ecart = std::fabs(x - y);
-    if (ecart <= std::fmax(std::fmin(std::fabs(x), std::fabs(y)) * 1e-12, 1e-12)) return 0;
+    const double ax = std::fabs(x), ay = std::fabs(y);
+    const double relative = (ax < ay ? ax : ay) * 1e-12;
+    if (ecart <= (relative > 1e-12 ? relative : 1e-12)) return 0;
     return x < y ? -1 : 1;
 }
 int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille);
