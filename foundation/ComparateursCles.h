@@ -28,15 +28,14 @@ int32_t ComparerEntierLongueur(const void* a, const void* b, uint32_t taille);
 int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille);
 // n bytes of 64-bit floats, equal within the duration tolerance; the first unequal pair decides.
 int32_t ComparerReels(const void* a, const void* b, uint32_t taille);
-// One pair of ComparerReels, for callers that compare in place: equal when the gap is within
-// max(min(|x|, |y|) * 1e-12, 1e-12). The min and max skip a NaN as fmin and fmax do, spelt out so
-// that a sort does not call the library twice per comparison.
+// One pair of ComparerReels, for callers that compare in place.
 inline int32_t ComparerDeuxReels(double x, double y) {
+    // Plain selections rather than fmin/fmax, which stay library calls: with a NaN the gap is NaN
+    // and the tolerance never matters.
     const double ecart = std::fabs(x - y);
     const double ax = std::fabs(x), ay = std::fabs(y);
-    const double petit = (ay < ax || ax != ax) ? ay : ax;
-    const double relatif = petit * 1e-12;
-    if (ecart <= (relatif > 1e-12 ? relatif : 1e-12)) return 0;
+    const double relative = (ax < ay ? ax : ay) * 1e-12;
+    if (ecart <= (relative > 1e-12 ? relative : 1e-12)) return 0;
     return x < y ? -1 : 1;
 }
 int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille);

@@ -6,7 +6,6 @@ namespace tvl {
 
 namespace {
 constexpr uint32_t kOctetsParFeuille = 2048;
-constexpr uint32_t kProfondeurMax = 16;  // 64^16 entries: more than a 32-bit count
 } // namespace
 
 TOrdreIndex::TOrdreIndex(uint32_t tailleCle)
@@ -32,7 +31,7 @@ TOrdreIndex& TOrdreIndex::operator=(TOrdreIndex&& autre) noexcept {
     premiere_ = std::exchange(autre.premiere_, nullptr);
     derniere_ = std::exchange(autre.derniere_, nullptr);
     taille_ = std::exchange(autre.taille_, 0);
-    autre.cacheFeuille_ = nullptr;
+    autre.OublierCache();
     return *this;
 }
 
@@ -91,7 +90,7 @@ void TOrdreIndex::Vider() {
     hauteur_ = 0;
     premiere_ = derniere_ = nullptr;
     taille_ = 0;
-    cacheFeuille_ = nullptr;
+    OublierCache();
 }
 
 const unsigned char* TOrdreIndex::PremiereEntree(void* noeud, uint32_t niveau) const {
@@ -159,20 +158,37 @@ const unsigned char* TOrdreIndex::EntreeA(uint32_t position) const {
         if (rang == cacheDebut_ + c->n && c->suiv) {
             cacheDebut_ += c->n;
             cacheFeuille_ = c->suiv;
+            cheminValide_ = false;
             return EntreeDe(c->suiv, 0);
         }
         if (rang + 1 == cacheDebut_ && c->prec) {
             cacheFeuille_ = c->prec;
             cacheDebut_ -= c->prec->n;
+            cheminValide_ = false;
             return EntreeDe(c->prec, c->prec->n - 1);
         }
     }
-    Pas chemin[kProfondeurMax];
     uint32_t k;
-    Feuille* f = Descendre(rang, k, chemin);
+    Feuille* f = Descendre(rang, k, cheminCache_);
     cacheFeuille_ = f;
     cacheDebut_ = rang - k;
+    cheminValide_ = true;
     return EntreeDe(f, k);
+}
+
+TOrdreIndex::Feuille* TOrdreIndex::Localiser(uint32_t rang, bool insertion, uint32_t& dans) {
+    if (Feuille* c = cacheFeuille_; c && cheminValide_ && rang >= cacheDebut_) {
+        const uint32_t k = rang - cacheDebut_;
+        if (k < c->n || (insertion && k == c->n)) {
+            dans = k;
+            return c;
+        }
+    }
+    Feuille* f = Descendre(rang, dans, cheminCache_);
+    cacheFeuille_ = f;
+    cacheDebut_ = rang - dans;
+    cheminValide_ = true;
+    return f;
 }
 
 void TOrdreIndex::PropagerPremiere(const Pas* chemin, uint32_t profondeur, const unsigned char* entree) {
@@ -246,15 +262,15 @@ void TOrdreIndex::InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau,
 void TOrdreIndex::Inserer(uint32_t position, uint32_t numero, const unsigned char* cle) {
     const uint32_t rang = position - 1;
     const std::size_t E = taille_entree_;
-    cacheFeuille_ = nullptr;
     if (!racine_) {
         Feuille* f = NouvelleFeuille();
         racine_ = premiere_ = derniere_ = f;
         hauteur_ = 0;
+        OublierCache();
     }
-    Pas chemin[kProfondeurMax];
     uint32_t k;
-    Feuille* f = Descendre(rang, k, chemin);
+    Feuille* f = Localiser(rang, true, k);
+    Pas* chemin = cheminCache_;
     for (uint32_t d = 0; d < hauteur_; ++d) ++chemin[d].noeud->comptes[chemin[d].enfant];
     ++taille_;
     if (f->n < max_feuille_) {
@@ -266,6 +282,7 @@ void TOrdreIndex::Inserer(uint32_t position, uint32_t numero, const unsigned cha
     }
     // Full: split in two halves; appending at the very end (a load in key order) starts a new
     // leaf and the full one stays full.
+    OublierCache();
     Feuille* g = NouvelleFeuille();
     const uint32_t garder = f == derniere_ && k == f->n ? f->n : f->n / 2;
     g->n = f->n - garder;
@@ -321,10 +338,9 @@ void TOrdreIndex::RetirerEnfant(Pas* chemin, uint32_t profondeur) {
 void TOrdreIndex::Supprimer(uint32_t position) {
     const uint32_t rang = position - 1;
     const std::size_t E = taille_entree_;
-    cacheFeuille_ = nullptr;
-    Pas chemin[kProfondeurMax];
     uint32_t k;
-    Feuille* f = Descendre(rang, k, chemin);
+    Feuille* f = Localiser(rang, false, k);
+    Pas* chemin = cheminCache_;
     for (uint32_t d = 0; d < hauteur_; ++d) --chemin[d].noeud->comptes[chemin[d].enfant];
     --taille_;
     std::memmove(EntreeDe(f, k), EntreeDe(f, k + 1), (f->n - k - 1) * E);
@@ -334,6 +350,7 @@ void TOrdreIndex::Supprimer(uint32_t position) {
         return;
     }
     if (f->n == 0) {
+        OublierCache();
         Delier(f);
         RetirerEnfant(chemin, hauteur_);
         delete f;
@@ -343,12 +360,11 @@ void TOrdreIndex::Supprimer(uint32_t position) {
 }
 
 void TOrdreIndex::RemplacerCle(uint32_t position, const unsigned char* cle) {
-    Pas chemin[kProfondeurMax];
     uint32_t k;
-    Feuille* f = Descendre(position - 1, k, chemin);
+    Feuille* f = Localiser(position - 1, false, k);
     unsigned char* e = EntreeDe(f, k);
     Ecrire(e, Numero(e), cle);
-    if (k == 0) PropagerPremiere(chemin, hauteur_, e);
+    if (k == 0) PropagerPremiere(cheminCache_, hauteur_, e);
 }
 
 void TOrdreIndex::Extraire(std::vector<uint32_t>& ordre) const {

@@ -52,8 +52,15 @@ public:
     template <typename Avant>
     uint32_t PremierNonAvant(Avant&& avant) const;
 
+    // True when the position lies in the leaf of the last position reached: reading it costs no
+    // descent.
+    bool Proche(uint32_t position) const {
+        return cacheFeuille_ && position - 1 >= cacheDebut_ && position - 1 - cacheDebut_ < cacheFeuille_->n;
+    }
+
 private:
     static constexpr uint32_t kEnfants = 64;  // children of an inner node at most
+    static constexpr uint32_t kProfondeurMax = 16;  // 64^16 entries: more than a 32-bit count
 
     struct Feuille {
         uint32_t n = 0;
@@ -98,6 +105,13 @@ private:
     const unsigned char* DerniereEntree() const { return EntreeDe(derniere_, derniere_->n - 1); }
     // The leaf of the rank (0-based; Taille() is allowed for an insert), the rank within it, the path.
     Feuille* Descendre(uint32_t rang, uint32_t& dans, Pas* chemin) const;
+    // The same for a change: the last descent is reused, path included, when the rank falls in its
+    // leaf (`insertion` allows the rank just past it); the path is left in cheminCache_.
+    Feuille* Localiser(uint32_t rang, bool insertion, uint32_t& dans);
+    void OublierCache() const {
+        cacheFeuille_ = nullptr;
+        cheminValide_ = false;
+    }
     // The first entry of the node at depth `profondeur` of the path changed: the copies above follow.
     void PropagerPremiere(const Pas* chemin, uint32_t profondeur, const unsigned char* entree);
     void InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau, uint32_t compte, uint32_t compteGauche);
@@ -115,6 +129,11 @@ private:
     // The leaf of the last position read and the rank of its first entry (nullptr: none).
     mutable Feuille* cacheFeuille_ = nullptr;
     mutable uint32_t cacheDebut_ = 0;
+    // The path from the root to cacheFeuille_, while it is the one the leaf was reached by and
+    // nothing has split or emptied since: a search followed by an insert or a delete at the
+    // position found descends once.
+    mutable Pas cheminCache_[kProfondeurMax];
+    mutable bool cheminValide_ = false;
 
 public:
     // Reads the entries in position order, leaf by leaf; any change to the order ends its use.
@@ -194,6 +213,7 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     const std::size_t E = taille_entree_;
     uint32_t base = 0;
     void* noeud = racine_;
+    cheminValide_ = false;
     for (uint32_t niveau = hauteur_; niveau > 0; --niveau) {
         auto* in = static_cast<Interne*>(noeud);
         // First child whose first entry is not before; the answer lies in the child before it.
@@ -206,9 +226,10 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
         }
         if (lo == 0) return base + 1;
         for (uint32_t k = 0; k + 1 < lo; ++k) base += in->comptes[k];
+        cheminCache_[hauteur_ - niveau] = Pas{in, lo - 1};
         noeud = in->enfants[lo - 1];
     }
-    const auto* f = static_cast<const Feuille*>(noeud);
+    auto* f = static_cast<Feuille*>(noeud);
     uint32_t l = 0, h = f->n;
     while (l < h) {
         const uint32_t m = (l + h) / 2;
@@ -216,6 +237,9 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
         if (avant(Numero(e), e + 4)) l = m + 1;
         else h = m;
     }
+    cacheFeuille_ = f;
+    cacheDebut_ = base;
+    cheminValide_ = true;
     return base + l + 1;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <set>
 #include <vector>
 
 #include <sys/mman.h>
@@ -45,6 +44,108 @@ struct Index {
     std::vector<unsigned char> Cle;  // scratch: a record's key in the order's layout
 };
 
+// Free numbers, one bit each: liveness in one read, no allocation per delete. The smallest is found
+// by scanning words from a lower bound that only moves back when a smaller number is freed. A
+// Fenwick tree of the free counts per word answers ranks and selections in logarithmic time: the
+// order of index 0 (live numbers ascending) needs nothing else.
+class NumerosLibres {
+public:
+    bool Vide() const { return nombre_ == 0; }
+    uint32_t Nombre() const { return nombre_; }
+    bool Contient(uint32_t numero) const {
+        const uint32_t r = numero - 1;
+        return r / 64 < bits_.size() && (bits_[r / 64] >> (r % 64) & 1);
+    }
+    uint32_t PlusPetit() {
+        while (bits_[debut_] == 0) ++debut_;
+        return debut_ * 64 + uint32_t(__builtin_ctzll(bits_[debut_])) + 1;
+    }
+    void Ajouter(uint32_t numero) {
+        const uint32_t r = numero - 1;
+        if (r / 64 >= bits_.size()) bits_.resize(r / 64 + 1, 0);
+        if (bits_.size() > fenwick_.size()) Reconstruire();
+        const uint64_t bit = uint64_t(1) << (r % 64);
+        if (bits_[r / 64] & bit) return;
+        bits_[r / 64] |= bit;
+        ++nombre_;
+        Compter(r / 64, 1);
+        if (nombre_ == 1 || r / 64 < debut_) debut_ = r / 64;
+    }
+    void Retirer(uint32_t numero) {
+        const uint32_t r = numero - 1;
+        const uint64_t bit = uint64_t(1) << (r % 64);
+        if (r / 64 >= bits_.size() || !(bits_[r / 64] & bit)) return;
+        bits_[r / 64] &= ~bit;
+        --nombre_;
+        Compter(r / 64, -1);
+    }
+    // Every number above `haut` stops being free.
+    void RetirerAuDessus(uint32_t haut) {
+        for (std::size_t m = haut / 64; m < bits_.size(); ++m) {
+            const uint64_t garder = m == haut / 64 && haut % 64 ? ~uint64_t(0) >> (64 - haut % 64) : 0;
+            const int32_t partis = __builtin_popcountll(bits_[m] & ~garder);
+            nombre_ -= uint32_t(partis);
+            if (partis) Compter(uint32_t(m), -partis);
+            bits_[m] &= garder;
+        }
+        bits_.resize(std::min<std::size_t>(bits_.size(), (haut + 63) / 64));
+        if (nombre_ == 0) debut_ = 0;
+    }
+    // Free numbers below `numero`.
+    uint32_t AvantDe(uint32_t numero) const {
+        if (nombre_ == 0) return 0;
+        const uint32_t r = numero - 1, mot = r / 64;
+        uint32_t n = 0;
+        for (uint32_t k = std::min<uint32_t>(mot, uint32_t(fenwick_.size())); k > 0; k &= k - 1) n += fenwick_[k - 1];
+        if (mot < bits_.size() && r % 64) n += uint32_t(__builtin_popcountll(bits_[mot] & (~uint64_t(0) >> (64 - r % 64))));
+        return n;
+    }
+    // The live number of rank `position` (from 1) among all numbers, free ones skipped.
+    uint32_t Vivant(uint32_t position) const {
+        if (nombre_ == 0) return position;
+        uint32_t mot = 0, reste = position - 1;  // live numbers still to skip
+        for (uint32_t pas = uint32_t(fenwick_.size()); pas > 0; pas /= 2) {
+            const uint32_t suivant = mot + pas;
+            if (suivant > fenwick_.size()) continue;
+            const uint32_t vivants = 64 * pas - fenwick_[suivant - 1];
+            if (vivants <= reste) {
+                mot = suivant;
+                reste -= vivants;
+            }
+        }
+        uint64_t libres = mot < bits_.size() ? bits_[mot] : 0;
+        uint64_t vivants = ~libres;
+        for (uint32_t k = 0; k < reste; ++k) vivants &= vivants - 1;
+        return mot * 64 + uint32_t(__builtin_ctzll(vivants)) + 1;
+    }
+    template <typename Action>
+    void Parcourir(Action&& action) const {
+        for (std::size_t m = 0; m < bits_.size(); ++m)
+            for (uint64_t b = bits_[m]; b; b &= b - 1) action(uint32_t(m * 64 + __builtin_ctzll(b)) + 1);
+    }
+
+private:
+    void Compter(uint32_t mot, int32_t d) {
+        for (uint32_t k = mot + 1; k <= fenwick_.size(); k += k & (0u - k)) fenwick_[k - 1] += uint32_t(d);
+    }
+    // A capacity of a power of two words, so that a selection descends by halving steps.
+    void Reconstruire() {
+        std::size_t capacite = 64;
+        while (capacite < bits_.size()) capacite *= 2;
+        fenwick_.assign(capacite, 0);
+        for (std::size_t m = 0; m < bits_.size(); ++m) fenwick_[m] = uint32_t(__builtin_popcountll(bits_[m]));
+        for (std::size_t k = 1; k <= capacite; ++k) {
+            const std::size_t parent = k + (k & (0 - k));
+            if (parent <= capacite) fenwick_[parent - 1] += fenwick_[k - 1];
+        }
+    }
+
+    std::vector<uint64_t> bits_;
+    std::vector<uint32_t> fenwick_;
+    uint32_t nombre_ = 0;
+    uint32_t debut_ = 0;  // no free number lies in a word before it
+};
+
 struct Page {
     uint32_t Vivants = 0;
     unsigned char* Donnees = nullptr;
@@ -66,10 +167,8 @@ struct alignas(16) Table {
     unsigned char* Tampon = nullptr;
     unsigned char* RecordCourant = nullptr;
     std::vector<Index> Indexes;
-    // Free numbers: ordered (the smallest is reused) and flagged by number (liveness in one read).
-    // Handed out as a value set on request only: adding to a sorted block would move it whole.
-    std::set<uint32_t> Libres;
-    std::vector<uint64_t> BitsLibres;
+    // Free numbers (the smallest is reused); handed out as a value set on request only.
+    NumerosLibres Libres;
     LongSet VueLibres{};
     uint32_t Capacite = 0;
     std::vector<Page> Pages;
@@ -189,9 +288,32 @@ bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* 
     return true;
 }
 
+// The first position whose (key copy, number) is not before (v, numero), for a single-part key
+// compared inline by `comparer`.
+template <typename T, typename Comparer>
+uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t numero, Comparer comparer) {
+    T v;
+    std::memcpy(&v, champ, sizeof v);
+    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
+        T x;
+        std::memcpy(&x, copie, sizeof x);
+        const int32_t c = comparer(x, v);
+        return c < 0 || (c == 0 && n < numero);
+    });
+}
+
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
 uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
-    if (i == 0) return ix.Ordre.PremierNonAvant([numero](uint32_t n, const unsigned char*) { return n < numero; });
+    if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
+    const unsigned char* champ = cle + ix.Parties[0].Decalage;
+    auto signe = [](auto x, auto y) { return int32_t((y < x) - (x < y)); };
+    switch (ix.Genre) {
+    case Rapide::Cardinal: return ChercherValeur<uint32_t>(ix, champ, numero, signe);
+    case Rapide::Entier: return ChercherValeur<int32_t>(ix, champ, numero, signe);
+    case Rapide::Reel:
+        return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
+    case Rapide::Non: break;
+    }
     return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
         const int32_t c = ComparerCopie(ix, copie, cle);
         return c < 0 || (c == 0 && n < numero);
@@ -222,8 +344,11 @@ void FermerDefinitions(Table& t) {
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    if (i == 0) return numero - t.Libres.AvantDe(numero);
+    // The remembered position is tried only where reading it costs no descent.
     const uint32_t cache = ix.PositionCache;
-    if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Lire(cache) == numero) return cache;
+    if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Proche(cache) && ix.Ordre.Lire(cache) == numero)
+        return cache;
     const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
     if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
     ix.PositionCache = p;
@@ -426,18 +551,9 @@ bool Charger(Table& t, uint32_t numero) {
     return true;
 }
 
-void MarquerLibre(Table& t, uint32_t numero, bool libre) {
-    const uint32_t r = numero - 1;
-    if (r / 64 >= t.BitsLibres.size()) t.BitsLibres.resize(r / 64 + 1, 0);
-    const uint64_t bit = uint64_t(1) << (r % 64);
-    if (libre) t.BitsLibres[r / 64] |= bit;
-    else t.BitsLibres[r / 64] &= ~bit;
-}
-
 bool EstVivant(const Table& t, uint32_t numero) {
-    if (numero < 1 || numero > t.Nombre + t.Libres.size()) return false;
-    const uint32_t r = numero - 1;
-    return r / 64 >= t.BitsLibres.size() || !(t.BitsLibres[r / 64] >> (r % 64) & 1);
+    if (numero < 1 || numero > t.Nombre + t.Libres.Nombre()) return false;
+    return !t.Libres.Contient(numero);
 }
 
 bool AllerAuNumero(Table& t, uint32_t numero) {
@@ -461,7 +577,7 @@ bool AllerAPosition(Table& t, uint32_t i, uint32_t position) {
     }
     t.PositionCourante = position;
     ix.PositionCache = position;
-    return Charger(t, ix.Ordre.Lire(position));
+    return Charger(t, i == 0 ? t.Libres.Vivant(position) : ix.Ordre.Lire(position));
 }
 
 uint32_t PositionCourante(Table& t, uint32_t i) {
@@ -515,13 +631,10 @@ uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positi
     return 0;
 }
 
-// Page, record, index-0 bookkeeping shared by the insert.
+// Index 0 (numbers ascending) has no order of its own: the free numbers give it.
 void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUnique) {
     Index& ix = t.Indexes[i];
-    if (i == 0) {
-        ix.Ordre.Inserer(numero, numero, nullptr);  // every smaller number is live
-        return;
-    }
+    if (i == 0) return;
     const unsigned char* rec = Adresse(t, numero);
     if (ix.Unique) {
         ix.Ordre.Inserer(positionUnique, numero, ExtraireCle(ix, rec));
@@ -634,7 +747,6 @@ void StockageDupliquerTable(TTableStockage* table, TTableStockage*& copie) {
     c->PositionCourante = s->PositionCourante;
     c->Indexes = s->Indexes;
     c->Libres = s->Libres;
-    c->BitsLibres = s->BitsLibres;
     c->Rempli = s->Rempli;
     std::memcpy(c->Tampon, s->Tampon, s->TailleRecord);
     for (const Page& p : s->Pages) {
@@ -737,16 +849,13 @@ bool StockageAjouterRecord(TTableStockage* table) {
         StockageStatut = -2;
         return false;
     }
-    const uint32_t numero = t->Libres.empty() ? t->Nombre + 1 : *t->Libres.begin();
+    const uint32_t numero = t->Libres.Vide() ? t->Nombre + 1 : t->Libres.PlusPetit();
     if (!t->Rempli) FermerDefinitions(*t);
     if (numero > t->Capacite && !AjouterPage(*t)) {
         StockageStatut = -6;
         return false;
     }
-    if (!t->Libres.empty()) {
-        t->Libres.erase(t->Libres.begin());
-        MarquerLibre(*t, numero, false);
-    }
+    t->Libres.Retirer(numero);
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     ++t->Pages[(numero - 1) / t->RecordsParPage].Vivants;
@@ -805,22 +914,16 @@ bool StockageSupprimerRecord(TTableStockage* table) {
         return false;
     }
     CompleterTout(*t);
-    TOrdreIndex& ordre0 = t->Indexes[0].Ordre;
-    const uint32_t plusHaut = ordre0.Dernier();
+    const uint32_t plusHaut = t->Nombre + t->Libres.Nombre();
     if (numero < plusHaut) {
-        t->Libres.insert(numero);
-        MarquerLibre(*t, numero, true);
+        t->Libres.Ajouter(numero);
     } else {
         // The highest number goes: free numbers never lie above the highest live one.
-        const uint32_t nouveauPlusHaut = t->Nombre >= 2 ? ordre0.Lire(t->Nombre - 1) : 0;
-        for (auto it = t->Libres.upper_bound(nouveauPlusHaut); it != t->Libres.end();) {
-            MarquerLibre(*t, *it, false);
-            it = t->Libres.erase(it);
-        }
+        t->Libres.RetirerAuDessus(t->Nombre >= 2 ? t->Libres.Vivant(t->Nombre - 1) : 0);
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
-    for (uint32_t i = 0; i < t->NombreIndex; ++i) {
+    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
         Index& ix = t->Indexes[i];
         const uint32_t o = PositionDe(*t, ix, i, numero);
         if (o) ix.Ordre.Supprimer(o);
@@ -891,7 +994,7 @@ const TypeTableauIndices* StockageNumerosLibres(TTableStockage* table) {
     if (!table) return nullptr;
     Table* t = Descripteur(table);
     LongSetVider(t->VueLibres);
-    for (uint32_t n : t->Libres) LongSetAjouterEnFin(n, t->VueLibres);
+    t->Libres.Parcourir([&](uint32_t n) { LongSetAjouterEnFin(n, t->VueLibres); });
     return &t->VueLibres;
 }
 

@@ -81,7 +81,13 @@ TEST_P(OrdreIndexModele, OperationsAuHasard) {
             o.Inserer(p, e.numero, Cle(e.cle));
             m.insert(m.begin() + (p - 1), e);
         } else if (choix < 80) {
-            const uint32_t p = rng() % 3 ? rng() % uint32_t(m.size()) + 1 : (rng() % 2 ? 1 : uint32_t(m.size()));
+            uint32_t p = rng() % 3 ? rng() % uint32_t(m.size()) + 1 : (rng() % 2 ? 1 : uint32_t(m.size()));
+            if (rng() % 2) {
+                // found by a search first, as a delete by key does: the search's descent is reused
+                const Entree& e = m[p - 1];
+                ASSERT_EQ(o.PremierNonAvant(avantDe(e.numero, e.cle)), p);
+                if (rng() % 4 == 0) o.RemplacerCle(p, Cle(e.cle));
+            }
             o.Supprimer(p);
             m.erase(m.begin() + (p - 1));
         } else if (choix < 85) {

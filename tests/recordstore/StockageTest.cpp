@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <vector>
 
@@ -129,6 +130,52 @@ TEST_F(TableTest, NumerosLibresReutilises) {
     ASSERT_TRUE(Inserer(44, 0));
     EXPECT_EQ(StockageNumeroRecordCourant(t), 4u);
     EXPECT_FALSE(StockageAllerAuRecord(t, 5));
+}
+
+// The number order with free numbers spread over many words (past 64 words of 64 numbers): every
+// position gives the live number of that rank and back, through deletes, reuse and the highest
+// numbers going.
+TEST_F(TableTest, OrdreDesNumerosAvecBeaucoupDeLibres) {
+    const uint32_t n = 20000;
+    for (uint32_t i = 1; i <= n; ++i) ASSERT_TRUE(Inserer(i, 0));
+    std::vector<bool> vivant(n + 1, true);
+    auto verifier = [&](const char* etape) {
+        std::vector<uint32_t> attendus;
+        for (uint32_t k = 1; k < vivant.size(); ++k)
+            if (vivant[k]) attendus.push_back(k);
+        ASSERT_EQ(StockageNombreRecords(t), attendus.size()) << etape;
+        EXPECT_EQ(Ordre(0), attendus) << etape;
+        for (uint32_t p = 1; p <= attendus.size(); p += 97)
+            ASSERT_EQ(StockagePositionDuRecord(t, attendus[p - 1], 0), p) << etape;
+    };
+    std::mt19937 rng(7);
+    for (uint32_t k = 0; k < n / 2; ++k) {
+        const uint32_t num = rng() % n + 1;
+        if (vivant[num] && StockageAllerAuRecord(t, num)) {
+            ASSERT_TRUE(StockageSupprimerRecord(t));
+            vivant[num] = false;
+        }
+    }
+    verifier("suppressions");
+    // the highest numbers go: the free numbers above the new highest are dropped
+    uint32_t haut = n;
+    for (int k = 0; k < 3000; ++k, --haut)
+        if (vivant[haut]) {
+            StockageAllerAuRecord(t, haut);
+            ASSERT_TRUE(StockageSupprimerRecord(t));
+            vivant[haut] = false;
+        }
+    while (!vivant.empty() && !vivant.back()) vivant.pop_back();
+    verifier("plus hauts");
+    // reuse, smallest first
+    for (uint32_t k = 0; k < 4000; ++k) {
+        ASSERT_TRUE(Inserer(100000 + k, 0));
+        const uint32_t num = StockageNumeroRecordCourant(t);
+        if (num >= vivant.size()) vivant.resize(num + 1, false);
+        ASSERT_FALSE(vivant[num]);
+        vivant[num] = true;
+    }
+    verifier("reemplois");
 }
 
 TEST_F(TableTest, RechercheParCle) {
