@@ -231,9 +231,14 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     }
     auto* f = static_cast<Feuille*>(noeud);
     uint32_t l = 0, h = f->n;
+    const unsigned char* entrees = f->e.get();
     while (l < h) {
         const uint32_t m = (l + h) / 2;
-        const unsigned char* e = f->e.get() + std::size_t(m) * E;
+        // Both possible next probes are asked for while this one is compared: in a large table the
+        // leaf is mostly out of cache, and the misses then overlap instead of following each other.
+        __builtin_prefetch(entrees + std::size_t((l + m) / 2) * E);
+        __builtin_prefetch(entrees + std::size_t((m + 1 + h) / 2) * E);
+        const unsigned char* e = entrees + std::size_t(m) * E;
         if (avant(Numero(e), e + 4)) l = m + 1;
         else h = m;
     }
