@@ -88,7 +88,6 @@ void TShapeLibelles::PeindreColonnes(TCanvas& c, const QRect& zone) {
     TCustomGrille* g = cadre_->Grille();
     const int cw = g->ColWidth();
     const TCadreAdjust adj = cadre_->Adjust();
-    const auto& titres = cadre_->Titres();
     TRect r;
     r.Left = 1;
     r.Right = cw;
@@ -96,64 +95,81 @@ void TShapeLibelles::PeindreColonnes(TCanvas& c, const QRect& zone) {
     r.Top = g->OnDrawLabelTitreColonne ? r.Bottom - 10 : r.Bottom - g->Font().Size() - 10;
     const uint32_t format = FormatColonne(adj);
     const int n = g->ColCount() + (adj == TCadreAdjust::caBarre ? 1 : 0);
-    const TFontStyles style = c.Font.Style();
-    for (int i = 1; i <= n; ++i, r.Offset(cw, 0)) {
-        if (!(zone.intersects(r.ToQRect()) || g->SeparateurTitreColonne) || i > int(titres.size())) continue;
-        const bool selectionne = g->ColonneSelectionnee() == i;
-        if (g->OnDrawLabelTitreColonne) {
-            TRect copie = r;
-            bool dessine = false;
-            g->OnDrawLabelTitreColonne(this, copie, i, selectionne, dessine);
-            if (g->SurTitreColonneDblClickOnLibelle && dessine) cadre_->Infos(i - 1)->Rect = copie;
-            Separateur(c, i, r);
-            continue;
-        }
-        if (selectionne) c.Font.SetStyle(style | fsUnderline);
-        const std::string& t = titres[i - 1];
-        if (!t.empty()) {
-            Separateur(c, i, r);
-            if (cadre_->Transparent()) {
-                TRect e = r;
-                const int tw = c.TextWidth(t);
-                if (tw > cw) {
-                    const int d = (tw - cw + 5) / 2;
-                    e.Inflate(d, 0);
-                    if (e.Width() < tw) e.Inflate((tw - e.Width()) / 2, 0);
-                }
-                DessinerTexteFormate(c, e, t, format);
-            } else {
-                c.Brush.Style = TBrushStyle::bsSolid;
-                c.Brush.Color = Color();
-                DessinerTexteCellule(c, r, 0, 0, t, format);
-            }
-            if (g->SurTitreColonneDblClickOnLibelle) cadre_->Infos(i - 1)->Rect = RectTexte(r, c.TextHeight(t), format);
-        }
-        if (selectionne) {
-            c.Brush.Color = c.Pen.Color;
-            c.FrameRect(r);
-        }
-        c.Font.SetStyle(style);
-    }
+    PeindreTitres(c, zone, r, cw, 0, n, g->SeparateurTitreColonne, g->ColonneSelectionnee(),
+                  g->OnDrawLabelTitreColonne, bool(g->SurTitreColonneDblClickOnLibelle),
+                  [&](const TRect& r, const std::string& t) {
+                      if (cadre_->Transparent()) {
+                          TRect e = r;
+                          const int tw = c.TextWidth(t);
+                          if (tw > cw) {
+                              const int d = (tw - cw + 5) / 2;
+                              e.Inflate(d, 0);
+                              if (e.Width() < tw) e.Inflate((tw - e.Width()) / 2, 0);
+                          }
+                          DessinerTexteFormate(c, e, t, format);
+                      } else {
+                          c.Brush.Style = TBrushStyle::bsSolid;
+                          c.Brush.Color = Color();
+                          DessinerTexteCellule(c, r, 0, 0, t, format);
+                      }
+                      return RectTexte(r, c.TextHeight(t), format);
+                  });
 }
 
 void TShapeLibelles::PeindreLignes(TCanvas& c, const QRect& zone) {
     TCustomGrille* g = cadre_->Grille();
     const int rh = g->RowHeight();
     const TCadreAdjust adj = cadre_->Adjust();
-    const auto& titres = cadre_->Titres();
-    TRect r = Rect(1, 1, Width() - 2, 1 + rh);
     const uint32_t format = FormatLigne(adj);
     const int n = g->RowCount() + (adj == TCadreAdjust::caBarre ? 1 : 0);
-    const TFontStyles style = c.Font.Style();
     const int angle = cadre_->Angle();
-    for (int i = 1; i <= n; ++i, r.Offset(0, rh)) {
-        if (!(zone.intersects(r.ToQRect()) || g->SeparateurTitreLigne) || i > int(titres.size())) continue;
-        const bool selectionne = g->LigneSelectionnee() == i;
-        if (g->OnDrawLabelTitreLigne) {
+    PeindreTitres(c, zone, Rect(1, 1, Width() - 2, 1 + rh), 0, rh, n, g->SeparateurTitreLigne, g->LigneSelectionnee(),
+                  g->OnDrawLabelTitreLigne, bool(g->SurTitreLigneDblClickOnLibelle),
+                  [&](const TRect& r, const std::string& t) {
+                      const int th = c.TextHeight(t);
+                      if (angle >= 1) {
+                          TRect e = r;
+                          const int d = (r.Height() - c.TextWidth(t) - 1) / 2;
+                          e.Top += d;
+                          e.Bottom -= d;
+                          if (!cadre_->Transparent()) {
+                              c.Brush.Style = TBrushStyle::bsSolid;
+                              c.Brush.Color = Color();
+                              c.FillRect(r);
+                          }
+                          TFont droite;
+                          droite.Assign(c.Font);
+                          // The turned cell of the text lies right of its reference point.
+                          DessinerTexteIncline(c, e, (e.Width() - th) / 2, 0, angle, t);
+                          c.Font.Assign(droite);
+                          c.Brush.Style = TBrushStyle::bsSolid;
+                      } else if (cadre_->Transparent()) {
+                          TRect e = r;
+                          const int d = (1 + std::abs(c.Font.Height()) - rh) / 2;
+                          if (d > 0) e.Inflate(0, d);
+                          DessinerTexteFormate(c, e, t, format);
+                      } else {
+                          c.Brush.Style = TBrushStyle::bsSolid;
+                          c.Brush.Color = Color();
+                          DessinerTexteCellule(c, r, 0, 0, t, format);
+                      }
+                      return RectTexte(r, th, format);
+                  });
+}
+
+void TShapeLibelles::PeindreTitres(TCanvas& c, const QRect& zone, TRect r, int dx, int dy, int n, bool separateurs,
+                                   int selection, const TEvenementDessinLibelle& crochet, bool garderRect,
+                                   const std::function<TRect(const TRect& r, const std::string& t)>& texte) {
+    const auto& titres = cadre_->Titres();
+    const TFontStyles style = c.Font.Style();
+    for (int i = 1; i <= n; ++i, r.Offset(dx, dy)) {
+        if (!(zone.intersects(r.ToQRect()) || separateurs) || i > int(titres.size())) continue;
+        const bool selectionne = selection == i;
+        if (crochet) {
             TRect copie = r;
             bool dessine = false;
-            g->OnDrawLabelTitreLigne(this, copie, i, selectionne, dessine);
-            if (g->SurTitreLigneDblClickOnLibelle && dessine) cadre_->Infos(i - 1)->Rect = copie;
+            crochet(this, copie, i, selectionne, dessine);
+            if (garderRect && dessine) cadre_->Infos(i - 1)->Rect = copie;
             Separateur(c, i, r);
             continue;
         }
@@ -161,34 +177,8 @@ void TShapeLibelles::PeindreLignes(TCanvas& c, const QRect& zone) {
         const std::string& t = titres[i - 1];
         if (!t.empty()) {
             Separateur(c, i, r);
-            const int th = c.TextHeight(t);
-            if (angle >= 1) {
-                TRect e = r;
-                const int d = (r.Height() - c.TextWidth(t) - 1) / 2;
-                e.Top += d;
-                e.Bottom -= d;
-                if (!cadre_->Transparent()) {
-                    c.Brush.Style = TBrushStyle::bsSolid;
-                    c.Brush.Color = Color();
-                    c.FillRect(r);
-                }
-                TFont droite;
-                droite.Assign(c.Font);
-                // The turned cell of the text lies right of its reference point.
-                DessinerTexteIncline(c, e, (e.Width() - th) / 2, 0, angle, t);
-                c.Font.Assign(droite);
-                c.Brush.Style = TBrushStyle::bsSolid;
-            } else if (cadre_->Transparent()) {
-                TRect e = r;
-                const int d = (1 + std::abs(c.Font.Height()) - rh) / 2;
-                if (d > 0) e.Inflate(0, d);
-                DessinerTexteFormate(c, e, t, format);
-            } else {
-                c.Brush.Style = TBrushStyle::bsSolid;
-                c.Brush.Color = Color();
-                DessinerTexteCellule(c, r, 0, 0, t, format);
-            }
-            if (g->SurTitreLigneDblClickOnLibelle) cadre_->Infos(i - 1)->Rect = RectTexte(r, th, format);
+            const TRect e = texte(r, t);
+            if (garderRect) cadre_->Infos(i - 1)->Rect = e;
         }
         if (selectionne) {
             c.Brush.Color = c.Pen.Color;

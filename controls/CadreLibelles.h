@@ -42,6 +42,11 @@ public:
 private:
     void PeindreColonnes(vcl::TCanvas& c, const QRect& zone);
     void PeindreLignes(vcl::TCanvas& c, const QRect& zone);
+    // The walk both bands share: each title from r on, moved by (dx, dy), painted by the owner's
+    // hook or by `texte`, which paints a non-empty title and answers its text's rectangle.
+    void PeindreTitres(vcl::TCanvas& c, const QRect& zone, vcl::TRect r, int dx, int dy, int n, bool separateurs,
+                       int selection, const TEvenementDessinLibelle& crochet, bool garderRect,
+                       const std::function<vcl::TRect(const vcl::TRect& r, const std::string& t)>& texte);
     void Separateur(vcl::TCanvas& c, int i, const vcl::TRect& r);
     TCadreLibelles* cadre_;
     int p_ = 0, q_ = 0;  // the last two labels that reached the separator step
