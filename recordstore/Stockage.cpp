@@ -213,64 +213,60 @@ unsigned char* Adresse(const Table& t, uint32_t numero) {
 }
 
 template <typename T>
-int32_t ComparerEntiers(const unsigned char* a, const unsigned char* b) {
-    T x, y;
-    std::memcpy(&x, a, sizeof x);
-    std::memcpy(&y, b, sizeof y);
+int32_t Signe(T x, T y) {
     return (y < x) - (x < y);
 }
 
-int32_t ComparerReelsEnPlace(const unsigned char* a, const unsigned char* b) {
-    double x, y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    return ComparerDeuxReels(x, y);
+// Where a key sits: in a record (each part at its field's offset) or in a key copy of the index
+// order (the parts side by side).
+enum class Forme : uint8_t { Record, Copie };
+
+inline uint32_t Place(const PartieCle& p, Forme f) { return f == Forme::Record ? p.Decalage : p.DecalageCle; }
+
+template <typename T>
+T Lu(const unsigned char* a) {
+    T v;
+    std::memcpy(&v, a, sizeof v);
+    return v;
 }
 
-// Two records, key parts in order; an undeclared part compares equal.
-int32_t ComparerCles(const Index& ix, const unsigned char* a, const unsigned char* b) {
-    if (ix.Genre == Rapide::Cardinal) {
-        const uint32_t d = ix.Parties[0].Decalage;
-        return ComparerEntiers<uint32_t>(a + d, b + d);
-    }
-    if (ix.Genre == Rapide::Entier) {
-        const uint32_t d = ix.Parties[0].Decalage;
-        return ComparerEntiers<int32_t>(a + d, b + d);
-    }
-    if (ix.Genre == Rapide::Reel) {
-        const uint32_t d = ix.Parties[0].Decalage;
-        return ComparerReelsEnPlace(a + d, b + d);
+// The keys of a and b, part by part, each read in its own form; an undeclared part compares equal.
+// Single-part integer and float keys compare inline.
+template <Forme FA, Forme FB>
+int32_t ComparerFormes(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    if (ix.Genre != Rapide::Non) {
+        const PartieCle& p = ix.Parties[0];
+        a += Place(p, FA);
+        b += Place(p, FB);
+        if (ix.Genre == Rapide::Cardinal) return Signe(Lu<uint32_t>(a), Lu<uint32_t>(b));
+        if (ix.Genre == Rapide::Entier) return Signe(Lu<int32_t>(a), Lu<int32_t>(b));
+        return ComparerDeuxReels(Lu<double>(a), Lu<double>(b));
     }
     for (const PartieCle& p : ix.Parties) {
         if (!p.Comparer) continue;
-        const int32_t r = p.Comparer(a + p.Decalage, b + p.Decalage, p.Taille);
+        const int32_t r = p.Comparer(a + Place(p, FA), b + Place(p, FB), p.Taille);
         if (r != 0) return r;
     }
     return 0;
+}
+
+// Two records.
+int32_t ComparerCles(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    return ComparerFormes<Forme::Record, Forme::Record>(ix, a, b);
 }
 
 // A key copy of the index order against a record.
 int32_t ComparerCopie(const Index& ix, const unsigned char* copie, const unsigned char* rec) {
-    if (ix.Genre == Rapide::Cardinal) return ComparerEntiers<uint32_t>(copie, rec + ix.Parties[0].Decalage);
-    if (ix.Genre == Rapide::Entier) return ComparerEntiers<int32_t>(copie, rec + ix.Parties[0].Decalage);
-    if (ix.Genre == Rapide::Reel) return ComparerReelsEnPlace(copie, rec + ix.Parties[0].Decalage);
-    for (const PartieCle& p : ix.Parties) {
-        if (!p.Comparer) continue;
-        const int32_t r = p.Comparer(copie + p.DecalageCle, rec + p.Decalage, p.Taille);
-        if (r != 0) return r;
-    }
-    return 0;
+    return ComparerFormes<Forme::Copie, Forme::Record>(ix, copie, rec);
 }
 
 // Two key copies of the index order.
 int32_t ComparerCopies(const Index& ix, const unsigned char* a, const unsigned char* b) {
-    for (const PartieCle& p : ix.Parties) {
-        if (!p.Comparer) continue;
-        const int32_t r = p.Comparer(a + p.DecalageCle, b + p.DecalageCle, p.Taille);
-        if (r != 0) return r;
-    }
-    return 0;
+    return ComparerFormes<Forme::Copie, Forme::Copie>(ix, a, b);
 }
+
+// An entry (key compare c, number n) comes before the one sought (same key, number `numero`).
+inline bool AvantPaire(int32_t c, uint32_t n, uint32_t numero) { return c < 0 || (c == 0 && n < numero); }
 
 void CopierCle(const Index& ix, const unsigned char* rec, unsigned char* cle) {
     for (const PartieCle& p : ix.Parties)
@@ -290,34 +286,26 @@ bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* 
 
 // The first position whose (key copy, number) is not before (v, numero), for a single-part key
 // compared inline by `comparer`.
-template <typename T, typename Comparer>
-uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t numero, Comparer comparer) {
-    T v;
-    std::memcpy(&v, champ, sizeof v);
-    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
-        T x;
-        std::memcpy(&x, copie, sizeof x);
-        const int32_t c = comparer(x, v);
-        return c < 0 || (c == 0 && n < numero);
-    });
+template <typename T, typename Comparateur>
+uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t numero, Comparateur comparer) {
+    const T v = Lu<T>(champ);
+    return ix.Ordre.PremierNonAvant(
+        [&](uint32_t n, const unsigned char* copie) { return AvantPaire(comparer(Lu<T>(copie), v), n, numero); });
 }
 
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
 uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
     if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
     const unsigned char* champ = cle + ix.Parties[0].Decalage;
-    auto signe = [](auto x, auto y) { return int32_t((y < x) - (x < y)); };
     switch (ix.Genre) {
-    case Rapide::Cardinal: return ChercherValeur<uint32_t>(ix, champ, numero, signe);
-    case Rapide::Entier: return ChercherValeur<int32_t>(ix, champ, numero, signe);
+    case Rapide::Cardinal: return ChercherValeur<uint32_t>(ix, champ, numero, Signe<uint32_t>);
+    case Rapide::Entier: return ChercherValeur<int32_t>(ix, champ, numero, Signe<int32_t>);
     case Rapide::Reel:
         return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
     case Rapide::Non: break;
     }
-    return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
-        const int32_t c = ComparerCopie(ix, copie, cle);
-        return c < 0 || (c == 0 && n < numero);
-    });
+    return ix.Ordre.PremierNonAvant(
+        [&](uint32_t n, const unsigned char* copie) { return AvantPaire(ComparerCopie(ix, copie, cle), n, numero); });
 }
 
 // Once the first record goes in, the key layout of every index is fixed.
@@ -390,9 +378,7 @@ struct OrdreCopies {
     }
     template <typename T>
     static T Valeur(uint64_t a) {
-        T v;
-        std::memcpy(&v, &a, sizeof v);
-        return v;
+        return Lu<T>(reinterpret_cast<const unsigned char*>(&a));
     }
     // (a, na) before (b, nb): the key decides, then the number. A float key goes through the
     // tolerant compare, never through an integer order.
@@ -402,16 +388,14 @@ struct OrdreCopies {
         if constexpr (G == Rapide::Reel) {
             c = ComparerDeuxReels(Valeur<double>(a), Valeur<double>(b));
         } else if constexpr (G == Rapide::Cardinal) {
-            const uint32_t x = Valeur<uint32_t>(a), y = Valeur<uint32_t>(b);
-            c = (y < x) - (x < y);
+            c = Signe(Valeur<uint32_t>(a), Valeur<uint32_t>(b));
         } else if constexpr (G == Rapide::Entier) {
-            const int32_t x = Valeur<int32_t>(a), y = Valeur<int32_t>(b);
-            c = (y < x) - (x < y);
+            c = Signe(Valeur<int32_t>(a), Valeur<int32_t>(b));
         } else {
             if (a != b) return a < b;
             c = ComparerCopies(ix, ca, cb);
         }
-        return c < 0 || (c == 0 && na < nb);
+        return AvantPaire(c, na, nb);
     }
 };
 
@@ -648,7 +632,7 @@ void InsererDansIndex(Table& t, uint32_t i, uint32_t numero, uint32_t positionUn
         }
         const uint32_t dernier = ix.Ordre.Dernier();
         const int32_t c = ComparerCopie(ix, ix.Ordre.CleDerniere(), rec);
-        if (c < 0 || (c == 0 && dernier < numero)) {
+        if (AvantPaire(c, dernier, numero)) {
             ix.Ordre.Ajouter(numero, ExtraireCle(ix, rec));
             return;
         }
