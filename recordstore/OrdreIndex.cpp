@@ -42,22 +42,16 @@ TOrdreIndex::TOrdreIndex(const TOrdreIndex& autre)
 
 TOrdreIndex& TOrdreIndex::operator=(const TOrdreIndex& autre) {
     if (this == &autre) return *this;
-    std::vector<uint32_t> ordre;
-    autre.Extraire(ordre);
-    const TOrdreIndex& source = autre;
     Vider();
-    taille_cle_ = source.taille_cle_;
-    taille_entree_ = source.taille_entree_;
-    max_feuille_ = source.max_feuille_;
-    // The keys are asked in position order: they are read from the source's leaves in step.
-    const Feuille* f = source.premiere_;
-    uint32_t k = 0;
-    Construire(ordre, [&](uint32_t) {
-        if (k == f->n) {
-            f = f->suiv;
-            k = 0;
-        }
-        return f->e.get() + std::size_t(k++) * taille_entree_ + 4;
+    taille_cle_ = autre.taille_cle_;
+    taille_entree_ = autre.taille_entree_;
+    max_feuille_ = autre.max_feuille_;
+    // The source's entries, read in position order from its leaves.
+    Lecteur l = autre.Debut();
+    ConstruireAvec(autre.taille_, [&](uint32_t& numero, const unsigned char*& cle) {
+        numero = l.Numero();
+        cle = l.Cle();
+        l.Avancer();
     });
     return *this;
 }
@@ -369,8 +363,7 @@ void TOrdreIndex::RemplacerCle(uint32_t position, const unsigned char* cle) {
 
 void TOrdreIndex::Extraire(std::vector<uint32_t>& ordre) const {
     ordre.reserve(ordre.size() + taille_);
-    for (const Feuille* f = premiere_; f; f = f->suiv)
-        for (uint32_t k = 0; k < f->n; ++k) ordre.push_back(Numero(f->e.get() + std::size_t(k) * taille_entree_));
+    for (Lecteur l = Debut(); !l.Fini(); l.Avancer()) ordre.push_back(l.Numero());
 }
 
 } // namespace tvl
