@@ -252,19 +252,22 @@ std::vector<TCustomTable*> TNoeudReferentiel::TablesDeBase(const TBase* base) {
     return r;
 }
 
+// Les colonnes propres d'un nœud, ajoutées à une liste qui ne les possède pas.
+static void AjouterChampsPropres(TListeChampsPublies& liste, const TNoeudReferentiel& n) {
+    for (int32_t r = 0; r < n.ChampsPropres->GetNombreElements(); ++r) liste.Ajouter(n.ChampsPropres->GetElementDeRang(r));
+}
+
 std::unique_ptr<TListeChampsPublies> TNoeudReferentiel::TousChampsPublies() const {
     std::vector<const TNoeudReferentiel*> lignee;
     for (const TNoeudReferentiel* n = this; n; n = n->Parent()) lignee.push_back(n);
     auto liste = std::make_unique<TListeChampsPublies>(ClasseArticle, false);
-    for (auto n = lignee.rbegin(); n != lignee.rend(); ++n)
-        for (int32_t r = 0; r < (*n)->ChampsPropres->GetNombreElements(); ++r)
-            liste->Ajouter((*n)->ChampsPropres->GetElementDeRang(r));
+    for (auto n = lignee.rbegin(); n != lignee.rend(); ++n) AjouterChampsPropres(*liste, **n);
     return liste;
 }
 
 std::unique_ptr<TListeChampsPublies> TNoeudReferentiel::CopieChampsPropres() const {
     auto liste = std::make_unique<TListeChampsPublies>(ClasseArticle, false);
-    for (int32_t r = 0; r < ChampsPropres->GetNombreElements(); ++r) liste->Ajouter(ChampsPropres->GetElementDeRang(r));
+    AjouterChampsPropres(*liste, *this);
     return liste;
 }
 
