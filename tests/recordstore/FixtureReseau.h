@@ -47,6 +47,8 @@ protected:
         tvl::FinaliserNetBases();
         tvl::InitialiserNetQa();
         tvl::ReinitialiserCrochetsReseau();
+        // the user-settings hooks a test installs capture its locals: none may outlive it
+        tvl::FinaliserNetConnexion();
     }
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     static std::vector<uint8_t> Lire(const std::string& chemin) {
