@@ -57,25 +57,29 @@ TOrdreIndex& TOrdreIndex::operator=(const TOrdreIndex& autre) {
 }
 
 TOrdreIndex::Feuille* TOrdreIndex::NouvelleFeuille() const {
-    auto* f = new Feuille;
-    f->e = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(max_feuille_) * taille_entree_);
-    return f;
+    void* bloc = ::operator new(sizeof(Feuille) + std::size_t(max_feuille_) * taille_entree_,
+                                std::align_val_t(alignof(Feuille)));
+    return new (bloc) Feuille;
 }
 
 TOrdreIndex::Interne* TOrdreIndex::NouvelInterne() const {
-    auto* i = new Interne;
-    i->premieres = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(kEnfants) * taille_entree_);
-    return i;
+    void* bloc = ::operator new(sizeof(Interne) + std::size_t(kEnfants) * taille_entree_,
+                                std::align_val_t(alignof(Interne)));
+    return new (bloc) Interne;
 }
+
+void TOrdreIndex::LibererFeuille(Feuille* f) { ::operator delete(static_cast<void*>(f), std::align_val_t(alignof(Feuille))); }
+
+void TOrdreIndex::LibererInterne(Interne* i) { ::operator delete(static_cast<void*>(i), std::align_val_t(alignof(Interne))); }
 
 void TOrdreIndex::Liberer(void* noeud, uint32_t niveau) {
     if (niveau == 0) {
-        delete static_cast<Feuille*>(noeud);
+        LibererFeuille(static_cast<Feuille*>(noeud));
         return;
     }
     auto* in = static_cast<Interne*>(noeud);
     for (uint32_t k = 0; k < in->n; ++k) Liberer(in->enfants[k], niveau - 1);
-    delete in;
+    LibererInterne(in);
 }
 
 void TOrdreIndex::Vider() {
@@ -88,8 +92,8 @@ void TOrdreIndex::Vider() {
 }
 
 const unsigned char* TOrdreIndex::PremiereEntree(void* noeud, uint32_t niveau) const {
-    if (niveau == 0) return static_cast<Feuille*>(noeud)->e.get();
-    return static_cast<Interne*>(noeud)->premieres.get();
+    if (niveau == 0) return static_cast<Feuille*>(noeud)->e();
+    return static_cast<Interne*>(noeud)->premieres();
 }
 
 void TOrdreIndex::Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
@@ -280,7 +284,7 @@ void TOrdreIndex::Inserer(uint32_t position, uint32_t numero, const unsigned cha
     Feuille* g = NouvelleFeuille();
     const uint32_t garder = f == derniere_ && k == f->n ? f->n : f->n / 2;
     g->n = f->n - garder;
-    std::memcpy(g->e.get(), EntreeDe(f, garder), std::size_t(g->n) * E);
+    std::memcpy(g->e(), EntreeDe(f, garder), std::size_t(g->n) * E);
     f->n = garder;
     g->prec = f;
     g->suiv = f->suiv;
@@ -316,7 +320,7 @@ void TOrdreIndex::RetirerEnfant(Pas* chemin, uint32_t profondeur) {
     if (in->n == 0) {
         // Only an inner node below the root can empty: the root holds every entry left.
         RetirerEnfant(chemin, profondeur - 1);
-        delete in;
+        LibererInterne(in);
         return;
     }
     if (j == 0) PropagerPremiere(chemin, profondeur - 1, PremiereDe(in, 0));
@@ -325,7 +329,7 @@ void TOrdreIndex::RetirerEnfant(Pas* chemin, uint32_t profondeur) {
         auto* r = static_cast<Interne*>(racine_);
         racine_ = r->enfants[0];
         --hauteur_;
-        delete r;
+        LibererInterne(r);
     }
 }
 
@@ -347,7 +351,7 @@ void TOrdreIndex::Supprimer(uint32_t position) {
         OublierCache();
         Delier(f);
         RetirerEnfant(chemin, hauteur_);
-        delete f;
+        LibererFeuille(f);
         return;
     }
     if (k == 0) PropagerPremiere(chemin, hauteur_, EntreeDe(f, 0));

@@ -62,17 +62,20 @@ private:
     static constexpr uint32_t kEnfants = 64;  // children of an inner node at most
     static constexpr uint32_t kProfondeurMax = 16;  // 64^16 entries: more than a 32-bit count
 
-    struct Feuille {
+    // A node and its entries are one block: reaching a node and reading its entries is one
+    // dependent load, not two.
+    struct alignas(64) Feuille {
         uint32_t n = 0;
         Feuille* prec = nullptr;
         Feuille* suiv = nullptr;
-        std::unique_ptr<unsigned char[]> e;  // n entries of taille_entree_ bytes
+        unsigned char* e() { return reinterpret_cast<unsigned char*>(this + 1); }  // n entries of taille_entree_ bytes
+        const unsigned char* e() const { return reinterpret_cast<const unsigned char*>(this + 1); }
     };
-    struct Interne {
+    struct alignas(64) Interne {
         uint32_t n = 0;
-        void* enfants[kEnfants];
         uint32_t comptes[kEnfants];
-        std::unique_ptr<unsigned char[]> premieres;  // the first entry of each child
+        void* enfants[kEnfants];
+        unsigned char* premieres() { return reinterpret_cast<unsigned char*>(this + 1); }  // the first entry of each child
     };
     // One step of a descent: the inner node and the child taken.
     struct Pas {
@@ -89,9 +92,9 @@ private:
         std::memcpy(e, &numero, 4);
         if (taille_cle_) std::memcpy(e + 4, cle, taille_cle_);
     }
-    unsigned char* EntreeDe(Feuille* f, uint32_t k) const { return f->e.get() + std::size_t(k) * taille_entree_; }
+    unsigned char* EntreeDe(Feuille* f, uint32_t k) const { return f->e() + std::size_t(k) * taille_entree_; }
     unsigned char* PremiereDe(Interne* i, uint32_t k) const {
-        return i->premieres.get() + std::size_t(k) * taille_entree_;
+        return i->premieres() + std::size_t(k) * taille_entree_;
     }
     const unsigned char* PremiereEntree(void* noeud, uint32_t niveau) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
@@ -100,6 +103,8 @@ private:
                    Feuille* derniere, uint32_t taille);
     Feuille* NouvelleFeuille() const;
     Interne* NouvelInterne() const;
+    static void LibererFeuille(Feuille* f);
+    static void LibererInterne(Interne* i);
     void Liberer(void* noeud, uint32_t niveau);
     const unsigned char* EntreeA(uint32_t position) const;
     const unsigned char* DerniereEntree() const { return EntreeDe(derniere_, derniere_->n - 1); }
@@ -149,7 +154,7 @@ public:
             }
             feuille_ = feuille_->suiv;
             k_ = 0;
-            e_ = feuille_ ? feuille_->e.get() : nullptr;
+            e_ = feuille_ ? feuille_->e() : nullptr;
         }
 
     private:
@@ -162,7 +167,7 @@ public:
     Lecteur Debut() const {
         Lecteur l;
         l.feuille_ = taille_ ? premiere_ : nullptr;
-        l.e_ = l.feuille_ ? l.feuille_->e.get() : nullptr;
+        l.e_ = l.feuille_ ? l.feuille_->e() : nullptr;
         l.taille_entree_ = taille_entree_;
         return l;
     }
@@ -213,6 +218,8 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     const std::size_t E = taille_entree_;
     uint32_t base = 0;
     void* noeud = racine_;
+    // A leaf's size is its count in its parent: its entries are probed without reading its header.
+    uint32_t h = hauteur_ ? 0 : static_cast<Feuille*>(noeud)->n;
     cheminValide_ = false;
     for (uint32_t niveau = hauteur_; niveau > 0; --niveau) {
         auto* in = static_cast<Interne*>(noeud);
@@ -220,7 +227,7 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
         uint32_t lo = 0, hi = in->n;
         while (lo < hi) {
             const uint32_t mid = (lo + hi) / 2;
-            const unsigned char* e = in->premieres.get() + mid * E;
+            const unsigned char* e = in->premieres() + mid * E;
             if (avant(Numero(e), e + 4)) lo = mid + 1;
             else hi = mid;
         }
@@ -228,10 +235,11 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
         for (uint32_t k = 0; k + 1 < lo; ++k) base += in->comptes[k];
         cheminCache_[hauteur_ - niveau] = Pas{in, lo - 1};
         noeud = in->enfants[lo - 1];
+        h = in->comptes[lo - 1];
     }
     auto* f = static_cast<Feuille*>(noeud);
-    uint32_t l = 0, h = f->n;
-    const unsigned char* entrees = f->e.get();
+    uint32_t l = 0;
+    const unsigned char* entrees = f->e();
     while (l < h) {
         const uint32_t m = (l + h) / 2;
         // Both possible next probes are asked for while this one is compared: in a large table the

@@ -298,8 +298,10 @@ uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char
     if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
     const unsigned char* champ = cle + ix.Parties[0].Decalage;
     switch (ix.Genre) {
-    case Rapide::Cardinal: return ChercherValeur<uint32_t>(ix, champ, numero, Signe<uint32_t>);
-    case Rapide::Entier: return ChercherValeur<int32_t>(ix, champ, numero, Signe<int32_t>);
+    case Rapide::Cardinal:
+        return ChercherValeur<uint32_t>(ix, champ, numero, [](uint32_t x, uint32_t y) { return Signe(x, y); });
+    case Rapide::Entier:
+        return ChercherValeur<int32_t>(ix, champ, numero, [](int32_t x, int32_t y) { return Signe(x, y); });
     case Rapide::Reel:
         return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
     case Rapide::Non: break;
