@@ -434,6 +434,10 @@ void Suppressions(benchmark::State& etat, uint32_t n) {
                     g.m->Tampon() = r;
                     StockageAjouterRecord(g.m->t);
                 }
+                // The put-back's waiting numbers are placed now, as a load places them, and not
+                // by the first delete measured.
+                for (uint32_t i = 1; i <= 3; ++i)
+                    StockageAllerAuPremier(g.m->t, i);
                 g.s->Executer("BEGIN");
                 for (std::size_t k = 0; k < remises.size(); ++k)
                     g.s->Inserer(remises[k], sauves[k]);

@@ -35,6 +35,10 @@ enum class Rapide : uint8_t { Non, Cardinal, Entier, Reel };
 struct Index {
     std::vector<PartieCle> Parties;
     Rapide Genre = Rapide::Non;
+    // Other keys whose first part has an abbreviation keep it in the first 8 bytes of each key
+    // copy: a search compares integers and calls the part's comparison only on a tie.
+    TFonctionAbreviation Abreger = nullptr;
+    uint32_t PartieAbregee = 0;
     uint32_t PositionCache = 0;
     TOrdreIndex Ordre;
     bool Unique = false;
@@ -268,7 +272,16 @@ int32_t ComparerCopies(const Index& ix, const unsigned char* a, const unsigned c
 // An entry (key compare c, number n) comes before the one sought (same key, number `numero`).
 inline bool AvantPaire(int32_t c, uint32_t n, uint32_t numero) { return c < 0 || (c == 0 && n < numero); }
 
+uint64_t AbregeDe(const Index& ix, const unsigned char* rec) {
+    const PartieCle& p = ix.Parties[ix.PartieAbregee];
+    return ix.Abreger(rec + p.Decalage, p.Taille);
+}
+
 void CopierCle(const Index& ix, const unsigned char* rec, unsigned char* cle) {
+    if (ix.Abreger) {
+        const uint64_t a = AbregeDe(ix, rec);
+        std::memcpy(cle, &a, 8);
+    }
     for (const PartieCle& p : ix.Parties)
         if (p.Comparer) std::memcpy(cle + p.DecalageCle, rec + p.Decalage, p.Taille);
 }
@@ -306,6 +319,14 @@ uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char
         return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
     case Rapide::Non: break;
     }
+    if (ix.Abreger) {
+        const uint64_t a = AbregeDe(ix, cle);
+        return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
+            const uint64_t b = Lu<uint64_t>(copie);
+            if (b != a) return b < a;
+            return AvantPaire(ComparerCopie(ix, copie, cle), n, numero);
+        });
+    }
     return ix.Ordre.PremierNonAvant(
         [&](uint32_t n, const unsigned char* copie) { return AvantPaire(ComparerCopie(ix, copie, cle), n, numero); });
 }
@@ -313,14 +334,6 @@ uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char
 // Once the first record goes in, the key layout of every index is fixed.
 void FermerDefinitions(Table& t) {
     for (Index& ix : t.Indexes) {
-        uint32_t taille = 0;
-        for (PartieCle& p : ix.Parties) {
-            if (!p.Comparer) continue;
-            p.DecalageCle = taille;
-            taille += p.Taille;
-        }
-        ix.Ordre = TOrdreIndex(taille);
-        ix.Cle.assign(taille, 0);
         if (ix.Parties.size() == 1) {
             const TFonctionComparaison f = ix.Parties[0].Comparer;
             const uint32_t n = ix.Parties[0].Taille;
@@ -328,6 +341,20 @@ void FermerDefinitions(Table& t) {
             if ((f == ComparerEntier || f == ComparerEntierLongueur) && n == 4) ix.Genre = Rapide::Entier;
             if ((f == ComparerReels || f == ComparerReelsCroissants) && n == 8) ix.Genre = Rapide::Reel;
         }
+        for (uint32_t k = 0; ix.Genre == Rapide::Non && k < ix.Parties.size(); ++k) {
+            if (!ix.Parties[k].Comparer) continue;
+            ix.Abreger = AbreviationDe(ix.Parties[k].Comparer, ix.Parties[k].Taille);
+            ix.PartieAbregee = k;
+            break;
+        }
+        uint32_t taille = ix.Abreger ? 8 : 0;
+        for (PartieCle& p : ix.Parties) {
+            if (!p.Comparer) continue;
+            p.DecalageCle = taille;
+            taille += p.Taille;
+        }
+        ix.Ordre = TOrdreIndex(taille);
+        ix.Cle.assign(taille, 0);
     }
     t.Rempli = true;
 }
@@ -351,32 +378,19 @@ void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
 }
 
 // The order of (key copy, number) pairs of an index of genre G, for the grouped placing. Each key
-// has 64 bits taken once: a fast key's own bytes (it needs no other copy), else the abbreviation of
-// its first declared part, which agrees with the full compare wherever two of them differ.
+// has 64 bits: a fast key's own bytes (it needs no other copy), else the abbreviation its copy
+// holds (0 without one), which agrees with the full compare wherever two of them differ.
 template <Rapide G>
 struct OrdreCopies {
     static constexpr bool kCleDansAbrege = G != Rapide::Non;
     const Index& ix;
-    TFonctionAbreviation abreger = nullptr;
-    uint32_t decalage = 0, taille = 0;
 
-    explicit OrdreCopies(const Index& index) : ix(index) {
-        for (const PartieCle& p : ix.Parties) {
-            if (!p.Comparer) continue;
-            abreger = AbreviationDe(p.Comparer, p.Taille);
-            decalage = p.DecalageCle;
-            taille = p.Taille;
-            break;
-        }
-    }
+    explicit OrdreCopies(const Index& index) : ix(index) {}
     uint64_t Abreger(const unsigned char* copie) const {
-        if constexpr (kCleDansAbrege) {
-            uint64_t v = 0;
-            std::memcpy(&v, copie, G == Rapide::Reel ? 8 : 4);
-            return v;
-        } else {
-            return abreger ? abreger(copie + decalage, taille) : 0;
-        }
+        uint64_t v = 0;
+        if constexpr (kCleDansAbrege) std::memcpy(&v, copie, G == Rapide::Reel ? 8 : 4);
+        else if (ix.Abreger) std::memcpy(&v, copie, 8);
+        return v;
     }
     template <typename T>
     static T Valeur(uint64_t a) {
