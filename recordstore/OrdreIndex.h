@@ -240,6 +240,7 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     auto* f = static_cast<Feuille*>(noeud);
     uint32_t l = 0;
     const unsigned char* entrees = f->e();
+    for (std::size_t o = 0; o < std::size_t(h) * E; o += 64) __builtin_prefetch(entrees + o);
     while (l < h) {
         const uint32_t m = (l + h) / 2;
         // Both possible next probes are asked for while this one is compared: in a large table the
