@@ -52,6 +52,18 @@ public:
     template <typename Avant>
     uint32_t PremierNonAvant(Avant&& avant) const;
 
+    // The same search one node at a time, so that a caller can run several at once (a delete in
+    // every index, an update's old and new places) and their misses overlap: each step asks for
+    // the node it leads to before the others take their turn. Adopter then makes the search the
+    // last one, for the change that follows it.
+    class Descente;
+    void Commencer(Descente& d) const;
+    template <typename Avant>
+    void Etape(Descente& d, Avant&& avant) const;
+    // `retires`: entries deleted since the search, before its leaf (a delete within the leaf
+    // or after it needs nothing).
+    void Adopter(const Descente& d, uint32_t retires = 0) const;
+
     // True when the position lies in the leaf of the last position reached: reading it costs no
     // descent.
     bool Proche(uint32_t position) const {
@@ -97,6 +109,10 @@ private:
         return i->premieres() + std::size_t(k) * taille_entree_;
     }
     const unsigned char* PremiereEntree(void* noeud, uint32_t niveau) const;
+    // The first of n entries that is not `avant`.
+    template <typename Avant>
+    uint32_t PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const;
+    void DemanderFeuille(const Feuille* f, uint32_t n) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
     // the inner levels over the leaves.
     void Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
@@ -116,6 +132,7 @@ private:
     void OublierCache() const {
         cacheFeuille_ = nullptr;
         cheminValide_ = false;
+        ++forme_;
     }
     // The first entry of the node at depth `profondeur` of the path changed: the copies above follow.
     void PropagerPremiere(const Pas* chemin, uint32_t profondeur, const unsigned char* entree);
@@ -139,8 +156,30 @@ private:
     // position found descends once.
     mutable Pas cheminCache_[kProfondeurMax];
     mutable bool cheminValide_ = false;
+    // Changes at each split, removal of a node or rebuild: a descent made before one is stale.
+    mutable uint32_t forme_ = 0;
 
 public:
+    class Descente {
+    public:
+        bool Finie() const { return position_ != 0; }
+        // The answer, once finished.
+        uint32_t Position() const { return position_; }
+        // Entries before the node reached.
+        uint32_t Base() const { return base_; }
+
+    private:
+        friend class TOrdreIndex;
+        void* noeud_ = nullptr;
+        uint32_t reste_ = 0;  // inner levels still to go through
+        uint32_t base_ = 0;  // entries before the node
+        uint32_t taille_ = 0;  // entries of the node when it is a leaf
+        uint32_t position_ = 0;
+        uint32_t forme_ = 0;
+        bool feuille_ = false;  // ended in a leaf, whose path is known
+        Pas chemin_[kProfondeurMax];
+    };
+
     // Reads the entries in position order, leaf by leaf; any change to the order ends its use.
     class Lecteur {
     public:
@@ -213,9 +252,26 @@ void TOrdreIndex::ConstruireAvec(uint32_t nombre, Entree&& entree) {
 }
 
 template <typename Avant>
+uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const {
+    const std::size_t E = taille_entree_;
+    uint32_t l = 0, h = n;
+    while (l < h) {
+        const uint32_t m = (l + h) / 2;
+        const unsigned char* e = entrees + std::size_t(m) * E;
+        if (avant(Numero(e), e + 4)) l = m + 1;
+        else h = m;
+    }
+    return l;
+}
+
+inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n) const {
+    const unsigned char* entrees = f->e();
+    for (std::size_t o = 0; o < std::size_t(n) * taille_entree_; o += 64) __builtin_prefetch(entrees + o);
+}
+
+template <typename Avant>
 uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     if (taille_ == 0) return 1;
-    const std::size_t E = taille_entree_;
     uint32_t base = 0;
     void* noeud = racine_;
     // A leaf's size is its count in its parent: its entries are probed without reading its header.
@@ -224,13 +280,7 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     for (uint32_t niveau = hauteur_; niveau > 0; --niveau) {
         auto* in = static_cast<Interne*>(noeud);
         // First child whose first entry is not before; the answer lies in the child before it.
-        uint32_t lo = 0, hi = in->n;
-        while (lo < hi) {
-            const uint32_t mid = (lo + hi) / 2;
-            const unsigned char* e = in->premieres() + mid * E;
-            if (avant(Numero(e), e + 4)) lo = mid + 1;
-            else hi = mid;
-        }
+        const uint32_t lo = PremierNonAvantDans(in->premieres(), in->n, avant);
         if (lo == 0) return base + 1;
         for (uint32_t k = 0; k + 1 < lo; ++k) base += in->comptes[k];
         cheminCache_[hauteur_ - niveau] = Pas{in, lo - 1};
@@ -238,23 +288,67 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
         h = in->comptes[lo - 1];
     }
     auto* f = static_cast<Feuille*>(noeud);
-    uint32_t l = 0;
-    const unsigned char* entrees = f->e();
-    for (std::size_t o = 0; o < std::size_t(h) * E; o += 64) __builtin_prefetch(entrees + o);
-    while (l < h) {
-        const uint32_t m = (l + h) / 2;
-        // Both possible next probes are asked for while this one is compared: in a large table the
-        // leaf is mostly out of cache, and the misses then overlap instead of following each other.
-        __builtin_prefetch(entrees + std::size_t((l + m) / 2) * E);
-        __builtin_prefetch(entrees + std::size_t((m + 1 + h) / 2) * E);
-        const unsigned char* e = entrees + std::size_t(m) * E;
-        if (avant(Numero(e), e + 4)) l = m + 1;
-        else h = m;
-    }
+    // The leaf is asked for whole: its probes then mostly find it in cache.
+    DemanderFeuille(f, h);
+    const uint32_t l = PremierNonAvantDans(f->e(), h, avant);
     cacheFeuille_ = f;
     cacheDebut_ = base;
     cheminValide_ = true;
     return base + l + 1;
+}
+
+inline void TOrdreIndex::Commencer(Descente& d) const {
+    d.forme_ = forme_;
+    d.base_ = 0;
+    d.feuille_ = false;
+    if (taille_ == 0) {
+        d.position_ = 1;
+        return;
+    }
+    d.position_ = 0;
+    d.noeud_ = racine_;
+    d.reste_ = hauteur_;
+    if (hauteur_ == 0) {
+        d.taille_ = static_cast<Feuille*>(racine_)->n;
+        DemanderFeuille(static_cast<Feuille*>(racine_), d.taille_);
+    }
+}
+
+template <typename Avant>
+void TOrdreIndex::Etape(Descente& d, Avant&& avant) const {
+    if (d.reste_ == 0) {
+        d.position_ = d.base_ + PremierNonAvantDans(static_cast<Feuille*>(d.noeud_)->e(), d.taille_, avant) + 1;
+        d.feuille_ = true;
+        return;
+    }
+    auto* in = static_cast<Interne*>(d.noeud_);
+    const uint32_t lo = PremierNonAvantDans(in->premieres(), in->n, avant);
+    if (lo == 0) {
+        d.position_ = d.base_ + 1;
+        return;
+    }
+    // Summed in a local: in the descent's own field each add would wait on the store before it.
+    uint32_t gauche = 0;
+    for (uint32_t k = 0; k + 1 < lo; ++k) gauche += in->comptes[k];
+    d.base_ += gauche;
+    d.chemin_[hauteur_ - d.reste_] = Pas{in, lo - 1};
+    d.noeud_ = in->enfants[lo - 1];
+    // What the next step reads is asked for now, while the other searches take their turn.
+    if (--d.reste_ > 0) {
+        __builtin_prefetch(d.noeud_);
+        return;
+    }
+    d.taille_ = in->comptes[lo - 1];
+    DemanderFeuille(static_cast<Feuille*>(d.noeud_), d.taille_);
+}
+
+inline void TOrdreIndex::Adopter(const Descente& d, uint32_t retires) const {
+    cheminValide_ = false;
+    if (!d.feuille_ || d.forme_ != forme_) return;
+    cacheFeuille_ = static_cast<Feuille*>(d.noeud_);
+    cacheDebut_ = d.base_ - retires;
+    std::copy(d.chemin_, d.chemin_ + hauteur_, cheminCache_);
+    cheminValide_ = true;
 }
 
 } // namespace tvl

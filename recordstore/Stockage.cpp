@@ -297,38 +297,96 @@ bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* 
     return true;
 }
 
-// The first position whose (key copy, number) is not before (v, numero), for a single-part key
-// compared inline by `comparer`.
-template <typename T, typename Comparateur>
-uint32_t ChercherValeur(const Index& ix, const unsigned char* champ, uint32_t numero, Comparateur comparer) {
-    const T v = Lu<T>(champ);
-    return ix.Ordre.PremierNonAvant(
-        [&](uint32_t n, const unsigned char* copie) { return AvantPaire(comparer(Lu<T>(copie), v), n, numero); });
+// What a search looks for: the key of a record, and a number among equal keys.
+struct Cible {
+    const unsigned char* cle;
+    uint32_t numero;
+    uint64_t abrege;
+};
+
+Cible CibleDe(const Index& ix, const unsigned char* cle, uint32_t numero) {
+    return Cible{cle, numero, ix.Genre == Rapide::Non && ix.Abreger ? AbregeDe(ix, cle) : 0};
+}
+
+// Calls action with the test "this (number, key copy) is before the target" of the index's genre:
+// single-part integer and float keys compare inline, an abbreviation is compared before the parts.
+template <typename Action>
+decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
+    const unsigned char* champ = c.cle + ix.Parties[0].Decalage;
+    const uint32_t numero = c.numero;
+    switch (ix.Genre) {
+    case Rapide::Cardinal:
+        return action([v = Lu<uint32_t>(champ), numero](uint32_t n, const unsigned char* copie) {
+            return AvantPaire(Signe(Lu<uint32_t>(copie), v), n, numero);
+        });
+    case Rapide::Entier:
+        return action([v = Lu<int32_t>(champ), numero](uint32_t n, const unsigned char* copie) {
+            return AvantPaire(Signe(Lu<int32_t>(copie), v), n, numero);
+        });
+    case Rapide::Reel:
+        return action([v = Lu<double>(champ), numero](uint32_t n, const unsigned char* copie) {
+            return AvantPaire(ComparerDeuxReels(Lu<double>(copie), v), n, numero);
+        });
+    case Rapide::Non: break;
+    }
+    if (ix.Abreger)
+        return action([&ix, &c](uint32_t n, const unsigned char* copie) {
+            const uint64_t b = Lu<uint64_t>(copie);
+            if (b != c.abrege) return b < c.abrege;
+            return AvantPaire(ComparerCopie(ix, copie, c.cle), n, c.numero);
+        });
+    return action([&ix, &c](uint32_t n, const unsigned char* copie) {
+        return AvantPaire(ComparerCopie(ix, copie, c.cle), n, c.numero);
+    });
 }
 
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
 uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
     if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
-    const unsigned char* champ = cle + ix.Parties[0].Decalage;
-    switch (ix.Genre) {
-    case Rapide::Cardinal:
-        return ChercherValeur<uint32_t>(ix, champ, numero, [](uint32_t x, uint32_t y) { return Signe(x, y); });
-    case Rapide::Entier:
-        return ChercherValeur<int32_t>(ix, champ, numero, [](int32_t x, int32_t y) { return Signe(x, y); });
-    case Rapide::Reel:
-        return ChercherValeur<double>(ix, champ, numero, [](double x, double y) { return ComparerDeuxReels(x, y); });
-    case Rapide::Non: break;
+    const Cible c = CibleDe(ix, cle, numero);
+    return AvecAvant(ix, c, [&](auto&& avant) { return ix.Ordre.PremierNonAvant(avant); });
+}
+
+// A search under way in one index, run beside others.
+struct Recherche {
+    Index* ix;
+    Cible cible;
+    TOrdreIndex::Descente descente;
+};
+
+void Commencer(Recherche& r, Index& ix, const unsigned char* cle, uint32_t numero) {
+    r.ix = &ix;
+    r.cible = CibleDe(ix, cle, numero);
+    ix.Ordre.Commencer(r.descente);
+}
+
+// Searches side by side pay off where an order is too large to stay in cache; in a small one,
+// taking turns only costs, and a change seeks its places one after the other.
+bool Grand(const Index& ix) { return ix.Ordre.Taille() >= (1u << 17); }
+
+// One node of each search in turn until all are through: the misses of one overlap the work of
+// the others.
+void ChercherEnsemble(Recherche* r, std::size_t nombre) {
+    for (bool reste = true; reste;) {
+        reste = false;
+        for (std::size_t k = 0; k < nombre; ++k) {
+            Recherche& x = r[k];
+            if (x.descente.Finie()) continue;
+            AvecAvant(*x.ix, x.cible, [&](auto&& avant) { x.ix->Ordre.Etape(x.descente, avant); });
+            reste |= !x.descente.Finie();
+        }
     }
-    if (ix.Abreger) {
-        const uint64_t a = AbregeDe(ix, cle);
-        return ix.Ordre.PremierNonAvant([&](uint32_t n, const unsigned char* copie) {
-            const uint64_t b = Lu<uint64_t>(copie);
-            if (b != a) return b < a;
-            return AvantPaire(ComparerCopie(ix, copie, cle), n, numero);
-        });
-    }
-    return ix.Ordre.PremierNonAvant(
-        [&](uint32_t n, const unsigned char* copie) { return AvantPaire(ComparerCopie(ix, copie, cle), n, numero); });
+}
+
+// The position a finished search found for a live record: it becomes the index's last search,
+// for the change that follows. 0 when the record is not there.
+uint32_t PositionTrouvee(const Recherche& r) {
+    Index& ix = *r.ix;
+    ix.Ordre.Adopter(r.descente);
+    const uint32_t p = r.descente.Position();
+    if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != r.cible.numero) return 0;
+    ix.PositionCache = p;
+    return p;
 }
 
 // Once the first record goes in, the key layout of every index is fixed.
@@ -360,16 +418,46 @@ void FermerDefinitions(Table& t) {
 }
 
 // Position of a live record in index i (cached position first); 0 when it is not there.
-uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
-    if (i == 0) return numero - t.Libres.AvantDe(numero);
-    // The remembered position is tried only where reading it costs no descent.
+// The remembered position of a record in an index, where reading it costs no descent; else 0.
+uint32_t PositionRetenue(const Index& ix, uint32_t numero) {
     const uint32_t cache = ix.PositionCache;
     if (cache >= 1 && cache <= ix.Ordre.Taille() && ix.Ordre.Proche(cache) && ix.Ordre.Lire(cache) == numero)
         return cache;
+    return 0;
+}
+
+uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+    if (i == 0) return numero - t.Libres.AvantDe(numero);
+    if (const uint32_t cache = PositionRetenue(ix, numero)) return cache;
     const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
     if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
     ix.PositionCache = p;
     return p;
+}
+
+// Takes a live record out of every index: one index after the other while they are small, side
+// by side once one is large.
+void RetirerDesIndex(Table& t, uint32_t numero, const unsigned char* rec) {
+    bool grand = false;
+    for (uint32_t i = 1; i < t.NombreIndex; ++i) grand |= Grand(t.Indexes[i]);
+    if (!grand) {
+        for (uint32_t i = 1; i < t.NombreIndex; ++i)
+            if (const uint32_t o = PositionDe(t, t.Indexes[i], i, numero)) t.Indexes[i].Ordre.Supprimer(o);
+        return;
+    }
+    constexpr std::size_t kEnPile = 8;
+    Recherche enPile[kEnPile];
+    std::vector<Recherche> ailleurs(t.NombreIndex > kEnPile ? t.NombreIndex : 0);
+    Recherche* recherches = ailleurs.empty() ? enPile : ailleurs.data();
+    std::size_t nombre = 0;
+    for (uint32_t i = 1; i < t.NombreIndex; ++i) {
+        Index& ix = t.Indexes[i];
+        if (const uint32_t o = PositionRetenue(ix, numero)) ix.Ordre.Supprimer(o);
+        else Commencer(recherches[nombre++], ix, rec, numero);
+    }
+    ChercherEnsemble(recherches, nombre);
+    for (std::size_t k = 0; k < nombre; ++k)
+        if (const uint32_t o = PositionTrouvee(recherches[k])) recherches[k].ix->Ordre.Supprimer(o);
 }
 
 void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
@@ -894,9 +982,28 @@ bool StockageModifierRecord(TTableStockage* table) {
             continue;
         }
         Completer(*t, ix, i);
-        const uint32_t o = PositionDe(*t, ix, i, numero);
-        if (o) ix.Ordre.Supprimer(o);
-        ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero, ExtraireCle(ix, t->Tampon));
+        if (!Grand(ix)) {
+            const uint32_t o = PositionDe(*t, ix, i, numero);
+            if (o) ix.Ordre.Supprimer(o);
+            ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero, ExtraireCle(ix, t->Tampon));
+            continue;
+        }
+        // The old place and the new one are sought side by side.
+        Recherche r[2];
+        uint32_t o = PositionRetenue(ix, numero);
+        if (!o) Commencer(r[0], ix, rec, numero);
+        Commencer(r[1], ix, t->Tampon, numero);
+        ChercherEnsemble(o ? r + 1 : r, o ? 1 : 2);
+        if (!o) o = PositionTrouvee(r[0]);
+        const uint32_t p = r[1].descente.Position();
+        if (o) {
+            ix.Ordre.Supprimer(o);
+            // The new place's descent serves the insert, unless the delete reshaped the tree.
+            ix.Ordre.Adopter(r[1].descente, o <= r[1].descente.Base() ? 1 : 0);
+        } else {
+            ix.Ordre.Adopter(r[1].descente);
+        }
+        ix.Ordre.Inserer(o && o < p ? p - 1 : p, numero, ExtraireCle(ix, t->Tampon));
     }
     std::memcpy(rec, t->Tampon, t->TailleRecord);
     t->RecordCourant = rec;
@@ -923,11 +1030,7 @@ bool StockageSupprimerRecord(TTableStockage* table) {
     }
     unsigned char* rec = Adresse(*t, numero);
     std::memcpy(t->Tampon, rec, t->TailleRecord);
-    for (uint32_t i = 1; i < t->NombreIndex; ++i) {
-        Index& ix = t->Indexes[i];
-        const uint32_t o = PositionDe(*t, ix, i, numero);
-        if (o) ix.Ordre.Supprimer(o);
-    }
+    RetirerDesIndex(*t, numero, rec);
     --t->Nombre;
     std::memset(rec, 0, t->TailleRecord);
     --t->Pages[(numero - 1) / t->RecordsParPage].Vivants;

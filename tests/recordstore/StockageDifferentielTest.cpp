@@ -291,6 +291,70 @@ TEST(StockageDifferentiel, CentMilleOperations) {
     StockageLibererTable(t);
 }
 
+// Tables past the size where a change seeks its places in every index side by side: updates and
+// deletes of random records against sorted vectors, the orders compared whole at the end.
+TEST(StockageDifferentiel, GrandesTables) {
+    constexpr uint32_t kNombre = 140000;
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(CreerTableTest(t));
+    Rec& tampon = EnregistrementCourant<Rec>(t);
+    std::mt19937 rng(20261214);
+    const char* noms[] = {"a", "A", "ab", "AB", "b", "e", "\xE9", "zz", "Zz", "m", "oe", "\x9C"};
+    std::vector<Rec> recs(kNombre + 1);
+    for (uint32_t n = 1; n <= kNombre; ++n) {
+        recs[n] = FaireRec(n * 2, int32_t(rng() % 4000) - 2000, noms[rng() % 12]);
+        tampon = recs[n];
+        ASSERT_TRUE(StockageAjouterRecord(t));
+    }
+    std::vector<uint8_t> vivant(kNombre + 1, 1);
+    vivant[0] = 0;
+    std::vector<uint32_t> ordres[4];
+    for (uint32_t i = 0; i < 4; ++i) {
+        for (uint32_t n = 1; n <= kNombre; ++n) ordres[i].push_back(n);
+        std::stable_sort(ordres[i].begin(), ordres[i].end(),
+                         [&](uint32_t a, uint32_t b) { return Cmp(i, recs[a], recs[b]) < 0; });
+    }
+    auto place = [&](uint32_t i, const Rec& r, uint32_t n) {
+        return std::partition_point(ordres[i].begin(), ordres[i].end(), [&](uint32_t x) {
+            const int32_t c = Cmp(i, recs[x], r);
+            return c < 0 || (c == 0 && x < n);
+        });
+    };
+    for (int op = 0; op < 6000; ++op) {
+        const uint32_t n = rng() % kNombre + 1;
+        const bool existe = vivant[n];
+        ASSERT_EQ(StockageAllerAuRecord(t, n), existe) << op;
+        if (!existe) continue;
+        if (op % 3 == 0) {
+            ASSERT_TRUE(StockageSupprimerRecord(t)) << op;
+            for (uint32_t i = 0; i < 4; ++i) ordres[i].erase(place(i, recs[n], n));
+            vivant[n] = 0;
+            continue;
+        }
+        Rec r = recs[n];
+        if (op % 3 == 1) r.Valeur = int32_t(rng() % 4000) - 2000;
+        else EcrireNom(r, noms[rng() % 12]);
+        tampon = r;
+        ASSERT_TRUE(StockageModifierRecord(t)) << op;
+        for (uint32_t i = 1; i < 4; ++i) {
+            if (Cmp(i, recs[n], r) == 0) continue;
+            ordres[i].erase(place(i, recs[n], n));
+            ordres[i].insert(place(i, r, n), n);
+        }
+        recs[n] = r;
+        // A position read now goes through the orders as the change left them.
+        const uint32_t p = rng() % uint32_t(ordres[2].size()) + 1;
+        ASSERT_EQ(StockageRecordALaPosition(t, p, 2), ordres[2][p - 1]) << op;
+    }
+    for (uint32_t i = 0; i < 4; ++i) {
+        std::vector<uint32_t> ordre;
+        for (bool ok = StockageAllerAuPremier(t, i); ok; ok = StockageAllerAuSuivant(t, i))
+            ordre.push_back(StockageNumeroRecordCourant(t));
+        ASSERT_EQ(ordre, ordres[i]) << "index " << i;
+    }
+    StockageLibererTable(t);
+}
+
 namespace {
 
 // Records for the grouped placing of waiting numbers: one index per kind of key the placing sorts
