@@ -291,10 +291,19 @@ const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
     return ix.Cle.data();
 }
 
-bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* b) {
+template <Forme FA>
+bool Identiques(const Index& ix, const unsigned char* a, const unsigned char* rec) {
     for (const PartieCle& p : ix.Parties)
-        if (p.Comparer && std::memcmp(a + p.Decalage, b + p.Decalage, p.Taille) != 0) return false;
+        if (p.Comparer && std::memcmp(a + Place(p, FA), rec + p.Decalage, p.Taille) != 0) return false;
     return true;
+}
+
+// The key bytes of two records, or of a key copy and a record, are the same.
+bool CleIdentique(const Index& ix, const unsigned char* a, const unsigned char* b) {
+    return Identiques<Forme::Record>(ix, a, b);
+}
+bool CopieIdentique(const Index& ix, const unsigned char* copie, const unsigned char* rec) {
+    return Identiques<Forme::Copie>(ix, copie, rec);
 }
 
 // What a search looks for: the key of a record, and a number among equal keys.
@@ -333,7 +342,8 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         return action([&ix, &c](uint32_t n, const unsigned char* copie) {
             const uint64_t b = Lu<uint64_t>(copie);
             if (b != c.abrege) return b < c.abrege;
-            return AvantPaire(ComparerCopie(ix, copie, c.cle), n, c.numero);
+            // A record sought in its own index meets its own copy: the same bytes compare equal.
+            return AvantPaire(CopieIdentique(ix, copie, c.cle) ? 0 : ComparerCopie(ix, copie, c.cle), n, c.numero);
         });
     return action([&ix, &c](uint32_t n, const unsigned char* copie) {
         return AvantPaire(ComparerCopie(ix, copie, c.cle), n, c.numero);
@@ -362,7 +372,7 @@ void Commencer(Recherche& r, Index& ix, const unsigned char* cle, uint32_t numer
 
 // Searches side by side pay off where an order is too large to stay in cache; in a small one,
 // taking turns only costs, and a change seeks its places one after the other.
-bool Grand(const Index& ix) { return ix.Ordre.Taille() >= (1u << 17); }
+bool Grand(const Index& ix) { return ix.Ordre.Taille() >= (1u << 15); }
 
 // One node of each search in turn until all are through: the misses of one overlap the work of
 // the others.
@@ -973,12 +983,12 @@ bool StockageModifierRecord(TTableStockage* table) {
     unsigned char* rec = Adresse(*t, numero);
     for (uint32_t i = 1; i < t->NombreIndex; ++i) {
         Index& ix = t->Indexes[i];
+        // The same bytes need no comparison (a text one goes through the collation).
+        if (CleIdentique(ix, rec, t->Tampon)) continue;
         if (ComparerCles(ix, rec, t->Tampon) == 0) {
             // Same key, other bytes (letter case, a float within tolerance): refresh the copy.
-            if (!CleIdentique(ix, rec, t->Tampon)) {
-                Completer(*t, ix, i);
-                if (const uint32_t o = PositionDe(*t, ix, i, numero)) ix.Ordre.RemplacerCle(o, ExtraireCle(ix, t->Tampon));
-            }
+            Completer(*t, ix, i);
+            if (const uint32_t o = PositionDe(*t, ix, i, numero)) ix.Ordre.RemplacerCle(o, ExtraireCle(ix, t->Tampon));
             continue;
         }
         Completer(*t, ix, i);
