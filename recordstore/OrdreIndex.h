@@ -265,6 +265,8 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
 }
 
 inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n) const {
+    // A small order mostly stays in cache: asking would only cost.
+    if (taille_ < (1u << 15)) return;
     const unsigned char* entrees = f->e();
     for (std::size_t o = 0; o < std::size_t(n) * taille_entree_; o += 64) __builtin_prefetch(entrees + o);
 }
