@@ -237,7 +237,7 @@ T Lu(const unsigned char* a) {
 // The keys of a and b, part by part, each read in its own form; an undeclared part compares equal.
 // Single-part integer and float keys compare inline.
 template <Forme FA, Forme FB>
-int32_t ComparerFormes(const Index& ix, const unsigned char* a, const unsigned char* b) {
+[[gnu::always_inline]] inline int32_t ComparerFormes(const Index& ix, const unsigned char* a, const unsigned char* b) {
     if (ix.Genre != Rapide::Non) {
         const PartieCle& p = ix.Parties[0];
         a += Place(p, FA);
