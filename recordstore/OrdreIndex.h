@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <vector>
 
 namespace tvl {
@@ -72,10 +72,12 @@ public:
 
 private:
     static constexpr uint32_t kEnfants = 64;  // children of an inner node at most
-    static constexpr uint32_t kProfondeurMax = 16;  // 64^16 entries: more than a 32-bit count
+    // Depth of the path arrays: a new level needs a full root whose child splits, so sixteen levels
+    // would take far more leaf creations than a table ever sees.
+    static constexpr uint32_t kProfondeurMax = 16;
 
     // A node and its entries are one block: reaching a node and reading its entries is one
-    // dependent load, not two.
+    // dependent load, not two. Aligned so that the entries start on a cache line.
     struct alignas(64) Feuille {
         uint32_t n = 0;
         Feuille* prec = nullptr;
