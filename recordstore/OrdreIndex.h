@@ -114,6 +114,8 @@ private:
     // The first of n entries that is not `avant`.
     template <typename Avant>
     uint32_t PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const;
+    template <typename Avant>
+    uint32_t EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) const;
     void DemanderFeuille(const Feuille* f, uint32_t n) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
     // the inner levels over the leaves.
@@ -266,6 +268,19 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
     return l;
 }
 
+// In an inner node: the child the target lies in, plus one (0 when the target comes before the
+// whole node), and in `gauche` the entries of the children before it. The first child whose
+// first entry is not before holds the answer's successor; the answer lies in the one before it.
+template <typename Avant>
+uint32_t TOrdreIndex::EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) const {
+    const uint32_t lo = PremierNonAvantDans(in->premieres(), in->n, avant);
+    // Summed in a local: summed in a caller's field, each add would wait on the store before it.
+    uint32_t somme = 0;
+    for (uint32_t k = 0; k + 1 < lo; ++k) somme += in->comptes[k];
+    gauche = somme;
+    return lo;
+}
+
 inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n) const {
     // A small order mostly stays in cache: asking would only cost.
     if (taille_ < (1u << 15)) return;
@@ -283,10 +298,10 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     cheminValide_ = false;
     for (uint32_t niveau = hauteur_; niveau > 0; --niveau) {
         auto* in = static_cast<Interne*>(noeud);
-        // First child whose first entry is not before; the answer lies in the child before it.
-        const uint32_t lo = PremierNonAvantDans(in->premieres(), in->n, avant);
+        uint32_t gauche;
+        const uint32_t lo = EnfantDe(in, avant, gauche);
         if (lo == 0) return base + 1;
-        for (uint32_t k = 0; k + 1 < lo; ++k) base += in->comptes[k];
+        base += gauche;
         cheminCache_[hauteur_ - niveau] = Pas{in, lo - 1};
         noeud = in->enfants[lo - 1];
         h = in->comptes[lo - 1];
@@ -326,14 +341,12 @@ void TOrdreIndex::Etape(Descente& d, Avant&& avant) const {
         return;
     }
     auto* in = static_cast<Interne*>(d.noeud_);
-    const uint32_t lo = PremierNonAvantDans(in->premieres(), in->n, avant);
+    uint32_t gauche;
+    const uint32_t lo = EnfantDe(in, avant, gauche);
     if (lo == 0) {
         d.position_ = d.base_ + 1;
         return;
     }
-    // Summed in a local: in the descent's own field each add would wait on the store before it.
-    uint32_t gauche = 0;
-    for (uint32_t k = 0; k + 1 < lo; ++k) gauche += in->comptes[k];
     d.base_ += gauche;
     d.chemin_[hauteur_ - d.reste_] = Pas{in, lo - 1};
     d.noeud_ = in->enfants[lo - 1];

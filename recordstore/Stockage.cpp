@@ -357,6 +357,13 @@ uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char
     return AvecAvant(ix, c, [&](auto&& avant) { return ix.Ordre.PremierNonAvant(avant); });
 }
 
+// A position a search found for a record, when the record is there (it is remembered); else 0.
+uint32_t SiPresent(Index& ix, uint32_t p, uint32_t numero) {
+    if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
+    ix.PositionCache = p;
+    return p;
+}
+
 // A search under way in one index, run beside others.
 struct Recherche {
     Index* ix;
@@ -391,12 +398,8 @@ void ChercherEnsemble(Recherche* r, std::size_t nombre) {
 // The position a finished search found for a live record: it becomes the index's last search,
 // for the change that follows. 0 when the record is not there.
 uint32_t PositionTrouvee(const Recherche& r) {
-    Index& ix = *r.ix;
-    ix.Ordre.Adopter(r.descente);
-    const uint32_t p = r.descente.Position();
-    if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != r.cible.numero) return 0;
-    ix.PositionCache = p;
-    return p;
+    r.ix->Ordre.Adopter(r.descente);
+    return SiPresent(*r.ix, r.descente.Position(), r.cible.numero);
 }
 
 // Once the first record goes in, the key layout of every index is fixed.
@@ -439,10 +442,7 @@ uint32_t PositionRetenue(const Index& ix, uint32_t numero) {
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
     if (i == 0) return numero - t.Libres.AvantDe(numero);
     if (const uint32_t cache = PositionRetenue(ix, numero)) return cache;
-    const uint32_t p = Chercher(t, ix, i, Adresse(t, numero), numero);
-    if (p > ix.Ordre.Taille() || ix.Ordre.Lire(p) != numero) return 0;
-    ix.PositionCache = p;
-    return p;
+    return SiPresent(ix, Chercher(t, ix, i, Adresse(t, numero), numero), numero);
 }
 
 // Takes a live record out of every index: one index after the other while they are small, side
@@ -1005,14 +1005,10 @@ bool StockageModifierRecord(TTableStockage* table) {
         Commencer(r[1], ix, t->Tampon, numero);
         ChercherEnsemble(o ? r + 1 : r, o ? 1 : 2);
         if (!o) o = PositionTrouvee(r[0]);
+        if (o) ix.Ordre.Supprimer(o);
+        // The new place's descent serves the insert, unless the delete reshaped the tree.
         const uint32_t p = r[1].descente.Position();
-        if (o) {
-            ix.Ordre.Supprimer(o);
-            // The new place's descent serves the insert, unless the delete reshaped the tree.
-            ix.Ordre.Adopter(r[1].descente, o <= r[1].descente.Base() ? 1 : 0);
-        } else {
-            ix.Ordre.Adopter(r[1].descente);
-        }
+        ix.Ordre.Adopter(r[1].descente, o && o <= r[1].descente.Base() ? 1 : 0);
         ix.Ordre.Inserer(o && o < p ? p - 1 : p, numero, ExtraireCle(ix, t->Tampon));
     }
     std::memcpy(rec, t->Tampon, t->TailleRecord);
