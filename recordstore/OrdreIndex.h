@@ -28,6 +28,11 @@ public:
     // Record number, and key copy, at a position from 1 to Taille().
     uint32_t Lire(uint32_t position) const { return Numero(EntreeA(position)); }
     const unsigned char* Cle(uint32_t position) const { return EntreeA(position) + 4; }
+    uint32_t Lire(uint32_t position, const unsigned char*& cle) const {
+        const unsigned char* e = EntreeA(position);
+        cle = e + 4;
+        return Numero(e);
+    }
     uint32_t Dernier() const { return Numero(DerniereEntree()); }
     const unsigned char* CleDerniere() const { return DerniereEntree() + 4; }
     // Inserts at a position from 1 to Taille() + 1; later entries move up one place.

@@ -324,18 +324,28 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
     const unsigned char* champ = c.cle + ix.Parties[0].Decalage;
     const uint32_t numero = c.numero;
     switch (ix.Genre) {
+    // An integer key and the number make one 64-bit value: one comparison per probe.
     case Rapide::Cardinal:
-        return action([v = Lu<uint32_t>(champ), numero](uint32_t n, const unsigned char* copie) {
-            return AvantPaire(Signe(Lu<uint32_t>(copie), v), n, numero);
+        return action([cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
+            return (uint64_t(Lu<uint32_t>(copie)) << 32 | n) < cible;
         });
     case Rapide::Entier:
-        return action([v = Lu<int32_t>(champ), numero](uint32_t n, const unsigned char* copie) {
-            return AvantPaire(Signe(Lu<int32_t>(copie), v), n, numero);
+        return action([cible = uint64_t(Lu<uint32_t>(champ) ^ 0x80000000u) << 32 | numero](uint32_t n,
+                                                                                           const unsigned char* copie) {
+            return (uint64_t(Lu<uint32_t>(copie) ^ 0x80000000u) << 32 | n) < cible;
         });
-    case Rapide::Reel:
-        return action([v = Lu<double>(champ), numero](uint32_t n, const unsigned char* copie) {
-            return AvantPaire(ComparerDeuxReels(Lu<double>(copie), v), n, numero);
+    case Rapide::Reel: {
+        // Farther from v than twice the widest tolerance around it, the plain order answers and the
+        // probe's branch does not wait on the tolerance. NaN and infinite bounds fall through.
+        const double v = Lu<double>(champ);
+        const double marge = 2 * std::max(std::fabs(v) * 1e-12, 1e-12);
+        return action([v, bas = v - marge, haut = v + marge, numero](uint32_t n, const unsigned char* copie) {
+            const double x = Lu<double>(copie);
+            if (x < bas) return true;
+            if (x > haut) return false;
+            return AvantPaire(ComparerDeuxReels(x, v), n, numero);
         });
+    }
     case Rapide::Non: break;
     }
     if (ix.Abreger)
@@ -632,17 +642,20 @@ void Echec(Table& t) {
 }
 
 // Makes record n current (1 to the capacity), the status telling whether its key in the current
-// index equals the key held in the buffer.
-bool Charger(Table& t, uint32_t numero) {
+// index equals the key held in the buffer. Reached through an index, its key copy there answers:
+// the status is known without waiting for the record, which is often far in memory.
+bool Charger(Table& t, uint32_t numero, const unsigned char* copie = nullptr) {
     if (numero < 1 || numero > t.Capacite) {
         Echec(t);
         return false;
     }
     unsigned char* rec = Adresse(t, numero);
-    if (t.IndexCourant >= 0)
-        StockageStatut = ComparerCles(t.Indexes[std::size_t(t.IndexCourant)], rec, t.Tampon) == 0 ? 1 : 2;
-    else
+    if (t.IndexCourant >= 0) {
+        const Index& ix = t.Indexes[std::size_t(t.IndexCourant)];
+        StockageStatut = (copie ? ComparerCopie(ix, copie, t.Tampon) : ComparerCles(ix, rec, t.Tampon)) == 0 ? 1 : 2;
+    } else {
         StockageStatut = 1;
+    }
     std::memcpy(t.Tampon, rec, t.TailleRecord);
     t.Courant = numero;
     t.RecordCourant = rec;
@@ -675,7 +688,10 @@ bool AllerAPosition(Table& t, uint32_t i, uint32_t position) {
     }
     t.PositionCourante = position;
     ix.PositionCache = position;
-    return Charger(t, i == 0 ? t.Libres.Vivant(position) : ix.Ordre.Lire(position));
+    if (i == 0) return Charger(t, t.Libres.Vivant(position));
+    const unsigned char* copie;
+    const uint32_t numero = ix.Ordre.Lire(position, copie);
+    return Charger(t, numero, copie);
 }
 
 uint32_t PositionCourante(Table& t, uint32_t i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
@@ -421,4 +423,42 @@ TEST_F(TableTest, ChargementEnDesordre) {
     StockageChercherCle(t, 2);
     EXPECT_EQ(StockageStatut, 1);
     EXPECT_EQ(Tampon().Valeur, 50);
+}
+
+// Floats a little nearer and a little farther than the tolerance (and than twice it) from each
+// sought value: a search lands where a scan with the tolerant compare says, the status telling
+// whether the record reached compares equal. Numbers rise with the values, so that equal keys in
+// number order are also in value order and "before" holds for a prefix of the index.
+TEST(StockageRecherche, ReelsAuBordDeLaTolerance) {
+    struct RecReel {
+        double Date;
+        uint32_t Reserve[2];
+    };
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecReel), 1));
+    RecReel& tampon = EnregistrementCourant<RecReel>(t);
+    ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, false));
+    ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &tampon.Date, 8, ComparerReels));
+    std::vector<double> valeurs;
+    for (const double centre : {-40000.5, -1.0, 0.0, 1e-3, 1.0, 40000.25, 1e9}) {
+        const double tolerance = std::max(std::fabs(centre) * 1e-12, 1e-12);
+        for (int k = -64; k <= 64; ++k) valeurs.push_back(centre + k * tolerance / 16);
+    }
+    for (const double v : valeurs) {
+        tampon = RecReel{v, {0, 0}};
+        ASSERT_TRUE(StockageAjouterRecord(t));
+    }
+    std::vector<double> cherches = valeurs;
+    for (const double v : {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                           -1e300, 1e300, 0.5, -0.0})
+        cherches.push_back(v);
+    for (const double v : cherches) {
+        uint32_t attendu = 1;
+        while (attendu <= valeurs.size() && ComparerDeuxReels(valeurs[attendu - 1], v) < 0) ++attendu;
+        tampon = RecReel{v, {0, 0}};
+        ASSERT_EQ(StockageChercherCle(t, 1), attendu) << v;
+        const bool egal = attendu <= valeurs.size() && ComparerDeuxReels(valeurs[attendu - 1], v) == 0;
+        ASSERT_EQ(StockageStatut, attendu > valeurs.size() ? 0 : egal ? 1 : 2) << v;
+    }
+    StockageLibererTable(t);
 }
