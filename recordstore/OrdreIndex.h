@@ -109,7 +109,10 @@ private:
     }
     void Ecrire(unsigned char* e, uint32_t numero, const unsigned char* cle) const {
         std::memcpy(e, &numero, 4);
-        if (taille_cle_) std::memcpy(e + 4, cle, taille_cle_);
+        // The usual fast keys (4 and 8 bytes) without a library call.
+        if (taille_cle_ == 4) std::memcpy(e + 4, cle, 4);
+        else if (taille_cle_ == 8) std::memcpy(e + 4, cle, 8);
+        else if (taille_cle_) std::memcpy(e + 4, cle, taille_cle_);
     }
     unsigned char* EntreeDe(Feuille* f, uint32_t k) const { return f->e() + std::size_t(k) * taille_entree_; }
     unsigned char* PremiereDe(Interne* i, uint32_t k) const {

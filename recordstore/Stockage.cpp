@@ -277,7 +277,14 @@ uint64_t AbregeDe(const Index& ix, const unsigned char* rec) {
     return ix.Abreger(rec + p.Decalage, p.Taille);
 }
 
+// A fast key is 4 or 8 bytes: copied and compared in one move, without a library call.
 void CopierCle(const Index& ix, const unsigned char* rec, unsigned char* cle) {
+    if (ix.Genre != Rapide::Non) {
+        const PartieCle& p = ix.Parties[0];
+        if (p.Taille == 4) std::memcpy(cle, rec + p.Decalage, 4);
+        else std::memcpy(cle, rec + p.Decalage, 8);
+        return;
+    }
     if (ix.Abreger) {
         const uint64_t a = AbregeDe(ix, rec);
         std::memcpy(cle, &a, 8);
@@ -293,6 +300,12 @@ const unsigned char* ExtraireCle(Index& ix, const unsigned char* rec) {
 
 template <Forme FA>
 bool Identiques(const Index& ix, const unsigned char* a, const unsigned char* rec) {
+    if (ix.Genre != Rapide::Non) {
+        const PartieCle& p = ix.Parties[0];
+        a += Place(p, FA);
+        rec += p.Decalage;
+        return p.Taille == 4 ? Lu<uint32_t>(a) == Lu<uint32_t>(rec) : Lu<uint64_t>(a) == Lu<uint64_t>(rec);
+    }
     for (const PartieCle& p : ix.Parties)
         if (p.Comparer && std::memcmp(a + Place(p, FA), rec + p.Decalage, p.Taille) != 0) return false;
     return true;
