@@ -1064,7 +1064,6 @@ bool StockageSupprimerRecord(TTableStockage* table) {
         t->Libres.RetirerAuDessus(t->Nombre >= 2 ? t->Libres.Vivant(t->Nombre - 1) : 0);
     }
     unsigned char* rec = Adresse(*t, numero);
-    std::memcpy(t->Tampon, rec, t->TailleRecord);
     RetirerDesIndex(*t, numero, rec);
     --t->Nombre;
     std::memset(rec, 0, t->TailleRecord);
