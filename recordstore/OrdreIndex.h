@@ -265,15 +265,22 @@ void TOrdreIndex::ConstruireAvec(uint32_t nombre, Entree&& entree) {
 
 template <typename Avant>
 uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const {
+    // By blocks, then entry by entry: a binary search mispredicts about every other probe, these two
+    // scans once each, and their loads do not wait on one another.
     const std::size_t E = taille_entree_;
-    uint32_t l = 0, h = n;
-    while (l < h) {
-        const uint32_t m = (l + h) / 2;
-        const unsigned char* e = entrees + std::size_t(m) * E;
-        if (avant(Numero(e), e + 4)) l = m + 1;
-        else h = m;
+    const uint32_t pas = n > 64 ? 16 : 8;
+    uint32_t k = 0;
+    while (k + pas <= n) {
+        const unsigned char* e = entrees + std::size_t(k + pas - 1) * E;
+        if (!avant(Numero(e), e + 4)) break;
+        k += pas;
     }
-    return l;
+    while (k < n) {
+        const unsigned char* e = entrees + std::size_t(k) * E;
+        if (!avant(Numero(e), e + 4)) break;
+        ++k;
+    }
+    return k;
 }
 
 // In an inner node: the child the target lies in, plus one (0 when the target comes before the
