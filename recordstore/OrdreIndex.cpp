@@ -13,7 +13,10 @@ TOrdreIndex::TOrdreIndex(uint32_t tailleCle)
       taille_entree_((4 + tailleCle + 3) & ~3u),
       max_feuille_(std::clamp<uint32_t>(kOctetsParFeuille / taille_entree_, 16, 512)) {}
 
-TOrdreIndex::~TOrdreIndex() { Vider(); }
+TOrdreIndex::~TOrdreIndex() {
+    Vider();
+    LibererReserve();
+}
 
 TOrdreIndex::TOrdreIndex(TOrdreIndex&& autre) noexcept
     : taille_cle_(autre.taille_cle_), taille_entree_(autre.taille_entree_), max_feuille_(autre.max_feuille_) {
@@ -23,9 +26,16 @@ TOrdreIndex::TOrdreIndex(TOrdreIndex&& autre) noexcept
 TOrdreIndex& TOrdreIndex::operator=(TOrdreIndex&& autre) noexcept {
     if (this == &autre) return *this;
     Vider();
+    LibererReserve();
     taille_cle_ = autre.taille_cle_;
     taille_entree_ = autre.taille_entree_;
     max_feuille_ = autre.max_feuille_;
+    blocs_ = std::move(autre.blocs_);
+    autre.blocs_.clear();
+    libres_ = std::exchange(autre.libres_, nullptr);
+    suivante_ = std::exchange(autre.suivante_, nullptr);
+    resteBloc_ = std::exchange(autre.resteBloc_, 0);
+    prochainBloc_ = std::exchange(autre.prochainBloc_, 1);
     racine_ = std::exchange(autre.racine_, nullptr);
     hauteur_ = std::exchange(autre.hauteur_, 0);
     premiere_ = std::exchange(autre.premiere_, nullptr);
@@ -43,6 +53,7 @@ TOrdreIndex::TOrdreIndex(const TOrdreIndex& autre)
 TOrdreIndex& TOrdreIndex::operator=(const TOrdreIndex& autre) {
     if (this == &autre) return *this;
     Vider();
+    LibererReserve();  // its leaves may be of another size
     taille_cle_ = autre.taille_cle_;
     taille_entree_ = autre.taille_entree_;
     max_feuille_ = autre.max_feuille_;
@@ -56,10 +67,41 @@ TOrdreIndex& TOrdreIndex::operator=(const TOrdreIndex& autre) {
     return *this;
 }
 
-TOrdreIndex::Feuille* TOrdreIndex::NouvelleFeuille() const {
-    void* bloc = ::operator new(sizeof(Feuille) + std::size_t(max_feuille_) * taille_entree_,
-                                std::align_val_t(alignof(Feuille)));
-    return new (bloc) Feuille;
+TOrdreIndex::Feuille* TOrdreIndex::NouvelleFeuille() {
+    if (Feuille* f = libres_) {
+        libres_ = f->suiv;
+        return new (f) Feuille;
+    }
+    // A multiple of the alignment, so that every leaf cut from a block is aligned.
+    const std::size_t taille =
+        (sizeof(Feuille) + std::size_t(max_feuille_) * taille_entree_ + alignof(Feuille) - 1) & ~(alignof(Feuille) - 1);
+    if (resteBloc_ == 0) {
+        // Doubling up to 64 leaves: a small table keeps small blocks.
+        const uint32_t nombre = prochainBloc_;
+        blocs_.reserve(blocs_.size() + 1);
+        suivante_ = static_cast<unsigned char*>(::operator new(nombre * taille, std::align_val_t(alignof(Feuille))));
+        blocs_.push_back(suivante_);
+        resteBloc_ = nombre;
+        prochainBloc_ = std::min<uint32_t>(nombre * 2, 64);
+    }
+    Feuille* f = new (suivante_) Feuille;
+    suivante_ += taille;
+    --resteBloc_;
+    return f;
+}
+
+void TOrdreIndex::LibererFeuille(Feuille* f) {
+    f->suiv = libres_;
+    libres_ = f;
+}
+
+void TOrdreIndex::LibererReserve() {
+    for (void* b : blocs_) ::operator delete(b, std::align_val_t(alignof(Feuille)));
+    blocs_.clear();
+    libres_ = nullptr;
+    suivante_ = nullptr;
+    resteBloc_ = 0;
+    prochainBloc_ = 1;
 }
 
 TOrdreIndex::Interne* TOrdreIndex::NouvelInterne() const {
@@ -67,8 +109,6 @@ TOrdreIndex::Interne* TOrdreIndex::NouvelInterne() const {
                                 std::align_val_t(alignof(Interne)));
     return new (bloc) Interne;
 }
-
-void TOrdreIndex::LibererFeuille(Feuille* f) { ::operator delete(static_cast<void*>(f), std::align_val_t(alignof(Feuille))); }
 
 void TOrdreIndex::LibererInterne(Interne* i) { ::operator delete(static_cast<void*>(i), std::align_val_t(alignof(Interne))); }
 

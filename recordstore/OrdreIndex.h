@@ -129,9 +129,11 @@ private:
     // the inner levels over the leaves.
     void Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
                    Feuille* derniere, uint32_t taille);
-    Feuille* NouvelleFeuille() const;
+    Feuille* NouvelleFeuille();
     Interne* NouvelInterne() const;
-    static void LibererFeuille(Feuille* f);
+    void LibererFeuille(Feuille* f);
+    // Returns every block of leaves; no leaf may be in use.
+    void LibererReserve();
     static void LibererInterne(Interne* i);
     void Liberer(void* noeud, uint32_t niveau);
     const unsigned char* EntreeA(uint32_t position) const;
@@ -170,6 +172,13 @@ private:
     mutable bool cheminValide_ = false;
     // Changes at each split, removal of a node or rebuild: a descent made before one is stale.
     mutable uint32_t forme_ = 0;
+    // Leaves are cut from blocks of growing size and freed leaves are kept for reuse: one aligned
+    // allocation per leaf went through the allocator's fragments, a tenth of a load's time.
+    std::vector<void*> blocs_;
+    Feuille* libres_ = nullptr;  // linked through suiv
+    unsigned char* suivante_ = nullptr;
+    uint32_t resteBloc_ = 0;  // leaves still to cut from the last block
+    uint32_t prochainBloc_ = 1;  // leaves in the next block
 
 public:
     class Descente {
