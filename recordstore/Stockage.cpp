@@ -626,9 +626,8 @@ void PlacerEnGroupe(const Table& t, Index& ix, const std::vector<uint32_t>& atte
     });
 }
 
-// Places the numbers waiting in index i.
-void Completer(const Table& t, Index& ix, uint32_t i) {
-    if (ix.EnAttente.empty()) return;
+// Places the numbers waiting in index i (there are some).
+[[gnu::noinline]] void PlacerAttente(const Table& t, Index& ix, uint32_t i) {
     std::vector<uint32_t> attente;
     attente.swap(ix.EnAttente);
     if (attente.size() < kSeuilTriGroupe) {
@@ -641,6 +640,11 @@ void Completer(const Table& t, Index& ix, uint32_t i) {
     case Rapide::Reel: PlacerEnGroupe<Rapide::Reel>(t, ix, attente); break;
     case Rapide::Non: PlacerEnGroupe<Rapide::Non>(t, ix, attente); break;
     }
+}
+
+// Places the numbers waiting in index i: nothing to do but a test, most of the time.
+inline void Completer(const Table& t, Index& ix, uint32_t i) {
+    if (!ix.EnAttente.empty()) PlacerAttente(t, ix, i);
 }
 
 void CompleterTout(Table& t) {
