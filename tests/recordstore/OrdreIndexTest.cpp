@@ -116,5 +116,42 @@ TEST_P(OrdreIndexModele, OperationsAuHasard) {
 
 INSTANTIATE_TEST_SUITE_P(TaillesDeCle, OrdreIndexModele, ::testing::Values(0u, 4u, 24u));
 
+// An order given another's entries by copy or by move, from one with another key size (leaves of
+// another size), keeps growing afterwards: the leaves it reuses or cuts are of its new size.
+TEST(OrdreIndexAffectation, AutreTailleDeCle) {
+    constexpr uint32_t kGrande = 200;  // past 128 bytes an entry, a leaf is larger than the usual 2 KiB
+    unsigned char cle[kGrande];
+    auto ajouter = [&](TOrdreIndex& o, uint32_t de, uint32_t a, uint32_t tailleCle) {
+        for (uint32_t n = de; n <= a; ++n) {
+            std::memset(cle, int(n & 0xFF), tailleCle);
+            o.Ajouter(n, cle);
+        }
+    };
+    auto verifier = [](const TOrdreIndex& o, uint32_t nombre, uint32_t tailleCle) {
+        ASSERT_EQ(o.Taille(), nombre);
+        for (uint32_t p = 1; p <= nombre; ++p) {
+            ASSERT_EQ(o.Lire(p), p);
+            for (uint32_t k = 0; k < tailleCle; ++k) ASSERT_EQ(o.Cle(p)[k], p & 0xFF) << p;
+        }
+    };
+    TOrdreIndex petit(4), grand(kGrande), autre(kGrande);
+    ajouter(petit, 1, 3000, 4);
+    ajouter(grand, 1, 2000, kGrande);
+    ajouter(autre, 1, 1500, kGrande);
+    // Half emptied first: its freed leaves wait for reuse when the copy comes in.
+    for (uint32_t k = 0; k < 1500; ++k) petit.Supprimer(petit.Taille());
+    petit = grand;
+    verifier(petit, 2000, kGrande);
+    ajouter(petit, 2001, 4000, kGrande);
+    verifier(petit, 4000, kGrande);
+    TOrdreIndex moyen(8);
+    ajouter(moyen, 1, 2500, 8);
+    for (uint32_t k = 0; k < 2000; ++k) moyen.Supprimer(moyen.Taille());
+    moyen = std::move(autre);
+    ajouter(moyen, 1501, 3000, kGrande);
+    verifier(moyen, 3000, kGrande);
+    verifier(grand, 2000, kGrande);
+}
+
 } // namespace
 } // namespace tvl
