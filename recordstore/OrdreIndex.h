@@ -69,6 +69,10 @@ public:
     // or after it needs nothing).
     void Adopter(const Descente& d, uint32_t retires = 0) const;
 
+    // Too large to stay in cache: a search then asks for its leaf whole, and callers run their
+    // searches side by side. In a smaller order both would only cost.
+    bool Grand() const { return taille_ >= (1u << 15); }
+
     // True when the position lies in the leaf of the last position reached: reading it costs no
     // descent.
     bool Proche(uint32_t position) const {
@@ -306,8 +310,7 @@ uint32_t TOrdreIndex::EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) cons
 }
 
 inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n) const {
-    // A small order mostly stays in cache: asking would only cost.
-    if (taille_ < (1u << 15)) return;
+    if (!Grand()) return;
     const unsigned char* entrees = f->e();
     for (std::size_t o = 0; o < std::size_t(n) * taille_entree_; o += 64) __builtin_prefetch(entrees + o);
 }

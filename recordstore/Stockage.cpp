@@ -337,7 +337,9 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
     const unsigned char* champ = c.cle + ix.Parties[0].Decalage;
     const uint32_t numero = c.numero;
     switch (ix.Genre) {
-    // An integer key and the number make one 64-bit value: one comparison per probe.
+    // An integer key and the number make one 64-bit value: one comparison per probe. A signed key
+    // has its sign bit flipped, which orders it as an unsigned one (a flip shared with the unsigned
+    // case through a captured mask costs a sixth of a search).
     case Rapide::Cardinal:
         return action([cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie)) << 32 | n) < cible;
@@ -402,7 +404,7 @@ void Commencer(Recherche& r, Index& ix, const unsigned char* cle, uint32_t numer
 
 // Searches side by side pay off where an order is too large to stay in cache; in a small one,
 // taking turns only costs, and a change seeks its places one after the other.
-bool Grand(const Index& ix) { return ix.Ordre.Taille() >= (1u << 15); }
+bool Grand(const Index& ix) { return ix.Ordre.Grand(); }
 
 // One node of each search in turn until all are through: the misses of one overlap the work of
 // the others.
@@ -453,7 +455,6 @@ void FermerDefinitions(Table& t) {
     t.Rempli = true;
 }
 
-// Position of a live record in index i (cached position first); 0 when it is not there.
 // The remembered position of a record in an index, where reading it costs no descent; else 0.
 uint32_t PositionRetenue(const Index& ix, uint32_t numero) {
     const uint32_t cache = ix.PositionCache;
@@ -462,6 +463,7 @@ uint32_t PositionRetenue(const Index& ix, uint32_t numero) {
     return 0;
 }
 
+// Position of a live record in index i (remembered position first); 0 when it is not there.
 uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
     if (i == 0) return numero - t.Libres.AvantDe(numero);
     if (const uint32_t cache = PositionRetenue(ix, numero)) return cache;
