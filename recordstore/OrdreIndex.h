@@ -54,8 +54,10 @@ public:
 
     // The first position whose entry is not `avant` (Taille() + 1 when all are); `avant` takes the
     // entry's number and key copy and must hold for a prefix of the positions only.
+    // `changer`: an insert or a delete follows at the place found and will move the leaf's entries;
+    // the leaf is then asked for whole at any size.
     template <typename Avant>
-    uint32_t PremierNonAvant(Avant&& avant) const;
+    uint32_t PremierNonAvant(Avant&& avant, bool changer = false) const;
 
     // The same search one node at a time, so that a caller can run several at once (a delete in
     // every index, an update's old and new places) and their misses overlap: each step asks for
@@ -128,7 +130,7 @@ private:
     uint32_t PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const;
     template <typename Avant>
     uint32_t EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) const;
-    void DemanderFeuille(const Feuille* f, uint32_t n) const;
+    void DemanderFeuille(const Feuille* f, uint32_t n, bool changer = false) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
     // the inner levels over the leaves.
     void Installer(std::vector<void*>& niveau, std::vector<uint32_t>& comptes, Feuille* premiere,
@@ -309,14 +311,14 @@ uint32_t TOrdreIndex::EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) cons
     return lo;
 }
 
-inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n) const {
-    if (!Grand()) return;
+inline void TOrdreIndex::DemanderFeuille(const Feuille* f, uint32_t n, bool changer) const {
+    if (!changer && !Grand()) return;
     const unsigned char* entrees = f->e();
     for (std::size_t o = 0; o < std::size_t(n) * taille_entree_; o += 64) __builtin_prefetch(entrees + o);
 }
 
 template <typename Avant>
-uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
+uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant, bool changer) const {
     if (taille_ == 0) return 1;
     uint32_t base = 0;
     void* noeud = racine_;
@@ -335,7 +337,7 @@ uint32_t TOrdreIndex::PremierNonAvant(Avant&& avant) const {
     }
     auto* f = static_cast<Feuille*>(noeud);
     // The leaf is asked for whole: its probes then mostly find it in cache.
-    DemanderFeuille(f, h);
+    DemanderFeuille(f, h, changer);
     const uint32_t l = PremierNonAvantDans(f->e(), h, avant);
     cacheFeuille_ = f;
     cacheDebut_ = base;

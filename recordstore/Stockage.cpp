@@ -376,10 +376,11 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
 }
 
 // First position in index i whose entry is not before (cle, numero), the key read in a record.
-uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero) {
+uint32_t Chercher(const Table&, const Index& ix, uint32_t i, const unsigned char* cle, uint32_t numero,
+                  bool changer = false) {
     if (i == 0) return 1;  // no key: a search by key in the number order stops at the first
     const Cible c = CibleDe(ix, cle, numero);
-    return AvecAvant(ix, c, [&](auto&& avant) { return ix.Ordre.PremierNonAvant(avant); });
+    return AvecAvant(ix, c, [&](auto&& avant) { return ix.Ordre.PremierNonAvant(avant, changer); });
 }
 
 // A position a search found for a record, when the record is there (it is remembered); else 0.
@@ -464,10 +465,10 @@ uint32_t PositionRetenue(const Index& ix, uint32_t numero) {
 }
 
 // Position of a live record in index i (remembered position first); 0 when it is not there.
-uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
+uint32_t PositionDe(const Table& t, Index& ix, uint32_t i, uint32_t numero, bool changer = false) {
     if (i == 0) return numero - t.Libres.AvantDe(numero);
     if (const uint32_t cache = PositionRetenue(ix, numero)) return cache;
-    return SiPresent(ix, Chercher(t, ix, i, Adresse(t, numero), numero), numero);
+    return SiPresent(ix, Chercher(t, ix, i, Adresse(t, numero), numero, changer), numero);
 }
 
 // Takes a live record out of every index: one index after the other while they are small, side
@@ -477,7 +478,7 @@ void RetirerDesIndex(Table& t, uint32_t numero, const unsigned char* rec) {
     for (uint32_t i = 1; i < t.NombreIndex; ++i) grand |= Grand(t.Indexes[i]);
     if (!grand) {
         for (uint32_t i = 1; i < t.NombreIndex; ++i)
-            if (const uint32_t o = PositionDe(t, t.Indexes[i], i, numero)) t.Indexes[i].Ordre.Supprimer(o);
+            if (const uint32_t o = PositionDe(t, t.Indexes[i], i, numero, true)) t.Indexes[i].Ordre.Supprimer(o);
         return;
     }
     constexpr std::size_t kEnPile = 8;
@@ -497,7 +498,7 @@ void RetirerDesIndex(Table& t, uint32_t numero, const unsigned char* rec) {
 
 void Placer(const Table& t, Index& ix, uint32_t i, uint32_t numero) {
     const unsigned char* rec = Adresse(t, numero);
-    ix.Ordre.Inserer(Chercher(t, ix, i, rec, numero), numero, ExtraireCle(ix, rec));
+    ix.Ordre.Inserer(Chercher(t, ix, i, rec, numero, true), numero, ExtraireCle(ix, rec));
 }
 
 // The order of (key copy, number) pairs of an index of genre G, for the grouped placing. Each key
@@ -754,7 +755,7 @@ uint32_t IndexEnDoublon(Table& t, uint32_t ignore, std::vector<uint32_t>* positi
         if (taille == 0 || ComparerCopie(ix, ix.Ordre.CleDerniere(), t.Tampon) < 0)
             p = taille + 1;
         else
-            p = Chercher(t, ix, i, t.Tampon, 0);
+            p = Chercher(t, ix, i, t.Tampon, 0, positions != nullptr);
         if (positions) (*positions)[i] = p;
         for (uint32_t q = p; q <= taille; ++q) {
             if (ComparerCopie(ix, ix.Ordre.Cle(q), t.Tampon) != 0) break;
@@ -1028,9 +1029,9 @@ bool StockageModifierRecord(TTableStockage* table) {
         }
         Completer(*t, ix, i);
         if (!Grand(ix)) {
-            const uint32_t o = PositionDe(*t, ix, i, numero);
+            const uint32_t o = PositionDe(*t, ix, i, numero, true);
             if (o) ix.Ordre.Supprimer(o);
-            ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero), numero, ExtraireCle(ix, t->Tampon));
+            ix.Ordre.Inserer(Chercher(*t, ix, i, t->Tampon, numero, true), numero, ExtraireCle(ix, t->Tampon));
             continue;
         }
         // The old place and the new one are sought side by side.
