@@ -280,11 +280,41 @@ void TOrdreIndex::ConstruireAvec(uint32_t nombre, Entree&& entree) {
 
 template <typename Avant>
 uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const {
-    // By blocks, then entry by entry: a binary search mispredicts about every other probe, these two
-    // scans once each, and their loads do not wait on one another.
     const std::size_t E = taille_entree_;
     const uint32_t pas = n > 64 ? 16 : 8;
     uint32_t k = 0;
+    if constexpr (requires(const Avant& a) { a.Surement(uint32_t(0), entrees); }) {
+        // In an order that stays in cache, counted rather than scanned: a scan's exit mispredicts,
+        // twice per node. Blocks wholly before (their last entry surely is), then the entries of the
+        // next one surely before; the entries near the target, which only the full test can place,
+        // come after. In a large order the count would wait for every line of the node, where a
+        // scan stops at the target.
+        if (!Grand()) {
+            uint32_t blocs = 0;
+            for (uint32_t j = pas - 1; j < n; j += pas) {
+                const unsigned char* e = entrees + std::size_t(j) * E;
+                blocs += avant.Surement(Numero(e), e + 4);
+            }
+            k = blocs * pas;
+            const uint32_t fin = std::min(n, k + pas);
+            uint32_t c = 0;
+            for (uint32_t j = k; j < fin; ++j) {
+                const unsigned char* e = entrees + std::size_t(j) * E;
+                c += avant.Surement(Numero(e), e + 4);
+            }
+            k += c;
+            if constexpr (Avant::kExact) return k;
+            // The full test from there on.
+            while (k < n) {
+                const unsigned char* e = entrees + std::size_t(k) * E;
+                if (!avant(Numero(e), e + 4)) break;
+                ++k;
+            }
+            return k;
+        }
+    }
+    // By blocks, then entry by entry: a binary search mispredicts about every other probe, these two
+    // scans once each, and their loads do not wait on one another.
     while (k + pas <= n) {
         const unsigned char* e = entrees + std::size_t(k + pas - 1) * E;
         if (!avant(Numero(e), e + 4)) break;

@@ -330,6 +330,21 @@ Cible CibleDe(const Index& ix, const unsigned char* cle, uint32_t numero) {
     return Cible{cle, numero, ix.Genre == Rapide::Non && ix.Abreger ? AbregeDe(ix, cle) : 0};
 }
 
+// A test "this (number, key copy) is before the target" and a weaker one, Surement, true only for
+// entries surely before, computed without a branch; kExact when the two agree.
+template <bool Exact, typename Test, typename Sur>
+struct Avant {
+    static constexpr bool kExact = Exact;
+    Test test;
+    Sur sur;
+    bool operator()(uint32_t n, const unsigned char* copie) const { return test(n, copie); }
+    bool Surement(uint32_t n, const unsigned char* copie) const { return sur(n, copie); }
+};
+template <bool Exact, typename Test, typename Sur>
+Avant<Exact, Test, Sur> FaireAvant(Test test, Sur sur) {
+    return {test, sur};
+}
+
 // Calls action with the test "this (number, key copy) is before the target" of the index's genre:
 // single-part integer and float keys compare inline, an abbreviation is compared before the parts.
 template <typename Action>
@@ -340,36 +355,45 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
     // An integer key and the number make one 64-bit value: one comparison per probe. A signed key
     // has its sign bit flipped, which orders it as an unsigned one (a flip shared with the unsigned
     // case through a captured mask costs a sixth of a search).
-    case Rapide::Cardinal:
-        return action([cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
+    case Rapide::Cardinal: {
+        auto t = [cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie)) << 32 | n) < cible;
-        });
-    case Rapide::Entier:
-        return action([cible = uint64_t(Lu<uint32_t>(champ) ^ 0x80000000u) << 32 | numero](uint32_t n,
-                                                                                           const unsigned char* copie) {
+        };
+        return action(FaireAvant<true>(t, t));
+    }
+    case Rapide::Entier: {
+        auto t = [cible = uint64_t(Lu<uint32_t>(champ) ^ 0x80000000u) << 32 | numero](uint32_t n,
+                                                                                      const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie) ^ 0x80000000u) << 32 | n) < cible;
-        });
+        };
+        return action(FaireAvant<true>(t, t));
+    }
     case Rapide::Reel: {
         // Farther from v than twice the widest tolerance around it, the plain order answers and the
         // probe's branch does not wait on the tolerance. NaN and infinite bounds fall through.
         const double v = Lu<double>(champ);
         const double marge = 2 * std::max(std::fabs(v) * 1e-12, 1e-12);
-        return action([v, bas = v - marge, haut = v + marge, numero](uint32_t n, const unsigned char* copie) {
-            const double x = Lu<double>(copie);
-            if (x < bas) return true;
-            if (x > haut) return false;
-            return AvantPaire(ComparerDeuxReels(x, v), n, numero);
-        });
+        return action(FaireAvant<false>(
+            [v, bas = v - marge, haut = v + marge, numero](uint32_t n, const unsigned char* copie) {
+                const double x = Lu<double>(copie);
+                if (x < bas) return true;
+                if (x > haut) return false;
+                return AvantPaire(ComparerDeuxReels(x, v), n, numero);
+            },
+            [bas = v - marge](uint32_t, const unsigned char* copie) { return Lu<double>(copie) < bas; }));
     }
     case Rapide::Non: break;
     }
     if (ix.Abreger)
-        return action([&ix, &c](uint32_t n, const unsigned char* copie) {
-            const uint64_t b = Lu<uint64_t>(copie);
-            if (b != c.abrege) return b < c.abrege;
-            // A record sought in its own index meets its own copy: the same bytes compare equal.
-            return AvantPaire(CopieIdentique(ix, copie, c.cle) ? 0 : ComparerCopie(ix, copie, c.cle), n, c.numero);
-        });
+        return action(FaireAvant<false>(
+            [&ix, &c](uint32_t n, const unsigned char* copie) {
+                const uint64_t b = Lu<uint64_t>(copie);
+                if (b != c.abrege) return b < c.abrege;
+                // A record sought in its own index meets its own copy: the same bytes compare equal.
+                return AvantPaire(CopieIdentique(ix, copie, c.cle) ? 0 : ComparerCopie(ix, copie, c.cle), n,
+                                  c.numero);
+            },
+            [a = c.abrege](uint32_t, const unsigned char* copie) { return Lu<uint64_t>(copie) < a; }));
     return action([&ix, &c](uint32_t n, const unsigned char* copie) {
         return AvantPaire(ComparerCopie(ix, copie, c.cle), n, c.numero);
     });

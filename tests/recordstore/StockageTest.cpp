@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -460,5 +461,61 @@ TEST(StockageRecherche, ReelsAuBordDeLaTolerance) {
         const bool egal = attendu <= valeurs.size() && ComparerDeuxReels(valeurs[attendu - 1], v) == 0;
         ASSERT_EQ(StockageStatut, attendu > valeurs.size() ? 0 : egal ? 1 : 2) << v;
     }
+    StockageLibererTable(t);
+}
+
+// Values within one tolerance of each other are equal keys and rank by number: entered in falling
+// order, each cluster stands in the index against the plain order of its values. Searches around
+// the clusters find the place a scan of the index finds (where "before the value sought" holds for a
+// prefix of the index, as a search requires), and every record is found again to be deleted.
+TEST(StockageRecherche, ReelsEgauxRangesParNumero) {
+    struct RecReel {
+        double Date;
+        uint32_t Reserve[2];
+    };
+    TTableStockage* t = nullptr;
+    ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecReel), 1));
+    RecReel& tampon = EnregistrementCourant<RecReel>(t);
+    ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, false));
+    ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &tampon.Date, 8, ComparerReels));
+    // Several leaves: 300 clusters of 8 values spanning 7/8 of a tolerance.
+    std::vector<double> centres;
+    for (int c = 0; c < 300; ++c) centres.push_back(c % 2 ? 1.0 + c * 1e-9 : 40000.0 + c);
+    for (const double centre : centres) {
+        const double tolerance = std::max(std::fabs(centre) * 1e-12, 1e-12);
+        for (int k = 7; k >= 0; --k) {
+            tampon = RecReel{centre + k * tolerance / 8, {0, 0}};
+            ASSERT_TRUE(StockageAjouterRecord(t));
+        }
+    }
+    const uint32_t n = StockageNombreRecords(t);
+    std::vector<double> ordre;
+    for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1)) ordre.push_back(tampon.Date);
+    ASSERT_EQ(ordre.size(), n);
+    uint32_t cherches = 0;
+    for (std::size_t c = 0; c < centres.size(); c += 7) {
+        const double tolerance = std::max(std::fabs(centres[c]) * 1e-12, 1e-12);
+        for (int k = -48; k <= 64; ++k) {
+            const double v = centres[c] + k * tolerance / 16;
+            uint32_t attendu = 1;
+            while (attendu <= n && ComparerDeuxReels(ordre[attendu - 1], v) < 0) ++attendu;
+            bool prefixe = true;
+            for (uint32_t p = attendu; p <= n; ++p) prefixe &= ComparerDeuxReels(ordre[p - 1], v) >= 0;
+            if (!prefixe) continue;
+            ++cherches;
+            tampon = RecReel{v, {0, 0}};
+            ASSERT_EQ(StockageChercherCle(t, 1), attendu) << c << ' ' << k;
+        }
+    }
+    EXPECT_GT(cherches, 3000u);
+    std::vector<uint32_t> numeros(n);
+    for (uint32_t k = 0; k < n; ++k) numeros[k] = k + 1;
+    std::shuffle(numeros.begin(), numeros.end(), std::mt19937(7));
+    for (const uint32_t numero : numeros) {
+        ASSERT_TRUE(StockageAllerAuRecord(t, numero));
+        ASSERT_TRUE(StockageSupprimerRecord(t));
+    }
+    EXPECT_EQ(StockageNombreRecords(t), 0u);
+    EXPECT_FALSE(StockageAllerAuPremier(t, 1));
     StockageLibererTable(t);
 }
