@@ -130,6 +130,17 @@ private:
     uint32_t PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const;
     template <typename Avant>
     uint32_t EnfantDe(Interne* in, Avant& avant, uint32_t& gauche) const;
+    // Of N entries from e, those surely before.
+    template <uint32_t N, typename Avant>
+    uint32_t Compter(const unsigned char* e, const Avant& avant) const {
+        uint32_t c = 0;
+#pragma GCC unroll 16
+        for (uint32_t j = 0; j < N; ++j) {
+            const unsigned char* x = e + std::size_t(j) * taille_entree_;
+            c += avant.Surement(Numero(x), x + 4);
+        }
+        return c;
+    }
     void DemanderFeuille(const Feuille* f, uint32_t n, bool changer = false) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
     // the inner levels over the leaves.
@@ -291,16 +302,18 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
         // scan stops at the target.
         if (!Grand()) {
             uint32_t blocs = 0;
-            for (uint32_t j = pas - 1; j < n; j += pas) {
-                const unsigned char* e = entrees + std::size_t(j) * E;
-                blocs += avant.Surement(Numero(e), e + 4);
-            }
+            const unsigned char* e = entrees + std::size_t(pas - 1) * E;
+            const std::size_t saut = std::size_t(pas) * E;
+            for (uint32_t j = pas - 1; j < n; j += pas, e += saut) blocs += avant.Surement(Numero(e), e + 4);
             k = blocs * pas;
-            const uint32_t fin = std::min(n, k + pas);
+            // A whole block is counted unrolled: no loop to run, nothing to foresee.
+            const unsigned char* b = entrees + std::size_t(k) * E;
             uint32_t c = 0;
-            for (uint32_t j = k; j < fin; ++j) {
-                const unsigned char* e = entrees + std::size_t(j) * E;
-                c += avant.Surement(Numero(e), e + 4);
+            if (k + pas <= n) {
+                if (pas == 16) c = Compter<16>(b, avant);
+                else c = Compter<8>(b, avant);
+            } else {
+                for (uint32_t j = k; j < n; ++j, b += E) c += avant.Surement(Numero(b), b + 4);
             }
             k += c;
             if constexpr (Avant::kExact) return k;
