@@ -71,8 +71,9 @@ public:
     // or after it needs nothing).
     void Adopter(const Descente& d, uint32_t retires = 0) const;
 
-    // Too large to stay in cache: a search then asks for its leaf whole, and callers run their
-    // searches side by side. In a smaller order both would only cost.
+    // Too large to stay in cache: every search then asks for its leaf whole, a node is scanned up to
+    // the target rather than counted, and callers run their searches side by side. In a smaller
+    // order, only a search for a change asks for its leaf.
     bool Grand() const { return taille_ >= (1u << 15); }
 
     // True when the position lies in the leaf of the last position reached: reading it costs no

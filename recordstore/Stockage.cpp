@@ -333,7 +333,7 @@ Cible CibleDe(const Index& ix, const unsigned char* cle, uint32_t numero) {
 // A test "this (number, key copy) is before the target" and a weaker one, Surement, true only for
 // entries surely before, computed without a branch; kExact when the two agree.
 template <bool Exact, typename Test, typename Sur>
-struct Avant {
+struct TestAvant {
     static constexpr bool kExact = Exact;
     Test test;
     Sur sur;
@@ -341,7 +341,7 @@ struct Avant {
     bool Surement(uint32_t n, const unsigned char* copie) const { return sur(n, copie); }
 };
 template <bool Exact, typename Test, typename Sur>
-Avant<Exact, Test, Sur> FaireAvant(Test test, Sur sur) {
+TestAvant<Exact, Test, Sur> FaireAvant(Test test, Sur sur) {
     return {test, sur};
 }
 
