@@ -426,23 +426,37 @@ TEST_F(TableTest, ChargementEnDesordre) {
     EXPECT_EQ(Tampon().Valeur, 50);
 }
 
+namespace {
+// A table whose one index is a float compared with the usual tolerance.
+struct RecReel {
+    double Date;
+    uint32_t Reserve[2];
+};
+TTableStockage* TableDeReels() {
+    TTableStockage* t = nullptr;
+    if (!StockageCreerTable(t, 0, sizeof(RecReel), 1)) return nullptr;
+    RecReel& tampon = EnregistrementCourant<RecReel>(t);
+    if (!StockageDefinirIndex(t, 1, 1, false) || !StockageDefinirPartieCle(t, 1, 1, &tampon.Date, 8, ComparerReels)) {
+        StockageLibererTable(t);
+        return nullptr;
+    }
+    return t;
+}
+// The widest gap at which two floats around v still compare equal.
+double Tolerance(double v) { return std::max(std::fabs(v) * 1e-12, 1e-12); }
+} // namespace
+
 // Floats a little nearer and a little farther than the tolerance (and than twice it) from each
 // sought value: a search lands where a scan with the tolerant compare says, the status telling
 // whether the record reached compares equal. Numbers rise with the values, so that equal keys in
 // number order are also in value order and "before" holds for a prefix of the index.
 TEST(StockageRecherche, ReelsAuBordDeLaTolerance) {
-    struct RecReel {
-        double Date;
-        uint32_t Reserve[2];
-    };
-    TTableStockage* t = nullptr;
-    ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecReel), 1));
+    TTableStockage* t = TableDeReels();
+    ASSERT_NE(t, nullptr);
     RecReel& tampon = EnregistrementCourant<RecReel>(t);
-    ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, false));
-    ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &tampon.Date, 8, ComparerReels));
     std::vector<double> valeurs;
     for (const double centre : {-40000.5, -1.0, 0.0, 1e-3, 1.0, 40000.25, 1e9}) {
-        const double tolerance = std::max(std::fabs(centre) * 1e-12, 1e-12);
+        const double tolerance = Tolerance(centre);
         for (int k = -64; k <= 64; ++k) valeurs.push_back(centre + k * tolerance / 16);
     }
     for (const double v : valeurs) {
@@ -469,20 +483,14 @@ TEST(StockageRecherche, ReelsAuBordDeLaTolerance) {
 // the clusters find the place a scan of the index finds (where "before the value sought" holds for a
 // prefix of the index, as a search requires), and every record is found again to be deleted.
 TEST(StockageRecherche, ReelsEgauxRangesParNumero) {
-    struct RecReel {
-        double Date;
-        uint32_t Reserve[2];
-    };
-    TTableStockage* t = nullptr;
-    ASSERT_TRUE(StockageCreerTable(t, 0, sizeof(RecReel), 1));
+    TTableStockage* t = TableDeReels();
+    ASSERT_NE(t, nullptr);
     RecReel& tampon = EnregistrementCourant<RecReel>(t);
-    ASSERT_TRUE(StockageDefinirIndex(t, 1, 1, false));
-    ASSERT_TRUE(StockageDefinirPartieCle(t, 1, 1, &tampon.Date, 8, ComparerReels));
     // Several leaves: 300 clusters of 8 values spanning 7/8 of a tolerance.
     std::vector<double> centres;
     for (int c = 0; c < 300; ++c) centres.push_back(c % 2 ? 1.0 + c * 1e-9 : 40000.0 + c);
     for (const double centre : centres) {
-        const double tolerance = std::max(std::fabs(centre) * 1e-12, 1e-12);
+        const double tolerance = Tolerance(centre);
         for (int k = 7; k >= 0; --k) {
             tampon = RecReel{centre + k * tolerance / 8, {0, 0}};
             ASSERT_TRUE(StockageAjouterRecord(t));
@@ -494,7 +502,7 @@ TEST(StockageRecherche, ReelsEgauxRangesParNumero) {
     ASSERT_EQ(ordre.size(), n);
     uint32_t cherches = 0;
     for (std::size_t c = 0; c < centres.size(); c += 7) {
-        const double tolerance = std::max(std::fabs(centres[c]) * 1e-12, 1e-12);
+        const double tolerance = Tolerance(centres[c]);
         for (int k = -48; k <= 64; ++k) {
             const double v = centres[c] + k * tolerance / 16;
             uint32_t attendu = 1;
