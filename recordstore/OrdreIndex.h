@@ -53,7 +53,9 @@ public:
     void Extraire(std::vector<uint32_t>& ordre) const;
 
     // The first position whose entry is not `avant` (Taille() + 1 when all are); `avant` takes the
-    // entry's number and key copy and must hold for a prefix of the positions only.
+    // entry's number and key copy and must hold for a prefix of the positions only. It may also
+    // offer Surement(number, copy), computed without a branch and true only where `avant` is, and
+    // kExact when the two always agree.
     // `changer`: an insert or a delete follows at the place found and will move the leaf's entries;
     // the leaf is then asked for whole at any size.
     template <typename Avant>
@@ -320,8 +322,8 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
             if constexpr (Avant::kExact) return k;
             // The full test from there on.
             while (k < n) {
-                const unsigned char* e = entrees + std::size_t(k) * E;
-                if (!avant(Numero(e), e + 4)) break;
+                const unsigned char* x = entrees + std::size_t(k) * E;
+                if (!avant(Numero(x), x + 4)) break;
                 ++k;
             }
             return k;
