@@ -28,14 +28,19 @@ int32_t ComparerEntierLongueur(const void* a, const void* b, uint32_t taille);
 int32_t ComparerMemoireParMots(const void* a, const void* b, uint32_t taille);
 // n bytes of 64-bit floats, equal within the duration tolerance; the first unequal pair decides.
 int32_t ComparerReels(const void* a, const void* b, uint32_t taille);
-// One pair of ComparerReels, for callers that compare in place.
+// The widest gap at which a float of magnitude m (m >= 0) still equals another of at least that
+// magnitude in ComparerReels.
+inline double ToleranceReels(double m) {
+    // Plain selections rather than fmin/fmax, which stay library calls.
+    const double relative = m * 1e-12;
+    return relative > 1e-12 ? relative : 1e-12;
+}
+// One pair of ComparerReels, for callers that compare in place. With a NaN the gap is NaN and the
+// tolerance never matters.
 inline int32_t ComparerDeuxReels(double x, double y) {
-    // Plain selections rather than fmin/fmax, which stay library calls: with a NaN the gap is NaN
-    // and the tolerance never matters.
     const double ecart = std::fabs(x - y);
     const double ax = std::fabs(x), ay = std::fabs(y);
-    const double relative = (ax < ay ? ax : ay) * 1e-12;
-    if (ecart <= (relative > 1e-12 ? relative : 1e-12)) return 0;
+    if (ecart <= ToleranceReels(ax < ay ? ax : ay)) return 0;
     return x < y ? -1 : 1;
 }
 int32_t ComparerReelsCroissants(const void* a, const void* b, uint32_t taille);

@@ -297,6 +297,7 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
     const std::size_t E = taille_entree_;
     const uint32_t pas = n > 64 ? 16 : 8;
     uint32_t k = 0;
+    bool compte = false;
     if constexpr (requires(const Avant& a) { a.Surement(uint32_t(0), entrees); }) {
         // In an order that stays in cache, counted rather than scanned: a scan's exit mispredicts,
         // twice per node. Blocks wholly before (their last entry surely is), then the entries of the
@@ -320,21 +321,18 @@ uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t
             }
             k += c;
             if constexpr (Avant::kExact) return k;
-            // The full test from there on.
-            while (k < n) {
-                const unsigned char* x = entrees + std::size_t(k) * E;
-                if (!avant(Numero(x), x + 4)) break;
-                ++k;
-            }
-            return k;
+            compte = true;
         }
     }
     // By blocks, then entry by entry: a binary search mispredicts about every other probe, these two
-    // scans once each, and their loads do not wait on one another.
-    while (k + pas <= n) {
-        const unsigned char* e = entrees + std::size_t(k + pas - 1) * E;
-        if (!avant(Numero(e), e + 4)) break;
-        k += pas;
+    // scans once each, and their loads do not wait on one another. After a count, only the entries
+    // near the target are left, entry by entry.
+    if (!compte) {
+        while (k + pas <= n) {
+            const unsigned char* e = entrees + std::size_t(k + pas - 1) * E;
+            if (!avant(Numero(e), e + 4)) break;
+            k += pas;
+        }
     }
     while (k < n) {
         const unsigned char* e = entrees + std::size_t(k) * E;

@@ -372,15 +372,16 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         // Farther from v than twice the widest tolerance around it, the plain order answers and the
         // probe's branch does not wait on the tolerance. NaN and infinite bounds fall through.
         const double v = Lu<double>(champ);
-        const double marge = 2 * std::max(std::fabs(v) * 1e-12, 1e-12);
+        const double marge = 2 * ToleranceReels(std::fabs(v));
+        const double bas = v - marge, haut = v + marge;
         return action(FaireAvant<false>(
-            [v, bas = v - marge, haut = v + marge, numero](uint32_t n, const unsigned char* copie) {
+            [v, bas, haut, numero](uint32_t n, const unsigned char* copie) {
                 const double x = Lu<double>(copie);
                 if (x < bas) return true;
                 if (x > haut) return false;
                 return AvantPaire(ComparerDeuxReels(x, v), n, numero);
             },
-            [bas = v - marge](uint32_t, const unsigned char* copie) { return Lu<double>(copie) < bas; }));
+            [bas](uint32_t, const unsigned char* copie) { return Lu<double>(copie) < bas; }));
     }
     case Rapide::Non: break;
     }

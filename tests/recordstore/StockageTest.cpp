@@ -442,8 +442,7 @@ TTableStockage* TableDeReels() {
     }
     return t;
 }
-// The widest gap at which two floats around v still compare equal.
-double Tolerance(double v) { return std::max(std::fabs(v) * 1e-12, 1e-12); }
+double Tolerance(double v) { return ToleranceReels(std::fabs(v)); }
 } // namespace
 
 // Floats a little nearer and a little farther than the tolerance (and than twice it) from each
