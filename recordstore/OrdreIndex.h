@@ -139,10 +139,17 @@ private:
         uint32_t c = 0;
 #pragma GCC unroll 16
         for (uint32_t j = 0; j < N; ++j) {
-            const unsigned char* x = e + std::size_t(j) * taille_entree_;
+            const unsigned char* x = e + std::size_t(j) * TailleEntree<Avant>();
             c += avant.Surement(Numero(x), x + 4);
         }
         return c;
+    }
+    // An entry's size, known at compile time where the test knows its key.
+    template <typename Avant>
+    std::size_t TailleEntree() const {
+        if constexpr (requires { Avant::kTailleEntree; })
+            if constexpr (Avant::kTailleEntree != 0) return Avant::kTailleEntree;
+        return taille_entree_;
     }
     void DemanderFeuille(const Feuille* f, uint32_t n, bool changer = false) const;
     // Puts in place a new order whose leaves are built and linked: frees the old one, then builds
@@ -294,7 +301,7 @@ void TOrdreIndex::ConstruireAvec(uint32_t nombre, Entree&& entree) {
 
 template <typename Avant>
 uint32_t TOrdreIndex::PremierNonAvantDans(const unsigned char* entrees, uint32_t n, Avant& avant) const {
-    const std::size_t E = taille_entree_;
+    const std::size_t E = TailleEntree<Avant>();
     const uint32_t pas = n > 64 ? 16 : 8;
     uint32_t k = 0;
     bool compte = false;

@@ -331,17 +331,19 @@ Cible CibleDe(const Index& ix, const unsigned char* cle, uint32_t numero) {
 }
 
 // A test "this (number, key copy) is before the target" and a weaker one, Surement, true only for
-// entries surely before, computed without a branch; kExact when the two agree.
-template <bool Exact, typename Test, typename Sur>
+// entries surely before, computed without a branch; kExact when the two agree. Taille: the size of
+// an entry where the genre fixes it (the number and a 4- or 8-byte key: 8 or 12), else 0.
+template <bool Exact, uint32_t Taille, typename Test, typename Sur>
 struct TestAvant {
     static constexpr bool kExact = Exact;
+    static constexpr uint32_t kTailleEntree = Taille;
     Test test;
     Sur sur;
     bool operator()(uint32_t n, const unsigned char* copie) const { return test(n, copie); }
     bool Surement(uint32_t n, const unsigned char* copie) const { return sur(n, copie); }
 };
-template <bool Exact, typename Test, typename Sur>
-TestAvant<Exact, Test, Sur> FaireAvant(Test test, Sur sur) {
+template <bool Exact, uint32_t Taille, typename Test, typename Sur>
+TestAvant<Exact, Taille, Test, Sur> FaireAvant(Test test, Sur sur) {
     return {test, sur};
 }
 
@@ -359,14 +361,14 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         auto t = [cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie)) << 32 | n) < cible;
         };
-        return action(FaireAvant<true>(t, t));
+        return action(FaireAvant<true, 8>(t, t));
     }
     case Rapide::Entier: {
         auto t = [cible = uint64_t(Lu<uint32_t>(champ) ^ 0x80000000u) << 32 | numero](uint32_t n,
                                                                                       const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie) ^ 0x80000000u) << 32 | n) < cible;
         };
-        return action(FaireAvant<true>(t, t));
+        return action(FaireAvant<true, 8>(t, t));
     }
     case Rapide::Reel: {
         // Farther from v than twice the widest tolerance around it, the plain order answers and the
@@ -374,7 +376,7 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         const double v = Lu<double>(champ);
         const double marge = 2 * ToleranceReels(std::fabs(v));
         const double bas = v - marge, haut = v + marge;
-        return action(FaireAvant<false>(
+        return action(FaireAvant<false, 12>(
             [v, bas, haut, numero](uint32_t n, const unsigned char* copie) {
                 const double x = Lu<double>(copie);
                 if (x < bas) return true;
@@ -386,7 +388,7 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
     case Rapide::Non: break;
     }
     if (ix.Abreger)
-        return action(FaireAvant<false>(
+        return action(FaireAvant<false, 0>(
             [&ix, &c](uint32_t n, const unsigned char* copie) {
                 const uint64_t b = Lu<uint64_t>(copie);
                 if (b != c.abrege) return b < c.abrege;
