@@ -105,7 +105,7 @@ void TOrdreIndex::LibererReserve() {
 }
 
 TOrdreIndex::Interne* TOrdreIndex::NouvelInterne() const {
-    void* bloc = ::operator new(sizeof(Interne) + std::size_t(kEnfants) * taille_entree_,
+    void* bloc = ::operator new(sizeof(Interne) + std::size_t(kEnfantsRacine) * taille_entree_,
                                 std::align_val_t(alignof(Interne)));
     return new (bloc) Interne;
 }
@@ -142,10 +142,11 @@ void TOrdreIndex::Installer(std::vector<void*>& niveau, std::vector<uint32_t>& c
     if (niveau.empty()) return;
     premiere_ = premiere;
     derniere_ = derniere;
-    // Inner nodes three quarters full, as the leaves.
+    // Inner nodes three quarters full, as the leaves; a level of nodes that a root three quarters
+    // full can hold goes under one root.
     uint32_t hauteur = 0;
-    const std::size_t parInterne = kEnfants * 3 / 4;
     while (niveau.size() > 1) {
+        const std::size_t parInterne = niveau.size() <= kEnfantsRacine * 3 / 4 ? niveau.size() : kEnfants * 3 / 4;
         std::vector<void*> dessus;
         std::vector<uint32_t> comptesDessus;
         for (std::size_t i = 0; i < niveau.size(); i += parInterne) {
@@ -259,7 +260,7 @@ void TOrdreIndex::InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau,
     Interne* in = chemin[profondeur - 1].noeud;
     const uint32_t j = chemin[profondeur - 1].enfant;
     in->comptes[j] = compteGauche;
-    if (in->n < kEnfants) {
+    if (in->n < (profondeur == 1 ? kEnfantsRacine : kEnfants)) {
         const uint32_t apres = in->n - (j + 1);
         std::memmove(in->enfants + j + 2, in->enfants + j + 1, apres * sizeof(void*));
         std::memmove(in->comptes + j + 2, in->comptes + j + 1, apres * sizeof(uint32_t));
@@ -271,9 +272,9 @@ void TOrdreIndex::InsererEnfant(Pas* chemin, uint32_t profondeur, void* nouveau,
         return;
     }
     // Full: the upper half of its children, the new one included, goes to a new node. A node split
-    // at its end (a load in key order) keeps all its children.
+    // at its end (a load in key order) keeps all the children an inner node below the root may hold.
     Interne* m = NouvelInterne();
-    const uint32_t garder = j + 1 == in->n ? in->n : in->n / 2;
+    const uint32_t garder = j + 1 == in->n ? std::min(in->n, kEnfants) : in->n / 2;
     for (uint32_t k = garder; k < in->n; ++k) {
         m->enfants[m->n] = in->enfants[k];
         m->comptes[m->n] = in->comptes[k];

@@ -85,7 +85,10 @@ public:
     }
 
 private:
-    static constexpr uint32_t kEnfants = 64;  // children of an inner node at most
+    // Children of an inner node at most. The root takes twice as many: an order of up to 128 leaves
+    // (some 15,000 entries of 12 bytes) is then searched through one inner node instead of two.
+    static constexpr uint32_t kEnfants = 64;
+    static constexpr uint32_t kEnfantsRacine = 2 * kEnfants;
     // Depth of the path arrays: a new level needs a full root whose child splits, so sixteen levels
     // would take far more leaf creations than a table ever sees.
     static constexpr uint32_t kProfondeurMax = 16;
@@ -101,8 +104,8 @@ private:
     };
     struct alignas(64) Interne {
         uint32_t n = 0;
-        uint32_t comptes[kEnfants];
-        void* enfants[kEnfants];
+        uint32_t comptes[kEnfantsRacine];
+        void* enfants[kEnfantsRacine];
         unsigned char* premieres() { return reinterpret_cast<unsigned char*>(this + 1); }  // the first entry of each child
     };
     // One step of a descent: the inner node and the child taken.
