@@ -10,7 +10,7 @@ constexpr uint32_t kOctetsParFeuille = 2048;
 
 TOrdreIndex::TOrdreIndex(uint32_t tailleCle)
     : taille_cle_(tailleCle),
-      taille_entree_((4 + tailleCle + 3) & ~3u),
+      taille_entree_(TailleEntreePour(tailleCle)),
       max_feuille_(std::clamp<uint32_t>(kOctetsParFeuille / taille_entree_, 16, 512)) {}
 
 TOrdreIndex::~TOrdreIndex() {

@@ -24,6 +24,9 @@ public:
     TOrdreIndex(const TOrdreIndex& autre);
     TOrdreIndex& operator=(const TOrdreIndex& autre);
 
+    // Bytes of an entry: the number, then the key copy, rounded up to 4.
+    static constexpr uint32_t TailleEntreePour(uint32_t tailleCle) { return (4 + tailleCle + 3) & ~3u; }
+
     uint32_t Taille() const { return taille_; }
     // Record number, and key copy, at a position from 1 to Taille().
     uint32_t Lire(uint32_t position) const { return Numero(EntreeA(position)); }

@@ -332,7 +332,7 @@ Cible CibleDe(const Index& ix, const unsigned char* cle, uint32_t numero) {
 
 // A test "this (number, key copy) is before the target" and a weaker one, Surement, true only for
 // entries surely before, computed without a branch; kExact when the two agree. Taille: the size of
-// an entry where the genre fixes it (the number and a 4- or 8-byte key: 8 or 12), else 0.
+// an entry where the genre fixes the key's size, else 0.
 template <bool Exact, uint32_t Taille, typename Test, typename Sur>
 struct TestAvant {
     static constexpr bool kExact = Exact;
@@ -361,14 +361,14 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         auto t = [cible = uint64_t(Lu<uint32_t>(champ)) << 32 | numero](uint32_t n, const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie)) << 32 | n) < cible;
         };
-        return action(FaireAvant<true, 8>(t, t));
+        return action(FaireAvant<true, TOrdreIndex::TailleEntreePour(4)>(t, t));
     }
     case Rapide::Entier: {
         auto t = [cible = uint64_t(Lu<uint32_t>(champ) ^ 0x80000000u) << 32 | numero](uint32_t n,
                                                                                       const unsigned char* copie) {
             return (uint64_t(Lu<uint32_t>(copie) ^ 0x80000000u) << 32 | n) < cible;
         };
-        return action(FaireAvant<true, 8>(t, t));
+        return action(FaireAvant<true, TOrdreIndex::TailleEntreePour(4)>(t, t));
     }
     case Rapide::Reel: {
         // Farther from v than twice the widest tolerance around it, the plain order answers and the
@@ -376,7 +376,7 @@ decltype(auto) AvecAvant(const Index& ix, const Cible& c, Action&& action) {
         const double v = Lu<double>(champ);
         const double marge = 2 * ToleranceReels(std::fabs(v));
         const double bas = v - marge, haut = v + marge;
-        return action(FaireAvant<false, 12>(
+        return action(FaireAvant<false, TOrdreIndex::TailleEntreePour(8)>(
             [v, bas, haut, numero](uint32_t n, const unsigned char* copie) {
                 const double x = Lu<double>(copie);
                 if (x < bas) return true;
