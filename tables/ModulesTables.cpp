@@ -2,6 +2,16 @@
 
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/TvlChoixReponse.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEvenements.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationsInternet.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -12,9 +22,21 @@ void InitialiserCrochets() {
     ReinitialiserReseauTables();
 }
 
+// The catalogue comes before the units, which register themselves into it as they start; the
+// relations of the agenda name the events table, so they come after it.
 constexpr Module kModules[] = {
     {"CrochetsTables", InitialiserCrochets, InitialiserCrochets},
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
+    {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
+    {"Fonctions", InitialiserFonctions, FinaliserFonctions},
+    {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},
+    {"AutorisationsProf", InitialiserAutorisationsProf, FinaliserAutorisationsProf},
+    {"Enumerations", InitialiserEnumerations, FinaliserEnumerations},
+    {"Evenements", InitialiserEvenements, FinaliserEvenements},
+    {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
+    {"Categories", InitialiserCategories, FinaliserCategories},
+    {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
+    {"JoursFeries", InitialiserJoursFeries, FinaliserJoursFeries},
 };
 } // namespace
 

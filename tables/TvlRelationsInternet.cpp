@@ -5,6 +5,7 @@
 
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlEvenements.h"
 
@@ -292,6 +293,7 @@ void InitialiserRelationsInternet() {
         Unites[i] = std::make_unique<TUniteRelations>(DescriptionRelationsInternet(kDefinitions[i].Tag), membres[i][0],
                                                       membres[i][1]);
         Unites[i]->Unite.Initialiser();
+        InscrireUniteTable(kDefinitions[i].Tag, Unites[i]->Unite);
     }
     Unites[3]->AvantSuppression = [] {
         if (SupprimerReponsesClasseInfoDiverse) SupprimerReponsesClasseInfoDiverse();

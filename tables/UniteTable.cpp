@@ -9,6 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -64,18 +65,28 @@ constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
 TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
 
-TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(NombreUnites) {
+namespace {
+// The first free rank: units come and go (placeholders give way to the units registered later).
+int RangLibre() {
+    for (int r = 0; r < NombreUnites; ++r)
+        if (!Unites[r]) return r;
     if (NombreUnites >= kMaxUnites) std::abort();
-    Unites[NombreUnites++] = this;
+    return NombreUnites++;
+}
+} // namespace
+
+TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
+    Unites[rang_] = this;
     uint32_t taille = std::max<uint32_t>(d_.TailleDisque, 4);
     for (const DispositionDisque& d : d_.Dispositions) taille = std::max(taille, d.Taille);
     tamponDisque_.assign(taille, 0);
 }
 
 TUniteTable::~TUniteTable() {
+    DesinscrireUniteTable(*this);
     Finaliser();
     Unites[rang_] = nullptr;
-    if (rang_ == NombreUnites - 1) --NombreUnites;
+    while (NombreUnites > 0 && !Unites[NombreUnites - 1]) --NombreUnites;
 }
 
 void TUniteTable::Initialiser() {
