@@ -9,10 +9,13 @@
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
 
 namespace tvl {
@@ -272,6 +275,9 @@ void InitialiserCatalogueTables() {
     InitialiserCategories();
     InitialiserChoixReponse();
     InitialiserJoursFeries();
+    InitialiserClasses();
+    InitialiserMatieres();
+    InitialiserCorrespondancesMetaMatiere();
     const struct {
         const char* Tag;
         TUniteTable& (*Unite)();
@@ -289,6 +295,9 @@ void InitialiserCatalogueTables() {
         {".ICA", UniteCategories},
         {".ILR", UniteChoixReponse},
         {".JFE", UniteJoursFeries},
+        {".CLA", UniteClasses},
+        {".MAT", UniteMatieres},
+        {".CMM", UniteCorrespondancesMetaMatiere},
     };
     for (const EntreeCatalogue& e : kOrdre) {
         TUniteTable* unite = nullptr;
@@ -306,6 +315,9 @@ void InitialiserCatalogueTables() {
 void FinaliserCatalogueTables() {
     UnitesParPosition.clear();
     while (!Substituts.empty()) Substituts.pop_back();
+    FinaliserCorrespondancesMetaMatiere();
+    FinaliserMatieres();
+    FinaliserClasses();
     FinaliserJoursFeries();
     FinaliserChoixReponse();
     FinaliserCategories();
