@@ -109,12 +109,18 @@ const std::vector<RegleNormalisation>& ReglesNormalisationMatiere() {
 std::string NormaliserLibelleMatiere(const std::string& libelle) {
     const size_t debut = libelle.find_first_not_of(' ');
     std::string s = debut == std::string::npos ? std::string() : libelle.substr(debut, 30);
-    for (const RegleNormalisation& regle : ReglesNormalisationMatiere())
+    // The "contains" rules all look at the label the "begins with" rules left: a later match wins,
+    // so that a label holding both "LV1" and "techno" is a technology label.
+    std::string source = s;
+    for (const RegleNormalisation& regle : ReglesNormalisationMatiere()) {
+        if (regle.Quand == RegleNormalisation::Debut) source = s;
         for (const char* motif : regle.Motifs)
-            if (regle.Quand == RegleNormalisation::Debut ? Commence(s, motif) : s.find(motif) != std::string::npos) {
+            if (regle.Quand == RegleNormalisation::Debut ? Commence(s, motif) : source.find(motif) != std::string::npos) {
                 s = regle.Resultat;
                 break;
             }
+        if (regle.Quand == RegleNormalisation::Debut) source = s;
+    }
     return s;
 }
 

@@ -36,7 +36,8 @@ struct DBasePourCorrespondances {
 };
 extern DBasePourCorrespondances DBaseCorrespondances;
 
-// The label normalisation: each rule, in order, sees the result of the previous ones.
+// The label normalisation, rule after rule: a "begins with" rule sees the result of the rules
+// before it; the "contains" rules look at the label the "begins with" rules left.
 struct RegleNormalisation {
     enum Genre { Debut, Contient } Quand;
     std::vector<const char*> Motifs;
