@@ -24,6 +24,10 @@ std::function<int(const std::string&, uint8_t, uint8_t)> AfficherMessageTables;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
+SelectionPourTables SelectionTables;
+uint32_t ClasseMemoriseeComboBox = 0;
+LongSet SelectionClassesMemorisee{};
+LongSet ClassesMarquees{};
 
 namespace {
 
@@ -1288,6 +1292,146 @@ void LireLibelleGenreNotationClasse(uint32_t classe, std::string& texte) {
     texte = g == 1 ? "Trimestres" : g == 2 ? "Semestres" : "Continue";
 }
 
+bool GroupeParcourirClasses(uint32_t groupe, RappelClasse rappel, void* donnees, double debut, double fin) {
+    if (!ServicesClasses.ClassesDesElevesDuGroupe || !Table()) return false;
+    LongSet classes{};
+    LongSetInitialiser(classes);
+    for (uint32_t c : ServicesClasses.ClassesDesElevesDuGroupe(groupe, debut, fin)) LongSetAjouter(c, classes);
+    bool resultat = false;
+    {
+        TPositionSauvee position(Table());
+        for (uint32_t i = 1; i <= classes.Nombre && !resultat; ++i)
+            if (AllerA(classes[i])) resultat = rappel(donnees);
+    }
+    LongSetLiberer(classes);
+    return resultat;
+}
+
+uint32_t GroupeCompterClasses(uint32_t groupe, double debut, double fin) {
+    return CompterParcours([&](RappelClasse r, void* d) { return GroupeParcourirClasses(groupe, r, d, debut, fin); });
+}
+
+uint32_t ClassesCompterNiveauBrevetVisibles(bool siennesSeulement) {
+    struct Compte {
+        uint32_t Professeur;
+        uint32_t N;
+    } c{siennesSeulement ? ProfesseurConnecte : 0, 0};
+    ClassesParcourirNiveauBrevet(
+        [](void* p) {
+            auto& c = *static_cast<Compte*>(p);
+            const Classe& r = ClasseCourante();
+            if (c.Professeur == 0 || r.ProfPrincipal == c.Professeur || r.ProfPrincipal2 == c.Professeur) ++c.N;
+            return false;
+        },
+        &c);
+    return c.N;
+}
+
+bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
+    uint32_t vues = 0;
+    for (bool ok = StockageAllerAuPremier(Table(), index); ok; ok = StockageAllerAuSuivant(Table(), index))
+        if (C().Niveau == niveau && C().Active && C().Extraite && ++vues == n) return true;
+    return false;
+}
+
+namespace {
+std::vector<uint32_t> ClassesDeLaSelection() {
+    return SelectionTables.Classes ? SelectionTables.Classes() : std::vector<uint32_t>{};
+}
+// The filter of the school-life screens: every extracted active class but the default one.
+void FiltrerExtraites(LongSet& filtre) {
+    ClassesParcourirExtraites([](void* f) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(f)), false; }, &filtre);
+}
+} // namespace
+
+bool SelectionContientClasseDeNiveauBrevet() {
+    for (uint32_t c : ClassesDeLaSelection())
+        if (ClasseEstDeNiveauBrevet(c)) return true;
+    return false;
+}
+
+uint32_t SelectionNiveauCommun() {
+    const std::vector<uint32_t> classes = ClassesDeLaSelection();
+    if (classes.empty() || !Table()) return 1;
+    TPositionSauvee position(Table());
+    if (!AllerA(classes[0])) return 1;
+    const uint32_t niveau = C().Niveau;
+    for (uint32_t c : classes)
+        if (!AllerA(c) || C().Niveau != niveau) return 1;
+    return niveau;
+}
+
+void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
+    elements.assign(1, T("TvlAffGrilleAbsRetEleveToutes"));
+    choisi = 0;
+    if (!Table()) return;
+    ClassesParcourirExtraites(
+        [](void* e) {
+            if (C().Nom.Longueur) static_cast<std::vector<std::string>*>(e)->push_back(C().Nom.Texte());
+            return false;
+        },
+        &elements);
+    const std::vector<uint32_t> classes = ClassesDeLaSelection();
+    if (classes.size() != 1 || ClassesCompterExtraites() <= 1) return;
+    TPositionSauvee position(Table());
+    if (AllerA(classes[0]) && C().Extraite && C().Active)
+        choisi = static_cast<int>(StockagePositionDuRecord(Table(), classes[0], kIndexActiveExtraite)) - 1;
+}
+
+void ClassesAppliquerChoixComboBox(int choisi) {
+    if (!SelectionTables.FiltreClasses) return;
+    LongSet& filtre = SelectionTables.FiltreClasses();
+    LongSetVider(filtre);
+    if (choisi <= 0) {
+        FiltrerExtraites(filtre);
+        ClasseMemoriseeComboBox = 0;
+        return;
+    }
+    const uint32_t classe = StockageRecordALaPosition(Table(), static_cast<uint32_t>(choisi) + 1, kIndexActiveExtraite);
+    if (classe == 0) return;
+    LongSetAjouter(classe, filtre);
+    ClasseMemoriseeComboBox = classe;
+}
+
+void ClassesInitialiserSelectionCourante() {
+    if (!SelectionTables.FiltreClasses || !Table()) return;
+    LongSet& filtre = SelectionTables.FiltreClasses();
+    LongSetVider(filtre);
+    if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite->Compter() && AllerA(ClasseMemoriseeComboBox)) {
+        LongSetAjouter(ClasseMemoriseeComboBox, filtre);
+        return;
+    }
+    FiltrerExtraites(filtre);
+    StockageAllerAuPremier(Table(), kIndexNom);
+}
+
+void ClassesRestaurerSelectionMemorisee() {
+    if (!SelectionTables.FiltreClasses) return;
+    LongSet& filtre = SelectionTables.FiltreClasses();
+    LongSetVider(filtre);
+    if (SelectionClassesMemorisee.Nombre != 0) {
+        LongSetReunir(SelectionClassesMemorisee, filtre);
+        return;
+    }
+    FiltrerExtraites(filtre);
+    LongSetReunir(filtre, SelectionClassesMemorisee);
+}
+
+void ClassesExtraireSelection() {
+    ClassesExtraire(false);
+    if (!SelectionTables.ListeAffichee || !Table()) return;
+    TPositionSauvee position(Table());
+    for (uint32_t c : SelectionTables.ListeAffichee())
+        if (AllerA(c) && !C().Historique) ModifierExtraiteClasse(true);
+}
+
+void ClassesDesextraireSelection() {
+    if (!SelectionTables.ListeAffichee || !Table()) return;
+    TPositionSauvee position(Table());
+    for (uint32_t c : SelectionTables.ListeAffichee())
+        if (AllerA(c)) ModifierExtraiteClasse(false);
+}
+
 void ClassesExtraire(bool extraire) {
     if (!Table()) return;
     {
@@ -1596,6 +1740,10 @@ void InitialiserClasses() {
     ReactionsAuxClasses = {};
     AfficherMessageTables = nullptr;
     LongSetInitialiser(ClassesARealigner);
+    LongSetInitialiser(SelectionClassesMemorisee);
+    LongSetInitialiser(ClassesMarquees);
+    ClasseMemoriseeComboBox = 0;
+    SelectionTables = {};
     RealignementClasses = false;
     MaquettesBulletinAConvertir.clear();
     InitialiserOrdresClasse();
@@ -1604,6 +1752,8 @@ void InitialiserClasses() {
 
 void FinaliserClasses() {
     LongSetLiberer(ClassesARealigner);
+    LongSetLiberer(SelectionClassesMemorisee);
+    LongSetLiberer(ClassesMarquees);
     Unite.reset();
 }
 

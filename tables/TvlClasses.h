@@ -137,8 +137,22 @@ struct ServicesPourClasses {
     std::function<bool(uint32_t maquette)> AppliquerOrdreMatiereBulletin;
     std::function<std::string(uint32_t maquette)> NomMaquette;
     std::function<void()> ReinitialiserCriteresExtraction;
+    // The classes of the pupils of a group over a period (record numbers, any order, repeats allowed).
+    std::function<std::vector<uint32_t>(uint32_t groupe, double debut, double fin)> ClassesDesElevesDuGroupe;
 };
 extern ServicesPourClasses ServicesClasses;
+
+// The current selection of resources of the application (the lists the screens show), installed
+// by the shell. Unset: empty lists and an empty class filter.
+struct SelectionPourTables {
+    // The class list of the current selection.
+    std::function<std::vector<uint32_t>()> Classes;
+    // The list of the resource kind being shown (classes or subjects, by record number).
+    std::function<std::vector<uint32_t>()> ListeAffichee;
+    // The class filter of the school-life screens.
+    std::function<LongSet&()> FiltreClasses;
+};
+extern SelectionPourTables SelectionTables;
 
 // What hangs on a class in other tables: each list runs in order inside the change's bracket, the
 // class's record number given (the class table's cursor is kept around them). Empty until the
@@ -160,6 +174,12 @@ extern ReactionsClasses ReactionsAuxClasses;
 enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };
 enum : uint8_t { kBoutonOui = 1, kBoutonNon = 2, kBoutonAnnuler = 4, kBoutonOK = 8 };
 extern std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> AfficherMessageTables;
+
+// Kept for other units: the class remembered by the class combo boxes (0 for all), the remembered
+// class selection of the school-life screens, the classes marked on the class list screen.
+extern uint32_t ClasseMemoriseeComboBox;
+extern LongSet SelectionClassesMemorisee;
+extern LongSet ClassesMarquees;
 
 // The classes whose scheme differs in a merged base, realigned once every table is loaded.
 extern LongSet ClassesARealigner;
@@ -256,6 +276,19 @@ void LireNomClasseCourante(std::string& texte);
 void LireNomClasse(uint32_t classe, std::string& texte);
 void LireNomsClasses(const LongSet& ensemble, std::string& texte);
 void LireLibelleGenreNotationClasse(uint32_t classe, std::string& texte);
+bool GroupeParcourirClasses(uint32_t groupe, RappelClasse rappel, void* donnees, double debut, double fin);
+uint32_t GroupeCompterClasses(uint32_t groupe, double debut, double fin);
+uint32_t ClassesCompterNiveauBrevetVisibles(bool siennesSeulement);
+bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index);
+bool SelectionContientClasseDeNiveauBrevet();
+uint32_t SelectionNiveauCommun();
+// The class combo boxes: item 0 "all", then the extracted classes; the item chosen.
+void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi);
+void ClassesAppliquerChoixComboBox(int choisi);
+void ClassesInitialiserSelectionCourante();
+void ClassesRestaurerSelectionMemorisee();
+void ClassesExtraireSelection();
+void ClassesDesextraireSelection();
 void ClassesExtraire(bool extraire);
 void ClassesExtraireToutes();
 void ClassesExtraireVides();

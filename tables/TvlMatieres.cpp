@@ -658,6 +658,18 @@ void MatieresExtraireSansService() {
     });
 }
 
+void MatieresListeSelection(bool extraite) {
+    if (!SelectionTables.ListeAffichee) return;
+    for (uint32_t m : SelectionTables.ListeAffichee()) ModifierExtraiteMatiereParHandle(m, extraite);
+}
+
+void MatieresExtraireSelection() {
+    MatieresExtraire(false);
+    MatieresListeSelection(true);
+}
+
+void MatieresDesextraireSelection() { MatieresListeSelection(false); }
+
 void MatiereDonnerUtilisations(uint8_t& u) {
     u = 0;
     const uint32_t matiere = Numero();

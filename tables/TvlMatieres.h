@@ -161,6 +161,10 @@ void MatieresExtraire(bool extraire);
 void MatieresExtraireTout();
 void MatieresDesextraireTout();
 void MatieresExtraireSansService();
+// The subjects of the list being shown (SelectionTables.ListeAffichee) get the mark.
+void MatieresListeSelection(bool extraite);
+void MatieresExtraireSelection();
+void MatieresDesextraireSelection();
 void MatiereDonnerUtilisations(uint8_t& utilisations);
 uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere);
 void SupprimerMatiere();

@@ -781,6 +781,59 @@ TEST_F(Classes, ParcoursEtComptes) {
     EXPECT_EQ(ClassesCompter(), 6u);
 }
 
+TEST_F(Classes, ListesDeChoixEtSelections) {
+    ClassesCreerParDefaut();
+    const uint32_t a = Creer("3A");
+    LongSet filtre{};
+    LongSetInitialiser(filtre);
+    std::vector<uint32_t> selection;
+    SelectionTables.Classes = [&] { return selection; };
+    SelectionTables.FiltreClasses = [&]() -> LongSet& { return filtre; };
+    std::vector<std::string> elements;
+    int choisi = -1;
+    selection = {a};
+    ClassesRemplirComboBox(elements, choisi);
+    EXPECT_EQ(elements, (std::vector<std::string>{TraduireCleTable("TvlAffGrilleAbsRetEleveToutes"), "3A"}));
+    EXPECT_EQ(choisi, 0) << "a single extracted class is never preselected";
+    const uint32_t b = Creer("3B");
+    ClassesRemplirComboBox(elements, choisi);
+    EXPECT_EQ(choisi, 1);
+    ClassesAppliquerChoixComboBox(2);
+    ASSERT_EQ(filtre.Nombre, 1u);
+    EXPECT_EQ(filtre[1], b);
+    EXPECT_EQ(ClasseMemoriseeComboBox, b);
+    LongSetVider(filtre);
+    ClassesInitialiserSelectionCourante();
+    ASSERT_EQ(filtre.Nombre, 1u);
+    EXPECT_EQ(filtre[1], b);
+    ClassesAppliquerChoixComboBox(0);
+    EXPECT_EQ(filtre.Nombre, 2u);
+    EXPECT_EQ(ClasseMemoriseeComboBox, 0u);
+    LongSetVider(filtre);
+    ClassesRestaurerSelectionMemorisee();
+    EXPECT_EQ(filtre.Nombre, 2u);
+    EXPECT_EQ(SelectionClassesMemorisee.Nombre, 2u);
+    LongSetVider(SelectionClassesMemorisee);
+    // The common level of the selection, 1 when the classes differ.
+    Aller(a);
+    ModifierNiveauClasse(3);
+    EXPECT_EQ(SelectionNiveauCommun(), 3u);
+    EXPECT_TRUE(SelectionContientClasseDeNiveauBrevet());
+    selection = {a, b};
+    EXPECT_EQ(SelectionNiveauCommun(), 1u);
+    Aller(b);
+    ModifierNiveauClasse(3);
+    EXPECT_TRUE(NiveauAllerALaNiemeClasse(3, 2, 2));
+    EXPECT_EQ(ClasseCourante().Nom.Texte(), "3B");
+    EXPECT_FALSE(NiveauAllerALaNiemeClasse(3, 3, 2));
+    EXPECT_EQ(ClassesCompterNiveauBrevetVisibles(false), 2u);
+    // The classes of a group's pupils, each once, by record number.
+    ServicesClasses.ClassesDesElevesDuGroupe = [&](uint32_t, double, double) { return std::vector<uint32_t>{b, a, b}; };
+    EXPECT_EQ(GroupeCompterClasses(1, 0, 1), 2u);
+    SelectionTables = {};
+    LongSetLiberer(filtre);
+}
+
 // ---------------------------------------------------------------- deletion and archiving
 
 TEST_F(Classes, SuppressionDUneSelection) {
