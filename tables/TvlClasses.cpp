@@ -259,7 +259,13 @@ bool DecoderBase184(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) { ClassesMemoireVersEnregistrementBase(*static_cast<const Classe*>(m), d); }
+// A partial export in merge mode marks the classes written as extracted unless historical (in the
+// file only).
+void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Classe*>(m);
+    ClassesMemoireVersEnregistrementBase(r, d);
+    if (EnregistrementParListe && ModeTransfert) d[4] = r.Historique ? 0 : 1;
+}
 
 // The per-table files: the fields local to each user (Extraite, ExportTerminale, Active) are not
 // there; a creation starts from a cleared record, a modification keeps them.

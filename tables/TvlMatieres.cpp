@@ -118,7 +118,8 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Code.Ecrire(d + 4);
     r.Libelle.Ecrire(d + 21);
     r.LibelleLong.Ecrire(d + 52);
-    d[118] = r.Extraite;
+    // A partial export marks every subject written as extracted (in the file only).
+    d[118] = EnregistrementParListe ? 1 : r.Extraite;
     EcrireU32(r.Reserve, d + 120);
     EcrireU32(IdentPourDisque(MetaMatieresMatieres, r.MetaMatiere), d + 124);
 }

@@ -16,6 +16,7 @@ namespace tvl {
 OperationsReseauTables ReseauTables;
 bool DecodageDepuisFichierTable = false;
 uint8_t OperationDecodee = 0;
+bool EnregistrementParListe = false;
 int32_t IndexRegistreTables[kNombreNumerosTables] = {};
 
 void ReinitialiserReseauTables() {
@@ -250,8 +251,10 @@ void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
 void TUniteTable::Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) {
     TPositionSauvee position(Table());
     if (idents) {
+        EnregistrementParListe = true;
         for (uint32_t ident : *idents)
             if (TrouverParIdent(ident)) EcrireEnregistrement(flux);
+        EnregistrementParListe = false;
         return;
     }
     for (bool ok = StockageAllerAuPremier(Table(), 1); ok; ok = StockageAllerAuSuivant(Table(), 1))

@@ -34,6 +34,8 @@ struct DispositionDisque {
 // with the operation that brought it (a creation or a modification).
 extern bool DecodageDepuisFichierTable;
 extern uint8_t OperationDecodee;
+// Set while the records of a list of idents are written to a base file (a partial export).
+extern bool EnregistrementParListe;
 
 struct DescriptionTable {
     std::string Tag;              // ".ADO"

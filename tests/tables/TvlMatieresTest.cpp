@@ -93,6 +93,13 @@ TEST_F(Matieres, FichiersDeBase) {
     FluxBaseMemoire sortie;
     MatieresEnregistrer(sortie, nullptr);
     EXPECT_EQ(sortie.Octets(), o128.Vecteur());
+    // A partial export writes it extracted.
+    FluxBaseMemoire partiel;
+    const std::vector<uint32_t> liste{12};
+    MatieresEnregistrer(partiel, &liste);
+    ASSERT_EQ(partiel.Octets().size(), 128u);
+    EXPECT_EQ(partiel.Octets()[118], 1);
+    EXPECT_EQ(MatiereCourante().Extraite, 0);
 
     r = Lire({8, 0, 0, 0}, essai::Octets(64).U32(0, 3).Texte(4, "MATHS").Texte(21, "Math\xE9matiques").U8(52, 1).U32(56, 5).U32(60, 1001));
     EXPECT_EQ(r.Libelle.Texte(), "Math\xE9matiques");
