@@ -7,10 +7,13 @@
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/UniteTable.h"
 
@@ -37,6 +40,9 @@ constexpr Module kModules[] = {
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
     {"JoursFeries", InitialiserJoursFeries, FinaliserJoursFeries},
+    {"Classes", InitialiserClasses, FinaliserClasses},
+    {"Matieres", InitialiserMatieres, FinaliserMatieres},
+    {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
 };
 } // namespace
 

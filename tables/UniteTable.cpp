@@ -16,6 +16,8 @@ namespace tvl {
 
 OperationsReseauTables ReseauTables;
 bool DecodageDepuisFichierTable = false;
+uint8_t OperationDecodee = 0;
+bool EnregistrementParListe = false;
 int32_t IndexRegistreTables[kNombreNumerosTables] = {};
 
 void ReinitialiserReseauTables() {
@@ -77,8 +79,9 @@ int RangLibre() {
 
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
     Unites[rang_] = this;
-    uint32_t taille = std::max<uint32_t>(d_.TailleDisque, 4);
+    uint32_t taille = std::max<uint32_t>(std::max(d_.TailleDisque, d_.TailleBase), 4);
     for (const DispositionDisque& d : d_.Dispositions) taille = std::max(taille, d.Taille);
+    for (const DispositionDisque& d : d_.DispositionsBase) taille = std::max(taille, d.Taille);
     tamponDisque_.assign(taille, 0);
 }
 
@@ -145,6 +148,7 @@ bool TUniteTable::ConvertirDepuisDisque(const void* disque, void* memoire, uint3
     const DispositionDisque& lue = declaree_ ? *declaree_ : d_.Dispositions.back();
     if (lue.Decoder) {
         DecodageDepuisFichierTable = true;
+        OperationDecodee = mode;
         lue.Decoder(static_cast<const uint8_t*>(disque), memoire, d_);
         DecodageDepuisFichierTable = false;
     }
@@ -181,7 +185,7 @@ uint32_t TUniteTable::Compter() const { return StockageNombreRecords(Table()); }
 
 const DispositionDisque* TUniteTable::DispositionLue() const {
     const DispositionDisque* trouvee = nullptr;
-    for (const DispositionDisque& d : d_.Dispositions) {
+    for (const DispositionDisque& d : d_.DispositionsBase.empty() ? d_.Dispositions : d_.DispositionsBase) {
         const VersionFichier& v = d.Depuis;
         if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
     }
@@ -217,6 +221,10 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
         disposition->Decoder(disque.data(), memoire.data(), d_);
         Entete(memoire.data()).CleFichier = 0;
         const uint32_t identFichier = Entete(memoire.data()).Ident;
+        if (d_.InsererLu) {
+            d_.InsererLu(memoire.data(), identFichier);
+            continue;
+        }
         if (ModeTransfert) {
             std::memcpy(Tampon(), memoire.data(), d_.TailleMemoire);
             bool trouve = Chercher(1);
@@ -241,15 +249,23 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
 }
 
 void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
-    ConvertirVersDisque(Tampon(), tamponDisque_.data(), 0, kOperationModification);
-    flux.Ecrire(tamponDisque_.data(), d_.TailleDisque);
+    if (!d_.CoderBase) {
+        ConvertirVersDisque(Tampon(), tamponDisque_.data(), 0, kOperationModification);
+        flux.Ecrire(tamponDisque_.data(), d_.TailleDisque);
+        return;
+    }
+    std::memset(tamponDisque_.data(), 0, TailleBase());
+    d_.CoderBase(Tampon(), tamponDisque_.data(), d_);
+    flux.Ecrire(tamponDisque_.data(), TailleBase());
 }
 
 void TUniteTable::Enregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) {
     TPositionSauvee position(Table());
     if (idents) {
+        EnregistrementParListe = true;
         for (uint32_t ident : *idents)
             if (TrouverParIdent(ident)) EcrireEnregistrement(flux);
+        EnregistrementParListe = false;
         return;
     }
     for (bool ok = StockageAllerAuPremier(Table(), 1); ok; ok = StockageAllerAuSuivant(Table(), 1))

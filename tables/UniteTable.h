@@ -30,8 +30,12 @@ struct DispositionDisque {
     bool FichierTable = true;
 };
 
-// Set while a record of a per-table file is decoded (some old layouts are read differently there).
+// Set while a record of a per-table file is decoded (some old layouts are read differently there),
+// with the operation that brought it (a creation or a modification).
 extern bool DecodageDepuisFichierTable;
+extern uint8_t OperationDecodee;
+// Set while the records of a list of idents are written to a base file (a partial export).
+extern bool EnregistrementParListe;
 
 struct DescriptionTable {
     std::string Tag;              // ".ADO"
@@ -58,6 +62,15 @@ struct DescriptionTable {
     // Rank from 0 and count of the records of this load.
     bool (*Ecarter)(const void* memoire, uint32_t rang, uint32_t nombre) = nullptr;
     // Ident and file key of a memory record: at offsets 4 and 0 in every table.
+
+    // A table whose single-file base layouts differ from its per-table file's: the base's layouts
+    // (by ascending version), its writer and its current size; empty, the per-table ones serve.
+    std::vector<DispositionDisque> DispositionsBase;
+    void (*CoderBase)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
+    uint32_t TailleBase = 0;
+    // Takes over a record read from the single-file base once decoded (its merge, its insertion and
+    // the load check included); unset, the common rules apply.
+    void (*InsererLu)(void* memoire, uint32_t identFichier) = nullptr;
 };
 
 // The update bracket and the journal as the units call them; tests put recorders in their place.
@@ -112,7 +125,8 @@ public:
     bool ApresChargementFichiers(bool* suspendu);
     void DeclarerTable();
     uint32_t Compter() const;
-    uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * d_.TailleDisque; }
+    uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * TailleBase(); }
+    uint32_t TailleBase() const { return d_.TailleBase ? d_.TailleBase : d_.TailleDisque; }
     // Size of a record in a file of the version being read; 0 when no layout is known for it.
     const DispositionDisque* DispositionLue() const;
     // The layout registered for the per-table files: an older one only while a base is converted.

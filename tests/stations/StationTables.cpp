@@ -18,6 +18,9 @@
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlEnumerations.h"
@@ -130,6 +133,42 @@ int main() {
             double date = 0;
             in >> date;
             reponse = tvl::EstJourFerie(date) ? "oui" : "non";
+        } else if (cmd == "classe") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::CreerClasse(nom) ? "ok" : "ko";
+        } else if (cmd == "renommerclasse") {
+            std::string ancien, nouveau;
+            in >> ancien >> nouveau;
+            tvl::ClasseCourante().Nom.Affecter(ancien);
+            const bool trouve = tvl::UniteClasses().Chercher(2);
+            reponse = trouve && tvl::ModifierNomClasse(nouveau) ? "ok" : "ko";
+        } else if (cmd == "classes") {
+            std::ostringstream s;
+            s << tvl::ClassesCompter();
+            tvl::UniteClasses().Parcourir(2, [&] {
+                s << ' ' << tvl::ClasseCourante().Ident << ':' << tvl::ClasseCourante().Nom.Texte();
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "matiere") {
+            std::string libelle, code;
+            in >> libelle >> code;
+            reponse = tvl::CreerMatiere(Espaces(libelle), code, 0, 0xFFFF, false) ? "ok" : "ko";
+        } else if (cmd == "codematiere") {
+            std::string code, nouveau;
+            in >> code >> nouveau;
+            const bool trouve = tvl::MatieresPositionnerSurCodeOuLibelle(code, true) && tvl::MatiereCourante().Code.Texte() == code;
+            reponse = trouve && tvl::ModifierCodeMatiere(nouveau) ? "ok" : "ko";
+        } else if (cmd == "matieres") {
+            std::ostringstream s;
+            s << tvl::MatieresCompter();
+            tvl::UniteMatieres().Parcourir(2, [&] {
+                s << ' ' << tvl::MatiereCourante().Ident << ':' << tvl::MatiereCourante().Code.Texte();
+                return false;
+            });
+            s << " cmm " << tvl::CorrespondancesMetaMatiereCompter();
+            reponse = s.str();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

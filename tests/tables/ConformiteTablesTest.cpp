@@ -14,10 +14,13 @@
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
@@ -134,6 +137,42 @@ void DoublonJourFerie(int i, void* m) {
     static_cast<JourFerie*>(m)->DateFin = 46005 + 10 * i;
 }
 
+void EchantillonClasse(int i, void* m) {
+    auto& r = *static_cast<Classe*>(m);
+    r.Nom.Affecter("classe " + std::to_string(i));
+    r.GenreNotation = uint8_t(1 + i % 3);
+    r.BulletinPersonnalise = uint8_t(i % 2);
+    r.DatesConseil[i % 3] = 46000 + i;
+    r.DatesSaisieOrientations[5] = 46100 + i;
+    r.PublierSaisieOrientations[i % 3] = 1;
+    r.DatesBulletins[2] = 46200 + i;
+}
+void DoublonClasse(int i, void* m) {
+    EchantillonClasse(i, m);
+    static_cast<Classe*>(m)->Nom.Affecter("CLASSE " + std::to_string(i));
+}
+void EchantillonMatiere(int i, void* m) {
+    auto& r = *static_cast<Matiere*>(m);
+    r.Code.Affecter("CODE" + std::to_string(i));
+    r.Libelle.Affecter("mati\xE8re " + std::to_string(i));
+    r.LibelleLong.Affecter(std::string(60, char('a' + i)));
+}
+void DoublonMatiere(int i, void* m) {
+    EchantillonMatiere(i, m);
+    static_cast<Matiere*>(m)->Libelle.Affecter("MATI\xC8RE " + std::to_string(i));
+    static_cast<Matiere*>(m)->Code.Affecter("code" + std::to_string(i));
+}
+void EchantillonCorrespondance(int i, void* m) {
+    auto& r = *static_cast<CorrespondanceMetaMatiere*>(m);
+    r.Libelle.Affecter("libell\xE9 " + std::to_string(i));
+    r.MetaMatiere.Affecter("META " + std::to_string(i));
+    r.LibelleLong.Affecter(std::string(50, char('a' + i)));
+}
+void DoublonCorrespondance(int i, void* m) {
+    EchantillonCorrespondance(i, m);
+    static_cast<CorrespondanceMetaMatiere*>(m)->Libelle.Affecter("LIBELL\xC9 " + std::to_string(i));
+}
+
 // A neighbouring table whose record n has the Ident n + 1000.
 TableVoisine Voisine(const char* tag) {
     TableVoisine t;
@@ -179,6 +218,9 @@ const Profil kProfils[] = {
     {".ICA", EchantillonCategorie, DoublonCategorie},
     {".ILR", EchantillonChoix, DoublonChoix, PreparerChoix, RendreChoix},
     {".JFE", EchantillonJourFerie, DoublonJourFerie},
+    {".CLA", EchantillonClasse, DoublonClasse},
+    {".MAT", EchantillonMatiere, DoublonMatiere},
+    {".CMM", EchantillonCorrespondance, DoublonCorrespondance},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -50,12 +50,30 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("ferie 46011.5"), "oui");
     EXPECT_EQ(b.Demander("ferie 46012"), "non");
+    // A class created and renamed, a subject's code changed on one station, seen on the other.
+    ASSERT_EQ(a.Demander("classe 6A"), "ok");
+    ASSERT_EQ(a.Demander("renommerclasse 6A 6B"), "ok");
+    ASSERT_EQ(a.Demander("matiere Math\xE9matiques M1"), "ok");
+    ASSERT_EQ(a.Demander("codematiere M1 MATHS"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string classes = b.Demander("classes");
+    EXPECT_EQ(classes, a.Demander("classes"));
+    EXPECT_NE(classes.find(":6B"), std::string::npos) << classes;
+    EXPECT_EQ(classes.find(":6A"), std::string::npos) << classes;
+    EXPECT_EQ(classes.substr(0, 5), "2 1: ") << "the default class, created once";
+    const std::string matieres = b.Demander("matieres");
+    EXPECT_EQ(matieres, a.Demander("matieres"));
+    EXPECT_NE(matieres.find(":MATHS"), std::string::npos) << matieres;
+    EXPECT_NE(matieres.find(" cmm 28"), std::string::npos) << matieres;
+    EXPECT_EQ(b.Demander("classe 6b"), "ko") << "the other station's name holds the key";
     // A station that opens the base afterwards loads the changes from the per-table files.
     Station c;
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_NE(c.Demander("acteurs").find(" 4:Infirmier"), std::string::npos);
     EXPECT_EQ(c.Demander("enumerations"), "2 0:Cadre 3:Redoublant");
     EXPECT_EQ(c.Demander("ferie 46010"), "oui");
+    EXPECT_EQ(c.Demander("classes"), classes);
+    EXPECT_EQ(c.Demander("matieres"), matieres);
 }
 
 } // namespace

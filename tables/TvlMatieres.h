@@ -1,0 +1,178 @@
+#pragma once
+// The subjects taught in the school: code, label, long label and reference subject (the family
+// that groups subjects across levels). Every base holds a default subject with an empty code and
+// label that is never deleted. Services, sub-subjects, options, courses and marks refer to
+// subjects; what they keep is reached through the hooks below, installed by their own units.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+#include "recordstore/OrdresReseau.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+struct Matiere {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<16> Code;
+    ShortString<30> Libelle;
+    ShortString<65> LibelleLong;
+    uint8_t Extraite;
+    uint32_t Reserve;     // carried in the base file, read by no routine
+    uint32_t MetaMatiere; // the reference subject, 0 none
+};
+static_assert(sizeof(Matiere) == 132 && offsetof(Matiere, Code) == 8 && offsetof(Matiere, Libelle) == 25 &&
+              offsetof(Matiere, LibelleLong) == 56 && offsetof(Matiere, Extraite) == 122 &&
+              offsetof(Matiere, Reserve) == 124 && offsetof(Matiere, MetaMatiere) == 128);
+
+constexpr uint32_t kReserveMatiere = 0x80000001;
+constexpr uint32_t kCouleurMatiereSansMetaMatiere = 0x00949494;
+
+constexpr uint32_t CM_CREER_MATIERES_PAR_DEFAUT = 0x80170000;
+constexpr uint32_t CM_CREER_MATIERE = 0x80170100;
+constexpr uint32_t CM_MODIFIER_MATIERE = 0x80170200;
+constexpr uint32_t CM_MODIFIER_CODE_MATIERE = 0x80170201;
+constexpr uint32_t CM_MODIFIER_LIBELLE_MATIERE = 0x80170202;
+constexpr uint32_t CM_ECRIRE_METAMATIERE_MATIERE = 0x80170203;
+constexpr uint32_t CM_AFFECTER_METAMATIERE_MATIERE = 0x80170204;
+constexpr uint32_t CM_MODIFIER_METAMATIERE_MATIERES_DU_TABLEAU = 0x80170205;
+constexpr uint32_t CM_SUPPRIMER_MATIERE = 0x80170300;
+constexpr uint32_t CM_SUPPRIMER_TOUTES_MATIERES = 0x80170301;
+constexpr uint32_t CM_SUPPRIMER_MATIERE_DU_TABLEAU = 0x80170302;
+
+// The reference subjects (record numbers in memory, Idents on disk), installed by their unit.
+extern TableVoisine MetaMatieresMatieres; // .MTM
+
+// What the subjects need of the reference-subjects table. Unset: none is found nor created.
+struct MetaMatieresPourMatieres {
+    std::function<uint32_t(const std::string& nom)> TrouverParNom; // 0 when none
+    // Creates one (label, long label, indicator), journalled; the new record, 0 on failure.
+    std::function<uint32_t(const std::string& nom, const std::string& libelleLong, uint8_t indicateur)> Creer;
+    std::function<std::string(uint32_t metaMatiere)> Code;
+    std::function<std::string(uint32_t metaMatiere)> Libelle;
+    std::function<uint32_t(uint32_t metaMatiere)> Couleur;
+    std::function<void(uint32_t metaMatiere, uint32_t couleur)> ModifierCouleur; // written back, journalled
+    // Deletes every reference subject that no subject uses.
+    std::function<void()> Purger;
+};
+extern MetaMatieresPourMatieres MetaMatieresCrochets;
+
+// What the subjects ask of the services, sub-subjects, options and history. Unset: no use.
+struct ServicesPourMatieres {
+    std::function<bool(uint32_t matiere)> AServices;                // its services and its sub-subjects' services
+    std::function<bool(uint32_t matiere)> SousMatiereAvecServices;
+    std::function<bool(uint32_t matiere)> OptionsAnneeCourante;
+    std::function<bool(uint32_t matiere)> OptionsAnneePrecedente;
+    std::function<bool(uint32_t matiere)> AUnHistorique;
+    std::function<bool(uint32_t matiere, uint32_t niveau)> AServiceDeNiveau; // a service whose class has that level
+    std::function<void(uint32_t matiere)> CreerSousMatieresParDefaut;
+};
+extern ServicesPourMatieres ServicesMatieres;
+
+// What hangs on a subject in other tables: each list runs in order inside the change's bracket,
+// the subject's record number given, the subjects' cursor kept around each.
+struct ReactionsMatieres {
+    // The school-life display and teacher-absence statistics selections in use take a new subject.
+    std::vector<std::function<void(uint32_t matiere)>> Creee;
+    // Level links, accumulated teacher averages, multi-year history and annual appraisals follow a
+    // change of reference subject.
+    std::vector<std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)>> MetaMatiereChangee;
+    // Coefficients, sub-subjects, services, options, exemptions, courses and selections of a
+    // deleted subject, in that order.
+    std::vector<std::function<void(uint32_t matiere)>> Supprimee;
+};
+extern ReactionsMatieres ReactionsAuxMatieres;
+
+// Uses of a subject (MatiereDonnerUtilisations).
+enum : uint8_t {
+    kMatiereDansServices = 1,
+    kMatiereDansSousServices = 2,
+    kMatiereDansOptions = 4,
+    kMatiereDansOptionsAnneePrecedente = 8,
+    kMatiereDansHistorique = 16,
+};
+
+// The long label of a subject, changed through an order.
+class TOrdreModifierLibelleLongMatiere : public TOrdreReseau {
+    TVL_CLASSE(TOrdreModifierLibelleLongMatiere)
+public:
+    explicit TOrdreModifierLibelleLongMatiere(TVierge v) : TOrdreReseau(v) {}
+    TOrdreModifierLibelleLongMatiere(uint32_t identMatiere, const std::string& libelleLong);
+    TErreur* Executer() override;
+};
+
+TUniteTable& UniteMatieres();
+DescriptionTable DescriptionMatieres();
+Matiere& MatiereCourante();
+
+TVL_DECLARER_FAMILLE(Matieres)
+void MatieresInitialiserEnregistrement(Matiere& r);
+void MatieresCreerParDefaut();
+// Gives a reference subject to every subject but the default one that has none.
+void MatieresAttribuerMetaMatieresManquantes();
+
+bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t metaMatiere, uint32_t couleur,
+                  bool avecSousMatieres);
+bool CreerMatiereVieScolaire();
+bool MatiereVieScolaireExiste();
+bool MatieresLibellesEnMajuscules();
+bool MatiereEstParDefaut();
+bool MatiereExiste(uint32_t matiere);
+uint32_t MatiereIdentDHandle(uint32_t matiere);
+bool MatieresChercherParLibelleEtCode(const std::string& libelle, const std::string& code);
+uint32_t MatieresTrouverIdentParLibelleEtCode(const std::string& code, const std::string& libelle);
+bool MatieresPositionnerSurCodeOuLibelle(const std::string& texte, bool parCode);
+using RappelMatiere = bool (*)(void* donnees);
+bool MatieresParcourir(RappelMatiere rappel, void* donnees);
+bool MatieresParcourirExtraites(RappelMatiere rappel, void* donnees);
+// The subjects of a reference subject (a record number of that table).
+bool MetaMatiereParcourirMatieres(uint32_t metaMatiere, RappelMatiere rappel, void* donnees);
+uint32_t MatieresCompterExtraites();
+uint32_t MatieresCompterExtraitesParIndex();
+uint32_t NiveauCompterMatieres(uint32_t niveau);
+void LireLibelleMatiereCourante(std::string& texte);
+void LireLibelleMatiere(uint32_t matiere, bool avecCode, std::string& texte);
+void LireLibellesMatieres(const LongSet& ensemble, std::string& texte);
+void LireCodeMetaMatiereMatiereCourante(std::string& texte);
+void LireCodeMetaMatiereMatiere(uint32_t matiere, std::string& texte);
+void LireLibelleMetaMatiereMatiereCourante(std::string& texte);
+uint32_t LireCouleurMatiereCourante();
+uint32_t LireCouleurMatiere(uint32_t matiere);
+bool MatiereEstLangueVivante1(uint32_t matiere);
+bool MatiereEstLangueVivante2(uint32_t matiere);
+bool MatiereEstLangueVivante3(uint32_t matiere);
+bool MatiereEstLangueVivante(uint32_t matiere);
+
+// Changes and deletion.
+bool ModifierCodeMatiere(const std::string& code);
+bool ModifierLibelleMatiere(const std::string& libelle);
+bool ModifierLibelleLongMatiere(const std::string& libelleLong);
+bool EcrireMetaMatiereMatiere(uint32_t metaMatiere);
+void ModifierMetaMatiereMatiere(uint32_t metaMatiere);
+void ModifierMetaMatiereMatieresDuTableau(LongSet& ensemble, uint32_t metaMatiere);
+bool ModifierExtraiteMatiere(bool extraite);
+bool ModifierExtraiteMatiereParHandle(uint32_t matiere, bool extraite);
+void MatieresExtraire(bool extraire);
+void MatieresExtraireTout();
+void MatieresDesextraireTout();
+void MatieresExtraireSansService();
+// The subjects of the list being shown (SelectionTables.ListeAffichee) get the mark.
+void MatieresListeSelection(bool extraite);
+void MatieresExtraireSelection();
+void MatieresDesextraireSelection();
+void MatiereDonnerUtilisations(uint8_t& utilisations);
+uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere);
+void SupprimerMatiere();
+bool SupprimerMatiereParHandle(uint32_t matiere);
+void SupprimerMatieresDuTableau(LongSet& ensemble);
+bool SupprimerMatieresSelection(LongSet& ensemble);
+
+void InitialiserMatieres();
+void FinaliserMatieres();
+
+} // namespace tvl
