@@ -1,4 +1,3 @@
-#include "tables/CatalogueTables.h"
 #include "tables/TvlClasses.h"
 
 #include <cstring>
@@ -7,6 +6,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/TvlRelationsInternet.h"

@@ -1,4 +1,3 @@
-#include "tables/CatalogueTables.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 
 #include <cstring>
@@ -6,6 +5,7 @@
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlMatieres.h"
 

@@ -1,4 +1,3 @@
-#include "tables/CatalogueTables.h"
 #include "tables/TvlMatieres.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 
