@@ -1,7 +1,9 @@
 #include "tables/ModulesTables.h"
 
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -15,6 +17,8 @@ void InitialiserCrochets() {
 constexpr Module kModules[] = {
     {"CrochetsTables", InitialiserCrochets, InitialiserCrochets},
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
+    {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
+    {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };
 } // namespace
 
