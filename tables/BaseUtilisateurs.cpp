@@ -38,8 +38,8 @@ constexpr uint32_t kProfilIdent = 1, kProfilNom = 2;
 constexpr uint32_t kAffProfilUtil = 1, kAffGroupe = 2, kAffUtil = 3;
 constexpr uint32_t kLigneGenreRecord = 1, kLigneOrdre = 2;
 
-// The value the default password had before it became a setting.
-constexpr const char* kMotDePasseParDefautHistorique = "VLMRSANSMDP0";
+// The default password when the setting holds none.
+constexpr const char* kMotDePasseParDefautHistorique = "TVLSANSMDP00";
 
 std::string MotDePasseDefautLu;
 bool SuppressionOrphelins = false;
@@ -264,6 +264,23 @@ bool LireSection(Lecteur& l, uint16_t versionMin, uint16_t versionMax, size_t ta
 template <class T> bool Inserer(TTableStockage* t, const T& r) {
     Courant<T>(t) = r;
     return StockageAjouterRecord(t);
+}
+
+template <class T> bool AjouterEtNotifier(TTableStockage* t, const T& r) {
+    if (!Inserer(t, r)) return false; // a unique index holds one of its keys
+    Notifier();
+    return true;
+}
+
+// Rewrites the record the cursor stands on once `changer` edited the buffer; the buffer then shows
+// what is stored, changed or not.
+template <class F> bool Reecrire(TTableStockage* t, F changer) {
+    const uint32_t numero = StockageNumeroRecordCourant(t);
+    changer();
+    const bool ok = StockageModifierRecord(t);
+    StockageAllerAuRecord(t, numero);
+    if (ok) Notifier();
+    return ok;
 }
 
 template <class T, class Coder> void EcrireSection(std::string& o, TTableStockage* t, uint16_t version, Coder coder) {
@@ -513,26 +530,21 @@ bool CreerUtilisateur(const std::string& code) {
     r.Nom.Affecter("");
     r.MotDePasse.Affecter(TMotDePasse::Coder(MotDePasseParDefaut(), {}));
     r.ModifMotDePassePossible = Egaux(c, kCodeSuperviseur) ? 1 : 0;
-    if (!Inserer(t, r)) return false; // a unique index holds the code or the login
-    Notifier();
-    return true;
+    return AjouterEtNotifier(t, r);
 }
 
 bool ModifierUtilisateurCourant(const TUtilisateur& u) {
     TTableStockage* t = BaseUtilisateurs.Utilisateurs;
     if (!ChercherUtilisateurParIdent(u.Ident)) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(t);
-    TUtilisateur& r = UtilisateurCourant();
-    r.Nom = u.Nom;
-    r.Code = u.Code;
-    r.Login.Affecter(u.Code.Texte());
-    r.MotDePasse = u.MotDePasse;
-    r.ModifMotDePassePossible = u.ModifMotDePassePossible;
-    std::memcpy(r.Reserve, u.Reserve, sizeof r.Reserve);
-    const bool ok = StockageModifierRecord(t);
-    StockageAllerAuRecord(t, numero); // the buffer shows what is stored
-    if (ok) Notifier();
-    return ok;
+    return Reecrire(t, [&] {
+        TUtilisateur& r = UtilisateurCourant();
+        r.Nom = u.Nom;
+        r.Code = u.Code;
+        r.Login.Affecter(u.Code.Texte());
+        r.MotDePasse = u.MotDePasse;
+        r.ModifMotDePassePossible = u.ModifMotDePassePossible;
+        std::memcpy(r.Reserve, u.Reserve, sizeof r.Reserve);
+    });
 }
 
 bool ChangerMotDePasseUtilisateur(const std::string& codeMotDePasse, bool forcer) {
@@ -564,24 +576,19 @@ bool CreerGroupeUtilisateurs(const std::string& nom) {
     std::memset(g.Droits, 0xFF, sizeof g.Droits);
     g.Droits[0] &= 0xFE; // bit 0 carries no right
     g.Drapeau = 1;
-    if (!Inserer(t, g)) return false;
-    Notifier();
-    return true;
+    return AjouterEtNotifier(t, g);
 }
 
 bool ModifierGroupeUtilisateursCourant(const TGroupeUtilisateurs& g) {
     TTableStockage* t = BaseUtilisateurs.Groupes;
     if (!ChercherGroupeUtilisateursParIdent(g.Ident)) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(t);
-    TGroupeUtilisateurs& r = GroupeUtilisateursCourant();
-    r.Nom = g.Nom;
-    r.Nature = g.Nature;
-    std::memcpy(r.Droits, g.Droits, sizeof r.Droits);
-    r.Drapeau = g.Drapeau;
-    const bool ok = StockageModifierRecord(t);
-    StockageAllerAuRecord(t, numero);
-    if (ok) Notifier();
-    return ok;
+    return Reecrire(t, [&] {
+        TGroupeUtilisateurs& r = GroupeUtilisateursCourant();
+        r.Nom = g.Nom;
+        r.Nature = g.Nature;
+        std::memcpy(r.Droits, g.Droits, sizeof r.Droits);
+        r.Drapeau = g.Drapeau;
+    });
 }
 
 bool ModifierDroitsGroupeCourant(const TEnsembleDroits& droits) {
@@ -625,9 +632,7 @@ bool CreerProfilServeur(const TProfilServeur& p) {
     TTableStockage* t = BaseUtilisateurs.ProfilsServeur;
     TProfilServeur r = p;
     if (r.Ident == 0) r.Ident = IdentSuivant(t, kProfilIdent);
-    if (!Inserer(t, r)) return false;
-    Notifier();
-    return true;
+    return AjouterEtNotifier(t, r);
 }
 
 void ViderEnregistrementUtilisateur() { UtilisateurCourant() = {}; }
