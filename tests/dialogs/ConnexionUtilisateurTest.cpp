@@ -55,11 +55,11 @@ TEST_F(Connexion, IdentifiantEtMotDePasseTapes) {
     test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
         vu = true;
         EXPECT_TRUE(f->UserName->Enabled());
-        EXPECT_TRUE(f->UserName->hasFocus());
+        EXPECT_EQ(f->focusWidget(), f->UserName);
         QTest::keyClicks(f->UserName, "abc"); // typed in small letters: turned into capitals
         EXPECT_EQ(f->UserName->Text(), "ABC");
         QTest::keyClick(f->UserName, Qt::Key_Tab);
-        EXPECT_TRUE(f->Password->hasFocus());
+        EXPECT_EQ(f->focusWidget(), f->Password);
         QTest::keyClicks(f->Password, "secret");
         EXPECT_EQ(f->Password->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(f->Password->displayText().contains("secret", Qt::CaseInsensitive));
@@ -111,7 +111,7 @@ TEST_F(Connexion, IdentifiantVerrouille) {
     test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
         EXPECT_FALSE(f->UserName->Enabled());
         EXPECT_EQ(f->UserName->Text(), "SPR");
-        EXPECT_TRUE(f->Password->hasFocus());
+        EXPECT_EQ(f->focusWidget(), f->Password);
         QTest::keyClicks(f->Password, "CHEF");
         test::SauverImage(f, "connexion-verrouillee");
         QTest::mouseClick(f->BtnOk, Qt::LeftButton);
