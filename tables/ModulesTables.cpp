@@ -1,5 +1,6 @@
 #include "tables/ModulesTables.h"
 
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlActeursDossier.h"
@@ -15,6 +16,7 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -43,6 +45,8 @@ constexpr Module kModules[] = {
     {"Classes", InitialiserClasses, FinaliserClasses},
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
+    {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
+    {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };
 } // namespace
 

@@ -162,6 +162,7 @@ TEST_F(NetFileTest, FichierProfils) {
             flux->Lire(lu.data(), flux->Taille());
         }
         if (rappel) rappel();
+        return lu != "abime";
     };
     bool rappele = false;
     ChargerFichierProfils([&] { rappele = true; }, false); // missing: created, then saved
@@ -178,9 +179,18 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_EQ(Contenu(CheminFichierProfils), "courte");
 
     FermerFichierProfils();
-    ChargerFichierProfils(nullptr, true);
+    EXPECT_TRUE(ChargerFichierProfils(nullptr, true));
     EXPECT_EQ(lu, "courte");
     FermerFichierProfils();
+
+    // a file the reader refuses is not written over
+    aEcrire = "abime";
+    EnregistrerFichierProfils();
+    FermerFichierProfils();
+    aEcrire = "remplacement";
+    EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
+    FermerFichierProfils();
+    EXPECT_EQ(Contenu(CheminFichierProfils), "abime");
     LireBaseUtilisateurs = nullptr;
     EcrireBaseUtilisateurs = nullptr;
     CheminFichierProfils.clear();
