@@ -14,6 +14,7 @@
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/UnitesServices.h"
 
 namespace tvl {
 
@@ -272,6 +273,7 @@ void InitialiserCatalogueTables() {
     InitialiserCategories();
     InitialiserChoixReponse();
     InitialiserJoursFeries();
+    InitialiserUnitesServices();
     const struct {
         const char* Tag;
         TUniteTable& (*Unite)();
@@ -291,7 +293,7 @@ void InitialiserCatalogueTables() {
         {".JFE", UniteJoursFeries},
     };
     for (const EntreeCatalogue& e : kOrdre) {
-        TUniteTable* unite = nullptr;
+        TUniteTable* unite = UniteServicesParTag(e.Tag);
         for (const auto& c : construites)
             if (std::strcmp(c.Tag, e.Tag) == 0) unite = &c.Unite();
         if (!unite) {
@@ -306,6 +308,7 @@ void InitialiserCatalogueTables() {
 void FinaliserCatalogueTables() {
     UnitesParPosition.clear();
     while (!Substituts.empty()) Substituts.pop_back();
+    FinaliserUnitesServices();
     FinaliserJoursFeries();
     FinaliserChoixReponse();
     FinaliserCategories();
