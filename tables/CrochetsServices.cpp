@@ -1,5 +1,7 @@
 #include "tables/CrochetsServices.h"
 
+#include <algorithm>
+
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
 
@@ -53,6 +55,20 @@ TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
 
 void SignalerRefusServices(const std::string& cle) {
     if (ReseauAfficherMessage) ReseauAfficherMessage(TraduireCleTable(cle), "");
+}
+
+bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,
+                           const std::function<bool()>& trouver, const char* cleVide, const char* cleExistant) {
+    if (std::min(nom.size(), capacite) == 0) {
+        SignalerRefusServices(cleVide);
+        return false;
+    }
+    TPositionSauvee position(table);
+    if (trouver() && StockageNumeroRecordCourant(table) != numeroGarde) {
+        SignalerRefusServices(cleExistant);
+        return false;
+    }
+    return true;
 }
 
 } // namespace tvl

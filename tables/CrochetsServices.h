@@ -31,6 +31,11 @@ struct ClassesPourServices {
     std::function<std::vector<std::string>(uint32_t niveau)> NomsClassesDuNiveau;
     // Some subject has the reference subject.
     std::function<bool(uint32_t metaMatiere)> MetaMatiereUtilisee;
+    // The distinct classes (record numbers) the pupil belongs to at some day of the interval.
+    std::function<std::vector<uint32_t>(uint32_t eleve, double debut, double fin)> ClassesDeLEleve;
+    // The level and the period scheme (1 to 3) of a class; 0 when none.
+    std::function<uint32_t(uint32_t classe)> NiveauDeClasse;
+    std::function<uint8_t(uint32_t classe)> GenrePeriodesClasse;
     // A pupil's memberships of a group changed: the class/group links and the group's services follow.
     std::function<void(uint32_t eleve, uint32_t groupe)> AppartenancesModifiees;
     // Shown before a deletion of several records; an unset question answers yes.
@@ -69,6 +74,12 @@ TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 
 // Shows a refusal of these tables to the user: the translation of the key.
 void SignalerRefusServices(const std::string& cle);
+
+// A name cut to its capacity is refused, with the key's text, when empty or when `trouver` (which
+// searches it and makes the record found current) finds another record than `numeroGarde`. The
+// table's cursor is kept.
+bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,
+                           const std::function<bool()>& trouver, const char* cleVide, const char* cleExistant);
 
 // The widest date: an interval ending there has no end.
 constexpr double kDateMax = 2958465.0; // 31/12/9999

@@ -45,18 +45,8 @@ uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
 bool EstSansNom() { return GroupeCourant().Nom.Longueur == 0; }
 
 bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    ShortString<16> coupe;
-    coupe.Affecter(nom);
-    if (coupe.Longueur == 0) {
-        SignalerRefusServices("TvlGroupeNomVide");
-        return false;
-    }
-    TPositionSauvee position(Unite->Table());
-    if (GroupesTrouverParNom(nom) && NumeroCourant() != numeroGarde) {
-        SignalerRefusServices("TvlGroupeNomExistant");
-        return false;
-    }
-    return true;
+    return NomAcceptableServices(Unite->Table(), 16, nom, numeroGarde, [&] { return GroupesTrouverParNom(nom); },
+                                 "TvlGroupeNomVide", "TvlGroupeNomExistant");
 }
 
 bool ParcourirSauf(uint32_t index, bool (*garder)(), RappelGroupes rappel, void* donnees) {

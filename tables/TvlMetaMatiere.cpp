@@ -58,18 +58,8 @@ std::unique_ptr<TUniteTable> Unite;
 uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
 
 bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    ShortString<30> coupe;
-    coupe.Affecter(nom);
-    if (coupe.Longueur == 0) {
-        SignalerRefusServices("TvlMetaMatiereNomVide");
-        return false;
-    }
-    TPositionSauvee position(Unite->Table());
-    if (MetaMatieresTrouverParNom(nom) && NumeroCourant() != numeroGarde) {
-        SignalerRefusServices("TvlMetaMatiereNomExistant");
-        return false;
-    }
-    return true;
+    return NomAcceptableServices(Unite->Table(), 30, nom, numeroGarde, [&] { return MetaMatieresTrouverParNom(nom); },
+                                 "TvlMetaMatiereNomVide", "TvlMetaMatiereNomExistant");
 }
 
 bool SupprimerCourant() {

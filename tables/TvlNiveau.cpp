@@ -59,20 +59,9 @@ void CreerDefauts() {
     }
 }
 
-// An empty name or a name another level holds is refused with its reason.
 bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    ShortString<10> coupe;
-    coupe.Affecter(nom);
-    if (coupe.Longueur == 0) {
-        SignalerRefusServices("TvlNiveauNomVide");
-        return false;
-    }
-    TPositionSauvee position(Unite->Table());
-    if (NiveauxTrouverParNom(nom) && NumeroCourant() != numeroGarde) {
-        SignalerRefusServices("TvlNiveauNomExistant");
-        return false;
-    }
-    return true;
+    return NomAcceptableServices(Unite->Table(), 10, nom, numeroGarde, [&] { return NiveauxTrouverParNom(nom); },
+                                 "TvlNiveauNomVide", "TvlNiveauNomExistant");
 }
 
 bool TrouverStandard(char caractere) {

@@ -7,6 +7,7 @@
 #include "tables/CrochetsServices.h"
 #include "tables/ShortString.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
 
 namespace tvl {
 
@@ -158,6 +159,48 @@ bool ParcourirLiens(uint32_t index, uint32_t premier, TableVoisine& autre, Rappe
 }
 
 uint32_t GroupeCourantNumero() { return StockageNumeroRecordCourant(UniteGroupes().Table()); }
+
+// The distinct classes of the group's pupils over the interval, in the order first met; for each
+// pupil kept by the filter.
+template <class Filtre>
+std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin, Filtre garder) {
+    std::vector<uint32_t> classes;
+    if (!ClassesServices.ClassesDeLEleve) return classes;
+    TPositionSauvee position(Unite->Table());
+    std::vector<uint32_t> eleves;
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
+        eleves.push_back(C().Eleve);
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+            if (garder(classe) && std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
+    }
+    return classes;
+}
+std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin) {
+    return ClassesDuGroupe(groupe, debut, fin, [](uint32_t) { return true; });
+}
+
+// The distinct pupils of the group who are, at some day of their membership within the interval,
+// in a class kept by the filter.
+template <class Filtre>
+uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Filtre garder) {
+    if (!ClassesServices.ClassesDeLEleve) return 0;
+    TPositionSauvee position(Unite->Table());
+    std::vector<uint32_t> eleves;
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+            if (garder(classe)) {
+                eleves.push_back(C().Eleve);
+                break;
+            }
+    }
+    return static_cast<uint32_t>(eleves.size());
+}
+
+uint32_t NiveauDe(uint32_t classe) { return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(classe) : 0; }
 uint32_t EleveCourantNumero() { return Eleves().NumeroCourant ? Eleves().NumeroCourant() : 0; }
 
 } // namespace
@@ -347,6 +390,87 @@ void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, d
         if (Aller(numero) && Rencontre(C(), debut, fin) &&
             std::find(eleves.begin(), eleves.end(), C().Eleve) == eleves.end())
             eleves.push_back(C().Eleve);
+}
+
+bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin) {
+    TableVoisine& classes = ClassesServices.Classes;
+    const std::vector<uint32_t> liste = ClassesDuGroupe(GroupeCourantNumero(), debut, fin);
+    if (classes.SauverPosition) classes.SauverPosition();
+    bool resultat = false;
+    for (uint32_t classe : liste) {
+        if (classes.AllerA) classes.AllerA(classe);
+        if ((resultat = rappel(donnees))) break;
+    }
+    if (classes.RestaurerPosition) classes.RestaurerPosition();
+    return resultat;
+}
+
+uint32_t GroupeNiveauCommun(double debut, double fin) {
+    uint32_t commun = 0;
+    for (uint32_t classe : ClassesDuGroupe(GroupeCourantNumero(), debut, fin)) {
+        const uint32_t niveau = NiveauDe(classe);
+        if (niveau == 0 || (commun != 0 && niveau != commun)) return 0;
+        commun = niveau;
+    }
+    return commun;
+}
+
+uint8_t GenrePeriodesGroupe(double debut, double fin) {
+    uint8_t commun = 0;
+    for (uint32_t classe : ClassesDuGroupe(GroupeCourantNumero(), debut, fin)) {
+        const uint8_t genre = ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0;
+        if (genre == 0) continue;
+        if (commun != 0 && genre != commun) return 4;
+        commun = genre;
+    }
+    return commun;
+}
+
+bool GroupeAElevesDePlusieursClasses(double debut, double fin) {
+    return ClassesDuGroupe(GroupeCourantNumero(), debut, fin).size() > 1;
+}
+
+bool GroupeAEleveDansClasses(uint32_t groupe, const std::vector<uint32_t>& classes, double date) {
+    return CompterElevesDansClasses(groupe, date, date, [&](uint32_t c) {
+               return std::find(classes.begin(), classes.end(), c) != classes.end();
+           }) != 0;
+}
+
+uint32_t CompterElevesClasseDansGroupe(uint32_t classe, uint32_t groupe, double debut, double fin) {
+    return CompterElevesDansClasses(groupe, debut, fin, [classe](uint32_t c) { return c == classe; });
+}
+
+uint32_t ClasseCompterElevesDuGroupe(uint32_t classe, double debut, double fin) {
+    return CompterElevesClasseDansGroupe(classe, GroupeCourantNumero(), debut, fin);
+}
+
+uint32_t GroupeCompterElevesDeClasse(uint32_t classe, double debut, double fin) {
+    return ClasseCompterElevesDuGroupe(classe, debut, fin);
+}
+
+uint32_t GroupeCompterElevesDeNiveau(uint32_t niveau, double debut, double fin) {
+    return CompterElevesDansClasses(GroupeCourantNumero(), debut, fin, [niveau](uint32_t c) { return NiveauDe(c) == niveau; });
+}
+
+bool SelectionGroupesContientEleveTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    const uint32_t troisieme = NiveauDeQuatriemeOuTroisieme(1);
+    if (troisieme == 0) return false;
+    for (uint32_t groupe : groupes)
+        if (CompterElevesDansClasses(groupe, debut, fin, [troisieme](uint32_t c) { return NiveauDe(c) == troisieme; }))
+            return true;
+    return false;
+}
+
+bool GroupesSelectionnesEnTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    return SelectionGroupesContientEleveTroisieme(groupes, debut, fin);
+}
+bool GroupesSelectionnesOntTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    return SelectionGroupesContientEleveTroisieme(groupes, debut, fin);
+}
+
+void GroupeMettreAJourEffectifs(double debut, double fin) {
+    const uint8_t genre = GenrePeriodesGroupe(debut, fin);
+    if (genre != 0) ModifierNotationGroupe(genre);
 }
 
 void SupprimerRelationsGroupeEleveDuGroupe(uint32_t groupe) {

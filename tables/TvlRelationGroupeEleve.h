@@ -83,6 +83,28 @@ double DateFinEleveDansGroupe(double debut, double fin);
 uint32_t GroupeCompterEleves(double debut, double fin);
 void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, double fin);
 
+// What the current group's pupils' classes have in common over the interval: the classes, each
+// made current in its table; the shared level (0 when they differ or there is none); the shared
+// period scheme (4 when they differ, 0 when there is none); whether they are several.
+bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin);
+uint32_t GroupeNiveauCommun(double debut, double fin);
+uint8_t GenrePeriodesGroupe(double debut, double fin);
+bool GroupeAElevesDePlusieursClasses(double debut, double fin);
+// Some pupil of the group (record number) is in one of the classes on that day.
+bool GroupeAEleveDansClasses(uint32_t groupe, const std::vector<uint32_t>& classes, double date);
+// The distinct pupils of the current group (of the group given) who are in the class, or in a
+// class of the level, at some day of the interval.
+uint32_t ClasseCompterElevesDuGroupe(uint32_t classe, double debut, double fin);
+uint32_t GroupeCompterElevesDeClasse(uint32_t classe, double debut, double fin);
+uint32_t CompterElevesClasseDansGroupe(uint32_t classe, uint32_t groupe, double debut, double fin);
+uint32_t GroupeCompterElevesDeNiveau(uint32_t niveau, double debut, double fin);
+// Some group of the set holds a pupil of a class of the 3EME level during the interval.
+bool SelectionGroupesContientEleveTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin);
+bool GroupesSelectionnesEnTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin);
+bool GroupesSelectionnesOntTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin);
+// The current group's period scheme set from its pupils' classes over the interval.
+void GroupeMettreAJourEffectifs(double debut, double fin);
+
 // For the deletion of a group or of a pupil, inside its bracket.
 void SupprimerRelationsGroupeEleveDuGroupe(uint32_t groupe);
 void SupprimerRelationsGroupeEleveDeLEleve(uint32_t eleve);

@@ -286,6 +286,15 @@ void ServiceMettreExtrait(bool extrait) {
     StockageModifierRecord(Unite->Table());
 }
 
+bool SousMatiereParcourirServices(RappelServices rappel, void* donnees) {
+    const uint32_t sousMatiere = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    const auto numeros = Numeros([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; });
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : numeros)
+        if (Aller(numero) && rappel(donnees)) return true;
+    return false;
+}
+
 bool SupprimerServiceCourant() {
     const uint32_t numero = NumeroCourant();
     if (numero == 0) return false;

@@ -91,6 +91,11 @@ void ServiceMettreExtrait(bool extrait);
 // The service of that key, made current.
 bool ServicesTrouver(bool principal, uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur);
 
+using RappelServices = bool (*)(void* donnees);
+// The sub-services of the current sub-subject, each made current, until the callback answers True;
+// cursor kept.
+bool SousMatiereParcourirServices(RappelServices rappel, void* donnees);
+
 // Deletes the current service with its sub-services, after the later subsystems' records of each.
 bool SupprimerServiceCourant();
 bool SupprimerService();

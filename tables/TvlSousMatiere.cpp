@@ -44,18 +44,9 @@ SousMatiere& C() { return SousMatiereCourante(); }
 uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
 
 bool LibelleAcceptable(uint32_t matiere, const std::string& libelle, uint32_t numeroGarde) {
-    ShortString<20> coupe;
-    coupe.Affecter(libelle);
-    if (coupe.Longueur == 0) {
-        SignalerRefusServices("TvlSousMatiereLibelleVide");
-        return false;
-    }
-    TPositionSauvee position(Unite->Table());
-    if (SousMatieresTrouver(matiere, libelle) && NumeroCourant() != numeroGarde) {
-        SignalerRefusServices("TvlSousMatiereLibelleExistant");
-        return false;
-    }
-    return true;
+    return NomAcceptableServices(Unite->Table(), 20, libelle, numeroGarde,
+                                 [&] { return SousMatieresTrouver(matiere, libelle); }, "TvlSousMatiereLibelleVide",
+                                 "TvlSousMatiereLibelleExistant");
 }
 
 } // namespace

@@ -168,6 +168,52 @@ TEST_F(AppartenancesServices, DatesDUnLienEtParcours) {
     EXPECT_EQ(Liens(1, latin), "32-40");
 }
 
+TEST_F(AppartenancesServices, ClassesDesElevesDUnGroupe) {
+    CreerNiveauxParDefaut();
+    const uint32_t troisieme = NiveauDeQuatriemeOuTroisieme(1);
+    ASSERT_NE(troisieme, 0u);
+    // Pupil n is in class n; classes 1 and 2 are of level 9, class 3 of the 3EME level; the
+    // schemes are 1, 2 and 1.
+    ClassesServices.ClassesDeLEleve = [](uint32_t eleve, double, double) { return std::vector<uint32_t>{eleve}; };
+    ClassesServices.NiveauDeClasse = [troisieme](uint32_t classe) { return classe == 3 ? troisieme : 9u; };
+    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return uint8_t(classe == 2 ? 2 : 1); };
+    ASSERT_TRUE(GroupeAjouterEleve(1, latin, 10, 20));
+    ASSERT_TRUE(GroupeAjouterEleve(2, latin, 15, 30));
+    ASSERT_TRUE(GroupeAjouterEleve(1, grec, 10, 20));
+    ASSERT_TRUE(GroupeAjouterEleve(3, grec, 25, 30));
+    const struct {
+        const char* Groupe;
+        double Debut, Fin;
+        uint32_t Niveau;
+        uint8_t Genre;
+        bool Plusieurs;
+        uint32_t DeClasse1, DuNiveau9;
+    } cas[] = {
+        {"Latin", 0, kDateMax, 9, 4, true, 1, 2},
+        {"Latin", 21, 30, 9, 2, false, 0, 1},
+        {"Grec", 0, 20, 9, 1, false, 1, 1},
+        {"Grec", 0, kDateMax, 0, 1, true, 1, 1},
+        {"Grec", 40, 50, 0, 0, false, 0, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.Groupe) + " " + std::to_string(c.Debut));
+        ASSERT_TRUE(GroupesTrouverParNom(c.Groupe));
+        EXPECT_EQ(GroupeNiveauCommun(c.Debut, c.Fin), c.Niveau);
+        EXPECT_EQ(GenrePeriodesGroupe(c.Debut, c.Fin), c.Genre);
+        EXPECT_EQ(GroupeAElevesDePlusieursClasses(c.Debut, c.Fin), c.Plusieurs);
+        EXPECT_EQ(GroupeCompterElevesDeClasse(1, c.Debut, c.Fin), c.DeClasse1);
+        EXPECT_EQ(GroupeCompterElevesDeNiveau(9, c.Debut, c.Fin), c.DuNiveau9);
+    }
+    EXPECT_TRUE(SelectionGroupesContientEleveTroisieme({latin, grec}, 0, kDateMax));
+    EXPECT_FALSE(GroupesSelectionnesEnTroisieme({latin, grec}, 0, 24));
+    EXPECT_FALSE(GroupesSelectionnesOntTroisieme({latin}, 0, kDateMax));
+    EXPECT_TRUE(GroupeAEleveDansClasses(grec, {3}, 26));
+    EXPECT_FALSE(GroupeAEleveDansClasses(grec, {3}, 24));
+    ASSERT_TRUE(GroupesTrouverParNom("Latin"));
+    GroupeMettreAJourEffectifs(0, kDateMax);
+    EXPECT_EQ(GroupeCourant().GenrePeriodes, 4);
+}
+
 TEST_F(AppartenancesServices, OptionsParDefautDesServices) {
     // Which default byte lands in which presentation field.
     for (uint8_t& b : ParamServiceParDefaut) b = 0;
@@ -254,6 +300,7 @@ TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
     int supprimes = 0;
     CascadeServices.Avant.push_back([&](uint32_t) { ++supprimes; });
     ASSERT_TRUE(SousMatieresTrouver(3, "Ecrit"));
+    EXPECT_EQ(CompterParcours(SousMatiereParcourirServices), 1u);
     ASSERT_TRUE(SupprimerSousMatiere());
     EXPECT_EQ(ServicesCompter(), 2u);
     ASSERT_TRUE(ServicesTrouverParIdent(principal.Ident));
