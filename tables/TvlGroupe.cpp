@@ -11,6 +11,8 @@
 
 namespace tvl {
 
+uint32_t GroupeMemorise = 0;
+
 namespace {
 
 constexpr uint32_t kIndexNom = 2;
@@ -185,6 +187,46 @@ bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees) {
 void GroupeMettreExtrait(bool extrait) { MettreDrapeau(offsetof(Groupe, Extrait), extrait); }
 void GroupeMettreMarque(bool marque) { MettreDrapeau(offsetof(Groupe, Marque), marque); }
 
+namespace {
+std::vector<uint32_t> Extraits() {
+    std::vector<uint32_t> numeros;
+    GroupesParcourirExtraits(
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant());
+            return false;
+        },
+        &numeros);
+    return numeros;
+}
+} // namespace
+
+void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes) {
+    elements.assign(1, TraduireCleTable("TvlGroupeTousLesGroupes"));
+    choisi = 0;
+    std::string nom;
+    for (uint32_t numero : Extraits()) {
+        GroupeDonnerNomDe(numero, nom);
+        elements.push_back(nom);
+        if (selectionParGroupes && numero == GroupeMemorise) choisi = int(elements.size()) - 1;
+    }
+}
+
+void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection) {
+    selection = Extraits();
+    for (uint32_t numero : selection)
+        if (numero == GroupeMemorise) {
+            selection.assign(1, numero);
+            return;
+        }
+}
+
+void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection) {
+    selection = Extraits();
+    if (element <= 0 || element > int(selection.size())) return;
+    GroupeMemorise = selection[size_t(element) - 1];
+    selection.assign(1, GroupeMemorise);
+}
+
 void GroupeDonnerNom(std::string& texte) { texte = GroupeCourant().Nom.Texte(); }
 
 void GroupeDonnerNomDe(uint32_t groupe, std::string& texte) {
@@ -198,6 +240,7 @@ bool GroupeEstVide() { return EstSansNom(); }
 bool GroupeSansNom() { return EstSansNom(); }
 
 void InitialiserGroupes() {
+    GroupeMemorise = 0;
     Unite = std::make_unique<TUniteTable>(DescriptionGroupes());
     Unite->Initialiser();
     TableGroupesInternet = VoisineDeUnite(UniteGroupes);

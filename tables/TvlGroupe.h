@@ -5,6 +5,7 @@
 // TvlRelationGroupeEleve.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
@@ -68,6 +69,17 @@ bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees);
 // Run-time flags, set without journal.
 void GroupeMettreExtrait(bool extrait);
 void GroupeMettreMarque(bool marque);
+
+// The group pick list of the pupil screens: "Tous les groupes", then the extracted groups in name
+// order; the item chosen is the remembered group when the selection works by groups and that group
+// is still listed, else item 0.
+void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes);
+// The remembered group when it still exists and is extracted, else every extracted group.
+void GroupesInitialiserSelectionCourante(std::vector<uint32_t>& selection);
+// Item 0: every extracted group; item n: the n-th extracted group, which is remembered.
+void GroupesAppliquerChoixComboBox(int element, std::vector<uint32_t>& selection);
+// The group last chosen in a pick list (record number), 0 when none.
+extern uint32_t GroupeMemorise;
 
 void GroupeDonnerNom(std::string& texte);
 void GroupeDonnerNomDe(uint32_t groupe, std::string& texte);

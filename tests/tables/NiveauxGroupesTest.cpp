@@ -80,6 +80,40 @@ TEST_F(NiveauxGroupes, DefautsDesNiveauxEtDuGroupeSansNom) {
     EXPECT_EQ(GroupesNombreRecords(), 2u);
 }
 
+TEST_F(NiveauxGroupes, ListeDeChoixDesGroupes) {
+    CreerGroupesParDefaut();
+    for (const char* nom : {"Latin", "Allemand", "Grec"}) ASSERT_TRUE(GroupesCreer(nom));
+    ASSERT_TRUE(GroupesTrouverParNom("Grec"));
+    GroupeMettreExtrait(false);
+    std::vector<std::string> elements;
+    int choisi = -1;
+    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(elements, (std::vector<std::string>{"Tous les groupes", "Allemand", "Latin"}));
+    EXPECT_EQ(choisi, 0);
+    std::vector<uint32_t> selection;
+    GroupesInitialiserSelectionCourante(selection);
+    EXPECT_EQ(selection.size(), 2u) << "every extracted group";
+    GroupesAppliquerChoixComboBox(2, selection);
+    const uint32_t latin = GroupeNumeroParIdent(GroupeIdentParNom("Latin"));
+    EXPECT_EQ(selection, std::vector<uint32_t>{latin});
+    EXPECT_EQ(GroupeMemorise, latin);
+    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(choisi, 2);
+    GroupesRemplirComboBox(elements, choisi, false);
+    EXPECT_EQ(choisi, 0);
+    GroupesInitialiserSelectionCourante(selection);
+    EXPECT_EQ(selection, std::vector<uint32_t>{latin});
+    GroupesAppliquerChoixComboBox(0, selection);
+    EXPECT_EQ(selection.size(), 2u);
+    // A remembered group no longer extracted is forgotten by the lists.
+    ASSERT_TRUE(GroupesTrouverParNom("Latin"));
+    GroupeMettreExtrait(false);
+    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(choisi, 0);
+    GroupesInitialiserSelectionCourante(selection);
+    EXPECT_EQ(selection.size(), 1u);
+}
+
 struct Cas {
     const char* Quoi;
     std::function<bool()> Action;
