@@ -41,6 +41,7 @@ void DefinirIndex(TTableStockage* t) {
 std::unique_ptr<TUniteTable> Unite;
 
 SousMatiere& C() { return SousMatiereCourante(); }
+uint32_t MatiereCourante() { return Matieres().NumeroCourant ? Matieres().NumeroCourant() : 0; }
 uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
 
 bool LibelleAcceptable(uint32_t matiere, const std::string& libelle, uint32_t numeroGarde) {
@@ -87,12 +88,11 @@ bool CreerSousMatiere(uint32_t matiere, const std::string& libelle) {
     return Unite->Creer(&r, CM_CREER_SOUSMATIERE);
 }
 
-bool SousMatiereTrouverOuCreer(uint32_t matiere, const std::string& libelle) {
-    return SousMatieresTrouver(matiere, libelle) || CreerSousMatiere(matiere, libelle);
+uint32_t SousMatiereTrouverOuCreer(const std::string& libelle) {
+    const uint32_t matiere = MatiereCourante();
+    return SousMatieresTrouver(matiere, libelle) || CreerSousMatiere(matiere, libelle) ? NumeroCourant() : 0;
 }
-bool SousMatiereChercherOuCreer(uint32_t matiere, const std::string& libelle) {
-    return SousMatiereTrouverOuCreer(matiere, libelle);
-}
+uint32_t SousMatiereChercherOuCreer(const std::string& libelle) { return SousMatiereTrouverOuCreer(libelle); }
 
 bool SousMatiereModifierLibelle(const std::string& libelle) {
     if (!LibelleAcceptable(C().Matiere, libelle, NumeroCourant())) return false;
@@ -101,13 +101,13 @@ bool SousMatiereModifierLibelle(const std::string& libelle) {
     return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_SOUSMATIERE, offsetof(SousMatiere, Libelle), &valeur, sizeof valeur);
 }
 
-void MatiereCreerSousMatieresParDefaut(uint32_t matiere) {
+void MatiereCreerSousMatieresParDefaut() {
     TPositionSauvee position(Unite->Table());
-    for (const char* cle : {"TvlSousMatiereEcrit", "TvlSousMatiereOral"})
-        SousMatiereTrouverOuCreer(matiere, TraduireCleTable(cle));
+    for (const char* cle : {"TvlSousMatiereEcrit", "TvlSousMatiereOral"}) SousMatiereTrouverOuCreer(TraduireCleTable(cle));
 }
 
-bool MatiereParcourirSousMatieres(uint32_t matiere, RappelSousMatieres rappel, void* donnees) {
+bool MatiereParcourirSousMatieres(RappelSousMatieres rappel, void* donnees) {
+    const uint32_t matiere = MatiereCourante();
     std::vector<uint32_t> numeros;
     Unite->Parcourir(kIndexMatiereLibelle, [&] {
         if (C().Matiere == matiere) numeros.push_back(NumeroCourant());

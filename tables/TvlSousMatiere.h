@@ -33,16 +33,17 @@ TVL_DECLARER_FAMILLE(SousMatieres)
 // label, one the subject already has or a subject that does not exist is refused.
 bool CreerSousMatiere(uint32_t matiere, const std::string& libelle);
 bool SousMatieresTrouver(uint32_t matiere, const std::string& libelle);
-// The sub-subject of that label, created when missing; made current. False when neither.
-bool SousMatiereTrouverOuCreer(uint32_t matiere, const std::string& libelle);
-bool SousMatiereChercherOuCreer(uint32_t matiere, const std::string& libelle);
+// The sub-subject of that label of the current subject, created when missing, made current: its
+// record number, 0 when neither.
+uint32_t SousMatiereTrouverOuCreer(const std::string& libelle);
+uint32_t SousMatiereChercherOuCreer(const std::string& libelle);
 bool SousMatiereModifierLibelle(const std::string& libelle);
-// The "Ecrit" and "Oral" sub-subjects of the subject.
-void MatiereCreerSousMatieresParDefaut(uint32_t matiere);
+// The "Ecrit" and "Oral" sub-subjects of the current subject.
+void MatiereCreerSousMatieresParDefaut();
 
 using RappelSousMatieres = bool (*)(void* donnees);
-// The sub-subjects of the subject in label order, each made current; cursor kept.
-bool MatiereParcourirSousMatieres(uint32_t matiere, RappelSousMatieres rappel, void* donnees);
+// The sub-subjects of the current subject in label order, each made current; cursor kept.
+bool MatiereParcourirSousMatieres(RappelSousMatieres rappel, void* donnees);
 // Deletes the current sub-subject with its services and the later subsystems' records.
 bool SupprimerSousMatiere();
 

@@ -100,7 +100,8 @@ TEST_F(ServicesBase, SeptTablesEnregistreesPuisRelues) {
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(bts, maths));
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(2, maths));
     ASSERT_TRUE(RelationNiveauMetaMatiereModifierAffichage(false));
-    MatiereCreerSousMatieresParDefaut(7);
+    ClassesServices.Matieres.NumeroCourant = [] { return 7u; };
+    MatiereCreerSousMatieresParDefaut();
     ASSERT_TRUE(SousMatieresTrouver(7, "Oral"));
     const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
     Service s;

@@ -273,11 +273,16 @@ TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
     EXPECT_FALSE(ServicesCreer(s, nullptr, false)) << "the same subject, class, group and teacher";
     EXPECT_EQ(base.Messages.size(), 1u);
     EXPECT_EQ(ServicesCompter(), 1u);
+    base.Messages.clear();
 
-    ASSERT_TRUE(SousMatiereTrouverOuCreer(3, "Ecrit"));
-    const uint32_t ecrit = StockageNumeroRecordCourant(UniteSousMatieres().Table());
-    MatiereCreerSousMatieresParDefaut(3);
+    essai::MatieresEssai::Courant = 3;
+    const uint32_t ecrit = SousMatiereTrouverOuCreer("Ecrit");
+    ASSERT_NE(ecrit, 0u);
+    EXPECT_EQ(SousMatiereChercherOuCreer("ECRIT"), ecrit);
+    EXPECT_EQ(SousMatiereChercherOuCreer(""), 0u);
+    MatiereCreerSousMatieresParDefaut();
     EXPECT_EQ(SousMatieresCompter(), 2u) << "Ecrit existed, Oral is added";
+    EXPECT_EQ(CompterParcours(MatiereParcourirSousMatieres), 2u);
     ASSERT_TRUE(SousMatieresTrouver(3, "ORAL"));
     const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
     {

@@ -35,6 +35,16 @@ struct ElevesEssai {
     }
 };
 
+// A subjects table with a cursor of its own.
+struct MatieresEssai {
+    static inline uint32_t Courant = 0;
+    static tvl::TableVoisine Table() {
+        tvl::TableVoisine t = VoisineDecalee(".MAT");
+        t.NumeroCourant = [] { return Courant; };
+        return t;
+    }
+};
+
 class BaseServices {
 public:
     BaseServices() {
@@ -43,7 +53,7 @@ public:
         for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"})
             tvl::UniteServicesParTag(tag)->DefinirTable();
         tvl::ClassesServices.Classes = VoisineDecalee(".CLA");
-        tvl::ClassesServices.Matieres = VoisineDecalee(".MAT");
+        tvl::ClassesServices.Matieres = MatieresEssai::Table();
         tvl::ClassesServices.Professeurs = VoisineDecalee(".PRO");
         tvl::ClassesServices.Eleves = ElevesEssai::Table();
         tvl::ReseauAfficherMessage = [this](const std::string& texte, const std::string&) { Messages.push_back(texte); };
