@@ -44,10 +44,9 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirIndex(t, kIndexPaire, 2, true);
     StockageDefinirPartieCle(t, kIndexPaire, 1, &b.Niveau, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexPaire, 2, &b.MetaMatiere, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexOrdre, 3, false);
+    StockageDefinirIndex(t, kIndexOrdre, 2, false);
     StockageDefinirPartieCle(t, kIndexOrdre, 1, &b.Niveau, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexOrdre, 2, &b.Affichee, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexOrdre, 3, &b.Ordre, 4, ComparerEntier);
+    StockageDefinirPartieCle(t, kIndexOrdre, 2, &b.Ordre, 4, ComparerEntier);
     StockageDefinirIndex(t, kIndexMetaMatiere, 1, false);
     StockageDefinirPartieCle(t, kIndexMetaMatiere, 1, &b.MetaMatiere, 4, ComparerCardinal);
 }
@@ -63,7 +62,7 @@ std::unique_ptr<TUniteTable> Unite;
 RelationNiveauMetaMatiere& C() { return RelationNiveauMetaMatiereCourante(); }
 uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
 
-// The links of one level in display order (shown first), or of one reference subject.
+// The links of one level in display order, or of one reference subject.
 std::vector<uint32_t> LiensDuNiveau(uint32_t niveau) {
     std::vector<uint32_t> liens;
     Unite->Parcourir(kIndexOrdre, [&] {
@@ -159,15 +158,16 @@ void NiveauRenumeroterMetaMatieres(uint32_t niveau) {
     const std::vector<uint32_t> liens = LiensDuNiveau(niveau);
     TPositionSauvee position(Unite->Table());
     int32_t rang = 0;
-    for (uint32_t numero : liens) {
-        if (!StockageAllerAuRecord(Unite->Table(), numero) || !C().Affichee) continue;
-        if (C().Ordre != ++rang) RelationNiveauMetaMatiereModifierOrdre(rang);
-    }
+    for (uint32_t numero : liens)
+        if (StockageAllerAuRecord(Unite->Table(), numero) && C().Ordre != ++rang) RelationNiveauMetaMatiereModifierOrdre(rang);
 }
 
-bool NiveauParcourirMetaMatieres(uint32_t niveau, RappelNiveauMetaMatieres rappel, void* donnees) {
-    const std::vector<uint32_t> liens = LiensDuNiveau(niveau);
+bool NiveauParcourirMetaMatieres(RappelNiveauMetaMatieres rappel, void* donnees) {
+    std::vector<uint32_t> liens = LiensDuNiveau(StockageNumeroRecordCourant(UniteNiveaux().Table()));
     TPositionSauvee position(Unite->Table());
+    // The shown ones first, each part in display order.
+    std::stable_partition(liens.begin(), liens.end(),
+                          [](uint32_t n) { return StockageAllerAuRecord(Unite->Table(), n) && C().Affichee; });
     TPositionSauvee positionMetaMatieres(UniteMetaMatieres().Table());
     for (uint32_t numero : liens) {
         if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;

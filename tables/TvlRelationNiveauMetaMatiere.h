@@ -40,13 +40,13 @@ bool RelationNiveauMetaMatiereTrouver(uint32_t niveau, uint32_t metaMatiere);
 void SupprimerRelationNiveauMetaMatiere();
 bool RelationNiveauMetaMatiereModifierOrdre(int32_t ordre);
 bool RelationNiveauMetaMatiereModifierAffichage(bool affichee);
-// The shown links of the level numbered 1, 2, 3... in their order.
+// The links of the level numbered 1, 2, 3... in their display order.
 void NiveauRenumeroterMetaMatieres(uint32_t niveau);
 
 using RappelNiveauMetaMatieres = bool (*)(void* donnees);
-// The reference subjects of the level, the shown ones first in display order, each made current
-// with its link; cursors kept.
-bool NiveauParcourirMetaMatieres(uint32_t niveau, RappelNiveauMetaMatieres rappel, void* donnees);
+// The reference subjects of the current level, the shown ones first, each part in display order,
+// each made current with its link; cursors kept.
+bool NiveauParcourirMetaMatieres(RappelNiveauMetaMatieres rappel, void* donnees);
 uint32_t NiveauCompterMetaMatieres(uint32_t niveau);
 uint32_t NiveauCompterMetaMatieresAffichees(uint32_t niveau);
 void NiveauCollecterMetaMatieresAffichees(uint32_t niveau, std::vector<uint32_t>& metaMatieres);

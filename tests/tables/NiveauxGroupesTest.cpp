@@ -218,7 +218,7 @@ TEST_F(NiveauxGroupes, MetaMatieresDefautsOrdresEtLiensDeNiveau) {
         &ordre, 0, 100);
     EXPECT_EQ(ordre, (std::vector<std::string>{"OPTION=1", "MATHS=2"}));
 
-    // Level links: a duplicate pair refused, renumbering gives 1, 2, 3, the shown ones first.
+    // Level links: a duplicate pair refused, renumbering gives 1, 2, 3.
     ASSERT_TRUE(NiveauxTrouverParNom("3EME"));
     const uint32_t troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
     for (uint32_t m : {maths, lv2, option}) ASSERT_TRUE(CreerRelationNiveauMetaMatiere(troisieme, m));
@@ -233,8 +233,8 @@ TEST_F(NiveauxGroupes, MetaMatieresDefautsOrdresEtLiensDeNiveau) {
     ApresOrdreNiveauMetaMatiere.push_back([&](uint32_t) { ++suivis; });
     NiveauRenumeroterMetaMatieres(troisieme);
     std::vector<std::string> liens;
+    ASSERT_TRUE(NiveauxTrouverParNom("3EME"));
     NiveauParcourirMetaMatieres(
-        troisieme,
         [](void* d) {
             static_cast<std::vector<std::string>*>(d)->push_back(
                 MetaMatiereCourante().Nom.Texte() + "=" + std::to_string(RelationNiveauMetaMatiereCourante().Ordre) +
@@ -242,8 +242,9 @@ TEST_F(NiveauxGroupes, MetaMatieresDefautsOrdresEtLiensDeNiveau) {
             return false;
         },
         &liens);
-    EXPECT_EQ(liens, (std::vector<std::string>{"OPTION=1", "MATHS=2", "LV2=2 cach\xE9"}));
-    EXPECT_EQ(suivis, 2) << "OPTION's order changed (3 to 1) and MATHS's (40 to 2), not LV2's";
+    // Orders LV2 2, OPTION 3, MATHS 40 renumbered 1, 2, 3; the shown ones walked first.
+    EXPECT_EQ(liens, (std::vector<std::string>{"OPTION=2", "MATHS=3", "LV2=1 cach\xE9"}));
+    EXPECT_EQ(suivis, 3);
 
     // Purge: the unmodifiable LV2 and the linked ones stay; once unlinked, the modifiable ones go.
     ASSERT_TRUE(MetaMatieresCreer("LIBRE", "", 1));
