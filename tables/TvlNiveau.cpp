@@ -47,6 +47,7 @@ void DefinirIndex(TTableStockage* t) {
 std::unique_ptr<TUniteTable> Unite;
 
 uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+bool CourantModifiable() { return NiveauCourant().Modifiable != 0; }
 
 void CreerDefauts() {
     Niveau r;
@@ -121,7 +122,7 @@ bool NiveauxCreer(const std::string& nom, bool modifiable) {
 }
 
 bool NiveauRenommer(const std::string& nom) {
-    if (!NiveauEstModifiable()) {
+    if (!CourantModifiable()) {
         SignalerRefusServices("TvlNiveauNonModifiable");
         return false;
     }
@@ -132,7 +133,7 @@ bool NiveauRenommer(const std::string& nom) {
 }
 
 bool NiveauxModifier(const Niveau& r) {
-    if (!NiveauEstModifiable()) {
+    if (!CourantModifiable()) {
         SignalerRefusServices("TvlNiveauNonModifiable");
         return false;
     }
@@ -218,17 +219,20 @@ bool NiveauxParcourir(RappelNiveaux rappel, void* donnees) {
     return ParcourirNumeros(Unite->Table(), [&] { return rappel(donnees); });
 }
 
-bool NiveauEstModifiable() { return NiveauCourant().Modifiable != 0; }
+bool NiveauEstModifiable(uint32_t niveau) {
+    TPositionSauvee position(Unite->Table());
+    return niveau != 0 && StockageAllerAuRecord(Unite->Table(), niveau) && CourantModifiable();
+}
 
 bool NiveauEstUtilise() {
     const uint32_t numero = NumeroCourant();
     return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || CascadeNiveaux.Refuse(numero);
 }
 
-bool NiveauNonSupprimable() { return !NiveauEstModifiable() || NiveauEstUtilise(); }
+bool NiveauNonSupprimable() { return !CourantModifiable() || NiveauEstUtilise(); }
 
 bool NiveauSupprimer() {
-    if (!NiveauEstModifiable()) {
+    if (!CourantModifiable()) {
         SignalerRefusServices("TvlNiveauNiveauNonSupprimable");
         return false;
     }
@@ -249,7 +253,7 @@ bool NiveauxSupprimerSelection(std::vector<uint32_t>& ensemble) {
         TCrochetTable crochet;
         for (uint32_t numero : ensemble) {
             if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;
-            nonModifiable = nonModifiable || !NiveauEstModifiable();
+            nonModifiable = nonModifiable || !CourantModifiable();
             if (NiveauNonSupprimable() || !SupprimerCourant()) gardes.push_back(numero);
             else supprime = true;
         }

@@ -86,7 +86,8 @@ using RappelNiveaux = bool (*)(void* donnees);
 // Every level in record order, made current, until the callback answers True; cursor kept.
 bool NiveauxParcourir(RappelNiveaux rappel, void* donnees);
 
-bool NiveauEstModifiable();
+// The modifiable flag of the level (record number); False for none.
+bool NiveauEstModifiable(uint32_t niveau);
 // A class or a later subsystem (the marks history) uses the current level.
 bool NiveauEstUtilise();
 bool NiveauNonSupprimable();

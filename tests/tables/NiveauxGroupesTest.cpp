@@ -40,7 +40,9 @@ TEST_F(NiveauxGroupes, DefautsDesNiveauxEtDuGroupeSansNom) {
     EXPECT_EQ(NiveauxCompter(), 8u) << "the empty level is counted";
     ASSERT_TRUE(NiveauxTrouverParIdent(1));
     EXPECT_EQ(NiveauCourant().Nom.Longueur, 0);
-    EXPECT_FALSE(NiveauxParcourir([](void*) { return NiveauEstModifiable(); }, nullptr)) << "no default is modifiable";
+    EXPECT_FALSE(NiveauxParcourir([](void*) { return NiveauCourant().Modifiable != 0; }, nullptr)) << "no default is modifiable";
+    EXPECT_FALSE(NiveauEstModifiable(3));
+    EXPECT_FALSE(NiveauEstModifiable(0));
 
     std::string texte;
     ASSERT_TRUE(NiveauxTrouverParNom("3eme"));
