@@ -18,6 +18,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/UniteTable.h"
+#include "tables/UnitesServices.h"
 
 namespace tvl {
 
@@ -45,6 +46,7 @@ constexpr Module kModules[] = {
     {"Classes", InitialiserClasses, FinaliserClasses},
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
+    {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };

@@ -24,6 +24,9 @@
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/CrochetsServices.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ int main() {
     // base with other users).
     tvl::EstSuperviseurConnecte = [] { return true; };
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    // The pupils' table is not built here: pupil n has the Ident n + 1000.
+    tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
+    tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -168,6 +174,34 @@ int main() {
                 return false;
             });
             s << " cmm " << tvl::CorrespondancesMetaMatiereCompter();
+            reponse = s.str();
+        } else if (cmd == "groupe") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::GroupesCreer(Espaces(nom)) ? "ok" : "ko";
+        } else if (cmd == "appartenance") {
+            uint32_t eleve = 0;
+            std::string nom;
+            double debut = 0, fin = 0;
+            in >> eleve >> nom >> debut >> fin;
+            const uint32_t groupe = tvl::GroupeNumeroParIdent(tvl::GroupeIdentParNom(Espaces(nom)));
+            reponse = tvl::GroupeAjouterEleve(eleve, groupe, debut, fin) ? "ok" : "ko";
+        } else if (cmd == "appartenances") {
+            // "groups n name ... | pupil:group:first-last ..."
+            std::ostringstream s;
+            s << tvl::GroupesCompter();
+            tvl::UniteGroupes().Parcourir(2, [&] {
+                if (tvl::GroupeCourant().Nom.Longueur) s << ' ' << tvl::GroupeCourant().Nom.Texte();
+                return false;
+            });
+            s << " |";
+            tvl::UniteRelationsGroupeEleve().Parcourir(3, [&] {
+                const auto& r = tvl::RelationGroupeEleveCourante();
+                std::string nom;
+                tvl::GroupeDonnerNomDe(r.Groupe, nom);
+                s << ' ' << r.Eleve << ':' << nom << ':' << r.DateDebut << '-' << r.DateFin;
+                return false;
+            });
             reponse = s.str();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);

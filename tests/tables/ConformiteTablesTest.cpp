@@ -22,6 +22,14 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/EssaiServices.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
 
@@ -172,6 +180,94 @@ void DoublonCorrespondance(int i, void* m) {
     EchantillonCorrespondance(i, m);
     static_cast<CorrespondanceMetaMatiere*>(m)->Libelle.Affecter("LIBELL\xC9 " + std::to_string(i));
 }
+void EchantillonNiveau(int i, void* m) {
+    auto& r = *static_cast<Niveau*>(m);
+    r.Nom.Affecter("niveau " + std::to_string(i));
+    r.Modifiable = uint8_t(i % 2);
+    r.TexteInformatif.Affecter(std::string(size_t(40 * i), char('a' + i)));
+    r.TextePublie = uint8_t(i % 2);
+}
+void DoublonNiveau(int i, void* m) { static_cast<Niveau*>(m)->Nom.Affecter("NIVEAU " + std::to_string(i)); }
+void EchantillonGroupe(int i, void* m) {
+    auto& r = *static_cast<Groupe*>(m);
+    r.Nom.Affecter("groupe " + std::to_string(i));
+    r.GenrePeriodes = uint8_t(i % 4 + 1);
+}
+void DoublonGroupe(int i, void* m) { static_cast<Groupe*>(m)->Nom.Affecter("GROUPE " + std::to_string(i)); }
+void EchantillonMetaMatiere(int i, void* m) {
+    auto& r = *static_cast<MetaMatiere*>(m);
+    r.Nom.Affecter("m\xE9ta " + std::to_string(i));
+    r.Libelle.Affecter("libell\xE9 long " + std::to_string(i));
+    r.Modifiable = uint8_t(i % 2);
+    r.Couleur = 0x00102030u * uint32_t(i);
+    r.Ordre = i - 2;
+}
+void DoublonMetaMatiere(int i, void* m) { static_cast<MetaMatiere*>(m)->Nom.Affecter("M\xC9TA " + std::to_string(i)); }
+void EchantillonSousMatiere(int i, void* m) {
+    auto& r = *static_cast<SousMatiere*>(m);
+    r.Matiere = uint32_t(i % 2 + 1);
+    r.Libelle.Affecter("sous-mati\xE8re " + std::to_string(i));
+}
+void DoublonSousMatiere(int i, void* m) {
+    EchantillonSousMatiere(i, m);
+    static_cast<SousMatiere*>(m)->Libelle.Affecter("SOUS-MATI\xC8RE " + std::to_string(i));
+}
+void EchantillonLienNiveau(int i, void* m) {
+    auto& r = *static_cast<RelationNiveauMetaMatiere*>(m);
+    r.Niveau = uint32_t(i);
+    r.MetaMatiere = uint32_t(6 - i);
+    r.Ordre = i;
+    r.Affichee = uint8_t(i % 2);
+}
+void DoublonLienNiveau(int i, void* m) {
+    EchantillonLienNiveau(i, m);
+    static_cast<RelationNiveauMetaMatiere*>(m)->Ordre = 99;
+}
+void EchantillonService(int i, void* m) {
+    auto& r = *static_cast<Service*>(m);
+    r.Matiere = uint32_t(i);
+    r.Classe = uint32_t(i % 2);
+    r.Professeur = 2;
+    r.Groupe = uint32_t(i % 3);
+    r.Facultatif = uint8_t(i % 2);
+    r.AfficherSousMatieres = 1;
+    r.VolumeHoraire = uint32_t(i * 2);
+    r.OrdreDansReleve = -i;
+    r.Ordre = i;
+    r.SousOrdre = 10 * i;
+}
+void DoublonService(int i, void* m) {
+    EchantillonService(i, m);
+    static_cast<Service*>(m)->VolumeHoraire = 77;
+}
+void EchantillonAppartenance(int i, void* m) {
+    auto& r = *static_cast<RelationGroupeEleve*>(m);
+    r.Groupe = uint32_t(i);
+    r.Eleve = uint32_t(10 + i);
+    r.DateDebut = 46000 + i;
+    r.DateFin = 46100 + i;
+}
+void DoublonAppartenance(int i, void* m) {
+    EchantillonAppartenance(i, m);
+    static_cast<RelationGroupeEleve*>(m)->DateFin = 47000;
+}
+// The tables the records refer to: six groups, levels and reference subjects, and the classes,
+// subjects, teachers and pupils of the test.
+void PreparerServices() {
+    ReinitialiserCrochetsServices();
+    ClassesServices.Classes = essai::VoisineDecalee(".CLA");
+    ClassesServices.Matieres = essai::VoisineDecalee(".MAT");
+    ClassesServices.Professeurs = essai::VoisineDecalee(".PRO");
+    ClassesServices.Eleves = essai::VoisineDecalee(".ELE");
+    for (TUniteTable* u : {&UniteGroupes(), &UniteNiveaux(), &UniteMetaMatieres()})
+        if (!u->Table()) u->DefinirTable();
+    for (int k = 1; k <= 6; ++k) {
+        GroupesCreer("g" + std::to_string(k));
+        NiveauxCreer("n" + std::to_string(k), true);
+        MetaMatieresCreer("m" + std::to_string(k), "", 1);
+    }
+}
+void RendreServices() { ReinitialiserCrochetsServices(); }
 
 // A neighbouring table whose record n has the Ident n + 1000.
 TableVoisine Voisine(const char* tag) {
@@ -221,6 +317,13 @@ const Profil kProfils[] = {
     {".CLA", EchantillonClasse, DoublonClasse},
     {".MAT", EchantillonMatiere, DoublonMatiere},
     {".CMM", EchantillonCorrespondance, DoublonCorrespondance},
+    {".NIV", EchantillonNiveau, DoublonNiveau},
+    {".GRO", EchantillonGroupe, DoublonGroupe},
+    {".MTM", EchantillonMetaMatiere, DoublonMetaMatiere},
+    {".SSM", EchantillonSousMatiere, DoublonSousMatiere, PreparerServices, RendreServices},
+    {".RNM", EchantillonLienNiveau, DoublonLienNiveau, PreparerServices, RendreServices},
+    {".SER", EchantillonService, DoublonService, PreparerServices, RendreServices},
+    {".RGE", EchantillonAppartenance, DoublonAppartenance, PreparerServices, RendreServices},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -76,4 +76,28 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     EXPECT_EQ(c.Demander("matieres"), matieres);
 }
 
+// A group and a membership made on one station appear on the other; a membership added there
+// merges with it. (The ident counters of these stations are their own: new records come from A.)
+TEST(StationsTables, GroupesEtAppartenances) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    Station a, b;
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(a.Demander("groupe Latin"), "ok");
+    ASSERT_EQ(a.Demander("appartenance 3 Latin 46000 46010"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("appartenances"), "1 Latin | 3:Latin:46000-46010");
+    EXPECT_EQ(b.Demander("groupe LATIN"), "ko") << "the other station's group holds the name";
+    ASSERT_EQ(b.Demander("appartenance 3 Latin 46011 46020"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(a.Demander("groupe Grec"), "ok");
+    EXPECT_EQ(a.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+}
+
 } // namespace
