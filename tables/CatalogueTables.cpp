@@ -9,11 +9,24 @@
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlDepartement.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlOrdresRegimeEleve.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/TvlSMSType.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSurMatiere.h"
 
 namespace tvl {
 
@@ -226,6 +239,40 @@ void CoderOpaque(const void* m, uint8_t* d, const DescriptionTable& description)
     std::memcpy(d + 4, r + 8, description.TailleDisque - 4);
 }
 
+// The reference tables of people, places and messages; the regimes after the labels, whose hooks
+// they install.
+void InitialiserReferentiels() {
+    InitialiserCivilites();
+    InitialiserPays();
+    InitialiserEtablissements();
+    InitialiserRegimesEleve();
+    InitialiserOrdresRegimeEleve();
+    InitialiserDepartements();
+    InitialiserLieux();
+    InitialiserFilieres();
+    InitialiserMefs();
+    InitialiserSMSTypes();
+    InitialiserInformationsBase();
+    InitialiserSituations();
+    InitialiserSurMatieres();
+}
+
+void FinaliserReferentiels() {
+    FinaliserSurMatieres();
+    FinaliserSituations();
+    FinaliserInformationsBase();
+    FinaliserSMSTypes();
+    FinaliserMefs();
+    FinaliserFilieres();
+    FinaliserLieux();
+    FinaliserDepartements();
+    FinaliserOrdresRegimeEleve();
+    FinaliserRegimesEleve();
+    FinaliserEtablissements();
+    FinaliserPays();
+    FinaliserCivilites();
+}
+
 std::vector<std::unique_ptr<TUniteTable>> Substituts;
 std::vector<TUniteTable*> UnitesParPosition;
 
@@ -272,6 +319,7 @@ void InitialiserCatalogueTables() {
     InitialiserCategories();
     InitialiserChoixReponse();
     InitialiserJoursFeries();
+    InitialiserReferentiels();
     const struct {
         const char* Tag;
         TUniteTable& (*Unite)();
@@ -289,6 +337,18 @@ void InitialiserCatalogueTables() {
         {".ICA", UniteCategories},
         {".ILR", UniteChoixReponse},
         {".JFE", UniteJoursFeries},
+        {".CIV", UniteCivilites},
+        {".PAY", UnitePays},
+        {".ETA", UniteEtablissements},
+        {".RGM", UniteRegimesEleve},
+        {".DEP", UniteDepartements},
+        {".LIE", UniteLieux},
+        {".FIL", UniteFilieres},
+        {".MEF", UniteMefs},
+        {".STY", UniteSMSTypes},
+        {".IBA", UniteInformationsBase},
+        {".SIT", UniteSituations},
+        {".SRM", UniteSurMatieres},
     };
     for (const EntreeCatalogue& e : kOrdre) {
         TUniteTable* unite = nullptr;
@@ -306,6 +366,7 @@ void InitialiserCatalogueTables() {
 void FinaliserCatalogueTables() {
     UnitesParPosition.clear();
     while (!Substituts.empty()) Substituts.pop_back();
+    FinaliserReferentiels();
     FinaliserJoursFeries();
     FinaliserChoixReponse();
     FinaliserCategories();
