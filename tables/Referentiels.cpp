@@ -64,12 +64,11 @@ TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
         TPositionSauvee position(u.Table());
         return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
     };
-    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
+    t.IdentDe = [unite](uint32_t numero) {
         TUniteTable& u = unite();
-        if (!EnregistrementExiste(u, numero)) return 0;
-        TPositionSauvee position(u.Table());
-        StockageAllerAuRecord(u.Table(), numero);
-        return reinterpret_cast<const uint32_t*>(u.Tampon())[1];
+        uint32_t ident = 0;
+        SurEnregistrement(u, numero, [&] { ident = reinterpret_cast<const uint32_t*>(u.Tampon())[1]; });
+        return ident;
     };
     return t;
 }
@@ -78,6 +77,14 @@ bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero) {
     if (numero == 0 || !unite.Table()) return false;
     TPositionSauvee position(unite.Table());
     return StockageAllerAuRecord(unite.Table(), numero);
+}
+
+bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action) {
+    if (numero == 0 || !unite.Table()) return false;
+    TPositionSauvee position(unite.Table());
+    if (!StockageAllerAuRecord(unite.Table(), numero)) return false;
+    action();
+    return true;
 }
 
 bool ImportPartielEnCours(int numeroTable) {

@@ -60,6 +60,9 @@ struct UsageParEleves {
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 // The record exists (0 never does); cursor kept.
 bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero);
+// Runs the action with the record current, then puts the cursor back; False when the record does
+// not exist (the action is not run).
+bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action);
 
 // A partial import is running (whether the table was chosen or not).
 bool ImportPartielEnCours(int numeroTable);

@@ -104,10 +104,8 @@ bool CiviliteEstUtilisee() {
 }
 
 bool CiviliteEstCouple(uint32_t civilite) {
-    if (!CiviliteExiste(civilite)) return false;
-    TPositionSauvee position(Unite->Table());
-    StockageAllerAuRecord(Unite->Table(), civilite);
-    const std::string libelle = CiviliteCourante().Libelle.Texte();
+    std::string libelle;
+    if (!SurEnregistrement(*Unite, civilite, [&] { libelle = CiviliteCourante().Libelle.Texte(); })) return false;
     for (const char* couple : {"M. et Mme", "M. ou Mme", "M ou Mme", "M et Mme", "M,Mme", "M, Mme", "M.,Mme", "M., Mme"})
         if (libelle == couple) return true;
     return false;

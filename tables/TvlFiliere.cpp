@@ -93,8 +93,6 @@ void DefinirIndex(TTableStockage* t) {
 
 std::unique_ptr<TUniteTable> Unite;
 
-bool AllerA(uint32_t filiere) { return EnregistrementExiste(*Unite, filiere) && StockageAllerAuRecord(Unite->Table(), filiere); }
-
 } // namespace
 
 DescriptionTable DescriptionFilieres() {
@@ -150,20 +148,14 @@ bool FiliereEstUtiliseeParClasse() { return ReferenceTenue(ClassesFilieres.Class
 bool FiliereEstUtilisee() { return FiliereEstStandard() || FiliereEstUtiliseeParClasse(); }
 
 bool FiliereEstUtiliseeParHandle(uint32_t filiere) {
-    if (!Unite->Table()) return false;
-    TPositionSauvee position(Unite->Table());
-    return AllerA(filiere) && FiliereEstUtilisee();
+    bool utilisee = false;
+    SurEnregistrement(*Unite, filiere, [&] { utilisee = FiliereEstUtilisee(); });
+    return utilisee;
 }
 
 void SupprimerFiliere() { Unite->Supprimer(CM_SUPPRIMER_FILIERE); }
 
-bool SupprimerFiliereParHandle(uint32_t filiere) {
-    if (!Unite->Table()) return false;
-    TPositionSauvee position(Unite->Table());
-    if (!AllerA(filiere)) return false;
-    SupprimerFiliere();
-    return true;
-}
+bool SupprimerFiliereParHandle(uint32_t filiere) { return SurEnregistrement(*Unite, filiere, SupprimerFiliere); }
 
 void SupprimerFilieresDuTableau(std::vector<uint32_t>& ensemble) {
     if (ensemble.empty()) return;
@@ -235,9 +227,7 @@ void LireLibelleFiliereCourante(bool avecLibelle, std::string& texte) {
 void LireFiliereClasseCourante(bool avecLibelle, std::string& texte) {
     texte.clear();
     const uint32_t filiere = ClassesFilieres.FiliereClasseCourante ? ClassesFilieres.FiliereClasseCourante() : 0;
-    if (!Unite->Table()) return;
-    TPositionSauvee position(Unite->Table());
-    if (AllerA(filiere)) LireLibelleFiliereCourante(avecLibelle, texte);
+    SurEnregistrement(*Unite, filiere, [&] { LireLibelleFiliereCourante(avecLibelle, texte); });
 }
 
 void InitialiserFilieres() {

@@ -143,11 +143,8 @@ void FormaterLieu(std::string& texte) {
     texte.clear();
     if (!Unite->Table()) return;
     texte = LieuCourant().Libelle.Texte();
-    const uint32_t departement = LieuCourant().Departement;
-    if (!EnregistrementExiste(UniteDepartements(), departement)) return;
-    TPositionSauvee position(UniteDepartements().Table());
-    StockageAllerAuRecord(UniteDepartements().Table(), departement);
-    texte += " (" + DepartementCourant().Code.Texte() + ")";
+    SurEnregistrement(UniteDepartements(), LieuCourant().Departement,
+                      [&] { texte += " (" + DepartementCourant().Code.Texte() + ")"; });
 }
 
 void PurgerLieux() {

@@ -16,12 +16,7 @@ constexpr TParametreOrdre kParametres[] = {{"IdentRegime", "CARDINAL", tkInteger
 
 TOrdreModifierInternatRegimeEleve::TOrdreModifierInternatRegimeEleve(uint32_t regime) {
     uint32_t ident = 0;
-    TUniteTable& u = UniteRegimesEleve();
-    if (EnregistrementExiste(u, regime)) {
-        TPositionSauvee position(u.Table());
-        StockageAllerAuRecord(u.Table(), regime);
-        ident = RegimeEleveCourant().Ident;
-    }
+    SurEnregistrement(UniteRegimesEleve(), regime, [&] { ident = RegimeEleveCourant().Ident; });
     SetCardinal(0, ident);
 }
 

@@ -64,10 +64,9 @@ void ReinitialiserCriteres() {
 UsageParEleves Courants() { return {*Unite, ElevesRegimes.Courant, ".ELE"}; }
 
 uint8_t GenreDe(uint32_t regime) {
-    if (!EnregistrementExiste(*Unite, regime)) return 0;
-    TPositionSauvee position(Unite->Table());
-    StockageAllerAuRecord(Unite->Table(), regime);
-    return RegimeEleveCourant().Genre;
+    uint8_t genre = 0;
+    SurEnregistrement(*Unite, regime, [&] { genre = RegimeEleveCourant().Genre; });
+    return genre;
 }
 
 } // namespace

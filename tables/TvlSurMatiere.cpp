@@ -83,17 +83,13 @@ void RecupererLibelleSurMatiere(std::string& texte) { texte = SurMatiereCourante
 
 void RecupererLibelleSurMatiereNumero(uint32_t numero, std::string& texte) {
     texte.clear();
-    if (!EnregistrementExiste(*Unite, numero)) return;
-    TPositionSauvee position(Unite->Table());
-    StockageAllerAuRecord(Unite->Table(), numero);
-    texte = SurMatiereCourante().Libelle.Texte();
+    SurEnregistrement(*Unite, numero, [&] { RecupererLibelleSurMatiere(texte); });
 }
 
 uint32_t IdentSurMatiere(uint32_t numero) {
-    if (!EnregistrementExiste(*Unite, numero)) return 0;
-    TPositionSauvee position(Unite->Table());
-    StockageAllerAuRecord(Unite->Table(), numero);
-    return SurMatiereCourante().Ident;
+    uint32_t ident = 0;
+    SurEnregistrement(*Unite, numero, [&] { ident = SurMatiereCourante().Ident; });
+    return ident;
 }
 
 void InitialiserSurMatieres() {

@@ -432,6 +432,35 @@ TEST_F(Referentiels, Regimes) {
     EXPECT_EQ(SelectionRegimes, (std::vector<uint32_t>{0, 2}));
 }
 
+// The per-table files of a base being converted hold the layout of its own version: the regimes
+// were under another tag before 7.0, and their boarding byte meant nothing before 9.0.
+TEST_F(Referentiels, RegimesEnregistresSelonLaVersion) {
+    struct Cas {
+        VersionFichier Version;
+        bool Conversion;
+        const char* Tag;
+        uint8_t Internat;
+    } cas[] = {{{6, 5, 0, 0}, true, ".REG", 0}, {{8, 0, 0, 0}, true, ".RGM", 0}, {{6, 5, 0, 0}, false, ".RGM", 1},
+               {{9, 0, 1, 6}, true, ".RGM", 1}};
+    for (const Cas& c : cas) {
+        ReseauLibererRegistre();
+        VersionFichierLu = c.Version;
+        ConversionEnCours = c.Conversion;
+        RegimesEleveDeclarerTable();
+        const DescripteurTable* e = ReseauEntree(UniteRegimesEleve().IndexRegistre());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Tag, c.Tag);
+        std::vector<uint8_t> disque(44, 0);
+        disque[0] = 3;
+        disque[41] = 1;
+        RegimeEleve r{};
+        ASSERT_TRUE(RegimesEleveConvertirDepuisDisque(disque.data(), &r, 5, 0));
+        EXPECT_EQ(r.Internat, c.Internat) << c.Tag;
+        EXPECT_EQ(r.CleFichier, 5);
+    }
+    ReseauLibererRegistre();
+}
+
 TEST_F(Referentiels, OrdreInternat) {
     ASSERT_TRUE(CreerRegimeEleve("Interne", 3));
     RegimeEleve r = RegimeEleveCourant();
