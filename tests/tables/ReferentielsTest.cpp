@@ -3,6 +3,7 @@
 // queries.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -536,6 +537,74 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(SMSTypesCompter(), 2u);
     EXPECT_EQ(messages.back(), TraduireCleTable("TvlSMSTypeSuppressionImpossible") + "\r\n" +
                                    TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansAbsence"));
+}
+
+// The 188-byte record of a template of the current layout.
+std::vector<uint8_t> DisqueSMS(uint32_t ident, const std::string& libelle, uint8_t destinataire, const std::string& texte) {
+    std::vector<uint8_t> d(188, 0);
+    d[0] = uint8_t(ident);
+    d[4] = uint8_t(libelle.size());
+    std::memcpy(&d[5], libelle.data(), libelle.size());
+    d[25] = uint8_t(texte.size());
+    std::memcpy(&d[26], texte.data(), texte.size());
+    d[186] = destinataire;
+    d[187] = 1;
+    return d;
+}
+
+TEST_F(Referentiels, SMSTypesFusionnesParDestinataireEtLibelle) {
+    ASSERT_TRUE(CreerSMSType("Convocation", 2, 1, "ancien"));
+    std::vector<std::string> paires;
+    AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+        paires.push_back(std::to_string(t) + ":" + std::to_string(lu) + ">" + std::to_string(base));
+    };
+    FluxBaseMemoire partiel;
+    for (const auto& d : {DisqueSMS(30, "CONVOCATION", 2, "nouveau"), DisqueSMS(31, "Convocation", 3, "autre")})
+        partiel.Ecrire(d.data(), 188);
+    // A partial load that takes the templates pairs them; with differences in the absences it takes none.
+    EstTableSelectionnee = [](int n) { return n == 58; };
+    bool differences = true;
+    VieScolaireSMSTypes.DifferencesImportAbsences = [&] { return differences; };
+    SMSTypesCharger(partiel, 2);
+    EXPECT_EQ(SMSTypesCompter(), 1u);
+    differences = false;
+    partiel.Rembobiner();
+    SMSTypesCharger(partiel, 2);
+    EXPECT_EQ(paires, (std::vector<std::string>{"58:30>1", "58:31>2"}));
+    ASSERT_TRUE(ChercherSMSTypeParIdent(1));
+    EXPECT_EQ(SMSTypeCourant().Texte.Texte(), "ancien") << "a partial load pairs, it does not overwrite";
+    // An import from another base's per-table file: its first slot skipped, the found ones overwritten.
+    paires.clear();
+    FluxBaseMemoire fichier;
+    for (const auto& d : {DisqueSMS(0, "", 0, ""), DisqueSMS(40, "convocation", 2, "import\xE9"),
+                          DisqueSMS(41, "Rappel", 1, "rappel")})
+        fichier.Ecrire(d.data(), 188);
+    SMSTypesImporter(fichier);
+    EXPECT_EQ(paires, (std::vector<std::string>{"58:40>1", "58:41>3"}));
+    ASSERT_TRUE(ChercherSMSTypeParIdent(1));
+    EXPECT_EQ(SMSTypeCourant().Texte.Texte(), "import\xE9");
+    EXPECT_EQ(SMSTypeCourant().Libelle.Texte(), "convocation");
+    EXPECT_EQ(SMSTypesCompter(), 3u);
+}
+
+TEST_F(Referentiels, ModulesRetrouvesParLeursCodes) {
+    ASSERT_TRUE(CreerMef("247", "31122", "2NDE GT"));
+    EXPECT_FALSE(CreerMef("247", "31122", "2nde gt"));
+    EXPECT_EQ(UniteMefs().Compteur(), 1u);
+    // Right after the refusal the buffer holds the label tried: the codes find the module.
+    EXPECT_TRUE(MefsChercherParCodes("247", "31122"));
+    EXPECT_EQ(MefCourant().Ident, 1u);
+    MefCourant().Libelle.Affecter("autre");
+    EXPECT_FALSE(MefsChercherParCodes("247", "31122"));
+    ASSERT_TRUE(CreerMef("247", "31122", "2NDE GT bis")) << "the same codes with another label";
+    // Deleting a module takes its pupils' references and its links with it.
+    std::vector<std::string> retraits;
+    LiensMefs.Matieres.Retirer = [&](uint32_t m) { retraits.push_back("RMM" + std::to_string(m)); };
+    LiensMefs.Classes.Retirer = [&](uint32_t m) { retraits.push_back("RCM" + std::to_string(m)); };
+    LiensMefs.Eleves.Retirer = [&](uint32_t m) { retraits.push_back("ELE" + std::to_string(m)); };
+    SupprimerMefCourant();
+    EXPECT_EQ(retraits, (std::vector<std::string>{"RMM2", "RCM2", "ELE2"}));
+    EXPECT_EQ(MefsCompter(), 1u);
 }
 
 TEST_F(Referentiels, JournalDeLaBase) {
