@@ -175,7 +175,8 @@ void TUniteTable::DeclarerTable() {
     declaree_ = &DispositionDeclaree();
     const uint32_t taille = declaree_->Taille ? declaree_->Taille : static_cast<uint32_t>(tamponDisque_.size());
     indexRegistre_ =
-        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille), d_.Tag,
+        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
+                            declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
                             r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
@@ -204,6 +205,13 @@ const DispositionDisque& TUniteTable::DispositionDeclaree() const {
 }
 
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
+    const VersionFichier& a = d_.Apparition;
+    if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
+        !(EstTableNonSelectionnee && EstTableNonSelectionnee(d_.NumeroTable)) &&
+        !(EstTableSelectionnee && EstTableSelectionnee(d_.NumeroTable))) {
+        if (d_.CreerParDefaut) d_.CreerParDefaut();
+        return;
+    }
     if (nombre == 0) return;
     const DispositionDisque* disposition = DispositionLue();
     if (!disposition)
@@ -306,7 +314,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
     const bool ok = StockageStatut == 1;
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
-        MarquerBaseModifiee();
+        if (!d_.CreationSansMarque) MarquerBaseModifiee();
     } else {
         --Compteur();
     }
@@ -337,6 +345,11 @@ bool TUniteTable::Recrire() {
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
         MarquerBaseModifiee();
+    } else {
+        // The buffer shows the record as it stayed, not the refused value.
+        const int32_t statut = StockageStatut;
+        StockageAllerAuRecord(Table(), StockageNumeroRecordCourant(Table()));
+        StockageStatut = statut;
     }
     return ok;
 }

@@ -27,6 +27,12 @@
 #include "tables/CrochetsServices.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlSMSType.h"
 
 namespace {
 
@@ -53,6 +59,21 @@ std::string Acteurs() {
         for (char& c : nom)
             if (c == ' ') c = '_';
         s << ' ' << tvl::ActeurDossierCourant().Ident << ':' << nom;
+        return false;
+    });
+    return s.str();
+}
+
+// "n ident:text ..." of a table in Ident order, texts with '_' in place of spaces.
+std::string Liste(tvl::TUniteTable& unite, size_t decalage) {
+    std::ostringstream s;
+    s << unite.Compter();
+    unite.Parcourir(1, [&] {
+        const uint8_t* m = unite.Tampon() + decalage;
+        std::string texte(reinterpret_cast<const char*>(m + 1), m[0]);
+        for (char& c : texte)
+            if (c == ' ') c = '_';
+        s << ' ' << reinterpret_cast<const uint32_t*>(unite.Tampon())[1] << ':' << texte;
         return false;
     });
     return s.str();
@@ -203,6 +224,27 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "lieu") {
+            std::string libelle;
+            in >> libelle;
+            reponse = tvl::CreerLieu(0, 0, Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "lieux") {
+            reponse = Liste(tvl::UniteLieux(), offsetof(tvl::Lieu, Libelle));
+        } else if (cmd == "renommer_civilite") {
+            uint32_t ident = 0;
+            std::string libelle;
+            in >> ident >> libelle;
+            reponse = tvl::CivilitesTrouverParIdent(ident) && tvl::ModifierNomCivilite(Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "civilites") {
+            reponse = Liste(tvl::UniteCivilites(), offsetof(tvl::Civilite, Libelle));
+        } else if (cmd == "supprimer_sms") {
+            uint32_t ident = 0;
+            in >> ident;
+            const bool ok = tvl::ChercherSMSTypeParIdent(ident);
+            if (ok) tvl::SupprimerSMSType();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "sms") {
+            reponse = Liste(tvl::UniteSMSTypes(), offsetof(tvl::SMSType, Libelle));
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

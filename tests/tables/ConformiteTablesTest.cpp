@@ -16,9 +16,14 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlDepartement.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
@@ -30,6 +35,14 @@
 #include "tables/TvlRelationNiveauMetaMatiere.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationsInternet.h"
+#include "tables/TvlSMSType.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
 
@@ -47,6 +60,8 @@ struct Profil {
     // The tables a record refers to, in place for the test and given back after it.
     void (*Preparer)() = nullptr;
     void (*Rendre)() = nullptr;
+    // Creations leave the base unmarked.
+    bool SansMarqueALaCreation = false;
 };
 
 void EchantillonActeur(int i, void* m) {
@@ -73,7 +88,7 @@ void EchantillonPiece(int i, void* m) {
 }
 void EchantillonOpaque(int i, void* m) {
     auto* o = static_cast<uint8_t*>(m);
-    const uint32_t taille = UniteParTag(".SIT")->Description().TailleMemoire;
+    const uint32_t taille = UniteParTag(".ENV")->Description().TailleMemoire;
     for (uint32_t k = 8; k < taille; ++k) o[k] = static_cast<uint8_t>(i * 31 + k);
 }
 
@@ -295,11 +310,117 @@ void RendreRelations() {
 void PreparerChoix() { TableListesReponses = Voisine(".IEN"); }
 void RendreChoix() { TableListesReponses = VoisineAbsente(".IEN"); }
 
+// The reference tables of people, places and messages.
+std::string N(int i) { return std::to_string(i); }
+void EchantillonCivilite(int i, void* m) { static_cast<Civilite*>(m)->Libelle.Affecter("civ " + N(i)); }
+void DoublonCivilite(int i, void* m) { static_cast<Civilite*>(m)->Libelle.Affecter("CIV " + N(i)); }
+void EchantillonPays(int i, void* m) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Code.Affecter("C" + N(i));
+    r.Nom.Affecter("pays " + N(i));
+    r.Nationalite.Affecter("nationalit\xE9 " + N(i));
+}
+void DoublonPays(int i, void* m) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Nom.Affecter("PAYS " + N(i));
+    r.Nationalite.Affecter("autre");
+}
+void EchantillonEtablissement(int i, void* m) {
+    auto& r = *static_cast<Etablissement*>(m);
+    r.Code.Affecter("069000" + N(i));
+    r.Sigle.Affecter("LYC");
+    r.Nom.Affecter("nom " + N(i));
+    r.Lieu.Affecter("Lyon");
+}
+void DoublonEtablissement(int i, void* m) {
+    EchantillonEtablissement(i, m);
+    static_cast<Etablissement*>(m)->Nom.Affecter("NOM " + N(i));
+    static_cast<Etablissement*>(m)->Code.Affecter("autre");
+}
+void EchantillonRegime(int i, void* m) {
+    auto& r = *static_cast<RegimeEleve*>(m);
+    r.Libelle.Affecter("r\xE9gime " + N(i));
+    r.Genre = uint8_t(i % 4);
+    r.Internat = uint8_t(i % 2);
+}
+void DoublonRegime(int i, void* m) { static_cast<RegimeEleve*>(m)->Libelle.Affecter("R\xC9GIME " + N(i)); }
+void EchantillonFiliere(int i, void* m) {
+    auto& r = *static_cast<Filiere*>(m);
+    r.Genre = uint8_t(i % 3);
+    r.Libelle.Affecter("fili\xE8re " + N(i));
+    r.Libelle2.Affecter("second " + N(i));
+    r.Drapeau = 1;
+}
+void DoublonFiliere(int i, void* m) {
+    EchantillonFiliere(i, m);
+    static_cast<Filiere*>(m)->Libelle.Affecter("FILI\xC8RE " + N(i));
+}
+void EchantillonMef(int i, void* m) {
+    auto& r = *static_cast<Mef*>(m);
+    r.CodeFormation.Affecter("f" + N(i));
+    r.CodeSpecialite.Affecter("s" + N(i));
+    r.Libelle.Affecter("module " + N(i));
+}
+void DoublonMef(int i, void* m) {
+    auto& r = *static_cast<Mef*>(m);
+    r.CodeFormation.Affecter("F" + N(i));
+    r.CodeSpecialite.Affecter("S" + N(i));
+    r.Libelle.Affecter("MODULE " + N(i));
+}
+void EchantillonSMSType(int i, void* m) {
+    auto& r = *static_cast<SMSType*>(m);
+    r.Libelle.Affecter("sms " + N(i));
+    r.Texte.Affecter(std::string(150, char('a' + i)));
+    r.Destinataire = uint8_t(1 + i % 3);
+    r.GenreInfo = uint8_t(i % 2);
+}
+void DoublonSMSType(int i, void* m) {
+    EchantillonSMSType(i, m);
+    static_cast<SMSType*>(m)->Libelle.Affecter("SMS " + N(i));
+}
+void EchantillonDepartement(int i, void* m) {
+    auto& r = *static_cast<Departement*>(m);
+    r.Code.Affecter("d" + N(i));
+    r.Libelle.Affecter("d\xE9partement " + N(i));
+}
+void DoublonDepartement(int i, void* m) { static_cast<Departement*>(m)->Code.Affecter("D" + N(i)); }
+void EchantillonLieu(int i, void* m) {
+    auto& r = *static_cast<Lieu*>(m);
+    r.Departement = uint32_t(i % 2);
+    r.Pays = 1;
+    r.Libelle.Affecter("lieu " + N(i));
+}
+void DoublonLieu(int i, void* m) { static_cast<Lieu*>(m)->Libelle.Affecter("LIEU " + N(i)); }
+// The department and the country the places lie in.
+void PreparerLieux() {
+    DepartementsDefinirTable();
+    PaysDefinirTable();
+    CreerDepartement("69", "Rh\xF4ne");
+    CreerPays("100", "France", "Fran\xE7" "aise");
+}
+void EchantillonInformation(int i, void* m) {
+    auto& r = *static_cast<InformationBase*>(m);
+    r.Genre = uint8_t(i % 8);
+    r.Texte.Affecter(N(i * 11));
+    r.Date = 46000.5 + i;
+}
+void EchantillonSituation(int i, void* m) {
+    auto& r = *static_cast<Situation*>(m);
+    r.Code.Affecter(N(i));
+    r.Libelle.Affecter("situation " + N(i));
+}
+void DoublonSituation(int i, void* m) {
+    EchantillonSituation(i, m);
+    static_cast<Situation*>(m)->Libelle.Affecter("SITUATION " + N(i));
+}
+void EchantillonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("groupe " + N(i)); }
+void DoublonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("GROUPE " + N(i)); }
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
-    {".SIT", EchantillonOpaque, nullptr}, // a placeholder of known size
+    {".ENV", EchantillonOpaque, nullptr}, // a placeholder of known size
     {".AUP", EchantillonProfil, DoublonProfil},
     {".ENU", EchantillonEnumeration, DoublonEnumeration},
     {".IEV", EchantillonEvenement, nullptr},
@@ -324,6 +445,18 @@ const Profil kProfils[] = {
     {".RNM", EchantillonLienNiveau, DoublonLienNiveau, PreparerServices, RendreServices},
     {".SER", EchantillonService, DoublonService, PreparerServices, RendreServices},
     {".RGE", EchantillonAppartenance, DoublonAppartenance, PreparerServices, RendreServices},
+    {".CIV", EchantillonCivilite, DoublonCivilite},
+    {".PAY", EchantillonPays, DoublonPays},
+    {".ETA", EchantillonEtablissement, DoublonEtablissement},
+    {".RGM", EchantillonRegime, DoublonRegime},
+    {".FIL", EchantillonFiliere, DoublonFiliere},
+    {".MEF", EchantillonMef, DoublonMef},
+    {".STY", EchantillonSMSType, DoublonSMSType},
+    {".DEP", EchantillonDepartement, DoublonDepartement},
+    {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
+    {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
+    {".SIT", EchantillonSituation, DoublonSituation},
+    {".SRM", EchantillonSurMatiere, DoublonSurMatiere},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
@@ -407,8 +540,9 @@ TEST_P(Conformite, OrdreDuJournal) {
         GetParam().Doublon(3, d.data());
         EXPECT_FALSE(u->Creer(d.data(), u->Commande(1, 0)));
     }
+    const std::string creation = GetParam().SansMarqueALaCreation ? "V1 S0/0:n1 D1 |" : "V1 S0/0:n1 M D1 |";
     const std::string attendu =
-        "V1 S0/0:n1 M D1 | V1 S1/0:n1 M D1 | V1 S2/0:n1 M D1 | V1 S0/0:n1 M D1 |" +
+        creation + " V1 S1/0:n1 M D1 | V1 S2/0:n1 M D1 | " + creation +
         std::string(GetParam().Doublon ? " V1 D1 |" : "");
     EXPECT_EQ(journal.Texte(), attendu);
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
