@@ -31,28 +31,6 @@ void ReinitialiserCrochetsServices() {
     ApresOrdreNiveauMetaMatiere.clear();
 }
 
-TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
-    TableVoisine t;
-    t.Tag = unite().Description().Tag;
-    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
-        TUniteTable& u = unite();
-        if (ident == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
-    };
-    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
-        TUniteTable& u = unite();
-        if (numero == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
-    };
-    t.NumeroCourant = [unite]() -> uint32_t { return unite().Table() ? StockageNumeroRecordCourant(unite().Table()) : 0; };
-    t.SauverPosition = [unite] { unite().SauverPosition(); };
-    t.RestaurerPosition = [unite] { unite().RestaurerPosition(); };
-    t.AllerA = [unite](uint32_t numero) { return unite().Table() && StockageAllerAuRecord(unite().Table(), numero); };
-    return t;
-}
-
 void SignalerRefusServices(const std::string& cle) {
     if (ReseauAfficherMessage) ReseauAfficherMessage(TraduireCleTable(cle), "");
 }

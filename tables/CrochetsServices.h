@@ -69,8 +69,6 @@ extern std::vector<std::function<void(uint32_t relation)>> ApresOrdreNiveauMetaM
 
 void ReinitialiserCrochetsServices();
 
-// A neighbouring-table view of one of the units of this family (by record number and Ident).
-TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 
 // Shows a refusal of these tables to the user: the translation of the key.
 void SignalerRefusServices(const std::string& cle);

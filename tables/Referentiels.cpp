@@ -55,24 +55,6 @@ uint32_t UsageParEleves::CompterTenusDans(const std::vector<uint32_t>& liste) co
     return n;
 }
 
-TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
-    TableVoisine t;
-    t.Tag = unite().Description().Tag;
-    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
-        TUniteTable& u = unite();
-        if (!u.Table() || ident == 0) return 0;
-        TPositionSauvee position(u.Table());
-        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
-    };
-    t.IdentDe = [unite](uint32_t numero) {
-        TUniteTable& u = unite();
-        uint32_t ident = 0;
-        SurEnregistrement(u, numero, [&] { ident = reinterpret_cast<const uint32_t*>(u.Tampon())[1]; });
-        return ident;
-    };
-    return t;
-}
-
 bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero) {
     if (numero == 0 || !unite.Table()) return false;
     TPositionSauvee position(unite.Table());

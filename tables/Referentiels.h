@@ -56,8 +56,6 @@ struct UsageParEleves {
     uint32_t CompterTenusDans(const std::vector<uint32_t>& liste) const;
 };
 
-// Another unit of this folder seen as a neighbouring table: record numbers and Idents, cursor kept.
-TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 // The record exists (0 never does); cursor kept.
 bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero);
 // Runs the action with the record current, then puts the cursor back; False when the record does

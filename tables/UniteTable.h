@@ -262,4 +262,7 @@ void DecrireEnregistrement(DescriptionTable& d) {
     }                                                                                                        \
     bool Mot##ApresChargementFichiers(bool* suspendu) { return (unite).ApresChargementFichiers(suspendu); }
 
+// Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
+TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
+
 } // namespace tvl
