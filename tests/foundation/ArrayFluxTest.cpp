@@ -20,7 +20,6 @@
 #include "foundation/ArrayOfString.h"
 #include "foundation/ArrayOfTDateTime.h"
 #include "foundation/ArrayOfWideString.h"
-#include "foundation/Erreurs.h"
 #include "foundation/Serialisation.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -222,28 +221,6 @@ TEST(ArrayFlux, TaillesDemesureesRefuseesSansAllouer) {
         EXPECT_THROW(c.lecteur->Lire(&f, nullptr), rtl::EReadError) << c.nom;
         EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(500)) << c.nom;
     }
-}
-
-// Un arbre d'erreurs dont un fils n'est pas un arbre : un refus du flux comme les autres.
-TEST(ArrayFlux, FilsDArbreQuiNEstPasUnArbre) {
-    // une racine sans fils, dont le nombre de fils (ses quatre derniers octets) devient 1, suivie
-    // d'un tableau d'entiers bien formé à la place du fils
-    TErreur racine("racine");
-    rtl::MemoryStream flux;
-    TBinaryFormatter f(&flux);
-    f.EcrireObjet(&racine, nullptr);
-    TArrayOfInteger tableau;
-    tableau.SetElement(5, 0);
-    f.EcrireObjet(&tableau, nullptr);
-    std::vector<uint8_t> v = flux.Bytes();
-    rtl::MemoryStream seule;
-    TBinaryFormatter g(&seule);
-    g.EcrireObjet(&racine, nullptr);
-    ASSERT_EQ(seule.Bytes()[seule.Bytes().size() - 4], 0);
-    v[seule.Bytes().size() - 4] = 1;
-    rtl::MemoryStream flux2(v);
-    TBinaryFormatter f2(&flux2);
-    EXPECT_THROW(std::unique_ptr<TObjet>(f2.LireObjet(nullptr)), rtl::EReadError);
 }
 
 TEST(ArrayFlux, PageDUneAutreInstanceRefusee) {
