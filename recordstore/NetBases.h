@@ -61,6 +61,12 @@ extern bool TablesFixesLues; // the three tables exist (a bracket was opened onc
 int ChercherUtilisateur(const std::string& nom);
 
 extern std::string NomConnexion;         // this station, at most 9 characters
+// The name a station takes when none is set: unique per running program (a hash of the machine's
+// name, then the process number), so that two programs on one machine are two stations.
+std::string NomConnexionParDefaut();
+// A consultation: the station reads the base and writes none of its files; it is registered in
+// no users file, gets no notices and journals nothing.
+extern bool ReseauLectureSeule;
 extern std::string CodeUtilisateurCourant; // login code of the user, "SPR" for the supervisor
 extern bool ConnexionEtablie;
 extern bool AvisEmis;

@@ -87,6 +87,8 @@ int32_t ModeOuvertureReseau(int32_t mode);
 // name as given.
 std::string CheminReel(const std::string& chemin);
 bool FichierExiste(const std::string& chemin);
+// The size in bytes of a regular file, -1 when there is none.
+int64_t TailleFichier(const std::string& chemin);
 bool FichierEnLectureSeule(const std::string& chemin);
 bool SupprimerFichier(const std::string& chemin);
 // Renames over an existing destination, in one step.

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     QTemporaryDir donnees, reglages;
     setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
     setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
+    // Nobody clicks: a box that a test does not answer itself takes its default answer.
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
 #if TVL_TEST_LAYER >= 4
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);

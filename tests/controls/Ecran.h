@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/Surveillance.h"
 
 namespace tvl::test {
 
@@ -42,9 +43,11 @@ inline int CompterPixels(const QImage& img, const QRect& zone, const QColor& c) 
 }
 
 // Calls f with each new visible top-level window of type T, from the event loop, until stopped.
+// A scripted user: while it lives somebody answers the boxes, so they are shown.
 template <class T> class Repondeur {
 public:
     explicit Repondeur(std::function<void(T*)> f, int periode = 10) : f_(std::move(f)) {
+        vcl::DefinirSurveillance(vcl::Surveillance::Surveillee);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* t = dynamic_cast<T*>(w);
@@ -56,6 +59,7 @@ public:
         });
         timer_.start(periode);
     }
+    ~Repondeur() { vcl::DefinirSurveillance(vcl::Surveillance::SelonEnvironnement); }
 private:
     std::function<void(T*)> f_;
     QTimer timer_;

@@ -6,6 +6,8 @@
 
 #include "Ecran.h"
 #include "controls/VclDialogue.h"
+#include "foundation/Trace.h"
+#include "platform/vcl/Surveillance.h"
 
 namespace tvl {
 namespace {
@@ -64,7 +66,38 @@ TEST(Messages, EntreeEtEchapRepondentParLesBoutonsMarques) {
     }
 }
 
+// A run without anybody to click: no box waits, each question takes the answer of its marked
+// button, and the text reaches standard error and the trace.
+TEST(Messages, SansSurveillanceAucuneBoiteNAttend) {
+    DefinirSurveillance(Surveillance::SansSurveillance);
+    std::vector<std::string> trace;
+    TraceurParDefaut()->SurLigne = [&](TCustomTraceur*, const std::string& l) { trace.push_back(l); };
+    Repondeur<TVyxMessageForm> jamais([](TVyxMessageForm* f) {
+        ADD_FAILURE() << "une boîte s'est affichée";
+        f->SetModalResult(mrCancel);
+    });
+    DefinirSurveillance(Surveillance::SansSurveillance);
+    struct Cas {
+        uint8_t boutons;
+        int attendu;
+    };
+    for (const Cas& c : {Cas{mbOK, mrOk}, Cas{mbOui | mbNon, mrYes}, Cas{mbOK | mbAnnuler, mrOk},
+                         Cas{mbOui | mbNon | mbAnnuler, mrYes}, Cas{195, mrYes}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AfficherMessage(true, A("Base utilisée\\crlf\\Continuer ?"), "Titre", gmConfirmation, c.boutons), c.attendu);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Titre : Base utilisée\r\nContinuer ?"), std::string::npos) << err;
+    }
+    AfficherMessageTemporise("temporise", "", 60000, gmInformation, mbOK);
+    EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+    TraceurParDefaut()->SurLigne = nullptr;
+    DefinirSurveillance(Surveillance::SelonEnvironnement);
+    ASSERT_EQ(trace.size(), 6u);
+    EXPECT_NE(trace[1].find("[Oui]"), std::string::npos);
+}
+
 TEST(Messages, LeMessageTemporiseSeFermeSeul) {
+    DefinirSurveillance(Surveillance::Surveillee);
     std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage(A("bientôt fermé"), "", gmInformation, 150, nullptr, mbOui | mbNon));
     QElapsedTimer t;
     t.start();
@@ -75,6 +108,7 @@ TEST(Messages, LeMessageTemporiseSeFermeSeul) {
     AfficherMessageTemporise("par la file", "", 100, gmInformation, mbOK);
     EXPECT_GE(t.elapsed(), 90);
     EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+    DefinirSurveillance(Surveillance::SelonEnvironnement);
 }
 
 std::string Legende(uint8_t genre, uint8_t boutons) {
