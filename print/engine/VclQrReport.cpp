@@ -52,6 +52,17 @@ int32_t PetiteTaille(int32_t f) {
     return 1;
 }
 
+template <class T>
+std::unique_ptr<T> NouveauLibelle(report::Band* bande, const std::string& police, int32_t taille, vcl::TFontStyles style) {
+    auto l = std::make_unique<T>(bande);
+    vcl::TFont f;
+    f.SetName(police);
+    f.SetSize(taille);
+    f.SetStyle(style);
+    l->SetFont(f);
+    return l;
+}
+
 int32_t TailleMention(int32_t f) {
     if (f > 9) return 8;
     if (f > 3) return f - 3;
@@ -77,22 +88,10 @@ void TQRVCLReport::CreerEnteteEtPied() {
     LibererLibelles();
     const int32_t f = Font.Size() + ProportionFontBande;
     const int32_t petite = PetiteTaille(f);
-    const auto libelle = [this](report::Band* bande, int32_t taille, vcl::TFontStyles style, auto* vide) {
-        using T = std::remove_pointer_t<decltype(vide)>;
-        auto l = std::make_unique<T>(bande);
-        vcl::TFont police;
-        police.SetName(Font.Name());
-        police.SetSize(taille);
-        police.SetStyle(style);
-        l->SetFont(police);
-        return l;
-    };
-    report::Label* const pLibelle = nullptr;
-    report::ExpressionLabel* const pExpression = nullptr;
     double h = 0;
 
     // 1. Le titre, coupé tant qu'il déborde de la largeur entre les marges.
-    LibelleTitre = libelle(PageHeader(), f + 2, vcl::fsBold, pLibelle);
+    LibelleTitre = NouveauLibelle<report::Label>(PageHeader(), Font.Name(), f + 2, vcl::fsBold);
     LibelleTitre->AlignToBand = true;
     LibelleTitre->Align = report::Alignment::Center;
     if (ImprimeEnteteDePage) {
@@ -107,7 +106,7 @@ void TQRVCLReport::CreerEnteteEtPied() {
     }
 
     // 2. La date et le numéro de page.
-    ExpressionDatePage = libelle(PageHeader(), petite, 0, pExpression);
+    ExpressionDatePage = NouveauLibelle<report::ExpressionLabel>(PageHeader(), Font.Name(), petite, 0);
     ExpressionDatePage->SetTop(0);
     ExpressionDatePage->AlignToBand = true;
     ExpressionDatePage->Align = report::Alignment::RightJustify;
@@ -117,7 +116,7 @@ void TQRVCLReport::CreerEnteteEtPied() {
     if (ImprimeDate || ImprimeNumeroPage) h += ExpressionDatePage->Height();
 
     // 3. L'établissement.
-    LibelleEtablissement = libelle(PageHeader(), petite, 0, pLibelle);
+    LibelleEtablissement = NouveauLibelle<report::Label>(PageHeader(), Font.Name(), petite, 0);
     LibelleEtablissement->SetTop(0);
     LibelleEtablissement->Align = report::Alignment::LeftJustify;
     if (ImprimeEtablissement) {
@@ -126,7 +125,7 @@ void TQRVCLReport::CreerEnteteEtPied() {
     }
 
     // 4. Le nom de la base.
-    LibelleNomBase = libelle(PageHeader(), petite, 0, pLibelle);
+    LibelleNomBase = NouveauLibelle<report::Label>(PageHeader(), Font.Name(), petite, 0);
     LibelleNomBase->SetTop(0);
     LibelleNomBase->AlignToBand = true;
     LibelleNomBase->Align = report::Alignment::Center;
@@ -136,7 +135,7 @@ void TQRVCLReport::CreerEnteteEtPied() {
     }
 
     // 5. Le sous-titre.
-    LibelleSousTitre = libelle(PageHeader(), f + 1, vcl::fsBold | vcl::fsItalic, pLibelle);
+    LibelleSousTitre = NouveauLibelle<report::Label>(PageHeader(), Font.Name(), f + 1, vcl::fsBold | vcl::fsItalic);
     LibelleSousTitre->AlignToBand = true;
     LibelleSousTitre->Align = report::Alignment::LeftJustify;
     LibelleSousTitre->SetCaption(SousTitre);
@@ -150,13 +149,13 @@ void TQRVCLReport::CreerEnteteEtPied() {
 
     // 7. Le pied.
     double hauteurPied = 0;
-    LibellePied = libelle(PageFooter(), f, vcl::fsBold, pLibelle);
+    LibellePied = NouveauLibelle<report::Label>(PageFooter(), Font.Name(), f, vcl::fsBold);
     LibellePied->SetTop(0);
     if (ImprimePiedDePage) {
         LibellePied->SetCaption(TextePied);
         hauteurPied = LibellePied->Height();
     }
-    LibelleMention = libelle(PageFooter(), TailleMention(f), 0, pLibelle);
+    LibelleMention = NouveauLibelle<report::Label>(PageFooter(), Font.Name(), TailleMention(f), 0);
     LibelleMention->AlignToBand = true;
     LibelleMention->Align = report::Alignment::RightJustify;
     if (ImprimeCopyRight) {

@@ -162,6 +162,25 @@ TEST(Rapport, ProportionsEtCarreCentre) {
     EXPECT_EQ(r, vcl::Rect(40, 25, 80, 65));
 }
 
+TEST(Bande, FormesDesGraphes) {
+    vcl::TPoint point;
+    TQRVCLBande::CalculerPointOblique(vcl::Rect(0, 0, 100, 100), point, 0.06, 27);
+    EXPECT_EQ(point.X, 4);  // Ceil(tan 27 x 6)
+    EXPECT_EQ(point.Y, 94);
+
+    ImpressionEssai imp;
+    TQRVCLBande bande(imp.R.Detail(), &imp.R);
+    Feuille f(300, 300);
+    // Without a reference row the face stands on the rect's bottom: only the slanted top is filled.
+    bande.DessinerFaceBarre3D(f.canvas, vcl::Rect(100, 100, 200, 200), 0.5, 45, false, 0, vcl::clRed);
+    EXPECT_EQ(f.Pixel(175, 175), qRgb(255, 0, 0));
+    EXPECT_EQ(f.Pixel(120, 160), qRgb(255, 255, 255));
+    EXPECT_EQ(f.Pixel(150, 220), qRgb(255, 255, 255));
+    TQRVCLBande::DessinerParallelogramme(f.canvas, vcl::Rect(0, 250, 50, 300), {50, 250}, 45, vcl::clBlue);
+    EXPECT_EQ(f.Pixel(40, 290), qRgb(0, 0, 255));  // the lower edge shifted left by the height
+    EXPECT_EQ(f.Pixel(95, 290), qRgb(255, 255, 255));
+}
+
 // ---- Drawing toolbox --------------------------------------------------------------------------
 
 TEST(DessinImp, LesBordsSuiventLeursBits) {
