@@ -443,12 +443,13 @@ void EchecJournal(DescripteurTable& e) {
 
 } // namespace
 
+// a station whose memory no longer matches the files writes nothing more
+bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && !ConsultationForcee; }
+
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier) {
-    if (ReseauInactif || !ModeFichiersParTable) return;
+    if (!ReseauJournalActif()) return;
     DescripteurTable* e = ReseauEntree(indexTable);
     if (!e || !e->MemoireVersDisque || operation > kOperationSuppression) return;
-    // a station whose memory no longer matches the files writes nothing more
-    if (ConsultationForcee) return;
     if (!ReseauVerrouillerBase(true, 1)) {
         PasserEnConsultationForcee();
         return;
