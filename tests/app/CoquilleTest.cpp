@@ -225,7 +225,7 @@ TEST(BoucleCoquille, UnGestionnaireQuiLeveDonneUnMessageEtLaBoucleContinue) {
     };
     int tours = 0;
     vcl::TTimer minuterie;
-    minuterie.SetInterval(0);
+    minuterie.SetInterval(1);
     minuterie.OnTimer = [&](auto*) {
         if (++tours == 1) throw std::runtime_error("panne du gestionnaire");
         minuterie.SetEnabled(false);
