@@ -519,8 +519,10 @@ void InitialiserOuvertureBase() {
     ConstructionDepuisAnneePrecedente = false;
     BasesOuvertes.clear();
     IndiceBaseCourante = -1;
+    // The question about unsaved changes comes when a change is in memory only: never in
+    // consultation, and not for a change the journal has just written to its per-table file.
     MarquerBaseModifiee = [] {
-        if (ModeAcces == kAccesConsultation) return;
+        if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
         if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
     };
     InstallerCrochetsFichiers();

@@ -89,6 +89,9 @@ extern std::function<void()> ApresApplicationAvis;
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
 void ReseauDeverrouillerBase(bool forcer);
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+// True while each change is written to its per-table file as it is made: a change made now is on
+// disk once ReseauSignalerModification returns, and nothing is left for a save.
+bool ReseauJournalActif();
 void LibelleTypeModification(uint8_t operation, std::string& texte);
 void ReseauAppliquerAvisRecus();
 void ReseauAppliquerAvis(const AvisModification& avis);

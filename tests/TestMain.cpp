@@ -32,6 +32,9 @@
 #define TVL_AVEC_BASEFILE 1
 #include "basefile/ModulesBasefile.h"
 #endif
+#if TVL_TEST_LAYER >= 8
+#include "app/ModulesApp.h"
+#endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -65,6 +68,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef TVL_AVEC_BASEFILE
         tvl::ModulesBasefile(),
+#endif
+#if TVL_TEST_LAYER >= 8
+        tvl::ModulesApp(),
 #endif
     });
     const int rc = RUN_ALL_TESTS();

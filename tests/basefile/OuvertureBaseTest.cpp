@@ -87,7 +87,8 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     EXPECT_TRUE(BaseChargee());
     essai_base::Remplir(1);
     essai_base::Remplir(2);
-    EXPECT_TRUE(BaseModifiee());
+    // every change went to its table file as it was made: nothing is left for a save to carry
+    EXPECT_FALSE(BaseModifiee());
     const std::string avant = essai_base::Contenu();
     EnregistrerBase(0);
     EXPECT_FALSE(BaseModifiee());
