@@ -19,7 +19,7 @@ bool FinFichier = false;
 std::function<int(const char*, const std::string&)> PannesFichierSimulees;
 std::string CheminFichierProfils;
 FichierEnregistrements FichierProfils;
-std::function<void(FluxFichier*, const std::function<void()>&)> LireBaseUtilisateurs;
+std::function<bool(FluxFichier*, const std::function<void()>&)> LireBaseUtilisateurs;
 std::function<void(FluxFichier&)> EcrireBaseUtilisateurs;
 
 int PanneSimulee(const char* operation, const std::string& chemin) {
@@ -297,10 +297,12 @@ void EnregistrerFichierProfils() {
     flux.Vider();
 }
 
-void ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
+bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
     const bool ouvert = OuvrirFichierProfils(true, lectureSeule);
-    if (LireBaseUtilisateurs) LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
-    if (!lectureSeule) EnregistrerFichierProfils();
+    const bool lu = !LireBaseUtilisateurs || LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
+    // A damaged file is kept as it stands, for the administrator to look at or restore.
+    if (lu && !lectureSeule) EnregistrerFichierProfils();
+    return lu;
 }
 
 void InitialiserNetFile() {

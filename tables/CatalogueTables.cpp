@@ -1,22 +1,10 @@
 #include "tables/CatalogueTables.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "tables/ShortString.h"
-#include "tables/TvlActeursDossier.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlCategories.h"
-#include "tables/TvlChainesTexte.h"
-#include "tables/TvlChoixReponse.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCorrespondanceMetaMatiere.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlEvenements.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationsInternet.h"
 
 namespace tvl {
 
@@ -229,8 +217,19 @@ void CoderOpaque(const void* m, uint8_t* d, const DescriptionTable& description)
     std::memcpy(d + 4, r + 8, description.TailleDisque - 4);
 }
 
-std::vector<std::unique_ptr<TUniteTable>> Substituts;
-std::vector<TUniteTable*> UnitesParPosition;
+// By position: the unit registered for the tag, and the placeholder made when none is.
+struct Place {
+    TUniteTable* Inscrite = nullptr;
+    std::unique_ptr<TUniteTable> Substitut;
+};
+// Never destroyed: a unit left to the static destructors still finds the catalogue.
+std::vector<Place>& Places = *new std::vector<Place>;
+
+int PositionDuTag(const std::string& tag) {
+    for (const EntreeCatalogue& e : kOrdre)
+        if (tag == e.Tag) return e.Position;
+    return 0;
+}
 
 } // namespace
 
@@ -254,84 +253,49 @@ DescriptionTable DescriptionSubstitut(const EntreeCatalogue& e) {
 
 bool EstSubstitut(const TUniteTable& unite) { return unite.Description().Coder == CoderOpaque; }
 
+void InscrireUniteTable(const std::string& tag, TUniteTable& unite) {
+    const int position = PositionDuTag(tag);
+    // A tag outside the frozen order would shift every station's registry indexes: a fault of the build.
+    if (position == 0) std::abort();
+    Place& p = Places[position - 1];
+    p.Inscrite = &unite;
+    p.Substitut.reset();
+}
+
+void DesinscrireUniteTable(const TUniteTable& unite) {
+    for (Place& p : Places)
+        if (p.Inscrite == &unite) p.Inscrite = nullptr;
+}
+
 TUniteTable* UniteParPosition(int position) {
-    return position >= 1 && position <= int(UnitesParPosition.size()) ? UnitesParPosition[position - 1] : nullptr;
+    if (position < 1 || position > int(Places.size())) return nullptr;
+    Place& p = Places[position - 1];
+    if (p.Inscrite) return p.Inscrite;
+    if (!p.Substitut) {
+        p.Substitut = std::make_unique<TUniteTable>(DescriptionSubstitut(kOrdre[position - 1]));
+        p.Substitut->Initialiser();
+    }
+    return p.Substitut.get();
 }
 
 TUniteTable* UniteParTag(const std::string& tag) {
-    for (TUniteTable* u : UnitesParPosition)
-        if (u && u->Description().Tag == tag) return u;
-    return nullptr;
+    const int position = PositionDuTag(tag);
+    return position ? UniteParPosition(position) : nullptr;
 }
 
 void InitialiserCatalogueTables() {
-    InitialiserActeursDossier();
-    InitialiserFonctions();
-    InitialiserChainesTexte();
-    InitialiserAutorisationsProf();
-    InitialiserEnumerations();
-    InitialiserEvenements();
-    InitialiserRelationsInternet();
-    InitialiserCategories();
-    InitialiserChoixReponse();
-    InitialiserJoursFeries();
-    InitialiserClasses();
-    InitialiserMatieres();
-    InitialiserCorrespondancesMetaMatiere();
-    const struct {
-        const char* Tag;
-        TUniteTable& (*Unite)();
-    } construites[] = {
-        {".ADO", UniteActeursDossier},
-        {".FCT", UniteFonctions},
-        {".TLG", UniteChainesTexte},
-        {".AUP", UniteAutorisationsProf},
-        {".ENU", UniteEnumerations},
-        {".IEV", UniteEvenements},
-        {".IEC", [] () -> TUniteTable& { return UniteRelationsEvenementClasse().Unite; }},
-        {".IEG", [] () -> TUniteTable& { return UniteRelationsEvenementGroupe().Unite; }},
-        {".IEP", [] () -> TUniteTable& { return UniteRelationsEvenementProfesseur().Unite; }},
-        {".IRC", [] () -> TUniteTable& { return UniteRelationsInfoDiverseClasse().Unite; }},
-        {".ICA", UniteCategories},
-        {".ILR", UniteChoixReponse},
-        {".JFE", UniteJoursFeries},
-        {".CLA", UniteClasses},
-        {".MAT", UniteMatieres},
-        {".CMM", UniteCorrespondancesMetaMatiere},
-    };
-    for (const EntreeCatalogue& e : kOrdre) {
-        TUniteTable* unite = nullptr;
-        for (const auto& c : construites)
-            if (std::strcmp(c.Tag, e.Tag) == 0) unite = &c.Unite();
-        if (!unite) {
-            Substituts.push_back(std::make_unique<TUniteTable>(DescriptionSubstitut(e)));
-            unite = Substituts.back().get();
-            unite->Initialiser();
-        }
-        UnitesParPosition.push_back(unite);
-    }
+    Places.clear();
+    Places.resize(std::size(kOrdre));
 }
 
 void FinaliserCatalogueTables() {
-    UnitesParPosition.clear();
-    while (!Substituts.empty()) Substituts.pop_back();
-    FinaliserCorrespondancesMetaMatiere();
-    FinaliserMatieres();
-    FinaliserClasses();
-    FinaliserJoursFeries();
-    FinaliserChoixReponse();
-    FinaliserCategories();
-    FinaliserRelationsInternet();
-    FinaliserEvenements();
-    FinaliserEnumerations();
-    FinaliserAutorisationsProf();
-    FinaliserChainesTexte();
-    FinaliserFonctions();
-    FinaliserActeursDossier();
+    // Placeholders go last first, as they were made; the registered units belong to their own modules.
+    for (auto p = Places.rbegin(); p != Places.rend(); ++p) p->Substitut.reset();
+    Places.clear();
 }
 
 void PourChaqueTable(const std::function<void(TUniteTable&)>& action) {
-    for (TUniteTable* u : UnitesParPosition) action(*u);
+    for (int position = 1; position <= int(Places.size()); ++position) action(*UniteParPosition(position));
 }
 
 void DefinirTables() {

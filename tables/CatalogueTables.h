@@ -2,8 +2,9 @@
 // The catalogue of every record table of the base: its place in the single-file base, its tag, the
 // slot of its record count and ident counter. The record-file layer registers the tables in the
 // catalogue's order, so every station gives a table the same registry index: the order is a
-// protocol between stations and never changes. A table not built yet is a placeholder unit that
-// keeps its records as raw bytes and writes them back unchanged.
+// protocol between stations and never changes. The catalogue knows no unit: each unit registers
+// itself under its tag from its own folder's module start, and a position no unit registered is a
+// placeholder unit that keeps its records as raw bytes and writes them back unchanged.
 #include <functional>
 #include <span>
 #include <string>
@@ -23,7 +24,12 @@ std::span<const EntreeCatalogue> CatalogueTables();
 DescriptionTable DescriptionSubstitut(const EntreeCatalogue& entree);
 bool EstSubstitut(const TUniteTable& unite);
 
-// The unit of each table, once the catalogue is initialised.
+// Binds the unit to the tag's position; the tag must be one of the catalogue's. A later unit of the
+// same tag takes its place. A unit leaves the catalogue by itself when it is destroyed.
+void InscrireUniteTable(const std::string& tag, TUniteTable& unite);
+void DesinscrireUniteTable(const TUniteTable& unite);
+
+// The unit of each table, once the catalogue is initialised: the registered one, else a placeholder.
 TUniteTable* UniteParPosition(int position);
 TUniteTable* UniteParTag(const std::string& tag);
 void PourChaqueTable(const std::function<void(TUniteTable&)>& action);

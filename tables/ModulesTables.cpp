@@ -1,8 +1,37 @@
 #include "tables/ModulesTables.h"
 
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/ParametresUtilisateur.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
+#include "tables/TvlChainesTexte.h"
+#include "tables/TvlChoixReponse.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlDepartement.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlEvenements.h"
+#include "tables/TvlFiliere.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlInformationBase.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlOrdresRegimeEleve.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationsInternet.h"
+#include "tables/TvlSMSType.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
+#include "tables/UnitesServices.h"
 
 namespace tvl {
 
@@ -12,9 +41,40 @@ void InitialiserCrochets() {
     ReinitialiserReseauTables();
 }
 
+// The catalogue comes before the units, which register themselves into it as they start; the
+// relations of the agenda name the events table, so they come after it.
 constexpr Module kModules[] = {
     {"CrochetsTables", InitialiserCrochets, InitialiserCrochets},
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
+    {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
+    {"Fonctions", InitialiserFonctions, FinaliserFonctions},
+    {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},
+    {"AutorisationsProf", InitialiserAutorisationsProf, FinaliserAutorisationsProf},
+    {"Enumerations", InitialiserEnumerations, FinaliserEnumerations},
+    {"Evenements", InitialiserEvenements, FinaliserEvenements},
+    {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
+    {"Categories", InitialiserCategories, FinaliserCategories},
+    {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
+    {"JoursFeries", InitialiserJoursFeries, FinaliserJoursFeries},
+    {"Civilites", InitialiserCivilites, FinaliserCivilites},
+    {"Pays", InitialiserPays, FinaliserPays},
+    {"Etablissements", InitialiserEtablissements, FinaliserEtablissements},
+    {"RegimesEleve", InitialiserRegimesEleve, FinaliserRegimesEleve},
+    {"OrdresRegimeEleve", InitialiserOrdresRegimeEleve, FinaliserOrdresRegimeEleve},
+    {"Departements", InitialiserDepartements, FinaliserDepartements},
+    {"Lieux", InitialiserLieux, FinaliserLieux},
+    {"Filieres", InitialiserFilieres, FinaliserFilieres},
+    {"Mefs", InitialiserMefs, FinaliserMefs},
+    {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
+    {"Situations", InitialiserSituations, FinaliserSituations},
+    {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
+    {"Classes", InitialiserClasses, FinaliserClasses},
+    {"Matieres", InitialiserMatieres, FinaliserMatieres},
+    {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
+    {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
+    {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
+    {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };
 } // namespace
 

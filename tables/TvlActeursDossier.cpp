@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "tables/CatalogueTables.h"
+
 namespace tvl {
 
 namespace {
@@ -86,6 +88,7 @@ void SupprimerActeurDossier() { Unite->Supprimer(CM_SUPPRIMER_ACTEUR_DOSSIER); }
 void InitialiserActeursDossier() {
     Unite = std::make_unique<TUniteTable>(DescriptionActeursDossier());
     Unite->Initialiser();
+    InscrireUniteTable(".ADO", *Unite);
 }
 
 void FinaliserActeursDossier() { Unite.reset(); }

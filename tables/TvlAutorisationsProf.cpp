@@ -5,6 +5,7 @@
 
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -432,6 +433,7 @@ bool ProfesseurAUneAutorisation(uint32_t professeur) {
 void InitialiserAutorisationsProf() {
     Unite = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
     Unite->Initialiser();
+    InscrireUniteTable(".AUP", *Unite);
     ProfesseursAutorisations = {};
     ProfesseurConnecte = 0;
     ProfesseurConnecteEstProfPrincipal = false;

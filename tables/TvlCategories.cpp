@@ -13,6 +13,7 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -243,6 +244,7 @@ bool EcrireImageCategorie(uint32_t numero, FluxBaseMemoire& flux) {
 void InitialiserCategories() {
     Unite = std::make_unique<TUniteTable>(DescriptionCategories());
     Unite->Initialiser();
+    InscrireUniteTable(".ICA", *Unite);
     CategorieParDefaut = 0;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <set>
 
+#include "tables/CatalogueTables.h"
+
 namespace tvl {
 
 namespace {
@@ -201,6 +203,7 @@ uint32_t EnregistrerTexteChaine(uint32_t premier, const std::string& texte) {
 void InitialiserChainesTexte() {
     Unite = std::make_unique<TUniteTable>(DescriptionChainesTexte());
     Unite->Initialiser();
+    InscrireUniteTable(".TLG", *Unite);
 }
 
 void FinaliserChainesTexte() { Unite.reset(); }

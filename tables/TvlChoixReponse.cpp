@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -121,6 +122,7 @@ uint32_t ListeNombreChoix() { return CompterParcours(ListeParcourirChoix); }
 void InitialiserChoixReponse() {
     Unite = std::make_unique<TUniteTable>(DescriptionChoixReponse());
     Unite->Initialiser();
+    InscrireUniteTable(".ILR", *Unite);
     TableListesReponses = VoisineAbsente(".IEN");
 }
 

@@ -6,6 +6,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/TvlRelationsInternet.h"
@@ -1680,6 +1681,7 @@ void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nou
 void InitialiserClasses() {
     Unite = std::make_unique<TUniteTable>(DescriptionClasses());
     Unite->Initialiser();
+    InscrireUniteTable(".CLA", *Unite);
     for (auto [t, tag] : {std::pair{&NiveauxClasses, ".NIV"}, {&ProfesseursClasses, ".PRO"}, {&ExamensClasses, ".EXA"},
                           {&FilieresClasses, ".FIL"}, {&MaquettesReleveClasses, ".MRQ"}, {&MaquettesBulletinClasses, ".BUL"}})
         *t = VoisineAbsente(tag);

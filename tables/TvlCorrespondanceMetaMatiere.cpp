@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlMatieres.h"
 
@@ -222,6 +223,7 @@ bool CorrespondancesMetaMatiereConvertirApresChargement() {
 void InitialiserCorrespondancesMetaMatiere() {
     Unite = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
     Unite->Initialiser();
+    InscrireUniteTable(".CMM", *Unite);
     DBaseCorrespondances = {};
 }
 

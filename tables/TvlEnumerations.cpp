@@ -4,6 +4,7 @@
 
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -205,6 +206,7 @@ void EnumerationsConvertirRegimes() {
 void InitialiserEnumerations() {
     Unite = std::make_unique<TUniteTable>(DescriptionEnumerations());
     Unite->Initialiser();
+    InscrireUniteTable(".ENU", *Unite);
     ElevesEnumerations = {};
 }
 

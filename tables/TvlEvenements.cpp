@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tables/CatalogueTables.h"
 #include "tables/TvlRelationsInternet.h"
 
 namespace tvl {
@@ -142,6 +143,7 @@ bool SupprimerEvenementDe(uint32_t numero) {
 void InitialiserEvenements() {
     Unite = std::make_unique<TUniteTable>(DescriptionEvenements());
     Unite->Initialiser();
+    InscrireUniteTable(".IEV", *Unite);
 }
 
 void FinaliserEvenements() { Unite.reset(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -232,6 +233,7 @@ bool FonctionExiste(uint32_t numero) {
 void InitialiserFonctions() {
     Unite = std::make_unique<TUniteTable>(DescriptionFonctions());
     Unite->Initialiser();
+    InscrireUniteTable(".FCT", *Unite);
     FonctionTenueParUnAgent = nullptr;
 }
 

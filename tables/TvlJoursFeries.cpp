@@ -6,6 +6,7 @@
 
 #include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 
 namespace tvl {
 
@@ -254,6 +255,7 @@ bool JoursFeriesParcourir(RappelJourFerie rappel, void* donnees) {
 void InitialiserJoursFeries() {
     Unite = std::make_unique<TUniteTable>(DescriptionJoursFeries());
     Unite->Initialiser();
+    InscrireUniteTable(".JFE", *Unite);
     AnneeScolaireJoursFeries = nullptr;
 }
 

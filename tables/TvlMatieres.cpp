@@ -7,6 +7,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 
@@ -793,6 +794,7 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
 void InitialiserMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionMatieres());
     Unite->Initialiser();
+    InscrireUniteTable(".MAT", *Unite);
     MetaMatieresMatieres = VoisineAbsente(".MTM");
     MetaMatieresCrochets = {};
     ServicesMatieres = {};

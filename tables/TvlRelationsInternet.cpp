@@ -5,6 +5,8 @@
 
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlEvenements.h"
 
@@ -85,23 +87,6 @@ private:
     TableVoisine& t_;
 };
 
-// Shows the wait window with a counter for the life of the object when there is more than one member.
-class TAttente {
-public:
-    explicit TAttente(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
-        if (montree_) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), nombre);
-    }
-    void Decompter() {
-        if (montree_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
-    }
-    ~TAttente() {
-        if (montree_ && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
-    }
-
-private:
-    bool montree_;
-};
-
 std::vector<uint32_t> Valeurs(const LongSet& e) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
@@ -166,7 +151,7 @@ void TUniteRelations::CreerDuTableau(LongSet& ensemble, uint32_t a) {
     TCrochetTable crochet;
     const std::vector<uint32_t> copie = Valeurs(ensemble);
     LongSetVider(ensemble);
-    TAttente attente(static_cast<uint32_t>(copie.size()));
+    TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t b : copie) {
         if (B->Existe(b) && CreerDansCrochet(b, a)) LongSetAjouter(b, ensemble);
         attente.Decompter();
@@ -182,7 +167,7 @@ void TUniteRelations::SupprimerDuTableau(LongSet& ensemble) {
     TCrochetTable crochet;
     const std::vector<uint32_t> copie = Valeurs(ensemble);
     LongSetVider(ensemble);
-    TAttente attente(static_cast<uint32_t>(copie.size()));
+    TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t numero : copie) {
         if (StockageAllerAuRecord(Unite.Table(), numero)) Supprimer();
         attente.Decompter();
@@ -292,6 +277,7 @@ void InitialiserRelationsInternet() {
         Unites[i] = std::make_unique<TUniteRelations>(DescriptionRelationsInternet(kDefinitions[i].Tag), membres[i][0],
                                                       membres[i][1]);
         Unites[i]->Unite.Initialiser();
+        InscrireUniteTable(kDefinitions[i].Tag, Unites[i]->Unite);
     }
     Unites[3]->AvantSuppression = [] {
         if (SupprimerReponsesClasseInfoDiverse) SupprimerReponsesClasseInfoDiverse();

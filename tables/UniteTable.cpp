@@ -9,6 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -80,9 +81,18 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
 
 TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
 
-TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(NombreUnites) {
+namespace {
+// The first free rank: units come and go (placeholders give way to the units registered later).
+int RangLibre() {
+    for (int r = 0; r < NombreUnites; ++r)
+        if (!Unites[r]) return r;
     if (NombreUnites >= kMaxUnites) std::abort();
-    Unites[NombreUnites++] = this;
+    return NombreUnites++;
+}
+} // namespace
+
+TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
+    Unites[rang_] = this;
     uint32_t taille = std::max<uint32_t>(std::max(d_.TailleDisque, d_.TailleBase), 4);
     for (const DispositionDisque& d : d_.Dispositions) taille = std::max(taille, d.Taille);
     for (const DispositionDisque& d : d_.DispositionsBase) taille = std::max(taille, d.Taille);
@@ -90,9 +100,10 @@ TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(descriptio
 }
 
 TUniteTable::~TUniteTable() {
+    DesinscrireUniteTable(*this);
     Finaliser();
     Unites[rang_] = nullptr;
-    if (rang_ == NombreUnites - 1) --NombreUnites;
+    while (NombreUnites > 0 && !Unites[NombreUnites - 1]) --NombreUnites;
 }
 
 void TUniteTable::Initialiser() {
@@ -178,7 +189,8 @@ void TUniteTable::DeclarerTable() {
     declaree_ = &DispositionDeclaree();
     const uint32_t taille = declaree_->Taille ? declaree_->Taille : static_cast<uint32_t>(tamponDisque_.size());
     indexRegistre_ =
-        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille), d_.Tag,
+        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
+                            declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
                             r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
@@ -207,6 +219,13 @@ const DispositionDisque& TUniteTable::DispositionDeclaree() const {
 }
 
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
+    const VersionFichier& a = d_.Apparition;
+    if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
+        !(EstTableNonSelectionnee && EstTableNonSelectionnee(d_.NumeroTable)) &&
+        !(EstTableSelectionnee && EstTableSelectionnee(d_.NumeroTable))) {
+        if (d_.CreerParDefaut) d_.CreerParDefaut();
+        return;
+    }
     if (nombre == 0) return;
     const DispositionDisque* disposition = DispositionLue();
     if (!disposition)
@@ -309,7 +328,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
     const bool ok = StockageStatut == 1;
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
-        MarquerBaseModifiee();
+        if (!d_.CreationSansMarque) MarquerBaseModifiee();
     } else {
         --Compteur();
     }
@@ -340,6 +359,11 @@ bool TUniteTable::Recrire() {
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
         MarquerBaseModifiee();
+    } else {
+        // The buffer shows the record as it stayed, not the refused value.
+        const int32_t statut = StockageStatut;
+        StockageAllerAuRecord(Table(), StockageNumeroRecordCourant(Table()));
+        StockageStatut = statut;
     }
     return ok;
 }
@@ -367,6 +391,28 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     creer();
+}
+
+TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
+    TableVoisine t;
+    t.Tag = unite().Description().Tag;
+    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
+        TUniteTable& u = unite();
+        if (ident == 0 || !u.Table()) return 0;
+        TPositionSauvee position(u.Table());
+        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
+    };
+    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
+        TUniteTable& u = unite();
+        if (numero == 0 || !u.Table()) return 0;
+        TPositionSauvee position(u.Table());
+        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+    };
+    t.NumeroCourant = [unite]() -> uint32_t { return unite().Table() ? StockageNumeroRecordCourant(unite().Table()) : 0; };
+    t.SauverPosition = [unite] { unite().SauverPosition(); };
+    t.RestaurerPosition = [unite] { unite().RestaurerPosition(); };
+    t.AllerA = [unite](uint32_t numero) { return unite().Table() && StockageAllerAuRecord(unite().Table(), numero); };
+    return t;
 }
 
 } // namespace tvl

@@ -28,6 +28,8 @@ struct DispositionDisque {
     bool (*Decoder)(const uint8_t* disque, void* memoire, const DescriptionTable& d);
     // False for a layout only ever found in the single-file base, never in a per-table file.
     bool FichierTable = true;
+    // The per-table file's tag while this layout is registered, when it is not the table's.
+    const char* Tag = nullptr;
 };
 
 // Set while a record of a per-table file is decoded (some old layouts are read differently there),
@@ -53,9 +55,13 @@ struct DescriptionTable {
     uint32_t IndexNom = 0;                                    // second search of a transfer, 0: none
     uint32_t IndexCleFichier = 0;                             // 0: the last index
     void (*CreerParDefaut)() = nullptr;
+    // Files older than this version have no such table: its defaults are created in place of a read.
+    VersionFichier Apparition{0, 0, 0, 0};
     // True when the records of this load are to be consumed unread (a layout the table replaces by
     // its defaults, for instance).
     bool (*LectureIgnoree)() = nullptr;
+    // True for a table whose creations leave the base unmarked (a log of the base's own history).
+    bool CreationSansMarque = false;
     // False for a table whose records are never merged from a teacher's marks file.
     bool FusionEnTransfert = true;
     // True when a record read is not to be kept in the table: dropped, or handed to another table.
@@ -289,5 +295,8 @@ void DecrireEnregistrement(DescriptionTable& d) {
         return (unite).ConvertirVersDisque(memoire, disque, cle, mode);                                      \
     }                                                                                                        \
     bool Mot##ApresChargementFichiers(bool* suspendu) { return (unite).ApresChargementFichiers(suspendu); }
+
+// Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
+TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 
 } // namespace tvl

@@ -82,7 +82,7 @@ protected:
         a.Nom.Affecter("Assistant social");
         ASSERT_TRUE(CreerActeurDossier(a));
         ASSERT_NE(CreerTexteChaine(std::string(700, 'x') + " fin du texte"), 0u);
-        for (const char* tag : {".SIT", ".MEF", ".STY"}) {
+        for (const char* tag : {".ENV", ".DSP", ".TAF"}) {
             TUniteTable& u = *UniteParTag(tag);
             const uint32_t taille = u.Description().TailleDisque;
             std::vector<uint8_t> octets;
@@ -139,7 +139,7 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     EXPECT_FALSE(EchecChargement);
     EXPECT_EQ(FonctionsCompter(), 2u);
     EXPECT_EQ(ActeursDossierCompter(), 2u);
-    EXPECT_EQ(UniteParTag(".MEF")->Compter(), 2u);
+    EXPECT_EQ(UniteParTag(".DSP")->Compter(), 2u);
     EXPECT_EQ(Entete.Logo.size(), 6u);
     EXPECT_EQ(NombresEnregistrements[0][94], 2);
     EXPECT_EQ(NombresEnregistrements[0][53], 0);
@@ -184,10 +184,10 @@ TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
 TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     Remplir();
     auto o = Image();
-    // The two .SIT records: the second takes the first one's Ident.
-    const size_t position = DebutDeTable(".SIT");
+    // The two .ENV records: the second takes the first one's Ident.
+    const size_t position = DebutDeTable(".ENV");
     const auto debut = o.begin() + std::ptrdiff_t(position);
-    std::copy(debut, debut + 4, debut + 52);
+    std::copy(debut, debut + 4, debut + 96);
     const std::string chemin = Chemin("Double.TVL");
     EcrireTout(chemin, o);
     EXPECT_FALSE(LireFichierBase(chemin));

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,7 +38,7 @@ QString Modele() {
 }
 
 class Base : public ::testing::Test {
-protected:
+public:
     QTemporaryDir dossier{Modele()};
     std::vector<std::string> messages;
     std::optional<std::string> choix;
@@ -158,8 +160,21 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TrF("TvlConstVersionUlterieure"));
-    oui = false; // the missing-files question answered No
+    // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
+    int questions = 0;
+    DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, oui; };
+    oui = false;
+    messages.clear();
     EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CheminVerrou(Chemin("incomplet.TVL")))));
+    oui = true;
+    questions = 0;
+    const bool ouverte = OuvrirBase(Chemin("incomplet.TVL"), false);
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(ouverte || !messages.empty());
+    FermerBase();
 }
 
 // A base held by another program offers consultation: No gives up, Yes opens without a lock and
@@ -390,8 +405,44 @@ TEST(Crash, ChaqueEtapeDUnEnregistrement) {
 }
 
 // On a full disk the save fails, says so and keeps the last saved base whole; the changes stay
-// in memory, to be saved once there is room.
+// in memory, to be saved once there is room. `remplir` takes the room away once the base is saved.
+void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<void()>& remplir) {
+    ASSERT_TRUE(t.Creer(cible + "/b.TVL"));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    ASSERT_FALSE(BaseModifiee());
+    const std::string sauve = essai_base::Contenu();
+    remplir();
+    TUniteTable& u = *UniteParTag(".CDC");
+    std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
+    ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
+    for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
+    ModeFichiersParTable = true;
+    t.messages.clear();
+    EnregistrerBase(0);
+    EXPECT_TRUE(BaseModifiee());
+    ASSERT_FALSE(t.messages.empty());
+    EXPECT_EQ(t.messages.back(), TrF("TvlFichierEnregistrementEchoue"));
+    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
+    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
+    PannesFichierSimulees = nullptr;
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
+    EXPECT_EQ(essai_base::Contenu(), sauve);
+    FermerBase();
+}
+
+// The disk fills up under the save: every write fails as a full disk does.
 TEST_F(Base, DisquePlein) {
+    const std::string cible = dossier.path().toStdString();
+    VerifierDisquePlein(*this, cible, [] {
+        PannesFichierSimulees = [](const char* op, const std::string&) { return std::strcmp(op, "ecrire") == 0 ? ENOSPC : 0; };
+    });
+}
+
+// The same on a real small file system, where one can be mounted.
+TEST_F(Base, DisquePleinSurUnPetitSystemeDeFichiers) {
     QTemporaryDir point;
     const std::string cible = point.path().toStdString();
     if (::mount("tavelin-essai", cible.c_str(), "tmpfs", 0, "size=8m") != 0)
@@ -400,37 +451,16 @@ TEST_F(Base, DisquePlein) {
         std::string c;
         ~Demonter() { ::umount2(c.c_str(), MNT_DETACH); }
     } demonter{cible};
-    ASSERT_TRUE(Creer(cible + "/b.TVL"));
-    essai_base::Remplir(1);
-    EnregistrerBase(0);
-    ASSERT_FALSE(BaseModifiee());
-    const std::string sauve = essai_base::Contenu();
-    // fills the disk, then makes the tables far larger than what is left
-    {
+    VerifierDisquePlein(*this, cible, [&] {
+        // fills the disk, then leaves far less room than the tables will need
         QFile remplissage(QString::fromStdString(cible + "/remplissage"));
         ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly));
         const QByteArray bloc(4096, 'x');
         while (remplissage.write(bloc) == bloc.size()) {
         }
-    }
-    QFile::resize(QString::fromStdString(cible + "/remplissage"), QFile(QString::fromStdString(cible + "/remplissage")).size() - 200 * 1024);
-    TUniteTable& u = *UniteParTag(".CDC");
-    std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
-    ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
-    for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
-    ModeFichiersParTable = true;
-    messages.clear();
-    EnregistrerBase(0);
-    EXPECT_TRUE(BaseModifiee());
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), TrF("TvlFichierEnregistrementEchoue"));
-    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
-    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
-    FermerBase();
-    ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
-    EXPECT_EQ(essai_base::Contenu(), sauve);
-    FermerBase();
+        remplissage.close();
+        QFile::resize(remplissage.fileName(), remplissage.size() - 200 * 1024);
+    });
 }
 
 } // namespace

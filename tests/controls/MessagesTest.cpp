@@ -139,13 +139,32 @@ TEST(Messages, ImagesDesGenres) {
     for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple"}, Cas{gmConfirmation, mbOui | mbNon, "message-confirmation"},
                          Cas{gmConseil, mbOK | mbAnnuler, "message-conseil"}, Cas{gmInformation, mbOK, "message-information"},
                          Cas{gmAide, mbOui | mbNon | mbAnnuler, "message-aide"}, Cas{gmAlerte, 195, "message-alerte"}}) {
+        int vues = 0;
         Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
+            ++vues;
             test::SauverImage(f, c.nom);
+            // The buttons asked for, and only they, side by side within the box; the text on several lines.
+            TVyxMessageJPEG* m = ModeleMessage();
+            const std::pair<TVyxSpeedButton*, uint8_t> boutons[] = {{m->BtnOui, mbOui}, {m->BtnNon, mbNon},
+                                                                    {m->BtnAnnuler, mbAnnuler}, {m->BtnOK, mbOK},
+                                                                    {m->BtnOuiPourTous, mbOuiPourTous},
+                                                                    {m->BtnNonPourTous, mbNonPourTous}};
+            std::vector<QRect> places;
+            for (auto [b, bit] : boutons) {
+                EXPECT_EQ(b->isVisibleTo(f), (c.boutons & bit) != 0) << c.nom << " " << int(bit);
+                if (!b->isVisibleTo(f)) continue;
+                const QRect g(b->mapTo(f, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(f->rect().contains(g)) << c.nom;
+                for (const QRect& autre : places) EXPECT_FALSE(autre.intersects(g)) << c.nom;
+                places.push_back(g);
+            }
+            EXPECT_GT(m->LabelTexte->Height(), 2 * QFontMetrics(m->LabelTexte->font()).height()) << c.nom;
             f->SetModalResult(mrOk);
         });
         AfficherMessage(true, A("Le texte du message, assez long pour passer à la ligne dans la boîte de message : "
                                 "il dit ce qui se passe.\\crlf\\Et une seconde ligne."),
                         "Titre du message", c.genre, c.boutons);
+        EXPECT_EQ(vues, 1) << c.nom;
     }
 }
 

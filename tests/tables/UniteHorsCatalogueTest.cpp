@@ -1,0 +1,93 @@
+// A table unit written outside the tables folder: it registers itself under its tag, and the
+// catalogue binds it in place of the placeholder with no line of its own changed.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EssaiTables.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+using namespace tvl;
+
+namespace {
+
+struct PeriodeEssai {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<19> Nom;
+};
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<PeriodeEssai*>(m);
+    r.Ident = LireU32(d);
+    r.Nom.Lire(d + 4);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const PeriodeEssai*>(m);
+    EcrireU32(r.Ident, d);
+    r.Nom.Ecrire(d + 4);
+}
+
+DescriptionTable DescriptionPeriodesEssai() {
+    DescriptionTable d;
+    DecrireEnregistrement<PeriodeEssai>(d);
+    d.Tag = ".PER";
+    d.EmplacementCompteur = 32;
+    d.OctetCommande = 0x2E;
+    d.TailleDisque = 24;
+    d.Dispositions = {{{0, 0, 0, 0}, 24, Decoder}};
+    d.Coder = Coder;
+    return d;
+}
+
+// What the folder's module start of such a unit does.
+std::unique_ptr<TUniteTable> Unite;
+void InitialiserPeriodesEssai() {
+    Unite = std::make_unique<TUniteTable>(DescriptionPeriodesEssai());
+    Unite->Initialiser();
+    InscrireUniteTable(".PER", *Unite);
+}
+void FinaliserPeriodesEssai() { Unite.reset(); }
+
+} // namespace
+
+TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
+    ASSERT_TRUE(EstSubstitut(*UniteParTag(".PER")));
+    InitialiserPeriodesEssai();
+    EXPECT_EQ(UniteParTag(".PER"), Unite.get());
+    EXPECT_EQ(UniteParPosition(35), Unite.get());
+    int vues = 0;
+    PourChaqueTable([&](TUniteTable& u) { vues += &u == Unite.get(); });
+    EXPECT_EQ(vues, 1);
+
+    // Its records go through the catalogue's whole-base sequences and back.
+    essai::PreparerBase();
+    DefinirTables();
+    PeriodeEssai r;
+    Unite->InitialiserEnregistrement(&r);
+    r.Nom.Affecter("Trimestre 1");
+    ASSERT_TRUE(Unite->Creer(&r, Unite->Commande(1, 0)));
+    FluxBaseMemoire flux;
+    UniteParTag(".PER")->Enregistrer(flux, nullptr);
+    EXPECT_EQ(flux.Octets().size(), 24u);
+    LibererTables();
+    DefinirTables();
+    flux.Rembobiner();
+    UniteParPosition(35)->Charger(flux, 1);
+    ASSERT_EQ(Unite->Compter(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(Unite->Table(), 1));
+    EXPECT_EQ(Courant<PeriodeEssai>(*Unite).Nom.Texte(), "Trimestre 1");
+    essai::RendreBase();
+
+    FinaliserPeriodesEssai();
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".PER")));
+}
+
+TEST(UniteHorsCatalogue, UneUniteConstruiteResteASaPlace) {
+    EXPECT_FALSE(EstSubstitut(*UniteParTag(".JFE")));
+    EXPECT_EQ(UniteParTag(".XYZ"), nullptr);
+}
