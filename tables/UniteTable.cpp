@@ -65,6 +65,20 @@ constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
 } // namespace
 
+void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& traiter) {
+    LongSet copie{};
+    LongSetCopier(ensemble, copie);
+    LongSetVider(ensemble);
+    const bool visible = copie.Nombre > 1;
+    if (visible && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), copie.Nombre);
+    for (uint32_t i = 1; i <= copie.Nombre; ++i) {
+        if (visible && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+        if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);
+    }
+    if (visible && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    LongSetLiberer(copie);
+}
+
 TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
 
 namespace {

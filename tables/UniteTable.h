@@ -97,6 +97,11 @@ public:
     TCrochetTable& operator=(const TCrochetTable&) = delete;
 };
 
+// The changes of a set of records: the set is copied and emptied, then each record of the copy is
+// handed to `traiter`, which answers whether it goes back into the set. The wait counter with the
+// text of "TvlConstTraitementEnCours" counts them down when there are more than one.
+void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t numero)>& traiter);
+
 constexpr int kNombreNumerosTables = 152;
 // Registry index of each table, by table number; 0 when not registered.
 extern int32_t IndexRegistreTables[kNombreNumerosTables];
@@ -191,6 +196,35 @@ TUniteTable* UniteDeRang(int rang);
 inline bool ParcourirNumeros(TTableStockage* table, const std::function<bool()>& action) {
     if (!table) return false;
     return StockageParcourirAvecMethodes(table, 0, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
+}
+
+// Walks an index from its first entry, or from the entry the key in the buffer reaches, optionally
+// passing the entry reached, while `garder` answers True; calls `action` on the records `retenir`
+// accepts until it answers True. The next entry is found before the action runs, so the action may
+// move its record within the index. Cursor kept.
+template <class Garder, class Retenir, class Action>
+bool ParcourirIndex(TTableStockage* t, uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir,
+                    Action action) {
+    if (!t) return false;
+    TPositionSauvee position(t);
+    bool ok;
+    if (depuisCle) {
+        StockageChercherCle(t, index);
+        ok = StockageStatut > 0;
+    } else {
+        ok = StockageAllerAuPremier(t, index);
+    }
+    if (ok && sauterPremier) ok = StockageAllerAuSuivant(t, index);
+    while (ok && garder()) {
+        const uint32_t courant = StockageNumeroRecordCourant(t);
+        const bool suivant = StockageAllerAuSuivant(t, index);
+        const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(t) : 0;
+        StockageAllerAuRecord(t, courant);
+        if (retenir() && action()) return true;
+        if (!suivant) break;
+        ok = StockageAllerAuRecord(t, numeroSuivant);
+    }
+    return false;
 }
 
 // The number of records a walk of the family's form (callback, data) visits.

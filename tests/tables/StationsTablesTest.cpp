@@ -90,6 +90,7 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     EXPECT_EQ(c.Demander("ferie 46010"), "oui");
     EXPECT_EQ(c.Demander("classes"), classes);
     EXPECT_EQ(c.Demander("matieres"), matieres);
+    EXPECT_EQ(c.Demander("lieux"), "1 1:Saint-\xC9tienne");
 }
 
 // A group and a membership made on one station appear on the other; a membership added there
@@ -114,7 +115,6 @@ TEST(StationsTables, GroupesEtAppartenances) {
     Station c;
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(c.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
-    EXPECT_EQ(c.Demander("lieux"), "1 1:Saint-\xC9tienne");
     EXPECT_EQ(c.Demander("civilites"), a.Demander("civilites"));
     EXPECT_EQ(c.Demander("sms"), a.Demander("sms"));
 }
