@@ -224,7 +224,8 @@ bool TQRVCLReport::PreparerPages(uint32_t nombreLignes, bool recalculer) {
         LibererPages();
         return false;
     }
-    Pages.clear();
+    // Les pages d'une préparation précédente laisseraient leurs bandes porteuses, et des pages blanches.
+    LibererBandes();
     NombrePages = static_cast<int32_t>(nombreLignes / LignesParPage + (nombreLignes % LignesParPage ? 1 : 0));
     for (uint32_t i = 0; i < static_cast<uint32_t>(NombrePages); ++i) {
         PageEnCours = i + 1;
@@ -274,6 +275,10 @@ bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
 
 void TQRVCLReport::LibererPages() {
     LibererLibelles();
+    LibererBandes();
+}
+
+void TQRVCLReport::LibererBandes() {
     for (size_t i = Pages.size(); i-- > 0;) {
         if (Pages[i]->Porteuse) Pages[i]->Porteuse->SetHasChild(false);
         Pages[i]->Bande.reset();

@@ -127,6 +127,7 @@ public:
 private:
     void CreerEnteteEtPied();
     void LibererLibelles();
+    void LibererBandes();
     void CreerPage(uint32_t i);
     void Message(const char* cle);
 };

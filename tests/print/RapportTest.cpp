@@ -62,6 +62,17 @@ TEST(Rapport, DixLignesParPageDonnentLesPagesEtLesMessagesAttendus) {
     }
 }
 
+TEST(Rapport, UneNouvellePreparationRemplaceLesPagesDeLaPrecedente) {
+    ImpressionEssai imp(45);
+    imp.FixerLignesParPage(10);
+    ASSERT_TRUE(imp.Preparer());
+    imp.Lignes.resize(25);
+    ASSERT_TRUE(imp.Preparer());
+    ASSERT_TRUE(imp.R.Generate());
+    EXPECT_EQ(imp.R.RecordedPages().size(), 3u);
+    imp.R.LibererPages();
+}
+
 TEST(Rapport, PageTropPetiteOuSansColonneNePrepareRien) {
     for (uint8_t mode : {0, 2}) {
         SCOPED_TRACE(mode);
