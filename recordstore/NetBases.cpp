@@ -451,12 +451,12 @@ void EchecJournal(DescripteurTable& e) {
 } // namespace
 
 // a station whose memory no longer matches the files writes nothing more
-bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && ConnexionEtablie && !ConsultationForcee; }
+bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && !ConsultationForcee; }
 
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier) {
     // only the files of a base this station is connected to: a base read from a single file, or
     // one consulted, has no per-table files of its own to write
-    if (!ReseauJournalActif()) return;
+    if (!ReseauJournalActif() || !ConnexionEtablie) return;
     DescripteurTable* e = ReseauEntree(indexTable);
     if (!e || !e->MemoireVersDisque || operation > kOperationSuppression) return;
     if (!ReseauVerrouillerBase(true, 1)) {

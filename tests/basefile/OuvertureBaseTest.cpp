@@ -385,11 +385,16 @@ TEST_F(Base, CopieSavAuSixiemeEnregistrement) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.sav"))));
 }
 
-// Closing with unsaved changes: Cancel keeps the base open, Yes saves, No drops the changes.
+// Closing with unsaved changes: Cancel keeps the base open, Yes saves.
 TEST_F(Base, QuestionALaFermeture) {
     ASSERT_TRUE(Creer(Chemin("b.TVL")));
     EnregistrerBase(0);
+    // a change its table file already holds asks nothing; one held in memory only asks
+    CreerFonction("Ecrite", true);
+    EXPECT_FALSE(BaseModifiee());
+    ModeFichiersParTable = false;
     CreerFonction("Nouvelle", true);
+    ModeFichiersParTable = true;
     DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Annuler; };
     EXPECT_FALSE(FermerBaseApresConfirmation());
     EXPECT_TRUE(BaseChargee());
@@ -459,8 +464,9 @@ TEST(Consultation, DeuxProgrammesReels) {
         << erreurs;
     EXPECT_EQ(Empreintes(d.path()), avant);
 
+    // the holder's changes go to the table files as they are made: nothing is left in memory only
     tenant.write("remplir 4\nsauver\nfin\n");
-    EXPECT_EQ(LireLigne(tenant), "modifiee");
+    EXPECT_EQ(LireLigne(tenant), "ok");
     EXPECT_EQ(LireLigne(tenant), "ok");
     ASSERT_TRUE(tenant.waitForFinished(60000));
     EXPECT_EQ(tenant.exitCode(), 0);
