@@ -14,7 +14,6 @@
 #include "platform/PlatformModules.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/ModulesRecordstore.h"
-#include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
 
 namespace {
@@ -41,7 +40,6 @@ int main(int argc, char** argv) {
         tvl::FinaliserModules();
         return 1;
     }
-    tvl::TraduireCleTable = [](const std::string& cle) { return tvl::Traduire(cle); };
     std::fputs("Tavelin : la fenêtre principale n'est pas encore construite ; rien à afficher.\n", stderr);
     tvl::FinaliserModules();
     return 0;

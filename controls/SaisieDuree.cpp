@@ -208,8 +208,8 @@ bool SaisirDuree(QWidget* parent, const TRect& r, bool selectionTout, bool modeD
     e->OnInvalidEntry = [e](TObject*) {
         if (!e || e->MessageMontre) return;
         e->MessageMontre = true;
-        const std::string texte = Traduire("SaisieDureeL") + "  " + e->Afficher(e->MinValue) + " " +
-                                  Traduire("SaisieDureee") + " " + e->Afficher(e->MaxValue) + ".";
+        const std::string texte = TraduireCle("SaisieDureeL") + "  " + e->Afficher(e->MinValue) + " " +
+                                  TraduireCle("SaisieDureee") + " " + e->Afficher(e->MaxValue) + ".";
         AfficherMessage(true, texte, "", gmSimple, mbOK);
     };
     FinSaisie = 0;

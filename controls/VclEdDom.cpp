@@ -794,7 +794,7 @@ void TCustomPanelDomaine::Paint() {
                 c.Font.SetStyle(fsBold);
                 c.Font.SetSize(Font().Size() + 1);
                 c.Font.SetColor(clRed);
-                c.DrawText(Traduire("vcleddomS"), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                c.DrawText(TraduireCle("vcleddomS"), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             } else if (!croix && !croixSouple) {
                 c.Font.Assign(Font());
                 TRect t = r;

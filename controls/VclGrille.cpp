@@ -30,7 +30,7 @@ using namespace vcl;
 namespace {
 int64_t HorlogeParDefaut() { return QDateTime::currentMSecsSinceEpoch(); }
 
-[[noreturn]] void Erreur(const char* cle) { throw EInvalidListOperation(Traduire(cle)); }
+[[noreturn]] void Erreur(const char* cle) { throw EInvalidListOperation(TraduireCle(cle)); }
 
 // The single-line, numeric or picture entry field open, if any.
 TChampsSaisieCommun* ChampSimple() {

@@ -139,7 +139,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     LabelCalendrier->ParentFont = false;
     LabelCalendrier->Font().SetName("Arial");
     LabelCalendrier->Font().SetSize(8);
-    LabelCalendrier->SetCaption(Traduire("vclobdomC") + " ");
+    LabelCalendrier->SetCaption(TraduireCle("vclobdomC") + " ");
     LabelCalendrier->OnDblClick = [this](TObject*) {
         if (SurClickEditer) SurClickEditer(this);
     };
@@ -194,7 +194,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         b->Font().SetName("Arial");
         b->Font().SetSize(7);
         b->Font().SetColor(clBlack);
-        b->SetCaption(Traduire(cle));
+        b->SetCaption(TraduireCle(cle));
         b->Show();
         return b;
     };

@@ -161,7 +161,7 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
         zone->SetBevelOuter(TBevelCut::bvRaised);
         zone->SetBevelWidth(1);
         zone->SansRaccourci = true;
-        zone->SetCaption(Traduire("VCLZoneTexteZ") + " " + std::to_string(section));
+        zone->SetCaption(TraduireCle("VCLZoneTexteZ") + " " + std::to_string(section));
         zone->SetWidth(ZonePrincipale->Width());
         zone->SetHeight(8);
         PanneauxZone[section] = zone;

@@ -39,8 +39,6 @@ public:
 // Raises EChargementBase when the store refused the last insert of a load.
 void VerifierChargementBase(const std::string& tag);
 
-// The interface text of a key in the user's language.
-extern std::function<std::string(const std::string& cle)> TraduireCleTable;
 extern std::function<bool()> EstSuperviseurConnecte;
 // A partial import is running and the table (by table number) was not chosen.
 extern std::function<bool(int numeroTable)> EstTableNonSelectionnee;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -90,7 +91,7 @@ private:
 class TAttente {
 public:
     explicit TAttente(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
-        if (montree_) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), nombre);
+        if (montree_) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
     }
     void Decompter() {
         if (montree_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();

@@ -172,12 +172,12 @@ TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
         messages_.clear();
         EXPECT_FALSE(LireFichierBase(abime)) << compte;
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+        EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
     }
     messages_.clear();
     EXPECT_FALSE(LireFichierBase(Chemin("Absente.TVL")));
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierBaseNExistePas"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierBaseNExistePas"));
 }
 
 // A record the store refuses (two records with one Ident) stops the load and closes the base.
@@ -193,7 +193,7 @@ TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     EXPECT_FALSE(LireFichierBase(chemin));
     EXPECT_EQ(fermetures_, 1);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
 }
 
 TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
@@ -202,8 +202,8 @@ TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     EXPECT_FALSE(LireFichierBase(chemin));
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible") + "\r\n" + Traduire("TvlFichierLeFichier") +
-                                " 'Prof.TVL' " + Traduire("TvlFichierEstIssuDeVersionEnseignant"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +
+                                " 'Prof.TVL' " + TraduireCle("TvlFichierEstIssuDeVersionEnseignant"));
     EXPECT_EQ(Entete.ProfesseurConnecte, 0);
 }
 
@@ -253,7 +253,7 @@ TEST_F(FichierUniqueTest, EchecDEcritureGardeLaCopiePrecedente) {
         EXPECT_FALSE(EnregistrerFichierBase(chemin, false)) << apres;
         EXPECT_EQ(LireTout(chemin), avant) << apres;
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], Traduire("TvlFichierSauvegardeLecteurImpossible") + " 5 " + Traduire("TvlFichierTentatives"));
+        EXPECT_EQ(messages_[0], TraduireCle("TvlFichierSauvegardeLecteurImpossible") + " 5 " + TraduireCle("TvlFichierTentatives"));
         EXPECT_FALSE(fs::exists(Chemin("EcolSAV.$$$")));
     }
     FluxFichierBase::EchecEcritureApres = -1;
@@ -383,12 +383,12 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
         p();
     };
     ASSERT_TRUE(LireFichierBase(chemin));
-    EXPECT_EQ(texte, Traduire("TvlFichierLectureBase") + " Ecole.TVL");
+    EXPECT_EQ(texte, TraduireCle("TvlFichierLectureBase") + " Ecole.TVL");
     EXPECT_FALSE(DrapeauConversion);
     CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
     ASSERT_TRUE(LireFichierBase(chemin));
-    EXPECT_EQ(texte, Traduire("TvlFichierConversionBase") + " Ecole.TVL " + Traduire("TvlFichierde") + " 9.0.1 " +
-                         Traduire("TvlFichieren") + " 9.0.1");
+    EXPECT_EQ(texte, TraduireCle("TvlFichierConversionBase") + " Ecole.TVL " + TraduireCle("TvlFichierde") + " 9.0.1 " +
+                         TraduireCle("TvlFichieren") + " 9.0.1");
     EXPECT_TRUE(DrapeauConversion);
     EXPECT_TRUE(DrapeauMajuscule);
     ReseauPatienterPendantProcedure = ancien;

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -157,7 +158,7 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_FALSE(OuvrirBase(Chemin("futur.TVL"), false));
     EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TrF("TvlConstVersionUlterieure"));
+    EXPECT_EQ(messages[0], TraduireCle("TvlConstVersionUlterieure"));
     oui = false; // the missing-files question answered No
     EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
 }
@@ -276,7 +277,7 @@ TEST_F(Base, CibleEnLectureSeuleRefusee) {
     messages.clear();
     EXPECT_FALSE(EnregistrerBaseSous({}));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(TrF("TvlFichierLectureSeule")), std::string::npos);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlFichierLectureSeule")), std::string::npos);
     EXPECT_EQ(EntreeCourante()->NomFichier, "a.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
@@ -423,7 +424,7 @@ TEST_F(Base, DisquePlein) {
     EnregistrerBase(0);
     EXPECT_TRUE(BaseModifiee());
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), TrF("TvlFichierEnregistrementEchoue"));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFichierEnregistrementEchoue"));
     const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
     EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
     DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };

@@ -247,7 +247,7 @@ TEST_F(Selection, Disposition) {
     p->SetFenetreOrigineWidth(90);
     EXPECT_EQ(p->PanelOrigine->Width(), 90);
     EXPECT_EQ(p->PanelBoutons->Left(), 1 + 90);
-    EXPECT_EQ(Traduire("VCLSelecT"), "Tous");
+    EXPECT_EQ(TraduireCle("VCLSelecT"), "Tous");
     EXPECT_EQ(p->BtnAucun->Caption(), "Aucun");
 }
 
