@@ -171,6 +171,32 @@ TEST_F(ChoixPeriode, ModesTroisEtQuatre) {
     test::SauverImage(&hote, "choix-periode-mode4");
 }
 
+TEST_F(ChoixPeriode, ModesCinqEtSix) {
+    f->FixerModeListe(5);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Ann\xE9" "e compl\xE8te", "1er trimestre", "2e trimestre",
+                                                 "3e trimestre"}))
+        << "only the schemes of the classes";
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 1);
+    Choisir(3);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
+    Choisir(0);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 1);
+
+    f->FixerModeListe(6);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"P\xE9riode standard", "* Bac blanc", "* Brevet blanc",
+                                                 "* Hors p\xE9riode"}));
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 0);
+    Choisir(2);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 4);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 8u) << "the mock brevet";
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 2);
+    Choisir(0);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 1u);
+    test::SauverImage(&hote, "choix-periode-mode6");
+}
+
 // Docking again is ignored; undocked, the form goes to the open-form registry, and docking once
 // more frees it and makes a new one.
 TEST_F(ChoixPeriode, UneSeuleInstance) {
