@@ -145,19 +145,33 @@ void AjusterBornesPeriodes(bool journalise) {
     });
 }
 
-void CalculerDebutSemaineAnnee() {
-    const CalendrierBase c = LireCalendrier();
+namespace {
+// The year's first date moved back to the first weekday of the grid. Six steps back reach every
+// weekday: a damaged first weekday stops there.
+double Origine(const CalendrierBase& c) {
     double origine = std::trunc(c.PremierJour);
-    // Six steps back reach every weekday: a damaged first weekday stops there.
     for (int pas = 0; pas < 6; ++pas) {
         if (JourDeLaSemaine(origine) == c.PremierJourSemaine) break;
         origine -= 1;
     }
+    return origine;
+}
+} // namespace
+
+void CalculerDebutSemaineAnnee() {
+    const CalendrierBase c = LireCalendrier();
+    const double origine = Origine(c);
     FixerOrigineGrille(origine);
     if (origine + 363 < c.DernierJour) ModifierDateFinAnnee(origine + 363);
 }
 
-double OrigineGrille() { return Origines[NumeroBaseCourante]; }
+// Until it is computed for the base, the origin follows the year's first date.
+double OrigineGrille() {
+    const double o = Origines[NumeroBaseCourante];
+    if (o != 0) return o;
+    const CalendrierBase c = LireCalendrier();
+    return c.PremierJour > 0 ? Origine(c) : 0;
+}
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 void InitialiserCalendrierPeriodes() {

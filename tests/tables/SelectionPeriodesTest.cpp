@@ -148,6 +148,11 @@ TEST_F(Calendrier, OrigineDeLaGrille) {
     EcrireCalendrier(cal);
     CalculerDebutSemaineAnnee();
     EXPECT_EQ(LireCalendrier().DernierJour, OrigineGrille() + 363) << "a year is cut to 52 weeks";
+    FixerOrigineGrille(0);
+    cal = LireCalendrier();
+    cal.PremierJour = D(2024, 9, 4);
+    EcrireCalendrier(cal);
+    EXPECT_EQ(T(OrigineGrille()), "02/09/2024") << "not computed yet: it follows the first date";
 }
 
 TEST_F(Calendrier, SelectionDUnePeriode) {
