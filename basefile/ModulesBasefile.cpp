@@ -1,5 +1,6 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/CalendrierEntete.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -13,6 +14,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
+    {"CalendrierEntete", InitialiserCalendrierEntete, FinaliserCalendrierEntete},
     {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
     {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
     {"CrochetsOuverture", ReinitialiserCrochetsOuverture, ReinitialiserCrochetsOuverture},

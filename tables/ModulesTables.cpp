@@ -1,9 +1,13 @@
 #include "tables/ModulesTables.h"
 
 #include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/LibellesHeures.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/FiltresVieScolaire.h"
 #include "tables/ParametresUtilisateur.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
@@ -25,9 +29,11 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlOrdresRegimeEleve.h"
 #include "tables/TvlPays.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
+#include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
@@ -73,6 +79,12 @@ constexpr Module kModules[] = {
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
     {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
+    {"Periodes", InitialiserPeriodes, FinaliserPeriodes},
+    {"CalendrierPeriodes", InitialiserCalendrierPeriodes, FinaliserCalendrierPeriodes},
+    {"SelectionPeriodes", InitialiserSelectionPeriodes, FinaliserSelectionPeriodes},
+    {"LibellesHeures", InitialiserLibellesHeures, FinaliserLibellesHeures},
+    {"VieScolaire", InitialiserVieScolaire, FinaliserVieScolaire},
+    {"Sequences", InitialiserSequences, FinaliserSequences},
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };

@@ -1,6 +1,7 @@
 #include "tables/TvlRelationsInternet.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "objectdb/Traduction.h"
@@ -30,9 +31,11 @@ struct Definition {
     uint8_t Octet;
 };
 constexpr Definition kDefinitions[] = {
-    {".IEC", 133, 134, 0x80}, {".IEG", 134, 135, 0x81}, {".IEP", 135, 136, 0x82}, {".IRC", 114, 114, 0x78}};
+    {".IEC", 133, 134, 0x80}, {".IEG", 134, 135, 0x81}, {".IEP", 135, 136, 0x82}, {".IRC", 114, 114, 0x78},
+    {".RGC", 47, 44, 0x36}};
+constexpr int kNombreUnites = int(std::size(kDefinitions));
 
-std::unique_ptr<TUniteRelations> Unites[4];
+std::unique_ptr<TUniteRelations> Unites[kNombreUnites];
 TableVoisine TableEvenements;
 
 TUniteRelations* ParTag(const std::string& tag) {
@@ -220,6 +223,7 @@ void TUniteRelations::SupprimerRelationsDeA(uint32_t a) {
 }
 
 TUniteRelations& UniteRelationsEvenementClasse() { return *Unites[0]; }
+TUniteRelations& UniteRelationsGroupesClasses() { return *Unites[4]; }
 TUniteRelations& UniteRelationsEvenementGroupe() { return *Unites[1]; }
 TUniteRelations& UniteRelationsEvenementProfesseur() { return *Unites[2]; }
 TUniteRelations& UniteRelationsInfoDiverseClasse() { return *Unites[3]; }
@@ -270,11 +274,12 @@ void InitialiserRelationsInternet() {
     TableProfesseursInternet = VoisineAbsente(".PRO");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
     SupprimerReponsesClasseInfoDiverse = nullptr;
-    TableVoisine* membres[4][2] = {{&TableEvenements, &TableClassesInternet},
-                                   {&TableEvenements, &TableGroupesInternet},
-                                   {&TableEvenements, &TableProfesseursInternet},
-                                   {&TableInfosDiversesInternet, &TableClassesInternet}};
-    for (int i = 0; i < 4; ++i) {
+    TableVoisine* membres[kNombreUnites][2] = {{&TableEvenements, &TableClassesInternet},
+                                               {&TableEvenements, &TableGroupesInternet},
+                                               {&TableEvenements, &TableProfesseursInternet},
+                                               {&TableInfosDiversesInternet, &TableClassesInternet},
+                                               {&TableGroupesInternet, &TableClassesInternet}};
+    for (int i = 0; i < kNombreUnites; ++i) {
         Unites[i] = std::make_unique<TUniteRelations>(DescriptionRelationsInternet(kDefinitions[i].Tag), membres[i][0],
                                                       membres[i][1]);
         Unites[i]->Unite.Initialiser();
@@ -286,7 +291,7 @@ void InitialiserRelationsInternet() {
 }
 
 void FinaliserRelationsInternet() {
-    for (int i = 3; i >= 0; --i) Unites[i].reset();
+    for (int i = kNombreUnites - 1; i >= 0; --i) Unites[i].reset();
 }
 
 } // namespace tvl

@@ -1,7 +1,8 @@
 #pragma once
-// The four relation tables of the web publication: an agenda event to classes, to groups and to
-// teachers, and an information item to classes. One family: the same record, indexes and
-// routines, each with its own tag, numbers and commands.
+// The relation tables of two members: for the web publication an agenda event to classes, to
+// groups and to teachers, and an information item to classes; and a group to the classes its
+// pupils are drawn from. One family: the same record, indexes and routines, each with its own
+// tag, numbers and commands.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -62,6 +63,7 @@ TUniteRelations& UniteRelationsEvenementClasse();
 TUniteRelations& UniteRelationsEvenementGroupe();
 TUniteRelations& UniteRelationsEvenementProfesseur();
 TUniteRelations& UniteRelationsInfoDiverseClasse();
+TUniteRelations& UniteRelationsGroupesClasses(); // A the group, B the class
 DescriptionTable DescriptionRelationsInternet(const char* tag);
 
 using RappelRelation = bool (*)(void* donnees);

@@ -32,6 +32,7 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlSMSType.h"
 
 namespace {
@@ -245,6 +246,16 @@ int main() {
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "sms") {
             reponse = Liste(tvl::UniteSMSTypes(), offsetof(tvl::SMSType, Libelle));
+        } else if (cmd == "periode") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::CreerPeriode(Espaces(nom), 0, true) ? "ok" : "ko";
+        } else if (cmd == "renommerperiode") {
+            std::string ancien, nouveau;
+            in >> ancien >> nouveau;
+            reponse = tvl::PeriodesTrouverParNom(Espaces(ancien)) && tvl::ModifierNomPeriode(Espaces(nouveau)) ? "ok" : "ko";
+        } else if (cmd == "periodes") {
+            reponse = Liste(tvl::UnitePeriodes(), offsetof(tvl::Periode, Nom));
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

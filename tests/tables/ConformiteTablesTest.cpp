@@ -38,6 +38,9 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlPays.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationGroupeClasse.h"
+#include "tables/TvlSequences.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
@@ -416,6 +419,49 @@ void DoublonSituation(int i, void* m) {
 void EchantillonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("groupe " + N(i)); }
 void DoublonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("GROUPE " + N(i)); }
 
+void EchantillonPeriode(int i, void* m) {
+    auto& r = *static_cast<Periode*>(m);
+    r.Nom.Affecter("p\xE9riode " + N(i));
+    r.Libre = 1;
+    r.DateDebut = 46000 + i;
+    r.DateFin = 46010 + i;
+}
+void DoublonPeriode(int i, void* m) { static_cast<Periode*>(m)->Nom.Affecter("P\xC9RIODE " + N(i)); }
+void EchantillonSequence(int i, void* m) {
+    auto& r = *static_cast<Sequence*>(m);
+    r.Code.Affecter("q" + N(i));
+    r.PremierePlace = i;
+    r.NombrePlaces = 2 * i - 3;
+}
+void DoublonSequence(int i, void* m) { static_cast<Sequence*>(m)->Code.Affecter("Q" + N(i)); }
+void EchantillonSequenceAbsence(int i, void* m) {
+    auto& r = *static_cast<SequenceAbsence*>(m);
+    r.Code.Affecter("M" + N(i));
+    r.HeureDebut = (7.0 + i) / 24;
+    r.HeureFin = (8.0 + i) / 24;
+    r.LibelleDebut.Affecter("0" + N(7 + i) + ":00");
+    r.LibelleFin.Affecter("0" + N(8 + i) + ":00");
+    r.Genre = uint8_t(i % 3);
+}
+void DoublonSequenceAbsence(int i, void* m) { static_cast<SequenceAbsence*>(m)->Code.Affecter("m" + N(i)); }
+void EchantillonGroupeClasse(int i, void* m) {
+    auto& r = *static_cast<RelationGroupeClasse*>(m);
+    r.A = uint32_t(i);
+    r.B = uint32_t(7 - i);
+}
+void DoublonGroupeClasse(int i, void* m) { EchantillonGroupeClasse(i, m); }
+// Six groups and six classes for the links to name.
+void PreparerGroupesClasses() {
+    TableGroupesInternet = VoisineDeUnite(UniteGroupes);
+    TableClassesInternet = TableVoisineClasses();
+    UniteGroupes().DefinirTable();
+    UniteClasses().DefinirTable();
+    for (int k = 1; k <= 6; ++k) {
+        GroupesCreer("g" + N(k));
+        CreerClasse("c" + N(k));
+    }
+}
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
@@ -457,6 +503,10 @@ const Profil kProfils[] = {
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
     {".SIT", EchantillonSituation, DoublonSituation},
     {".SRM", EchantillonSurMatiere, DoublonSurMatiere},
+    {".PER", EchantillonPeriode, DoublonPeriode},
+    {".SEQ", EchantillonSequence, DoublonSequence},
+    {".SAB", EchantillonSequenceAbsence, DoublonSequenceAbsence},
+    {".RGC", EchantillonGroupeClasse, DoublonGroupeClasse, PreparerGroupesClasses},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

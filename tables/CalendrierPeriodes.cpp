@@ -1,0 +1,189 @@
+#include "tables/CalendrierPeriodes.h"
+
+#include <cmath>
+
+#include "foundation/DateHeure.h"
+#include "recordstore/Commandes.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+EntetePourPeriodes EntetePeriodes;
+std::function<void(int, double, double)> BorneDePeriodeModifiee;
+
+namespace {
+
+CalendrierBase Locaux[kNombreBasesOuvertes];
+double Origines[kNombreBasesOuvertes];
+
+template <class F>
+bool Changer(uint32_t commande, F&& changer) {
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    CalendrierBase c = LireCalendrier();
+    changer(c);
+    EcrireCalendrier(c);
+    MarquerBaseModifiee();
+    return true;
+}
+
+// Whole days between the year's first and last dates.
+int32_t Jours(const CalendrierBase& c) { return static_cast<int32_t>(std::trunc(c.DernierJour - c.PremierJour)); }
+
+void Ecrire(CalendrierBase& c, bool journalise, int indice, double date) {
+    if (journalise) {
+        ModifierDateTableauPeriodes(indice, date);
+        c = LireCalendrier();
+    } else {
+        c.Bornes[size_t(indice)] = date;
+    }
+}
+
+void EcrireNotation(CalendrierBase& c, bool journalise, double debut, double fin) {
+    if (journalise) {
+        ModifierDateNotationDebut(debut);
+        ModifierDateNotationFin(fin);
+        c = LireCalendrier();
+    } else {
+        c.NotationDebut = debut;
+        c.NotationFin = fin;
+    }
+}
+
+} // namespace
+
+CalendrierBase LireCalendrier() {
+    return EntetePeriodes.Lire ? EntetePeriodes.Lire() : Locaux[NumeroBaseCourante];
+}
+
+void EcrireCalendrier(const CalendrierBase& c) {
+    if (EntetePeriodes.Ecrire) EntetePeriodes.Ecrire(c);
+    else Locaux[NumeroBaseCourante] = c;
+}
+
+bool ModifierDateNotationDebut(double date) {
+    if (LireCalendrier().NotationDebut == date) return false;
+    return Changer(CM_MODIFIER_DATENOTATIONDEBUT, [date](CalendrierBase& c) { c.NotationDebut = date; });
+}
+
+bool ModifierDateNotationFin(double date) {
+    if (LireCalendrier().NotationFin == date) return false;
+    return Changer(CM_MODIFIER_DATENOTATIONFIN, [date](CalendrierBase& c) { c.NotationFin = date; });
+}
+
+bool ModifierDateTableauPeriodes(int indice, double date) {
+    if (indice < 0 || indice > 5) return false;
+    const double ancienne = LireCalendrier().Bornes[size_t(indice)];
+    if (ancienne == date) return false;
+    return Changer(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
+        c.Bornes[size_t(indice)] = date;
+        EcrireCalendrier(c);
+        if (BorneDePeriodeModifiee) BorneDePeriodeModifiee(indice, ancienne, date);
+        c = LireCalendrier();
+    });
+}
+
+bool ModifierDateFinAnnee(double date) {
+    const CalendrierBase avant = LireCalendrier();
+    if (!(date > avant.PremierJour) || date > OrigineGrille() + 363) return false;
+    return Changer(CM_MODIFIER_ANNEESCOLAIRE, [date](CalendrierBase& c) {
+        c.DernierJour = date;
+        EcrireCalendrier(c);
+        AjusterBornesPeriodes(false);
+        c = LireCalendrier();
+    });
+}
+
+void CalculerBornesPeriodesParDefaut(bool journalise) {
+    CalendrierBase c = LireCalendrier();
+    const double F = c.PremierJour, L = c.DernierJour;
+    const int32_t q = Jours(c) / 4, h = Jours(c) / 2;
+    EcrireNotation(c, journalise, F, L);
+    const double bornes[6] = {F + q, F + 2 * q, L, F + h, L, L};
+    for (int i = 0; i < 6; ++i) Ecrire(c, journalise, i, bornes[i]);
+    if (!journalise) EcrireCalendrier(c);
+}
+
+void AjusterBornesPeriodes(bool journalise) {
+    CalendrierBase c = LireCalendrier();
+    const double F = c.PremierJour, L = c.DernierJour;
+    const int32_t q = Jours(c) / 4, h = Jours(c) / 2;
+    if (journalise) {
+        ModifierDateNotationFin(L);
+        c = LireCalendrier();
+    } else {
+        c.NotationFin = L;
+    }
+    double b0 = c.Bornes[0], b1 = c.Bornes[1];
+    if (L < b0) b0 = F + q;
+    if (L < b1) {
+        b1 = F + 2 * q;
+        // A boundary of T2 kept from the longer year could fall on or after the new start of T3:
+        // T2 would end before it begins. Both quarters are taken again.
+        if (b0 >= b1) b0 = F + q;
+    }
+    Ecrire(c, journalise, 0, b0);
+    Ecrire(c, journalise, 1, b1);
+    Ecrire(c, journalise, 2, L);
+    if (L < c.Bornes[3]) Ecrire(c, journalise, 3, F + h);
+    Ecrire(c, journalise, 4, L);
+    Ecrire(c, journalise, 5, L);
+    if (!journalise) EcrireCalendrier(c);
+    TTableStockage* t = UnitePeriodes().Table();
+    if (!t) return;
+    ParcourirNumeros(t, [L] {
+        const Periode& p = PeriodeCourante();
+        if (p.DateDebut >= L) {
+            ModifierDateDebutPeriode(L);
+            ModifierDateFinPeriode(L);
+        } else if (p.DateFin > L) {
+            ModifierDateFinPeriode(L);
+        }
+        return false;
+    });
+}
+
+namespace {
+// The year's first date moved back to the first weekday of the grid. Six steps back reach every
+// weekday: a damaged first weekday stops there.
+double Origine(const CalendrierBase& c) {
+    double origine = std::trunc(c.PremierJour);
+    for (int pas = 0; pas < 6; ++pas) {
+        if (JourDeLaSemaine(origine) == c.PremierJourSemaine) break;
+        origine -= 1;
+    }
+    return origine;
+}
+} // namespace
+
+void CalculerDebutSemaineAnnee() {
+    const CalendrierBase c = LireCalendrier();
+    const double origine = Origine(c);
+    FixerOrigineGrille(origine);
+    if (origine + 363 < c.DernierJour) ModifierDateFinAnnee(origine + 363);
+}
+
+// Until it is computed for the base, the origin follows the year's first date.
+double OrigineGrille() {
+    const double o = Origines[NumeroBaseCourante];
+    if (o != 0) return o;
+    const CalendrierBase c = LireCalendrier();
+    return c.PremierJour > 0 ? Origine(c) : 0;
+}
+void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
+
+void InitialiserCalendrierPeriodes() {
+    EntetePeriodes = {};
+    BorneDePeriodeModifiee = nullptr;
+    for (auto& c : Locaux) c = CalendrierBase{};
+    for (double& o : Origines) o = 0;
+}
+
+void FinaliserCalendrierPeriodes() {
+    EntetePeriodes = {};
+    BorneDePeriodeModifiee = nullptr;
+}
+
+} // namespace tvl

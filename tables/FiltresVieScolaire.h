@@ -1,0 +1,84 @@
+#pragma once
+// What the school-life screens share: one date range and one week set, the kind of event shown,
+// and the selection criteria of the absence and lateness letters; the tests of a school-life record
+// against the range, and the week sets of the school year counted from the grid origin.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/Domaine.h"
+
+namespace tvl {
+
+struct CriteresCourrier {
+    double DateDebut = 0, DateFin = 0;
+    uint8_t ToutesLesLignes = 0;
+    uint8_t Recevable = 0;       // bit 0 yes, bit 1 no
+    uint8_t EtatRegle = 0;       // 2 only the lines not settled, 3 settled too
+    int32_t DureeMinimale = 0;
+    uint8_t MotifSante = 0;      // bit 0 yes, bit 1 no
+    uint8_t HorsEtablissement = 0;
+    uint8_t AutreDrapeau = 0;
+    std::set<uint32_t> Motifs;   // 0: no reason
+    uint8_t SansCourrier = 0;
+    uint8_t Urgentes = 0;
+    uint8_t AuMoinsNCourriers = 0;
+    uint8_t SansReponse = 0;
+    int32_t N = 0;
+};
+
+struct EtatVieScolaire {
+    double DateDebut = 0, DateFin = 0;
+    TypeDomaineHebdomadaire Semaines{};
+    uint8_t GenreEvenement = 0; // 0 absences and lateness ... 5 boarding absences
+    std::array<std::string, 6> Libelles;
+    CriteresCourrier CriteresAbsences, CriteresRetards;
+    void* Objets[2] = {nullptr, nullptr};
+};
+extern EtatVieScolaire VieScolaire;
+
+// What the school-life tables and screens give. Unset: no record, no reason, no event, no open
+// day other than the weekdays Monday to Friday, no fortnight grid.
+struct EvenementsPourVieScolaire {
+    // The current record of each table: its first and last dates (the day of its place, date or
+    // time).
+    std::function<bool(double& debut, double& fin)> Absence, AbsenceRepas, Retard, PassageInfirmerie, AbsenceInternat;
+    std::function<std::vector<uint32_t>()> MotifsAbsence, MotifsRetard;
+    // Counts of the current pupil's events in [from, to], by kind 1-5.
+    std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
+    // The per-pupil absence recap or the absence display screen is active.
+    std::function<bool()> EcranAbsencesEleveActif;
+    std::function<int32_t()> JoursOuvresSemaine;
+    // Week n (1-52) of the fortnight grid is an A week.
+    std::function<bool(int32_t semaine)> SemaineA;
+};
+extern EvenementsPourVieScolaire EvenementsVieScolaire;
+
+void InitialiserFiltresVieScolaire();
+void InitialiserSemaineVieScolaire();
+void InitialiserDatesVieScolaire();
+bool EstDansDatesVieScolaire(double premier, double dernier);
+bool AbsenceDansDatesVieScolaire();
+bool AbsenceRepasDansDatesVieScolaire();
+bool RetardDansDatesVieScolaire();
+bool PassageInfirmerieDansDatesVieScolaire();
+bool AbsenceInternatDansDatesVieScolaire();
+// The items of the kind list and the index of the shared kind.
+void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index);
+void ChoisirGenreEvenement(const std::string& texte);
+bool EleveADesEvenementsDuGenre(double de, double a);
+
+// A week-set control of the school year: its first day (short date) and its number of weeks.
+void ParametresSemainesAnnee(std::string& premierJour, int32_t& nombreSemaines);
+void DomaineSemaineDuJour(TypeDomaineHebdomadaire& semaines);
+void SemaineEnTexte(int32_t n, std::string& texte);
+uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines);
+void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin);
+
+void InitialiserVieScolaire();
+void FinaliserVieScolaire();
+
+} // namespace tvl

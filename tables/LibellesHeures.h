@@ -1,0 +1,68 @@
+#pragma once
+// The hour grid's labels: the start and end of every place of a school day with its label
+// ("08h30"), and the conversions between labels, times of day and places. The day grids of the
+// timetable, absences, roll call and homework are captioned with them, and an hour typed or
+// imported becomes a place through them.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+// One entry: 0 label string[5], 8 time of day (double), 16 and 17 the hour-mark flags.
+using LibellePlace = std::array<uint8_t, 24>;
+
+// The grid values and the two label arrays of the current base.
+struct GrilleLibelles {
+    int32_t PlacesParHeure = 0;
+    int32_t PlacesParJour = 0;
+    int32_t HeuresParJour = 0;
+    int32_t PremierePlaceApresMidi = 0;
+    int32_t DureeSequence = 60; // minutes
+    bool RepriseApresMidi = false;
+    std::vector<LibellePlace>* Debut = nullptr;
+    std::vector<LibellePlace>* Fin = nullptr;
+};
+
+// Where the grid of the current base is kept (the base's header). Unset: one grid per base number
+// kept here, 2 places per hour, 10 hours and 20 places per day, the afternoon from
+// place 10.
+struct EntetePourLibellesHeures {
+    std::function<GrilleLibelles()> Grille;
+};
+extern EntetePourLibellesHeures EnteteLibellesHeures;
+
+GrilleLibelles GrilleCourante();
+
+// Entry fields.
+std::string TexteLibelle(const LibellePlace& e);
+double HeureLibelle(const LibellePlace& e);
+bool HeurePleine(const LibellePlace& e);
+
+void CreerLibellesHeures();
+void ConstruireLibellesHeures(double premiereHeure);
+void RedimensionnerLibellesHeures(int32_t ancienneTaille, int32_t nouvelleTaille);
+void RedimensionnerEtConstruireLibellesHeures(int32_t ancienneTaille, double premiereHeure);
+void LibererLibellesHeures();
+void CompleterLibellesHeures();
+bool ModifierHeurePlace(int32_t place, double heure);
+void MarquerHeuresPleines();
+
+void FormaterHeure(std::string& texte, double heure);
+void NormaliserLibelleHeure(const std::string& texte, std::string& resultat);
+void ConvertirLibelleEnHeureMinute(const std::string& libelle, int32_t& heures, int32_t& minutes);
+double ConvertirLibelleHeureEnHeure(const std::string& libelle);
+int32_t ChercherPlaceDeLibelle(const std::string& libelle);
+int32_t PlaceDeHeure(double heure);
+int32_t PlaceFinDeHeure(double heure);
+void RecupererLibelleHeureDebut(int32_t n, std::string& texte);
+void RecupererLibelleFinPlace(int32_t n, std::string& texte);
+void RecupererLibelleHeureDebutAbsolue(int32_t n, std::string& texte);
+void RecupererLibelleHeureFin(int32_t n, std::string& texte);
+
+void InitialiserLibellesHeures();
+void FinaliserLibellesHeures();
+
+} // namespace tvl

@@ -1,0 +1,216 @@
+// The period chooser docked in a screen's header, driven with the keyboard: the list by mode and
+// scheme, the shared selection it writes, the dates it shows, the marking range typed in.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "dialogs/AffichagePeriode.h"
+#include "foundation/DateHeure.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/EssaiTables.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlPeriodes.h"
+
+using namespace tvl;
+
+namespace {
+
+double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+
+class ChoixPeriode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        PeriodesDefinirTable();
+        PeriodesCreerParDefaut();
+        UniteClasses().DefinirTable();
+        ClassesCreerParDefaut();
+        ASSERT_TRUE(CreerClasse("6A"));
+        ASSERT_TRUE(ModifierGenreNotationClasse(1));
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = D(2024, 9, 1);
+        c.DernierJour = D(2025, 6, 30);
+        EcrireCalendrier(c);
+        CalculerBornesPeriodesParDefaut(false);
+        InitialiserSelectionPeriodes();
+        InitialiserAffichagePeriodes({1});
+        CoquilleChoixPeriode.ActualiserVueCourante = [this] { ++actualisations; };
+        hote.setObjectName("EnTete");
+        hote.resize(600, 26);
+        hote.show();
+        hote.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hote));
+        AfficherPanelPeriode(&hote, 0, true);
+        ASSERT_NE(FicheAffichagePeriode, nullptr);
+        f = FicheAffichagePeriode;
+    }
+    void TearDown() override {
+        RetirerPanelPeriode();
+        LibererFichesOuvertes();
+        CoquilleChoixPeriode = {};
+        InitialiserSelectionPeriodes();
+        UniteClasses().LibererTable();
+        essai::RendreBase();
+    }
+    std::vector<std::string> Items() const {
+        std::vector<std::string> v;
+        for (int i = 0; i < f->CBPeriode->count(); ++i) v.push_back(f->CBPeriode->Item(i));
+        return v;
+    }
+    // The user moves down the list to item i with the keyboard.
+    void Choisir(int i) {
+        f->CBPeriode->setFocus();
+        while (f->CBPeriode->ItemIndex() < i) QTest::keyClick(f->CBPeriode, Qt::Key_Down);
+        while (f->CBPeriode->ItemIndex() > i) QTest::keyClick(f->CBPeriode, Qt::Key_Up);
+    }
+    static void TaperDate(vcl::TDateTimePicker* p, const char* texte) {
+        p->setFocus();
+        p->setSelectedSection(QDateTimeEdit::DaySection); // where the click on the day puts the user
+        QTest::keyClicks(p, texte);
+        QTest::keyClick(p, Qt::Key_Return);
+    }
+    // A date picked in the drop-down calendar (no single section typed reaches it within the year's
+    // bounds), then the picker closed with Return.
+    static void ChoisirDate(vcl::TDateTimePicker* p, double date) {
+        p->setFocus();
+        p->SetDate(date);
+        QTest::keyClick(p, Qt::Key_Return);
+    }
+    QWidget hote;
+    TFicheAffichagePeriode* f = nullptr;
+    int actualisations = 0;
+};
+
+TEST_F(ChoixPeriode, ModeZeroTrimestres) {
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Tous les devoirs", "Ann\xE9" "e (3 trimestres)", "1er trimestre",
+                                                 "2e trimestre", "3e trimestre", "P\xE9riode au choix", "* Bac blanc",
+                                                 "* Brevet blanc", "* Hors p\xE9riode"}));
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 2) << "T1, the remembered position";
+    Choisir(4);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
+    EXPECT_EQ(AffichagePeriodes.Position(1), 4);
+    EXPECT_EQ(f->LabelDatesPeriode->Caption(), " du 29 janvier 2025 au 30 juin 2025");
+    EXPECT_GE(actualisations, 1);
+    test::SauverImage(&hote, "choix-periode-trimestre");
+
+    // The custom dates: a begin typed after the marking end swaps the two.
+    Choisir(5);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 3);
+    ASSERT_TRUE(f->PanelDates->Visible());
+    TaperDate(f->SaisieDateFinPeriode, "01032025");
+    EXPECT_EQ(LireCalendrier().NotationFin, D(2025, 3, 1));
+    ChoisirDate(f->SaisieDateDebutPeriode, D(2025, 4, 15));
+    EXPECT_EQ(LireCalendrier().NotationDebut, D(2025, 3, 1));
+    EXPECT_EQ(LireCalendrier().NotationFin, D(2025, 4, 15));
+    EXPECT_EQ(AffichagePeriodes.Selection.DateDebut, D(2025, 3, 1));
+    test::SauverImage(&hote, "choix-periode-dates");
+
+    // A free period chosen, then deleted: the next rebuild falls back to the remembered period.
+    ASSERT_TRUE(CreerPeriode("Stage", 0, true));
+    f->RemplirListePeriodes();
+    EXPECT_EQ(Items().back(), "* Stage");
+    Choisir(9);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 4);
+    const uint32_t stage = AffichagePeriodes.PeriodeAffichee;
+    ASSERT_TRUE(PeriodesTrouverParNom("Stage"));
+    EXPECT_EQ(stage, StockageNumeroRecordCourant(UnitePeriodes().Table()));
+    SupprimerPeriode();
+    f->RemplirListePeriodes();
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 4) << "back on T3";
+}
+
+TEST_F(ChoixPeriode, AnneeSelonLeGenreDeSelection) {
+    f->FixerGenreAffiche(3);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Tous les devoirs", "Ann\xE9" "e", "P\xE9riode au choix", "* Bac blanc",
+                                                 "* Brevet blanc", "* Hors p\xE9riode"}));
+    Choisir(0);
+    ASSERT_EQ(AffichagePeriodes.GenreSelection, 0);
+    Choisir(1);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2) << "from no filter: the year as a standard period";
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 6u);
+    Choisir(2);
+    ASSERT_EQ(AffichagePeriodes.GenreSelection, 3);
+    Choisir(1);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 1) << "from a range: the whole year";
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 6u);
+    test::SauverImage(&hote, "choix-periode-annee");
+}
+
+TEST_F(ChoixPeriode, ModesTroisEtQuatre) {
+    f->FixerModeListe(3);
+    f->FixerGenresProposes(2);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Tous les services", "Ann\xE9" "e (3 trimestres)", "1er trimestre",
+                                                 "2e trimestre", "3e trimestre", "* Bac blanc", "* Brevet blanc",
+                                                 "* Hors p\xE9riode"}));
+    Choisir(3);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+    EXPECT_EQ(AffichagePeriodes.GenreAffiche, 1);
+    f->FixerGenresProposes(14);
+    EXPECT_EQ(Items()[1], "Ann\xE9" "e compl\xE8te") << "several schemes offered";
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 3) << "T2 kept";
+    test::SauverImage(&hote, "choix-periode-mode3");
+
+    // Mode 4 with every scheme and only trimestrial classes: T3 chosen is T3.
+    f->FixerModeListe(4);
+    f->FixerGenreAffiche(4);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Ann\xE9" "e (3 trimestres)", "1er trimestre", "2e trimestre",
+                                                 "3e trimestre", "P\xE9riode au choix"}));
+    Choisir(3);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
+    Choisir(0);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 1);
+    test::SauverImage(&hote, "choix-periode-mode4");
+}
+
+TEST_F(ChoixPeriode, ModesCinqEtSix) {
+    f->FixerModeListe(5);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Ann\xE9" "e compl\xE8te", "1er trimestre", "2e trimestre",
+                                                 "3e trimestre"}))
+        << "only the schemes of the classes";
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 1);
+    Choisir(3);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
+    Choisir(0);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 1);
+
+    f->FixerModeListe(6);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"P\xE9riode standard", "* Bac blanc", "* Brevet blanc",
+                                                 "* Hors p\xE9riode"}));
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 0);
+    Choisir(2);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 4);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 8u) << "the mock brevet";
+    EXPECT_EQ(f->CBPeriode->ItemIndex(), 2);
+    Choisir(0);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 1u);
+    test::SauverImage(&hote, "choix-periode-mode6");
+}
+
+// Docking again is ignored; undocked, the form goes to the open-form registry, and docking once
+// more frees it and makes a new one.
+TEST_F(ChoixPeriode, UneSeuleInstance) {
+    AfficherPanelPeriode(&hote, 1, false);
+    EXPECT_EQ(FicheAffichagePeriode, f);
+    RetirerPanelPeriode();
+    EXPECT_FALSE(PanelPeriodeAncre());
+    EXPECT_EQ(NombreFichesOuvertes(), 1u);
+    AfficherPanelPeriode(&hote, 1, false);
+    EXPECT_EQ(NombreFichesOuvertes(), 0u);
+    EXPECT_TRUE(PanelPeriodeAncre());
+    f = FicheAffichagePeriode;
+    EXPECT_EQ(f->ModeListe, 1);
+    EXPECT_EQ(Items().front(), "1er trimestre");
+}
+
+} // namespace
