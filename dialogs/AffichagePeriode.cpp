@@ -7,6 +7,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
@@ -33,7 +34,7 @@ const char* const kStandards[] = {"TvlConstTrimestre1", "TvlConstTrimestre2", "T
 void Standards(bool tri, bool sem, bool cont, std::vector<std::string>& items, std::vector<uint32_t>* periodes) {
     for (uint32_t p = 1; p <= 6; ++p) {
         if ((p <= 3 && !tri) || ((p == 4 || p == 5) && !sem) || (p == 6 && !cont)) continue;
-        items.push_back(TexteCle(p == 6 ? "EcnPeriodeAnneeContinue" : kStandards[p - 1]));
+        items.push_back(TraduireCle(p == 6 ? "EcnPeriodeAnneeContinue" : kStandards[p - 1]));
         if (periodes) periodes->push_back(p);
     }
 }
@@ -125,8 +126,8 @@ TFicheAffichagePeriode::TFicheAffichagePeriode(QWidget* owner) : TForm(owner) {
     GenreAffiche = E().GenreAffiche == 0 ? 3 : E().GenreAffiche;
     PanelPeriode->Hide();
     EnMiseAJour = false;
-    Label1->SetCaption(TexteCle("EcnPeriodeDuMaj"));
-    Label2->SetCaption(TexteCle("EcnPeriodeAu"));
+    Label1->SetCaption(TraduireCle("EcnPeriodeDuMaj"));
+    Label2->SetCaption(TraduireCle("EcnPeriodeAu"));
 }
 
 void TFicheAffichagePeriode::FixerModeListe(uint8_t mode) {
@@ -180,12 +181,12 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     };
     switch (ModeListe) {
     case 0: {
-        items.push_back(TexteCle("EcnPeriodeTousLesDevoirs"));
-        if (S == 1) items.push_back(TexteCle("EcnPeriodeAnnee3Trim"));
-        if (S == 2) items.push_back(TexteCle("EcnPeriodeAnnee2Semestres"));
+        items.push_back(TraduireCle("EcnPeriodeTousLesDevoirs"));
+        if (S == 1) items.push_back(TraduireCle("EcnPeriodeAnnee3Trim"));
+        if (S == 2) items.push_back(TraduireCle("EcnPeriodeAnnee2Semestres"));
         Standards(S == 1, S == 2, S == 3, items, nullptr);
         IndiceChoixLibre = int32_t(items.size());
-        items.push_back(TexteCle("EcnPeriodeAuChoix"));
+        items.push_back(TraduireCle("EcnPeriodeAuChoix"));
         Libres(items);
         if (K == 4 && (item = libre(IndiceChoixLibre)) >= 0) break;
         item = K == 0 ? 0 : K == 1 ? 1 : K == 3 ? IndiceChoixLibre : R;
@@ -202,7 +203,7 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     }
     case 2:
     case 5: {
-        if (ModeListe == 5) items.push_back(TexteCle("EcnPeriodeAnneeComplete"));
+        if (ModeListe == 5) items.push_back(TraduireCle("EcnPeriodeAnneeComplete"));
         Standards(tri, sem, cont, items, &presentes);
         const int decalage = ModeListe == 5 ? 1 : 0;
         if (ModeListe == 5 && (K == 0 || K == 3)) {
@@ -218,13 +219,13 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     case 3: {
         const bool pt = GenresProposes & 2, ps = GenresProposes & 4, pc = GenresProposes & 8;
         const int offerts = int(pt) + int(ps) + int(pc);
-        items.push_back(TexteCle(OngletNotes() ? "EcnPeriodeTousLesDevoirs" : "EcnPeriodeTousLesServices"));
-        if (offerts >= 2) items.push_back(TexteCle("EcnPeriodeAnneeComplete"));
-        if (pt && offerts == 1) items.push_back(TexteCle("EcnPeriodeAnnee3Trimestres"));
-        if (ps && offerts == 1) items.push_back(TexteCle("EcnPeriodeAnnee2Semestres"));
+        items.push_back(TraduireCle(OngletNotes() ? "EcnPeriodeTousLesDevoirs" : "EcnPeriodeTousLesServices"));
+        if (offerts >= 2) items.push_back(TraduireCle("EcnPeriodeAnneeComplete"));
+        if (pt && offerts == 1) items.push_back(TraduireCle("EcnPeriodeAnnee3Trimestres"));
+        if (ps && offerts == 1) items.push_back(TraduireCle("EcnPeriodeAnnee2Semestres"));
         Standards(pt, ps, pc, items, &presentes);
         const bool auChoix = OngletNotes();
-        if (auChoix) items.push_back(TexteCle("EcnPeriodeAuChoix"));
+        if (auChoix) items.push_back(TraduireCle("EcnPeriodeAuChoix"));
         IndiceChoixLibre = int32_t(items.size()) - 1;
         Libres(items);
         if (K == 4 && (item = libre(IndiceChoixLibre)) >= 0) break;
@@ -253,15 +254,15 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
         break;
     }
     case 4: {
-        if (S == 1 || (S == 4 && tri)) items.push_back(TexteCle(S == 4 && sem ? "EcnPeriodeAnneeComplete" : "EcnPeriodeAnnee3Trimestres"));
+        if (S == 1 || (S == 4 && tri)) items.push_back(TraduireCle(S == 4 && sem ? "EcnPeriodeAnneeComplete" : "EcnPeriodeAnnee3Trimestres"));
         if (S == 1 || (S == 4 && tri)) Standards(true, false, false, items, nullptr);
         if (S == 2 || (S == 4 && sem)) {
-            if (S == 2 || !tri) items.push_back(TexteCle("EcnPeriodeAnnee2Semestres"));
+            if (S == 2 || !tri) items.push_back(TraduireCle("EcnPeriodeAnnee2Semestres"));
             Standards(false, true, false, items, nullptr);
         }
         if (S == 3 || (S == 4 && cont)) Standards(false, false, true, items, nullptr);
         IndiceChoixLibre = int32_t(items.size());
-        items.push_back(TexteCle("EcnPeriodeAuChoix"));
+        items.push_back(TraduireCle("EcnPeriodeAuChoix"));
         if (K == 1) {
             item = 0;
         } else if (K == 3) {
@@ -278,7 +279,7 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
         break;
     }
     case 6: {
-        items.push_back(TexteCle("EcnPeriodeStandard"));
+        items.push_back(TraduireCle("EcnPeriodeStandard"));
         Libres(items);
         item = 0;
         RamenerPeriodeStandardAT1(P);
@@ -529,18 +530,18 @@ void DisposerPanelPeriode(bool versLaDroite, bool vertical) {
 void TexteSelectionPeriode(std::string& texte) {
     const auto& e = E();
     switch (e.GenreSelection) {
-    case 0: texte = TexteCle("EcnPeriodeTousLesDevoirs"); break;
+    case 0: texte = TraduireCle("EcnPeriodeTousLesDevoirs"); break;
     case 1:
-        texte = TexteCle(e.PeriodeAffichee == 4 || e.PeriodeAffichee == 5 ? "EcnPeriodeAnnee2Semestres"
+        texte = TraduireCle(e.PeriodeAffichee == 4 || e.PeriodeAffichee == 5 ? "EcnPeriodeAnnee2Semestres"
                                                                            : "EcnPeriodeAnnee3Trimestres");
         break;
     case 2:
-        texte = e.PeriodeAffichee >= 1 && e.PeriodeAffichee <= 5 ? TexteCle(kStandards[e.PeriodeAffichee - 1])
-                                                                 : TexteCle("EcnPeriodeAnneeContinue");
+        texte = e.PeriodeAffichee >= 1 && e.PeriodeAffichee <= 5 ? TraduireCle(kStandards[e.PeriodeAffichee - 1])
+                                                                 : TraduireCle("EcnPeriodeAnneeContinue");
         break;
     case 3: {
         const CalendrierBase c = LireCalendrier();
-        texte = TexteCle("EcnPeriodeDu") + " " + DateEnTexteCourt(c.NotationDebut) + " " + TexteCle("EcnPeriodeAu") +
+        texte = TraduireCle("EcnPeriodeDu") + " " + DateEnTexteCourt(c.NotationDebut) + " " + TraduireCle("EcnPeriodeAu") +
                 " " + DateEnTexteCourt(c.NotationFin);
         break;
     }

@@ -5,6 +5,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 #include "tables/TvlPeriodes.h"
 
 namespace tvl {
@@ -107,15 +108,15 @@ TFicheListeChoixFamille::TFicheListeChoixFamille(QWidget* owner) : TForm(owner) 
     };
 
     // FormCreate
-    BtnAnnuler->SetCaption(TexteCle("TvlConstAnnuler"));
-    BtnValider->SetCaption(TexteCle("TvlConstValider"));
+    BtnAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
+    BtnValider->SetCaption(TraduireCle("TvlConstValider"));
     const uint8_t vue = VueCourante();
     Elements = VueChoixFamille.Selection ? VueChoixFamille.Selection() : std::vector<uint32_t>{};
     const bool un = Elements.size() <= 1;
     const std::string nom = un && VueChoixFamille.NomElementCourant ? VueChoixFamille.NomElementCourant(vue) : "";
-    if (vue == 2) SetCaption(un ? TexteCle("TvlConstProfesseur") + " : " + nom : TexteCle("TvlConstProfesseurs"));
-    else if (vue == 3) SetCaption(un ? TexteCle("TvlConstClasse") + " : " + nom : TexteCle("TvlConstClasses"));
-    else if (vue == 5) SetCaption(un ? TexteCle("EcnChoixFamilleEleve") + " : " + nom : TexteCle("TvlConstElevesMaj"));
+    if (vue == 2) SetCaption(un ? TraduireCle("TvlConstProfesseur") + " : " + nom : TraduireCle("TvlConstProfesseurs"));
+    else if (vue == 3) SetCaption(un ? TraduireCle("TvlConstClasse") + " : " + nom : TraduireCle("TvlConstClasses"));
+    else if (vue == 5) SetCaption(un ? TraduireCle("EcnChoixFamilleEleve") + " : " + nom : TraduireCle("TvlConstElevesMaj"));
     GenreFamille = GenreFamilleDeVue(vue);
     MultiSelection = !un;
     if (un) {
@@ -245,7 +246,7 @@ bool ChoisirFamilles(bool& resultat) {
     if (FamillesDuGenre(genre).empty()) {
         if (genre >= 1 && genre <= 3) {
             const char* cles[] = {"", "EcnChoixFamilleProfesseurs", "EcnChoixFamilleClasses", "EcnChoixFamilleEleves"};
-            AfficherMessage(true, TexteCle("EcnChoixFamilleVousDevezCreerUneFamille") + " " + TexteCle(cles[genre]), "", 0, 0);
+            AfficherMessage(true, TraduireCle("EcnChoixFamilleVousDevezCreerUneFamille") + " " + TraduireCle(cles[genre]), "", 0, 0);
             resultat = false;
         }
         return resultat;
@@ -283,7 +284,7 @@ void RecupererTitreColonneFamille(std::string& texte) {
         return;
     }
     if (genre < FamillesAffichees.size()) FamillesAffichees[genre] = 0;
-    texte = TexteCle("TvlColonFamilleCourt");
+    texte = TraduireCle("TvlColonFamilleCourt");
 }
 
 void MettreAJourFamilleAffichee(uint8_t genre, int32_t rang, uint32_t famille) {

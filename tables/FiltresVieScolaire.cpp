@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlPeriodes.h"
@@ -80,7 +81,7 @@ bool PassageInfirmerieDansDatesVieScolaire() { return Courant(EvenementsVieScola
 bool AbsenceInternatDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.AbsenceInternat); }
 
 void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
-    for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TexteCle(kClesGenres[i]);
+    for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
     items.assign(VieScolaire.Libelles.begin(), VieScolaire.Libelles.begin() + 4);
     if (EvenementsVieScolaire.EcranAbsencesEleveActif && EvenementsVieScolaire.EcranAbsencesEleveActif())
         items.push_back(VieScolaire.Libelles[4]);
@@ -129,8 +130,8 @@ void SemaineEnTexte(int32_t n, std::string& texte) {
         fin += 1;
         if (JourOuvert(c, fin)) --reste;
     }
-    texte = TexteCle("EcnAbsenceEleveSemaine") + " " + std::to_string(n) + " (" + TexteCle("EcnAbsenceEleveDu") + " " +
-            DateEnTexteCourt(premier) + " " + TexteCle("EcnAbsenceEleveAu") + " " + DateEnTexteCourt(fin) + ")";
+    texte = TraduireCle("EcnAbsenceEleveSemaine") + " " + std::to_string(n) + " (" + TraduireCle("EcnAbsenceEleveDu") + " " +
+            DateEnTexteCourt(premier) + " " + TraduireCle("EcnAbsenceEleveAu") + " " + DateEnTexteCourt(fin) + ")";
 }
 
 uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {

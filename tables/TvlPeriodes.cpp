@@ -110,7 +110,7 @@ void InsererLu(void* m, uint32_t identFichier) {
         AjouterCorrespondanceIdent(kNumeroTable, identFichier, identBase);
         return;
     }
-    if (EstVersionFichierAnterieure(2, 0, 0, 0) && rang < 5) r.Nom.Affecter(TexteCle(kClesParDefaut[rang]));
+    if (EstVersionFichierAnterieure(2, 0, 0, 0) && rang < 5) r.Nom.Affecter(TraduireCle(kClesParDefaut[rang]));
     std::memcpy(Unite->Tampon(), m, sizeof(Periode));
     if (!StockageAjouterRecord(Table())) return;
     if (EstVersionFichierAnterieure(4, 0, 0, 0) && MarqueurLu != 0) LongSetAjouter(Numero(), PeriodesMarquees);
@@ -133,17 +133,11 @@ uint32_t Parcourir(uint32_t index, bool standardSeulement, RappelPeriode rappel,
 
 bool EstSpeciale(const std::string& nom) {
     for (const char* cle : {"TvlPeriodeBacBlanc", "TvlPeriodeBrevetBlanc", "TvlPeriodeHorsPeriode"})
-        if (nom == TexteCle(cle).substr(0, 20)) return true;
+        if (nom == TraduireCle(cle).substr(0, 20)) return true;
     return false;
 }
 
 } // namespace
-
-std::string TexteCle(const std::string& cle) {
-    std::string texte;
-    TraduireCle(cle, 0, texte);
-    return texte.empty() ? cle : texte;
-}
 
 DescriptionTable DescriptionPeriodes() {
     DescriptionTable d;
@@ -176,7 +170,7 @@ void PeriodesCreerParDefaut() {
     TCrochetTable crochet;
     const uint8_t genres[] = {1, 1, 1, 2, 2, 3, 0, 0, 0};
     const uint8_t rangs[] = {0, 1, 2, 0, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 9; ++i) CreerPeriode(TexteCle(kClesParDefaut[i]), MotGenre(genres[i], rangs[i]), i >= 6);
+    for (int i = 0; i < 9; ++i) CreerPeriode(TraduireCle(kClesParDefaut[i]), MotGenre(genres[i], rangs[i]), i >= 6);
 }
 
 void PeriodesCreerParDefautSiSuperviseur() {
@@ -357,15 +351,15 @@ void RecupererLibelleGenrePeriodes(uint8_t genre, std::string& texte) {
     constexpr const char* cles[] = {"TvlPeriodeIndetermine", "TvlPeriodeTrimestrielle", "TvlPeriodeSemestrielle",
                                     "TvlPeriodeContinue", "TvlPeriodeMultiple"};
     const uint8_t g = genre & 0x7F;
-    if (g <= 4) texte = TexteCle(cles[g]);
+    if (g <= 4) texte = TraduireCle(cles[g]);
 }
 
 void LibelleTrimestre(int rang, std::string& texte) {
-    texte = rang >= 0 && rang <= 2 ? TexteCle(kClesParDefaut[rang]) : std::string();
+    texte = rang >= 0 && rang <= 2 ? TraduireCle(kClesParDefaut[rang]) : std::string();
 }
 
 void LibelleSemestre(int rang, std::string& texte) {
-    texte = rang >= 0 && rang <= 1 ? TexteCle(kClesParDefaut[3 + rang]) : std::string();
+    texte = rang >= 0 && rang <= 1 ? TraduireCle(kClesParDefaut[3 + rang]) : std::string();
 }
 
 void TexteDateDebutPeriode(std::string& texte) {

@@ -125,9 +125,6 @@ int NombrePeriodesGenreClasse();
 void AjouterGenreClasseAEnsemble(std::set<uint8_t>& genres);
 void PeriodesStandardAProposer(std::set<uint32_t>& periodes);
 
-// The key's text: the dictionary's, else the key.
-std::string TexteCle(const std::string& cle);
-
 void InitialiserPeriodes();
 void FinaliserPeriodes();
 
