@@ -14,30 +14,22 @@
 
 #include "app/ApplicationQt.h"
 #include "app/InstanceUnique.h"
-#include "app/ModulesApp.h"
 #include "basefile/ChargementBase.h"
-#include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/LiensCoquille.h"
-#include "controls/ModulesControls.h"
 #include "controls/ParametresSession.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/ChainesRessources.h"
-#include "foundation/ModulesFondation.h"
-#include "objectdb/ModulesObjectdb.h"
 #include "objectdb/Traduction.h"
-#include "platform/PlatformModules.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/Folders.h"
-#include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
-#include "tables/ModulesTables.h"
 
 namespace tvl {
 
@@ -257,8 +249,7 @@ int LancerTavelin(int argc, char** argv, std::initializer_list<ListeModules> mod
     finalisationAuGrandJour = false;
     int code = 0;
     try {
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
-                            ModulesTables(), ModulesBasefile(), ModulesApp()});
+        InitialiserModulesDesCouches();
         InitialiserModules(modulesEnPlus);
         code = ObtenirApplicationCommune()->Executer(std::vector<std::string>(argv + 1, argv + argc));
     } catch (...) {

@@ -1,8 +1,13 @@
-# tvl_library(<folder> DEPS <libs...> [QT <Qt targets...>] [EXCLUDE <subfolders...>])
+# tvl_library(<folder> DEPS <libs...> [QT <Qt targets...>] [EXCLUDE <subfolders...>]
+#             [MODULES <header> <function>])
 # One static library per folder, its sources globbed recursively; EXCLUDE leaves out subfolders
-# that build as libraries of their own.
+# that build as libraries of their own. MODULES names the folder's module list: the header that
+# declares it and the function that hands it out; tvl_write_module_order() puts it in layer order.
 function(tvl_library name)
-  cmake_parse_arguments(A "" "" "DEPS;QT;LIBS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;QT;LIBS;EXCLUDE;MODULES" ${ARGN})
+  if(A_MODULES)
+    tvl_modules(${name} ${A_MODULES})
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(sub IN LISTS A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
@@ -15,18 +20,68 @@ function(tvl_library name)
   endif()
 endfunction()
 
-# tvl_test(<folder> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run through ctest.
-# LAYER tells the shared test main which module lists to initialise.
+# tvl_modules(<layer> <header> <function>): the layer's module list, for a folder that builds
+# otherwise than through tvl_library.
+function(tvl_modules layer header fonction)
+  set_property(GLOBAL PROPERTY TVL_MODULES_${layer} "${header};${fonction}")
+endfunction()
+
+# tvl_write_module_order(): for each layer, a source that hands out the module lists of every layer
+# up to it, lowest first (ModulesDesCouches, platform/Modules.h). The program takes the last one,
+# each test executable the one of its layer.
+function(tvl_write_module_order)
+  set(includes "")
+  set(appels "")
+  foreach(layer IN LISTS TVL_LAYERS)
+    get_property(m GLOBAL PROPERTY TVL_MODULES_${layer})
+    if(m)
+      list(GET m 0 header)
+      list(GET m 1 fonction)
+      string(APPEND includes "#include \"${header}\"\n")
+      string(APPEND appels "        ${fonction}(),\n")
+    endif()
+    set(contenu "// Written by CMake from the MODULES of each folder's CMakeLists.txt, in layer order: do not edit.\n#include \"platform/Modules.h\"\n${includes}\nnamespace tvl {\n\nstd::vector<ListeModules> ModulesDesCouches() {\n    return {\n${appels}    };\n}\n\n} // namespace tvl\n")
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ordre-modules/OrdreModules_${layer}.cpp CONTENT "${contenu}")
+  endforeach()
+endfunction()
+
+# The module order up to the layer: what the test main of that layer and the program initialise.
+function(tvl_module_order_source layer out)
+  set(${out} ${CMAKE_BINARY_DIR}/ordre-modules/OrdreModules_${layer}.cpp PARENT_SCOPE)
+endfunction()
+
+# tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
+# through ctest. The shared test main initialises the module lists of every layer up to LAYER.
 function(tvl_test name)
   cmake_parse_arguments(A "" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(test_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp)
-  target_compile_definitions(test_${name} PRIVATE TVL_TEST_LAYER=${A_LAYER}
+  list(FIND TVL_LAYERS ${A_LAYER} rang)
+  if(rang LESS 0)
+    message(FATAL_ERROR "tvl_test(${name}): LAYER ${A_LAYER} is no layer of TVL_LAYERS")
+  endif()
+  tvl_module_order_source(${A_LAYER} ordre)
+  add_executable(test_${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/TestMain.cpp ${ordre})
+  list(FIND TVL_LAYERS controls rang_controls)
+  # From the window layer up, the test main runs a QApplication.
+  if(rang GREATER_EQUAL rang_controls)
+    target_compile_definitions(test_${name} PRIVATE TVL_TEST_FENETRES=1)
+  endif()
+  target_compile_definitions(test_${name} PRIVATE
     TVL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TVL_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  target_link_libraries(test_${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock)
+  # Every layer whose modules the test main starts is linked.
+  set(couches)
+  foreach(l IN LISTS TVL_LAYERS)
+    if(TARGET tvl_${l})
+      list(APPEND couches tvl_${l})
+    endif()
+    if(l STREQUAL A_LAYER)
+      break()
+    endif()
+  endforeach()
+  target_link_libraries(test_${name} PRIVATE ${A_DEPS} ${couches} GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

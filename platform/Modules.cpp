@@ -4,7 +4,7 @@
 
 namespace tvl {
 
-void SequenceModules::Initialiser(std::initializer_list<ListeModules> couches) {
+void SequenceModules::Initialiser(std::span<const ListeModules> couches) {
     for (const ListeModules& couche : couches) {
         for (const Module& m : couche) {
             if (std::find(faits_.begin(), faits_.end(), &m) != faits_.end()) continue;
@@ -31,6 +31,8 @@ SequenceModules& Processus() {
 } // namespace
 
 void InitialiserModules(std::initializer_list<ListeModules> couches) { Processus().Initialiser(couches); }
+void InitialiserModules(std::span<const ListeModules> couches) { Processus().Initialiser(couches); }
+
 void FinaliserModules(const std::function<void(const char*)>& avantChaque) { Processus().Finaliser(avantChaque); }
 
 } // namespace tvl
