@@ -4,6 +4,7 @@
 
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/ServicesParcours.h"
 
 namespace tvl {
 
@@ -29,6 +30,7 @@ void ReinitialiserCrochetsServices() {
     for (CascadeSuppression* c : {&CascadeNiveaux, &CascadeGroupes, &CascadeMetaMatieres, &CascadeSousMatieres, &CascadeServices})
         *c = CascadeSuppression{};
     ApresOrdreNiveauMetaMatiere.clear();
+    ReinitialiserRessourcesServices();
 }
 
 void SignalerRefusServices(const std::string& cle) {
