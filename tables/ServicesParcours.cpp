@@ -75,6 +75,18 @@ std::vector<uint32_t> SousServicesDe(uint32_t identPere, uint8_t genre) {
     return numeros;
 }
 
+// Each sub-service of the main service rewritten with the change; cursor kept.
+template <class Changer>
+void ModifierSousServices(const Service& principal, Changer changer) {
+    for (uint32_t sous : SousServicesDe(principal.Ident, principal.Genre)) {
+        TPositionSauvee position(T());
+        if (!Aller(sous)) continue;
+        Service s = C();
+        changer(s);
+        ServiceModifier(s);
+    }
+}
+
 // The main service of the current one: itself, or the parent of a sub-service (0 when missing).
 uint32_t PrincipalCourant() { return C().Principal ? Num() : NumeroParIdent(C().Pere); }
 
@@ -586,13 +598,7 @@ bool ServiceRemplacerClasse(uint32_t classe) {
         SupprimerServiceCourant();
         return false;
     }
-    for (uint32_t sous : SousServicesDe(r.Ident, r.Genre)) {
-        TPositionSauvee position(T());
-        if (!Aller(sous)) continue;
-        Service s = C();
-        s.Classe = classe;
-        ServiceModifier(s);
-    }
+    ModifierSousServices(r, [classe](Service& s) { s.Classe = classe; });
     return true;
 }
 
@@ -656,14 +662,7 @@ int EffacerSurMatiereService(uint32_t surMatiere) {
     Service r = C();
     r.Regroupement = surMatiere;
     ServiceModifier(r);
-    if (r.Principal)
-        for (uint32_t sous : SousServicesDe(r.Ident, r.Genre)) {
-            TPositionSauvee position(T());
-            if (!Aller(sous)) continue;
-            Service s = C();
-            s.Regroupement = surMatiere;
-            ServiceModifier(s);
-        }
+    if (r.Principal) ModifierSousServices(r, [surMatiere](Service& s) { s.Regroupement = surMatiere; });
     return 0;
 }
 
