@@ -352,6 +352,20 @@ TEST_F(ServicesParcours, ActionsDePlacement) {
     EXPECT_EQ(ServicesCompter(), 4u);
 }
 
+TEST_F(ServicesParcours, UneSuppressionDansUnSeulCrochet) {
+    // The main service, its two parts and the later subsystems' records of each: one bracket.
+    essai::Journal journal;
+    std::vector<std::string> pendant;
+    CascadeServices.Avant.push_back([&](uint32_t) { pendant.push_back(journal.Texte()); });
+    Aller(MA);
+    ASSERT_TRUE(SupprimerServiceCourant());
+    const std::string texte = journal.Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '|'), 1) << texte;
+    ASSERT_EQ(pendant.size(), 3u);
+    for (const std::string& t : pendant) EXPECT_EQ(t.find('|'), std::string::npos) << "inside the bracket";
+    EXPECT_EQ(ServicesCompter(), 4u);
+}
+
 TEST_F(ServicesParcours, SuppressionsDEnsembles) {
     // The tests refuse to lose EPS; the hook list runs for each service and each sub-service.
     std::vector<uint32_t> avant;
