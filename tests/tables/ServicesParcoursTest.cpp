@@ -179,6 +179,29 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
     }
 }
 
+TEST_F(ServicesParcours, LeCurseurDesProfesseursEstGardeAChaqueAppel) {
+    // A teachers' table whose cursor the callback moves: put back before the next call.
+    static std::vector<uint32_t> pile;
+    static uint32_t courant;
+    courant = 9;
+    pile.clear();
+    ClassesServices.Professeurs.SauverPosition = [] { pile.push_back(courant); };
+    ClassesServices.Professeurs.RestaurerPosition = [] {
+        courant = pile.back();
+        pile.pop_back();
+    };
+    std::vector<uint32_t> vus;
+    auto rappel = [](void* p) {
+        static_cast<std::vector<uint32_t>*>(p)->push_back(courant);
+        courant = StockageNumeroRecordCourant(UniteServices().Table());
+        return false;
+    };
+    EXPECT_FALSE(ProfesseurParcourirServices(3, rappel, &vus));
+    EXPECT_EQ(vus, (std::vector<uint32_t>{9, 9, 9}));
+    EXPECT_EQ(courant, 9u);
+    EXPECT_TRUE(pile.empty());
+}
+
 TEST_F(ServicesParcours, LaSelectionDePeriodeEstRemiseSurTousLesChemins) {
     // Period 7: the oral is not taught. During the walk the selection is 7, after it the old one.
     RessourcesServices.ActifDansPeriode = [this](uint32_t s, uint32_t p) { return !(p == 7 && s == MAO); };
