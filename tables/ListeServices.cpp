@@ -12,6 +12,7 @@
 #include <set>
 
 #include "foundation/ArrayInstances.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsServices.h"
@@ -31,7 +32,7 @@ namespace {
 TListeServices ListePartagee;
 TListeServices* Liste = &ListePartagee;
 
-std::string Cle(const char* cle) { return TraduireCleTable(cle); }
+std::string Cle(const char* cle) { return TraduireCle(std::string(cle)); }
 
 const LigneService* Ligne(int32_t ligne) {
     const auto& l = Liste->Lignes;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsServices.h"
@@ -133,7 +134,7 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     const bool attente = services.size() > 1;
-    if (attente && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), aChanger.size());
+    if (attente && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
     for (uint32_t n : aChanger) {
         if (attente && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
         if (Aller(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
@@ -827,7 +828,7 @@ void ServicesSupprimer(LongSet& services) {
 
 bool SupprimerServicesSelection(LongSet& services) {
     if (services.Nombre == 0) return false;
-    if (ClassesServices.Confirmer && !ClassesServices.Confirmer(TraduireCleTable("TvlServiceConfirmerSuppressionSelection")))
+    if (ClassesServices.Confirmer && !ClassesServices.Confirmer(TraduireCle("TvlServiceConfirmerSuppressionSelection")))
         return false;
     const uint32_t avant = services.Nombre;
     ServicesSupprimer(services);

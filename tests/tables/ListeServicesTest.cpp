@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tables/EssaiEcoleServices.h"
+#include "objectdb/Traduction.h"
 #include "tables/DureesPlaces.h"
 #include "tables/ListeServices.h"
 #include "tables/ServicesFlux.h"
@@ -212,8 +213,8 @@ TEST_F(ListeEtFlux, TextesDesLignes) {
     TrierListeServices("", "");
     auto& l = ListeServices().Lignes;
     l[0].NombreDevoirs = -1; // the pupil's count unknown
-    const std::string co = TraduireCleTable("TvlAffServiceCoEnseignants");
-    const std::string toutes = TraduireCleTable("EcnAffServiceToutes"), aucune = TraduireCleTable("EcnAffServiceAucune");
+    const std::string co = TraduireCle("TvlAffServiceCoEnseignants");
+    const std::string toutes = TraduireCle("EcnAffServiceToutes"), aucune = TraduireCle("EcnAffServiceAucune");
     std::string volume;
     FormaterDureeDePlaces(3, volume);
     using Lecture = void (*)(int32_t, std::string&);
@@ -247,8 +248,8 @@ TEST_F(ListeEtFlux, TextesDesLignes) {
         c.Lire(99, hors);
         EXPECT_EQ(hors, "") << "a row outside the list";
     }
-    EXPECT_EQ(TitreColonneClasseGroupeService(), TraduireCleTable("TvlAffServiceTitreGroupeEtClasse"));
-    EXPECT_EQ(TitreColonneProfesseurService(), TraduireCleTable("TvlConstProfesseur"));
+    EXPECT_EQ(TitreColonneClasseGroupeService(), TraduireCle("TvlAffServiceTitreGroupeEtClasse"));
+    EXPECT_EQ(TitreColonneProfesseurService(), TraduireCle("TvlConstProfesseur"));
     // The selection: sorted rows and services, and what kinds of rows it holds.
     CalculerEtatSelectionServices({4, 0, 4, 99});
     EXPECT_EQ(SelectionServices.Lignes, (std::vector<int32_t>{0, 4}));
