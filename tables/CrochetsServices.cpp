@@ -5,6 +5,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/ServicesParcours.h"
 
 namespace tvl {
 
@@ -30,6 +31,7 @@ void ReinitialiserCrochetsServices() {
     for (CascadeSuppression* c : {&CascadeNiveaux, &CascadeGroupes, &CascadeMetaMatieres, &CascadeSousMatieres, &CascadeServices})
         *c = CascadeSuppression{};
     ApresOrdreNiveauMetaMatiere.clear();
+    ReinitialiserRessourcesServices();
 }
 
 void SignalerRefusServices(const std::string& cle) {

@@ -5,6 +5,7 @@
 
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
+#include "tables/ServicesFlux.h"
 #include "tables/ShortString.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlSousMatiere.h"
@@ -37,10 +38,18 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     r.AvecSousServices = d[7];
     r.Pere = LireU32(d + 8);
     r.Rattachement = LireU32(d + 12);
-    r.Matiere = NumeroDepuisIdentLu(TableMatiere(r.Principal), LireU32(d + 16));
-    r.Professeur = NumeroDepuisIdentLu(v.Professeurs, LireU32(d + 20));
-    r.Classe = NumeroDepuisIdentLu(v.Classes, LireU32(d + 24));
-    r.Groupe = NumeroDepuisIdentLu(Groupes, LireU32(d + 28));
+    // A reference the file names and the base lacks: the merge leaves the service out.
+    auto lire = [](const TableVoisine& t, const uint8_t* o) {
+        const uint32_t ident = LireU32(o);
+        const uint32_t numero = NumeroDepuisIdentLu(t, ident);
+        if (ident != 0 && numero == 0) ReferenceServiceManquante = true;
+        return numero;
+    };
+    ReferenceServiceManquante = false;
+    r.Matiere = lire(TableMatiere(r.Principal), d + 16);
+    r.Professeur = lire(v.Professeurs, d + 20);
+    r.Classe = lire(v.Classes, d + 24);
+    r.Groupe = lire(Groupes, d + 28);
     r.RelationMatiereMef = NumeroDepuisIdentLu(v.RelationsMatiereMef, LireU32(d + 32));
     r.Regroupement = NumeroDepuisIdentLu(v.SurMatieres, LireU32(d + 36));
     r.Facultatif = d[40];
@@ -196,6 +205,7 @@ DescriptionTable DescriptionServices() {
     d.NombreIndex = 4;
     d.DefinirIndex = DefinirIndex;
     d.IndexNom = kIndexCle;
+    d.InsererLu = InsererServiceLu;
     return d;
 }
 

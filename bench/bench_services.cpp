@@ -1,0 +1,168 @@
+// The service list of a large school (80 classes, 1,200 main services and 300 sub-services): built
+// from every class and sorted by teacher, then the list's sort alone, beside the same rows sorted in
+// a plain vector by the same keys with std::stable_sort and a byte comparison. Counters: milliseconds
+// of each, and each one's time divided by the plain vector's.
+#include "Essai.h"
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/ListeServices.h"
+#include "tables/ModulesTables.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/UnitesServices.h"
+
+using namespace tvl;
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+template <typename F>
+double Mesurer(F&& f) {
+    const auto t0 = Horloge::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+}
+
+constexpr uint32_t kClasses = 80, kMatieres = 15, kProfesseurs = 110;
+
+TableVoisine Voisine(const char* tag) {
+    TableVoisine t;
+    t.Tag = tag;
+    t.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
+    t.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
+    return t;
+}
+
+uint32_t ClasseCourante = 0;
+
+// The seven tables of a new base, filled with the school; the journal and the brackets are no-ops.
+void Preparer() {
+    static bool pret = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char nom[] = "bench_services";
+        static char* argv[] = {nom, nullptr};
+        static QApplication app(argc, argv);
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
+                            ModulesTables()});
+        return true;
+    }();
+    (void)pret;
+    LibererTables();
+    ReseauTables.Verrouiller = [](bool, uint8_t) { return true; };
+    ReseauTables.Deverrouiller = [](bool) {};
+    ReseauTables.Signaler = [](uint8_t, int32_t, uint32_t) {};
+    for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"}) UniteServicesParTag(tag)->DefinirTable();
+    ClassesServices.Classes = Voisine(".CLA");
+    ClassesServices.Classes.NumeroCourant = [] { return ClasseCourante; };
+    ClassesServices.Matieres = Voisine(".MAT");
+    ClassesServices.Professeurs = Voisine(".PRO");
+    RessourcesServices.NomClasse = [](uint32_t c) { return std::to_string(6 - (c - 1) / 20) + "EME " + char('A' + (c - 1) % 20); };
+    RessourcesServices.LibelleMatiere = [](uint32_t m) {
+        static const char* const noms[] = {"Francais", "Mathematiques", "Histoire-geographie", "Anglais", "Allemand",
+                                           "Espagnol", "Physique-chimie", "SVT", "Technologie", "Arts plastiques",
+                                           "Education musicale", "EPS", "Latin", "Grec", "Vie de classe"};
+        return std::string(noms[(m - 1) % kMatieres]);
+    };
+    RessourcesServices.NomProfesseur = [](uint32_t p) {
+        static const char* const noms[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT", "RICHARD", "PETIT", "DURAND", "LEROY", "MOREAU", "SIMON"};
+        return std::string(noms[p % 11]) + " " + std::to_string(p);
+    };
+    // 80 classes x 15 subjects; the maths and French of 75 classes have a written and an oral part.
+    std::vector<uint32_t> ecrit(3), oral(3);
+    for (uint32_t m : {1u, 2u}) {
+        CreerSousMatiere(m, "Ecrit");
+        ecrit[m] = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+        CreerSousMatiere(m, "Oral");
+        oral[m] = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    }
+    const uint32_t classes = bench::Taille(kClasses, 2u);
+    for (uint32_t c = 1; c <= classes; ++c)
+        for (uint32_t m = 1; m <= kMatieres; ++m) {
+            Service s;
+            ServicesInitialiserEnregistrement(s);
+            s.Matiere = m;
+            s.Classe = c;
+            s.Professeur = 1 + (c * 7 + m * 13) % kProfesseurs;
+            ServicesCreer(s, nullptr, true);
+            const uint32_t principal = StockageNumeroRecordCourant(UniteServices().Table());
+            if (m <= 2 && c <= classes * 15 / 16) {
+                CreerSousService(principal, ecrit[m], 256);
+                CreerSousService(principal, oral[m], 256);
+            }
+        }
+}
+
+std::vector<uint32_t> ToutesLesClasses() {
+    std::vector<uint32_t> v;
+    for (uint32_t c = 1; c <= bench::Taille(kClasses, 2u); ++c) v.push_back(c);
+    return v;
+}
+
+// The plain pair: the rows' keys in a vector, sorted by teacher then class, each main row's block
+// kept together through its position.
+struct Rangee {
+    std::string Professeur, Classe;
+    uint32_t Bloc, Rang;
+};
+void TrierVecteur(std::vector<Rangee>& v) {
+    std::stable_sort(v.begin(), v.end(), [](const Rangee& a, const Rangee& b) {
+        if (a.Bloc == b.Bloc) return a.Rang < b.Rang;
+        if (int c = a.Professeur.compare(b.Professeur)) return c < 0;
+        return a.Classe < b.Classe;
+    });
+}
+
+void BM_ListeServicesEcole(benchmark::State& etat) {
+    Preparer();
+    const std::vector<uint32_t> classes = ToutesLesClasses();
+    double construireTrier = 0, trier = 0, vecteur = 0;
+    size_t lignes = 0;
+    for (auto _ : etat) {
+        construireTrier += Mesurer([&] {
+            ConstruireListeServices(kListeParClasses, classes, true, 0);
+            TrierListeServices("ColServiceProfesseur", "ColServiceEleve");
+        });
+        lignes = ListeServices().Lignes.size();
+        // The list's sort alone, from the built order.
+        ConstruireListeServices(kListeParClasses, classes, true, 0);
+        trier += Mesurer([] { TrierListeServices("ColServiceProfesseur", "ColServiceEleve"); });
+        std::vector<Rangee> v;
+        uint32_t bloc = 0, rang = 0;
+        ConstruireListeServices(kListeParClasses, classes, true, 0);
+        for (const LigneService& l : ListeServices().Lignes) {
+            if (!l.SousService) ++bloc;
+            // A sub-service row sorts by its main row's keys.
+            v.push_back({l.SousService ? v.back().Professeur : l.TexteProfesseur, l.TexteClasseGroupe, bloc, rang++});
+        }
+        vecteur += Mesurer([&] { TrierVecteur(v); });
+        benchmark::DoNotOptimize(v.data());
+    }
+    const double n = static_cast<double>(etat.iterations());
+    etat.counters["lignes"] = static_cast<double>(lignes);
+    etat.counters["construire_trier_ms"] = construireTrier / n;
+    etat.counters["trier_ms"] = trier / n;
+    etat.counters["vecteur_ms"] = vecteur / n;
+    etat.counters["construire_trier_sur_vecteur"] = construireTrier / vecteur;
+    etat.counters["trier_sur_vecteur"] = trier / vecteur;
+    LibererListeServices();
+}
+BENCHMARK(BM_ListeServicesEcole)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// A small school's services as a fixture of the services' tests.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tables/EssaiServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+
+namespace essai {
+
+using namespace tvl;
+
+// Subjects 1 French, 2 maths, 3 Latin, 4 sport; classes 1 and 2; teachers 1 to 3; pupils 1 to 3.
+// FR   class 1, French, teacher 1
+// LAT  group Latin, Latin, teacher 2 (a group service)
+// LAT1 class 1 and group Latin, its parent LAT
+// MA   class 2, maths, teacher 1, with MAE (written, teacher 1) and MAO (oral, teacher 3): co-taught
+// EPS  class 1, sport, teacher 3, attached to FR
+class EcoleServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CreerGroupesParDefaut();
+        ASSERT_TRUE(GroupesCreer("Latin"));
+        latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+        ASSERT_TRUE(CreerSousMatiere(2, "Ecrit"));
+        ecrit = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+        ASSERT_TRUE(CreerSousMatiere(2, "Oral"));
+        oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+        // Pupil 1 in class 1 and Latin, pupil 2 in class 2 and Latin, pupil 3 in class 2.
+        ClassesServices.ClassesDeLEleve = [](uint32_t e, double, double) {
+            return e == 1 ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2};
+        };
+        ClassesServices.NiveauDeClasse = [](uint32_t c) { return c * 10; };
+        RessourcesServices.ElevesDeClasse = [](uint32_t c, double, double) {
+            return c == 1 ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2, 3};
+        };
+        RessourcesServices.CodeMatiere = [](uint32_t m) { return m == 1 ? std::string("FRANC") : std::string(); };
+        RessourcesServices.LibelleMatiere = [](uint32_t m) {
+            return std::vector<std::string>{"", "Francais", "Maths", "Latin", "Sport"}.at(m);
+        };
+        RessourcesServices.NomClasse = [](uint32_t c) { return c == 1 ? std::string("1A") : std::string("2B"); };
+        RessourcesServices.NomProfesseur = [](uint32_t p) {
+            return std::vector<std::string>{"", "DUPONT", "MARTIN", "DURAND"}.at(p);
+        };
+        RessourcesServices.CouleurMatiere = [](uint32_t m) { return m * 0x10u; };
+        RessourcesServices.MetaMatiereDeMatiere = [](uint32_t m) { return m + 100; };
+        ASSERT_TRUE(GroupeAjouterEleve(1, latin, 0, kDateMax));
+        ASSERT_TRUE(GroupeAjouterEleve(2, latin, 0, kDateMax));
+
+        FR = Creer(1, 1, 0, 1);
+        LAT = Creer(3, 0, latin, 2);
+        LAT1 = Creer(3, 1, latin, 2, ServiceIdent(LAT));
+        MA = Creer(2, 2, 0, 1);
+        ASSERT_TRUE(CreerSousService(MA, ecrit, 256));
+        MAE = Num();
+        ASSERT_TRUE(CreerSousService(MA, oral, 256));
+        MAO = Num();
+        Aller(MAO);
+        Service o = ServiceCourant();
+        o.Professeur = 3;
+        ASSERT_TRUE(ServiceModifier(o));
+        EPS = Creer(4, 1, 0, 3);
+        ASSERT_TRUE(AffecterRattachementService(FR));
+        noms = {{FR, "FR"}, {LAT, "LAT"}, {LAT1, "LAT1"}, {MA, "MA"}, {MAE, "MAE"}, {MAO, "MAO"}, {EPS, "EPS"}};
+    }
+
+    uint32_t Creer(uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t prof, uint32_t pere = 0) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = classe;
+        s.Groupe = groupe;
+        s.Professeur = prof;
+        s.Pere = pere;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return Num();
+    }
+    static uint32_t Num() { return StockageNumeroRecordCourant(UniteServices().Table()); }
+    static bool Aller(uint32_t n) { return StockageAllerAuRecord(UniteServices().Table(), n); }
+    std::string Nom(uint32_t n) const {
+        auto it = noms.find(n);
+        return n == 0 ? "-" : it == noms.end() ? "?" + std::to_string(n) : it->second;
+    }
+
+    essai::BaseServices base;
+    uint32_t latin = 0, ecrit = 0, oral = 0;
+    uint32_t FR = 0, LAT = 0, LAT1 = 0, MA = 0, MAE = 0, MAO = 0, EPS = 0;
+    std::map<uint32_t, std::string> noms;
+};
+
+
+} // namespace essai

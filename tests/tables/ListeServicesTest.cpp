@@ -1,0 +1,316 @@
+// The services' streams (a teacher's file merged, a selective write, the levels of a table file)
+// and the service list: its rows, its sort, its texts, its shared reference and its drawing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tables/EssaiEcoleServices.h"
+#include "objectdb/Traduction.h"
+#include "tables/DureesPlaces.h"
+#include "tables/ListeServices.h"
+#include "tables/ServicesFlux.h"
+#include "tables/ShortString.h"
+#include "tables/TvlNiveau.h"
+
+using namespace tvl;
+
+namespace {
+
+using ListeEtFlux = essai::EcoleServices;
+
+// One service record of a teacher's file, written byte by byte in the current layout.
+std::vector<uint8_t> RecordFichier(uint32_t ident, bool principal, uint32_t pere, uint32_t matiere, uint32_t prof, uint32_t classe) {
+    std::vector<uint8_t> d(76, 0);
+    EcrireU32(ident, d.data());
+    d[4] = principal;
+    EcrireU32(pere, d.data() + 8);
+    EcrireU32(matiere, d.data() + 16);
+    EcrireU32(prof, d.data() + 20);
+    EcrireU32(classe, d.data() + 24);
+    d[41] = 1;
+    return d;
+}
+
+// A transfer: the correspondences the merge records, every ident of the other tables known but
+// the teacher 1077.
+class Transfert {
+public:
+    Transfert() {
+        ModeTransfert = true;
+        CorrespondanceIdentExiste = [] { return true; };
+        AjouterCorrespondanceIdent = [this](int table, uint32_t fichier, uint32_t base) { Services[table][fichier] = base; };
+        TraduireIdentImporte = [this](const std::string& tag, uint32_t& ident) {
+            if (tag == ".SER") {
+                auto it = Services[42].find(ident);
+                if (it == Services[42].end()) return false;
+                ident = it->second;
+                return true;
+            }
+            return ident != 1077;
+        };
+        RessourcesServices.Tracer = [this](const std::string& l) { Traces.push_back(l); };
+        RessourcesServices.EffacerBonusEleves = [this](uint32_t s) { Bonus.push_back(s); };
+    }
+    ~Transfert() {
+        ModeTransfert = false;
+        CorrespondanceIdentExiste = [] { return false; };
+        AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
+        TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
+    }
+    std::map<int, std::map<uint32_t, uint32_t>> Services;
+    std::vector<std::string> Traces;
+    std::vector<uint32_t> Bonus;
+};
+
+TEST_F(ListeEtFlux, FusionDUnFichierDeProfesseur) {
+    const uint32_t identEcrit = [&] {
+        TPositionSauvee p(UniteSousMatieres().Table());
+        StockageAllerAuRecord(UniteSousMatieres().Table(), ecrit);
+        return SousMatiereCourante().Ident;
+    }();
+    FluxBaseMemoire flux;
+    for (const auto& r : {
+             RecordFichier(50, true, 50, 1001, 1001, 1001),   // the base's FR
+             RecordFichier(51, true, 51, 1001, 1002, 1002),   // French in 2B by MARTIN: new
+             RecordFichier(52, false, 51, identEcrit, 1002, 1002), // its written part
+             RecordFichier(53, true, 53, 1004, 1077, 1001),   // a teacher the base lacks
+             RecordFichier(54, false, 99, identEcrit, 1001, 1001), // a main service not in the file
+             RecordFichier(55, true, 55, 1001, 1001, 1001),   // FR again: no duplicate
+         })
+        flux.Ecrire(r.data(), 76);
+    Transfert t;
+    UniteServices().Charger(flux, 6);
+    EXPECT_EQ(ServicesCompter(), 9u) << "two services added";
+    const auto& c = t.Services[42];
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c.at(50), ServiceIdent(FR));
+    EXPECT_EQ(c.at(55), ServiceIdent(FR));
+    EXPECT_EQ(t.Bonus, (std::vector<uint32_t>{FR, FR})) << "the teacher's own service found: its bonuses cleared";
+    ASSERT_TRUE(ServicesTrouverParIdent(c.at(51)));
+    EXPECT_EQ(ServiceCourant().Classe, 2u);
+    EXPECT_EQ(ServiceCourant().Professeur, 2u);
+    EXPECT_EQ(ServiceCourant().Pere, c.at(51)) << "a main service is its own parent";
+    ASSERT_TRUE(ServicesTrouverParIdent(c.at(52)));
+    EXPECT_EQ(ServiceCourant().Pere, c.at(51)) << "the parent's Ident of the base";
+    EXPECT_EQ(ServiceCourant().Matiere, ecrit);
+    ASSERT_EQ(t.Traces.size(), 2u);
+    EXPECT_NE(t.Traces[0].find("53"), std::string::npos);
+    EXPECT_NE(t.Traces[1].find("54"), std::string::npos);
+}
+
+TEST_F(ListeEtFlux, EcritureSelectiveEtComptes) {
+    Aller(MAE);
+    FluxBaseMemoire tout, choix;
+    ServicesEnregistrer(tout, nullptr);
+    const std::vector<uint32_t> idents = {ServiceIdent(MA), ServiceIdent(FR)};
+    ServicesEnregistrer(choix, &idents);
+    EXPECT_EQ(Num(), MAE) << "cursor kept";
+    EXPECT_EQ(ServicesCompter(), 7u);
+    EXPECT_EQ(ServicesTailleSurDisque(ServicesCompter()), 7u * 76);
+    std::vector<uint8_t> d(76);
+    std::vector<uint32_t> lus;
+    while (tout.Lire(d.data(), 76)) lus.push_back(LireU32(d.data()));
+    EXPECT_EQ(lus, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7})) << "ascending Ident order";
+    lus.clear();
+    while (choix.Lire(d.data(), 76)) lus.push_back(LireU32(d.data()));
+    EXPECT_EQ(lus, idents) << "only the selection";
+}
+
+TEST_F(ListeEtFlux, NiveauxDUnFichierDeTable) {
+    ASSERT_TRUE(NiveauxCreer("ESSAI", true));
+    const uint32_t avant = NiveauxCompter();
+    ASSERT_TRUE(NiveauxTrouverParNom("essai"));
+    const uint32_t sixieme = NiveauCourant().Ident;
+    const DescriptionTable& d = UniteNiveaux().Description();
+    FluxBaseMemoire flux;
+    for (const auto& [ident, nom] : std::vector<std::pair<uint32_t, std::string>>{{40, "ESSAI"}, {41, "INCONNU"}}) {
+        Niveau n;
+        UniteNiveaux().InitialiserEnregistrement(&n);
+        n.Ident = ident;
+        n.Nom.Affecter(nom);
+        std::vector<uint8_t> disque(d.TailleDisque);
+        d.Coder(&n, disque.data(), d);
+        flux.Ecrire(disque.data(), d.TailleDisque);
+    }
+    Transfert t;
+    NiveauxImporterDepuisFichier(flux, 2);
+    EXPECT_EQ(NiveauxCompter(), avant) << "no level created";
+    EXPECT_EQ(t.Services[d.NumeroTable], (std::map<uint32_t, uint32_t>{{40, sixieme}}));
+}
+
+// The rows as "text|class and group|teacher", a sub-service row set in by ">".
+std::vector<std::string> Rangees() {
+    std::vector<std::string> r;
+    for (const LigneService& l : ListeServices().Lignes)
+        r.push_back((l.SousService ? ">" : "") + l.TexteMatiere + "|" + l.TexteClasseGroupe + "|" + l.TexteProfesseur);
+    return r;
+}
+
+TEST_F(ListeEtFlux, ConstructionEtTri) {
+    ConstruireListeServices(kListeParClasses, {2}, true, 0);
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Latin|Latin|MARTIN", "Maths|2B|DUPONT", ">Ecrit|2B|DUPONT", ">Oral|2B|DURAND"}));
+    ConstruireListeServices(kListeParProfesseurs, {3}, true, 0);
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Maths|2B|DUPONT", ">Ecrit|2B|DUPONT", ">Oral|2B|DURAND", "Sport|1A|DURAND"}))
+        << "a teacher of a sub-service brings its main service";
+    TrierListeServices("ColServiceProfesseur", "");
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Maths|2B|DUPONT", ">Ecrit|2B|DUPONT", ">Oral|2B|DURAND", "Sport|1A|DURAND"}));
+    ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
+    TrierListeServices("", "");
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Francais|1A|DUPONT", "Latin|1A > Latin|MARTIN", "Latin|Latin|MARTIN", "Maths|2B|DUPONT",
+                                                   ">Ecrit|2B|DUPONT", ">Oral|2B|DURAND", "Sport|1A|DURAND"}));
+    EXPECT_EQ(CompterServicesListe(), 5u);
+    EXPECT_EQ(ChercherDansListeServices("mat"), 3);
+    EXPECT_EQ(ChercherDansListeServices("ecr"), -1) << "sub-service rows are not searched";
+    // The connected teacher sees his own services, unless the filter is lifted.
+    RessourcesServices.ProfesseurDeConnexion = [] { return uint32_t(2); };
+    ConstruireListeServices(kListeParClasses, {1, 2}, false, 0);
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Latin|Latin|MARTIN", "Latin|1A > Latin|MARTIN"}));
+    ReconstruireListeServicesEcran();
+    EXPECT_EQ(Rangees().size(), 2u);
+    // By pupil: pupil 1's services, each once.
+    essai::ElevesEssai::Courant = 3;
+    ConstruireListeServices(kListeParEleves, {1}, true, 0);
+    EXPECT_EQ(Rangees(), (std::vector<std::string>{"Francais|1A|DUPONT", "Latin|Latin|MARTIN", "Latin|1A > Latin|MARTIN", "Sport|1A|DURAND"}));
+    EXPECT_EQ(essai::ElevesEssai::Courant, 3u);
+    LibererListeServices();
+    LibererListeServices();
+    EXPECT_TRUE(ListeServices().Lignes.empty());
+}
+
+TEST_F(ListeEtFlux, ReferencePartageeRemiseSurTousLesChemins) {
+    LibererListeServices();
+    TListeServices& partagee = ListeServices();
+    TListeServices propre;
+    try {
+        TListeServicesPropre pointee(propre);
+        ConstruireListeServices(kListeParMatieres, {2}, true, 0);
+        EXPECT_EQ(&ListeServices(), &propre);
+        throw std::runtime_error("interrompu");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(&ListeServices(), &partagee);
+    EXPECT_EQ(propre.Lignes.size(), 3u);
+    EXPECT_TRUE(partagee.Lignes.empty());
+}
+
+TEST_F(ListeEtFlux, TextesDesLignes) {
+    RessourcesServices.NombreDevoirs = [this](uint32_t s, uint32_t) { return s == MA ? 3 : s == FR ? 2 : 0; };
+    RessourcesServices.PeriodesActives = [this](uint32_t s) {
+        return s == FR ? std::vector<std::string>{"T1", "T2", "T3"} : s == LAT ? std::vector<std::string>{} : std::vector<std::string>{"T1", "T3"};
+    };
+    RessourcesServices.NombrePeriodes = [](uint32_t) { return uint32_t(3); };
+    Aller(LAT);
+    ASSERT_TRUE(ModifierVolumeService(3));
+    ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
+    TrierListeServices("", "");
+    auto& l = ListeServices().Lignes;
+    l[0].NombreDevoirs = -1; // the pupil's count unknown
+    const std::string co = TraduireCle("TvlAffServiceCoEnseignants");
+    const std::string toutes = TraduireCle("EcnAffServiceToutes"), aucune = TraduireCle("EcnAffServiceAucune");
+    std::string volume;
+    FormaterDureeDePlaces(3, volume);
+    using Lecture = void (*)(int32_t, std::string&);
+    const struct {
+        const char* Quoi;
+        Lecture Lire;
+        std::vector<std::string> Attendu; // rows FR, LAT1, LAT, MA, MAE, MAO, EPS
+    } cas[] = {
+        {"classe > groupe", [](int32_t i, std::string& t) { ListeServicesDonnerClasseGroupe(false, i, t); },
+         {"1A", "1A > Latin", "Latin", "2B", "2B", "2B", "1A"}},
+        {"groupe < classe", [](int32_t i, std::string& t) { ListeServicesDonnerClasseGroupe(true, i, t); },
+         {"1A", "Latin < 1A", "Latin", "2B", "2B", "2B", "1A"}},
+        {"matiere", LireMatiereLigneService, {"Francais", "Latin", "Latin", "Maths", "Ecrit", "Oral", "Sport"}},
+        {"libelle court", ListeServicesDonnerLibelleCourtMatiere, {"FRANC", "Latin", "Latin", "Maths", "Maths", "Maths", "Sport"}},
+        {"professeur", LireProfesseurLigneService, {"DUPONT", "MARTIN", "MARTIN", "DUPONT", "DUPONT", "DURAND", "DURAND"}},
+        {"co-enseignants", LireCoEnseignantsLigneService, {"0 " + co, "0 " + co, "0 " + co, "1 " + co, "0 " + co, "0 " + co, "0 " + co}},
+        {"devoirs", LireDevoirsLigneService, {"xx/2", "", "", "3/3", "", "", ""}},
+        {"periodes", LirePeriodesActivesService, {toutes, "T1, T3", aucune, "T1, T3", "T1, T3", "T1, T3", "T1, T3"}},
+        {"volume", LireVolumeHoraireService, {"", volume, volume, "", "", "", ""}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        std::vector<std::string> lus;
+        for (int32_t i = 0; i < static_cast<int32_t>(l.size()); ++i) {
+            std::string t = "?";
+            c.Lire(i, t);
+            lus.push_back(t);
+        }
+        EXPECT_EQ(lus, c.Attendu);
+        std::string hors = "?";
+        c.Lire(99, hors);
+        EXPECT_EQ(hors, "") << "a row outside the list";
+    }
+    EXPECT_EQ(TitreColonneClasseGroupeService(), TraduireCle("TvlAffServiceTitreGroupeEtClasse"));
+    EXPECT_EQ(TitreColonneProfesseurService(), TraduireCle("TvlConstProfesseur"));
+    // The selection: sorted rows and services, and what kinds of rows it holds.
+    CalculerEtatSelectionServices({4, 0, 4, 99});
+    EXPECT_EQ(SelectionServices.Lignes, (std::vector<int32_t>{0, 4}));
+    EXPECT_EQ(SelectionServices.Services, (std::vector<uint32_t>{FR, MAE}));
+    EXPECT_TRUE(SelectionServices.AvecPrincipal && SelectionServices.AvecSousService);
+    ViderSelectionServices();
+    EXPECT_TRUE(SelectionServices.Lignes.empty());
+    ListeServices().LigneCourante = 2;
+    ListeServicesSauverPosition();
+    ListeServices().LigneCourante = 5;
+    ListeServicesRestaurerPosition();
+    EXPECT_EQ(ListeServices().LigneCourante, 2);
+}
+
+TEST_F(ListeEtFlux, GrilleDessinee) {
+    // Teacher 3 connected: MA, co-taught by him, is drawn in black; teacher 2 connected: in red.
+    ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
+    TrierListeServices("", "");
+    const int n = static_cast<int>(ListeServices().Lignes.size()), h = 22;
+    const int largeurs[] = {170, 130, 210};
+    auto dessiner = [&](uint32_t connecte) {
+        RessourcesServices.ProfesseurDeConnexion = [connecte] { return connecte; };
+        QImage image(510, (n + 1) * h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        int x = 0;
+        for (int c = 0; c < 3; ++c) {
+            const QRect titre(x, 0, largeurs[c], h);
+            p.fillRect(titre, QColor(225, 225, 225));
+            if (c == 0) DessinerTitreMatiereService(p, titre);
+            if (c == 1) DessinerTitreClasseGroupeService(p, titre);
+            if (c == 2) DessinerTitreProfesseurService(p, titre);
+            for (int i = 0; i < n; ++i) {
+                const QRect r(x, (i + 1) * h, largeurs[c], h);
+                if (c == 0) DessinerMatiereService(p, r, i);
+                if (c == 1) DessinerClasseGroupeService(p, r, i, false);
+                if (c == 2) DessinerProfesseurService(p, r, i);
+            }
+            x += largeurs[c];
+        }
+        p.setPen(QColor(180, 180, 180));
+        for (int i = 0; i <= n + 1; ++i) p.drawLine(0, i * h, image.width(), i * h);
+        for (int c = 0, xx = 0; c < 3; xx += largeurs[c++]) p.drawLine(xx, 0, xx, image.height());
+        p.end();
+        return image;
+    };
+    // The red of the teacher cell of MA's row (row 3).
+    auto rouge = [&](const QImage& im) {
+        int k = 0;
+        for (int y = 4 * h; y < 5 * h; ++y)
+            for (int xx = 300; xx < 510; ++xx) {
+                const QColor c = im.pixelColor(xx, y);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++k;
+            }
+        return k;
+    };
+    const QImage etranger = dessiner(2), sien = dessiner(3);
+    EXPECT_GT(rouge(etranger), 20);
+    EXPECT_EQ(rouge(sien), 0);
+    QDir().mkpath(QString(TVL_BINARY_DIR) + "/test-artifacts");
+    EXPECT_TRUE(etranger.save(QString(TVL_BINARY_DIR) + "/test-artifacts/liste-services.png"));
+}
+
+} // namespace
