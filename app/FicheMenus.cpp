@@ -14,6 +14,7 @@
 
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
+#include "app/TacheSauvegarde.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -155,6 +156,13 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
     SauvegardeAutomatique = reglages.LireBooleen("Active", true);
     TimerSauvegarde = new QTimer(this);
     connect(TimerSauvegarde, &QTimer::timeout, this, [this] { SauvegarderBase(); });
+    TacheSauvegarde = new TTacheSauvegarde;
+    TacheSauvegarde->setParent(this);
+    TacheSauvegarde->PeutSauvegarder = [] { return !DialogueFichierOuvert && !TesterChampSaisieActif(); };
+    TacheSauvegarde->Cibles.push_back([](std::string&) {
+        if (BaseChargee()) SauvegarderBaseTemporaire();
+        return true;
+    });
     ComboIntervalle = new QComboBox(fenetre);
     ComboIntervalle->setObjectName("ComboIntervalle");
     ComboIntervalle->hide();
@@ -354,8 +362,7 @@ void TFicheMenus::ChoisirIntervalle(int index) {
 }
 
 void TFicheMenus::SauvegarderBase() {
-    if (!SauvegardeAutomatique || DialogueFichierOuvert || TesterChampSaisieActif() || !BaseChargee()) return;
-    SauvegarderBaseTemporaire();
+    if (SauvegardeAutomatique && BaseChargee()) TacheSauvegarde->Executer();
 }
 
 void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }

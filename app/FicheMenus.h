@@ -21,6 +21,7 @@ class QToolBar;
 namespace tvl {
 
 class TEcranPrincipal;
+class TTacheSauvegarde;
 
 class TFicheMenus : public QObject {
 public:
@@ -32,6 +33,8 @@ public:
     QMenu* MenuBasesRecentes;
     QTimer* TimerSauvegarde;
     QComboBox* ComboIntervalle;
+    // Run by the timer: it waits, trying every ten seconds, while a backup cannot be made.
+    TTacheSauvegarde* TacheSauvegarde;
     bool SauvegardeAutomatique = true;
     std::vector<std::string> BasesRecentes;
 
@@ -51,7 +54,8 @@ public:
     void RafraichirMenusBasesRecentes();
     void OuvrirBaseRecente(const std::string& chemin);
 
-    // The timer's run: the temporary copy, unless switched off, a file dialog or an entry in place.
+    // The timer's run: the temporary copy, unless switched off; it waits while a file dialog is
+    // open or an entry is typed in place.
     void SauvegarderBase();
     void ChoisirIntervalle(int index);
 

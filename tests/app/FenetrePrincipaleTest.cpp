@@ -569,6 +569,7 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     DialogueFichierOuvert = true;
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
+    EXPECT_TRUE(FicheMenus()->TacheSauvegarde->EnAttente());
     DialogueFichierOuvert = false;
     FicheMenus()->SauvegarderBase();
     EXPECT_TRUE(QFile::exists(copie));
