@@ -599,6 +599,20 @@ TEST_F(Fenetre, CaptureDepuisLaLigneDeCommande) {
     EXPECT_TRUE(QFile::exists(png));
     QImage image(png);
     EXPECT_GT(image.width(), 300);
+
+    // a base of a later version on the command line: the program says so and its window stays
+    QFile ulterieure(QString::fromStdString(Chemin("Future.TVL")));
+    ASSERT_TRUE(ulterieure.open(QIODevice::WriteOnly));
+    QByteArray entete(128, '\0');
+    entete[0] = 9, entete[4] = 2;
+    ulterieure.write(entete);
+    ulterieure.close();
+    QFile::remove(png);
+    p.start(TVL_TAVELIN, {"--capture=" + png, ulterieure.fileName()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(png));
+    EXPECT_NE(p.readAllStandardError().indexOf("version"), -1);
 }
 
 } // namespace
