@@ -131,8 +131,7 @@ TEcranPrincipal::~TEcranPrincipal() {
 
 void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
     if (onglet < 0 || onglet >= kNombreOnglets) return;
-    static int32_t dernierArgument = 0;
-    if (onglet == OngletCourant && argument == dernierArgument && !forcer) return;
+    if (onglet == OngletCourant && argument == argumentOnglet_ && !forcer) return;
     TerminerSaisieEnCours();
     DeselectionnerVueRessource();
     const TRegistreCoquille& r = RegistreCoquille();
@@ -141,7 +140,7 @@ void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forc
         if (ancienne.Desactiver) ancienne.Desactiver();
     }
     OngletCourant = onglet;
-    dernierArgument = argument;
+    argumentOnglet_ = argument;
     BoutonsGeneraux->SetBoutonActif(onglet);
     const TVueCoquille& vue = r.VueOnglet(onglet);
     if (vue.Activer) vue.Activer(Hote, argument);

@@ -70,6 +70,7 @@ private:
     void MontrerBase();
     void MontrerLogo();
     bool baseAffichee_ = false;
+    int32_t argumentOnglet_ = 0;
     int classeLargeur_ = 0, classeHauteur_ = 0;
 };
 
