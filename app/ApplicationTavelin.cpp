@@ -13,6 +13,8 @@
 #endif
 
 #include "app/ApplicationQt.h"
+#include "app/CalculsFenetre.h"
+#include "app/FicheMenus.h"
 #include "app/InstanceUnique.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/OuvertureBase.h"
@@ -39,6 +41,7 @@ namespace {
 
 constexpr char kNomProduit[] = "Tavelin";
 constexpr char kOptionConsultation[] = "/consultation";
+constexpr char kOptionCapture[] = "--capture=";
 
 // The text of a key, the key itself while the dictionary has none.
 std::string Texte(const char* cle) {
@@ -170,6 +173,9 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     for (const std::string& p : parametres)
         if (!EstOptionCoquille(p)) base.push_back(p);
     OuvrirBaseLigneDeCommande(true, base);
+    // the picture waits for the idle time that follows the start-up and the opening
+    const std::string capture = AnalyserLigneDeCommande(parametres).Capture;
+    if (!capture.empty() && FicheMenus()) FicheMenus()->DemanderCapture(capture);
     return true;
 }
 
@@ -226,11 +232,15 @@ void LibererApplicationCommune() {
 
 // ---------------------------------------------------------------- options and access mode
 
-bool EstOptionCoquille(const std::string& parametre) { return win::CompareIgnoreCase1252(parametre, kOptionConsultation) == 0; }
+bool EstOptionConsultation(const std::string& parametre) { return win::CompareIgnoreCase1252(parametre, kOptionConsultation) == 0; }
+
+bool EstOptionCoquille(const std::string& parametre) {
+    return EstOptionConsultation(parametre) || parametre.rfind(kOptionCapture, 0) == 0;
+}
 
 uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
     for (const std::string& p : parametres)
-        if (EstOptionCoquille(p)) return kAccesConsultation;
+        if (EstOptionConsultation(p)) return kAccesConsultation;
     if (UtilisateursCoquille.GroupeEnConsultation && UtilisateursCoquille.GroupeEnConsultation()) return kAccesConsultation;
     return kAccesModification;
 }

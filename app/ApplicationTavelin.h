@@ -47,9 +47,10 @@ TApplicationTavelin* ObtenirApplicationCommune();
 // Frees it (end of the program); the finalisable classes do it too.
 void LibererApplicationCommune();
 
-// The options the shell reads, recognised by name ("/consultation"); the other parameters are the
-// base to open.
+// The options the shell reads, recognised by name ("/consultation", "--capture=<png>"); the other
+// parameters are the base to open.
 bool EstOptionCoquille(const std::string& parametre);
+bool EstOptionConsultation(const std::string& parametre);
 // Modification, unless the option or the user's group asks for consultation.
 uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres);
 

@@ -1,5 +1,7 @@
 #include "app/ModulesApp.h"
 
+#include "app/FicheMenus.h"
+
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -54,6 +56,7 @@ void FinaliserCoquille() {
 
 constexpr Module kModules[] = {
     {"Coquille", InitialiserCoquille, FinaliserCoquille},
+    {"FenetrePrincipale", InitialiserFenetrePrincipale, FinaliserFenetrePrincipale},
 };
 
 } // namespace

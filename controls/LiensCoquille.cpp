@@ -1,6 +1,7 @@
 #include "controls/LiensCoquille.h"
 
 #include <QObject>
+#include <cstdint>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -64,5 +65,41 @@ size_t NombreFichesOuvertes() { return Registre().size(); }
 std::function<void()> RafraichissementMenus;
 
 TDispositionFenetrePrincipale* DispositionFenetrePrincipale = &dispositionParDefaut;
+
+FenetrePourEcrans FenetreEcrans;
+int OngletCourant = 0;
+int VueRessourceCourante = 0;
+std::function<void()> ClicEnAttente;
+
+void ReinitialiserFenetreEcrans() {
+    FenetreEcrans = {};
+    OngletCourant = VueRessourceCourante = 0;
+    ClicEnAttente = nullptr;
+}
+
+int AdapterTailleEcran(bool forcer) {
+    if (FenetreEcrans.AdapterTailleEcran) return FenetreEcrans.AdapterTailleEcran(forcer);
+    return DispositionFenetrePrincipale->ZoneTravail.Hauteur;
+}
+
+void SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
+    if (FenetreEcrans.SelectionnerOnglet) FenetreEcrans.SelectionnerOnglet(onglet, argument, forcer);
+}
+
+void SelectionnerVueRessource(int vue, QWidget* hote, int32_t argument) {
+    if (FenetreEcrans.SelectionnerVueRessource) FenetreEcrans.SelectionnerVueRessource(vue, hote, argument);
+}
+
+void DeselectionnerVueRessource() {
+    if (FenetreEcrans.DeselectionnerVueRessource) FenetreEcrans.DeselectionnerVueRessource();
+}
+
+void ActualiserVueCourante(bool vueRessource, int32_t argument) {
+    if (FenetreEcrans.ActualiserVueCourante) FenetreEcrans.ActualiserVueCourante(vueRessource, argument);
+}
+
+void RedimensionnerVueCourante() {
+    if (FenetreEcrans.RedimensionnerVueCourante) FenetreEcrans.RedimensionnerVueCourante();
+}
 
 } // namespace tvl

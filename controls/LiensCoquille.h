@@ -4,6 +4,7 @@
 // window.
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace tvl {
@@ -42,5 +43,37 @@ struct TDispositionFenetrePrincipale {
     int Marge = 0;
 };
 extern TDispositionFenetrePrincipale* DispositionFenetrePrincipale;
+
+// What the screens ask of the main window, installed by it. Without a window each routine does
+// nothing, and the size adaptation gives the work area's height of the layout values.
+struct FenetrePourEcrans {
+    // Computes the size classes again (relays out the current view when one changed or when
+    // forced); the height available to a view.
+    std::function<int(bool forcer)> AdapterTailleEcran;
+    // Tab 0..12 with its argument; the current view is always deactivated before the next one is
+    // activated.
+    std::function<void(int onglet, int32_t argument, bool forcer)> SelectionnerOnglet;
+    // Resource sub-view 0..9 in its host: the others deactivated, this one activated and refreshed.
+    std::function<void(int vue, QWidget* hote, int32_t argument)> SelectionnerVueRessource;
+    std::function<void()> DeselectionnerVueRessource;
+    // Ends any entry in place, then refreshes the sub-view when asked and one is shown, else the tab.
+    std::function<void(bool vueRessource, int32_t argument)> ActualiserVueCourante;
+    std::function<void()> RedimensionnerVueCourante;
+};
+extern FenetrePourEcrans FenetreEcrans;
+void ReinitialiserFenetreEcrans();
+int AdapterTailleEcran(bool forcer);
+void SelectionnerOnglet(int onglet, int32_t argument, bool forcer = false);
+void SelectionnerVueRessource(int vue, QWidget* hote, int32_t argument);
+void DeselectionnerVueRessource();
+void ActualiserVueCourante(bool vueRessource, int32_t argument);
+void RedimensionnerVueCourante();
+// The tab (0: none) and the resource sub-view (0: none) shown; written by the main window only.
+extern int OngletCourant;
+extern int VueRessourceCourante;
+
+// A click that a screen received while an entry in place ran: the menu form's idle handler
+// replays it once no entry runs, then clears it.
+extern std::function<void()> ClicEnAttente;
 
 } // namespace tvl

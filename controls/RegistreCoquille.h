@@ -117,6 +117,8 @@ public:
     // --- Commands. False for an empty or already used id.
     bool AjouterCommande(TCommandeCoquille commande);
     const TCommandeCoquille* Commande(const std::string& id) const;
+    // Every command, in registration order.
+    const std::vector<TCommandeCoquille>& Commandes() const { return commandes_; }
     // The commands of a menu path, in their order.
     std::vector<const TCommandeCoquille*> CommandesDuMenu(const std::string& menu) const;
     bool AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur);

@@ -1,0 +1,305 @@
+#include "app/FenetrePrincipale.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/CalculsFenetre.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ParametresSession.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
+#include "foundation/ChaineUnicode.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr char kNomProduit[] = "Tavelin";
+constexpr char kCleFenetre[] = "FenetrePrincipale";
+constexpr int kHauteurBoutonsOnglets = 30;
+
+TEcranPrincipal* ecranPrincipal = nullptr;
+TDispositionFenetrePrincipale disposition;
+
+QString Texte(const std::string& cle) {
+    std::string t;
+    TraduireCle(cle, CP_ANSI, t);
+    return win::ToQString(t.empty() ? cle : t);
+}
+
+// The entry being typed in place is validated before a view leaves or is refreshed.
+void TerminerSaisieEnCours() {
+    if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
+}
+
+} // namespace
+
+TEcranPrincipal* EcranPrincipal() { return ecranPrincipal; }
+
+// ---------------------------------------------------------------- the logo
+
+TFicheLogo::TFicheLogo(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheLogo");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x33, 0x66, 0x99));
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+    auto* l = new QVBoxLayout(this);
+    l->addStretch(2);
+    auto* nom = new QLabel(QString::fromLatin1(kNomProduit), this);
+    QFont f = nom->font();
+    f.setPointSize(40);
+    f.setBold(true);
+    nom->setFont(f);
+    nom->setAlignment(Qt::AlignCenter);
+    l->addWidget(nom);
+    auto* sousTitre = new QLabel(Texte("FenLogoSousTitre"), this);
+    sousTitre->setAlignment(Qt::AlignCenter);
+    l->addWidget(sousTitre);
+    l->addSpacing(24);
+    ButtonCreerBase = new QPushButton(Texte("FenLogoCreerBase"), this);
+    ButtonCreerBase->setObjectName("ButtonCreerBase");
+    l->addWidget(ButtonCreerBase, 0, Qt::AlignCenter);
+    l->addStretch(3);
+}
+
+// ---------------------------------------------------------------- the main window
+
+TEcranPrincipal::TEcranPrincipal() {
+    ecranPrincipal = this;
+    DispositionFenetrePrincipale = &disposition;
+    disposition = {};
+    setObjectName("EcranPrincipal");
+    SetCaption(kNomProduit);
+    Disposition = new QVBoxLayout(this);
+    Disposition->setContentsMargins(0, 0, 0, 0);
+    Disposition->setSpacing(0);
+
+    // the tab buttons paint their own width: they sit in a band of fixed height
+    auto* bande = new QWidget(this);
+    bande->setFixedHeight(kHauteurBoutonsOnglets);
+    BoutonsGeneraux = new TBoutonsGeneraux(bande);
+    BoutonsGeneraux->SetName("BoutonsGeneraux");
+    BoutonsGeneraux->SetBounds(0, 0, 200, kHauteurBoutonsOnglets);
+    BoutonsGeneraux->Position().SetRemplissageHaut(2);
+    BoutonsGeneraux->Position().SetRemplissageBas(2);
+    BoutonsGeneraux->Position().SetBoutonsTop(5);
+    BoutonsGeneraux->Position().SetBoutonsEcart(4);
+    BoutonsGeneraux->OnSourisClick = [this](vcl::TObject*) { SelectionnerOnglet(BoutonsGeneraux->Tag, 0, false); };
+    Disposition->addWidget(bande);
+
+    Hote = new QWidget(this);
+    Hote->setObjectName("Hote");
+    Disposition->addWidget(Hote, 1);
+    Logo = new TFicheLogo(this);
+    Disposition->addWidget(Logo, 1);
+    Hote->hide();
+
+    FenetreEcrans.AdapterTailleEcran = [this](bool f) { return AdapterTailleEcran(f); };
+    FenetreEcrans.SelectionnerOnglet = [this](int o, int32_t a, bool f) { SelectionnerOnglet(o, a, f); };
+    FenetreEcrans.SelectionnerVueRessource = [this](int v, QWidget* h, int32_t a) { SelectionnerVueRessource(v, h, a); };
+    FenetreEcrans.DeselectionnerVueRessource = [this] { DeselectionnerVueRessource(); };
+    FenetreEcrans.ActualiserVueCourante = [this](bool r, int32_t a) { ActualiserVueCourante(r, a); };
+    FenetreEcrans.RedimensionnerVueCourante = [this] { RedimensionnerVueCourante(); };
+
+    MettreAJourBoutonsOnglets();
+    MettreAJourTitre();
+}
+
+TEcranPrincipal::~TEcranPrincipal() {
+    if (baseAffichee_) {
+        DeselectionnerVueRessource();
+        const TVueCoquille& v = RegistreCoquille().VueOnglet(OngletCourant);
+        if (v.Desactiver) v.Desactiver();
+    }
+    ReinitialiserFenetreEcrans();
+    if (ecranPrincipal == this) ecranPrincipal = nullptr;
+    static TDispositionFenetrePrincipale parDefaut;
+    if (DispositionFenetrePrincipale == &disposition) DispositionFenetrePrincipale = &parDefaut;
+}
+
+void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
+    if (onglet < 0 || onglet >= kNombreOnglets) return;
+    if (onglet == OngletCourant && argument == argumentOnglet_ && !forcer) return;
+    TerminerSaisieEnCours();
+    DeselectionnerVueRessource();
+    const TRegistreCoquille& r = RegistreCoquille();
+    if (OngletCourant != 0) {
+        const TVueCoquille& ancienne = r.VueOnglet(OngletCourant);
+        if (ancienne.Desactiver) ancienne.Desactiver();
+    }
+    OngletCourant = onglet;
+    argumentOnglet_ = argument;
+    BoutonsGeneraux->SetBoutonActif(onglet);
+    const TVueCoquille& vue = r.VueOnglet(onglet);
+    if (vue.Activer) vue.Activer(Hote, argument);
+    AdapterTailleEcran(true);
+}
+
+void TEcranPrincipal::SelectionnerVueRessource(int vue, QWidget* hote, int32_t argument) {
+    if (vue < 0 || vue >= kNombreVuesRessources) return;
+    const TRegistreCoquille& r = RegistreCoquille();
+    if (VueRessourceCourante != 0) {
+        const TVueCoquille& ancienne = r.VueRessource(VueRessourceCourante);
+        if (ancienne.Desactiver) ancienne.Desactiver();
+    }
+    VueRessourceCourante = vue;
+    const TVueCoquille& v = r.VueRessource(vue);
+    if (v.Activer) v.Activer(hote ? hote : Hote, argument);
+    if (v.Actualiser) v.Actualiser(argument);
+}
+
+void TEcranPrincipal::DeselectionnerVueRessource() {
+    if (VueRessourceCourante == 0) return;
+    const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+    VueRessourceCourante = 0;
+    if (v.Desactiver) v.Desactiver();
+}
+
+void TEcranPrincipal::ActualiserVueCourante(bool vueRessource, int32_t argument) {
+    TerminerSaisieEnCours();
+    const TRegistreCoquille& r = RegistreCoquille();
+    const TVueCoquille& v = vueRessource && VueRessourceCourante != 0 ? r.VueRessource(VueRessourceCourante) : r.VueOnglet(OngletCourant);
+    if (v.Actualiser) v.Actualiser(argument);
+}
+
+void TEcranPrincipal::RedimensionnerVueCourante() {
+    TerminerSaisieEnCours();
+    const TVueCoquille& v = RegistreCoquille().VueOnglet(OngletCourant);
+    if (v.Redimensionner) v.Redimensionner();
+}
+
+int TEcranPrincipal::AdapterTailleEcran(bool forcer) {
+    const int largeur = width();
+    QWidget* zone = Hote->isVisible() ? static_cast<QWidget*>(Hote) : Logo;
+    const int barres = height() - zone->height();
+    const int cl = ClasseLargeur(largeur);
+    const int ch = ClasseHauteur(height(), barres);
+    const bool change = cl != classeLargeur_ || ch != classeHauteur_;
+    classeLargeur_ = cl;
+    classeHauteur_ = ch;
+    disposition.ClasseLargeur = cl;
+    disposition.ZoneTravail = {zone->width(), zone->height()};
+    disposition.ZonePrincipale = {zone->width(), std::max(0, zone->height() - 10)};
+    if ((change || forcer) && baseAffichee_) RedimensionnerVueCourante();
+    return disposition.ZoneTravail.Hauteur;
+}
+
+void TEcranPrincipal::resizeEvent(QResizeEvent* e) {
+    vcl::TForm::resizeEvent(e);
+    AdapterTailleEcran(false);
+}
+
+void TEcranPrincipal::MettreAJourBoutonsOnglets() {
+    const TRegistreCoquille& r = RegistreCoquille();
+    int visibles = 0;
+    for (int i = 1; i <= TBoutonsGeneraux::kNombreBoutons; ++i) {
+        TBouton& b = BoutonsGeneraux->Bouton(i);
+        b.RefTag = i;
+        b.SetTexte(win::FromQString(Texte("FenOnglet" + std::to_string(i))));
+        b.SetCouleur(r.CouleurOnglet(i));
+        // a tab that no screen registered keeps its button hidden
+        b.SetVisible(r.OngletEnregistre(i));
+        b.SetEnabled(baseAffichee_);
+        if (b.Visible()) ++visibles;
+    }
+    BoutonsGeneraux->SetEnabled(baseAffichee_);
+    BoutonsGeneraux->setVisible(visibles > 0);
+}
+
+void TEcranPrincipal::MettreAJourTitre() {
+    QString titre = QString::fromLatin1(kNomProduit);
+    if (const EntreeBaseOuverte* e = EntreeCourante(); e && e->Charge) {
+        titre += " - " + win::ToQString(NomAffichageBase(e->NomFichier));
+        if (ModeAcces == kAccesConsultation) titre += " " + Texte("FenTitreConsultation");
+    }
+    if (windowTitle() != titre) setWindowTitle(titre);
+}
+
+void TEcranPrincipal::SynchroniserEtatBase() {
+    const bool chargee = BaseChargee();
+    if (chargee != baseAffichee_) {
+        if (chargee) MontrerBase();
+        else MontrerLogo();
+    }
+    MettreAJourTitre();
+}
+
+void TEcranPrincipal::MontrerBase() {
+    baseAffichee_ = true;
+    Logo->hide();
+    Hote->show();
+    RegistreCoquille().InitialiserVues();
+    MettreAJourBoutonsOnglets();
+    // the first tab a screen registered, or none
+    int premier = 0;
+    for (int i = 1; i < kNombreOnglets && !premier; ++i)
+        if (RegistreCoquille().OngletEnregistre(i)) premier = i;
+    SelectionnerOnglet(premier, 0, true);
+}
+
+void TEcranPrincipal::MontrerLogo() {
+    TerminerSaisieEnCours();
+    DeselectionnerVueRessource();
+    if (OngletCourant != 0) {
+        const TVueCoquille& v = RegistreCoquille().VueOnglet(OngletCourant);
+        if (v.Desactiver) v.Desactiver();
+        OngletCourant = 0;
+    }
+    RegistreCoquille().FermerVues();
+    baseAffichee_ = false;
+    BoutonsGeneraux->SetBoutonActif(0);
+    Hote->hide();
+    Logo->show();
+    MettreAJourBoutonsOnglets();
+}
+
+// ---------------------------------------------------------------- bounds
+
+QRect TEcranPrincipal::RamenerDansEcrans(const QRect& bornes, const std::vector<QRect>& ecrans) {
+    if (ecrans.empty()) return bornes;
+    // a window whose title band shows on a screen can be moved by the user: it stays
+    for (const QRect& e : ecrans) {
+        const QRect bandeau(bornes.left(), bornes.top(), bornes.width(), 30);
+        if (e.intersected(bandeau).width() >= 100 && e.intersected(bandeau).height() >= 10) return bornes;
+    }
+    const QRect& e = ecrans.front();
+    const int w = std::min(bornes.width(), e.width()), h = std::min(bornes.height(), e.height());
+    return QRect(e.left() + (e.width() - w) / 2, e.top() + (e.height() - h) / 2, w, h);
+}
+
+void TEcranPrincipal::RestaurerBornes() {
+    TRegistre r(kCleFenetre);
+    QRect b(r.LireEntier("Gauche", 40), r.LireEntier("Haut", 40), r.LireEntier("Largeur", 1024), r.LireEntier("Hauteur", 700));
+    b.setWidth(std::max(b.width(), 400));
+    b.setHeight(std::max(b.height(), 300));
+    std::vector<QRect> ecrans;
+    for (QScreen* s : QGuiApplication::screens()) ecrans.push_back(s->availableGeometry());
+    b = RamenerDansEcrans(b, ecrans);
+    SetBounds(b.left(), b.top(), b.width(), b.height());
+    if (r.LireBooleen("Maximisee", false)) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TEcranPrincipal::EnregistrerBornes() {
+    TRegistre r(kCleFenetre);
+    const QRect b = isMaximized() ? normalGeometry() : geometry();
+    r.EcrireEntier("Gauche", b.left());
+    r.EcrireEntier("Haut", b.top());
+    r.EcrireEntier("Largeur", b.width());
+    r.EcrireEntier("Hauteur", b.height());
+    r.EcrireBooleen("Maximisee", isMaximized());
+    r.Enregistrer();
+}
+
+} // namespace tvl

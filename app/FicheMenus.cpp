@@ -1,0 +1,441 @@
+#include "app/FicheMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include <memory>
+
+#include "app/CalculsFenetre.h"
+#include "app/FenetrePrincipale.h"
+#include "app/TacheSauvegarde.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ParametresSession.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/ChaineUnicode.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/CrochetsReseau.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Folders.h"
+
+namespace tvl {
+
+bool DialogueFichierOuvert = false;
+
+namespace {
+
+constexpr char kMenuFichier[] = "MenuFichier";
+constexpr char kCleBasesRecentes[] = "BasesRecentes";
+constexpr char kCleSauvegarde[] = "SauvegardeAutomatique";
+// Bit 0 is the start menu, shown while no base is open.
+constexpr uint32_t kSansBase = 1u;
+constexpr uint32_t kTousOnglets = (1u << kNombreOnglets) - 1;
+
+std::unique_ptr<TEcranPrincipal> fenetre;
+TFicheMenus* ficheMenus = nullptr;
+std::function<void()> rafraichissementPrecedent;
+
+std::string Texte(const std::string& cle) {
+    std::string t;
+    TraduireCle(cle, CP_ANSI, t);
+    return t.empty() ? cle : t;
+}
+QString TexteQ(const std::string& cle) { return win::ToQString(Texte(cle)); }
+
+// A command shows in the current menus: with a base, on every tab or on the current one; without,
+// only in the start menu.
+bool VisibleDansEtat(const TCommandeCoquille& c) {
+    if (!BaseChargee()) return (c.Onglets & kSansBase) != 0;
+    return c.Onglets == 0 || (c.Onglets & (1u << OngletCourant)) != 0;
+}
+
+// While a command runs, its dialogs' idle time does not touch the menus; the refresh is put back
+// however the command ends.
+class TSuspensionMenus {
+public:
+    TSuspensionMenus() : avant_(std::move(RafraichissementMenus)) { RafraichissementMenus = [] {}; }
+    ~TSuspensionMenus() { RafraichissementMenus = std::move(avant_); }
+private:
+    std::function<void()> avant_;
+};
+
+std::optional<std::string> DialogueFichier(bool enregistrer, const std::string& titre, const std::string& dossier, const std::string& nom) {
+    QFileDialog d(vcl::Application().MainForm, win::ToQString(titre), win::ToQString(dossier));
+    d.setObjectName(enregistrer ? "DialogueEnregistrement" : "DialogueOuverture");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    // the base files ask themselves before replacing a base
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setNameFilters({TexteQ("FenFiltreBases") + " (*.TVL *.tvl)", TexteQ("FenFiltreTous") + " (*)"});
+    if (!nom.empty()) d.selectFile(win::ToQString(nom));
+    DialogueFichierOuvert = true;
+    const bool accepte = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    DialogueFichierOuvert = false;
+    if (!accepte) return std::nullopt;
+    return CheminDuSysteme(d.selectedFiles().front().toStdString());
+}
+
+int Question(const std::string& texte, const std::string& titre, uint8_t boutons) {
+    return AfficherMessage(true, texte, titre, gmConfirmation, boutons);
+}
+
+// The base files' hooks, filled with this form's dialogs and the window's state.
+void InstallerDialoguesFichiers() {
+    AfficherMessageFichier = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
+    DemanderOuiNonFichier = [](const std::string& texte, const std::string& titre) { return Question(texte, titre, mbOui | mbNon) == vcl::mrYes; };
+    DemanderOuiNonAnnulerFichier = [](const std::string& texte) {
+        const int r = Question(texte, "", mbOui | mbNon | mbAnnuler);
+        return r == vcl::mrYes ? Reponse3::Oui : r == vcl::mrNo ? Reponse3::Non : Reponse3::Annuler;
+    };
+    ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
+        return DialogueFichier(true, titre, dossier, nom);
+    };
+    AfficherNomBase = [](const std::string&) {
+        if (fenetre) fenetre->MettreAJourTitre();
+    };
+    MemoriserBaseRecente = [](const std::string& chemin) {
+        if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
+    };
+    FenetreCoquille.AvantFinSession = [] {
+        if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
+    };
+}
+
+void InscrireCommandesFichier() {
+    TRegistreCoquille& r = RegistreCoquille();
+    const auto toujours = kTousOnglets;
+    auto avecBase = [] { return BaseChargee(); };
+    auto ecriture = [] { return BaseChargee() && EnregistrementPossible(); };
+    r.AjouterCommande({"CmdNouveau", "FenCmdNouveau", kMenuFichier, 1, 0, 0, toujours, [](int32_t) { CmdNouveau(); }, {}});
+    r.AjouterCommande({"CmdOuvrir", "FenCmdOuvrir", kMenuFichier, 2, 0, 1, toujours, [](int32_t) { CmdOuvrir(); }, {}});
+    r.AjouterCommande({"CmdEnregistrer", "FenCmdEnregistrer", kMenuFichier, 3, 0, 2, 0, [](int32_t) { CmdEnregistrer(); }, ecriture});
+    r.AjouterCommande({"CmdEnregistrerSous", "FenCmdEnregistrerSous", kMenuFichier, 4, 0, -1, 0, [](int32_t) { CmdEnregistrerSous(); }, ecriture});
+    r.AjouterCommande({"CmdFermer", "FenCmdFermer", kMenuFichier, 5, 0, -1, 0, [](int32_t) { CmdFermer(); }, avecBase});
+    r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
+}
+
+} // namespace
+
+TFicheMenus* FicheMenus() { return ficheMenus; }
+
+std::optional<std::string> ChoisirFichierOuverture(const std::string& titre, const std::string& dossier) {
+    return DialogueFichier(false, titre, dossier, {});
+}
+
+// ---------------------------------------------------------------- the form
+
+TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+    ficheMenus = this;
+    BarreMenus = new QMenuBar(fenetre);
+    BarreMenus->setObjectName("BarreMenus");
+    BarreMenus->setNativeMenuBar(false);
+    fenetre->Disposition->setMenuBar(BarreMenus);
+    BarreOutils = new QToolBar(fenetre);
+    BarreOutils->setObjectName("BarreOutils");
+    BarreOutils->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    fenetre->Disposition->insertWidget(0, BarreOutils);
+    MenuBasesRecentes = new QMenu(TexteQ("FenMenuBasesRecentes"), fenetre);
+    MenuBasesRecentes->setObjectName("MenuBasesRecentes");
+
+    TRegistre reglages(kCleSauvegarde);
+    SauvegardeAutomatique = reglages.LireBooleen("Active", true);
+    TimerSauvegarde = new QTimer(this);
+    connect(TimerSauvegarde, &QTimer::timeout, this, [this] { SauvegarderBase(); });
+    TacheSauvegarde = new TTacheSauvegarde;
+    TacheSauvegarde->setParent(this);
+    TacheSauvegarde->PeutSauvegarder = [] { return !DialogueFichierOuvert && !TesterChampSaisieActif(); };
+    TacheSauvegarde->Cibles.push_back([](std::string&) {
+        if (BaseChargee()) SauvegarderBaseTemporaire();
+        return true;
+    });
+    ComboIntervalle = new QComboBox(fenetre);
+    ComboIntervalle->setObjectName("ComboIntervalle");
+    ComboIntervalle->hide();
+    for (const std::string& t : TextesIntervallesSauvegarde(Texte("EcnPreferenceMinutes"), Texte("EcnPreferenceHeure")))
+        ComboIntervalle->addItem(win::ToQString(t));
+    connect(ComboIntervalle, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirIntervalle(i); });
+    const int index = reglages.LireEntier("Intervalle", kIntervalleSauvegardeParDefaut);
+    ComboIntervalle->setCurrentIndex(index >= 0 && index < kNombreIntervallesSauvegarde ? index : kIntervalleSauvegardeParDefaut);
+    ChoisirIntervalle(ComboIntervalle->currentIndex());
+    TimerSauvegarde->start();
+
+    TRegistre recentes(kCleBasesRecentes);
+    for (size_t i = kNombreBasesRecentes; i >= 1; --i) {
+        const std::string chemin = recentes.LireTexte("Base" + std::to_string(i));
+        if (!chemin.empty()) AjouterBaseRecente(BasesRecentes, chemin);
+    }
+
+    ConstruireMenus();
+    rafraichissementPrecedent = RafraichissementMenus;
+    RafraichissementMenus = [this] { Rafraichir(); };
+}
+
+TFicheMenus::~TFicheMenus() {
+    RafraichissementMenus = std::move(rafraichissementPrecedent);
+    if (ficheMenus == this) ficheMenus = nullptr;
+}
+
+QAction* TFicheMenus::Action(const std::string& id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* TFicheMenus::Menu(const std::string& chemin) const {
+    auto it = menus_.find(chemin);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+void TFicheMenus::ConstruireMenus() {
+    BarreMenus->clear();
+    BarreOutils->clear();
+    for (auto& [chemin, menu] : menus_)
+        if (menu != MenuBasesRecentes) menu->deleteLater();
+    menus_.clear();
+    actions_.clear();
+    const TRegistreCoquille& r = RegistreCoquille();
+    nombreCommandes_ = r.Commandes().size();
+    // each level of a path is a menu, made once, in the order of the first command that names it
+    auto menuDe = [this](const std::string& chemin) {
+        QMenu* parent = nullptr;
+        size_t debut = 0;
+        while (true) {
+            const size_t fin = chemin.find('/', debut);
+            const std::string partiel = chemin.substr(0, fin);
+            QMenu*& m = menus_[partiel];
+            if (!m) {
+                const std::string niveau = chemin.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+                m = parent ? parent->addMenu(TexteQ(niveau)) : BarreMenus->addMenu(TexteQ(niveau));
+                m->setObjectName(QString::fromStdString(partiel));
+            }
+            parent = m;
+            if (fin == std::string::npos) return m;
+            debut = fin + 1;
+        }
+    };
+    std::vector<const TCommandeCoquille*> commandes;
+    for (const TCommandeCoquille& c : r.Commandes()) commandes.push_back(&c);
+    std::stable_sort(commandes.begin(), commandes.end(), [](auto* a, auto* b) { return a->Ordre < b->Ordre; });
+    // the File menu first, whatever the order of registration
+    if (!commandes.empty()) menuDe(kMenuFichier);
+    std::vector<std::pair<int32_t, QAction*>> boutons;
+    for (const TCommandeCoquille* c : commandes) {
+        if (c->Menu.empty()) continue;
+        QMenu* m = menuDe(c->Menu);
+        if (c->Id == "CmdQuitter") {
+            m->addSeparator();
+            m->addMenu(MenuBasesRecentes);
+            m->addSeparator();
+        }
+        QAction* a = m->addAction(TexteQ(c->Libelle));
+        a->setObjectName(QString::fromStdString(c->Id));
+        const std::string id = c->Id;
+        const int32_t tag = c->Tag;
+        connect(a, &QAction::triggered, this, [this, id, tag] { ExecuterCommande(id, tag); });
+        actions_[id] = a;
+        if (c->Bouton >= 0) boutons.emplace_back(c->Bouton, a);
+    }
+    if (QAction* a = Action("CmdNouveau")) a->setShortcut(QKeySequence::New);
+    if (QAction* a = Action("CmdOuvrir")) a->setShortcut(QKeySequence::Open);
+    if (QAction* a = Action("CmdEnregistrer")) a->setShortcut(QKeySequence::Save);
+    if (QAction* a = Action("CmdQuitter")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    std::stable_sort(boutons.begin(), boutons.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [place, action] : boutons) BarreOutils->addAction(action);
+    RafraichirMenusBasesRecentes();
+    ActualiserCommandes();
+}
+
+void TFicheMenus::ActualiserCommandes() {
+    const TRegistreCoquille& r = RegistreCoquille();
+    if (r.Commandes().size() != nombreCommandes_) {
+        ConstruireMenus();
+        return;
+    }
+    std::map<QMenu*, bool> menusVisibles;
+    for (const TCommandeCoquille& c : r.Commandes()) {
+        QAction* a = Action(c.Id);
+        if (!a) continue;
+        // a command without a handler or a responder stays hidden
+        const bool visible = r.Visible(c.Id) && VisibleDansEtat(c);
+        a->setVisible(visible);
+        a->setEnabled(visible && r.Active(c.Id));
+        if (visible)
+            for (QMenu* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent())) menusVisibles[m] = true;
+    }
+    for (auto& [chemin, m] : menus_)
+        if (m != MenuBasesRecentes) m->menuAction()->setVisible(menusVisibles[m]);
+    MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
+}
+
+void TFicheMenus::Rafraichir() {
+    LibererFichesOuvertes();
+    EmploiDuTempsCoquille.VerifierImportAutomatique();
+    fenetre_->SynchroniserEtatBase();
+    ActualiserCommandes();
+    if (ClicEnAttente && !TesterChampSaisieActif()) {
+        auto clic = std::move(ClicEnAttente);
+        ClicEnAttente = nullptr;
+        clic();
+    }
+    if (!capture_.empty()) {
+        const std::string png = std::move(capture_);
+        capture_.clear();
+        // the layouts that the refresh asked for are done before the picture
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        fenetre_->grab().save(QString::fromStdString(png), "PNG");
+        vcl::Application().Terminate();
+    }
+}
+
+void TFicheMenus::ExecuterCommande(const std::string& id, int32_t tag) {
+    try {
+        TSuspensionMenus suspension;
+        RegistreCoquille().Executer(id, tag);
+    } catch (...) {
+        vcl::Application().HandleException(std::current_exception());
+    }
+    if (ficheMenus == this) {
+        fenetre_->SynchroniserEtatBase();
+        ActualiserCommandes();
+    }
+}
+
+// ---------------------------------------------------------------- recent bases
+
+void TFicheMenus::MemoriserBaseRecente(const std::string& chemin) {
+    AjouterBaseRecente(BasesRecentes, chemin);
+    TRegistre r(kCleBasesRecentes);
+    for (size_t i = 0; i < kNombreBasesRecentes; ++i)
+        r.EcrireTexte("Base" + std::to_string(i + 1), i < BasesRecentes.size() ? BasesRecentes[i] : std::string());
+    r.Enregistrer();
+    RafraichirMenusBasesRecentes();
+}
+
+void TFicheMenus::RafraichirMenusBasesRecentes() {
+    MenuBasesRecentes->clear();
+    int n = 0;
+    for (const std::string& chemin : BasesRecentes) {
+        ++n;
+        QString texte = win::ToQString(chemin);
+        texte.replace("&", "&&");
+        QAction* a = MenuBasesRecentes->addAction(QString("&%1 %2").arg(n).arg(texte));
+        a->setObjectName(QString("BaseRecente%1").arg(n));
+        connect(a, &QAction::triggered, this, [this, chemin] { OuvrirBaseRecente(chemin); });
+    }
+    MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
+}
+
+void TFicheMenus::OuvrirBaseRecente(const std::string& chemin) {
+    try {
+        TSuspensionMenus suspension;
+        OuvrirBase(chemin, false);
+    } catch (...) {
+        vcl::Application().HandleException(std::current_exception());
+    }
+    fenetre_->SynchroniserEtatBase();
+    ActualiserCommandes();
+}
+
+// ---------------------------------------------------------------- the backup timer
+
+void TFicheMenus::ChoisirIntervalle(int index) {
+    TimerSauvegarde->setInterval(IntervalleSauvegardeMs(index));
+    TRegistre r(kCleSauvegarde);
+    if (r.LireEntier("Intervalle", kIntervalleSauvegardeParDefaut) != index) {
+        r.EcrireEntier("Intervalle", index);
+        r.Enregistrer();
+    }
+}
+
+void TFicheMenus::SauvegarderBase() {
+    if (SauvegardeAutomatique && BaseChargee()) TacheSauvegarde->Executer();
+}
+
+void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }
+
+// ---------------------------------------------------------------- the File commands
+
+void CmdNouveau() {
+    if (BaseChargee() && !FermerBaseApresConfirmation()) return;
+    if (!EnregistrerNouvelleBaseSous(true, true)) {
+        // no name chosen: the new base stays in memory, named when first saved
+        if (BaseChargee()) FermerBase();
+        CreerBaseVide();
+    }
+    MarquerBaseModifiee();
+}
+
+void CmdOuvrir() {
+    const EntreeBaseOuverte* e = EntreeCourante();
+    const std::string dossier = e && !e->Repertoire.empty() ? e->Repertoire : win::DataFolder();
+    if (const auto chemin = ChoisirFichierOuverture(Texte("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
+}
+
+void CmdEnregistrer() { EnregistrerBase(0); }
+
+void CmdEnregistrerSous() { EnregistrerBaseSous({}); }
+
+void CmdFermer() { FermerBaseApresConfirmation(); }
+
+void CmdQuitter() {
+    if (vcl::TForm* f = vcl::Application().MainForm) f->Close();
+    else vcl::Application().Terminate();
+}
+
+// ---------------------------------------------------------------- creation and module
+
+void CreerFenetrePrincipale() {
+    if (fenetre) return;
+    fenetre = std::make_unique<TEcranPrincipal>();
+    new TFicheMenus(fenetre.get());
+    fenetre->RestaurerBornes();
+    TEcranPrincipal* f = fenetre.get();
+    // closing the window closes the base first, after the question about unsaved changes
+    f->OnCloseQuery = [](vcl::TObject*, bool& peutFermer) {
+        TSuspensionMenus suspension;
+        peutFermer = !BaseChargee() || FermerBaseApresConfirmation();
+    };
+    f->OnClose = [f](vcl::TObject*, vcl::TCloseAction&) {
+        f->EnregistrerBornes();
+        vcl::Application().Terminate();
+    };
+    QObject::connect(f->Logo->ButtonCreerBase, &QPushButton::clicked, f, [] {
+        if (ficheMenus) ficheMenus->ExecuterCommande("CmdNouveau", 0);
+    });
+    vcl::Application().MainForm = f;
+}
+
+void LibererFenetrePrincipale() {
+    if (!fenetre) return;
+    if (vcl::Application().MainForm == fenetre.get()) vcl::Application().MainForm = nullptr;
+    fenetre.reset();
+}
+
+void InitialiserFenetrePrincipale() {
+    DialogueFichierOuvert = false;
+    InstallerDialoguesFichiers();
+    InscrireCommandesFichier();
+    RegistreCoquille().AjouterCreationDemarrage(CreerFenetrePrincipale);
+}
+
+void FinaliserFenetrePrincipale() {
+    LibererFenetrePrincipale();
+    ReinitialiserCrochetsOuverture();
+    ReinitialiserFenetreEcrans();
+}
+
+} // namespace tvl

@@ -1,0 +1,33 @@
+// Builds the demonstration base named on the command line, with the program's layers started as
+// the program starts them, and no window.
+#include <QApplication>
+#include <cstdio>
+
+#include "app/ApplicationQt.h"
+#include "app/BaseDemo.h"
+#include "app/ModulesApp.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "tables/ModulesTables.h"
+#include "recordstore/NetBases.h"
+#include "platform/windows/CodePages.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage : %s <base.TVL>\n", argv[0]);
+        return 2;
+    }
+    tvl::TApplicationQt qapp(argc, argv);
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(), tvl::ModulesRecordstore(),
+                             tvl::ModulesControls(), tvl::ModulesTables(), tvl::ModulesBasefile(), tvl::ModulesApp()});
+    tvl::NomConnexion = "DEMO";
+    const auto chemin = tvl::win::ProgramPath(argv[1]);
+    const bool ok = chemin && tvl::ConstruireBaseDemo(*chemin);
+    if (!ok) std::fprintf(stderr, "La base de d\xC3\xA9monstration n'a pas pu \xC3\xAAtre construite : %s\n", argv[1]);
+    tvl::FinaliserModules();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,619 @@
+// The main window as a user meets it: its rules in tables (size classes, backup intervals, recent
+// bases, command lines, bounds), then the window itself driven with the mouse and the keyboard
+// through its menus and file dialogs, the base checked afterwards, and pictures of it in
+// build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "app/CalculsFenetre.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "app/TacheSauvegarde.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/NetFile.h"
+#include "tables/TvlClasses.h"
+
+namespace tvl {
+namespace {
+
+// ---------------------------------------------------------------- rules
+
+TEST(ReglesFenetre, ClassesDeTaille) {
+    struct Cas {
+        int taille, largeur;
+    } largeurs[] = {{0, 1}, {1, 1}, {579, 1}, {580, 2}, {699, 2}, {700, 3}, {899, 3}, {900, 4}, {1100, 5}, {1299, 5}, {1300, 6}, {4000, 6}};
+    for (const Cas& c : largeurs) EXPECT_EQ(ClasseLargeur(c.taille), c.largeur) << c.taille;
+    // the height counted leaves out the bars and the band of 32
+    struct CasH {
+        int hauteur, barres, classe;
+    } hauteurs[] = {{100, 0, 1}, {231, 0, 1}, {232, 0, 1}, {417, 0, 2}, {416, 0, 1}, {482, 0, 3}, {542, 0, 4},
+                    {702, 0, 5}, {832, 0, 6}, {832, 60, 5}, {1200, 60, 6}};
+    for (const CasH& c : hauteurs) EXPECT_EQ(ClasseHauteur(c.hauteur, c.barres), c.classe) << c.hauteur << " " << c.barres;
+    // the tables keep their ten classes; a class out of range takes the nearest
+    EXPECT_EQ(ValeurParClasse(kHauteurLignes, 1), 16);
+    EXPECT_EQ(ValeurParClasse(kHauteurLignes, 6), 20);
+    EXPECT_EQ(ValeurParClasse(kPoliceListeNormales, 0), 6);
+    EXPECT_EQ(ValeurParClasse(kPoliceListeGrandes, 12), 10);
+}
+
+TEST(ReglesFenetre, IntervallesDeSauvegarde) {
+    struct Cas {
+        int index, ms;
+    } cas[] = {{0, 300000}, {1, 600000}, {2, 900000}, {10, 3300000}, {11, 3600000}, {-1, 900000}, {12, 900000}};
+    for (const Cas& c : cas) EXPECT_EQ(IntervalleSauvegardeMs(c.index), c.ms) << c.index;
+    const auto textes = TextesIntervallesSauvegarde("minutes", "heure");
+    ASSERT_EQ(textes.size(), 12u);
+    EXPECT_EQ(textes[0], "05 minutes");
+    EXPECT_EQ(textes[2], "15 minutes");
+    EXPECT_EQ(textes[10], "55 minutes");
+    EXPECT_EQ(textes[11], "1 heure");
+}
+
+TEST(ReglesFenetre, BasesRecentesSansDoublonLaPlusRecenteEnTete) {
+    std::vector<std::string> l;
+    AjouterBaseRecente(l, "/a.TVL");
+    AjouterBaseRecente(l, "/b.TVL");
+    AjouterBaseRecente(l, "/a.TVL");
+    AjouterBaseRecente(l, "");
+    EXPECT_EQ(l, (std::vector<std::string>{"/a.TVL", "/b.TVL"}));
+    for (int i = 0; i < 20; ++i) AjouterBaseRecente(l, "/n" + std::to_string(i) + ".TVL");
+    ASSERT_EQ(l.size(), kNombreBasesRecentes);
+    EXPECT_EQ(l.front(), "/n19.TVL");
+    EXPECT_EQ(l.back(), "/n12.TVL");
+}
+
+TEST(ReglesFenetre, LigneDeCommande) {
+    struct Cas {
+        std::vector<std::string> parametres;
+        bool consultation;
+        std::string capture;
+        std::vector<std::string> base;
+    } cas[] = {
+        {{}, false, "", {}},
+        {{"/home/ecole/College.TVL"}, false, "", {"/home/ecole/College.TVL"}},
+        // a path split at its spaces stays in order, to be joined with one space
+        {{"/home/ecole/Ma", "Base.TVL"}, false, "", {"/home/ecole/Ma", "Base.TVL"}},
+        // a path of one level is no option
+        {{"/Base.TVL"}, false, "", {"/Base.TVL"}},
+        {{"/CONSULTATION", "/b.TVL"}, true, "", {"/b.TVL"}},
+        {{"--capture=/tmp/x.png", "/b.TVL", "/consultation"}, true, "/tmp/x.png", {"/b.TVL"}},
+        {{"", "b.TVL"}, false, "", {"b.TVL"}},
+    };
+    for (const Cas& c : cas) {
+        const TLigneDeCommande l = AnalyserLigneDeCommande(c.parametres);
+        EXPECT_EQ(l.Consultation, c.consultation);
+        EXPECT_EQ(l.Capture, c.capture);
+        EXPECT_EQ(l.Base, c.base);
+    }
+}
+
+TEST(ReglesFenetre, BornesRameneesDansLesEcrans) {
+    const std::vector<QRect> ecrans = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    struct Cas {
+        QRect bornes, attendu;
+    } cas[] = {
+        {QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {QRect(2000, 50, 800, 600), QRect(2000, 50, 800, 600)},
+        // a screen that is gone: back to the middle of the first one
+        {QRect(5000, 3000, 800, 600), QRect(560, 240, 800, 600)},
+        {QRect(-3000, 100, 800, 600), QRect(560, 100 + 140, 800, 600)},
+        // the title band above the screen cannot be taken: pulled back
+        {QRect(100, -500, 800, 600), QRect(560, 240, 800, 600)},
+        // larger than the screen: cut to it
+        {QRect(9000, 0, 4000, 3000), QRect(0, 0, 1920, 1080)},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TEcranPrincipal::RamenerDansEcrans(c.bornes, ecrans), c.attendu) << c.bornes.x() << "," << c.bornes.y();
+}
+
+TEST(TacheSauvegarde, AttendDixSecondesEntreLesEssais) {
+    TTacheSauvegarde t;
+    int64_t maintenant = 1000;
+    bool possible = false;
+    std::vector<std::string> faits, erreurs;
+    t.Horloge = [&] { return maintenant; };
+    t.PeutSauvegarder = [&] { return possible; };
+    t.Cibles.push_back([&](std::string&) { faits.push_back("a"); return true; });
+    t.Cibles.push_back([&](std::string& e) { faits.push_back("b"); e = "disque plein"; return false; });
+    t.SignalerErreurs = [&](const std::string& texte) { erreurs.push_back(texte); };
+    t.Executer();
+    EXPECT_TRUE(t.EnAttente());
+    maintenant += 9999;
+    possible = true;
+    t.Essayer();
+    EXPECT_TRUE(faits.empty()) << "tried again before ten seconds";
+    maintenant += 1;
+    t.Essayer();
+    EXPECT_FALSE(t.EnAttente());
+    EXPECT_EQ(faits, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(erreurs, (std::vector<std::string>{"disque plein"}));
+    EXPECT_EQ(t.Compteur(), 1u);
+    t.Essayer();
+    EXPECT_EQ(t.Compteur(), 1u);
+    // possible at once: done at once
+    t.Executer();
+    EXPECT_EQ(t.Compteur(), 2u);
+}
+
+// ---------------------------------------------------------------- the window
+
+std::string Artefact(const std::string& nom) {
+    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
+    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+}
+
+// Runs action on the next dialog of type T once it shows (an event filter: the queue stays free, so
+// the idle time still comes).
+template <class T> class TGuetteur : public QObject {
+public:
+    explicit TGuetteur(std::function<void(T*)> action) : action_(std::move(action)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && action_) {
+            if (auto* d = qobject_cast<T*>(o)) {
+                auto action = std::move(action_);
+                action_ = nullptr;
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, d, [d, action] { action(d); });
+                deleteLater();
+            }
+        }
+        return false;
+    }
+private:
+    std::function<void(T*)> action_;
+};
+template <class T> void QuandDialogue(std::function<void(T*)> action) { new TGuetteur<T>(std::move(action)); }
+
+// The file dialog gets the path as its chosen file, then its accept button is pressed. (Qt's own
+// dialog: what is tested is how the program asks it and uses its answer.)
+void TaperDansDialogue(const std::string& chemin) {
+    QuandDialogue<QFileDialog>([chemin](QFileDialog* d) {
+        d->selectFile(QString::fromStdString(chemin));
+        auto* boutons = d->findChild<QDialogButtonBox*>();
+        ASSERT_NE(boutons, nullptr);
+        QAbstractButton* accepter = nullptr;
+        for (QAbstractButton* b : boutons->buttons())
+            if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isVisible()) accepter = b;
+        ASSERT_NE(accepter, nullptr);
+        accepter->click();
+        // a dialog that refused the path would hold the test: it is cancelled, and the test fails
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the dialog refused " << chemin;
+            d->reject();
+        }
+    });
+}
+
+void AnnulerDialogue() {
+    QuandDialogue<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+}
+
+// A file dialog that no test step expects would hold the test: it is cancelled and the test fails.
+class TDialogueInattendu : public QObject {
+public:
+    TDialogueInattendu() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* d = qobject_cast<QFileDialog*>(o))
+                QTimer::singleShot(0, d, [d] {
+                    if (!d->isVisible()) return;
+                    ADD_FAILURE() << "unexpected file dialog: " << d->windowTitle().toStdString();
+                    d->reject();
+                });
+        return false;
+    }
+};
+
+class Fenetre : public ::testing::Test {
+public:
+    TDialogueInattendu gardien;
+    QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+    TProcAfficherMessage ancien;
+    TEcranPrincipal* f = nullptr;
+
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (!reponses.empty()) {
+                const int r = reponses.front();
+                reponses.pop_front();
+                return r;
+            }
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        // a test before this one in the same run may have emptied the registry
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        FicheMenus()->BasesRecentes.clear();
+        FicheMenus()->RafraichirMenusBasesRecentes();
+        f->SetBounds(0, 0, 1024, 700);
+        f->show();
+        essai_coquille::TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        if (BaseChargee()) {
+            reponses = {vcl::mrNo};
+            FermerBaseApresConfirmation();
+        }
+        LibererFenetrePrincipale();
+        ProcAfficherMessage = ancien;
+        PannesFichierSimulees = nullptr;
+    }
+    QMenuBar* Barre() const { return FicheMenus()->BarreMenus; }
+    // Opens the File menu with the mouse and gives it.
+    QMenu* OuvrirMenuFichier() {
+        QMenu* m = FicheMenus()->Menu("MenuFichier");
+        const QRect r = Barre()->actionGeometry(m->menuAction());
+        QTest::mouseClick(Barre(), Qt::LeftButton, {}, r.center());
+        EXPECT_TRUE(m->isVisible());
+        return m;
+    }
+    // The File menu opened with the mouse, then the item's accelerator typed.
+    void Fichier(char touche) {
+        QMenu* m = OuvrirMenuFichier();
+        QTest::keyClick(m, touche);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    bool Visible(const char* id) const { return FicheMenus()->Action(id)->isVisible(); }
+    bool Actif(const char* id) const { return FicheMenus()->Action(id)->isEnabled(); }
+};
+
+TEST_F(Fenetre, SansBaseLeLogoEtLeMenuDeDebut) {
+    EXPECT_TRUE(f->Logo->isVisible());
+    EXPECT_FALSE(f->Hote->isVisible());
+    EXPECT_FALSE(f->BoutonsGeneraux->Enabled());
+    EXPECT_EQ(f->windowTitle(), "Tavelin");
+    for (const char* id : {"CmdNouveau", "CmdOuvrir", "CmdQuitter"}) EXPECT_TRUE(Visible(id) && Actif(id)) << id;
+    for (const char* id : {"CmdEnregistrer", "CmdEnregistrerSous", "CmdFermer"}) EXPECT_FALSE(Visible(id)) << id;
+    // only the start menu shows
+    for (QAction* a : Barre()->actions()) EXPECT_EQ(a->isVisible(), a == FicheMenus()->Menu("MenuFichier")->menuAction());
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("fenetre-sans-base.png"))));
+    // the File menu open, drawn over the window where it shows
+    QMenu* m = OuvrirMenuFichier();
+    QPixmap image = f->grab();
+    {
+        QPainter p(&image);
+        p.drawPixmap(f->mapFromGlobal(m->pos()), m->grab());
+    }
+    EXPECT_TRUE(image.save(QString::fromStdString(Artefact("fenetre-menu-fichier.png"))));
+    QTest::keyClick(m, Qt::Key_Escape);
+}
+
+TEST_F(Fenetre, NouvelleEnregistrerFermerOuvrirParLesMenus) {
+    // New, named in the save dialog
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("College.TVL"))));
+    EXPECT_TRUE(f->Hote->isVisible());
+    EXPECT_FALSE(f->Logo->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Tavelin - College.TVL");
+    for (const char* id : {"CmdEnregistrer", "CmdEnregistrerSous", "CmdFermer"}) EXPECT_TRUE(Visible(id) && Actif(id)) << id;
+
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classes = UniteClasses().Compter();
+    Fichier('E');
+    EXPECT_FALSE(BaseModifiee());
+    EXPECT_EQ(CompteurEnregistrements(), 1u);
+
+    // Close: nothing unsaved, no question
+    messages.clear();
+    Fichier('F');
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(f->Logo->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Tavelin");
+
+    // Open through the dialog; the base is in the recent bases
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(UniteClasses().Compter(), classes);
+    EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
+    ASSERT_FALSE(FicheMenus()->BasesRecentes.empty());
+    EXPECT_EQ(FicheMenus()->BasesRecentes.front(), Chemin("College.TVL"));
+}
+
+TEST_F(Fenetre, NouvelleAnnuleeLaisseUneBaseSansNom) {
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+    EXPECT_TRUE(BaseModifiee());
+    // saving it asks for a name
+    TaperDansDialogue(Chemin("Nommee.TVL"));
+    Fichier('E');
+    EXPECT_EQ(EntreeCourante()->NomFichier, "Nommee.TVL");
+    EXPECT_FALSE(BaseModifiee());
+}
+
+TEST_F(Fenetre, FermerLaFenetreDemandeSiLaBaseEstModifiee) {
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseModifiee());
+    bool termine = false;
+    // Cancel: the window and the base stay
+    reponses = {vcl::mrCancel};
+    messages.clear();
+    f->close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(BaseChargee());
+    // the same question from Quit; No: the changes are dropped and the program ends
+    reponses = {vcl::mrNo};
+    Fichier('Q');
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], messages[1]);
+    EXPECT_FALSE(BaseChargee());
+    termine = vcl::Application().Terminated();
+    EXPECT_TRUE(termine);
+}
+
+TEST_F(Fenetre, BaseRecenteDisparueOuAbimee) {
+    // a base saved, then its main file damaged; another that vanished
+    TaperDansDialogue(Chemin("Abimee.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    Fichier('F');
+    QFile fichier(QString::fromStdString(Chemin("Abimee.TVL")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(QByteArray("\x07\x00\x09\x00", 4));
+    fichier.close();
+    FicheMenus()->MemoriserBaseRecente(Chemin("Disparue.TVL"));
+    ASSERT_EQ(FicheMenus()->BasesRecentes.size(), 2u);
+
+    for (const char* numero : {"1", "2"}) {
+        messages.clear();
+        QMenu* m = OuvrirMenuFichier();
+        QTest::keyClick(m, 'r');
+        ASSERT_TRUE(FicheMenus()->MenuBasesRecentes->isVisible());
+        QTest::keyClick(FicheMenus()->MenuBasesRecentes, numero[0]);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_FALSE(BaseChargee()) << numero;
+        ASSERT_EQ(messages.size(), 1u) << numero;
+        EXPECT_TRUE(f->Logo->isVisible());
+    }
+    // the window stays usable: a new base can be made
+    AnnulerDialogue();
+    Fichier('N');
+    EXPECT_TRUE(BaseChargee());
+}
+
+TEST_F(Fenetre, EnregistrementRefuseLaBaseResteModifiee) {
+    AnnulerDialogue();
+    Fichier('N');
+    const std::string cible = Chemin("LectureSeule.TVL");
+    ASSERT_TRUE(CopierBaseSous(cible, false, false));
+    PannesFichierSimulees = [cible](const char* op, const std::string& chemin) {
+        return std::string(op) == "acces" && chemin == cible ? EROFS : 0;
+    };
+    messages.clear();
+    TaperDansDialogue(cible);
+    Fichier('E');
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("lecture seule"), std::string::npos) << messages.back();
+    EXPECT_TRUE(BaseModifiee());
+    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+}
+
+// ---------------------------------------------------------------- views and commands from the registry
+
+std::vector<std::string> journal;
+
+TVueCoquille Espion(const std::string& nom) {
+    TVueCoquille v;
+    v.Activer = [nom](QWidget* hote, int32_t a) { journal.push_back("activer " + nom + " " + std::to_string(a) + (hote ? "" : " sans hote")); };
+    v.Desactiver = [nom] { journal.push_back("desactiver " + nom); };
+    v.Actualiser = [nom](int32_t a) { journal.push_back("actualiser " + nom + " " + std::to_string(a)); };
+    v.Redimensionner = [nom] { journal.push_back("redimensionner " + nom); };
+    return v;
+}
+
+TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
+    TRegistreCoquille& r = RegistreCoquille();
+    ASSERT_TRUE(r.AjouterVueOnglet(2, 0x00CCFF, Espion("services")));
+    ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    ASSERT_TRUE(r.AjouterVueRessource(4, Espion("groupes")));
+    f->MettreAJourBoutonsOnglets();
+    // a tab nobody registered keeps its button hidden; without a base every button is disabled
+    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(2).Visible());
+    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(3).Visible());
+    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(2).Enabled());
+
+    journal.clear();
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    // the first registered tab shows, in the work area
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "activer services 0");
+    EXPECT_EQ(OngletCourant, 2);
+    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
+
+    journal.clear();
+    SelectionnerVueRessource(4, nullptr, 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"activer groupes 7", "actualiser groupes 7"}));
+    journal.clear();
+    ActualiserVueCourante(true, 3);
+    ActualiserVueCourante(false, 4);
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser groupes 3", "actualiser services 4"}));
+
+    // the tab button clicked with the mouse: the sub-view, then the tab leave before the next comes
+    journal.clear();
+    f->BoutonsGeneraux->repaint();
+    const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(5);
+    const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+    QTest::mouseMove(f->BoutonsGeneraux, centre);
+    QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal[0], "desactiver groupes");
+    EXPECT_EQ(journal[1], "desactiver services");
+    EXPECT_EQ(journal[2], "activer resultats 0");
+    EXPECT_EQ(OngletCourant, 5);
+    EXPECT_EQ(VueRessourceCourante, 0);
+    f->grab().save(QString::fromStdString(Artefact("fenetre-onglets.png")));
+
+    // closing the base deactivates what shows and the logo comes back (its changes dropped)
+    journal.clear();
+    reponses = {vcl::mrNo};
+    Fichier('F');
+    EXPECT_FALSE(BaseChargee());
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "desactiver resultats");
+    EXPECT_EQ(OngletCourant, 0);
+    EXPECT_TRUE(f->Logo->isVisible());
+}
+
+TEST_F(Fenetre, AdapterTailleEcranDonneLaHauteurDisponible) {
+    const int hauteur = AdapterTailleEcran(true);
+    EXPECT_EQ(hauteur, f->Logo->height());
+    EXPECT_EQ(DispositionFenetrePrincipale->ClasseLargeur, ClasseLargeur(f->width()));
+    f->SetBounds(0, 0, 600, 500);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(DispositionFenetrePrincipale->ClasseLargeur, 2);
+    EXPECT_LT(AdapterTailleEcran(false), hauteur);
+}
+
+TEST_F(Fenetre, CommandesCommeDonneesEtatAuRepos) {
+    TRegistreCoquille& r = RegistreCoquille();
+    bool permis = false;
+    int executions = 0;
+    r.AjouterCommande({"CmdEssaiRegle", "Essai regle", "MenuFichier", 50, 0, -1, 1, [&](int32_t) { ++executions; }, [&] { return permis; }});
+    r.AjouterCommande({"CmdEssaiSansGestionnaire", "Essai vide", "MenuFichier", 51, 0, -1, 1, {}, {}});
+    r.AjouterCommande({"CmdEssaiLance", "Essai &lance", "MenuFichier", 52, 0, -1, 1, [](int32_t) { throw std::runtime_error("panne d'essai"); }, {}});
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheMenus()->Action("CmdEssaiRegle"), nullptr);
+    EXPECT_TRUE(Visible("CmdEssaiRegle"));
+    EXPECT_FALSE(Actif("CmdEssaiRegle"));
+    EXPECT_FALSE(Visible("CmdEssaiSansGestionnaire"));
+    // the rule changes: the next idle time shows it
+    permis = true;
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(Actif("CmdEssaiRegle"));
+
+    // a command that throws gives a message; the menus are refreshed again afterwards
+    auto* handler = &vcl::Application().OnException;
+    ASSERT_TRUE(*handler);
+    messages.clear();
+    Fichier('l');
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("panne d'essai"), std::string::npos);
+    permis = false;
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(Actif("CmdEssaiRegle"));
+
+    // a click kept during an entry is replayed once
+    int rejoues = 0;
+    ClicEnAttente = [&] { ++rejoues; };
+    essai_coquille::TournerJusquAOisivete();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(rejoues, 1);
+    EXPECT_FALSE(ClicEnAttente);
+}
+
+TEST_F(Fenetre, MinuteurDeSauvegarde) {
+    EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 900000);
+    EXPECT_TRUE(FicheMenus()->TimerSauvegarde->isActive());
+    FicheMenus()->ComboIntervalle->setCurrentIndex(11);
+    EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 3600000);
+    EXPECT_EQ(FicheMenus()->ComboIntervalle->itemText(11), "1 heure");
+
+    // the copy beside the base, never over it
+    TaperDansDialogue(Chemin("Minute.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    const QByteArray avant = [&] {
+        QFile b(QString::fromStdString(Chemin("Minute.TVL")));
+        b.open(QIODevice::ReadOnly);
+        return b.readAll();
+    }();
+    const QString copie = QString::fromStdString(Chemin("Minute.TVL.tmp"));
+    // nothing to save: no copy
+    FicheMenus()->SauvegarderBase();
+    EXPECT_FALSE(QFile::exists(copie));
+    // something to save, but a file dialog is open: it waits
+    EnregistrementObligatoire = true;
+    DialogueFichierOuvert = true;
+    FicheMenus()->SauvegarderBase();
+    EXPECT_FALSE(QFile::exists(copie));
+    EXPECT_TRUE(FicheMenus()->TacheSauvegarde->EnAttente());
+    DialogueFichierOuvert = false;
+    FicheMenus()->SauvegarderBase();
+    EXPECT_TRUE(QFile::exists(copie));
+    QFile b(QString::fromStdString(Chemin("Minute.TVL")));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(b.readAll(), avant);
+    // the copy is no save: the changes are still to be saved
+    EXPECT_TRUE(EnregistrementObligatoire);
+    EnregistrementObligatoire = false;
+}
+
+// A second program: the base named on its command line opened, the window captured, the end.
+TEST_F(Fenetre, CaptureDepuisLaLigneDeCommande) {
+    TaperDansDialogue(Chemin("Ma Base.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(CreerClasse("5B"));
+    Fichier('E');
+    Fichier('F');
+    const QString png = QString::fromStdString(Artefact("capture-ligne-de-commande.png"));
+    QFile::remove(png);
+    QProcess p;
+    p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    // the path split at its space, as some launchers give it
+    p.start(TVL_TAVELIN, {"--capture=" + png, QString::fromStdString(Chemin("Ma")), "Base.TVL"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(png));
+    QImage image(png);
+    EXPECT_GT(image.width(), 300);
+
+    // a base of a later version on the command line: the program says so and its window stays
+    QFile ulterieure(QString::fromStdString(Chemin("Future.TVL")));
+    ASSERT_TRUE(ulterieure.open(QIODevice::WriteOnly));
+    QByteArray entete(128, '\0');
+    entete[0] = 9, entete[4] = 2;
+    ulterieure.write(entete);
+    ulterieure.close();
+    QFile::remove(png);
+    p.start(TVL_TAVELIN, {"--capture=" + png, ulterieure.fileName()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(png));
+    EXPECT_NE(p.readAllStandardError().indexOf("version"), -1);
+}
+
+} // namespace
+} // namespace tvl
