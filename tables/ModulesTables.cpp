@@ -5,6 +5,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -13,6 +14,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
+#include "tables/TvlDiscipline.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -23,9 +25,12 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
+#include "tables/TvlOrdresRelationAgentDiscipline.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
@@ -61,6 +66,11 @@ constexpr Module kModules[] = {
     {"Etablissements", InitialiserEtablissements, FinaliserEtablissements},
     {"RegimesEleve", InitialiserRegimesEleve, FinaliserRegimesEleve},
     {"OrdresRegimeEleve", InitialiserOrdresRegimeEleve, FinaliserOrdresRegimeEleve},
+    {"Disciplines", InitialiserDisciplines, FinaliserDisciplines},
+    {"OrdresDiscipline", InitialiserOrdresDiscipline, FinaliserOrdresDiscipline},
+    {"Agents", InitialiserAgents, FinaliserAgents},
+    {"RelationsAgentDiscipline", InitialiserRelationsAgentDiscipline, FinaliserRelationsAgentDiscipline},
+    {"OrdresRelationAgentDiscipline", InitialiserOrdresRelationAgentDiscipline, FinaliserOrdresRelationAgentDiscipline},
     {"Departements", InitialiserDepartements, FinaliserDepartements},
     {"Lieux", InitialiserLieux, FinaliserLieux},
     {"Filieres", InitialiserFilieres, FinaliserFilieres},

@@ -10,6 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -18,6 +19,7 @@
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlDepartement.h"
+#include "tables/TvlDiscipline.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -39,6 +41,7 @@
 #include "tables/TvlMEF.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
@@ -416,6 +419,39 @@ void DoublonSituation(int i, void* m) {
 void EchantillonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("groupe " + N(i)); }
 void DoublonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("GROUPE " + N(i)); }
 
+void EchantillonDiscipline(int i, void* m) {
+    auto& r = *static_cast<Discipline*>(m);
+    r.Code.Affecter("c" + N(i));
+    r.Libelle.Affecter("discipline " + N(i % 2));
+}
+void DoublonDiscipline(int i, void* m) { static_cast<Discipline*>(m)->Code.Affecter("C" + N(i)); }
+void EchantillonAgent(int i, void* m) {
+    auto& r = *static_cast<Agent*>(m);
+    r.Nom.Affecter("agent " + N(i));
+    r.Prenoms.Affecter("p");
+    r.AutorisationSanction = uint8_t(i % 2);
+}
+void DoublonAgent(int i, void* m) {
+    auto& r = *static_cast<Agent*>(m);
+    r.Nom.Affecter("AGENT " + N(i));
+    r.Prenoms.Affecter("P");
+}
+void EchantillonLienAgent(int i, void* m) {
+    auto& r = *static_cast<RelationAgentDiscipline*>(m);
+    r.Agent = uint32_t(i);
+    r.Discipline = 1;
+}
+// The staff members and the discipline the links name.
+void PreparerLiensAgents() {
+    AgentsDefinirTable();
+    DisciplinesDefinirTable();
+    for (int i = 1; i <= 6; ++i) CreerAgent("agent " + N(i), "");
+    Discipline d;
+    DisciplinesInitialiserEnregistrement(d);
+    d.Code.Affecter("ANG");
+    UniteDisciplines().Creer(&d, 0);
+}
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
@@ -457,6 +493,9 @@ const Profil kProfils[] = {
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
     {".SIT", EchantillonSituation, DoublonSituation},
     {".SRM", EchantillonSurMatiere, DoublonSurMatiere},
+    {".DSP", EchantillonDiscipline, DoublonDiscipline},
+    {".AGE", EchantillonAgent, DoublonAgent},
+    {".RAD", EchantillonLienAgent, EchantillonLienAgent, PreparerLiensAgents},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
