@@ -12,6 +12,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlFonctions.h"
@@ -509,11 +510,9 @@ void SupprimerAgentCourant() {
     if (C().InfosAgent != 0 && H().Supprimer) H().Supprimer(C().InfosAgent);
     if (EstInspecteur()) SupprimerRelationsAgentCourant();
     if (!StockageAllerAuRecord(T(), numero)) return;
-    ReseauTables.Signaler(kOperationSuppression, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    StockageSupprimerRecord(T());
+    SupprimerCourantJournalise(*Unite);
     if (donneur) ReconstruireDonneurs();
     ReconstruireDemandeurs();
-    MarquerBaseModifiee();
 }
 
 bool SupprimerAgent(uint32_t agent) {

@@ -6,6 +6,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "tables/CatalogueTables.h"
+#include "tables/OrdresTables.h"
 #include "tables/TvlOrdresDiscipline.h"
 
 namespace tvl {
@@ -64,12 +65,6 @@ struct PositionDisciplines {
     PositionDisciplines() { DisciplinesSauverPosition(); }
     ~PositionDisciplines() { DisciplinesRestaurerPosition(); }
 };
-
-bool Executer(TOrdreReseau* ordre) {
-    std::unique_ptr<TOrdreReseau> garde(ordre);
-    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
-    return erreur == nullptr;
-}
 
 void Formater(const std::string& separateur, std::string& texte) {
     const std::string code = C().Code.Texte(), libelle = C().Libelle.Texte();
@@ -143,22 +138,22 @@ bool CreerDiscipline(const std::string& code, const std::string& libelle) {
 bool ModifierCodeDiscipline(const std::string& code) {
     ShortString<8> c;
     c.Affecter(code);
-    return Executer(new TOrdreModifierCodeDiscipline(C().Ident, c.Texte()));
+    return OrdreReussi(new TOrdreModifierCodeDiscipline(C().Ident, c.Texte()));
 }
 
 bool ModifierLibelleDiscipline(const std::string& libelle) {
     ShortString<15> l;
     l.Affecter(libelle);
-    return Executer(new TOrdreModifierLibelleDiscipline(C().Ident, l.Texte()));
+    return OrdreReussi(new TOrdreModifierLibelleDiscipline(C().Ident, l.Texte()));
 }
 
-bool SupprimerDisciplineCourante() { return !Executer(new TOrdreSupprimerDiscipline(C().Ident)); }
+bool SupprimerDisciplineCourante() { return !OrdreReussi(new TOrdreSupprimerDiscipline(C().Ident)); }
 
 bool SupprimerDisciplines(const TTableauIndices& liste) {
     if (liste.NombreElements() == 0) return true;
     std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(&liste, Table());
     PositionDisciplines position;
-    return Executer(new TOrdreSupprimerTableauDiscipline(idents.release()));
+    return OrdreReussi(new TOrdreSupprimerTableauDiscipline(idents.release()));
 }
 
 void SupprimerDisciplinesInutilisees() {

@@ -7,6 +7,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/OrdresTables.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 
@@ -120,9 +121,7 @@ TErreur* TOrdreSupprimerDiscipline::Executer() {
     SupprimerRelationsDisciplineCourante();
     if (!StockageAllerAuRecord(U().Table(), numero))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerDiscipline)");
-    ReseauTables.Signaler(kOperationSuppression, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    StockageSupprimerRecord(U().Table());
-    MarquerBaseModifiee();
+    SupprimerCourantJournalise(U());
     return nullptr;
 }
 
@@ -136,16 +135,8 @@ TOrdreSupprimerTableauDiscipline::~TOrdreSupprimerTableauDiscipline() { delete p
 
 TErreur* TOrdreSupprimerTableauDiscipline::Executer() {
     TCrochetTable crochet;
-    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), U().Table());
-    TErreur* erreur = nullptr;
-    for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
-        const uint32_t numero = (*numeros)[i];
-        if (numero == 0 || !StockageAllerAuRecord(U().Table(), numero)) continue;
-        if (SupprimerDisciplineCourante())
-            AjouterCause(erreur, "TOrdreSupprimerTableauDiscipline",
-                         new TErreur(FormaterTexte("le Discipline %s n'a pas \xE9t\xE9 supprim\xE9!", {std::to_string(numero)})));
-    }
-    return erreur;
+    return SupprimerParIdents(U(), GetTableauIndices(0), [] { return !SupprimerDisciplineCourante(); },
+                              "TOrdreSupprimerTableauDiscipline", "le Discipline %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresDiscipline() {

@@ -7,6 +7,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/OrdresTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlRelationAgentDiscipline.h"
@@ -81,9 +82,7 @@ TErreur* TOrdreSupprimerRelationAgentDiscipline::Executer() {
     TCrochetTable crochet;
     if (!U().Table() || !RelationsAgentDisciplineTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerRelationAgentDiscipline)");
-    ReseauTables.Signaler(kOperationSuppression, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    StockageSupprimerRecord(U().Table());
-    MarquerBaseModifiee();
+    SupprimerCourantJournalise(U());
     return nullptr;
 }
 
@@ -96,17 +95,9 @@ TOrdreSupprimerTabRelationAgentDiscipline::~TOrdreSupprimerTabRelationAgentDisci
 
 TErreur* TOrdreSupprimerTabRelationAgentDiscipline::Executer() {
     TCrochetTable crochet;
-    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), U().Table());
-    TErreur* erreur = nullptr;
-    for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
-        const uint32_t numero = (*numeros)[i];
-        if (numero == 0 || !StockageAllerAuRecord(U().Table(), numero)) continue;
-        if (!SupprimerRelationAgentDisciplineCourante())
-            AjouterCause(erreur, "TOrdreSupprimerTableauRelationAgentDiscipline",
-                         new TErreur(FormaterTexte("la relationAgentDiscipline %s n'a pas \xE9t\xE9 supprim\xE9!",
-                                                   {std::to_string(numero)})));
-    }
-    return erreur;
+    return SupprimerParIdents(U(), GetTableauIndices(0), SupprimerRelationAgentDisciplineCourante,
+                              "TOrdreSupprimerTableauRelationAgentDiscipline",
+                              "la relationAgentDiscipline %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresRelationAgentDiscipline() {

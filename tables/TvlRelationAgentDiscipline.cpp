@@ -7,6 +7,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "tables/CatalogueTables.h"
+#include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlDiscipline.h"
@@ -51,18 +52,20 @@ void DefinirIndex(TTableStockage* t) {
 std::unique_ptr<TUniteTable> Unite;
 std::unique_ptr<TVerificateurRelationAgentDiscipline> Verificateur;
 
+// Two links that lost the same staff member (or discipline) read as the same pair: the second is
+// not kept, so that the base still opens; the verifier deals with the first.
+bool Ecarter(const void* m, uint32_t, uint32_t) {
+    const auto& r = *static_cast<const RelationAgentDiscipline*>(m);
+    TPositionSauvee position(Unite->Table());
+    return ChercherRelationAgentDiscipline(r.Agent, r.Discipline);
+}
+
 TTableStockage* Table() { return Unite->Table(); }
 RelationAgentDiscipline& C() { return RelationAgentDisciplineCourante(); }
 
 void Declarer(int32_t indexRegistre) {
     Verificateur.reset();
     Verificateur = std::make_unique<TVerificateurRelationAgentDiscipline>(indexRegistre);
-}
-
-bool Executer(TOrdreReseau* ordre) {
-    std::unique_ptr<TOrdreReseau> garde(ordre);
-    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
-    return erreur == nullptr;
 }
 
 // Walks one index from (first, 0) while the first key part is that record.
@@ -111,6 +114,7 @@ DescriptionTable DescriptionRelationsAgentDiscipline() {
     d.IndexNom = kIndexAgent;
     d.IndexCleFichier = kIndexCleFichier;
     d.FusionEnTransfert = false;
+    d.Ecarter = Ecarter;
     d.ApresDeclaration = Declarer;
     return d;
 }
@@ -124,16 +128,16 @@ TVerificateurRelationAgentDiscipline* VerificateurRelationsAgentDiscipline() { r
 bool CreerRelationsAgentDiscipline(uint32_t agent, const TTableauIndices* disciplines) {
     if (!disciplines || disciplines->NombreElements() == 0) return false;
     std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(disciplines, UniteDisciplines().Table());
-    return Executer(new TOrdreCreerRelationAgentDiscipline(LireIdentAgent(agent), idents.release()));
+    return OrdreReussi(new TOrdreCreerRelationAgentDiscipline(LireIdentAgent(agent), idents.release()));
 }
 
-bool SupprimerRelationAgentDisciplineCourante() { return Executer(new TOrdreSupprimerRelationAgentDiscipline(C().Ident)); }
+bool SupprimerRelationAgentDisciplineCourante() { return OrdreReussi(new TOrdreSupprimerRelationAgentDiscipline(C().Ident)); }
 
 bool SupprimerRelationsAgentDiscipline(const TTableauIndices* liens) {
     if (!liens || liens->NombreElements() == 0) return true;
     TPositionSauvee position(Table());
     std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(liens, Table());
-    return Executer(new TOrdreSupprimerTabRelationAgentDiscipline(idents.release()));
+    return OrdreReussi(new TOrdreSupprimerTabRelationAgentDiscipline(idents.release()));
 }
 
 void SupprimerRelationsAgentCourant() {

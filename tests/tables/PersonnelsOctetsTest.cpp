@@ -160,9 +160,12 @@ TEST_F(OctetsPersonnels, DisciplinesEtLiens) {
     ModeTransfert = false;
 
     ASSERT_TRUE(CreerAgent("Inspecteur", "Un")); // Ident 1
-    const std::vector<uint8_t> liens = Disque(24).U32(0, 5).U32(4, 1).U32(8, 3).U32(12, 6).U32(16, 77).U32(20, 3);
+    // Two links that lost their member to the same discipline: the second is not kept, and the
+    // base still loads.
+    const std::vector<uint8_t> liens =
+        Disque(36).U32(0, 5).U32(4, 1).U32(8, 3).U32(12, 6).U32(16, 77).U32(20, 3).U32(24, 7).U32(28, 78).U32(32, 3);
     FluxBaseMemoire fluxLiens(liens);
-    RelationsAgentDisciplineCharger(fluxLiens, 2);
+    ASSERT_NO_THROW(RelationsAgentDisciplineCharger(fluxLiens, 3));
     ASSERT_EQ(RelationsAgentDisciplineCompter(), 2u);
     ASSERT_TRUE(RelationsAgentDisciplineTrouverParIdent(6));
     EXPECT_EQ(RelationAgentDisciplineCourante().Agent, 0u) << "a member that does not exist reads 0";
