@@ -8,6 +8,7 @@
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -40,7 +41,7 @@ TTableStockage* T() { return Unite->Table(); }
 Agent& C() { return AgentCourant(); }
 InfosEtComptesPourAgents& H() { return InfosEtComptesAgents; }
 
-std::string Traduit(const std::string& cle) { return TraduireCleTable ? TraduireCleTable(cle) : std::string(cle); }
+std::string Traduit(const std::string& cle) { return TraduireCle(cle); }
 
 // Upper case of the 1252 letters, accented ones included.
 std::string Majuscules(std::string s) {

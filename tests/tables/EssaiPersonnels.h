@@ -1,6 +1,5 @@
 #pragma once
-// Test helpers of the staff tables: the translated texts they look up, and a details table kept in
-// memory in place of the one not built yet.
+// Test helper of the staff tables: a details table kept in memory in place of the one not built yet.
 #include <map>
 #include <string>
 
@@ -9,23 +8,6 @@
 #include "tables/TvlAgent.h"
 
 namespace essai {
-
-inline void TraduirePersonnels() {
-    tvl::TraduireCleTable = [](const std::string& cle) {
-        static const std::map<std::string, std::string> kTextes = {
-            {"TvlConstProfesseur", "Professeur"},       {"TvlFonctionIPR", "Inspecteur"},
-            {"TvlFonctionAssSociale", "Assistante sociale"}, {"TvlFonctionProviseur", "Proviseur"},
-            {"TvlFonctionSurveillant", "Surveillant"},  {"TvlFonctionCPE", "CPE"},
-            {"TvlAgentChefDEtab", "Chef d'\xE9tablissement"}, {"TvlAgentPrincipal", "Principal"},
-            {"TvlAgentProviseur", "Proviseur"},         {"TvlAgentCPE", "CPE"},
-            {"TvlAgentAssSociale", "Assistante sociale"}, {"TvlAgentSurveillant", "Surveillant"},
-            {"TvlAgentConseilDiscipline", "Conseil de discipline"}, {"TvlAgentCodeCPE", "CPE"},
-            {"TvlAgentCodeAssSociale", "ASS"},          {"TvlAgentCodeSurveillant", "SUR"},
-            {"TvlAgentCodePrincipal", "PRI"}};
-        const auto it = kTextes.find(cle);
-        return it == kTextes.end() ? cle : it->second;
-    };
-}
 
 // Details records by record number (Ident = number + 500), and users by code (Ident = number + 900).
 struct FaussesInfos {

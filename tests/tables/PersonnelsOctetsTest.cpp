@@ -51,7 +51,6 @@ class OctetsPersonnels : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        essai::TraduirePersonnels();
         DefinirTables();
         essai::FaussesInfos::Installer();
         // Civilities 1 to 5, functions 1 Professeur, 2 Inspecteur, 3 Assistante sociale, 4 Proviseur,

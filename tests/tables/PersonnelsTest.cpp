@@ -9,6 +9,7 @@
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/OrdresReseau.h"
@@ -34,7 +35,6 @@ class Personnels : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        essai::TraduirePersonnels();
         DefinirTables();
         essai::FaussesInfos::Installer();
         // The orders are carried out here, through a local interlocutor.
@@ -486,7 +486,7 @@ TEST_F(Personnels, RegenerationAvecConfirmation) {
     };
     RegenererMotsDePasseAgentsAvecConfirmation(un);
     EXPECT_EQ(essai::FaussesInfos::MotDePasse(infos), mdp) << "answered no";
-    EXPECT_EQ(question, "TvlAgentVoulezVousRemplacer TvlAgentMDPSelectionne");
+    EXPECT_EQ(question, TraduireCle("TvlAgentVoulezVousRemplacer") + " " + TraduireCle("TvlAgentMDPSelectionne"));
     MessagesReferentiels.Afficher = [](const std::string&, bool) { return 6; };
     RegenererLoginsAgentsAvecConfirmation(un, 1);
     EXPECT_EQ(essai::FaussesInfos::Login(infos), "MOREV");
@@ -604,12 +604,13 @@ TEST_F(Personnels, SuppressionAvecConfirmation) {
     DisciplineAgents.AgentUtilise = [](uint32_t a) { return a == utilise; };
     EXPECT_TRUE(SupprimerAgentsAvecConfirmation(deux));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "1 TvlAgentPersonne TvlAgentNeSeraPasSupprime\r\nTvlAgentVoulezVousSupprimerReste");
+    EXPECT_EQ(messages[0], "1 " + TraduireCle("TvlAgentPersonne") + " " + TraduireCle("TvlAgentNeSeraPasSupprime") + "\r\n" +
+                               TraduireCle("TvlAgentVoulezVousSupprimerReste"));
     EXPECT_EQ(AgentsCompter(), 1u);
     LongSet un{};
     LongSetAjouter(utilise, un);
     EXPECT_FALSE(SupprimerAgentsAvecConfirmation(un));
-    EXPECT_EQ(messages.back(), "TvlAgentUtilise");
+    EXPECT_EQ(messages.back(), TraduireCle("TvlAgentUtilise"));
     EXPECT_EQ(AgentsCompter(), 1u);
     LongSetLiberer(un);
     LongSetLiberer(deux);
