@@ -9,6 +9,7 @@
 #include "tables/ParametresUtilisateur.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -17,6 +18,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
+#include "tables/TvlDiscipline.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -27,10 +29,13 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
+#include "tables/TvlOrdresRelationAgentDiscipline.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSequences.h"
@@ -67,6 +72,11 @@ constexpr Module kModules[] = {
     {"Etablissements", InitialiserEtablissements, FinaliserEtablissements},
     {"RegimesEleve", InitialiserRegimesEleve, FinaliserRegimesEleve},
     {"OrdresRegimeEleve", InitialiserOrdresRegimeEleve, FinaliserOrdresRegimeEleve},
+    {"Disciplines", InitialiserDisciplines, FinaliserDisciplines},
+    {"OrdresDiscipline", InitialiserOrdresDiscipline, FinaliserOrdresDiscipline},
+    {"Agents", InitialiserAgents, FinaliserAgents},
+    {"RelationsAgentDiscipline", InitialiserRelationsAgentDiscipline, FinaliserRelationsAgentDiscipline},
+    {"OrdresRelationAgentDiscipline", InitialiserOrdresRelationAgentDiscipline, FinaliserOrdresRelationAgentDiscipline},
     {"Departements", InitialiserDepartements, FinaliserDepartements},
     {"Lieux", InitialiserLieux, FinaliserLieux},
     {"Filieres", InitialiserFilieres, FinaliserFilieres},

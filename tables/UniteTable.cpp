@@ -195,6 +195,7 @@ void TUniteTable::DeclarerTable() {
                             r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
+    if (d_.ApresDeclaration) d_.ApresDeclaration(indexRegistre_);
 }
 
 uint32_t TUniteTable::Compter() const { return StockageNombreRecords(Table()); }

@@ -77,6 +77,9 @@ struct DescriptionTable {
     // Takes over a record read from the single-file base once decoded (its merge, its insertion and
     // the load check included); unset, the common rules apply.
     void (*InsererLu)(void* memoire, uint32_t identFichier) = nullptr;
+    // Called each time the table is registered with the record-file layer, with its registry index
+    // (a unit that keeps a verifier of the table replaces it there).
+    void (*ApresDeclaration)(int32_t indexRegistre) = nullptr;
 };
 
 // The update bracket and the journal as the units call them; tests put recorders in their place.

@@ -9,6 +9,8 @@
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/OrdresReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
@@ -17,7 +19,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "objectdb/TableauIndices.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlMatieres.h"
@@ -98,6 +104,13 @@ int main() {
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
+    // The orders are carried out by the station that makes them, on the shared files.
+    {
+        tvl::TTypeInterlocuteur* t = tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe());
+        auto* local = new tvl::TInterlocuteurReseau(t, nullptr);
+        local->Comportement = tvl::TComportementLocal::Classe();
+        tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(local);
+    }
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -256,6 +269,46 @@ int main() {
             reponse = tvl::PeriodesTrouverParNom(Espaces(ancien)) && tvl::ModifierNomPeriode(Espaces(nouveau)) ? "ok" : "ko";
         } else if (cmd == "periodes") {
             reponse = Liste(tvl::UnitePeriodes(), offsetof(tvl::Periode, Nom));
+        } else if (cmd == "discipline") {
+            std::string code, libelle;
+            in >> code >> libelle;
+            reponse = tvl::CreerDiscipline(code, Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "disciplines") {
+            reponse = Liste(tvl::UniteDisciplines(), offsetof(tvl::Discipline, Code));
+        } else if (cmd == "inspecteur") {
+            // A member given the inspector function and linked to the discipline of that code.
+            std::string nom, code;
+            in >> nom >> code;
+            bool ok = tvl::CreerAgent(Espaces(nom), "") && tvl::ModifierFonctionAgent(tvl::RecupererFonctionIPR());
+            const uint32_t agent = tvl::StockageNumeroRecordCourant(tvl::UniteAgents().Table());
+            tvl::TTableauIndices disciplines;
+            {
+                tvl::TPositionSauvee position(tvl::UniteDisciplines().Table());
+                if (tvl::DisciplinesChercherParCode(code))
+                    disciplines.AjouterEnFin(tvl::StockageNumeroRecordCourant(tvl::UniteDisciplines().Table()));
+            }
+            ok = ok && tvl::CreerRelationsAgentDiscipline(agent, &disciplines);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "renommer_agent") {
+            std::string ancien, nouveau;
+            in >> ancien >> nouveau;
+            reponse = tvl::AgentsChercherParNom(Espaces(ancien), "") && tvl::ModifierNomAgent(Espaces(nouveau)) ? "ok" : "ko";
+        } else if (cmd == "personnels") {
+            // "n name[/inspector's disciplines] ..." in name order, names with '_' in place of spaces.
+            std::ostringstream s;
+            s << tvl::AgentsCompter();
+            tvl::UniteAgents().Parcourir(2, [&] {
+                std::string nom = tvl::AgentCourant().Nom.Texte(), disciplines;
+                for (char& c : nom)
+                    if (c == ' ') c = '_';
+                s << ' ' << nom;
+                if (tvl::AgentCourantEstInspecteur()) {
+                    tvl::FormaterDisciplinesAgentCourant(disciplines);
+                    s << '/' << disciplines;
+                }
+                return false;
+            });
+            reponse = s.str();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

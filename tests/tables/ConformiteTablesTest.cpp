@@ -10,6 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -18,6 +19,7 @@
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlDepartement.h"
+#include "tables/TvlDiscipline.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -42,6 +44,7 @@
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
@@ -460,6 +463,37 @@ void PreparerGroupesClasses() {
         GroupesCreer("g" + N(k));
         CreerClasse("c" + N(k));
     }
+void EchantillonDiscipline(int i, void* m) {
+    auto& r = *static_cast<Discipline*>(m);
+    r.Code.Affecter("c" + N(i));
+    r.Libelle.Affecter("discipline " + N(i % 2));
+}
+void DoublonDiscipline(int i, void* m) { static_cast<Discipline*>(m)->Code.Affecter("C" + N(i)); }
+void EchantillonAgent(int i, void* m) {
+    auto& r = *static_cast<Agent*>(m);
+    r.Nom.Affecter("agent " + N(i));
+    r.Prenoms.Affecter("p");
+    r.AutorisationSanction = uint8_t(i % 2);
+}
+void DoublonAgent(int i, void* m) {
+    auto& r = *static_cast<Agent*>(m);
+    r.Nom.Affecter("AGENT " + N(i));
+    r.Prenoms.Affecter("P");
+}
+void EchantillonLienAgent(int i, void* m) {
+    auto& r = *static_cast<RelationAgentDiscipline*>(m);
+    r.Agent = uint32_t(i);
+    r.Discipline = 1;
+}
+// The staff members and the discipline the links name.
+void PreparerLiensAgents() {
+    AgentsDefinirTable();
+    DisciplinesDefinirTable();
+    for (int i = 1; i <= 6; ++i) CreerAgent("agent " + N(i), "");
+    Discipline d;
+    DisciplinesInitialiserEnregistrement(d);
+    d.Code.Affecter("ANG");
+    UniteDisciplines().Creer(&d, 0);
 }
 
 const Profil kProfils[] = {
@@ -507,6 +541,9 @@ const Profil kProfils[] = {
     {".SEQ", EchantillonSequence, DoublonSequence},
     {".SAB", EchantillonSequenceAbsence, DoublonSequenceAbsence},
     {".RGC", EchantillonGroupeClasse, DoublonGroupeClasse, PreparerGroupesClasses},
+    {".DSP", EchantillonDiscipline, DoublonDiscipline},
+    {".AGE", EchantillonAgent, DoublonAgent},
+    {".RAD", EchantillonLienAgent, EchantillonLienAgent, PreparerLiensAgents},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -119,4 +119,36 @@ TEST(StationsTables, GroupesEtAppartenances) {
     EXPECT_EQ(c.Demander("sms"), a.Demander("sms"));
 }
 
+// A discipline created by an order, an inspector linked to it and a member renamed on one station,
+// all seen on the other and by a station that opens the base afterwards.
+TEST(StationsTables, PersonnelsEtDisciplines) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    Station a, b;
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string defauts = b.Demander("personnels");
+    EXPECT_EQ(defauts.substr(0, 2), "5 ") << "the supervisor's defaults, created once";
+    EXPECT_EQ(a.Demander("personnels"), defauts);
+
+    ASSERT_EQ(a.Demander("discipline ANG Anglais_LV1"), "ok");
+    ASSERT_EQ(a.Demander("inspecteur Inspecteur_Dupont ANG"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("disciplines"), "1 1:ANG");
+    EXPECT_NE(b.Demander("personnels").find(" Inspecteur_Dupont/Anglais LV1"), std::string::npos) << b.Demander("personnels");
+    EXPECT_EQ(b.Demander("discipline ang Autre"), "ko") << "the other station's code holds the key";
+    ASSERT_EQ(b.Demander("renommer_agent Inspecteur_Dupont Inspectrice_Durand"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    const std::string apres = a.Demander("personnels");
+    EXPECT_EQ(apres, b.Demander("personnels"));
+    EXPECT_NE(apres.find(" Inspectrice_Durand/Anglais LV1"), std::string::npos) << apres;
+    EXPECT_EQ(apres.find("Dupont"), std::string::npos) << apres;
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("personnels"), apres);
+    EXPECT_EQ(c.Demander("disciplines"), "1 1:ANG");
+}
+
 } // namespace

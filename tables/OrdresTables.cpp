@@ -1,0 +1,38 @@
+#include "tables/OrdresTables.h"
+
+#include <memory>
+
+#include "foundation/Erreurs.h"
+#include "foundation/Trace.h"
+#include "objectdb/TableauIndices.h"
+#include "recordstore/ConversionsStockage.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
+
+namespace tvl {
+
+bool OrdreReussi(TOrdreReseau* ordre) {
+    std::unique_ptr<TOrdreReseau> garde(ordre);
+    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
+    return erreur == nullptr;
+}
+
+void SupprimerCourantJournalise(TUniteTable& unite) {
+    ReseauTables.Signaler(kOperationSuppression, unite.IndexRegistre(), static_cast<uint32_t>(*reinterpret_cast<int32_t*>(unite.Tampon())));
+    StockageSupprimerRecord(unite.Table());
+    MarquerBaseModifiee();
+}
+
+TErreur* SupprimerParIdents(TUniteTable& unite, TTableauIndices* idents, const std::function<bool()>& supprimer,
+                            const std::string& racine, const std::string& formatEchec) {
+    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(idents, unite.Table());
+    TErreur* erreur = nullptr;
+    for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
+        const uint32_t numero = (*numeros)[i];
+        if (numero == 0 || !StockageAllerAuRecord(unite.Table(), numero)) continue;
+        if (!supprimer()) AjouterCause(erreur, racine, new TErreur(FormaterTexte(formatEchec, {std::to_string(numero)})));
+    }
+    return erreur;
+}
+
+} // namespace tvl
