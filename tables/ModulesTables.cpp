@@ -9,6 +9,7 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
@@ -43,6 +44,7 @@ constexpr Module kModules[] = {
     {"Classes", InitialiserClasses, FinaliserClasses},
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
+    {"Eleves", InitialiserEleves, FinaliserEleves},
 };
 } // namespace
 

@@ -185,7 +185,10 @@ uint32_t TUniteTable::Compter() const { return StockageNombreRecords(Table()); }
 
 const DispositionDisque* TUniteTable::DispositionLue() const {
     const DispositionDisque* trouvee = nullptr;
-    for (const DispositionDisque& d : d_.DispositionsBase.empty() ? d_.Dispositions : d_.DispositionsBase) {
+    const auto& liste = EnCompact()                  ? d_.DispositionsCompactes
+                        : d_.DispositionsBase.empty() ? d_.Dispositions
+                                                      : d_.DispositionsBase;
+    for (const DispositionDisque& d : liste) {
         const VersionFichier& v = d.Depuis;
         if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
     }
@@ -255,7 +258,7 @@ void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
         return;
     }
     std::memset(tamponDisque_.data(), 0, TailleBase());
-    d_.CoderBase(Tampon(), tamponDisque_.data(), d_);
+    (EnCompact() ? d_.CoderCompact : d_.CoderBase)(Tampon(), tamponDisque_.data(), d_);
     flux.Ecrire(tamponDisque_.data(), TailleBase());
 }
 

@@ -71,6 +71,12 @@ struct DescriptionTable {
     // Takes over a record read from the single-file base once decoded (its merge, its insertion and
     // the load check included); unset, the common rules apply.
     void (*InsererLu)(void* memoire, uint32_t identFichier) = nullptr;
+    // A table with a compact single-file layout (the teachers' marks files), used while Compacte
+    // answers True: its layouts by ascending version, its writer and its current size.
+    bool (*Compacte)() = nullptr;
+    std::vector<DispositionDisque> DispositionsCompactes;
+    void (*CoderCompact)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
+    uint32_t TailleCompacte = 0;
 };
 
 // The update bracket and the journal as the units call them; tests put recorders in their place.
@@ -126,7 +132,11 @@ public:
     void DeclarerTable();
     uint32_t Compter() const;
     uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * TailleBase(); }
-    uint32_t TailleBase() const { return d_.TailleBase ? d_.TailleBase : d_.TailleDisque; }
+    uint32_t TailleBase() const {
+        if (EnCompact()) return d_.TailleCompacte;
+        return d_.TailleBase ? d_.TailleBase : d_.TailleDisque;
+    }
+    bool EnCompact() const { return d_.Compacte && d_.Compacte(); }
     // Size of a record in a file of the version being read; 0 when no layout is known for it.
     const DispositionDisque* DispositionLue() const;
     // The layout registered for the per-table files: an older one only while a base is converted.

@@ -1,0 +1,619 @@
+#include "tables/TvlEleves.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "foundation/Codage.h"
+#include "foundation/ComparateursCles.h"
+#include "recordstore/ConversionsStockage.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEnumerations.h"
+
+namespace tvl {
+
+TableVoisine LieuxEleves, PaysEleves, MefEleves, EtablissementsEleves, RegimesEleves, ClassesEleves, ResponsablesEleves,
+    ExamensEleves, EntreprisesEleves, MaitresStageEleves;
+FichierBasePourEleves FichierBaseEleves;
+ChargementPourEleves ChargementEleves;
+LongSet EnsembleEleves{};
+std::string MotDePasseParDefaut = "TvlEleve2026";
+
+namespace {
+
+constexpr int kNumeroTable = 36;
+constexpr int kNumeroAppariement = 61;
+constexpr uint8_t kGenreStatut = 3;
+enum : uint32_t {
+    kIndexIdent = 1, kIndexIdentite, kIndexGEP, kIndexExport, kIndexExtrait, kIndexNational, kIndexHistorique,
+    kIndexCle, kIndexResponsables, kIndexMaitre, kIndexLoginENT, kIndexLogin
+};
+
+std::unique_ptr<TUniteTable> Unite;
+TTableStockage* Table() { return Unite->Table(); }
+Eleve& E() { return EleveCourant(); }
+uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
+
+bool Compacte() { return FichierBaseEleves.FormatCompact && FichierBaseEleves.FormatCompact(); }
+
+// ---------------------------------------------------------------- field moves between layouts
+//
+// Every layout, current or old, is a list of the offsets of the same fields (-1: absent). A record
+// of an old layout is moved field by field into a cleared record of the current one, then decoded
+// by the current reader; so there is one reader per family and one table per layout.
+
+enum Champ {
+    cIdent, cNom, cPrenom, cNational, cNaissance, cLieu, cNationalite, cSexe,
+    cPrecMef, cPrecEtab, cPrecRegime, cPrecRedoublant, cCourMef, cCourEtab, cCourRegime, cCourRedoublant,
+    cEntree, cSortie, cStatut, cClassePrec, cDernierEtab, cResponsables, cLibelles, cOrphelin, cPupille, cGEP,
+    cJeu, cExport, cExtrait, cAppel, cHistorique, cExamen, cDrapeauExamen, cASSR, cCodeGEP, cB2I,
+    cLogin, cMotDePasse, cCache, cEntreprise, cMaitre, cLoginENT, cRepas, cSecourisme, kNombreChamps
+};
+
+// Size of each field; a negative size is a short string of that capacity (length byte first).
+constexpr int kTailles[kNombreChamps] = {4, -25, -25, -13, 8, 4, 4, 1, 4, 4, 4, 1, 4, 4, 4, 1, 8, 8, 4, 4, 4, 4, 8,
+                                         1, 1, 4, 4, 1, 1, 1, 1, 4, 1, 1, -8, 1, 36, 16, 1, 4, 4, 36, 7, 1};
+
+struct Disposition {
+    uint32_t Taille;
+    int Decalages[kNombreChamps];
+};
+constexpr int X = -1;
+
+// The current layouts. The single-file one carries the credentials, company, master and meals in
+// its formerly reserved bytes 516-619 (all zero: absent, the defaults stay).
+constexpr Disposition kBase = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448, 456,
+                                     464, 468, 472, 476, 480, 488, 489, 492, X, 496, 497, 498, 499, 500, 504, 505, 506, 515,
+                                     516, 552, 568, 569, 573, 577, 613, 623}};
+constexpr Disposition kCompact = {472, {0, 4, 30, 84, 104, 112, 116, 120, 392, 396, 400, 404, 408, 412, 416, 420, 424, 432,
+                                        X, X, 440, X, X, X, X, X, X, X, X, 444, 445, 448, 452, 453, 454, 463,
+                                        X, X, X, X, X, X, X, 464}};
+constexpr Disposition kTableCourante = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448,
+                                              456, 464, 468, 472, 476, 480, 488, 489, 492, X, X, X, 496, 497, 500, 504, 505,
+                                              506, 515, 516, 552, 568, 572, 576, 580, 616, 623}};
+
+// Older single-file layouts, oldest first (from 0, 2.0.0.0, 3.0.0.0, 3.0.1.0, 4.0.0.0, 6.0.0.0,
+// 7.0.0.0 and 8.0.0.0). The 296-byte one's credentials are carried like the current layout's.
+constexpr Disposition kBasesAnciennes[] = {
+    {160, {0, 4, 25, 51, 64, 72, 76, 80, 84, 88, 92, 100, 104, 108, 112, 120, 124, X, 132, 96, 136, 140, 144, 152, 153,
+           156, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {156, {0, 4, 25, 51, 64, 72, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 116, X, 124, 128, 132, 136, 140, 148, 149,
+           152, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {168, {0, 4, 25, 51, 64, 72, 76, 80, 88, 92, 96, 100, 104, 108, 112, 116, 120, X, 128, 132, 136, 140, 144, 152, 153,
+           156, 160, 164, 165, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {176, {0, 4, 25, 51, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 136, 140, 144, 148, 152, 160, 161,
+           164, 168, 172, 173, 174, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {184, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 136, 140, 144, 148, 152, 160, 161,
+           164, 168, 172, 173, 174, 175, 176, 180, X, X, X, X, X, X, X, X, X, X, X}},
+    {200, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 144, 148, 152, 156, 160, 168, 169,
+           172, 176, 180, 181, 182, 183, 184, 188, X, 190, X, X, X, X, X, X, X, X, X}},
+    {200, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 144, 148, 152, 156, 160, 168, 169,
+           172, 176, 180, 181, 182, 183, 184, 188, 189, 190, 199, X, X, X, X, X, X, X, X}},
+    {296, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, 136, 144, 148, 152, 156, 160, 168, 169,
+           172, X, 176, 177, 178, 179, 180, 184, 185, 186, 195, 196, 232, 248, 252, 256, 260, X, X}},
+};
+// Older compact layouts, same versions.
+constexpr Disposition kCompactsAnciens[] = {
+    {140, {0, 4, 25, 51, 68, 76, 80, 84, 88, 92, 96, 104, 108, 112, 116, 124, 128, X, X, X, 136, X, X, X, X, X, X, X, X,
+           X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {132, {0, 4, 25, 51, 68, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 116, 120, X, X, X, 128, X, X, X, X, X, X, X, X,
+           X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {144, {0, 4, 25, 51, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, X, X, 136, X, X, X, X, X, X, X, X,
+           X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {152, {0, 4, 25, 51, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, X, X, 136, X, X, X, X, X, X, X, X,
+           144, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
+    {168, {0, 4, 30, 56, 80, 88, 92, 96, 104, 108, 112, 116, 120, 124, 128, 132, 136, X, X, X, 144, X, X, X, X, X, X, X, X,
+           152, 153, 156, 160, X, X, X, X, X, X, X, X, X, X, X}},
+    {184, {0, 4, 30, 56, 80, 88, 92, 96, 104, 108, 112, 116, 120, 124, 128, 132, 136, X, X, X, 152, X, X, X, X, X, X, X, X,
+           160, 161, 164, 168, X, 170, X, X, X, X, X, X, X, X, X}},
+    {184, {0, 4, 30, 56, 80, 88, 92, 96, 104, 108, 112, 116, 120, 124, 128, 132, 136, X, X, X, 152, X, X, X, X, X, X, X, X,
+           160, 161, X, 168, 169, 170, 179, X, X, X, X, X, X, X, X}},
+    {176, {0, 4, 30, 56, 80, 88, 92, 96, 104, 108, 112, 116, 120, 124, 128, 132, 136, X, X, X, 152, X, X, X, X, X, X, X, X,
+           156, 157, X, 164, 165, 166, 175, X, X, X, X, X, X, X, X}},
+};
+// Older per-table layouts: 184 bytes (before 6.0.0), 200 (before 7.0.0), 200 (before 8.0.0.0), 304.
+constexpr Disposition kTablesAnciennes[] = {
+    {184, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 136, 140, 144, 148, 152, 160, 161,
+           164, 168, X, X, 172, 173, 176, 180, X, X, X, X, X, X, X, X, X, X, X}},
+    {200, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, 136, 144, 148, 152, 156, 160, 168, 169,
+           172, 176, X, X, 180, 181, 184, 188, X, 190, X, X, X, X, X, X, X, X, X}},
+    {200, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, 136, 144, 148, 152, 156, 160, 168, 169,
+           172, 176, X, X, 180, 181, 184, 188, 189, 190, 199, X, X, X, X, X, X, X, X}},
+    {304, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, 136, 144, 148, 152, 156, 160, 168, 169,
+           172, X, X, X, 180, 181, 184, 188, 189, 190, 199, 200, 236, 252, 256, 260, 264, X, X}},
+};
+
+// The capacity of a short string in a layout: up to the next field (the older names were 20 long).
+int Capacite(const Disposition& de, int champ) {
+    const int cap = -kTailles[champ];
+    if (champ == cNom && de.Decalages[cPrenom] >= 0) return std::min(cap, de.Decalages[cPrenom] - de.Decalages[cNom] - 1);
+    return cap;
+}
+
+// Moves the fields that both layouts hold; texts are cut to the target's capacity, a length byte
+// above the source's capacity is cut too.
+void Deplacer(const uint8_t* source, const Disposition& de, uint8_t* cible, const Disposition& vers) {
+    for (int c = 0; c < kNombreChamps; ++c) {
+        const int s = de.Decalages[c], d = vers.Decalages[c];
+        if (s < 0 || d < 0) continue;
+        if (kTailles[c] > 0) {
+            std::memcpy(cible + d, source + s, kTailles[c]);
+            continue;
+        }
+        const int n = std::min({int(source[s]), Capacite(de, c), Capacite(vers, c)});
+        cible[d] = static_cast<uint8_t>(n);
+        std::memset(cible + d + 1, 0, Capacite(vers, c));
+        std::memcpy(cible + d + 1, source + s + 1, n);
+    }
+}
+
+// ---------------------------------------------------------------- defaults
+
+std::string CodeLoginVide() { return TLogin::Coder("", "").substr(0, 36); }
+std::string CodeMotDePasseParDefaut() { return TMotDePasse::Coder(MotDePasseParDefaut, "").substr(0, 16); }
+
+void InitialiserChamps(void* m) {
+    auto& r = *static_cast<Eleve*>(m);
+    r.LoginInternet.Affecter(CodeLoginVide());
+    r.LoginENT.Affecter(CodeLoginVide());
+    r.MotDePasse.Affecter(CodeMotDePasseParDefaut());
+    r.Extrait = 1;
+    r.ExportTerminale = 0;
+}
+
+// ---------------------------------------------------------------- references
+
+uint32_t Ref(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
+void EcrireRef(const TableVoisine& t, uint32_t numero, uint8_t* d) { EcrireU32(IdentPourDisque(t, numero), d); }
+
+// The labels live in the enumerations table, registered beside this one.
+uint32_t Enumeration(uint32_t ident, uint8_t genreExige = 0xFF) {
+    if (ident == 0) return 0;
+    if (CorrespondanceIdentExiste() && !TraduireIdentImporte(".ENU", ident)) return 0;
+    TUniteTable& u = UniteEnumerations();
+    if (!u.Table()) return 0;
+    TPositionSauvee position(u.Table());
+    if (!u.TrouverParIdent(ident)) return 0;
+    if (genreExige != 0xFF && EnumerationCourante().Genre != genreExige) return 0;
+    return StockageNumeroRecordCourant(u.Table());
+}
+uint32_t IdentEnumeration(uint32_t numero) {
+    TUniteTable& u = UniteEnumerations();
+    if (numero == 0 || !u.Table()) return 0;
+    TPositionSauvee position(u.Table());
+    return StockageAllerAuRecord(u.Table(), numero) ? EnumerationCourante().Ident : 0;
+}
+
+std::string Code(const uint8_t* d, int taille) { return TCustomCodage::CodeDepuisTampon(d, taille - 1); }
+bool Nul(const uint8_t* d, int taille) { return std::all_of(d, d + taille, [](uint8_t o) { return o == 0; }); }
+
+// What the single-file and per-table layouts share (every field but the flags kept in memory only
+// and the credentials), read from an image in the layout `l`.
+void DecoderCommun(const uint8_t* d, const Disposition& l, Eleve& r) {
+    const int* o = l.Decalages;
+    r.Ident = LireU32(d + o[cIdent]);
+    r.Nom.Lire(d + o[cNom]);
+    r.Prenom.Lire(d + o[cPrenom]);
+    r.Prenom2.Lire(d + 56);
+    r.Prenom3.Lire(d + 82);
+    r.NumeroNational.Lire(d + o[cNational]);
+    r.DateNaissance = LireDouble(d + o[cNaissance]);
+    r.LieuNaissance = Ref(LieuxEleves, d + o[cLieu]);
+    r.Nationalite = Ref(PaysEleves, d + o[cNationalite]);
+    r.Sexe = d[o[cSexe]];
+    for (int i = 0; i < 4; ++i) r.Adresse[i].Lire(d + 152 + 33 * i);
+    r.CodePostal.Lire(d + 284);
+    r.Ville.Lire(d + 295);
+    r.Pays = Ref(PaysEleves, d + 328);
+    r.Email.Lire(d + 332);
+    r.Portable.Lire(d + 393);
+    r.SmsAutorise = d[414];
+    r.EmailAutorise = d[415];
+    for (auto [s, base] : {std::pair{&r.AnneePrecedente, o[cPrecMef]}, {&r.AnneeCourante, o[cCourMef]}}) {
+        s->Mef = Ref(MefEleves, d + base);
+        s->Etablissement = Ref(EtablissementsEleves, d + base + 4);
+        s->Regime = Ref(RegimesEleves, d + base + 8);
+        s->Redoublant = d[base + 12];
+    }
+    r.DateEntree = LireDouble(d + o[cEntree]);
+    r.DateSortie = LireDouble(d + o[cSortie]);
+    r.Statut = Enumeration(LireU32(d + o[cStatut]), kGenreStatut);
+    r.ClassePrecedente = Ref(ClassesEleves, d + o[cClassePrec]);
+    r.DernierEtablissement = Ref(EtablissementsEleves, d + o[cDernierEtab]);
+    r.Responsables = Ref(ResponsablesEleves, d + o[cResponsables]);
+    r.Libelles[0] = Enumeration(LireU32(d + o[cLibelles]));
+    r.Libelles[1] = Enumeration(LireU32(d + o[cLibelles] + 4));
+    r.Orphelin = d[o[cOrphelin]];
+    r.PupilleNation = d[o[cPupille]];
+    r.NumeroGEP = static_cast<int32_t>(LireU32(d + o[cGEP]));
+    r.Appel = d[o[cAppel]];
+    r.Historique = d[o[cHistorique]];
+    r.ExamenScolaire = Ref(ExamensEleves, d + o[cExamen]);
+    r.DrapeauExamen = d[o[cDrapeauExamen]];
+    r.NiveauASSR = d[o[cASSR]];
+    r.CodeGEP.Lire(d + o[cCodeGEP]);
+    r.NiveauB2I = d[o[cB2I]];
+    r.Secourisme = d[o[cSecourisme]];
+}
+
+void CoderCommun(const Eleve& r, uint8_t* d, const Disposition& l) {
+    const int* o = l.Decalages;
+    EcrireU32(r.Ident, d + o[cIdent]);
+    r.Nom.Ecrire(d + o[cNom]);
+    r.Prenom.Ecrire(d + o[cPrenom]);
+    r.Prenom2.Ecrire(d + 56);
+    r.Prenom3.Ecrire(d + 82);
+    r.NumeroNational.Ecrire(d + o[cNational]);
+    EcrireDouble(r.DateNaissance, d + o[cNaissance]);
+    EcrireRef(LieuxEleves, r.LieuNaissance, d + o[cLieu]);
+    EcrireRef(PaysEleves, r.Nationalite, d + o[cNationalite]);
+    d[o[cSexe]] = r.Sexe;
+    for (int i = 0; i < 4; ++i) r.Adresse[i].Ecrire(d + 152 + 33 * i);
+    r.CodePostal.Ecrire(d + 284);
+    r.Ville.Ecrire(d + 295);
+    EcrireRef(PaysEleves, r.Pays, d + 328);
+    r.Email.Ecrire(d + 332);
+    r.Portable.Ecrire(d + 393);
+    d[414] = r.SmsAutorise;
+    d[415] = r.EmailAutorise;
+    for (auto [s, base] : {std::pair{&r.AnneePrecedente, o[cPrecMef]}, {&r.AnneeCourante, o[cCourMef]}}) {
+        EcrireRef(MefEleves, s->Mef, d + base);
+        EcrireRef(EtablissementsEleves, s->Etablissement, d + base + 4);
+        EcrireRef(RegimesEleves, s->Regime, d + base + 8);
+        d[base + 12] = s->Redoublant;
+    }
+    EcrireDouble(r.DateEntree, d + o[cEntree]);
+    EcrireDouble(r.DateSortie, d + o[cSortie]);
+    EcrireU32(IdentEnumeration(r.Statut), d + o[cStatut]);
+    EcrireRef(ClassesEleves, r.ClassePrecedente, d + o[cClassePrec]);
+    EcrireRef(EtablissementsEleves, r.DernierEtablissement, d + o[cDernierEtab]);
+    EcrireRef(ResponsablesEleves, r.Responsables, d + o[cResponsables]);
+    EcrireU32(IdentEnumeration(r.Libelles[0]), d + o[cLibelles]);
+    EcrireU32(IdentEnumeration(r.Libelles[1]), d + o[cLibelles] + 4);
+    d[o[cOrphelin]] = r.Orphelin;
+    d[o[cPupille]] = r.PupilleNation;
+    EcrireU32(static_cast<uint32_t>(r.NumeroGEP), d + o[cGEP]);
+    d[o[cAppel]] = r.Appel;
+    d[o[cHistorique]] = r.Historique;
+    EcrireRef(ExamensEleves, r.ExamenScolaire, d + o[cExamen]);
+    d[o[cDrapeauExamen]] = r.DrapeauExamen;
+    d[o[cASSR]] = r.NiveauASSR;
+    r.CodeGEP.Ecrire(d + o[cCodeGEP]);
+    d[o[cB2I]] = r.NiveauB2I;
+    d[o[cSecourisme]] = r.Secourisme;
+}
+
+void CoderIdentifiants(const Eleve& r, uint8_t* d, const Disposition& l) {
+    const int* o = l.Decalages;
+    std::memcpy(d + o[cLogin], r.LoginInternet.Caracteres, 36);
+    std::memcpy(d + o[cMotDePasse], r.MotDePasse.Caracteres, 16);
+    d[o[cCache]] = r.MotDePasseCache;
+    EcrireRef(EntreprisesEleves, r.Entreprise, d + o[cEntreprise]);
+    EcrireRef(MaitresStageEleves, r.MaitreStage, d + o[cMaitre]);
+    std::memcpy(d + o[cLoginENT], r.LoginENT.Caracteres, 36);
+    std::memcpy(d + o[cRepas], r.Repas, 7);
+}
+
+// A coded field all of zeros keeps the default it holds (a single-file base written without them).
+void DecoderIdentifiants(const uint8_t* d, const Disposition& l, Eleve& r, bool zerosAbsents) {
+    const int* o = l.Decalages;
+    auto code = [&](ShortString<36>* l36, ShortString<16>* l16, int champ) {
+        const int n = kTailles[champ];
+        if (zerosAbsents && Nul(d + o[champ], n)) return;
+        if (l36) l36->Affecter(Code(d + o[champ], n));
+        if (l16) l16->Affecter(Code(d + o[champ], n));
+    };
+    code(&r.LoginInternet, nullptr, cLogin);
+    code(nullptr, &r.MotDePasse, cMotDePasse);
+    code(&r.LoginENT, nullptr, cLoginENT);
+    r.MotDePasseCache = d[o[cCache]];
+    r.Entreprise = Ref(EntreprisesEleves, d + o[cEntreprise]);
+    r.MaitreStage = Ref(MaitresStageEleves, d + o[cMaitre]);
+    std::memcpy(r.Repas, d + o[cRepas], 7);
+}
+
+// ---------------------------------------------------------------- single-file base
+
+// Set by the reader of an old record holding a coefficient set, for the insertion that follows.
+uint32_t IdentJeuLu = 0;
+
+bool DecoderBase(const uint8_t* d, void* m, const DescriptionTable&) {
+    ElevesFichierVersMemoire(d, *static_cast<Eleve*>(m));
+    return true;
+}
+void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+    ElevesMemoireVersFichier(*static_cast<const Eleve*>(m), d);
+}
+
+template <size_t Rang>
+bool DecoderBaseAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
+    const Disposition& l = kBasesAnciennes[Rang];
+    uint8_t fichier[kTailleEleveBase];
+    ElevesInitialiserEnregistrementDisque(fichier);
+    Deplacer(d, l, fichier, kBase);
+    IdentJeuLu = l.Decalages[cJeu] >= 0 ? LireU32(d + l.Decalages[cJeu]) : 0;
+    ElevesFichierVersMemoire(fichier, *static_cast<Eleve*>(m));
+    return true;
+}
+
+// The compact layouts are read into the current compact record, then into the whole one.
+bool DecoderCompact(const uint8_t* d, void* m, const DescriptionTable&) {
+    uint8_t fichier[kTailleEleveBase];
+    ElevesCompactVersFichier(d, fichier);
+    // The compact layouts have no extraction byte: read as extracted, like every layout without one.
+    fichier[kBase.Decalages[cExtrait]] = 1;
+    ElevesFichierVersMemoire(fichier, *static_cast<Eleve*>(m));
+    return true;
+}
+template <size_t Rang>
+bool DecoderCompactAncien(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    uint8_t compact[kTailleEleveCompact] = {};
+    Deplacer(d, kCompactsAnciens[Rang], compact, kCompact);
+    IdentJeuLu = 0;
+    return DecoderCompact(compact, m, desc);
+}
+void CoderCompact(const void* m, uint8_t* d, const DescriptionTable&) {
+    uint8_t fichier[kTailleEleveBase] = {};
+    ElevesMemoireVersFichier(*static_cast<const Eleve*>(m), fichier);
+    ElevesFichierVersCompact(fichier, d);
+}
+
+const std::vector<DispositionDisque>& DispositionsBase() {
+    static const std::vector<DispositionDisque> v = {
+        {{0, 0, 0, 0}, 160, DecoderBaseAncienne<0>, false}, {{2, 0, 0, 0}, 156, DecoderBaseAncienne<1>, false},
+        {{3, 0, 0, 0}, 168, DecoderBaseAncienne<2>, false}, {{3, 0, 1, 0}, 176, DecoderBaseAncienne<3>, false},
+        {{4, 0, 0, 0}, 184, DecoderBaseAncienne<4>, false}, {{6, 0, 0, 0}, 200, DecoderBaseAncienne<5>, false},
+        {{7, 0, 0, 0}, 200, DecoderBaseAncienne<6>, false}, {{8, 0, 0, 0}, 296, DecoderBaseAncienne<7>, false},
+        {{9, 0, 0, 0}, kTailleEleveBase, DecoderBase, false}};
+    return v;
+}
+const std::vector<DispositionDisque>& DispositionsCompactes() {
+    static const std::vector<DispositionDisque> v = {
+        {{0, 0, 0, 0}, 140, DecoderCompactAncien<0>, false}, {{2, 0, 0, 0}, 132, DecoderCompactAncien<1>, false},
+        {{3, 0, 0, 0}, 144, DecoderCompactAncien<2>, false}, {{3, 0, 1, 0}, 152, DecoderCompactAncien<3>, false},
+        {{4, 0, 0, 0}, 168, DecoderCompactAncien<4>, false}, {{6, 0, 0, 0}, 184, DecoderCompactAncien<5>, false},
+        {{7, 0, 0, 0}, 184, DecoderCompactAncien<6>, false}, {{8, 0, 0, 0}, 176, DecoderCompactAncien<7>, false},
+        {{9, 0, 0, 0}, kTailleEleveCompact, DecoderCompact, false}};
+    return v;
+}
+
+// ---------------------------------------------------------------- per-table file
+
+bool DecoderTable(const uint8_t* d, void* m, const DescriptionTable&) {
+    return ElevesDisqueVersMemoire(d, *static_cast<Eleve*>(m), 0, OperationDecodee);
+}
+void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+    ElevesMemoireVersDisque(*static_cast<const Eleve*>(m), d, 0, kOperationModification);
+}
+
+// The old per-table records: moved into a current one, read by the current reader; the layouts
+// before 8.0.0.0 have no credentials: the name coded is the web login, the password the default.
+template <size_t Rang>
+bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
+    const Disposition& l = kTablesAnciennes[Rang];
+    uint8_t disque[kTailleEleveTable] = {};
+    Deplacer(d, l, disque, kTableCourante);
+    auto& r = *static_cast<Eleve*>(m);
+    if (!ElevesDisqueVersMemoire(disque, r, 0, OperationDecodee) || OperationDecodee == kOperationSuppression) return true;
+    if (l.Decalages[cLogin] < 0) {
+        r.LoginInternet.Affecter(TLogin::Coder(r.Nom.Texte(), "").substr(0, 36));
+        r.MotDePasse.Affecter(CodeMotDePasseParDefaut());
+        const std::string ent = ChargementEleves.GenererLoginENT ? ChargementEleves.GenererLoginENT() : std::string();
+        r.LoginENT.Affecter(TLogin::Coder(ent, "").substr(0, 36));
+    }
+    return true;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Eleve>(t);
+    StockageDefinirIndex(t, kIndexIdentite, 3, true);
+    StockageDefinirPartieCle(t, kIndexIdentite, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexIdentite, 2, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexIdentite, 3, &b.DateNaissance, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexGEP, 2, false);
+    StockageDefinirPartieCle(t, kIndexGEP, 1, &b.NumeroGEP, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexGEP, 2, &b.CodeGEP, sizeof b.CodeGEP, ComparerChaineCourte);
+    for (auto [index, drapeau] : {std::pair{kIndexExport, &b.ExportTerminale}, {kIndexExtrait, &b.Extrait}}) {
+        StockageDefinirIndex(t, index, 3, false);
+        StockageDefinirPartieCle(t, index, 1, drapeau, 1, ComparerOctetInverse);
+        StockageDefinirPartieCle(t, index, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+        StockageDefinirPartieCle(t, index, 3, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
+    }
+    StockageDefinirIndex(t, kIndexNational, 1, false);
+    StockageDefinirPartieCle(t, kIndexNational, 1, &b.NumeroNational, sizeof b.NumeroNational, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexHistorique, 1, false);
+    StockageDefinirPartieCle(t, kIndexHistorique, 1, &b.Historique, 1, ComparerOctetInverse);
+    StockageDefinirIndex(t, kIndexCle, 1, false);
+    StockageDefinirPartieCle(t, kIndexCle, 1, &b.CleFichier, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexResponsables, 1, false);
+    StockageDefinirPartieCle(t, kIndexResponsables, 1, &b.Responsables, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexMaitre, 1, false);
+    StockageDefinirPartieCle(t, kIndexMaitre, 1, &b.MaitreStage, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexLoginENT, 1, false);
+    StockageDefinirPartieCle(t, kIndexLoginENT, 1, &b.LoginENT, sizeof b.LoginENT, ComparerCodesLongs);
+    StockageDefinirIndex(t, kIndexLogin, 1, false);
+    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginInternet, sizeof b.LoginInternet, ComparerCodesLongs);
+}
+
+bool Chercher(const Eleve& image, uint32_t index) {
+    std::memcpy(&E(), &image, sizeof image);
+    return Unite->Chercher(index);
+}
+
+// A record read from the single-file base: inserted; in a matching import paired by identity, then
+// national number, then GEP number (never by ident); in a merge paired by ident first, never added.
+void InsererLu(void* m, uint32_t identFichier) {
+    const Eleve image = *static_cast<Eleve*>(m);
+    const uint32_t jeu = std::exchange(IdentJeuLu, 0);
+    auto apparier = [&](bool parIdent) {
+        if (parIdent && Chercher(image, kIndexIdent)) return true;
+        if (Chercher(image, kIndexIdentite)) return true;
+        if (image.NumeroNational.Longueur && Chercher(image, kIndexNational)) return true;
+        return image.NumeroGEP != 0 && Chercher(image, kIndexGEP);
+    };
+    if (EstTableSelectionnee(kNumeroAppariement)) {
+        if (apparier(false)) AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+        return;
+    }
+    if (ModeTransfert) {
+        if (!apparier(true)) return;
+        const uint32_t eleve = Numero();
+        AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+        if (ChargementEleves.AutoriseModificationAppel && ChargementEleves.AutoriseModificationAppel() &&
+            ChargementEleves.ModifierAppel)
+            ChargementEleves.ModifierAppel(eleve, image.Appel);
+        if (ChargementEleves.AutoriseCertifications && ChargementEleves.AutoriseCertifications() &&
+            ChargementEleves.CompleterCertifications)
+            ChargementEleves.CompleterCertifications(eleve, image);
+        return;
+    }
+    std::memcpy(&E(), &image, sizeof image);
+    StockageAjouterRecord(Table());
+    VerifierChargementBase(".ELE");
+    if (jeu && ChargementEleves.LierJeuCoefficient) ChargementEleves.LierJeuCoefficient(Numero(), jeu);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the table
+
+DescriptionTable DescriptionEleves() {
+    DescriptionTable d;
+    DecrireEnregistrement<Eleve>(d);
+    d.Tag = ".ELE";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = 34; // the catalogue's slot of the pupils
+    d.OctetCommande = 0x2A;
+    d.TailleDisque = kTailleEleveTable;
+    d.Dispositions = {{{0, 0, 0, 0}, 184, DecoderTableAncienne<0>},
+                      {{6, 0, 0, 0}, 200, DecoderTableAncienne<1>},
+                      {{7, 0, 0, 0}, 200, DecoderTableAncienne<2>},
+                      {{8, 0, 0, 0}, 304, DecoderTableAncienne<3>},
+                      {{9, 0, 0, 0}, kTailleEleveTable, DecoderTable}};
+    d.Coder = CoderTable;
+    d.DispositionsBase = DispositionsBase();
+    d.CoderBase = CoderBase;
+    d.TailleBase = kTailleEleveBase;
+    d.Compacte = Compacte;
+    d.DispositionsCompactes = DispositionsCompactes();
+    d.CoderCompact = CoderCompact;
+    d.TailleCompacte = kTailleEleveCompact;
+    d.InsererLu = InsererLu;
+    d.InitialiserChamps = InitialiserChamps;
+    d.NombreIndex = 12;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexIdentite;
+    d.IndexCleFichier = kIndexCle;
+    d.CreerParDefaut = ElevesCreerParDefaut;
+    return d;
+}
+
+TUniteTable& UniteEleves() { return *Unite; }
+Eleve& EleveCourant() { return Courant<Eleve>(*Unite); }
+TVL_DEFINIR_FAMILLE(Eleves, *Unite)
+
+void ElevesInitialiserEnregistrement(Eleve& r) { Unite->InitialiserEnregistrement(&r); }
+
+void ElevesInitialiserEnregistrementDisque(uint8_t* disque) {
+    std::memset(disque, 0, kTailleEleveBase);
+    disque[kBase.Decalages[cExtrait]] = 1;
+    disque[kBase.Decalages[cExport]] = 0;
+}
+
+void ElevesCreerParDefaut() {}
+
+uint32_t ElevesTailleDisque(uint32_t nombre) { return Unite->TailleSurDisque(nombre); }
+
+void ElevesFichierVersMemoire(const uint8_t* d, Eleve& r) {
+    DecoderCommun(d, kBase, r);
+    r.ExportTerminale = d[kBase.Decalages[cExport]];
+    r.Extrait = d[kBase.Decalages[cExtrait]];
+    DecoderIdentifiants(d, kBase, r, true);
+}
+
+void ElevesMemoireVersFichier(const Eleve& r, uint8_t* d) {
+    std::memset(d, 0, kTailleEleveBase);
+    CoderCommun(r, d, kBase);
+    // A partial export marks every pupil written as extracted (in the file only).
+    d[kBase.Decalages[cExport]] = r.ExportTerminale;
+    d[kBase.Decalages[cExtrait]] = EnregistrementParListe ? 1 : r.Extrait;
+    CoderIdentifiants(r, d, kBase);
+}
+
+void ElevesFichierVersCompact(const uint8_t* fichier, uint8_t* compact) {
+    std::memset(compact, 0, kTailleEleveCompact);
+    Deplacer(fichier, kBase, compact, kCompact);
+    // The second and third first names, cut to 13 characters.
+    for (auto [de, vers] : {std::pair{56, 56}, {82, 70}}) {
+        const uint8_t n = std::min<uint8_t>(fichier[de], 13);
+        compact[vers] = n;
+        std::memcpy(compact + vers + 1, fichier + de + 1, n);
+    }
+    // The birth block is moved whole, with its reserved bytes, and so is the contact block
+    // (addresses, postal code, town, country, e-mail, mobile phone, the two authorisations).
+    std::memcpy(compact + 104, fichier + 128, 24);
+    std::memcpy(compact + 128, fichier + 152, 264);
+}
+
+void ElevesCompactVersFichier(const uint8_t* compact, uint8_t* fichier) {
+    std::memset(fichier, 0, kTailleEleveBase);
+    Deplacer(compact, kCompact, fichier, kBase);
+    for (auto [de, vers] : {std::pair{56, 56}, {70, 82}}) {
+        const uint8_t n = std::min<uint8_t>(compact[de], 13);
+        fichier[vers] = n;
+        std::memcpy(fichier + vers + 1, compact + de + 1, n);
+    }
+    std::memcpy(fichier + 128, compact + 104, 24);
+    std::memcpy(fichier + 152, compact + 128, 264);
+}
+
+bool ElevesDisqueVersMemoire(const uint8_t* d, Eleve& r, uint32_t cle, uint8_t operation) {
+    if (operation == kOperationSuppression) return true;
+    DecoderCommun(d, kTableCourante, r);
+    DecoderIdentifiants(d, kTableCourante, r, false);
+    r.CleFichier = static_cast<int32_t>(cle);
+    if (operation == kOperationCreation) {
+        r.Extrait = 1;
+        r.ExportTerminale = 0;
+    }
+    return true;
+}
+
+void ElevesMemoireVersDisque(const Eleve& r, uint8_t* d, uint32_t, uint8_t operation) {
+    if (operation == kOperationSuppression) return;
+    std::memset(d, 0, kTailleEleveTable);
+    CoderCommun(r, d, kTableCourante);
+    CoderIdentifiants(r, d, kTableCourante);
+}
+
+// ---------------------------------------------------------------- unit
+
+void InitialiserEleves() {
+    Unite = std::make_unique<TUniteTable>(DescriptionEleves());
+    Unite->Initialiser();
+    InscrireUniteTable(".ELE", *Unite);
+    LieuxEleves = VoisineAbsente(".LIE");
+    PaysEleves = VoisineAbsente(".PAY");
+    MefEleves = VoisineAbsente(".MEF");
+    EtablissementsEleves = VoisineAbsente(".ETA");
+    RegimesEleves = VoisineAbsente(".RGM");
+    ClassesEleves = TableVoisineClasses();
+    ResponsablesEleves = VoisineAbsente(".REP");
+    ExamensEleves = VoisineAbsente(".EXA");
+    EntreprisesEleves = VoisineAbsente(".ETR");
+    MaitresStageEleves = VoisineAbsente(".MDS");
+    FichierBaseEleves = {};
+    MotDePasseParDefaut = "TvlEleve2026";
+    ChargementEleves = {};
+    LongSetInitialiser(EnsembleEleves);
+}
+
+void FinaliserEleves() {
+    LongSetLiberer(EnsembleEleves);
+    Unite.reset();
+}
+
+} // namespace tvl
