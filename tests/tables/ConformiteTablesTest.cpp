@@ -16,6 +16,7 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlFonctions.h"
@@ -172,6 +173,22 @@ void DoublonCorrespondance(int i, void* m) {
     EchantillonCorrespondance(i, m);
     static_cast<CorrespondanceMetaMatiere*>(m)->Libelle.Affecter("LIBELL\xC9 " + std::to_string(i));
 }
+void EchantillonEleve(int i, void* m) {
+    auto& r = *static_cast<Eleve*>(m);
+    r.Nom.Affecter("\xC9L\xC8VE " + std::to_string(i));
+    r.Prenom.Affecter("Pr\xE9nom");
+    r.Prenom2.Affecter(std::string(20, char('a' + i)));
+    r.DateNaissance = 40000 + i;
+    r.NumeroNational.Affecter("N" + std::to_string(i));
+    r.Ville.Affecter("Ville");
+    r.NumeroGEP = i;
+    r.Repas[i % 7] = 3;
+    r.Secourisme = 1;
+}
+void DoublonEleve(int i, void* m) {
+    EchantillonEleve(i, m);
+    static_cast<Eleve*>(m)->Nom.Affecter("\xE9l\xE8ve " + std::to_string(i));
+}
 
 // A neighbouring table whose record n has the Ident n + 1000.
 TableVoisine Voisine(const char* tag) {
@@ -221,6 +238,7 @@ const Profil kProfils[] = {
     {".CLA", EchantillonClasse, DoublonClasse},
     {".MAT", EchantillonMatiere, DoublonMatiere},
     {".CMM", EchantillonCorrespondance, DoublonCorrespondance},
+    {".ELE", EchantillonEleve, DoublonEleve},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
