@@ -589,6 +589,95 @@ void ElevesMemoireVersDisque(const Eleve& r, uint8_t* d, uint32_t, uint8_t opera
     CoderIdentifiants(r, d, kTableCourante);
 }
 
+// ---------------------------------------------------------------- finders and counts
+
+bool ElevesTrouverParCle(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
+
+bool ElevesTrouverParNumeroNational(const std::string& numero) {
+    E().NumeroNational.Affecter(numero);
+    return Unite->Chercher(kIndexNational);
+}
+
+bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
+    E().Nom.Affecter(nom);
+    E().Prenom.Affecter(prenom);
+    E().DateNaissance = date;
+    return Unite->Chercher(kIndexIdentite);
+}
+
+namespace {
+// The nearest entry at or after the key, else the last one: a pupil was reached when the table has
+// one (the first pupil, Ident 1, included).
+bool ChercherApproche(uint32_t index) {
+    StockageChercherCle(Table(), index);
+    if (StockageStatut <= 0 && !StockageAllerAuDernier(Table(), index)) return false;
+    return E().Ident > 0;
+}
+} // namespace
+
+bool ElevesTrouverParNom(const std::string& nom) {
+    E().Extrait = 1;
+    E().Nom.Affecter(nom);
+    E().Prenom.Affecter("");
+    return ChercherApproche(kIndexExtrait);
+}
+
+bool ElevesTrouverParNomSeul(const std::string& nom) {
+    E().Nom.Affecter(nom);
+    E().Prenom.Affecter("");
+    E().DateNaissance = 0;
+    return ChercherApproche(kIndexIdentite);
+}
+
+uint32_t EleveHandleParIdent(uint32_t ident) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    return Unite->TrouverParIdent(ident) ? Numero() : 0;
+}
+
+uint32_t EleveIdentParHandle(uint32_t eleve) {
+    if (!Table() || eleve == 0) return 0;
+    TPositionSauvee position(Table());
+    return StockageAllerAuRecord(Table(), eleve) ? E().Ident : 0;
+}
+
+bool EleveExiste(uint32_t eleve) { return EleveIdentParHandle(eleve) != 0; }
+
+namespace {
+// The records before the first entry whose byte flag is 0 (the flags sort descending).
+uint32_t CompterAvantZero(uint32_t index, uint8_t Eleve::*drapeau) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    E().*drapeau = 0;
+    E().Nom.Affecter("");
+    E().Prenom.Affecter("");
+    const uint32_t rang = StockageChercherCle(Table(), index);
+    return StockageStatut > 0 ? rang - 1 : ElevesCompter();
+}
+} // namespace
+
+uint32_t ElevesCompterExtraits() { return CompterAvantZero(kIndexExtrait, &Eleve::Extrait); }
+uint32_t ElevesCompterHistoriques() { return CompterAvantZero(kIndexHistorique, &Eleve::Historique); }
+uint32_t ElevesCompterPresents() {
+    const int32_t n = ElevesCompterNonHistoriques();
+    return n > 0 ? static_cast<uint32_t>(n) : 0;
+}
+int32_t ElevesCompterNonHistoriques() {
+    return static_cast<int32_t>(ElevesCompter()) - static_cast<int32_t>(ElevesCompterHistoriques());
+}
+
+bool EleveEstHistorique() { return E().Historique != 0; }
+bool EleveASortie() { return E().DateSortie > 0; }
+bool EleveEstTitulaireAFPS() { return E().Secourisme == 1; }
+bool EleveMotDePasseMasque() { return E().MotDePasseCache != 0; }
+uint8_t EleveLireDrapeauExamen() { return E().DrapeauExamen; }
+
+double EleveDateSortieParHandle(uint32_t eleve) {
+    if (!Table() || eleve == 0) return 0;
+    TPositionSauvee position(Table());
+    return StockageAllerAuRecord(Table(), eleve) ? E().DateSortie : 0;
+}
+
 // ---------------------------------------------------------------- unit
 
 void InitialiserEleves() {

@@ -144,6 +144,29 @@ void ElevesCompactVersFichier(const uint8_t* compact, uint8_t* fichier);
 bool ElevesDisqueVersMemoire(const uint8_t* disque, Eleve& r, uint32_t cle, uint8_t operation);
 void ElevesMemoireVersDisque(const Eleve& r, uint8_t* disque, uint32_t cle, uint8_t operation);
 
+// Finders: they position the table, except the last three, which keep the cursor. The two searches
+// by name answer whether a pupil was reached, the nearest after the key or the last one.
+bool ElevesTrouverParCle(uint32_t cle);
+bool ElevesTrouverParNumeroNational(const std::string& numero);
+bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date);
+bool ElevesTrouverParNom(const std::string& nom);
+bool ElevesTrouverParNomSeul(const std::string& nom);
+uint32_t EleveHandleParIdent(uint32_t ident);
+uint32_t EleveIdentParHandle(uint32_t eleve);
+bool EleveExiste(uint32_t eleve);
+
+// Counts and tests on the current pupil.
+uint32_t ElevesCompterExtraits();
+uint32_t ElevesCompterHistoriques();
+uint32_t ElevesCompterPresents();
+int32_t ElevesCompterNonHistoriques();
+bool EleveEstHistorique();
+bool EleveASortie();
+bool EleveEstTitulaireAFPS();
+bool EleveMotDePasseMasque();
+uint8_t EleveLireDrapeauExamen();
+double EleveDateSortieParHandle(uint32_t eleve);
+
 void InitialiserEleves();
 void FinaliserEleves();
 

@@ -349,6 +349,43 @@ TEST_F(Eleves, FusionEtAppariement) {
     EXPECT_EQ(appels.size(), 3u);
 }
 
+TEST_F(Eleves, RecherchesEtComptes) {
+    Eleve a = Complet(1), b = Complet(2), c = Complet(3);
+    a.Nom.Affecter("ARNAUD");
+    b.Nom.Affecter("BLANC");
+    b.Historique = 1;
+    b.NumeroNational.Affecter("NATB");
+    c.Nom.Affecter("COLIN");
+    c.Extrait = 1;
+    a.Extrait = 1;
+    b.Extrait = 0;
+    for (const Eleve& r : {a, b, c}) Ajouter(r);
+    EXPECT_EQ(ElevesCompterExtraits(), 2u);
+    EXPECT_EQ(ElevesCompterHistoriques(), 1u);
+    EXPECT_EQ(ElevesCompterPresents(), 2u);
+    // The quick search reaches the pupil of Ident 1, and the last one past every name.
+    ASSERT_TRUE(ElevesTrouverParNom("ar"));
+    EXPECT_EQ(EleveCourant().Ident, 1u);
+    ASSERT_TRUE(ElevesTrouverParNom("zz"));
+    EXPECT_EQ(EleveCourant().Ident, 2u) << "the last of index 5: the non-extracted pupil";
+    ASSERT_TRUE(ElevesTrouverParNomSeul("bl"));
+    EXPECT_EQ(EleveCourant().Ident, 2u);
+    EXPECT_TRUE(ElevesTrouverParNumeroNational("NATB"));
+    EXPECT_FALSE(ElevesTrouverParNumeroNational("NATX"));
+    EXPECT_TRUE(ElevesTrouverParNomPrenomDate("colin", "JEAN", 40000));
+    EXPECT_TRUE(EleveEstTitulaireAFPS());
+    EXPECT_TRUE(EleveASortie());
+    EXPECT_FALSE(ElevesTrouverParNomPrenomDate("colin", "JEAN", 40001));
+    const uint32_t n = EleveHandleParIdent(3);
+    EXPECT_NE(n, 0u);
+    EXPECT_EQ(EleveIdentParHandle(n), 3u);
+    EXPECT_EQ(EleveDateSortieParHandle(n), 45100);
+    EXPECT_EQ(EleveDateSortieParHandle(0), 0);
+    EXPECT_FALSE(EleveExiste(99));
+    UniteEleves().DefinirTable();
+    EXPECT_FALSE(ElevesTrouverParNom("a")) << "an empty table reaches nobody";
+}
+
 // ---------------------------------------------------------------- older layouts
 
 TEST_F(Eleves, FichiersDeBaseAnciens) {
