@@ -9,8 +9,11 @@ BUILD_DIR ?= build
 CMAKE_OPTS = -DCMAKE_BUILD_TYPE=Test
 endif
 BENCH_DIR ?= build-bench
+FUZZ_DIR  ?= build-fuzz
+# Seconds of coverage-guided fuzzing per reader.
+FUZZ_SECONDES ?= 120
 
-.PHONY: deps configure build test run bench clean
+.PHONY: deps configure build test run bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -33,5 +36,16 @@ bench: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benches
 	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Every reader of outside files under libFuzzer (clang, ASan, UBSan): inputs over two seconds or
+# allocations over 1 GiB are findings; the corpus grows in $(FUZZ_DIR)/corpus.
+fuzz:
+	@scripts/install-deps --fuzz
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14 -DTVL_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_cibles
+	@for f in $(FUZZ_DIR)/fuzz/fuzz_*; do l=$${f##*/fuzz_}; echo "== $$l"; \
+	  TAVELIN_FUZZ_GRAINES=$(FUZZ_DIR)/corpus/$$l $$f $(FUZZ_DIR)/corpus/$$l -max_total_time=$(FUZZ_SECONDES) \
+	    -timeout=2 -malloc_limit_mb=1024 -rss_limit_mb=4096 -print_final_stats=1 >$(FUZZ_DIR)/$$l.log 2>&1; rc=$$?; \
+	  tail -12 $(FUZZ_DIR)/$$l.log; [ $$rc -eq 0 ] || exit 1; done
+
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-fuzz

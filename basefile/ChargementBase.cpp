@@ -7,6 +7,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 
@@ -44,7 +45,8 @@ int64_t TailleEtape(const EtapeLecture& e) {
     if (e.Position == 0) return e.Emplacement == kEmplacementAncienMotifsAbsence ? 20 : -1;
     const TUniteTable* u = UniteParPosition(e.Position);
     const DispositionDisque* d = u ? u->DispositionLue() : nullptr;
-    return d ? d->Taille : -1;
+    // a layout of no byte would loop over its count without reading: as unknown as none
+    return d && d->Taille > 0 ? int64_t(d->Taille) : -1;
 }
 
 void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
@@ -117,7 +119,7 @@ bool ChargerTablesBase(FluxBase& flux) {
 bool LireFichierBase(const std::string& chemin) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec)) {
+    if (!fs::is_regular_file(win::NativePath(chemin), ec)) {
         AfficherMessageBase(TraduireBase("TvlFichierBaseNExistePas"));
         EchecChargement = true;
         return false;
@@ -173,6 +175,12 @@ namespace {
 bool EstOption(const std::string& p) { return !p.empty() && p[0] == '/' && p.find('/', 1) == std::string::npos; }
 } // namespace
 
+std::optional<std::string> CheminDuSysteme(const std::string& natif) {
+    if (std::optional<std::string> chemin = win::ProgramPath(natif)) return chemin;
+    AfficherMessageBase(TraduireBase("TvlFichierNomNonRepresentable") + "\r\n" + win::Utf8ToCp1252(natif).value_or("?"));
+    return std::nullopt;
+}
+
 void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres) {
     if (!actif) return;
     namespace fs = std::filesystem;
@@ -184,7 +192,7 @@ void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& param
     if (parametres.size() >= 2 && !fs::exists(fs::absolute(nom, ec), ec))
         for (size_t i = premier + 1; i < parametres.size(); ++i)
             if (!parametres[i].empty() && !EstOption(parametres[i])) nom += " " + parametres[i];
-    CrochetsChargementBase.OuvrirBase(fs::absolute(nom, ec).string());
+    if (const auto chemin = CheminDuSysteme(fs::absolute(nom, ec).string())) CrochetsChargementBase.OuvrirBase(*chemin);
 }
 
 void InitialiserChargementBase() {

@@ -4,6 +4,7 @@
 // path. A refused file leaves the load-failure flag set and says why.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,11 @@ bool ChargerTablesBase(FluxBase& flux);
 // The fixed-order reading of the tables with the counts of the header. Raises EChargementBase.
 void LireTablesBase(FluxBase& flux, const int32_t* comptes);
 
-// At start-up: opens the base named by the parameters. Options ("/x") are left to their readers; a
+// The program's form (1252) of a name the system gave (the command line, a dialog, a listing);
+// a name with a character that 1252 cannot hold is refused with a message and gives nothing.
+std::optional<std::string> CheminDuSysteme(const std::string& natif);
+
+// At start-up: opens the base named by the parameters (as the system gives them). Options ("/x") are left to their readers; a
 // name with spaces given in several parameters is joined again when its first word names no file.
 void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& parametres);
 

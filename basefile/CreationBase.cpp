@@ -26,6 +26,14 @@ namespace {
 
 void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
 
+// A base in consultation is read, never written: the save is refused with its reason, and the
+// changes made meanwhile are not reported as saved.
+bool RefuserEnConsultation() {
+    if (EnregistrementPossible()) return false;
+    Message(TrF("TvlFichierEnregistrementEnConsultation"));
+    return true;
+}
+
 std::string Cible(const std::string& choix) {
     std::string cible = CheminAbsolu(choix);
     if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
@@ -80,6 +88,8 @@ bool EcritureEnCours = false;
 } // namespace
 
 // ---------------------------------------------------------------- creating
+
+bool EnregistrementPossible() { return ModeAcces != kAccesConsultation && !ReseauLectureSeule; }
 
 void InitialiserIdentiteBase() {
     static std::mt19937 alea{std::random_device{}()};
@@ -170,6 +180,7 @@ bool EnregistrerTables() {
 }
 
 void EnregistrerBase(uint8_t) {
+    if (RefuserEnConsultation()) return;
     if (NumeroBaseCourante != 0) {
         ReseauAfficherMessageTemporise(TrF("TvlFichierEnregistrementImpossible"), 5000);
         ReseauDemanderFinApplication();
@@ -198,6 +209,7 @@ void EnregistrerBase(uint8_t) {
 }
 
 bool EnregistrerBaseSous(const std::string& dossierInitial) {
+    if (RefuserEnConsultation()) return false;
     const EntreeBaseOuverte* e = EntreeCourante();
     const bool nomme = e && e->NomFichier != kNomSansNom && !e->NomFichier.empty();
     const std::string ancien = nomme ? (e->Repertoire.empty() ? e->NomFichier : e->Repertoire + "/" + e->NomFichier) : std::string();

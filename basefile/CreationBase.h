@@ -17,6 +17,8 @@ void CreerBaseVide();
 void InitialiserIdentiteBase();
 
 // Saves the open base (the byte is not used). A failure leaves the base marked modified.
+// False while the base is consulted: nothing may write its files, and the save commands are off.
+bool EnregistrementPossible();
 void EnregistrerBase(uint8_t inutilise);
 bool EnregistrerBaseSous(const std::string& dossierInitial);
 // Writes every table of the open base into its files, with the previous versions kept.

@@ -15,6 +15,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
+#include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -28,6 +29,9 @@ CrochetsEcriture CrochetsEcritureBase;
 
 namespace {
 std::string CheminCopie;
+
+// What the system is given of a name of the program (1252): its UTF-8 form.
+fs::path Sys(const std::string& chemin) { return fs::path(win::NativePath(chemin)); }
 
 long LocalTimeOffset(time_t t) {
     struct tm local {};
@@ -44,14 +48,14 @@ std::string Extension(const std::string& chemin, const std::string& extension) {
 int64_t EspaceLibre(const std::string& chemin) {
     struct statvfs s;
     const std::string dossier = fs::path(chemin).parent_path().string();
-    if (statvfs(dossier.empty() ? "." : dossier.c_str(), &s) != 0) return -1;
+    if (statvfs(dossier.empty() ? "." : win::NativePath(dossier).c_str(), &s) != 0) return -1;
     return int64_t(s.f_bavail) * int64_t(s.f_frsize);
 }
 
 // Pushes a rename to the disk: the folder's entry of the new file.
 void ViderDossier(const std::string& chemin) {
     const std::string dossier = fs::path(chemin).parent_path().string();
-    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dossier.empty() ? "." : win::NativePath(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -68,7 +72,7 @@ bool EcrireTentative(const std::string& temporaire, int64_t attendu, bool verifi
     ecrit = flux.Vider() && ecrit;
     ecrit = flux.Fermer() && ecrit;
     std::error_code ec;
-    const auto taille = fs::file_size(temporaire, ec);
+    const auto taille = fs::file_size(Sys(temporaire), ec);
     if (ec) return false;
     return ecrit && (!verifierLongueur || int64_t(taille) == attendu);
 }
@@ -80,7 +84,7 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
     const int64_t attendu = TailleAttendueFichierBase();
     const std::string temporaire = NomFichierTemporaireEcriture(cible);
     std::error_code ec;
-    const bool exclusif = !fs::exists(temporaire, ec);
+    const bool exclusif = !fs::exists(Sys(temporaire), ec);
     bool reussi = false;
     for (tentatives = 0; !RefusEcriture && !reussi && tentatives < kTentativesEcriture;) {
         ReseauPatienterPendantProcedure(texteAttente,
@@ -88,18 +92,18 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
         ++tentatives;
     }
     if (!reussi) {
-        fs::remove(temporaire, ec);
+        fs::remove(Sys(temporaire), ec);
         return false;
     }
-    if (!secours.empty() && fs::exists(cible, ec)) {
+    if (!secours.empty() && fs::exists(Sys(cible), ec)) {
         // The old copy stays at the target until the rename replaces it: a link keeps it as backup.
-        fs::permissions(secours, fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove(secours, ec);
-        fs::create_hard_link(cible, secours, ec);
-        if (ec) fs::copy_file(cible, secours, fs::copy_options::overwrite_existing, ec);
+        fs::permissions(Sys(secours), fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(Sys(secours), ec);
+        fs::create_hard_link(Sys(cible), Sys(secours), ec);
+        if (ec) fs::copy_file(Sys(cible), Sys(secours), fs::copy_options::overwrite_existing, ec);
     }
-    if (std::rename(temporaire.c_str(), cible.c_str()) != 0) {
-        fs::remove(temporaire, ec);
+    if (std::rename(win::NativePath(temporaire).c_str(), win::NativePath(cible).c_str()) != 0) {
+        fs::remove(Sys(temporaire), ec);
         return false;
     }
     ViderDossier(cible);
@@ -124,10 +128,10 @@ std::string NomFichierTemporaireEcriture(const std::string& cible) {
     const fs::path dossier = p.parent_path();
     std::error_code ec;
     fs::path t = dossier / (nom + "SAV.$$$");
-    if (!fs::exists(t, ec)) return t.string();
+    if (!fs::exists(Sys(t.string()), ec)) return t.string();
     for (int i = 1; i <= 9; ++i) {
         t = dossier / ("SAV" + std::to_string(i) + ".$$$");
-        if (!fs::exists(t, ec)) return t.string();
+        if (!fs::exists(Sys(t.string()), ec)) return t.string();
     }
     return t.string();
 }
@@ -156,7 +160,7 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     ParametresBaseCourante().DateEcritureFichier = MaintenantBase();
     if (CrochetsEcritureBase.LecteurAmovible(chemin)) {
         std::error_code ec;
-        const auto present = fs::exists(chemin, ec) ? int64_t(fs::file_size(chemin, ec)) : 0;
+        const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
             AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
@@ -192,7 +196,7 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
     const int64_t attendu = TailleAttendueFichierBase();
     if (verifier && CrochetsEcritureBase.LecteurAmovible(chemin)) {
         std::error_code ec;
-        const auto present = fs::exists(chemin, ec) ? int64_t(fs::file_size(chemin, ec)) : 0;
+        const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
             AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
@@ -226,9 +230,9 @@ void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }
 bool EcrireBaseSousNomChoisi() {
     std::error_code ec;
     if (CheminCopie.empty()) return false;
-    if (fs::exists(CheminCopie, ec)) {
+    if (fs::exists(Sys(CheminCopie), ec)) {
         struct stat st {};
-        ::stat(CheminCopie.c_str(), &st);
+        ::stat(win::NativePath(CheminCopie).c_str(), &st);
         // Days since 30/12/1899 in local time, as the dates of the base.
         const double jours = 25569.0 + double(st.st_mtime + LocalTimeOffset(st.st_mtime)) / 86400.0;
         if (!CrochetsEcritureBase.Confirmer(TraduireBase("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +

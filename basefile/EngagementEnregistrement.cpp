@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <sstream>
 #include <unistd.h>
+#include <optional>
 
+#include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
@@ -49,7 +51,7 @@ bool EcrireFichierTexte(const std::string& chemin, const std::string& texte) {
 }
 
 bool LireFichierTexte(const std::string& chemin, std::string& texte) {
-    FILE* f = std::fopen(chemin.c_str(), "rb");
+    FILE* f = std::fopen(win::NativePath(chemin).c_str(), "rb");
     if (!f) return false;
     char bloc[4096];
     size_t n;
@@ -140,7 +142,7 @@ std::string CheminMarqueEnregistrement(const std::string& cheminBase) { return C
 
 bool ViderDossier(const std::string& dossier) {
     if (PanneSimulee("vider", dossier)) return false;
-    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(win::NativePath(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
@@ -184,10 +186,12 @@ RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& chemi
     const auto point = nom.rfind('.');
     if (point != std::string::npos) nom.resize(point);
     nom += '.';
-    if (DIR* d = ::opendir(dossier.c_str())) {
+    if (DIR* d = ::opendir(win::NativePath(dossier).c_str())) {
         std::vector<std::string> aSupprimer;
         while (const dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
+            const std::optional<std::string> programme = win::ProgramPath(e->d_name);
+            if (!programme) continue; // no file of the base has such a name
+            const std::string& n = *programme;
             const size_t s = std::char_traits<char>::length(kSuffixeProvisoire);
             if (n.size() <= nom.size() + s || n.compare(n.size() - s, s, kSuffixeProvisoire) != 0) continue;
             if (win::CompareIgnoreCase1252(n.substr(0, nom.size()), nom) != 0) continue;

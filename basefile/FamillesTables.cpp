@@ -276,8 +276,12 @@ bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, con
 
 int32_t CompterFichiersTablesPresents(const std::string& chemin) {
     int32_t presents = 0;
-    for (const EntreeCatalogue& e : CatalogueTables())
-        if (FichierExiste(CheminAvecTag(chemin, e.Tag))) ++presents;
+    for (const EntreeCatalogue& e : CatalogueTables()) {
+        // a file shorter than its reserved slot lost its records: damaged, as good as missing
+        const TUniteTable* u = UniteParTag(e.Tag);
+        const int64_t minimum = u ? std::max<int64_t>(1, u->Description().TailleDisque) : 1;
+        if (TailleFichier(CheminAvecTag(chemin, e.Tag)) >= minimum) ++presents;
+    }
     return presents;
 }
 

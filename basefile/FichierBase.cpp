@@ -43,7 +43,7 @@ int64_t TailleAttendueFichierBase() {
     int64_t taille = LectureFichierProfesseur ? 0 : TailleLogoEtablissement();
     taille += 48 * int64_t(PlacesParJour()) + (LectureFichierProfesseur ? kTailleEnteteFixeProfesseur : kTailleEnteteFixe);
     PourChaqueTable([&](TUniteTable& u) {
-        if (u.Table()) taille += int64_t(u.Compter()) * u.Description().TailleDisque;
+        if (u.Table()) taille += int64_t(u.TailleSurDisque(u.Compter()));
     });
     return taille;
 }

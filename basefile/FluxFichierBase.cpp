@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/windows/CodePages.h"
 #include "recordstore/NetFile.h"
 
 namespace tvl {
@@ -25,7 +26,7 @@ bool FluxFichierBase::Ouvrir(const std::string& chemin, Mode mode) {
     int drapeaux = O_CLOEXEC;
     if (mode == Mode::Lecture) drapeaux |= O_RDONLY;
     else drapeaux |= O_WRONLY | O_CREAT | (mode == Mode::CreationExclusive ? O_EXCL : O_TRUNC);
-    fd_ = ::open(chemin.c_str(), drapeaux, 0644);
+    fd_ = ::open(win::NativePath(chemin).c_str(), drapeaux, 0644);
     if (fd_ < 0) return false;
     ecriture_ = mode != Mode::Lecture;
     position_ = ecrits_ = 0;

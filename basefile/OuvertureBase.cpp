@@ -16,6 +16,7 @@
 #include "basefile/FamillesTables.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/VerrouBase.h"
+#include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -118,7 +119,7 @@ int VerifierFichierBase(const std::string& chemin, bool approfondi, int32_t& man
     manquants = 0;
     const std::string reel = CheminReel(chemin);
     if (!FichierExiste(reel)) return kFichierAbsent;
-    const int fd = ::open(reel.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(win::NativePath(reel).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return kFichierIllisible;
     uint8_t octets[68] = {};
     const ssize_t lus = ::pread(fd, octets, sizeof octets, 0);
@@ -249,6 +250,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         }
     }
     auto echec = [&] {
+        ReseauLectureSeule = false;
         SupprimerVerrouBase({});
         if (ConsultationForceeBase) {
             ModeAcces = ModeAccesAvantConsultation;
@@ -262,13 +264,15 @@ bool LireLaBase(const std::string& cheminDonne) {
     std::fill(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), 0u);
     PreparerTablesBasePrincipale();
     CheminBase = chemin;
-    if (!ReprendreEnregistrement(chemin)) {
+    const bool consultation = ModeAcces == kAccesConsultation;
+    // a consultation writes no file of the base, not even to finish another program's save
+    if (!consultation && !ReprendreEnregistrement(chemin)) {
         QuitterFichiers();
         return echec();
     }
     MotDePasseALOuverture = false;
     if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
-    const bool consultation = ModeAcces == kAccesConsultation;
+    ReseauLectureSeule = consultation;
     const bool connecte = ReseauConnecter([](bool* mode) { *mode = true; }, {});
     if (connecte) {
         // a consultation writes nothing: neither changes nor settings nor the header
@@ -406,6 +410,7 @@ void DechargerBase() {
         ModeFichiersParTable = true;
         QuitterFichiers();
     }
+    ReseauLectureSeule = false;
     if (LibererDonneesModules) LibererDonneesModules();
 }
 
@@ -428,7 +433,7 @@ std::string DonnerRepertoireBases(const std::string& nomFichier) {
         const auto point = nomFichier.rfind('.');
         dossier += "/" + (point != std::string::npos ? nomFichier.substr(0, point) : nomFichier);
     }
-    const QString q = QString::fromLatin1(dossier.c_str());
+    const QString q = win::ToQString(dossier);
     if (!QDir().mkpath(q)) {
         Message(TrF("TvlFichierErreurCreationDossier"));
         return win::DataFolder();
@@ -514,8 +519,10 @@ void InitialiserOuvertureBase() {
     ConstructionDepuisAnneePrecedente = false;
     BasesOuvertes.clear();
     IndiceBaseCourante = -1;
+    // The question about unsaved changes comes when a change is in memory only: never in
+    // consultation, and not for a change the journal has just written to its per-table file.
     MarquerBaseModifiee = [] {
-        if (ModeAcces == kAccesConsultation) return;
+        if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
         if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
     };
     InstallerCrochetsFichiers();

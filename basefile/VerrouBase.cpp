@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/windows/CodePages.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
@@ -24,7 +25,7 @@ ResultatVerrou TVerrouFichier::Prendre(const std::string& cheminVerrou) {
         const int fd = win::OpenLocked(cheminVerrou, O_RDWR | O_CREAT | O_CLOEXEC, win::LockKind::Exclusive, 0644);
         if (fd < 0) return win::IsSharingViolation(errno) ? ResultatVerrou::EnUsage : ResultatVerrou::Echec;
         struct stat ouvert {}, nomme {};
-        if (::fstat(fd, &ouvert) == 0 && ::stat(cheminVerrou.c_str(), &nomme) == 0 && ouvert.st_ino == nomme.st_ino &&
+        if (::fstat(fd, &ouvert) == 0 && ::stat(win::NativePath(cheminVerrou).c_str(), &nomme) == 0 && ouvert.st_ino == nomme.st_ino &&
             ouvert.st_dev == nomme.st_dev) {
             // what a crashed holder may have left in it does not matter: the file stays empty
             [[maybe_unused]] const int vide = ::ftruncate(fd, 0);
@@ -40,7 +41,7 @@ ResultatVerrou TVerrouFichier::Prendre(const std::string& cheminVerrou) {
 void TVerrouFichier::Liberer() {
     if (fd_ < 0) return;
     // deleted while still held, so that nobody takes a file about to disappear
-    ::unlink(chemin_.c_str());
+    ::unlink(win::NativePath(chemin_).c_str());
     ::close(fd_);
     fd_ = -1;
     chemin_.clear();

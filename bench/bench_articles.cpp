@@ -2,6 +2,7 @@
 // unique sur le code, index sans règle sur le nom), puis 100 000 recherches par l'index unique.
 // Les compteurs donnent les nanosecondes par opération et le temps de std::map divisé par le
 // nôtre (au-dessus de 1 : le nôtre est plus rapide).
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ struct Ligne {
     double note;
 };
 
-constexpr size_t kNombre = 100000;
+const size_t kNombre = tvl::bench::Taille<size_t>(100000);
 
 std::vector<uint32_t> Codes() {
     std::vector<uint32_t> v(kNombre);

@@ -1,5 +1,6 @@
 // Ramasse-miettes : 100 000 temporaires inscrits puis ramassés au repos, face à la même charge tenue
 // dans un std::vector et libérée à la main (même objet, sans inscription).
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kNombre = 100000;
+const int kNombre = tvl::bench::Taille(100000);
 
 class TTemp : public tvl::TObjetTemporaire {
 public:

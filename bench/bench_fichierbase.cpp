@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Essai.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
@@ -90,7 +91,7 @@ void RemplirBase() {
     ParametresBaseCourante().Grille.Valeurs[3] = 20;
     ParametresBaseCourante().LibellesDebut.assign(21, LibellePlace{});
     ParametresBaseCourante().LibellesFin.assign(21, LibellePlace{});
-    for (const Contenu& c : kContenu) RemplirTable(c.Tag, c.Nombre);
+    for (const Contenu& c : kContenu) RemplirTable(c.Tag, bench::Taille(c.Nombre));
 }
 
 struct Mesures {
@@ -205,7 +206,7 @@ void BM_LectureFichierUnique(benchmark::State& etat) {
     for (auto _ : etat) {
         Lecture.tvl += Mesurer([&] {
             InitialiserEnteteBase();
-            if (!LireFichierBase(base)) std::fprintf(stderr, "lecture refus\xE9" "e\n");
+            if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
         });
         Lecture.brut += Mesurer([&] { lus += int64_t(LireBrut(brut).size()); });
         Lecture.sqlite += Mesurer([&] { lus += LireSqlite(sql); });
@@ -221,7 +222,7 @@ std::vector<std::pair<int64_t, double>> Linearite;
 
 void BM_Linearite(benchmark::State& etat) {
     Preparer();
-    const uint32_t n = uint32_t(etat.range(0));
+    const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
     LibererTables();
     DefinirTables();
     RemplirTable(".RCP", n);
@@ -232,7 +233,7 @@ void BM_Linearite(benchmark::State& etat) {
     for (auto _ : etat) {
         total += Mesurer([&] {
             InitialiserEnteteBase();
-            LireFichierBase(base);
+            if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
         });
         ++fois;
     }
@@ -245,7 +246,7 @@ void Resume(benchmark::State& etat) {
     }
     std::printf("\nBase de %.1f Mo (%u enregistrements)\n", double(Octets) / 1e6, [] {
         uint32_t n = 0;
-        for (const Contenu& c : kContenu) n += c.Nombre;
+        for (const Contenu& c : kContenu) n += bench::Taille(c.Nombre);
         return n;
     }());
     std::printf("| mesure | notre code (ms) | fichier brut (ms) | SQLite (ms) | brut / nous | SQLite / nous |\n");

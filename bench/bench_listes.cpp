@@ -2,6 +2,7 @@
 // which asks its owner for the visible rows only, beside a QTableView over a table model of the same
 // rows, rendered into the same image in the same run. Counters: microseconds per paint of each, and the
 // view's time divided by the list's (above 1: the list is faster).
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
@@ -64,7 +65,7 @@ private:
 
 void Peindre40Lignes(benchmark::State& etat) {
     Application();
-    const int lignes = static_cast<int>(etat.range(0));
+    const int lignes = tvl::bench::Taille(static_cast<int>(etat.range(0)));
     const int haut = lignes / 2;
     const int hauteur = (kLignesVues + 1) * (kHauteurLigne + 1);
 

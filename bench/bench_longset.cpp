@@ -1,6 +1,7 @@
 // LongSet beside std::set and a sorted std::vector: random inserts, searches (half hits) and the
 // union of two sets of the same size. Each case times the three in the same run; the counters give
 // nanoseconds per operation and the peers' time divided by LongSet's (above 1: LongSet is faster).
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void Rapporter(benchmark::State& etat, double tLongSet, double tSet, double tVec
 }
 
 void Insertion(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto valeurs = Aleatoires(n, 1);
     for (auto _ : etat) {
         tvl::LongSet e{};
@@ -61,7 +62,7 @@ void Insertion(benchmark::State& etat) {
 }
 
 void Recherche(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto valeurs = Aleatoires(n, 2);
     tvl::LongSet e{};
     for (uint32_t x : valeurs) tvl::LongSetAjouterEnFin(x, e);
@@ -84,7 +85,7 @@ void Recherche(benchmark::State& etat) {
 }
 
 void Union(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     auto va = Aleatoires(n, 4), vb = Aleatoires(n, 5);
     std::sort(va.begin(), va.end());
     va.erase(std::unique(va.begin(), va.end()), va.end());

@@ -5,6 +5,7 @@
 // the peers' times divided by the store's (x_sqlite 5 means the store is five times faster). A
 // summary table is printed last. The machine is shared: every case runs several times and keeps
 // each peer's best time.
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -497,7 +498,8 @@ void Resume(benchmark::State& etat) {
 }
 
 int Enregistrer() {
-    for (uint32_t n : {10000u, 100000u, 1000000u}) {
+    // a smoke run measures one small size (the deletions need a thousand records)
+    for (uint32_t n : bench::EssaiRapide() ? std::vector<uint32_t>{1000u} : std::vector<uint32_t>{10000u, 100000u, 1000000u}) {
         auto reg = [&](const char* nom, void (*f)(benchmark::State&, uint32_t)) {
             std::string titre(nom);
             titre += '/';

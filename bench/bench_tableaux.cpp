@@ -2,6 +2,7 @@
 // recherche de 100 000 valeurs, parcours par rang d'un tableau à trous, réunion et intersection.
 // Chaque cas mesure les deux ou trois dans la même passe ; les compteurs donnent les nanosecondes
 // par opération et le temps du pair divisé par le nôtre (au-dessus de 1 : le nôtre est plus rapide).
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void RemplirTrie(tvl::TArrayOfInteger& t, const std::vector<int32_t>& valeurs) {
 }
 
 void InsertionTriee(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto valeurs = Aleatoires(n, 1);
     for (auto _ : etat) {
         tvl::TArrayOfInteger t(1024, true, false);
@@ -69,7 +70,7 @@ void InsertionTriee(benchmark::State& etat) {
 }
 
 void Recherche(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto valeurs = Aleatoires(n, 2);
     auto cherchees = Aleatoires(n, 3);
     for (std::size_t i = 0; i < n; i += 2) cherchees[i] = valeurs[i];  // la moitié présentes
@@ -92,7 +93,7 @@ void Recherche(benchmark::State& etat) {
 
 // Un élément sur deux positions : chaque rang passe par la conversion rang -> position.
 void ParcoursParRang(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     tvl::TArrayOfInteger t(1024, false, false);
     std::vector<int32_t> v;
     for (std::size_t i = 0; i < n; ++i) {
@@ -118,7 +119,7 @@ std::vector<uint32_t> EnsembleTrie(std::size_t n, uint32_t graine) {
 }
 
 void Reunion(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto a = EnsembleTrie(n, 4), b = EnsembleTrie(n, 5);
     tvl::TTableauIndices ta(512), tb(512);
     for (uint32_t x : a) ta.AjouterEnFin(x);
@@ -137,7 +138,7 @@ void Reunion(benchmark::State& etat) {
 }
 
 void Intersection(benchmark::State& etat) {
-    const std::size_t n = std::size_t(etat.range(0));
+    const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto a = EnsembleTrie(n, 6), b = EnsembleTrie(n, 7);
     tvl::TTableauIndices ta(512), tb(512);
     for (uint32_t x : a) ta.AjouterEnFin(x);

@@ -1,5 +1,6 @@
 // The translation dictionary: building it from a language module of 20,000 entries, and looking
 // keys up with TraduireCle, beside a std::unordered_map filled from the same entries.
+#include "Essai.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kEntrees = 20000;
+const int kEntrees = tvl::bench::Taille(20000);
 
 std::string Cle(int i) { return "EcnCleEssai" + std::to_string(i); }
 

@@ -1,5 +1,6 @@
 #include "controls/LiensCoquille.h"
 
+#include <QObject>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -7,31 +8,61 @@
 namespace tvl {
 
 namespace {
-std::vector<std::pair<QWidget*, void*>>& Registre() {
-    static std::vector<std::pair<QWidget*, void*>> r;
+
+struct FicheOuverte {
+    QWidget* fiche;
+    std::function<void()> effacer;
+    QMetaObject::Connection surDestruction;
+};
+
+std::vector<FicheOuverte>& Registre() {
+    static std::vector<FicheOuverte> r;
     return r;
 }
 
-bool InscrireParDefaut(QWidget* fiche, void* adresse) {
+std::vector<FicheOuverte>::iterator Trouver(QWidget* fiche) {
     auto& r = Registre();
-    if (!fiche || std::any_of(r.begin(), r.end(), [&](const auto& p) { return p.first == fiche; })) return false;
-    r.emplace_back(fiche, adresse);
-    return true;
-}
-
-bool DesinscrireParDefaut(QWidget* fiche) {
-    auto& r = Registre();
-    auto it = std::find_if(r.begin(), r.end(), [&](const auto& p) { return p.first == fiche; });
-    if (!fiche || it == r.end()) return false;
-    r.erase(it);
-    return true;
+    return std::find_if(r.begin(), r.end(), [&](const FicheOuverte& e) { return e.fiche == fiche; });
 }
 
 TDispositionFenetrePrincipale dispositionParDefaut;
+
 } // namespace
 
-bool (*InscrireFicheOuverte)(QWidget*, void*) = InscrireParDefaut;
-bool (*DesinscrireFicheOuverte)(QWidget*) = DesinscrireParDefaut;
+bool InscrireFicheOuverte(QWidget* fiche, std::function<void()> effacerVariable) {
+    if (!fiche || Trouver(fiche) != Registre().end()) return false;
+    // freed by someone else: it leaves the registry before its memory can be reused
+    auto connexion = QObject::connect(fiche, &QObject::destroyed, [fiche] {
+        auto it = Trouver(fiche);
+        if (it != Registre().end()) Registre().erase(it);
+    });
+    Registre().push_back({fiche, std::move(effacerVariable), connexion});
+    return true;
+}
+
+bool DesinscrireFicheOuverte(QWidget* fiche) {
+    auto it = Trouver(fiche);
+    if (!fiche || it == Registre().end()) return false;
+    QObject::disconnect(it->surDestruction);
+    Registre().erase(it);
+    return true;
+}
+
+void LibererFichesOuvertes() {
+    // one at a time: freeing a form may free others of the registry (its children), which leave it
+    while (!Registre().empty()) {
+        FicheOuverte e = std::move(Registre().front());
+        Registre().erase(Registre().begin());
+        QObject::disconnect(e.surDestruction);
+        if (e.effacer) e.effacer();
+        delete e.fiche;
+    }
+}
+
+size_t NombreFichesOuvertes() { return Registre().size(); }
+
+std::function<void()> RafraichissementMenus;
+
 TDispositionFenetrePrincipale* DispositionFenetrePrincipale = &dispositionParDefaut;
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 #include "controls/FichesSurDemande.h"
 #include "controls/Patienc2.h"
 #include "controls/Ressources.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/RessourcesListes.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
@@ -65,6 +66,7 @@ void DebrancherServicesDeOisivete() { vcl::Application().OnIdle = nullptr; }
 
 constexpr Module kModules[] = {
     {"ServicesSurOisivete", BrancherServicesSurOisivete, DebrancherServicesDeOisivete},
+    {"RegistreCoquille", InitialiserRegistreCoquille, FinaliserRegistreCoquille},
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"VclSaisie", InitialiserSaisie, nullptr},

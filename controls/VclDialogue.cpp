@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "foundation/Trace.h"
+#include "platform/vcl/Surveillance.h"
 #include "recordstore/Stockage.h"
 
 namespace tvl {
@@ -53,7 +56,28 @@ TFont PoliceArial12(bool gras) {
     return f;
 }
 
+// The answer that Enter gives: the marked button of the combination.
+int ReponseParDefaut(uint8_t boutons) {
+    if (boutons & mbOui) return mrYes;
+    if (boutons & mbOK) return mrOk;
+    return mrCancel;
+}
+
+// Nobody to click: the box is not shown, its text goes to standard error and the trace, and the
+// question takes its default answer.
+int RepondreSansSurveillance(const MessageEnAttente& m) {
+    const int reponse = ReponseParDefaut(m.boutons);
+    std::string ligne = std::string(m.titre, m.longueurTitre);
+    if (!ligne.empty()) ligne += " : ";
+    ligne += RemplacerCrlf(m.texte ? m.texte : "");
+    if (m.boutons != mbOK) ligne += reponse == mrYes ? " [Oui]" : reponse == mrOk ? " [OK]" : " [Annuler]";
+    std::fprintf(stderr, "%s\n", AnsiToQString(ligne).toUtf8().constData());
+    TraceurParDefaut()->TracerLigne(ligne);
+    return reponse;
+}
+
 int AfficherUnMessage(const MessageEnAttente& m) {
+    if (SansSurveillance()) return RepondreSansSurveillance(m);
     QWidget* parentControle = m.controle ? m.controle->parentWidget() : nullptr;
     std::unique_ptr<TVyxMessageForm> fiche(CreerFicheMessage(m.texte ? m.texte : "", std::string(m.titre, m.longueurTitre),
                                                              m.genre, m.delai, m.controle, m.boutons));

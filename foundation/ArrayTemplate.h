@@ -33,6 +33,13 @@ protected:
     ~IPositionAssignation() = default;
 };
 
+// Vrai quand l'instance déclare un itérateur ; toujours bien formé, même sans kIterateur (une
+// instanciation explicite examine la contrainte de chaque membre).
+template <class M> constexpr bool AvecIterateur() {
+    if constexpr (requires { M::kIterateur; }) return M::kIterateur;
+    else return false;
+}
+
 template <class M> class TIterateurTableau;
 
 inline constexpr int32_t kDepartDebut = INT32_MIN;  // « depuis le début » (la fin pour ChercherArriere)
@@ -121,7 +128,7 @@ public:
     void TriRapide(int32_t premier, int32_t dernier);
     // Seules les instances qui déclarent un itérateur (M::kIterateur) en donnent un.
     std::unique_ptr<TIterateurTableau<M>> CreerIterateur()
-        requires(M::kIterateur)
+        requires(AvecIterateur<M>())
     {
         return std::make_unique<TIterateurTableau<M>>(*this);
     }

@@ -392,6 +392,8 @@ template <class M> bool TCustomArrayModele<M>::GetInterface(const TGUID& iid, vo
 namespace detail_tableaux {
 [[noreturn]] void FluxInvalide(const char* quoi);
 int64_t OctetsRestants(IFormatter* f);
+// Le plus grand pas de page qu'un flux peut donner (le programme crée des pages de 32 et de 1024).
+constexpr int32_t kElementsParPageMaxFlux = 1 << 16;
 inline bool LireB(IFormatter* f) {
     bool v = false;
     if (f->LireBooleen(v) != 1) FluxInvalide("booléen manquant");
@@ -440,6 +442,10 @@ template <class M> int32_t TCustomArrayModele<M>::LireEntete(IFormatter* f) {
     const int32_t maximum = LireI(f);
     if (total < 0) FluxInvalide("capacité négative");
     if (page < 1) FluxInvalide("pas de page nul ou négatif");
+    // Chaque position coûte au moins un octet du flux, et une page plus grande que toutes celles
+    // que le programme crée ferait allouer et parcourir des positions qu'aucun octet ne décrit.
+    if (total > OctetsRestants(f)) FluxInvalide("capacité plus grande que le flux");
+    if (page > kElementsParPageMaxFlux) FluxInvalide("pas de page démesuré");
     libererElements_ = liberer;
     avecDoublons_ = doublons;
     toujoursTrie_ = trie;

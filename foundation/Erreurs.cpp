@@ -79,7 +79,9 @@ void TArbre::Lire(IFormatter* formateur, ClasseRef classeEcriture) {
     // Pas de réservation d'après le nombre lu : un nombre absurde échoue à la première lecture manquante.
     for (int32_t i = 0; i < n; ++i) {
         std::unique_ptr<TObjet> o(formateur->LireObjet(classeEcriture));
-        TArbre* fils = Transtyper<TArbre>(o.get());
+        // un fils d'une autre classe est un flux faux, refusé comme tel
+        TArbre* fils = dynamic_cast<TArbre*>(o.get());
+        if (o && !fils) throw rtl::EReadError("Erreur de lecture du flux : fils qui n'est pas un arbre");
         if (fils && AjouterFils(fils) >= 0) o.release();
     }
 }

@@ -12,7 +12,7 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TPath, TClasseNonInstanciable)
 
-std::string CheminSysteme(std::string_view chemin) { return win::Cp1252ToUtf8(chemin); }
+std::string CheminSysteme(std::string_view chemin) { return win::NativePath(chemin); }
 
 std::string CheminDepuisSysteme(std::string_view chemin) {
     // A name that is not UTF-8 is kept byte for byte.

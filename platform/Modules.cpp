@@ -14,10 +14,11 @@ void SequenceModules::Initialiser(std::initializer_list<ListeModules> couches) {
     }
 }
 
-void SequenceModules::Finaliser() {
+void SequenceModules::Finaliser(const std::function<void(const char*)>& avantChaque) {
     while (!faits_.empty()) {
         const Module* m = faits_.back();
         faits_.pop_back();
+        if (avantChaque) avantChaque(m->nom);
         if (m->finaliser) m->finaliser();
     }
 }
@@ -30,6 +31,6 @@ SequenceModules& Processus() {
 } // namespace
 
 void InitialiserModules(std::initializer_list<ListeModules> couches) { Processus().Initialiser(couches); }
-void FinaliserModules() { Processus().Finaliser(); }
+void FinaliserModules(const std::function<void(const char*)>& avantChaque) { Processus().Finaliser(avantChaque); }
 
 } // namespace tvl

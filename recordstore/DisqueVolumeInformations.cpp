@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetFile.h"
 
@@ -19,7 +20,7 @@ std::array<std::string, 14> Textes;
 std::string Absolu(const std::string& chemin) {
     if (!chemin.empty() && chemin[0] == '/') return chemin;
     char cwd[4096];
-    const std::string courant = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+    const std::string courant = ::getcwd(cwd, sizeof cwd) ? win::ProgramPath(cwd).value_or(".") : ".";
     return chemin.empty() ? courant : courant + "/" + chemin;
 }
 
@@ -66,8 +67,8 @@ void TDisqueInfos::Lecteur(const std::string& chemin, std::string& resultat) {
     }
     std::string courant = Absolu(chemin);
     struct stat st;
-    while (courant != "/" && ::stat(courant.c_str(), &st) != 0) courant = Parent(courant);
-    if (courant == "/" || ::stat(courant.c_str(), &st) != 0) {
+    while (courant != "/" && ::stat(win::NativePath(courant).c_str(), &st) != 0) courant = Parent(courant);
+    if (courant == "/" || ::stat(win::NativePath(courant).c_str(), &st) != 0) {
         resultat = "/";
         return;
     }
@@ -75,7 +76,7 @@ void TDisqueInfos::Lecteur(const std::string& chemin, std::string& resultat) {
     for (;;) {
         const std::string parent = Parent(courant);
         struct stat sp;
-        if (courant == "/" || ::stat(parent.c_str(), &sp) != 0 || sp.st_dev != st.st_dev) break;
+        if (courant == "/" || ::stat(win::NativePath(parent).c_str(), &sp) != 0 || sp.st_dev != st.st_dev) break;
         courant = parent;
     }
     resultat = courant;
@@ -88,7 +89,7 @@ uint8_t TDisqueInfos::Disponibilite(const std::string& chemin, std::string* mess
     int err = PanneSimulee("lister", teste);
     uint8_t code = 0;
     if (err == 0) {
-        DIR* d = ::opendir(teste.c_str());
+        DIR* d = ::opendir(win::NativePath(teste).c_str());
         if (!d) {
             err = errno;
         } else {
@@ -104,7 +105,7 @@ uint8_t TDisqueInfos::Disponibilite(const std::string& chemin, std::string* mess
             ::closedir(d);
             if (err == 0) {
                 struct statvfs sv;
-                if (::statvfs(teste.c_str(), &sv) == 0 && sv.f_bavail == 0 && sv.f_blocks != 0) err = ENOSPC;
+                if (::statvfs(win::NativePath(teste).c_str(), &sv) == 0 && sv.f_bavail == 0 && sv.f_blocks != 0) err = ENOSPC;
                 else code = vide ? 6 : 5;
             }
         }

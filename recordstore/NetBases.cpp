@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
 
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
@@ -24,6 +25,7 @@ size_t AvisLus = 0;
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
 bool ConnexionEtablie = false;
+bool ReseauLectureSeule = false;
 bool AvisEmis = false;
 bool AvisConsommes = false;
 bool EchecApplicationAvis = false;
@@ -328,7 +330,12 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
 
 void ReseauDeverrouillerBase(bool forcer) {
     if (ReseauInactif || ProfondeurVerrou == 0) return;
-    if (ProfondeurVerrou == 1 || forcer) {
+    if ((ProfondeurVerrou == 1 || forcer) && ReseauLectureSeule) {
+        // a consultation read the files and leaves them as they were
+        AvisEmis = AvisConsommes = false;
+        FermerFichiersFixes();
+        if (forcer) ProfondeurVerrou = 1;
+    } else if (ProfondeurVerrou == 1 || forcer) {
         if (AvisEmis)
             for (UtilisateurBase& u : TableUtilisateursBase)
                 if (u.Nom != NomConnexion) u.AvisEnAttente = 1;
@@ -443,12 +450,15 @@ void EchecJournal(DescripteurTable& e) {
 
 } // namespace
 
+// a station whose memory no longer matches the files writes nothing more
+bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && !ConsultationForcee; }
+
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier) {
-    if (ReseauInactif || !ModeFichiersParTable) return;
+    // only the files of a base this station is connected to: a base read from a single file, or
+    // one consulted, has no per-table files of its own to write
+    if (!ReseauJournalActif() || !ConnexionEtablie) return;
     DescripteurTable* e = ReseauEntree(indexTable);
     if (!e || !e->MemoireVersDisque || operation > kOperationSuppression) return;
-    // a station whose memory no longer matches the files writes nothing more
-    if (ConsultationForcee) return;
     if (!ReseauVerrouillerBase(true, 1)) {
         PasserEnConsultationForcee();
         return;
@@ -526,12 +536,27 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
     ReseauDeverrouillerBase(false);
 }
 
+std::string NomConnexionParDefaut() {
+    char hote[256] = {};
+    ::gethostname(hote, sizeof hote - 1);
+    uint32_t h = 2166136261u;
+    for (const char* c = hote; *c; ++c) h = (h ^ static_cast<uint8_t>(*c)) * 16777619u;
+    const auto base36 = [](uint64_t v, int chiffres) {
+        std::string s(static_cast<size_t>(chiffres), '0');
+        for (int i = chiffres - 1; i >= 0; --i, v /= 36) s[static_cast<size_t>(i)] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[v % 36];
+        return s;
+    };
+    // 36^4 machine names, and 36^5 process numbers, more than the system hands out
+    return base36(h % (36u * 36 * 36 * 36), 4) + base36(static_cast<uint64_t>(::getpid()), 5);
+}
+
 void InitialiserNetBases() {
     TableUtilisateursBase.clear();
     TablePairesUtilisateurs.clear();
     TableAvis.clear();
     TablesFixesLues = false;
     ConnexionEtablie = false;
+    ReseauLectureSeule = false;
     AvisEmis = AvisConsommes = EchecApplicationAvis = ConsultationForcee = false;
     ProfondeurVerrou = 0;
 }

@@ -61,6 +61,12 @@ extern bool TablesFixesLues; // the three tables exist (a bracket was opened onc
 int ChercherUtilisateur(const std::string& nom);
 
 extern std::string NomConnexion;         // this station, at most 9 characters
+// The name a station takes when none is set: unique per running program (a hash of the machine's
+// name, then the process number), so that two programs on one machine are two stations.
+std::string NomConnexionParDefaut();
+// A consultation: the station reads the base and writes none of its files; it is registered in
+// no users file, gets no notices and journals nothing.
+extern bool ReseauLectureSeule;
 extern std::string CodeUtilisateurCourant; // login code of the user, "SPR" for the supervisor
 extern bool ConnexionEtablie;
 extern bool AvisEmis;
@@ -83,6 +89,9 @@ extern std::function<void()> ApresApplicationAvis;
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
 void ReseauDeverrouillerBase(bool forcer);
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+// True while each change is written to its per-table file as it is made: a change made now is on
+// disk once ReseauSignalerModification returns, and nothing is left for a save.
+bool ReseauJournalActif();
 void LibelleTypeModification(uint8_t operation, std::string& texte);
 void ReseauAppliquerAvisRecus();
 void ReseauAppliquerAvis(const AvisModification& avis);

@@ -85,6 +85,7 @@ void ReseauEnregistrerParametresUtilisateur() {
 }
 
 bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const std::string& texteAttente) {
+    if (NomConnexion.empty()) NomConnexion = NomConnexionParDefaut();
     ReseauAbandon = false;
     MotifRefus = 0;
     std::string pourquoi;
@@ -101,6 +102,9 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     bool reussi = false;
     if (ReseauAbandon) {
         ReseauAfficherMessage(Tr(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
+    } else if (ReseauLectureSeule) {
+        // a consultation takes no place among the users: nobody is refused or removed for it
+        reussi = true;
     } else {
         ReseauAbandon = false;
         const bool admin = ReseauUtilisateurEstAdministrateur();
@@ -123,28 +127,28 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
             TableUtilisateursBase.push_back({CodeUtilisateurCourant.substr(0, 3), NomConnexion.substr(0, 9), 0});
             ReseauRetirerPaires(NomConnexion);
             ReseauAjouterPaires(NomConnexion);
-            if (ModeFichiersParTable && avantChargement) {
-                avantChargement(&ModeFichiersParTable);
-                // the records read are already in their files: loading them writes nothing
-                const bool modeFichiers = ModeFichiersParTable;
-                ModeFichiersParTable = false;
-                std::string texte = texteAttente;
-                if (texte.empty())
-                    texte = Tr(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-                ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
-                ModeFichiersParTable = modeFichiers;
-                // the records that the after-load steps create (defaults) are journalled and written
-                if (!ReseauAbandon) ReseauApresChargementTables();
-                if (ReseauAbandon) {
-                    ModeFichiersParTable = true;
-                    reussi = false;
-                } else {
-                    // freshly loaded: this station follows the files again
-                    EchecApplicationAvis = false;
-                    ConsultationForcee = false;
-                    ReseauPatienterPendantProcedure(Tr("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
-                }
-            }
+        }
+    }
+    if (reussi && ModeFichiersParTable && avantChargement) {
+        avantChargement(&ModeFichiersParTable);
+        // the records read are already in their files: loading them writes nothing
+        const bool modeFichiers = ModeFichiersParTable;
+        ModeFichiersParTable = false;
+        std::string texte = texteAttente;
+        if (texte.empty())
+            texte = Tr(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
+        ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        ModeFichiersParTable = modeFichiers;
+        // the records that the after-load steps create (defaults) are journalled and written
+        if (!ReseauAbandon) ReseauApresChargementTables();
+        if (ReseauAbandon) {
+            ModeFichiersParTable = true;
+            reussi = false;
+        } else {
+            // freshly loaded: this station follows the files again
+            EchecApplicationAvis = false;
+            ConsultationForcee = false;
+            ReseauPatienterPendantProcedure(Tr("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
@@ -154,9 +158,9 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
 
 void ReseauDeconnecter(const std::function<void()>& rappel) {
     const bool ouvert = ReseauVerrouillerBase(true, 1);
-    if (ModeFichiersParTable && !ReseauAbandon)
+    if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule)
         ReseauPatienterPendantProcedure(Tr("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
-    if (TablesFixesLues) {
+    if (TablesFixesLues && !ReseauLectureSeule) {
         ReseauRetirerPaires(NomConnexion);
         const int moi = ChercherUtilisateur(NomConnexion);
         if (moi >= 0 && TableUtilisateursBase[static_cast<size_t>(moi)].Nom == NomConnexion)

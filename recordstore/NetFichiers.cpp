@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
@@ -15,7 +16,7 @@ namespace tvl {
 std::string CheminAbsolu(const std::string& chemin) {
     if (!chemin.empty() && chemin[0] == '/') return chemin;
     char cwd[4096];
-    const std::string courant = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+    const std::string courant = ::getcwd(cwd, sizeof cwd) ? win::ProgramPath(cwd).value_or(".") : ".";
     return courant + "/" + chemin;
 }
 
@@ -66,6 +67,8 @@ bool ReseauCreerFichierTable(int32_t index) {
 }
 
 bool ReseauVerifierFichiersTables() {
+    // a consultation reads the files as they are: it creates none and needs none writable
+    if (ReseauLectureSeule) return true;
     for (int32_t i = 1; i <= ReseauNombreTables(); ++i) {
         DescripteurTable* e = ReseauEntree(i);
         CheminBaseAvecTag(e->Tag);
@@ -141,7 +144,7 @@ bool CopierFichier(const std::string& source, const std::string& destination, bo
     if (!FichierExiste(src)) return false;
     if (creerDossiers) {
         const auto barre = dst.rfind('/');
-        if (barre != std::string::npos) QDir().mkpath(QString::fromStdString(dst.substr(0, barre)));
+        if (barre != std::string::npos) QDir().mkpath(win::ToQString(dst.substr(0, barre)));
     }
     FichierEnregistrements de, vers;
     FichierOuvrir(src, kModeLecture | kPartageRefusEcriture, 1024, de);
@@ -204,13 +207,13 @@ std::vector<std::string> FichiersParametres(const std::string& chemin) {
     std::string nom = absolu.substr(barre + 1);
     const auto point = nom.rfind('.');
     if (point != std::string::npos) nom.resize(point);
-    const QString base = QString::fromStdString(nom);
-    for (const QString& e : QDir(QString::fromStdString(dossier)).entryList(QDir::Files)) {
+    const QString base = win::ToQString(nom);
+    for (const QString& e : QDir(win::ToQString(dossier)).entryList(QDir::Files)) {
         const int p = e.lastIndexOf('.');
         if (p < 0 || e.left(p).compare(base, Qt::CaseInsensitive) != 0) continue;
         const QString ext = e.mid(p + 1);
         if ((ext.size() >= 1 && ext.size() <= 2) || ext.compare("SPR", Qt::CaseInsensitive) == 0)
-            trouves.push_back(dossier + "/" + e.toStdString());
+            if (const auto n = win::ProgramPath(e.toUtf8().toStdString())) trouves.push_back(dossier + "/" + *n);
     }
     return trouves;
 }

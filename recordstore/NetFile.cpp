@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/CrochetsReseau.h"
 
@@ -19,7 +21,7 @@ bool FinFichier = false;
 std::function<int(const char*, const std::string&)> PannesFichierSimulees;
 std::string CheminFichierProfils;
 FichierEnregistrements FichierProfils;
-std::function<void(FluxFichier*, const std::function<void()>&)> LireBaseUtilisateurs;
+std::function<bool(FluxFichier*, const std::function<void()>&)> LireBaseUtilisateurs;
 std::function<void(FluxFichier&)> EcrireBaseUtilisateurs;
 
 int PanneSimulee(const char* operation, const std::string& chemin) {
@@ -96,31 +98,37 @@ bool FluxFichier::Vider() {
 
 std::string CheminReel(const std::string& chemin) {
     struct stat st;
-    if (::stat(chemin.c_str(), &st) == 0) return chemin;
+    if (::stat(win::NativePath(chemin).c_str(), &st) == 0) return chemin;
     const auto barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
-    const QString nom = QString::fromUtf8(barre == std::string::npos ? chemin : chemin.substr(barre + 1));
-    const QStringList entrees = QDir(QString::fromUtf8(dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const QStringList entrees = QDir(win::ToQString(dossier)).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& e : entrees) {
-        if (e.compare(nom, Qt::CaseInsensitive) == 0) {
-            const std::string trouve = e.toStdString();
-            return barre == std::string::npos ? trouve : chemin.substr(0, barre + 1) + trouve;
-        }
+        // a name that 1252 cannot hold is no file of a base
+        const std::optional<std::string> trouve = win::ProgramPath(e.toUtf8().toStdString());
+        if (trouve && win::CompareIgnoreCase1252(*trouve, nom) == 0)
+            return barre == std::string::npos ? *trouve : chemin.substr(0, barre + 1) + *trouve;
     }
     return chemin;
 }
 
 bool FichierExiste(const std::string& chemin) {
     struct stat st;
-    return ::stat(CheminReel(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(win::NativePath(CheminReel(chemin)).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int64_t TailleFichier(const std::string& chemin) {
+    struct stat st;
+    if (::stat(win::NativePath(CheminReel(chemin)).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
 }
 
 bool FichierEnLectureSeule(const std::string& chemin) {
     const std::string reel = CheminReel(chemin);
     if (PanneSimulee("acces", reel) == EROFS) return true;
     struct stat st;
-    if (::stat(reel.c_str(), &st) != 0) return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(reel.c_str(), W_OK) != 0;
+    if (::stat(win::NativePath(reel).c_str(), &st) != 0) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(win::NativePath(reel).c_str(), W_OK) != 0;
 }
 
 bool SupprimerFichier(const std::string& chemin) {
@@ -129,7 +137,7 @@ bool SupprimerFichier(const std::string& chemin) {
         errno = e;
         return false;
     }
-    return ::unlink(reel.c_str()) == 0;
+    return ::unlink(win::NativePath(reel).c_str()) == 0;
 }
 
 bool RenommerFichier(const std::string& source, const std::string& destination) {
@@ -137,7 +145,7 @@ bool RenommerFichier(const std::string& source, const std::string& destination) 
         errno = e;
         return false;
     }
-    return ::rename(source.c_str(), destination.c_str()) == 0;
+    return ::rename(win::NativePath(source).c_str(), win::NativePath(destination).c_str()) == 0;
 }
 
 // ---------------------------------------------------------------- record files
@@ -297,10 +305,12 @@ void EnregistrerFichierProfils() {
     flux.Vider();
 }
 
-void ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
+bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
     const bool ouvert = OuvrirFichierProfils(true, lectureSeule);
-    if (LireBaseUtilisateurs) LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
-    if (!lectureSeule) EnregistrerFichierProfils();
+    const bool lu = !LireBaseUtilisateurs || LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
+    // A damaged file is kept as it stands, for the administrator to look at or restore.
+    if (lu && !lectureSeule) EnregistrerFichierProfils();
+    return lu;
 }
 
 void InitialiserNetFile() {

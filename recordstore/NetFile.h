@@ -87,6 +87,8 @@ int32_t ModeOuvertureReseau(int32_t mode);
 // name as given.
 std::string CheminReel(const std::string& chemin);
 bool FichierExiste(const std::string& chemin);
+// The size in bytes of a regular file, -1 when there is none.
+int64_t TailleFichier(const std::string& chemin);
 bool FichierEnLectureSeule(const std::string& chemin);
 bool SupprimerFichier(const std::string& chemin);
 // Renames over an existing destination, in one step.
@@ -95,14 +97,16 @@ bool RenommerFichier(const std::string& source, const std::string& destination);
 // --- Profiles file ---
 extern std::string CheminFichierProfils;
 extern FichierEnregistrements FichierProfils;
-// The users base's reader (nullptr stream: only complete the defaults) and writer.
-extern std::function<void(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs;
+// The users base's reader (nullptr stream: only complete the defaults) and writer. The reader
+// answers False when the file is damaged: the users base is then left empty and the file untouched.
+extern std::function<bool(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs;
 extern std::function<void(FluxFichier& flux)> EcrireBaseUtilisateurs;
 
 bool OuvrirFichierProfils(bool repeter, bool lectureSeule);
 void FermerFichierProfils();
 void EnregistrerFichierProfils();
-void ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule);
+// False when the reader refused the file, which is then not saved again.
+bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule);
 
 void InitialiserNetFile();
 void FinaliserNetFile();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
 
 namespace tvl {
@@ -95,7 +96,10 @@ void ChargerTable(DescripteurTable& e) {
     const size_t taille = static_cast<size_t>(e.TailleDisque);
     std::vector<uint8_t> libre(taille, 0xFF);
     CheminBaseAvecTag(e.Tag);
-    OuvrirFichierReseau(CheminBase, ModeOuvertureReseau(0), e.TailleDisque, e.Fichier, true);
+    // a consultation opens for reading only, and finds a missing table empty
+    if (ReseauLectureSeule && !FichierExiste(CheminBase)) return;
+    OuvrirFichierReseau(CheminBase, ReseauLectureSeule ? kModeLecture | kPartageRefusEcriture : ModeOuvertureReseau(0),
+                        e.TailleDisque, e.Fichier, true);
     if (!e.Fichier.Flux) {
         // the file could not be had (held too long, unreadable): a partial base must not be used
         ReseauAfficherMessage(Tr("netqaO") + " (" + e.Tag + ")", {});

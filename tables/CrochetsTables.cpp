@@ -12,7 +12,12 @@ int NumeroBaseCourante = 0;
 uint32_t CompteursIdents[kNombreBasesOuvertes][kNombreCompteursIdents] = {};
 VersionFichier VersionFichierLu;
 std::function<std::string(const std::string&)> TraduireCleTable;
-std::function<bool()> EstSuperviseurConnecte;
+TEstSuperviseurConnecte EstSuperviseurConnecte;
+
+bool TEstSuperviseurConnecte::operator()(std::optional<bool>& retenu) const {
+    if (!retenu) retenu = (*this)();
+    return *retenu;
+}
 std::function<bool(int)> EstTableNonSelectionnee;
 bool ModeTransfert = false;
 std::function<void(int, uint32_t, uint32_t)> AjouterCorrespondanceIdent;

@@ -5,6 +5,7 @@
 // is safe for a program with one base and no windows.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,7 +42,15 @@ void VerifierChargementBase(const std::string& tag);
 
 // The interface text of a key in the user's language.
 extern std::function<std::string(const std::string& cle)> TraduireCleTable;
-extern std::function<bool()> EstSuperviseurConnecte;
+// The logged-in user is the supervisor. The form with a variable asks once and keeps the answer
+// there; a variable that already holds one is answered from it.
+struct TEstSuperviseurConnecte : std::function<bool()> {
+    using std::function<bool()>::function;
+    using std::function<bool()>::operator=;
+    using std::function<bool()>::operator();
+    bool operator()(std::optional<bool>& retenu) const;
+};
+extern TEstSuperviseurConnecte EstSuperviseurConnecte;
 // A partial import is running and the table (by table number) was not chosen.
 extern std::function<bool(int numeroTable)> EstTableNonSelectionnee;
 // A teacher's marks file is being merged into the base.

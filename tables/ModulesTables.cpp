@@ -1,22 +1,38 @@
 #include "tables/ModulesTables.h"
 
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlDepartement.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrdresRegimeEleve.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/TvlSMSType.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
+#include "tables/UnitesServices.h"
 
 namespace tvl {
 
@@ -41,9 +57,25 @@ constexpr Module kModules[] = {
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
     {"JoursFeries", InitialiserJoursFeries, FinaliserJoursFeries},
+    {"Civilites", InitialiserCivilites, FinaliserCivilites},
+    {"Pays", InitialiserPays, FinaliserPays},
+    {"Etablissements", InitialiserEtablissements, FinaliserEtablissements},
+    {"RegimesEleve", InitialiserRegimesEleve, FinaliserRegimesEleve},
+    {"OrdresRegimeEleve", InitialiserOrdresRegimeEleve, FinaliserOrdresRegimeEleve},
+    {"Departements", InitialiserDepartements, FinaliserDepartements},
+    {"Lieux", InitialiserLieux, FinaliserLieux},
+    {"Filieres", InitialiserFilieres, FinaliserFilieres},
+    {"Mefs", InitialiserMefs, FinaliserMefs},
+    {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
+    {"Situations", InitialiserSituations, FinaliserSituations},
+    {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
     {"Classes", InitialiserClasses, FinaliserClasses},
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
+    {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
+    {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
+    {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
     {"Eleves", InitialiserEleves, FinaliserEleves},
 };
 } // namespace

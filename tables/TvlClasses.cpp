@@ -89,36 +89,11 @@ bool MettreAJourJournalise() {
     return true;
 }
 
-// The wait counter of the changes of several classes, shown for more than one.
-class Attente {
-public:
-    explicit Attente(uint32_t nombre) : visible_(nombre > 1) {
-        if (visible_ && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(T("TvlConstTraitementEnCours"), nombre);
-    }
-    ~Attente() {
-        if (visible_ && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
-    }
-    void Decompter() {
-        if (visible_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
-    }
-
-private:
-    bool visible_;
-};
-
-// The changes of a set of classes: the set is copied and emptied, and each class of the copy that
-// still exists is handed to the change; those for which it answers True go back into the set.
+// The changes of a set of classes: each class of the set that still exists is handed to the
+// change; those for which it answers True go back into the set.
 template <class Changer>
 void ChangerClassesDuTableau(LongSet& ensemble, const Changer& changer) {
-    LongSet copie{};
-    LongSetCopier(ensemble, copie);
-    LongSetVider(ensemble);
-    Attente attente(copie.Nombre);
-    for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        attente.Decompter();
-        if (AllerA(copie[i]) && changer(copie[i])) LongSetAjouter(copie[i], ensemble);
-    }
-    LongSetLiberer(copie);
+    TraiterEnsemble(ensemble, [&](uint32_t classe) { return AllerA(classe) && changer(classe); });
 }
 
 // ---------------------------------------------------------------- disk layouts
@@ -421,33 +396,11 @@ void InsererLu(void* m, uint32_t identFichier) {
     VerifierChargementBase(".CLA");
 }
 
-// Walks an index, from its first entry or from the entry the caller's key reached, while `garder`
-// answers True, calling the action on the classes `retenir` accepts; the next entry is found
-// before the action runs, so the action may move the class within the index.
+// The walks of the family's form over an index of the classes.
 template <class Garder, class Retenir>
 bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelClasse rappel,
                void* donnees) {
-    TTableStockage* t = Table();
-    if (!t) return false;
-    TPositionSauvee position(t);
-    bool ok;
-    if (depuisCle) {
-        StockageChercherCle(t, index);
-        ok = StockageStatut > 0;
-    } else {
-        ok = StockageAllerAuPremier(t, index);
-    }
-    if (ok && sauterPremier) ok = StockageAllerAuSuivant(t, index);
-    while (ok && garder()) {
-        const uint32_t courant = Numero();
-        const bool suivant = StockageAllerAuSuivant(t, index);
-        const uint32_t numeroSuivant = suivant ? Numero() : 0;
-        StockageAllerAuRecord(t, courant);
-        if (retenir() && rappel(donnees)) return true;
-        if (!suivant) break;
-        ok = StockageAllerAuRecord(t, numeroSuivant);
-    }
-    return false;
+    return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
 auto Toujours = [] { return true; };
 

@@ -9,6 +9,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEnumerations.h"
@@ -20,7 +21,6 @@ TableVoisine LieuxEleves, PaysEleves, MefEleves, EtablissementsEleves, RegimesEl
 FichierBasePourEleves FichierBaseEleves;
 ChargementPourEleves ChargementEleves;
 LongSet EnsembleEleves{};
-std::string MotDePasseParDefaut = "TvlEleve2026";
 
 namespace {
 
@@ -153,7 +153,7 @@ void Deplacer(const uint8_t* source, const Disposition& de, uint8_t* cible, cons
 // ---------------------------------------------------------------- defaults
 
 std::string CodeLoginVide() { return TLogin::Coder("", "").substr(0, 36); }
-std::string CodeMotDePasseParDefaut() { return TMotDePasse::Coder(MotDePasseParDefaut, "").substr(0, 16); }
+std::string CodeMotDePasseParDefaut() { return TMotDePasse::Coder(MotDePasseParDefaut(), "").substr(0, 16); }
 
 void InitialiserChamps(void* m) {
     auto& r = *static_cast<Eleve*>(m);
@@ -680,22 +680,50 @@ double EleveDateSortieParHandle(uint32_t eleve) {
 
 // ---------------------------------------------------------------- unit
 
+namespace {
+// A neighbour through the catalogue, looked up at each call: the unit registered under the tag, or
+// until there is one the placeholder, whose records keep their idents through a load and a save.
+TableVoisine VoisineParTag(const char* tag) {
+    TableVoisine t;
+    t.Tag = tag;
+    auto table = [tag]() -> TTableStockage* {
+        TUniteTable* u = UniteParTag(tag);
+        return u ? u->Table() : nullptr;
+    };
+    t.NumeroParIdent = [tag, table](uint32_t ident) -> uint32_t {
+        if (ident == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return UniteParTag(tag)->TrouverParIdent(ident) ? StockageNumeroRecordCourant(table()) : 0;
+    };
+    t.IdentDe = [tag, table](uint32_t numero) -> uint32_t {
+        if (numero == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return StockageAllerAuRecord(table(), numero) ? reinterpret_cast<const uint32_t*>(UniteParTag(tag)->Tampon())[1] : 0;
+    };
+    t.NumeroCourant = [table]() -> uint32_t { return table() ? StockageNumeroRecordCourant(table()) : 0; };
+    t.SauverPosition = [tag] { if (TUniteTable* u = UniteParTag(tag)) u->SauverPosition(); };
+    t.RestaurerPosition = [tag] { if (TUniteTable* u = UniteParTag(tag)) u->RestaurerPosition(); };
+    t.AllerA = [table](uint32_t numero) { return table() && StockageAllerAuRecord(table(), numero); };
+    return t;
+}
+} // namespace
+
+
 void InitialiserEleves() {
     Unite = std::make_unique<TUniteTable>(DescriptionEleves());
     Unite->Initialiser();
     InscrireUniteTable(".ELE", *Unite);
-    LieuxEleves = VoisineAbsente(".LIE");
-    PaysEleves = VoisineAbsente(".PAY");
-    MefEleves = VoisineAbsente(".MEF");
-    EtablissementsEleves = VoisineAbsente(".ETA");
-    RegimesEleves = VoisineAbsente(".RGM");
+    LieuxEleves = VoisineParTag(".LIE");
+    PaysEleves = VoisineParTag(".PAY");
+    MefEleves = VoisineParTag(".MEF");
+    EtablissementsEleves = VoisineParTag(".ETA");
+    RegimesEleves = VoisineParTag(".RGM");
     ClassesEleves = TableVoisineClasses();
-    ResponsablesEleves = VoisineAbsente(".REP");
-    ExamensEleves = VoisineAbsente(".EXA");
-    EntreprisesEleves = VoisineAbsente(".ETR");
-    MaitresStageEleves = VoisineAbsente(".MDS");
+    ResponsablesEleves = VoisineParTag(".REP");
+    ExamensEleves = VoisineParTag(".EXA");
+    EntreprisesEleves = VoisineParTag(".ETR");
+    MaitresStageEleves = VoisineParTag(".MDS");
     FichierBaseEleves = {};
-    MotDePasseParDefaut = "TvlEleve2026";
     ChargementEleves = {};
     LongSetInitialiser(EnsembleEleves);
 }

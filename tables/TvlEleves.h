@@ -119,10 +119,6 @@ struct ChargementPourEleves {
 };
 extern ChargementPourEleves ChargementEleves;
 
-// The fixed default password (12 characters): given coded to new pupils and to those read from
-// layouts without a password. A setting of the application may replace it.
-extern std::string MotDePasseParDefaut;
-
 // Shared by the pupil-selection panel and the class result graphs.
 extern LongSet EnsembleEleves;
 

@@ -222,27 +222,7 @@ void InsererLu(void* m, uint32_t identFichier) {
 template <class Garder, class Retenir>
 bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelMatiere rappel,
                void* donnees) {
-    TTableStockage* t = Table();
-    if (!t) return false;
-    TPositionSauvee position(t);
-    bool ok;
-    if (depuisCle) {
-        StockageChercherCle(t, index);
-        ok = StockageStatut > 0;
-    } else {
-        ok = StockageAllerAuPremier(t, index);
-    }
-    if (ok && sauterPremier) ok = StockageAllerAuSuivant(t, index);
-    while (ok && garder()) {
-        const uint32_t courant = Numero();
-        const bool suivant = StockageAllerAuSuivant(t, index);
-        const uint32_t numeroSuivant = suivant ? Numero() : 0;
-        StockageAllerAuRecord(t, courant);
-        if (retenir() && rappel(donnees)) return true;
-        if (!suivant) break;
-        ok = StockageAllerAuRecord(t, numeroSuivant);
-    }
-    return false;
+    return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
 auto Toujours = [] { return true; };
 
@@ -576,7 +556,6 @@ bool ModifierLibelleLongMatiere(const std::string& libelleLong) {
 }
 
 bool EcrireMetaMatiereMatiere(uint32_t metaMatiere) {
-    TCommandeEnCours cmd(CM_ECRIRE_METAMATIERE_MATIERE);
     if (!MetaMatiereValide(metaMatiere)) return false;
     return Unite->ModifierChamp(CM_ECRIRE_METAMATIERE_MATIERE, offsetof(Matiere, MetaMatiere), &metaMatiere, 4);
 }
@@ -597,19 +576,11 @@ void ModifierMetaMatiereMatieresDuTableau(LongSet& ensemble, uint32_t metaMatier
     TPositionSauvee position(Table());
     if (!MetaMatiereValide(metaMatiere)) return;
     TCrochetTable crochet;
-    LongSet copie{};
-    LongSetCopier(ensemble, copie);
-    LongSetVider(ensemble);
-    const bool attente = copie.Nombre > 1;
-    if (attente && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(T("TvlConstTraitementEnCours"), copie.Nombre);
-    for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (attente && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
-        if (!AllerA(copie[i])) continue;
+    TraiterEnsemble(ensemble, [metaMatiere](uint32_t matiere) {
+        if (!AllerA(matiere)) return false;
         ModifierMetaMatiereMatiere(metaMatiere);
-        LongSetAjouter(copie[i], ensemble);
-    }
-    if (attente && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
-    LongSetLiberer(copie);
+        return true;
+    });
 }
 
 bool ModifierExtraiteMatiere(bool extraite) {
@@ -719,17 +690,7 @@ void SupprimerMatieresDuTableau(LongSet& ensemble) {
     TPositionSauvee position(Table());
     TCommandeEnCours cmd(CM_SUPPRIMER_MATIERE_DU_TABLEAU);
     TCrochetTable crochet;
-    LongSet copie{};
-    LongSetCopier(ensemble, copie);
-    LongSetVider(ensemble);
-    const bool attente = copie.Nombre > 1;
-    if (attente && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(T("TvlConstTraitementEnCours"), copie.Nombre);
-    for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (attente && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
-        if (!SupprimerMatiereParHandle(copie[i])) LongSetAjouter(copie[i], ensemble);
-    }
-    if (attente && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
-    LongSetLiberer(copie);
+    TraiterEnsemble(ensemble, [](uint32_t matiere) { return !SupprimerMatiereParHandle(matiere); });
 }
 
 namespace {

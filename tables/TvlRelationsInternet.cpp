@@ -6,6 +6,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlEvenements.h"
 
@@ -86,23 +87,6 @@ private:
     TableVoisine& t_;
 };
 
-// Shows the wait window with a counter for the life of the object when there is more than one member.
-class TAttente {
-public:
-    explicit TAttente(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
-        if (montree_) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), nombre);
-    }
-    void Decompter() {
-        if (montree_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
-    }
-    ~TAttente() {
-        if (montree_ && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
-    }
-
-private:
-    bool montree_;
-};
-
 std::vector<uint32_t> Valeurs(const LongSet& e) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
@@ -167,7 +151,7 @@ void TUniteRelations::CreerDuTableau(LongSet& ensemble, uint32_t a) {
     TCrochetTable crochet;
     const std::vector<uint32_t> copie = Valeurs(ensemble);
     LongSetVider(ensemble);
-    TAttente attente(static_cast<uint32_t>(copie.size()));
+    TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t b : copie) {
         if (B->Existe(b) && CreerDansCrochet(b, a)) LongSetAjouter(b, ensemble);
         attente.Decompter();
@@ -183,7 +167,7 @@ void TUniteRelations::SupprimerDuTableau(LongSet& ensemble) {
     TCrochetTable crochet;
     const std::vector<uint32_t> copie = Valeurs(ensemble);
     LongSetVider(ensemble);
-    TAttente attente(static_cast<uint32_t>(copie.size()));
+    TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t numero : copie) {
         if (StockageAllerAuRecord(Unite.Table(), numero)) Supprimer();
         attente.Decompter();

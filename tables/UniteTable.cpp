@@ -65,6 +65,20 @@ constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
 } // namespace
 
+void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& traiter) {
+    LongSet copie{};
+    LongSetCopier(ensemble, copie);
+    LongSetVider(ensemble);
+    const bool visible = copie.Nombre > 1;
+    if (visible && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), copie.Nombre);
+    for (uint32_t i = 1; i <= copie.Nombre; ++i) {
+        if (visible && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+        if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);
+    }
+    if (visible && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    LongSetLiberer(copie);
+}
+
 TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
 
 namespace {
@@ -175,7 +189,8 @@ void TUniteTable::DeclarerTable() {
     declaree_ = &DispositionDeclaree();
     const uint32_t taille = declaree_->Taille ? declaree_->Taille : static_cast<uint32_t>(tamponDisque_.size());
     indexRegistre_ =
-        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille), d_.Tag,
+        ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
+                            declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
                             r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
@@ -207,6 +222,13 @@ const DispositionDisque& TUniteTable::DispositionDeclaree() const {
 }
 
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
+    const VersionFichier& a = d_.Apparition;
+    if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
+        !(EstTableNonSelectionnee && EstTableNonSelectionnee(d_.NumeroTable)) &&
+        !(EstTableSelectionnee && EstTableSelectionnee(d_.NumeroTable))) {
+        if (d_.CreerParDefaut) d_.CreerParDefaut();
+        return;
+    }
     if (nombre == 0) return;
     const DispositionDisque* disposition = DispositionLue();
     if (!disposition)
@@ -309,7 +331,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
     const bool ok = StockageStatut == 1;
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
-        MarquerBaseModifiee();
+        if (!d_.CreationSansMarque) MarquerBaseModifiee();
     } else {
         --Compteur();
     }
@@ -340,6 +362,11 @@ bool TUniteTable::Recrire() {
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
         MarquerBaseModifiee();
+    } else {
+        // The buffer shows the record as it stayed, not the refused value.
+        const int32_t statut = StockageStatut;
+        StockageAllerAuRecord(Table(), StockageNumeroRecordCourant(Table()));
+        StockageStatut = statut;
     }
     return ok;
 }
@@ -367,6 +394,28 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     creer();
+}
+
+TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
+    TableVoisine t;
+    t.Tag = unite().Description().Tag;
+    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
+        TUniteTable& u = unite();
+        if (ident == 0 || !u.Table()) return 0;
+        TPositionSauvee position(u.Table());
+        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
+    };
+    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
+        TUniteTable& u = unite();
+        if (numero == 0 || !u.Table()) return 0;
+        TPositionSauvee position(u.Table());
+        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+    };
+    t.NumeroCourant = [unite]() -> uint32_t { return unite().Table() ? StockageNumeroRecordCourant(unite().Table()) : 0; };
+    t.SauverPosition = [unite] { unite().SauverPosition(); };
+    t.RestaurerPosition = [unite] { unite().RestaurerPosition(); };
+    t.AllerA = [unite](uint32_t numero) { return unite().Table() && StockageAllerAuRecord(unite().Table(), numero); };
+    return t;
 }
 
 } // namespace tvl

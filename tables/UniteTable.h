@@ -28,6 +28,8 @@ struct DispositionDisque {
     bool (*Decoder)(const uint8_t* disque, void* memoire, const DescriptionTable& d);
     // False for a layout only ever found in the single-file base, never in a per-table file.
     bool FichierTable = true;
+    // The per-table file's tag while this layout is registered, when it is not the table's.
+    const char* Tag = nullptr;
 };
 
 // Set while a record of a per-table file is decoded (some old layouts are read differently there),
@@ -53,9 +55,13 @@ struct DescriptionTable {
     uint32_t IndexNom = 0;                                    // second search of a transfer, 0: none
     uint32_t IndexCleFichier = 0;                             // 0: the last index
     void (*CreerParDefaut)() = nullptr;
+    // Files older than this version have no such table: its defaults are created in place of a read.
+    VersionFichier Apparition{0, 0, 0, 0};
     // True when the records of this load are to be consumed unread (a layout the table replaces by
     // its defaults, for instance).
     bool (*LectureIgnoree)() = nullptr;
+    // True for a table whose creations leave the base unmarked (a log of the base's own history).
+    bool CreationSansMarque = false;
     // False for a table whose records are never merged from a teacher's marks file.
     bool FusionEnTransfert = true;
     // True when a record read is not to be kept in the table: dropped, or handed to another table.
@@ -96,6 +102,11 @@ public:
     TCrochetTable(const TCrochetTable&) = delete;
     TCrochetTable& operator=(const TCrochetTable&) = delete;
 };
+
+// The changes of a set of records: the set is copied and emptied, then each record of the copy is
+// handed to `traiter`, which answers whether it goes back into the set. The wait counter with the
+// text of "TvlConstTraitementEnCours" counts them down when there are more than one.
+void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t numero)>& traiter);
 
 constexpr int kNombreNumerosTables = 152;
 // Registry index of each table, by table number; 0 when not registered.
@@ -197,6 +208,35 @@ inline bool ParcourirNumeros(TTableStockage* table, const std::function<bool()>&
     return StockageParcourirAvecMethodes(table, 0, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
 }
 
+// Walks an index from its first entry, or from the entry the key in the buffer reaches, optionally
+// passing the entry reached, while `garder` answers True; calls `action` on the records `retenir`
+// accepts until it answers True. The next entry is found before the action runs, so the action may
+// move its record within the index. Cursor kept.
+template <class Garder, class Retenir, class Action>
+bool ParcourirIndex(TTableStockage* t, uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir,
+                    Action action) {
+    if (!t) return false;
+    TPositionSauvee position(t);
+    bool ok;
+    if (depuisCle) {
+        StockageChercherCle(t, index);
+        ok = StockageStatut > 0;
+    } else {
+        ok = StockageAllerAuPremier(t, index);
+    }
+    if (ok && sauterPremier) ok = StockageAllerAuSuivant(t, index);
+    while (ok && garder()) {
+        const uint32_t courant = StockageNumeroRecordCourant(t);
+        const bool suivant = StockageAllerAuSuivant(t, index);
+        const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(t) : 0;
+        StockageAllerAuRecord(t, courant);
+        if (retenir() && action()) return true;
+        if (!suivant) break;
+        ok = StockageAllerAuRecord(t, numeroSuivant);
+    }
+    return false;
+}
+
 // The number of records a walk of the family's form (callback, data) visits.
 template <class Parcours>
 uint32_t CompterParcours(Parcours&& parcourir) {
@@ -265,5 +305,8 @@ void DecrireEnregistrement(DescriptionTable& d) {
         return (unite).ConvertirVersDisque(memoire, disque, cle, mode);                                      \
     }                                                                                                        \
     bool Mot##ApresChargementFichiers(bool* suspendu) { return (unite).ApresChargementFichiers(suspendu); }
+
+// Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
+TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
 
 } // namespace tvl

@@ -32,12 +32,17 @@
 #define TVL_AVEC_BASEFILE 1
 #include "basefile/ModulesBasefile.h"
 #endif
+#if TVL_TEST_LAYER >= 8
+#include "app/ModulesApp.h"
+#endif
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir donnees, reglages;
     setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
     setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
+    // Nobody clicks: a box that a test does not answer itself takes its default answer.
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
 #if TVL_TEST_LAYER >= 4
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
@@ -63,6 +68,9 @@ int main(int argc, char** argv) {
 #endif
 #ifdef TVL_AVEC_BASEFILE
         tvl::ModulesBasefile(),
+#endif
+#if TVL_TEST_LAYER >= 8
+        tvl::ModulesApp(),
 #endif
     });
     const int rc = RUN_ALL_TESTS();

@@ -1,5 +1,7 @@
 #include "platform/rtl/Stream.h"
 
+#include "platform/windows/CodePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -73,7 +75,7 @@ std::unique_ptr<FileStream> FileStream::Open(const std::string& path, FileMode m
     case FileMode::OpenWrite: flags |= O_WRONLY; break;
     case FileMode::OpenReadWrite: flags |= O_RDWR; break;
     }
-    const int fd = ::open(path.c_str(), flags, 0644);
+    const int fd = ::open(win::NativePath(path).c_str(), flags, 0644);
     if (fd < 0) return nullptr;
     return std::unique_ptr<FileStream>(new FileStream(fd));
 }

@@ -173,6 +173,13 @@ void TApplication::InstallIdle() {
     idleContext_ = std::make_unique<QObject>();
     QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, idleContext_.get(), [this, d] {
         if (!OnIdle || inIdle_) return;
+        // Some dispatchers (glib's) announce the wait before they look at the queue: what waits is
+        // handled first, and idle time comes at a later wait, once nothing is left. The wait that
+        // follows returns at once, so that the caller sees what those messages changed.
+        if (d->processEvents(QEventLoop::AllEvents)) {
+            d->wakeUp();
+            return;
+        }
         inIdle_ = true;
         bool done = true;
         Guard([&] { OnIdle(done); });

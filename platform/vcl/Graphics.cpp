@@ -83,10 +83,10 @@ void TFont::SetHeight(int h) {
     if (h != height_) { height_ = h; Changed(); }
 }
 int TFont::Size() const {
-    if (height_ < 0) return static_cast<int>(std::lround(-height_ * 72.0 / 96.0));
-    return static_cast<int>(std::lround(height_ * 72.0 / 96.0));
+    if (height_ < 0) return static_cast<int>(std::lround(-height_ * 72.0 / ppi_));
+    return static_cast<int>(std::lround(height_ * 72.0 / ppi_));
 }
-void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * 96.0 / 72.0))); }
+void TFont::SetSize(int points) { SetHeight(-static_cast<int>(std::lround(points * static_cast<double>(ppi_) / 72.0))); }
 void TFont::SetColor(TColor c) {
     if (c != color_) { color_ = c; Changed(); }
 }
@@ -100,8 +100,13 @@ void TFont::SetOrientation(int tenths) {
     if (tenths != orientation_) { orientation_ = tenths; Changed(); }
 }
 void TFont::Assign(const TFont& f) {
-    if (*this == f) return;
-    name_ = f.name_; height_ = f.height_; color_ = f.color_; style_ = f.style_; pitch_ = f.pitch_;
+    // Between devices of different resolutions the size in points is what is kept.
+    const int hauteur = f.ppi_ == ppi_ ? f.height_
+                                       : -static_cast<int>(std::lround(f.Size() * static_cast<double>(ppi_) / 72.0));
+    if (name_ == f.name_ && height_ == hauteur && color_ == f.color_ && style_ == f.style_ && pitch_ == f.pitch_ &&
+        orientation_ == f.orientation_)
+        return;
+    name_ = f.name_; height_ = hauteur; color_ = f.color_; style_ = f.style_; pitch_ = f.pitch_;
     orientation_ = f.orientation_;
     Changed();
 }

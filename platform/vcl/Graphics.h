@@ -79,8 +79,11 @@ public:
     // Negative: character height in pixels; positive: cell height (character plus internal leading).
     int Height() const { return height_; }
     void SetHeight(int h);
-    int Size() const;  // points at 96 pixels per inch
+    int Size() const;  // points at PixelsPerInch
     void SetSize(int points);
+    // The device's resolution that Size converts with: 96 on screens, the printer's on a printer canvas.
+    int PixelsPerInch() const { return ppi_; }
+    void SetPixelsPerInch(int ppi) { ppi_ = ppi > 0 ? ppi : 96; }
     TColor Color() const { return color_; }
     void SetColor(TColor c);
     TFontStyles Style() const { return style_; }
@@ -104,6 +107,7 @@ private:
     TFontStyles style_ = 0;
     TFontPitch pitch_ = TFontPitch::fpDefault;
     int orientation_ = 0;
+    int ppi_ = 96;
 };
 
 enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psClear };

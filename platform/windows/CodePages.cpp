@@ -225,4 +225,19 @@ std::string FromQString(const QString& s) {
                                              static_cast<std::size_t>(s.size())));
 }
 
+std::string NativePath(std::string_view path1252) { return Cp1252ToUtf8(path1252); }
+
+std::optional<std::string> ProgramPath(std::string_view native) {
+    const std::optional<std::u16string> w = Utf8ToUtf16(native);
+    if (!w) return std::nullopt;
+    std::string s;
+    s.reserve(w->size());
+    for (char16_t u : *w) {
+        const std::optional<unsigned char> c = Utf16ToChar1252(u);
+        if (!c) return std::nullopt;
+        s.push_back(static_cast<char>(*c));
+    }
+    return s;
+}
+
 } // namespace tvl::win

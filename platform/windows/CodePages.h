@@ -43,6 +43,13 @@ std::optional<std::string> Utf8ToCp1252(std::string_view s);
 std::optional<std::u16string> CodePageToUtf16(std::string_view s, int codePage);
 std::optional<std::string> Utf16ToCodePage(std::u16string_view w, int codePage);
 
+// The one boundary of file names: 1252 inside the program, UTF-8 in every system call (open,
+// rename, link, lock, list, stat). NativePath gives the bytes the system takes; ProgramPath gives
+// back the program's form of a name the system gave (a listing, the command line, a dialog), or
+// nothing when it is not UTF-8 or holds a character that 1252 cannot hold.
+std::string NativePath(std::string_view path1252);
+std::optional<std::string> ProgramPath(std::string_view native);
+
 // The one pair of conversions at the boundary of the windows.
 QString ToQString(std::string_view s1252);
 std::string FromQString(const QString& s);

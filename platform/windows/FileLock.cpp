@@ -1,5 +1,7 @@
 #include "platform/windows/FileLock.h"
 
+#include "platform/windows/CodePages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <csignal>
@@ -85,7 +87,7 @@ int OpenLocked(const std::string& path, int flags, LockKind kind, mode_t perms) 
 }
 
 int OpenLockedWait(const std::string& path, int flags, LockKind kind, int waitMs, mode_t perms) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, perms);
+    const int fd = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, perms);
     if (fd < 0) return -1;
     if (kind != LockKind::None && !LockWait(fd, kind, waitMs)) {
         const int err = (errno == EACCES || errno == EAGAIN) ? EWOULDBLOCK : errno;
@@ -101,7 +103,7 @@ bool LocksWork(const std::string& folder, std::string* why) {
         if (why) *why = std::string(what) + (err ? std::string(": ") + std::strerror(err) : std::string());
         return false;
     };
-    std::string name = folder.empty() ? std::string(".") : folder;
+    std::string name = folder.empty() ? std::string(".") : NativePath(folder);
     if (name.back() != '/') name += '/';
     name += ".tvl-lockprobe-XXXXXX";
     const int first = ::mkstemp(name.data());

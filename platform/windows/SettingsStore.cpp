@@ -131,6 +131,10 @@ void SettingsStore::WriteBinary(std::string_view name, std::string_view bytes) {
     ini_->setValue(Chemin(name), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+bool SettingsStore::Readable() const { return ini_->status() == QSettings::NoError; }
+
+std::string SettingsStore::Path() const { return FromQString(ini_->fileName()); }
+
 bool SettingsStore::Flush() {
     ini_->sync();
     return ini_->status() == QSettings::NoError;

@@ -48,6 +48,9 @@ public:
 
     // Writes pending changes to the file; false when it cannot be written.
     bool Flush();
+    // False when the file exists but could not be read (it is then treated as empty).
+    bool Readable() const;
+    std::string Path() const;
 
 private:
     QString Chemin(std::string_view name) const;

@@ -50,7 +50,7 @@ inline void Remplir(int g) {
         CreerFonction("Fonction " + std::to_string(g) + "-" + std::to_string(i), i % 2 == 0);
         CreerChaineTexte("Texte \xE9t\xE9 " + std::to_string(g * 100 + i), static_cast<uint32_t>(i));
     }
-    for (const char* tag : {".IBA", ".SIT", ".SRM", ".MEF", ".STY", ".CDC"}) {
+    for (const char* tag : {".ENV", ".RCP", ".RAD", ".DSP", ".TAF", ".CDC"}) {
         TUniteTable& u = *UniteParTag(tag);
         std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
         for (int i = 0; i < 4; ++i) {

@@ -269,8 +269,7 @@ TEST_F(EnteteBaseTest, EnteteTronqueOuInconnuRefuseSansRienChanger) {
         FluxBaseMemoire g(std::vector<uint8_t>(o.begin(), o.begin() + std::ptrdiff_t(longueur)));
         EXPECT_FALSE(LireEnteteBase(g, false));
         ASSERT_EQ(m.textes.size(), 1u);
-        EXPECT_EQ(m.textes[0], longueur < 2 ? std::string("Chargement impossible : le fichier est alt\xE9r\xE9 !")
-                                            : m.textes[0]);
+        EXPECT_EQ(m.textes[0], "Chargement impossible : le fichier est alt\xE9r\xE9 !") << longueur;
     }
     auto autre = o;
     autre[0] = 0xFE;

@@ -6,15 +6,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlChainesTexte.h"
@@ -82,7 +87,7 @@ protected:
         a.Nom.Affecter("Assistant social");
         ASSERT_TRUE(CreerActeurDossier(a));
         ASSERT_NE(CreerTexteChaine(std::string(700, 'x') + " fin du texte"), 0u);
-        for (const char* tag : {".SIT", ".MEF", ".STY"}) {
+        for (const char* tag : {".ENV", ".DSP", ".TAF"}) {
             TUniteTable& u = *UniteParTag(tag);
             const uint32_t taille = u.Description().TailleDisque;
             std::vector<uint8_t> octets;
@@ -139,7 +144,7 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     EXPECT_FALSE(EchecChargement);
     EXPECT_EQ(FonctionsCompter(), 2u);
     EXPECT_EQ(ActeursDossierCompter(), 2u);
-    EXPECT_EQ(UniteParTag(".MEF")->Compter(), 2u);
+    EXPECT_EQ(UniteParTag(".DSP")->Compter(), 2u);
     EXPECT_EQ(Entete.Logo.size(), 6u);
     EXPECT_EQ(NombresEnregistrements[0][94], 2);
     EXPECT_EQ(NombresEnregistrements[0][53], 0);
@@ -174,20 +179,62 @@ TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
     }
+    // Every count at its largest, the tables whose layout is not known included: the sizes do not
+    // overflow, the load is refused and the folder stays as it was.
+    {
+        auto o = bon;
+        for (size_t e = 0; e < size_t(kNombreEmplacementsTables); ++e)
+            for (int k = 0; k < 4; ++k) o[Y + 896 + 4 * e + size_t(k)] = k == 3 ? 0x7F : 0xFF;
+        EcrireTout(abime, o);
+        const auto dossier = [&] {
+            std::map<std::string, std::vector<uint8_t>> d;
+            for (const auto& f : fs::directory_iterator(dossier_.path().toStdString()))
+                d[f.path().filename().string()] = LireTout(f.path().string());
+            return d;
+        };
+        const auto avant = dossier();
+        messages_.clear();
+        EXPECT_FALSE(LireFichierBase(abime));
+        ASSERT_EQ(messages_.size(), 1u);
+        EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+        EXPECT_EQ(dossier(), avant);
+    }
     messages_.clear();
     EXPECT_FALSE(LireFichierBase(Chemin("Absente.TVL")));
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], Traduire("TvlFichierBaseNExistePas"));
 }
 
+// A single file read while no base of per-table files is connected: the default records that the
+// load creates stay in memory, nothing is journalled into per-table files that nobody connected,
+// and nothing puts the program in consultation or waits for anybody.
+TEST_F(FichierUniqueTest, LesDefautsDuChargementNeSontPasJournalises) {
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    LibererTables();
+    InitialiserEnteteBase();
+    InstallerCrochetsFichiers();
+    ReseauInactif = false;
+    ModeFichiersParTable = true;
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_GT(FonctionsCompter(), 0u);
+    EXPECT_FALSE(ConsultationForcee);
+    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    for (const auto& f : fs::directory_iterator(dossier_.path().toStdString()))
+        for (const EntreeCatalogue& e : CatalogueTables())
+            EXPECT_NE(f.path().extension().string(), e.Tag) << f.path();
+    SupprimerVerrouBase({});
+    AbandonnerBase();
+}
+
 // A record the store refuses (two records with one Ident) stops the load and closes the base.
 TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     Remplir();
     auto o = Image();
-    // The two .SIT records: the second takes the first one's Ident.
-    const size_t position = DebutDeTable(".SIT");
+    // The two .ENV records: the second takes the first one's Ident.
+    const size_t position = DebutDeTable(".ENV");
     const auto debut = o.begin() + std::ptrdiff_t(position);
-    std::copy(debut, debut + 4, debut + 52);
+    std::copy(debut, debut + 4, debut + 96);
     const std::string chemin = Chemin("Double.TVL");
     EcrireTout(chemin, o);
     EXPECT_FALSE(LireFichierBase(chemin));

@@ -2,16 +2,24 @@
 
 #include <QDir>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
 #include <optional>
+#include <unistd.h>
 #include <string>
 #include <sys/mount.h>
 #include <vector>
 
 #include "basefile/ContenuBase.h"
+#include "platform/windows/CodePages.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EngagementEnregistrement.h"
@@ -36,7 +44,7 @@ QString Modele() {
 }
 
 class Base : public ::testing::Test {
-protected:
+public:
     QTemporaryDir dossier{Modele()};
     std::vector<std::string> messages;
     std::optional<std::string> choix;
@@ -79,7 +87,8 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     EXPECT_TRUE(BaseChargee());
     essai_base::Remplir(1);
     essai_base::Remplir(2);
-    EXPECT_TRUE(BaseModifiee());
+    // every change went to its table file as it was made: nothing is left for a save to carry
+    EXPECT_FALSE(BaseModifiee());
     const std::string avant = essai_base::Contenu();
     EnregistrerBase(0);
     EXPECT_FALSE(BaseModifiee());
@@ -117,6 +126,21 @@ TEST_F(Base, DefautsCreesAuChargementEcritsDansLesFichiers) {
     EXPECT_EQ(taille, qint64(defauts + 1) * UniteParTag(".ADO")->Description().TailleDisque);
 }
 
+// A table file of zero bytes lost its records: the open asks as for a missing file, and a No
+// leaves the file as it was instead of writing the defaults over it.
+TEST_F(Base, FichierDeTableVideDemandeCommeUnManquant) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(Chemin("b.ADO")), 0));
+    int questions = 0;
+    DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, false; };
+    EXPECT_FALSE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(QFile(QString::fromStdString(Chemin("b.ADO"))).size(), 0);
+}
+
 TEST_F(Base, VerificationDuFichier) {
     auto ecrire = [&](const std::string& nom, std::vector<uint8_t> octets) {
         QFile f(QString::fromStdString(Chemin(nom)));
@@ -146,20 +170,39 @@ TEST_F(Base, VerificationDuFichier) {
                {"court.TVL", kPremierMotIllisible}, {"futur.TVL", kVersionUlterieure}, {"actuel.TVL", kBaseValide},
                {"vieux.TVL", kBaseValide}};
     for (const auto& c : cas) EXPECT_EQ(VerifierFichierBase(Chemin(c.Nom), true, manquants), c.Code) << c.Nom;
-    // every table file but two present
-    for (const EntreeCatalogue& e : CatalogueTables()) ecrire(std::string("incomplet") + e.Tag, {});
+    // every table file but two present, each with its reserved slot
+    for (const EntreeCatalogue& e : CatalogueTables())
+        ecrire(std::string("incomplet") + e.Tag, std::vector<uint8_t>(UniteParTag(e.Tag)->Description().TailleDisque, 0xFF));
     QFile::remove(QString::fromStdString(Chemin("incomplet.ADO")));
     QFile::remove(QString::fromStdString(Chemin("incomplet.IBE")));
     EXPECT_EQ(VerifierFichierBase(Chemin("incomplet.TVL"), true, manquants), kFichiersTablesManquants);
     EXPECT_EQ(manquants, 2);
+    // a file of zero bytes, or shorter than its slot, lost its records: damaged, counted with the missing
+    ecrire("incomplet.CLA", {});
+    ecrire("incomplet.ELE", {0xFF});
+    EXPECT_EQ(VerifierFichierBase(Chemin("incomplet.TVL"), true, manquants), kFichiersTablesManquants);
+    EXPECT_EQ(manquants, 4);
     EXPECT_EQ(VerifierFichierBase(Chemin("incomplet.TVL"), false, manquants), kBaseValide);
     // the open refuses a later version with its message, and a first word 0 silently
     EXPECT_FALSE(OuvrirBase(Chemin("futur.TVL"), false));
     EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TrF("TvlConstVersionUlterieure"));
-    oui = false; // the missing-files question answered No
+    // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
+    int questions = 0;
+    DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, oui; };
+    oui = false;
+    messages.clear();
     EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CheminVerrou(Chemin("incomplet.TVL")))));
+    oui = true;
+    questions = 0;
+    const bool ouverte = OuvrirBase(Chemin("incomplet.TVL"), false);
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(ouverte || !messages.empty());
+    FermerBase();
 }
 
 // A base held by another program offers consultation: No gives up, Yes opens without a lock and
@@ -181,6 +224,11 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     EXPECT_EQ(essai_base::Contenu(), contenu);
     CreerFonction("Pas enregistr\xE9", true);
     EXPECT_FALSE(BaseModifiee());
+    EXPECT_FALSE(EnregistrementPossible());
+    messages.clear();
+    EnregistrerBase(0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TrF("TvlFichierEnregistrementEnConsultation"));
     EXPECT_TRUE(DemanderEnregistrementModifications());
     FermerBase();
     EXPECT_EQ(ModeAcces, kAccesModification);
@@ -263,6 +311,47 @@ TEST_F(Base, Copies) {
     EXPECT_EQ(essai_base::Contenu(), contenu);
 }
 
+// A school names its folders in French: a base created, saved, copied, backed up and opened
+// again in "Année 2025-2026/Collège Jean-Jaurès". The program holds 1252 names; on disk every name
+// is UTF-8, never a raw 1252 byte. A name that 1252 cannot hold is refused with a message.
+TEST_F(Base, DossiersEtNomsAccentues) {
+    const std::string dossier1252 = Chemin("Ann\xE9" "e 2025-2026/Coll\xE8" "ge Jean-Jaur\xE8" "s");
+    ASSERT_TRUE(QDir().mkpath(win::ToQString(dossier1252)));
+    const std::string base = dossier1252 + "/Bas\xE9.TVL";
+    ASSERT_TRUE(Creer(base));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    EXPECT_FALSE(BaseModifiee());
+    ASSERT_TRUE(CopierBaseSous(dossier1252 + "/Copie r\xE9" "cente.TVL", false, false));
+    ASSERT_TRUE(EnregistrerCopieSav("Sauvegarde", false));
+    const std::string contenu = essai_base::Contenu();
+    FermerBase();
+    const QString dossierNatif = QString::fromUtf8(win::NativePath(dossier1252).c_str());
+    const QStringList fichiers = QDir(dossierNatif).entryList(QDir::Files);
+    EXPECT_TRUE(fichiers.contains(QString::fromUtf8("Basé.TVL"))) << fichiers.join(' ').toStdString();
+    EXPECT_TRUE(fichiers.contains(QString::fromUtf8("Basé.ADO")));
+    EXPECT_TRUE(fichiers.contains(QString::fromUtf8("Copie récente.TVL")));
+    EXPECT_FALSE(fichiers.filter(QString::fromUtf8("Basé"), Qt::CaseInsensitive).filter(".sav", Qt::CaseInsensitive).isEmpty());
+    // every name is valid UTF-8 of a name the program can hold
+    for (const QString& f : fichiers) EXPECT_TRUE(win::ProgramPath(f.toUtf8().toStdString())) << f.toStdString();
+    ASSERT_TRUE(OuvrirBase(base, false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(dossier1252 + "/Copie r\xE9" "cente.TVL", false));
+    EXPECT_EQ(essai_base::Contenu(), contenu);
+    FermerBase();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    // the command line in the system's form: an accented name opens, a Polish one is refused
+    std::vector<std::string> ouvertes;
+    const auto ouvrir = CrochetsChargementBase.OuvrirBase;
+    CrochetsChargementBase.OuvrirBase = [&](const std::string& c) { ouvertes.push_back(c); };
+    OuvrirBaseLigneDeCommande(true, {win::NativePath(base)});
+    OuvrirBaseLigneDeCommande(true, {"/tmp/Szko\xC5\x82" "a.TVL"});
+    CrochetsChargementBase.OuvrirBase = ouvrir;
+    ASSERT_EQ(ouvertes.size(), 1u);
+    EXPECT_EQ(ouvertes[0], base);
+}
+
 // A read-only target is refused and the open base keeps its lock.
 TEST_F(Base, CibleEnLectureSeuleRefusee) {
     ASSERT_TRUE(Creer(Chemin("a.TVL")));
@@ -296,11 +385,16 @@ TEST_F(Base, CopieSavAuSixiemeEnregistrement) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.sav"))));
 }
 
-// Closing with unsaved changes: Cancel keeps the base open, Yes saves, No drops the changes.
+// Closing with unsaved changes: Cancel keeps the base open, Yes saves.
 TEST_F(Base, QuestionALaFermeture) {
     ASSERT_TRUE(Creer(Chemin("b.TVL")));
     EnregistrerBase(0);
+    // a change its table file already holds asks nothing; one held in memory only asks
+    CreerFonction("Ecrite", true);
+    EXPECT_FALSE(BaseModifiee());
+    ModeFichiersParTable = false;
     CreerFonction("Nouvelle", true);
+    ModeFichiersParTable = true;
     DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Annuler; };
     EXPECT_FALSE(FermerBaseApresConfirmation());
     EXPECT_TRUE(BaseChargee());
@@ -325,6 +419,69 @@ std::string Station(const QStringList& arguments, int* code = nullptr) {
     p.waitForFinished(60000);
     if (code) *code = p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode();
     return p.readAllStandardOutput().toStdString();
+}
+
+QString LireLigne(QProcess& p) {
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(60000)) return {};
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
+// Every file of the folder and a checksum of its bytes.
+std::map<QString, QByteArray> Empreintes(const QString& dossier) {
+    std::map<QString, QByteArray> e;
+    for (const QString& f : QDir(dossier).entryList(QDir::Files)) {
+        QFile q(dossier + "/" + f);
+        q.open(QIODevice::ReadOnly);
+        e[f] = QCryptographicHash::hash(q.readAll(), QCryptographicHash::Md5);
+    }
+    return e;
+}
+
+// Two programs on one machine, neither given a station name: one holds the base, the other opens
+// it in consultation. The consultation writes no byte of any file of the base, is registered
+// nowhere, and its save is refused and not reported as done; the holder then changes and saves
+// the base and is never told it was removed from its users.
+TEST(Consultation, DeuxProgrammesReels) {
+    QTemporaryDir d(Modele());
+    const QString base = d.path() + "/Lycee.TVL";
+    int code = 0;
+    Station({"creer", base}, &code);
+    ASSERT_EQ(code, 0);
+    QProcess tenant;
+    tenant.start(TVL_STATION_BASE, {"tenir", base});
+    ASSERT_EQ(LireLigne(tenant), "pret") << tenant.readAllStandardError().toStdString();
+    const auto avant = Empreintes(d.path());
+
+    QProcess consultant;
+    consultant.start(TVL_STATION_BASE, {"consulter", base});
+    ASSERT_TRUE(consultant.waitForFinished(60000));
+    const std::string erreurs = consultant.readAllStandardError().toStdString();
+    EXPECT_EQ(consultant.exitCode(), 0) << erreurs;
+    // the refusal, translated or not
+    EXPECT_TRUE(erreurs.find("TvlFichierEnregistrementEnConsultation") != std::string::npos ||
+                erreurs.find("ouverte en consultation") != std::string::npos)
+        << erreurs;
+    EXPECT_EQ(Empreintes(d.path()), avant);
+
+    // the holder's changes go to the table files as they are made: nothing is left in memory only
+    tenant.write("remplir 4\nsauver\nfin\n");
+    EXPECT_EQ(LireLigne(tenant), "ok");
+    EXPECT_EQ(LireLigne(tenant), "ok");
+    ASSERT_TRUE(tenant.waitForFinished(60000));
+    EXPECT_EQ(tenant.exitCode(), 0);
+    const std::string erreursTenant = tenant.readAllStandardError().toStdString();
+    EXPECT_EQ(erreursTenant.find("netbasesLa"), std::string::npos) << erreursTenant;
+    EXPECT_EQ(erreursTenant.find("retir"), std::string::npos) << erreursTenant;
+    EXPECT_NE(Empreintes(d.path()), avant);
+}
+
+// With no name set, a station's name is its own: nine characters, the last five the process number.
+TEST(Consultation, NomDeStationParDefautUniqueParProgramme) {
+    const std::string nom = NomConnexionParDefaut();
+    ASSERT_EQ(nom.size(), 9u);
+    EXPECT_EQ(nom, NomConnexionParDefaut());
+    EXPECT_EQ(std::stoll(nom.substr(4), nullptr, 36), static_cast<long long>(::getpid()));
 }
 
 // A program killed after each step of a save (the provisional files, the marker, the renames,
@@ -390,8 +547,44 @@ TEST(Crash, ChaqueEtapeDUnEnregistrement) {
 }
 
 // On a full disk the save fails, says so and keeps the last saved base whole; the changes stay
-// in memory, to be saved once there is room.
+// in memory, to be saved once there is room. `remplir` takes the room away once the base is saved.
+void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<void()>& remplir) {
+    ASSERT_TRUE(t.Creer(cible + "/b.TVL"));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    ASSERT_FALSE(BaseModifiee());
+    const std::string sauve = essai_base::Contenu();
+    remplir();
+    TUniteTable& u = *UniteParTag(".CDC");
+    std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
+    ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
+    for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
+    ModeFichiersParTable = true;
+    t.messages.clear();
+    EnregistrerBase(0);
+    EXPECT_TRUE(BaseModifiee());
+    ASSERT_FALSE(t.messages.empty());
+    EXPECT_EQ(t.messages.back(), TrF("TvlFichierEnregistrementEchoue"));
+    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
+    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
+    PannesFichierSimulees = nullptr;
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
+    EXPECT_EQ(essai_base::Contenu(), sauve);
+    FermerBase();
+}
+
+// The disk fills up under the save: every write fails as a full disk does.
 TEST_F(Base, DisquePlein) {
+    const std::string cible = dossier.path().toStdString();
+    VerifierDisquePlein(*this, cible, [] {
+        PannesFichierSimulees = [](const char* op, const std::string&) { return std::strcmp(op, "ecrire") == 0 ? ENOSPC : 0; };
+    });
+}
+
+// The same on a real small file system, where one can be mounted.
+TEST_F(Base, DisquePleinSurUnPetitSystemeDeFichiers) {
     QTemporaryDir point;
     const std::string cible = point.path().toStdString();
     if (::mount("tavelin-essai", cible.c_str(), "tmpfs", 0, "size=8m") != 0)
@@ -400,37 +593,16 @@ TEST_F(Base, DisquePlein) {
         std::string c;
         ~Demonter() { ::umount2(c.c_str(), MNT_DETACH); }
     } demonter{cible};
-    ASSERT_TRUE(Creer(cible + "/b.TVL"));
-    essai_base::Remplir(1);
-    EnregistrerBase(0);
-    ASSERT_FALSE(BaseModifiee());
-    const std::string sauve = essai_base::Contenu();
-    // fills the disk, then makes the tables far larger than what is left
-    {
+    VerifierDisquePlein(*this, cible, [&] {
+        // fills the disk, then leaves far less room than the tables will need
         QFile remplissage(QString::fromStdString(cible + "/remplissage"));
         ASSERT_TRUE(remplissage.open(QIODevice::WriteOnly));
         const QByteArray bloc(4096, 'x');
         while (remplissage.write(bloc) == bloc.size()) {
         }
-    }
-    QFile::resize(QString::fromStdString(cible + "/remplissage"), QFile(QString::fromStdString(cible + "/remplissage")).size() - 200 * 1024);
-    TUniteTable& u = *UniteParTag(".CDC");
-    std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
-    ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
-    for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
-    ModeFichiersParTable = true;
-    messages.clear();
-    EnregistrerBase(0);
-    EXPECT_TRUE(BaseModifiee());
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), TrF("TvlFichierEnregistrementEchoue"));
-    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
-    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
-    FermerBase();
-    ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
-    EXPECT_EQ(essai_base::Contenu(), sauve);
-    FermerBase();
+        remplissage.close();
+        QFile::resize(remplissage.fileName(), remplissage.size() - 200 * 1024);
+    });
 }
 
 } // namespace

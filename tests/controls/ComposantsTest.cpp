@@ -130,6 +130,24 @@ TEST(Panneaux, Image) {
         ++i;
     }
     test::SauverImage(&fiche, "panneaux-biseaux");
+    // What the picture shows: light at the top left of a raised bevel and shadow at its bottom right,
+    // the reverse when lowered, a chosen shadow colour, and no frame without a bevel.
+    const QImage img = fiche.grab().toImage();
+    auto coin = [&](int n, bool basDroit, int retrait = 0) {
+        const int l = 10 + (n % 2) * 205, t = 10 + (n / 2) * 52;
+        return basDroit ? img.pixel(l + 194 - retrait, t + 44 - retrait) : img.pixel(l + retrait, t + retrait);
+    };
+    const QRgb clair = ToQColor(clBtnHighlight).rgb(), ombre = ToQColor(clBtnShadow).rgb(), fond = ToQColor(clBtnFace).rgb();
+    ASSERT_NE(clair, ombre);
+    EXPECT_EQ(coin(0, false), clair);
+    EXPECT_EQ(coin(0, true), ombre);
+    EXPECT_EQ(coin(1, false), ombre);
+    EXPECT_EQ(coin(1, true), clair);
+    EXPECT_EQ(coin(2, true), qRgb(0, 0, 128));
+    // Double bevel: outer 2, border 3, then the lowered inner bevel starts at 5 pixels in.
+    EXPECT_EQ(coin(2, false, 5), ombre);
+    EXPECT_EQ(coin(5, false), fond);
+    EXPECT_EQ(coin(5, true), fond);
 }
 
 TEST(BoutonRapide, NombreDImagesSelonLaLargeur) {

@@ -1,6 +1,8 @@
 // Drawing helpers, the drag ghost, the column lists and the shared cursors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QPainter>
 
 #include "Ecran.h"
@@ -107,6 +109,23 @@ TEST(Dessin, Image) {
     };
     f.Show();
     test::SauverImage(&f, "dessin");
+    const QImage img = f.grab().toImage();
+    const QColor cellule = ToQColor(0xE0FFFF);
+    // The cell text stands inside its cell, centred within a few pixels.
+    const QRect texte = test::BoiteEncre(img, QRect(7, 62, 86, 16), cellule);
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_LE(std::abs((texte.left() - 7) - (93 - texte.right())), 3);
+    // A text wider than its cell is cut at the cell's edge: nothing of it past x = 140.
+    EXPECT_FALSE(test::BoiteEncre(img, QRect(102, 62, 38, 16), cellule).isEmpty());
+    EXPECT_TRUE(test::BoiteEncre(img, QRect(141, 60, 50, 21), QColor(Qt::white)).isEmpty());
+    // The hatching shows both of its colours inside its rectangle, none outside.
+    EXPECT_GT(test::CompterPixels(img, QRect(5, 85, 90, 30), ToQColor(clGray)), 0);
+    EXPECT_GT(test::CompterPixels(img, QRect(5, 85, 90, 30), ToQColor(clSilver)), 0);
+    EXPECT_EQ(test::CompterPixels(img, QRect(96, 85, 90, 30), ToQColor(clSilver)), 0);
+    // The vertical text is taller than wide and stays in its band.
+    const QRect vertical = test::BoiteEncre(img, QRect(195, 5, 30, 110), QColor(Qt::white));
+    ASSERT_FALSE(vertical.isEmpty());
+    EXPECT_GT(vertical.height(), 2 * vertical.width());
 }
 
 TEST(Fantome, Placement) {

@@ -173,6 +173,13 @@ TEST_F(Selecteur, MoisEnModeMois) {
     EXPECT_EQ(journal, (std::vector<std::string>{"clic", "pre", "post"}));
 }
 
+// The hover timer of a strip, fired by hand: the test waits for no clock.
+vcl::TTimer* MinuterieSurvol(QWidget* bande) {
+    for (auto* t : bande->findChildren<vcl::TTimer*>())
+        if (t->Enabled() && t->Interval() == 400) return t;
+    return nullptr;
+}
+
 TEST_F(Selecteur, FantomeDeSurvol) {
     s->CellHint = true;
     s->SurAccederInfoFantome = [](TObject*, int n) { return "Semaine " + std::to_string(n); };
@@ -183,22 +190,27 @@ TEST_F(Selecteur, FantomeDeSurvol) {
     ASSERT_NE(Fantome, nullptr);
     EXPECT_FALSE(Fantome->isVisible());
     EXPECT_TRUE(FantomeDomaineEnAttente());
-    QTest::qWait(150);
-    EXPECT_FALSE(Fantome->isVisible());
-    QTest::qWait(400);
+    vcl::TTimer* t = MinuterieSurvol(s->PanelSemaines());
+    ASSERT_NE(t, nullptr);
+    t->OnTimer(t);
     ASSERT_NE(Fantome, nullptr);
     EXPECT_TRUE(Fantome->isVisible());
+    EXPECT_FALSE(FantomeDomaineEnAttente());
     EXPECT_EQ(Fantome->Caption(), "Semaine 6");
-    // Never while an in-place entry is open.
+    // Never while an in-place entry is open: the timer fires and the ghost stays hidden.
     EditionModaleEnCours = true;
     s->PanelSemaines()->MouseMove(0, X(7), 5);
-    QTest::qWait(550);
+    t = MinuterieSurvol(s->PanelSemaines());
+    ASSERT_NE(t, nullptr);
+    t->OnTimer(t);
     ASSERT_NE(Fantome, nullptr);
     EXPECT_FALSE(Fantome->isVisible());
+    EXPECT_TRUE(FantomeDomaineEnAttente());
     EditionModaleEnCours = false;
     // Leaving the cells hides and frees it.
     s->PanelSemaines()->MouseMove(0, X(7), s->PanelSemaines()->Height() + 5);
     EXPECT_EQ(Fantome, nullptr);
+    EXPECT_FALSE(FantomeDomaineEnAttente());
     EXPECT_EQ(survols, (std::vector<int>{6, 7, -1}));
 }
 
@@ -269,6 +281,21 @@ TEST(SelecteurImage, Apparence) {
     s.SemainesHachurees = Semaines({{25, 26}});
     s.SemainesSignalees = Semaines({{40, 41}});
     test::SauverImage(&s, "selecteur-semaines");
+    // The chosen weeks in the selection colour, an inert or unchosen week not (read beside the
+    // number, which stands in the middle of the cell); the month band's fill.
+    const QImage img = s.grab().toImage();
+    auto* b = s.PanelSemaines();
+    auto fond = [&](int semaine) {
+        const TRect r = b->RectCellule(semaine);
+        return FromQColor(img.pixelColor(b->mapTo(&s, QPoint(r.Left + 2, r.Top + 2))));
+    };
+    EXPECT_EQ(fond(5), clLime);
+    EXPECT_EQ(fond(15), clLime);
+    EXPECT_NE(fond(8), clLime);
+    EXPECT_NE(fond(12), clLime);
+    auto* m = s.PanelMois();
+    const QRect zoneMois(m->mapTo(&s, QPoint(0, 0)), m->size());
+    EXPECT_GT(test::CompterPixels(img, zoneMois, ToQColor(clYellow)), zoneMois.width() * zoneMois.height() / 4);
 }
 
 } // namespace

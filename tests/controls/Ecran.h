@@ -2,12 +2,15 @@
 // Helpers of the screen tests: pictures for a person to look at, and answering modal boxes from a timer.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/Surveillance.h"
 
 namespace tvl::test {
 
@@ -18,10 +21,33 @@ inline void SauverImage(QWidget* w, const std::string& nom) {
     w->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png");
 }
 
+// The bounding box of the pixels of a zone whose colour differs from the background's (an empty box
+// when there are none): where a text or a mark really landed on a picture.
+inline QRect BoiteEncre(const QImage& img, const QRect& zone, const QColor& fond) {
+    QRect boite;
+    const QRect z = zone.intersected(img.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x)
+            if (img.pixelColor(x, y) != fond) boite |= QRect(x, y, 1, 1);
+    return boite;
+}
+
+// How many pixels of a zone have exactly this colour.
+inline int CompterPixels(const QImage& img, const QRect& zone, const QColor& c) {
+    int n = 0;
+    const QRect z = zone.intersected(img.rect());
+    for (int y = z.top(); y <= z.bottom(); ++y)
+        for (int x = z.left(); x <= z.right(); ++x)
+            if (img.pixelColor(x, y) == c) ++n;
+    return n;
+}
+
 // Calls f with each new visible top-level window of type T, from the event loop, until stopped.
+// A scripted user: while it lives somebody answers the boxes, so they are shown.
 template <class T> class Repondeur {
 public:
     explicit Repondeur(std::function<void(T*)> f, int periode = 10) : f_(std::move(f)) {
+        vcl::DefinirSurveillance(vcl::Surveillance::Surveillee);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* t = dynamic_cast<T*>(w);
@@ -33,6 +59,7 @@ public:
         });
         timer_.start(periode);
     }
+    ~Repondeur() { vcl::DefinirSurveillance(vcl::Surveillance::SelonEnvironnement); }
 private:
     std::function<void(T*)> f_;
     QTimer timer_;

@@ -231,8 +231,18 @@ TEST_F(Barres, DoubleClicSurUneBarre) {
 
 TEST_F(Barres, Apparence) {
     g->show();
-    QTest::qWait(10);
     test::SauverImage(g.get(), "graphe-barres");
+    // The count labels of the group boxes: one per bar of equal marks, no two covering one another.
+    std::vector<QRect> libelles;
+    for (auto* l : g->findChildren<TLabelMultiNote*>())
+        if (l->isVisible() && !l->Caption().empty()) libelles.push_back(QRect(l->mapTo(g.get(), QPoint(0, 0)), l->size()));
+    EXPECT_GE(libelles.size(), 6u);
+    for (size_t i = 0; i < libelles.size(); ++i)
+        for (size_t j = i + 1; j < libelles.size(); ++j)
+            EXPECT_FALSE(libelles[i].intersects(libelles[j])) << i << " / " << j;
+    // The class average lines are painted in their colour.
+    const QImage img = g->grab().toImage();
+    EXPECT_GT(test::CompterPixels(img, img.rect(), ToQColor(g->CouleurObjetMoyenne)), 0);
 }
 
 } // namespace

@@ -213,8 +213,23 @@ TEST(GrapheImage, Apparence) {
     g.SetLargeurColonneDefaut(90);
     g.SetNombreColonnes(5);
     g.show();
-    QTest::qWait(10);
     test::SauverImage(&g, "graphe-grille");
+    // The lower titles in their two colours, the first two columns in one, the others in the other,
+    // and the origin mark in red.
+    const QImage img = g.grab().toImage();
+    const int fonce = test::CompterPixels(img, img.rect(), ToQColor(0x804000));
+    const int clair = test::CompterPixels(img, img.rect(), ToQColor(0x80FFFF));
+    EXPECT_GT(fonce, 0);
+    EXPECT_GT(clair, 0);
+    EXPECT_GT(test::CompterPixels(img, img.rect(), QColor(255, 0, 0)), 0);
+    QRect zoneFonce, zoneClair;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c == ToQColor(0x804000)) zoneFonce |= QRect(x, y, 1, 1);
+            else if (c == ToQColor(0x80FFFF)) zoneClair |= QRect(x, y, 1, 1);
+        }
+    EXPECT_LT(zoneFonce.right(), zoneClair.left());
 }
 
 } // namespace

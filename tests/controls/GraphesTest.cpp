@@ -133,7 +133,25 @@ TEST(Graphes, Image) {
     const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
     QDir().mkpath(dossier);
     img.save(dossier + "/graphes-degrades.png");
-    EXPECT_FALSE(img.isNull());
+    // The vertical band runs from one of its colours to the other, through what lies between.
+    const int haut = img.pixelColor(30, 1).red(), milieu = img.pixelColor(30, 45).red(), bas = img.pixelColor(30, 88).red();
+    EXPECT_GT(std::abs(haut - bas), 150);
+    EXPECT_GT(milieu, std::min(haut, bas) + 20);
+    EXPECT_LT(milieu, std::max(haut, bas) - 20);
+    // Likewise across the horizontal band, from light to dark.
+    EXPECT_GT(img.pixelColor(66, 20).green() - img.pixelColor(158, 20).green(), 100);
+    // The square is filled with its colour; the dotted circle is blue at its radius, never beyond.
+    EXPECT_EQ(img.pixelColor(90, 65), ToQColor(clAqua));
+    int surCercle = 0, audela = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 140; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) != QColor(0, 0, 255)) continue;
+            const double d = std::hypot(x - 210, y - 45);
+            if (std::abs(d - 43) <= 1.5) ++surCercle;
+            else if (d > 45) ++audela;
+        }
+    EXPECT_GT(surCercle, 40);
+    EXPECT_EQ(audela, 0);
 }
 
 } // namespace

@@ -387,6 +387,24 @@ TEST(GrilleImage, Apparence) {
         c.FillRect(b);
     };
     test::SauverImage(&g, "grille-libellee");
+    // The owner's drawing lands in the cells it chose, inside their rectangles, and only there.
+    const QImage img = g.grab().toImage();
+    auto centre = [&](int col, int row) {
+        const TRect r = g.RectangleCellule({col, row});
+        return img.pixelColor(g.PanelCellules()->mapTo(&g, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2)));
+    };
+    const QColor dessin = ToQColor(0x80C0FF);
+    EXPECT_EQ(centre(0, 0), dessin);
+    EXPECT_EQ(centre(3, 2), dessin);
+    EXPECT_NE(centre(1, 0), dessin);
+    EXPECT_NE(centre(2, 2), dessin);
+    // The column titles stand above the cells, the row titles to their left.
+    const QRect cellules(g.PanelCellules()->mapTo(&g, QPoint(0, 0)), g.PanelCellules()->size());
+    const QRect colonnes(g.CadreColonnes()->mapTo(&g, QPoint(0, 0)), g.CadreColonnes()->size());
+    const QRect lignes(g.CadreLignes()->mapTo(&g, QPoint(0, 0)), g.CadreLignes()->size());
+    EXPECT_LE(colonnes.bottom(), cellules.top());
+    EXPECT_LE(lignes.right(), cellules.left());
+    EXPECT_EQ(lignes.width(), 50);
 }
 
 TEST(GrilleImage, TitresEnBarreEtInclines) {
@@ -404,6 +422,14 @@ TEST(GrilleImage, TitresEnBarreEtInclines) {
     g.SetTitreLignes({"Lundi", "Mardi", "Jeudi", "Vendredi"});
     g.SeparateurTitreLigne = true;
     test::SauverImage(&g, "grille-titres-inclines");
+    // Turned a quarter, each row title is taller than wide within its 24-pixel band.
+    const QImage img = g.grab().toImage();
+    const QRect lignes(g.CadreLignes()->mapTo(&g, QPoint(0, 0)), g.CadreLignes()->size());
+    EXPECT_EQ(lignes.width(), 24);
+    const QRect bande(lignes.left(), lignes.top(), lignes.width(), g.RowHeight());
+    const QRect texte = test::BoiteEncre(img, bande.adjusted(2, 2, -2, -2), img.pixelColor(bande.left() + 2, bande.top() + 2));
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_GT(texte.height(), texte.width());
 }
 
 } // namespace

@@ -240,19 +240,20 @@ TEST(GrilleSelection, Clics) {
         int ligne;
         TShiftState touches;
         std::vector<int> apres;
+        int selections;  // selection events: one when the click changes the selection, none otherwise
     };
     const std::vector<Cas> cas = {
-        {"clic simple", AvecMultiSelec, {2, 4}, 3, 0, {3}},
-        {"maj apres la derniere", AvecMultiSelec, {2}, 5, ssShift, {2, 3, 4, 5}},
-        {"maj avant la derniere", AvecMultiSelec, {4, 6}, 3, ssShift, {3, 4, 5, 6}},
-        {"maj sur une ligne choisie", AvecMultiSelec, {2, 4}, 4, ssShift, {2, 4}},
-        {"maj sans selection", AvecMultiSelec, {}, 3, ssShift, {}},
-        {"ctrl ajoute", AvecMultiSelec, {2}, 4, ssCtrl, {2, 4}},
-        {"ctrl retire", AvecMultiSelec, {2, 4}, 4, ssCtrl, {2}},
-        {"bascule sans multi, ligne libre", AvecToggle, {3}, 4, 0, {4}},
-        {"bascule sans multi, ligne choisie", AvecToggle, {3}, 3, 0, {}},
-        {"sans selection", SansSelection, {}, 3, 0, {}},
-        {"ctrl alt sans deplacement", AvecMultiSelec, {2}, 3, ssCtrl | ssAlt, {2}},
+        {"clic simple", AvecMultiSelec, {2, 4}, 3, 0, {3}, 1},
+        {"maj apres la derniere", AvecMultiSelec, {2}, 5, ssShift, {2, 3, 4, 5}, 1},
+        {"maj avant la derniere", AvecMultiSelec, {4, 6}, 3, ssShift, {3, 4, 5, 6}, 1},
+        {"maj sur une ligne choisie", AvecMultiSelec, {2, 4}, 4, ssShift, {2, 4}, 0},
+        {"maj sans selection", AvecMultiSelec, {}, 3, ssShift, {}, 0},
+        {"ctrl ajoute", AvecMultiSelec, {2}, 4, ssCtrl, {2, 4}, 1},
+        {"ctrl retire", AvecMultiSelec, {2, 4}, 4, ssCtrl, {2}, 1},
+        {"bascule sans multi, ligne libre", AvecToggle, {3}, 4, 0, {4}, 1},
+        {"bascule sans multi, ligne choisie", AvecToggle, {3}, 3, 0, {}, 1},
+        {"sans selection", SansSelection, {}, 3, 0, {}, 0},
+        {"ctrl alt sans deplacement", AvecMultiSelec, {2}, 3, ssCtrl | ssAlt, {2}, 0},
     };
     for (const Cas& c : cas) {
         auto l = Liste(3, 10, 300, 200);
@@ -264,7 +265,7 @@ TEST(GrilleSelection, Clics) {
         l->MouseUp(TMouseButton::mbLeft, c.touches, 100, 25 * c.ligne + 10);
         EXPECT_EQ(Selection(*l), c.apres) << c.nom;
         EXPECT_EQ(l->EtatSaisie, 0) << c.nom;
-        (void)selections;
+        EXPECT_EQ(selections, c.selections) << c.nom;
     }
 }
 

@@ -34,11 +34,17 @@ TEST(ListeSaisieCellule, EntreeDescendDeLigneEnLigne) {
     QApplication::setActiveWindow(&fiche);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
     // Row 2: the field lies over the cell; Enter goes down, Escape ends.
-    int tour = 0;
+    // Each turn waits, from the event loop, for the field to stand over its row: the next entry opens
+    // only once the loop has handled what the previous one's Enter queued.
+    int tour = 0, essais = 0;
     std::function<void()> taper = [&] {
-        ASSERT_TRUE(ChampSaisieSimple);
         TRect r;
         l->RectangleCellule(0, tour == 0 ? 2 : 3, r);
+        if ((!ChampSaisieSimple || !ChampSaisieSimple->isVisible() || ChampSaisieSimple->y() != r.Top) && ++essais < 1000) {
+            QTimer::singleShot(0, taper);
+            return;
+        }
+        ASSERT_TRUE(ChampSaisieSimple);
         EXPECT_EQ(ChampSaisieSimple->parentWidget(), l->Client());
         EXPECT_EQ(ChampSaisieSimple->x(), r.Left);
         EXPECT_EQ(ChampSaisieSimple->y(), r.Top);

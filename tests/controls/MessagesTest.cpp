@@ -6,6 +6,8 @@
 
 #include "Ecran.h"
 #include "controls/VclDialogue.h"
+#include "foundation/Trace.h"
+#include "platform/vcl/Surveillance.h"
 
 namespace tvl {
 namespace {
@@ -64,7 +66,38 @@ TEST(Messages, EntreeEtEchapRepondentParLesBoutonsMarques) {
     }
 }
 
+// A run without anybody to click: no box waits, each question takes the answer of its marked
+// button, and the text reaches standard error and the trace.
+TEST(Messages, SansSurveillanceAucuneBoiteNAttend) {
+    DefinirSurveillance(Surveillance::SansSurveillance);
+    std::vector<std::string> trace;
+    TraceurParDefaut()->SurLigne = [&](TCustomTraceur*, const std::string& l) { trace.push_back(l); };
+    Repondeur<TVyxMessageForm> jamais([](TVyxMessageForm* f) {
+        ADD_FAILURE() << "une boîte s'est affichée";
+        f->SetModalResult(mrCancel);
+    });
+    DefinirSurveillance(Surveillance::SansSurveillance);
+    struct Cas {
+        uint8_t boutons;
+        int attendu;
+    };
+    for (const Cas& c : {Cas{mbOK, mrOk}, Cas{mbOui | mbNon, mrYes}, Cas{mbOK | mbAnnuler, mrOk},
+                         Cas{mbOui | mbNon | mbAnnuler, mrYes}, Cas{195, mrYes}}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(AfficherMessage(true, A("Base utilisée\\crlf\\Continuer ?"), "Titre", gmConfirmation, c.boutons), c.attendu);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Titre : Base utilisée\r\nContinuer ?"), std::string::npos) << err;
+    }
+    AfficherMessageTemporise("temporise", "", 60000, gmInformation, mbOK);
+    EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+    TraceurParDefaut()->SurLigne = nullptr;
+    DefinirSurveillance(Surveillance::SelonEnvironnement);
+    ASSERT_EQ(trace.size(), 6u);
+    EXPECT_NE(trace[1].find("[Oui]"), std::string::npos);
+}
+
 TEST(Messages, LeMessageTemporiseSeFermeSeul) {
+    DefinirSurveillance(Surveillance::Surveillee);
     std::unique_ptr<TVyxMessageForm> f(CreerFicheMessage(A("bientôt fermé"), "", gmInformation, 150, nullptr, mbOui | mbNon));
     QElapsedTimer t;
     t.start();
@@ -75,6 +108,7 @@ TEST(Messages, LeMessageTemporiseSeFermeSeul) {
     AfficherMessageTemporise("par la file", "", 100, gmInformation, mbOK);
     EXPECT_GE(t.elapsed(), 90);
     EXPECT_EQ(NombreMessagesEnAttente(), 0u);
+    DefinirSurveillance(Surveillance::SelonEnvironnement);
 }
 
 std::string Legende(uint8_t genre, uint8_t boutons) {
@@ -139,13 +173,32 @@ TEST(Messages, ImagesDesGenres) {
     for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple"}, Cas{gmConfirmation, mbOui | mbNon, "message-confirmation"},
                          Cas{gmConseil, mbOK | mbAnnuler, "message-conseil"}, Cas{gmInformation, mbOK, "message-information"},
                          Cas{gmAide, mbOui | mbNon | mbAnnuler, "message-aide"}, Cas{gmAlerte, 195, "message-alerte"}}) {
+        int vues = 0;
         Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
+            ++vues;
             test::SauverImage(f, c.nom);
+            // The buttons asked for, and only they, side by side within the box; the text on several lines.
+            TVyxMessageJPEG* m = ModeleMessage();
+            const std::pair<TVyxSpeedButton*, uint8_t> boutons[] = {{m->BtnOui, mbOui}, {m->BtnNon, mbNon},
+                                                                    {m->BtnAnnuler, mbAnnuler}, {m->BtnOK, mbOK},
+                                                                    {m->BtnOuiPourTous, mbOuiPourTous},
+                                                                    {m->BtnNonPourTous, mbNonPourTous}};
+            std::vector<QRect> places;
+            for (auto [b, bit] : boutons) {
+                EXPECT_EQ(b->isVisibleTo(f), (c.boutons & bit) != 0) << c.nom << " " << int(bit);
+                if (!b->isVisibleTo(f)) continue;
+                const QRect g(b->mapTo(f, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(f->rect().contains(g)) << c.nom;
+                for (const QRect& autre : places) EXPECT_FALSE(autre.intersects(g)) << c.nom;
+                places.push_back(g);
+            }
+            EXPECT_GT(m->LabelTexte->Height(), 2 * QFontMetrics(m->LabelTexte->font()).height()) << c.nom;
             f->SetModalResult(mrOk);
         });
         AfficherMessage(true, A("Le texte du message, assez long pour passer à la ligne dans la boîte de message : "
                                 "il dit ce qui se passe.\\crlf\\Et une seconde ligne."),
                         "Titre du message", c.genre, c.boutons);
+        EXPECT_EQ(vues, 1) << c.nom;
     }
 }
 

@@ -285,8 +285,22 @@ TEST(ObjetDomaineImage, Apparence) {
         p.LireDomaine(2)->DefinirDomaine(Semaines({{14, 26}}));
         p.SetItemIndexDomaines(1);
         p.show();
-        QTest::qWait(10);
         test::SauverImage(&p, nom);
+        // The domain chosen (B, weeks 14 to 26) is the one shown: its weeks in the selection colour.
+        const QImage img = p.grab().toImage();
+        TCustomDomaine* d = p.LireDomaine(2);
+        ASSERT_TRUE(d->isVisible());
+        auto couleur = [&](int semaine) {
+            const vcl::TRect r = d->PanelSemaines()->RectCellule(semaine);
+            return FromQColor(img.pixelColor(d->PanelSemaines()->mapTo(&p, QPoint(r.Left + 2, r.Top + 2))));
+        };
+        EXPECT_EQ(couleur(20), clLime) << nom;
+        EXPECT_NE(couleur(5), clLime) << nom;
+        // The buttons stand on the side the orientation asks.
+        const QRect domaines(p.PanelDomaines->mapTo(&p, QPoint(0, 0)), p.PanelDomaines->size());
+        const QRect commandes(p.PanelCommandes->mapTo(&p, QPoint(0, 0)), p.PanelCommandes->size());
+        if (orientation == ObDroite) EXPECT_LT(domaines.right(), commandes.left()) << nom;
+        else EXPECT_LE(commandes.bottom(), domaines.top()) << nom;
     }
 }
 

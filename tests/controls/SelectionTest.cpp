@@ -279,8 +279,14 @@ TEST_F(Selection, Apparence) {
     p->PasserVersDestination();
     Choisir(p->ListeOrigine, {1});
     p->show();
-    QTest::qWait(10);
     test::SauverImage(p.get(), "selection-deux-listes");
+    // The two lists side by side, the destination on the right, neither covering the other.
+    const QRect origine(p->ListeOrigine->mapTo(p.get(), QPoint(0, 0)), p->ListeOrigine->size());
+    const QRect destination(p->ListeDestination->mapTo(p.get(), QPoint(0, 0)), p->ListeDestination->size());
+    EXPECT_FALSE(origine.intersects(destination));
+    EXPECT_LT(origine.right(), destination.left());
+    EXPECT_TRUE(p->rect().contains(origine));
+    EXPECT_TRUE(p->rect().contains(destination));
 }
 
 } // namespace

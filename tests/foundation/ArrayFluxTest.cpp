@@ -2,6 +2,8 @@
 // classe enregistrée, et les flux corrompus qui doivent échouer sans rien laisser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -185,6 +187,39 @@ TEST(ArrayFlux, FluxCorrompusRefuses) {
         EXPECT_EQ(t.GetNombreElements(), 1) << c.nom;
         EXPECT_EQ(t.GetElement(3), 42) << c.nom;
         EXPECT_EQ(t.ElementsParPage(), 16) << c.nom;
+    }
+}
+
+// Des tailles qui demandent la lune : une page démesurée sous un tableau d'un élément, une
+// capacité d'en-tête énorme d'un tableau paginé. Refusées avant toute allocation, et vite.
+TEST(ArrayFlux, TaillesDemesureesRefuseesSansAllouer) {
+    TArrayOfInteger entiers(1, true, false);
+    entiers.SetElement(7, 0);
+    TArrayOfBooleen booleens(1, true, false);
+    booleens.SetElement(true, 0);
+    TPagedArrayOfInteger pagine(32, true, false);
+    pagine.SetElement(1, 0);
+    auto modifie = [](std::vector<uint8_t> v, size_t octet, uint32_t valeur) {
+        for (size_t i = 0; i < 4; ++i) v[octet + i] = uint8_t(valeur >> (8 * i));
+        return v;
+    };
+    struct Cas {
+        const char* nom;
+        TCustomArray* lecteur;
+        std::vector<uint8_t> image;
+    };
+    TArrayOfInteger e;
+    TArrayOfBooleen b;
+    TPagedArrayOfInteger p;
+    for (const Cas& c : {Cas{"page de 0x7FFFFFFF", &e, modifie(Image(entiers), 7, 0x7FFFFFFF)},
+                         Cas{"page de cent millions", &e, modifie(Image(entiers), 7, 100000000)},
+                         Cas{"page d'un demi-milliard de booléens", &b, modifie(Image(booleens), 7, 500000000)},
+                         Cas{"capacité paginée de 0x7FFFFFFF", &p, modifie(Image(pagine), 1, 0x7FFFFFFF)}}) {
+        rtl::MemoryStream flux(c.image);
+        TBinaryFormatter f(&flux);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_THROW(c.lecteur->Lire(&f, nullptr), rtl::EReadError) << c.nom;
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(500)) << c.nom;
     }
 }
 

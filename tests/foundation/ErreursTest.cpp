@@ -150,12 +150,12 @@ TEST(Erreurs, FluxDArbreIllisibles) {
         TBinaryFormatter f(&m);
         EXPECT_THROW(delete f.LireObjet(nullptr), rtl::EReadError) << h;
     }
-    // Un enfant qui n'est pas un arbre : transtypage refusé, rien ne reste.
+    // Un enfant qui n'est pas un arbre : un flux faux, refusé comme les autres, rien ne reste.
     TGestionnaireNomsDeClasse::EnregistrerClasse(TCustomSerializable::Classe());
     rtl::MemoryStream m(Hex("07000000 54457272657572 03000000 4E494C 01000000 78 01000000"
                             "13000000 54437573746F6D53657269616C697A61626C65 03000000 4E494C"));
     TBinaryFormatter f(&m);
-    EXPECT_THROW(delete f.LireObjet(nullptr), rtl::EInvalidCast);
+    EXPECT_THROW(delete f.LireObjet(nullptr), rtl::EReadError);
 }
 
 TEST(Erreurs, TexteDeTrace) {

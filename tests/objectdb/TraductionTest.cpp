@@ -315,7 +315,7 @@ TEST(Traduction, SansModuleDeLangue) {
 }
 
 #ifdef TVL_TAVELIN
-// The program refuses to start without its language module, and starts with it.
+// The program refuses to start without its language module (the shell's tests see it start with it).
 TEST(Programme, RefuseDeDemarrerSansModuleDeLangue) {
     namespace fs = std::filesystem;
     QTemporaryDir d;
@@ -328,10 +328,6 @@ TEST(Programme, RefuseDeDemarrerSansModuleDeLangue) {
     const std::string sortie((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_NE(sortie.find("Installation incorrecte : impossible de charger le module de ressources."), std::string::npos)
         << sortie;
-    const fs::path construits = fs::path(TVL_TAVELIN).parent_path();
-    fs::copy_file(construits / "Config.lng", dossier / "Config.lng");
-    fs::copy_file(construits / "Francais.tlr", dossier / "Francais.tlr");
-    EXPECT_EQ(std::system(commande.c_str()), 0);
 }
 #endif
 

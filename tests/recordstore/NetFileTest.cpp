@@ -92,17 +92,16 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(b.Flux, nullptr);
 
-    std::thread liberation([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        FichierFermer(a);
-    });
+    // The holder lets go once the opener has begun to wait: the opener then gets the file.
     RythmeAttenteReseau.QuestionApresMs = 10000;
     std::string attente;
     int fermetures = 0;
-    ReseauOuvrirAttente = [&](const std::string& t) { attente = t; };
+    ReseauOuvrirAttente = [&](const std::string& t) {
+        attente = t;
+        FichierFermer(a);
+    };
     ReseauFermerAttente = [&] { ++fermetures; };
     OuvrirFichierReseau(Chemin("b.TVL"), kModeReseau, 1, b, true, "netbasesVeu");
-    liberation.join();
     EXPECT_EQ(ErreurFichier, 0);
     EXPECT_NE(b.Flux, nullptr);
     EXPECT_EQ(attente, "netbasesVeu");
@@ -162,6 +161,7 @@ TEST_F(NetFileTest, FichierProfils) {
             flux->Lire(lu.data(), flux->Taille());
         }
         if (rappel) rappel();
+        return lu != "abime";
     };
     bool rappele = false;
     ChargerFichierProfils([&] { rappele = true; }, false); // missing: created, then saved
@@ -178,9 +178,18 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_EQ(Contenu(CheminFichierProfils), "courte");
 
     FermerFichierProfils();
-    ChargerFichierProfils(nullptr, true);
+    EXPECT_TRUE(ChargerFichierProfils(nullptr, true));
     EXPECT_EQ(lu, "courte");
     FermerFichierProfils();
+
+    // a file the reader refuses is not written over
+    aEcrire = "abime";
+    EnregistrerFichierProfils();
+    FermerFichierProfils();
+    aEcrire = "remplacement";
+    EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
+    FermerFichierProfils();
+    EXPECT_EQ(Contenu(CheminFichierProfils), "abime");
     LireBaseUtilisateurs = nullptr;
     EcrireBaseUtilisateurs = nullptr;
     CheminFichierProfils.clear();

@@ -5,6 +5,13 @@
 //                           it, dying (SIGKILL) at the Nth passage of the save's step ETAPE
 //   copier CHEMIN CIBLE ETAPE N   the same, writing a copy of the base at CIBLE
 //   lire CHEMIN             opens the base and prints its content
+//   tenir CHEMIN            opens the base in modification, prints "pret", then follows the lines
+//                           of its standard input: "remplir N" (a generation of records, journalled),
+//                           "sauver", "fin"; answers "ok" after each one
+//   consulter CHEMIN        opens the base held by another program (consultation accepted), changes
+//                           records, tries to save; exits 0 when the save was refused and the base
+//                           still shows as not saved
+//   Without a name set, each program takes the default station name, unique per program.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -42,11 +49,12 @@ int main(int argc, char** argv) {
     tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
                              tvl::ModulesRecordstore(), tvl::ModulesTables(), tvl::ModulesBasefile()});
     tvl::EstSuperviseurConnecte = [] { return true; };
-    tvl::NomConnexion = "STATION";
     tvl::CodeUtilisateurCourant = "ENS";
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::AfficherMessageFichier = tvl::ReseauAfficherMessage;
     const std::string cmd = argv[1];
     const std::string chemin = argv[2];
+    if (cmd != "tenir" && cmd != "consulter") tvl::NomConnexion = "STATION";
     tvl::ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     };
@@ -58,6 +66,20 @@ int main(int argc, char** argv) {
         essai_base::Remplir(1);
         tvl::EnregistrerBase(0);
         code = tvl::BaseModifiee() ? 1 : 0;
+    } else if (cmd == "tenir") {
+        if (!tvl::OuvrirBase(chemin, false) || tvl::ModeAcces != tvl::kAccesModification) return 1;
+        std::cout << "pret" << std::endl;
+        for (std::string ligne; std::getline(std::cin, ligne) && ligne != "fin";) {
+            if (ligne.rfind("remplir ", 0) == 0) essai_base::Remplir(std::atoi(ligne.c_str() + 8));
+            else if (ligne == "sauver") tvl::EnregistrerBase(0);
+            std::cout << (tvl::BaseModifiee() ? "modifiee" : "ok") << std::endl;
+        }
+    } else if (cmd == "consulter") {
+        if (!tvl::OuvrirBase(chemin, false) || tvl::ModeAcces != tvl::kAccesConsultation) return 1;
+        essai_base::Remplir(3);
+        tvl::EnregistrerBase(0);
+        std::cout << essai_base::Contenu();
+        code = tvl::EnregistrementPossible() ? 1 : 0;
     } else if (cmd == "lire") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << essai_base::Contenu();

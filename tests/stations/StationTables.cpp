@@ -24,6 +24,15 @@
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/CrochetsServices.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlSMSType.h"
 
 namespace {
 
@@ -55,6 +64,21 @@ std::string Acteurs() {
     return s.str();
 }
 
+// "n ident:text ..." of a table in Ident order, texts with '_' in place of spaces.
+std::string Liste(tvl::TUniteTable& unite, size_t decalage) {
+    std::ostringstream s;
+    s << unite.Compter();
+    unite.Parcourir(1, [&] {
+        const uint8_t* m = unite.Tampon() + decalage;
+        std::string texte(reinterpret_cast<const char*>(m + 1), m[0]);
+        for (char& c : texte)
+            if (c == ' ') c = '_';
+        s << ' ' << reinterpret_cast<const uint32_t*>(unite.Tampon())[1] << ':' << texte;
+        return false;
+    });
+    return s.str();
+}
+
 std::string Espaces(std::string s) {
     for (char& c : s)
         if (c == '_') c = ' ';
@@ -70,6 +94,9 @@ int main() {
     // base with other users).
     tvl::EstSuperviseurConnecte = [] { return true; };
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    // The pupils' table is not built here: pupil n has the Ident n + 1000.
+    tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
+    tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -169,6 +196,55 @@ int main() {
             });
             s << " cmm " << tvl::CorrespondancesMetaMatiereCompter();
             reponse = s.str();
+        } else if (cmd == "groupe") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::GroupesCreer(Espaces(nom)) ? "ok" : "ko";
+        } else if (cmd == "appartenance") {
+            uint32_t eleve = 0;
+            std::string nom;
+            double debut = 0, fin = 0;
+            in >> eleve >> nom >> debut >> fin;
+            const uint32_t groupe = tvl::GroupeNumeroParIdent(tvl::GroupeIdentParNom(Espaces(nom)));
+            reponse = tvl::GroupeAjouterEleve(eleve, groupe, debut, fin) ? "ok" : "ko";
+        } else if (cmd == "appartenances") {
+            // "groups n name ... | pupil:group:first-last ..."
+            std::ostringstream s;
+            s << tvl::GroupesCompter();
+            tvl::UniteGroupes().Parcourir(2, [&] {
+                if (tvl::GroupeCourant().Nom.Longueur) s << ' ' << tvl::GroupeCourant().Nom.Texte();
+                return false;
+            });
+            s << " |";
+            tvl::UniteRelationsGroupeEleve().Parcourir(3, [&] {
+                const auto& r = tvl::RelationGroupeEleveCourante();
+                std::string nom;
+                tvl::GroupeDonnerNomDe(r.Groupe, nom);
+                s << ' ' << r.Eleve << ':' << nom << ':' << r.DateDebut << '-' << r.DateFin;
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "lieu") {
+            std::string libelle;
+            in >> libelle;
+            reponse = tvl::CreerLieu(0, 0, Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "lieux") {
+            reponse = Liste(tvl::UniteLieux(), offsetof(tvl::Lieu, Libelle));
+        } else if (cmd == "renommer_civilite") {
+            uint32_t ident = 0;
+            std::string libelle;
+            in >> ident >> libelle;
+            reponse = tvl::CivilitesTrouverParIdent(ident) && tvl::ModifierNomCivilite(Espaces(libelle)) ? "ok" : "ko";
+        } else if (cmd == "civilites") {
+            reponse = Liste(tvl::UniteCivilites(), offsetof(tvl::Civilite, Libelle));
+        } else if (cmd == "supprimer_sms") {
+            uint32_t ident = 0;
+            in >> ident;
+            const bool ok = tvl::ChercherSMSTypeParIdent(ident);
+            if (ok) tvl::SupprimerSMSType();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "sms") {
+            reponse = Liste(tvl::UniteSMSTypes(), offsetof(tvl::SMSType, Libelle));
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

@@ -79,11 +79,11 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
 // A placeholder writes back the bytes it read, padding included.
 TEST(Substitut, RendLesOctetsLus) {
     essai::PreparerBase();
-    TUniteTable& u = *UniteParTag(".SIT");
+    TUniteTable& u = *UniteParTag(".ENV");
     u.DefinirTable();
     std::vector<uint8_t> octets;
     for (uint32_t ident : {5u, 2u, 9u}) {
-        std::vector<uint8_t> r(52);
+        std::vector<uint8_t> r(96);
         for (size_t k = 0; k < r.size(); ++k) r[k] = static_cast<uint8_t>(ident * 7 + k);
         EcrireU32(ident, r.data());
         octets.insert(octets.end(), r.begin(), r.end());
@@ -95,9 +95,9 @@ TEST(Substitut, RendLesOctetsLus) {
     u.Enregistrer(sortie, nullptr);
     // Written in ident order: 2, 5, 9.
     ASSERT_EQ(sortie.Octets().size(), octets.size());
-    EXPECT_TRUE(std::equal(octets.begin() + 52, octets.begin() + 104, sortie.Octets().begin()));
-    EXPECT_TRUE(std::equal(octets.begin(), octets.begin() + 52, sortie.Octets().begin() + 52));
-    EXPECT_TRUE(std::equal(octets.begin() + 104, octets.end(), sortie.Octets().begin() + 104));
+    EXPECT_TRUE(std::equal(octets.begin() + 96, octets.begin() + 192, sortie.Octets().begin()));
+    EXPECT_TRUE(std::equal(octets.begin(), octets.begin() + 96, sortie.Octets().begin() + 96));
+    EXPECT_TRUE(std::equal(octets.begin() + 192, octets.end(), sortie.Octets().begin() + 192));
     essai::RendreBase();
 }
 
@@ -111,7 +111,7 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         {".PRO", {9, 0, 1, 6}, false}, // no size known at all
         {".ABR", {8, 0, 1, 0}, false}, // an older layout it cannot convert
         {".ABR", {9, 0, 0, 0}, true},
-        {".MEF", {9, 0, 1, 6}, true},
+        {".CDC", {9, 0, 1, 6}, true},
     };
     for (const Cas& c : cas) {
         TUniteTable& u = *UniteParTag(c.Tag);

@@ -16,13 +16,34 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlDepartement.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/EssaiServices.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationsInternet.h"
+#include "tables/TvlSMSType.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
 
@@ -40,6 +61,8 @@ struct Profil {
     // The tables a record refers to, in place for the test and given back after it.
     void (*Preparer)() = nullptr;
     void (*Rendre)() = nullptr;
+    // Creations leave the base unmarked.
+    bool SansMarqueALaCreation = false;
 };
 
 void EchantillonActeur(int i, void* m) {
@@ -66,7 +89,7 @@ void EchantillonPiece(int i, void* m) {
 }
 void EchantillonOpaque(int i, void* m) {
     auto* o = static_cast<uint8_t*>(m);
-    const uint32_t taille = UniteParTag(".SIT")->Description().TailleMemoire;
+    const uint32_t taille = UniteParTag(".ENV")->Description().TailleMemoire;
     for (uint32_t k = 8; k < taille; ++k) o[k] = static_cast<uint8_t>(i * 31 + k);
 }
 
@@ -189,6 +212,94 @@ void DoublonEleve(int i, void* m) {
     EchantillonEleve(i, m);
     static_cast<Eleve*>(m)->Nom.Affecter("\xE9l\xE8ve " + std::to_string(i));
 }
+void EchantillonNiveau(int i, void* m) {
+    auto& r = *static_cast<Niveau*>(m);
+    r.Nom.Affecter("niveau " + std::to_string(i));
+    r.Modifiable = uint8_t(i % 2);
+    r.TexteInformatif.Affecter(std::string(size_t(40 * i), char('a' + i)));
+    r.TextePublie = uint8_t(i % 2);
+}
+void DoublonNiveau(int i, void* m) { static_cast<Niveau*>(m)->Nom.Affecter("NIVEAU " + std::to_string(i)); }
+void EchantillonGroupe(int i, void* m) {
+    auto& r = *static_cast<Groupe*>(m);
+    r.Nom.Affecter("groupe " + std::to_string(i));
+    r.GenrePeriodes = uint8_t(i % 4 + 1);
+}
+void DoublonGroupe(int i, void* m) { static_cast<Groupe*>(m)->Nom.Affecter("GROUPE " + std::to_string(i)); }
+void EchantillonMetaMatiere(int i, void* m) {
+    auto& r = *static_cast<MetaMatiere*>(m);
+    r.Nom.Affecter("m\xE9ta " + std::to_string(i));
+    r.Libelle.Affecter("libell\xE9 long " + std::to_string(i));
+    r.Modifiable = uint8_t(i % 2);
+    r.Couleur = 0x00102030u * uint32_t(i);
+    r.Ordre = i - 2;
+}
+void DoublonMetaMatiere(int i, void* m) { static_cast<MetaMatiere*>(m)->Nom.Affecter("M\xC9TA " + std::to_string(i)); }
+void EchantillonSousMatiere(int i, void* m) {
+    auto& r = *static_cast<SousMatiere*>(m);
+    r.Matiere = uint32_t(i % 2 + 1);
+    r.Libelle.Affecter("sous-mati\xE8re " + std::to_string(i));
+}
+void DoublonSousMatiere(int i, void* m) {
+    EchantillonSousMatiere(i, m);
+    static_cast<SousMatiere*>(m)->Libelle.Affecter("SOUS-MATI\xC8RE " + std::to_string(i));
+}
+void EchantillonLienNiveau(int i, void* m) {
+    auto& r = *static_cast<RelationNiveauMetaMatiere*>(m);
+    r.Niveau = uint32_t(i);
+    r.MetaMatiere = uint32_t(6 - i);
+    r.Ordre = i;
+    r.Affichee = uint8_t(i % 2);
+}
+void DoublonLienNiveau(int i, void* m) {
+    EchantillonLienNiveau(i, m);
+    static_cast<RelationNiveauMetaMatiere*>(m)->Ordre = 99;
+}
+void EchantillonService(int i, void* m) {
+    auto& r = *static_cast<Service*>(m);
+    r.Matiere = uint32_t(i);
+    r.Classe = uint32_t(i % 2);
+    r.Professeur = 2;
+    r.Groupe = uint32_t(i % 3);
+    r.Facultatif = uint8_t(i % 2);
+    r.AfficherSousMatieres = 1;
+    r.VolumeHoraire = uint32_t(i * 2);
+    r.OrdreDansReleve = -i;
+    r.Ordre = i;
+    r.SousOrdre = 10 * i;
+}
+void DoublonService(int i, void* m) {
+    EchantillonService(i, m);
+    static_cast<Service*>(m)->VolumeHoraire = 77;
+}
+void EchantillonAppartenance(int i, void* m) {
+    auto& r = *static_cast<RelationGroupeEleve*>(m);
+    r.Groupe = uint32_t(i);
+    r.Eleve = uint32_t(10 + i);
+    r.DateDebut = 46000 + i;
+    r.DateFin = 46100 + i;
+}
+void DoublonAppartenance(int i, void* m) {
+    EchantillonAppartenance(i, m);
+    static_cast<RelationGroupeEleve*>(m)->DateFin = 47000;
+}
+// The tables the records refer to: six groups, levels and reference subjects, and the classes,
+// subjects, teachers and pupils of the test.
+void PreparerServices() {
+    ReinitialiserCrochetsServices();
+    ClassesServices.Classes = essai::VoisineDecalee(".CLA");
+    ClassesServices.Matieres = essai::VoisineDecalee(".MAT");
+    ClassesServices.Professeurs = essai::VoisineDecalee(".PRO");
+    ClassesServices.Eleves = essai::VoisineDecalee(".ELE");
+    for (TUniteTable* u : {&UniteGroupes(), &UniteNiveaux(), &UniteMetaMatieres()})
+        if (!u->Table()) u->DefinirTable();
+    for (int k = 1; k <= 6; ++k) {
+        GroupesCreer("g" + std::to_string(k));
+        NiveauxCreer("n" + std::to_string(k), true);
+        MetaMatieresCreer("m" + std::to_string(k), "", 1);
+    }
+}
+void RendreServices() { ReinitialiserCrochetsServices(); }
 
 // A neighbouring table whose record n has the Ident n + 1000.
 TableVoisine Voisine(const char* tag) {
@@ -216,11 +327,117 @@ void RendreRelations() {
 void PreparerChoix() { TableListesReponses = Voisine(".IEN"); }
 void RendreChoix() { TableListesReponses = VoisineAbsente(".IEN"); }
 
+// The reference tables of people, places and messages.
+std::string N(int i) { return std::to_string(i); }
+void EchantillonCivilite(int i, void* m) { static_cast<Civilite*>(m)->Libelle.Affecter("civ " + N(i)); }
+void DoublonCivilite(int i, void* m) { static_cast<Civilite*>(m)->Libelle.Affecter("CIV " + N(i)); }
+void EchantillonPays(int i, void* m) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Code.Affecter("C" + N(i));
+    r.Nom.Affecter("pays " + N(i));
+    r.Nationalite.Affecter("nationalit\xE9 " + N(i));
+}
+void DoublonPays(int i, void* m) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Nom.Affecter("PAYS " + N(i));
+    r.Nationalite.Affecter("autre");
+}
+void EchantillonEtablissement(int i, void* m) {
+    auto& r = *static_cast<Etablissement*>(m);
+    r.Code.Affecter("069000" + N(i));
+    r.Sigle.Affecter("LYC");
+    r.Nom.Affecter("nom " + N(i));
+    r.Lieu.Affecter("Lyon");
+}
+void DoublonEtablissement(int i, void* m) {
+    EchantillonEtablissement(i, m);
+    static_cast<Etablissement*>(m)->Nom.Affecter("NOM " + N(i));
+    static_cast<Etablissement*>(m)->Code.Affecter("autre");
+}
+void EchantillonRegime(int i, void* m) {
+    auto& r = *static_cast<RegimeEleve*>(m);
+    r.Libelle.Affecter("r\xE9gime " + N(i));
+    r.Genre = uint8_t(i % 4);
+    r.Internat = uint8_t(i % 2);
+}
+void DoublonRegime(int i, void* m) { static_cast<RegimeEleve*>(m)->Libelle.Affecter("R\xC9GIME " + N(i)); }
+void EchantillonFiliere(int i, void* m) {
+    auto& r = *static_cast<Filiere*>(m);
+    r.Genre = uint8_t(i % 3);
+    r.Libelle.Affecter("fili\xE8re " + N(i));
+    r.Libelle2.Affecter("second " + N(i));
+    r.Drapeau = 1;
+}
+void DoublonFiliere(int i, void* m) {
+    EchantillonFiliere(i, m);
+    static_cast<Filiere*>(m)->Libelle.Affecter("FILI\xC8RE " + N(i));
+}
+void EchantillonMef(int i, void* m) {
+    auto& r = *static_cast<Mef*>(m);
+    r.CodeFormation.Affecter("f" + N(i));
+    r.CodeSpecialite.Affecter("s" + N(i));
+    r.Libelle.Affecter("module " + N(i));
+}
+void DoublonMef(int i, void* m) {
+    auto& r = *static_cast<Mef*>(m);
+    r.CodeFormation.Affecter("F" + N(i));
+    r.CodeSpecialite.Affecter("S" + N(i));
+    r.Libelle.Affecter("MODULE " + N(i));
+}
+void EchantillonSMSType(int i, void* m) {
+    auto& r = *static_cast<SMSType*>(m);
+    r.Libelle.Affecter("sms " + N(i));
+    r.Texte.Affecter(std::string(150, char('a' + i)));
+    r.Destinataire = uint8_t(1 + i % 3);
+    r.GenreInfo = uint8_t(i % 2);
+}
+void DoublonSMSType(int i, void* m) {
+    EchantillonSMSType(i, m);
+    static_cast<SMSType*>(m)->Libelle.Affecter("SMS " + N(i));
+}
+void EchantillonDepartement(int i, void* m) {
+    auto& r = *static_cast<Departement*>(m);
+    r.Code.Affecter("d" + N(i));
+    r.Libelle.Affecter("d\xE9partement " + N(i));
+}
+void DoublonDepartement(int i, void* m) { static_cast<Departement*>(m)->Code.Affecter("D" + N(i)); }
+void EchantillonLieu(int i, void* m) {
+    auto& r = *static_cast<Lieu*>(m);
+    r.Departement = uint32_t(i % 2);
+    r.Pays = 1;
+    r.Libelle.Affecter("lieu " + N(i));
+}
+void DoublonLieu(int i, void* m) { static_cast<Lieu*>(m)->Libelle.Affecter("LIEU " + N(i)); }
+// The department and the country the places lie in.
+void PreparerLieux() {
+    DepartementsDefinirTable();
+    PaysDefinirTable();
+    CreerDepartement("69", "Rh\xF4ne");
+    CreerPays("100", "France", "Fran\xE7" "aise");
+}
+void EchantillonInformation(int i, void* m) {
+    auto& r = *static_cast<InformationBase*>(m);
+    r.Genre = uint8_t(i % 8);
+    r.Texte.Affecter(N(i * 11));
+    r.Date = 46000.5 + i;
+}
+void EchantillonSituation(int i, void* m) {
+    auto& r = *static_cast<Situation*>(m);
+    r.Code.Affecter(N(i));
+    r.Libelle.Affecter("situation " + N(i));
+}
+void DoublonSituation(int i, void* m) {
+    EchantillonSituation(i, m);
+    static_cast<Situation*>(m)->Libelle.Affecter("SITUATION " + N(i));
+}
+void EchantillonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("groupe " + N(i)); }
+void DoublonSurMatiere(int i, void* m) { static_cast<SurMatiere*>(m)->Libelle.Affecter("GROUPE " + N(i)); }
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
-    {".SIT", EchantillonOpaque, nullptr}, // a placeholder of known size
+    {".ENV", EchantillonOpaque, nullptr}, // a placeholder of known size
     {".AUP", EchantillonProfil, DoublonProfil},
     {".ENU", EchantillonEnumeration, DoublonEnumeration},
     {".IEV", EchantillonEvenement, nullptr},
@@ -239,6 +456,25 @@ const Profil kProfils[] = {
     {".MAT", EchantillonMatiere, DoublonMatiere},
     {".CMM", EchantillonCorrespondance, DoublonCorrespondance},
     {".ELE", EchantillonEleve, DoublonEleve},
+    {".NIV", EchantillonNiveau, DoublonNiveau},
+    {".GRO", EchantillonGroupe, DoublonGroupe},
+    {".MTM", EchantillonMetaMatiere, DoublonMetaMatiere},
+    {".SSM", EchantillonSousMatiere, DoublonSousMatiere, PreparerServices, RendreServices},
+    {".RNM", EchantillonLienNiveau, DoublonLienNiveau, PreparerServices, RendreServices},
+    {".SER", EchantillonService, DoublonService, PreparerServices, RendreServices},
+    {".RGE", EchantillonAppartenance, DoublonAppartenance, PreparerServices, RendreServices},
+    {".CIV", EchantillonCivilite, DoublonCivilite},
+    {".PAY", EchantillonPays, DoublonPays},
+    {".ETA", EchantillonEtablissement, DoublonEtablissement},
+    {".RGM", EchantillonRegime, DoublonRegime},
+    {".FIL", EchantillonFiliere, DoublonFiliere},
+    {".MEF", EchantillonMef, DoublonMef},
+    {".STY", EchantillonSMSType, DoublonSMSType},
+    {".DEP", EchantillonDepartement, DoublonDepartement},
+    {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
+    {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
+    {".SIT", EchantillonSituation, DoublonSituation},
+    {".SRM", EchantillonSurMatiere, DoublonSurMatiere},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
@@ -322,8 +558,9 @@ TEST_P(Conformite, OrdreDuJournal) {
         GetParam().Doublon(3, d.data());
         EXPECT_FALSE(u->Creer(d.data(), u->Commande(1, 0)));
     }
+    const std::string creation = GetParam().SansMarqueALaCreation ? "V1 S0/0:n1 D1 |" : "V1 S0/0:n1 M D1 |";
     const std::string attendu =
-        "V1 S0/0:n1 M D1 | V1 S1/0:n1 M D1 | V1 S2/0:n1 M D1 | V1 S0/0:n1 M D1 |" +
+        creation + " V1 S1/0:n1 M D1 | V1 S2/0:n1 M D1 | " + creation +
         std::string(GetParam().Doublon ? " V1 D1 |" : "");
     EXPECT_EQ(journal.Texte(), attendu);
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);

@@ -66,6 +66,22 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     EXPECT_NE(matieres.find(":MATHS"), std::string::npos) << matieres;
     EXPECT_NE(matieres.find(" cmm 28"), std::string::npos) << matieres;
     EXPECT_EQ(b.Demander("classe 6b"), "ko") << "the other station's name holds the key";
+    // The reference tables of people, places and messages: the supervisor's load created the
+    // civilities and the SMS templates once; a place created, a civility renamed and a template
+    // deleted on one station are seen on the other.
+    const std::string civilites = a.Demander("civilites");
+    EXPECT_EQ(civilites.substr(0, 4), "5 1:");
+    EXPECT_EQ(b.Demander("civilites"), civilites);
+    EXPECT_EQ(b.Demander("sms").substr(0, 2), "2 ");
+    ASSERT_EQ(a.Demander("lieu Saint-\xC9tienne"), "ok");
+    ASSERT_EQ(b.Demander("renommer_civilite 4 Madame"), "ok");
+    ASSERT_EQ(b.Demander("supprimer_sms 2"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("lieux"), "1 1:Saint-\xC9tienne");
+    EXPECT_NE(a.Demander("civilites").find(" 4:Madame"), std::string::npos) << a.Demander("civilites");
+    EXPECT_EQ(a.Demander("sms").substr(0, 4), "1 1:");
+    EXPECT_EQ(a.Demander("lieu SAINT-\xC9TIENNE"), "ko") << "the other station's place holds the label";
     // A station that opens the base afterwards loads the changes from the per-table files.
     Station c;
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
@@ -74,6 +90,33 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
     EXPECT_EQ(c.Demander("ferie 46010"), "oui");
     EXPECT_EQ(c.Demander("classes"), classes);
     EXPECT_EQ(c.Demander("matieres"), matieres);
+    EXPECT_EQ(c.Demander("lieux"), "1 1:Saint-\xC9tienne");
+}
+
+// A group and a membership made on one station appear on the other; a membership added there
+// merges with it. (The ident counters of these stations are their own: new records come from A.)
+TEST(StationsTables, GroupesEtAppartenances) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    Station a, b;
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(a.Demander("groupe Latin"), "ok");
+    ASSERT_EQ(a.Demander("appartenance 3 Latin 46000 46010"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("appartenances"), "1 Latin | 3:Latin:46000-46010");
+    EXPECT_EQ(b.Demander("groupe LATIN"), "ko") << "the other station's group holds the name";
+    ASSERT_EQ(b.Demander("appartenance 3 Latin 46011 46020"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(a.Demander("groupe Grec"), "ok");
+    EXPECT_EQ(a.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("appartenances"), "2 Grec Latin | 3:Latin:46000-46020");
+    EXPECT_EQ(c.Demander("civilites"), a.Demander("civilites"));
+    EXPECT_EQ(c.Demander("sms"), a.Demander("sms"));
 }
 
 } // namespace

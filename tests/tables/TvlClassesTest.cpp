@@ -38,7 +38,8 @@ protected:
         filieres.Installer(FilieresClasses, ".FIL");
         maquettes.Installer(MaquettesReleveClasses, ".MRQ");
         bulletins.Installer(MaquettesBulletinClasses, ".BUL");
-        for (const char* l : {"", "TvlNiveau6EME", "3EME", "4EME"}) niveaux.Ajouter(l);
+        for (const std::string& l : {std::string(), TraduireCleTable("TvlNiveau6EME"), std::string("3EME"), std::string("4EME")})
+            niveaux.Ajouter(l);
         profs.Ajouter("Martin");
         profs.Ajouter("Durand");
         examens.Ajouter("Brevet");
@@ -343,7 +344,7 @@ TEST_F(Classes, FusionSansCreationEtRealignement) {
 
 TEST_F(Classes, NiveauxReparesParLeNomAvantQuatre) {
     const uint32_t cinq = niveaux.Ajouter("5EME");
-    const uint32_t sixieme = niveaux.Ajouter("6EME");
+    const uint32_t sixieme = niveaux.Trouver("6EME") ? niveaux.Trouver("6EME") : niveaux.Ajouter("6EME");
     const uint32_t a = Creer("6A"), b = Creer("6B"), c = Creer("5A");
     for (uint32_t k : {a, b, c}) {
         Aller(k);
@@ -370,10 +371,11 @@ TEST_F(Classes, CreationEtNiveauParLeNom) {
     EXPECT_EQ(ClasseCourante().Niveau, 0u) << "the default class takes no level from its empty name";
     EXPECT_EQ(ClasseCourante().Ident, 1u);
     const size_t niveauxAvant = niveaux.Numeros.size();
+    const std::string sixieme = TraduireCleTable("TvlNiveau6EME");
     struct Cas {
         const char* Nom;
         const char* Niveau;
-    } cas[] = {{"6A", "TvlNiveau6EME"}, {"z1", "Z"}, {"Z2", "Z"}};
+    } cas[] = {{"6A", sixieme.c_str()}, {"z1", "Z"}, {"Z2", "Z"}};
     for (const Cas& c : cas) {
         const uint32_t k = Creer(c.Nom);
         EXPECT_EQ(niveaux.Libelles[Aller(k).Niveau], c.Niveau) << c.Nom;
@@ -820,6 +822,8 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     EXPECT_EQ(SelectionNiveauCommun(), 3u);
     EXPECT_TRUE(SelectionContientClasseDeNiveauBrevet());
     selection = {a, b};
+    Aller(b);
+    ModifierNiveauClasse(4);
     EXPECT_EQ(SelectionNiveauCommun(), 1u);
     Aller(b);
     ModifierNiveauClasse(3);

@@ -11,6 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
 
@@ -198,7 +199,7 @@ TEST_F(Eleves, FichierDeBaseSansIdentifiantsGardeLesDefauts) {
     Charger({9, 0, 1, 6}, o.Vecteur());
     const Eleve lu = Premier();
     EXPECT_EQ(TCustomCodage::Decoder(lu.LoginInternet.Texte()), "");
-    EXPECT_EQ(TCustomCodage::Decoder(lu.MotDePasse.Texte()), MotDePasseParDefaut);
+    EXPECT_EQ(TCustomCodage::Decoder(lu.MotDePasse.Texte()), MotDePasseParDefaut());
     EXPECT_EQ(TCustomCodage::Decoder(lu.LoginENT.Texte()), "");
     EXPECT_EQ(lu.Entreprise, 0u);
     EXPECT_EQ(lu.MaitreStage, 0u);
@@ -238,7 +239,7 @@ TEST_F(Eleves, FormatCompactOctetParOctet) {
     EXPECT_EQ(lu.DernierEtablissement, 2u);
     EXPECT_EQ(lu.Extrait, 1);
     EXPECT_EQ(lu.Secourisme, 1);
-    EXPECT_EQ(TCustomCodage::Decoder(lu.MotDePasse.Texte()), MotDePasseParDefaut);
+    EXPECT_EQ(TCustomCodage::Decoder(lu.MotDePasse.Texte()), MotDePasseParDefaut());
 }
 
 TEST_F(Eleves, FichierParTableOctetParOctet) {
@@ -506,7 +507,7 @@ TEST_F(Eleves, FichiersParTableAnciens) {
     EXPECT_EQ(r.DrapeauExamen, 1);
     EXPECT_EQ(r.Extrait, 1);
     EXPECT_EQ(TCustomCodage::Decoder(r.LoginInternet.Texte()), "BERNARD");
-    EXPECT_EQ(TCustomCodage::Decoder(r.MotDePasse.Texte()), MotDePasseParDefaut);
+    EXPECT_EQ(TCustomCodage::Decoder(r.MotDePasse.Texte()), MotDePasseParDefaut());
     EXPECT_EQ(TCustomCodage::Decoder(r.LoginENT.Texte()), "ent.1");
 
     const Eleve c = Complet();

@@ -1,0 +1,63 @@
+#include "app/ModulesApp.h"
+
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "foundation/ServicesApplication.h"
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/NetBases.h"
+#include "tables/CrochetsTables.h"
+
+namespace tvl {
+
+namespace {
+
+// A handler threw: the user is told in French, the trace keeps it, and the loop goes on.
+void SignalerExceptionGestionnaire(std::exception_ptr e) {
+    std::string texte = Traduire("CoquilleErreurInattendue");
+    if (texte.empty()) texte = "CoquilleErreurInattendue";
+    texte += "\n" + vcl::TApplication::ExceptionMessage(e);
+    TraceurParDefaut()->TracerLigne(texte);
+    AfficherMessage(true, texte, "", gmAlerte, mbOK);
+}
+
+// The menu form's idle work that the shell itself knows: the forms handed back are freed, then
+// the automatic import is checked. The menu form puts its own in place, which does the same first.
+void RafraichissementParDefaut() {
+    LibererFichesOuvertes();
+    EmploiDuTempsCoquille.VerifierImportAutomatique();
+}
+
+void InitialiserCoquille() {
+    // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
+    EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
+    RafraichissementMenus = RafraichissementParDefaut;
+    vcl::Application().OnException = SignalerExceptionGestionnaire;
+    // whenever the message queue is empty: the services, then the menus
+    vcl::Application().OnIdle = [](bool& fini) {
+        TServicesApplication::ExecuterServices();
+        if (RafraichissementMenus) RafraichissementMenus();
+        fini = true;
+    };
+    vcl::Application().InstallIdle();
+}
+
+void FinaliserCoquille() {
+    vcl::Application().OnIdle = nullptr;
+    vcl::Application().OnException = nullptr;
+    RafraichissementMenus = nullptr;
+    EstSuperviseurConnecte = [] { return false; };
+}
+
+constexpr Module kModules[] = {
+    {"Coquille", InitialiserCoquille, FinaliserCoquille},
+};
+
+} // namespace
+
+ListeModules ModulesApp() { return kModules; }
+
+} // namespace tvl

@@ -1,0 +1,147 @@
+// A list of 2,000 rows exported to PDF through the report (layout, one page band a page, rows painted
+// through the cell routines, pages recorded then replayed into the PDF writer), beside the floor: a plain
+// QPainter loop writing the same texts at the same places straight into a QPdfWriter.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "print/engine/VclQrReport.h"
+
+namespace {
+
+constexpr uint32_t kLignes = 2000;
+const double kLargeurs[3] = {150, 500, 300};  // tenths of a millimetre
+
+void Application() {
+    static int argc = 1;
+    static char nom[] = "bench_impression";
+    static char* argv[] = {nom, nullptr};
+    if (!QCoreApplication::instance()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        new QApplication(argc, argv);
+    }
+}
+
+std::vector<std::string> Noms() {
+    std::vector<std::string> noms;
+    for (uint32_t i = 1; i <= kLignes; ++i) {
+        char n[48];
+        std::snprintf(n, sizeof n, "NOM%04u Prenom%04u", i, i);
+        noms.push_back(n);
+    }
+    return noms;
+}
+
+std::string Classe(uint32_t i) { return "Classe " + std::to_string(i % 12 + 1); }
+
+void BM_ListePdf_Rapport(benchmark::State& state) {
+    Application();
+    QTemporaryDir dossier;
+    const std::string fichier = (dossier.path() + "/liste.pdf").toStdString();
+    const std::vector<std::string> noms = Noms();
+    int pages = 0;
+    for (auto _ : state) {
+        tvl::TQRVCLReport r;
+        r.TitrePage = "Liste des eleves";
+        r.TextePied = "Pied";
+        r.ImprimeDate = false;
+        uint32_t courante = 0;
+        r.OnLire = [&](tvl::TQRVCLBande&, uint32_t n) {
+            courante = n;
+            return true;
+        };
+        r.OnDefinirColonne = [&](tvl::TQRVCLReport& rapport, tvl::TQRVCLBande*& b) {
+            b->LibererColonnes();
+            if (rapport.PageEnCours == 0) return;
+            for (int32_t c = 0; c < 3; ++c)
+                b->AjouterColonneIndicee(0, 255, kLargeurs[c],
+                                         [&](tvl::TQRVCLBande& bande, int32_t, const tvl::TEtatLigne& etat,
+                                             tvl::vcl::TCanvas& canvas, tvl::vcl::TRect& rect, int32_t indice) {
+                                             if (!etat.LigneLue) return;
+                                             const std::string t = indice == 0   ? std::to_string(courante)
+                                                                   : indice == 1 ? noms[courante - 1]
+                                                                                 : Classe(courante);
+                                             bande.DessinerCellule(canvas, rect, t, tvl::vcl::DT_VCENTER, 0, tvl::vcl::clWhite,
+                                                                   0, tvl::vcl::clBlack, true);
+                                         },
+                                         c);
+        };
+        r.PreparerPages(kLignes, true);
+        if (!r.ExportPdf(fichier)) state.SkipWithError("export");
+        pages = r.NombrePages;
+        r.LibererPages();
+    }
+    state.counters["pages"] = pages;
+}
+
+// The floor: the same texts, at the same places, painted directly into the PDF writer.
+void BM_ListePdf_QPainter(benchmark::State& state) {
+    Application();
+    QTemporaryDir dossier;
+    const QString fichier = dossier.path() + "/plancher.pdf";
+    const std::vector<std::string> noms = Noms();
+    // The report's geometry at 600 dpi, measured once outside the loop.
+    tvl::TQRVCLReport mesure;
+    mesure.TitrePage = "Liste des eleves";
+    mesure.TextePied = "Pied";
+    mesure.ImprimeDate = false;
+    mesure.CalculerMiseEnPage();
+    const uint32_t parPage = mesure.LignesParPage;
+    const double h = mesure.HauteurLigne * 600 / 254.0;
+    const int y0 = static_cast<int>((100 + mesure.PageHeader()->HeightNative()) * 600 / 254.0);
+    const int bas = static_cast<int>((2970 - 100 - mesure.PageFooter()->HeightNative()) * 600 / 254.0);
+    // Title, page number and footer of each page, as the report prints them.
+    const auto entete = [&](QPainter& p, int page) {
+        p.drawText(QRect(0, static_cast<int>(100 * 600 / 254.0), 4960, 150), Qt::AlignHCenter, QStringLiteral("Liste des eleves"));
+        p.drawText(QRect(0, static_cast<int>(100 * 600 / 254.0), 4724, 100), Qt::AlignRight,
+                   QStringLiteral("  Page : %1").arg(page));
+        p.drawText(QRect(236, bas, 4000, 100), Qt::AlignLeft, QStringLiteral("Pied"));
+    };
+    int pages = 0;
+    for (auto _ : state) {
+        QPdfWriter w(fichier);
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&w);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(67);
+        p.setFont(f);
+        pages = 1;
+        entete(p, pages);
+        uint32_t surPage = 0;
+        for (uint32_t i = 1; i <= kLignes; ++i) {
+            if (surPage == parPage) {
+                w.newPage();
+                ++pages;
+                entete(p, pages);
+                surPage = 0;
+            }
+            const int y = y0 + static_cast<int>((surPage + 1) * h);
+            int x = static_cast<int>(100 * 600 / 254.0);
+            const std::string textes[3] = {std::to_string(i), noms[i - 1], Classe(i)};
+            for (int c = 0; c < 3; ++c) {
+                const int largeur = static_cast<int>(kLargeurs[c] * 600 / 254.0);
+                p.drawText(QRect(x, y, largeur, static_cast<int>(h)), Qt::AlignVCenter | Qt::TextSingleLine,
+                           QString::fromLatin1(textes[c].c_str()));
+                x += largeur;
+            }
+            ++surPage;
+        }
+        p.end();
+    }
+    state.counters["pages"] = pages;
+}
+
+} // namespace
+
+BENCHMARK(BM_ListePdf_Rapport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListePdf_QPainter)->Unit(benchmark::kMillisecond)->Iterations(3);

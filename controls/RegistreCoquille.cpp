@@ -1,0 +1,206 @@
+#include "controls/RegistreCoquille.h"
+
+#include <algorithm>
+
+namespace tvl {
+
+ImpressionsPourCoquille ImpressionsCoquille;
+EmploiDuTempsPourCoquille EmploiDuTempsCoquille;
+FenetrePourCoquille FenetreCoquille;
+UtilisateursPourCoquille UtilisateursCoquille;
+
+const TVueCoquille& VueNeutre() {
+    static const TVueCoquille neutre;
+    return neutre;
+}
+
+namespace {
+template <class V, size_t N> V* Case(V (&table)[N], int numero) {
+    return numero >= 0 && static_cast<size_t>(numero) < N ? &table[numero] : nullptr;
+}
+} // namespace
+
+bool TRegistreCoquille::AjouterVueOnglet(int numero, uint32_t couleur, TVueCoquille vue) {
+    Vue* v = Case(onglets_, numero);
+    // tab 0 is "no tab": nothing to register there
+    if (!v || numero == 0 || v->enregistree) return false;
+    *v = {true, couleur, std::move(vue)};
+    return true;
+}
+
+bool TRegistreCoquille::AjouterVueRessource(int numero, TVueCoquille vue) {
+    Vue* v = Case(ressources_, numero);
+    if (!v || numero == 0 || v->enregistree) return false;
+    *v = {true, 0, std::move(vue)};
+    return true;
+}
+
+const TVueCoquille& TRegistreCoquille::VueOnglet(int numero) const {
+    const Vue* v = Case(onglets_, numero);
+    return v && v->enregistree ? v->vue : VueNeutre();
+}
+
+const TVueCoquille& TRegistreCoquille::VueRessource(int numero) const {
+    const Vue* v = Case(ressources_, numero);
+    return v && v->enregistree ? v->vue : VueNeutre();
+}
+
+bool TRegistreCoquille::OngletEnregistre(int numero) const {
+    const Vue* v = Case(onglets_, numero);
+    return v && v->enregistree;
+}
+
+bool TRegistreCoquille::VueRessourceEnregistree(int numero) const {
+    const Vue* v = Case(ressources_, numero);
+    return v && v->enregistree;
+}
+
+uint32_t TRegistreCoquille::CouleurOnglet(int numero) const {
+    const Vue* v = Case(onglets_, numero);
+    return v && v->enregistree ? v->couleur : 0;
+}
+
+void TRegistreCoquille::AjouterInitialisationVues(std::function<void()> routine) {
+    if (routine) initialisations_.push_back(std::move(routine));
+}
+void TRegistreCoquille::AjouterFermetureVues(std::function<void()> routine) {
+    if (routine) fermetures_.push_back(std::move(routine));
+}
+void TRegistreCoquille::InitialiserVues() const {
+    for (const auto& r : initialisations_) r();
+}
+void TRegistreCoquille::FermerVues() const {
+    for (const auto& r : fermetures_) r();
+}
+
+void TRegistreCoquille::AjouterCreationDemarrage(std::function<void()> creer) {
+    if (creer) creations_.push_back(std::move(creer));
+}
+void TRegistreCoquille::ExecuterCreationsDemarrage() const {
+    for (const auto& c : creations_) c();
+}
+
+bool TRegistreCoquille::AjouterCommande(TCommandeCoquille commande) {
+    if (commande.Id.empty() || Commande(commande.Id)) return false;
+    commandes_.push_back(std::move(commande));
+    return true;
+}
+
+const TCommandeCoquille* TRegistreCoquille::Commande(const std::string& id) const {
+    for (const TCommandeCoquille& c : commandes_)
+        if (c.Id == id) return &c;
+    return nullptr;
+}
+
+std::vector<const TCommandeCoquille*> TRegistreCoquille::CommandesDuMenu(const std::string& menu) const {
+    std::vector<const TCommandeCoquille*> r;
+    for (const TCommandeCoquille& c : commandes_)
+        if (c.Menu == menu) r.push_back(&c);
+    std::stable_sort(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Ordre < b->Ordre; });
+    return r;
+}
+
+bool TRegistreCoquille::AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur) {
+    if (idCommande.empty() || !repondeur.Executer) return false;
+    repondeurs_.emplace_back(idCommande, std::move(repondeur));
+    return true;
+}
+
+bool TRegistreCoquille::Executer(const std::string& id, int32_t tag) const {
+    const TCommandeCoquille* c = Commande(id);
+    if (c && c->Executer) {
+        if (c->Active && !c->Active()) return false;
+        c->Executer(tag);
+        return true;
+    }
+    for (const auto& [cle, r] : repondeurs_) {
+        if (cle != id || (r.Concerne && !r.Concerne())) continue;
+        r.Executer(tag);
+        return true;
+    }
+    return false;
+}
+
+bool TRegistreCoquille::Visible(const std::string& id) const {
+    const TCommandeCoquille* c = Commande(id);
+    if (!c) return false;
+    if (c->Executer) return true;
+    return std::any_of(repondeurs_.begin(), repondeurs_.end(), [&](const auto& p) { return p.first == id; });
+}
+
+bool TRegistreCoquille::Active(const std::string& id) const {
+    if (!Visible(id)) return false;
+    const TCommandeCoquille* c = Commande(id);
+    if (c->Active && !c->Active()) return false;
+    if (c->Executer) return true;
+    // a shared command is enabled when some screen takes it now
+    return std::any_of(repondeurs_.begin(), repondeurs_.end(),
+                       [&](const auto& p) { return p.first == id && (!p.second.Concerne || p.second.Concerne()); });
+}
+
+bool TRegistreCoquille::AjouterBlocParametres(TBlocParametres bloc) {
+    if (bloc.Cle.empty()) return false;
+    if (std::any_of(blocs_.begin(), blocs_.end(), [&](const TBlocParametres& b) { return b.Cle == bloc.Cle; })) return false;
+    blocs_.push_back(std::move(bloc));
+    return true;
+}
+
+void TRegistreCoquille::AjouterCrochet(const std::string& liste, std::function<void(uint32_t)> routine) {
+    if (routine) crochets_.emplace_back(liste, std::move(routine));
+}
+
+void TRegistreCoquille::AppelerCrochets(const std::string& liste, uint32_t numero) const {
+    for (const auto& [nom, r] : crochets_)
+        if (nom == liste) r(numero);
+}
+
+void TRegistreCoquille::AjouterTest(const std::string& liste, std::function<bool(uint32_t)> test) {
+    if (test) tests_.emplace_back(liste, std::move(test));
+}
+
+bool TRegistreCoquille::UnTestVrai(const std::string& liste, uint32_t numero) const {
+    return std::any_of(tests_.begin(), tests_.end(), [&](const auto& p) { return p.first == liste && p.second(numero); });
+}
+
+size_t TRegistreCoquille::NombreCrochets(const std::string& liste) const {
+    return static_cast<size_t>(std::count_if(crochets_.begin(), crochets_.end(), [&](const auto& p) { return p.first == liste; }) +
+                               std::count_if(tests_.begin(), tests_.end(), [&](const auto& p) { return p.first == liste; }));
+}
+
+bool TRegistreCoquille::ReserverCrochet(const std::string& crochet, const std::string& proprietaire) {
+    for (const auto& [nom, qui] : proprietaires_)
+        if (nom == crochet) return qui == proprietaire;
+    proprietaires_.emplace_back(crochet, proprietaire);
+    return true;
+}
+
+std::string TRegistreCoquille::ProprietaireCrochet(const std::string& crochet) const {
+    for (const auto& [nom, qui] : proprietaires_)
+        if (nom == crochet) return qui;
+    return {};
+}
+
+void TRegistreCoquille::Vider() { *this = TRegistreCoquille(); }
+
+TRegistreCoquille& RegistreCoquille() {
+    static TRegistreCoquille r;
+    return r;
+}
+
+void InitialiserRegistreCoquille() {
+    ImpressionsCoquille = {};
+    ImpressionsCoquille.LancerImpressionEcranCourant = [](bool) { return false; };
+    ImpressionsCoquille.TesterImpressionBulletins = [](bool) { return false; };
+    EmploiDuTempsCoquille = {};
+    EmploiDuTempsCoquille.VerifierImportAutomatique = [] {};
+    FenetreCoquille = {};
+    FenetreCoquille.AvantFinSession = [] {};
+    FenetreCoquille.PasserAuPremierPlan = [] {};
+    UtilisateursCoquille = {};
+    UtilisateursCoquille.GroupeEnConsultation = [] { return false; };
+    RegistreCoquille().Vider();
+}
+
+void FinaliserRegistreCoquille() { InitialiserRegistreCoquille(); }
+
+} // namespace tvl

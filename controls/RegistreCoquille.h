@@ -1,0 +1,173 @@
+#pragma once
+// What each folder adds to the application shell, registered from its own module start: tab views
+// and resource sub-views, commands and their responders, settings blocks, lists of deletion hooks
+// and "is used" tests, and the shell's hooks that one folder alone provides. No central file lists
+// them; the shell reads this registry. Everything runs on the main thread.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+#include "platform/rtl/Stream.h"
+
+namespace tvl {
+
+// A tab view or a resource sub-view: what the main window calls when it shows, leaves, refreshes
+// or resizes it. Every routine may stay empty.
+struct TVueCoquille {
+    std::function<void(QWidget* hote, int32_t argument)> Activer;
+    std::function<void()> Desactiver;
+    std::function<void(int32_t argument)> Actualiser;
+    std::function<void()> Redimensionner;
+    // Sub-views: keep and give back the list's selection around a refill of the list.
+    std::function<void(LongSet& selection)> MemoriserSelection;
+    std::function<void(const LongSet& selection)> RestaurerSelection;
+};
+// The view of a number nobody registered: it does nothing, and its tab button stays hidden.
+const TVueCoquille& VueNeutre();
+
+constexpr int kNombreOnglets = 13;       // 0 (none) to 12
+constexpr int kNombreVuesRessources = 10; // 0 (none) to 9
+
+// A menu command as data. Shared commands (select all, delete the selection, print, ...) leave
+// Executer empty and dispatch to the responders registered under their id.
+struct TCommandeCoquille {
+    std::string Id;          // stable name, e.g. "CmdImporterCourrier"
+    std::string Libelle;     // key of the caption, or the quoted text
+    std::string Menu;        // menu path, levels separated by "/"
+    int32_t Ordre = 0;       // place in its menu
+    int32_t Tag = 0;
+    int32_t Bouton = -1;     // slot on the tool bar, -1 for none
+    uint32_t Onglets = 0;    // bit n: visible on tab n; 0: on every tab
+    std::function<void(int32_t tag)> Executer;
+    std::function<bool()> Active; // empty: always enabled
+};
+
+// A screen's answer to a shared command: the first registered whose test holds runs.
+struct TRepondeurCoquille {
+    std::string Proprietaire;
+    std::function<bool()> Concerne;
+    std::function<void(int32_t tag)> Executer;
+};
+
+// A block of the per-base user settings file: read from the stream of its own block, written, or
+// set to its defaults when the file has none.
+struct TBlocParametres {
+    std::string Cle;
+    uint16_t Version = 1;
+    std::function<bool(rtl::Stream& flux, uint16_t version)> Lire;
+    std::function<void(rtl::Stream& flux)> Ecrire;
+    std::function<void()> ParDefaut;
+};
+
+// The shell's hooks that later subsystems provide, one provider each; the defaults are safe.
+struct ImpressionsPourCoquille {
+    // The printout of the current screen; True when there is one (with requeteSeule, nothing is opened).
+    std::function<bool(bool requeteSeule)> LancerImpressionEcranCourant;
+    // The fallback of the print command: the report cards' print panel.
+    std::function<bool(bool requeteSeule)> TesterImpressionBulletins;
+};
+extern ImpressionsPourCoquille ImpressionsCoquille;
+
+struct EmploiDuTempsPourCoquille {
+    // The check of an automatic import of the timetable products' files, run at idle time.
+    std::function<void()> VerifierImportAutomatique;
+};
+extern EmploiDuTempsPourCoquille EmploiDuTempsCoquille;
+
+struct FenetrePourCoquille {
+    // The desktop session ends: the window writes its temporary copy of the base.
+    std::function<void()> AvantFinSession;
+    // A second copy of the program was started: the window comes to the front.
+    std::function<void()> PasserAuPremierPlan;
+};
+extern FenetrePourCoquille FenetreCoquille;
+
+// The users base tells the shell that the logged-in user's group is of the consultation kind.
+struct UtilisateursPourCoquille {
+    std::function<bool()> GroupeEnConsultation;
+};
+extern UtilisateursPourCoquille UtilisateursCoquille;
+
+class TRegistreCoquille {
+public:
+    // --- Views. False for a number out of range or already taken.
+    bool AjouterVueOnglet(int numero, uint32_t couleur, TVueCoquille vue);
+    bool AjouterVueRessource(int numero, TVueCoquille vue);
+    // The registered view, or the neutral one.
+    const TVueCoquille& VueOnglet(int numero) const;
+    const TVueCoquille& VueRessource(int numero) const;
+    bool OngletEnregistre(int numero) const;
+    bool VueRessourceEnregistree(int numero) const;
+    uint32_t CouleurOnglet(int numero) const; // 0 when unregistered
+    // Routines run when a base is loaded (the views' tables are set up) and when it is closed.
+    void AjouterInitialisationVues(std::function<void()> routine);
+    void AjouterFermetureVues(std::function<void()> routine);
+    void InitialiserVues() const;
+    void FermerVues() const;
+
+    // --- Forms created at start-up under the wait window, in registration order (the main window
+    // first); a creation that sets the application's main form makes it the window shown.
+    void AjouterCreationDemarrage(std::function<void()> creer);
+    void ExecuterCreationsDemarrage() const;
+
+    // --- Commands. False for an empty or already used id.
+    bool AjouterCommande(TCommandeCoquille commande);
+    const TCommandeCoquille* Commande(const std::string& id) const;
+    // The commands of a menu path, in their order.
+    std::vector<const TCommandeCoquille*> CommandesDuMenu(const std::string& menu) const;
+    bool AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur);
+    // Runs the command: its handler, else the first responder concerned. False when nothing ran.
+    bool Executer(const std::string& id, int32_t tag = 0) const;
+    // A command is shown when it has a handler or a responder; enabled when shown and its rule holds.
+    bool Visible(const std::string& id) const;
+    bool Active(const std::string& id) const;
+
+    // --- Settings blocks, in registration order. False for an empty or already used key.
+    bool AjouterBlocParametres(TBlocParametres bloc);
+    const std::vector<TBlocParametres>& BlocsParametres() const { return blocs_; }
+
+    // --- Lists of hooks under a name ("SuppressionService", "SuppressionNiveau", ...): every
+    // routine runs, in registration order; a test list answers True when one of them does.
+    void AjouterCrochet(const std::string& liste, std::function<void(uint32_t numero)> routine);
+    void AppelerCrochets(const std::string& liste, uint32_t numero) const;
+    void AjouterTest(const std::string& liste, std::function<bool(uint32_t numero)> test);
+    bool UnTestVrai(const std::string& liste, uint32_t numero) const;
+    size_t NombreCrochets(const std::string& liste) const;
+
+    // --- Single owners: a folder claims a hook of the shell by name before installing it; a second
+    // claim by another folder is refused (it would silently replace the first).
+    bool ReserverCrochet(const std::string& crochet, const std::string& proprietaire);
+    std::string ProprietaireCrochet(const std::string& crochet) const;
+
+    // Everything registered goes (end of the program, tests).
+    void Vider();
+
+private:
+    struct Vue {
+        bool enregistree = false;
+        uint32_t couleur = 0;
+        TVueCoquille vue;
+    };
+    Vue onglets_[kNombreOnglets];
+    Vue ressources_[kNombreVuesRessources];
+    std::vector<std::function<void()>> initialisations_, fermetures_, creations_;
+    std::vector<TCommandeCoquille> commandes_;
+    std::vector<std::pair<std::string, TRepondeurCoquille>> repondeurs_;
+    std::vector<TBlocParametres> blocs_;
+    std::vector<std::pair<std::string, std::function<void(uint32_t)>>> crochets_;
+    std::vector<std::pair<std::string, std::function<bool(uint32_t)>>> tests_;
+    std::vector<std::pair<std::string, std::string>> proprietaires_;
+};
+
+// The program's registry.
+TRegistreCoquille& RegistreCoquille();
+
+// Module start and end: the hooks back to their defaults, the registry emptied.
+void InitialiserRegistreCoquille();
+void FinaliserRegistreCoquille();
+
+} // namespace tvl

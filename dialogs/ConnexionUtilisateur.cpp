@@ -1,0 +1,123 @@
+#include "dialogs/ConnexionUtilisateur.h"
+
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/NetFile.h"
+#include "tables/BaseUtilisateurs.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+// Comme dans toutes les saisies d'identifiant et de mot de passe, ce qui est tapé devient capitales.
+std::string EnCapitales(const TCustomEdit* e) { return QStringToAnsi(e->text().toUpper()); }
+
+void TaperEnCapitales(TCustomEdit* e) {
+    e->OnChange = [e](TObject*) {
+        const QString majuscules = e->text().toUpper();
+        if (majuscules == e->text()) return;
+        const int curseur = e->cursorPosition();
+        e->setText(majuscules);
+        e->setCursorPosition(curseur);
+    };
+}
+} // namespace
+
+TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
+    SetName("FicheConnexion");
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    Position = TPosition::poScreenCenter;
+    SetBounds(0, 0, 330, 132);
+
+    LabelLogin = new TLabel(this);
+    LabelLogin->SetName("LabelLogin");
+    LabelLogin->SetCaption(Traduire("UtilisateursConnexionIdentifiant"));
+    LabelLogin->SetBounds(16, 20, 100, 16);
+    UserName = new TCustomEdit(this);
+    UserName->SetName("UserName");
+    UserName->SetMaxLength(30);
+    UserName->SetBounds(124, 16, 190, 24);
+    TaperEnCapitales(UserName);
+
+    LabelPassword = new TLabel(this);
+    LabelPassword->SetName("LabelPassword");
+    LabelPassword->SetCaption(Traduire("UtilisateursConnexionMotDePasse"));
+    LabelPassword->SetBounds(16, 54, 100, 16);
+    Password = new TCustomEdit(this);
+    Password->SetName("Password");
+    Password->SetMaxLength(12);
+    Password->SetPasswordChar('*');
+    Password->SetBounds(124, 50, 190, 24);
+    TaperEnCapitales(Password);
+
+    BtnOk = new TVyxSpeedButton(this);
+    BtnOk->SetName("BtnOk");
+    BtnOk->SetCaption(Traduire("UtilisateursConnexionValider"));
+    BtnOk->Default = true;
+    BtnOk->SetBounds(124, 92, 92, 26);
+    BtnOk->OnClick = [this](TObject*) { Valider(); };
+
+    BtnCancel = new TVyxSpeedButton(this);
+    BtnCancel->SetName("BtnCancel");
+    BtnCancel->SetCaption(Traduire("UtilisateursConnexionAnnuler"));
+    BtnCancel->Cancel = true;
+    BtnCancel->ModalResult = mrCancel;
+    BtnCancel->SetBounds(222, 92, 92, 26);
+}
+
+void TFicheConnexion::Valider() {
+    const std::string login = EnCapitales(UserName);
+    {
+        TVerrouBaseUtilisateurs verrou;
+        if (ChercherUtilisateurParLogin(login) &&
+            VerifierMotDePasse(EnCapitales(Password), UtilisateurCourant().MotDePasse.Texte())) {
+            IdentReconnu = UtilisateurCourant().Ident;
+            SetModalResult(mrOk);
+            return;
+        }
+    }
+    ++Echecs;
+    // Le message ne dit pas lequel des deux était faux, et ne reprend jamais le mot de passe.
+    AfficherMessage(true, Traduire("NetUserLoginIncorrect"), "", gmSimple, mbOK);
+    Password->SetText("");
+    if (Echecs >= kEssaisConnexion) {
+        SetModalResult(mrAbort);
+        return;
+    }
+    if (UserName->Enabled() && !ChercherUtilisateurParLogin(login)) UserName->SetFocus();
+    else Password->SetFocus();
+}
+
+uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::string& login, const std::string&,
+                                      bool loginVerrouille) {
+    TFicheConnexion fiche;
+    fiche.SetCaption(titre);
+    fiche.UserName->SetText(login);
+    fiche.UserName->SetEnabled(!loginVerrouille);
+    TCustomEdit* depart = loginVerrouille || !login.empty() ? fiche.Password : fiche.UserName;
+    fiche.OnShow = [depart](TObject*) { depart->SetFocus(); };
+    if (fiche.ShowModal() != mrOk || fiche.IdentReconnu == 0) return 0;
+    TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
+    if (!ChercherUtilisateurParIdent(fiche.IdentReconnu)) return 0;
+    ConnecterUtilisateur(G_ModeModification, UtilisateurCourant().Code.Texte());
+    return fiche.IdentReconnu;
+}
+
+bool ConnecterAuDemarrage() {
+    if (!ChargerFichierProfils(nullptr, false)) {
+        AfficherMessage(true, Traduire("UtilisateursFichierAbime") + "\n" + Traduire(ErreurBaseUtilisateurs), "",
+                        gmAlerte, mbOK);
+        return false;
+    }
+    bool seulsPredefinis = true;
+    ParcourirUtilisateurs([&] { return !(seulsPredefinis = EstUtilisateurPredefini()); });
+    if (seulsPredefinis && ChercherUtilisateurParCode(kCodeSuperviseur) &&
+        EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte())) {
+        ConnecterUtilisateur(G_ModeModification, kCodeSuperviseur);
+        return true;
+    }
+    return DemanderConnexionUtilisateur(Traduire("UtilisateursConnexionTitre"), "", "", false) != 0;
+}
+
+} // namespace tvl

@@ -1,0 +1,47 @@
+#pragma once
+// Connexion d'un utilisateur : la fenêtre qui demande l'identifiant et le mot de passe (trois essais),
+// et la décision prise au démarrage de la montrer ou non.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "controls/VclBtns.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+constexpr int kEssaisConnexion = 3;
+
+class TFicheConnexion : public vcl::TForm {
+public:
+    explicit TFicheConnexion(QWidget* owner = nullptr);
+
+    vcl::TLabel* LabelLogin;
+    vcl::TCustomEdit* UserName;
+    vcl::TLabel* LabelPassword;
+    vcl::TCustomEdit* Password;
+    TVyxSpeedButton* BtnOk;
+    TVyxSpeedButton* BtnCancel;
+
+    // L'utilisateur reconnu (0 tant qu'aucun) et les essais manqués.
+    uint32_t IdentReconnu = 0;
+    int Echecs = 0;
+
+private:
+    void Valider();
+};
+
+// Montre la fenêtre de connexion ; l'Ident de l'utilisateur reconnu, 0 quand la fenêtre est
+// annulée ou après trois essais manqués. Un identifiant verrouillé est grisé et le curseur
+// commence dans le mot de passe. L'utilisateur reconnu devient l'utilisateur courant du programme.
+uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::string& login, const std::string& inutilise,
+                                      bool loginVerrouille);
+
+// Au démarrage : lit le fichier des profils et décide qui travaille. Tant que la base des
+// utilisateurs ne tient que les utilisateurs prédéfinis et que le superviseur n'a pas de mot de
+// passe, c'est lui, sans fenêtre ; sinon la fenêtre de connexion est montrée. Faux quand personne
+// ne peut travailler (fichier endommagé, fenêtre annulée, trois essais manqués).
+bool ConnecterAuDemarrage();
+
+} // namespace tvl

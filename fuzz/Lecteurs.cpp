@@ -1,0 +1,347 @@
+// The readers under test and their seeds. Each reader gets the bytes of a file as it would come
+// from outside (a copy, a download, a damaged disk) and must refuse what it cannot read in its
+// documented way, leaving the files it was given and the program's state as they were.
+#include "Lecteurs.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/ModulesBasefile.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
+#include "controls/ModulesControls.h"
+#include "controls/VclDialogue.h"
+#include "foundation/ArrayOfBooleen.h"
+#include "foundation/ArrayOfInteger.h"
+#include "foundation/ArrayOfString.h"
+#include "foundation/Erreurs.h"
+#include "foundation/ModulesFondation.h"
+#include "foundation/Serialisation.h"
+#include "objectdb/ChangementDeLangue.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/windows/ResourceModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlFonctions.h"
+
+namespace tvl::fuzz {
+
+namespace {
+
+QTemporaryDir* gDossier = nullptr;
+
+std::string Dossier(const std::string& sous) {
+    const std::string d = gDossier->path().toStdString() + "/" + sous;
+    QDir().mkpath(QString::fromStdString(d));
+    return d;
+}
+
+Octets LireFichier(const std::string& chemin) {
+    QFile f(QString::fromStdString(chemin));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray b = f.readAll();
+    return Octets(b.begin(), b.end());
+}
+
+void EcrireFichier(const std::string& chemin, const uint8_t* d, size_t n) {
+    QFile f(QString::fromStdString(chemin));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(reinterpret_cast<const char*>(d), static_cast<qint64>(n));
+}
+
+// Every file of a folder and its bytes.
+std::map<std::string, Octets> Empreinte(const std::string& dossier) {
+    std::map<std::string, Octets> e;
+    for (const QString& f : QDir(QString::fromStdString(dossier)).entryList(QDir::Files))
+        e[f.toStdString()] = LireFichier(dossier + "/" + f.toStdString());
+    return e;
+}
+
+void Restaurer(const std::string& dossier, const std::map<std::string, Octets>& modele) {
+    const auto present = Empreinte(dossier);
+    for (const auto& [nom, octets] : present)
+        if (!modele.count(nom)) QFile::remove(QString::fromStdString(dossier + "/" + nom));
+    for (const auto& [nom, octets] : modele) {
+        const auto it = present.find(nom);
+        if (it == present.end() || it->second != octets) EcrireFichier(dossier + "/" + nom, octets.data(), octets.size());
+    }
+}
+
+void Verifier(bool condition, const char* quoi) {
+    if (!condition) throw EntreeMalTraitee(quoi);
+}
+
+// ---- the single file
+
+std::string CheminUnique() { return Dossier("unique") + "/Ecole.TVL"; }
+
+std::vector<Octets> GrainesFichierUnique() {
+    std::vector<Octets> graines;
+    for (int remplir = 0; remplir < 2; ++remplir) {
+        ReseauInactif = true;
+        LibererTables();
+        InitialiserEnteteBase();
+        DefinirTables();
+        if (remplir) {
+            CreerFonction("Documentaliste", true);
+            CreerFonction("Infirmi\xE8re", true);
+        }
+        const std::string chemin = Dossier("graines") + "/Unique.TVL";
+        EnregistrerFichierBase(chemin, false);
+        graines.push_back(LireFichier(chemin));
+        LibererTables();
+        InitialiserEnteteBase();
+    }
+    return graines;
+}
+
+void LireFichierUnique(const uint8_t* d, size_t n) {
+    const std::string chemin = CheminUnique();
+    EcrireFichier(chemin, d, n);
+    const auto avant = Empreinte(Dossier("unique"));
+    ReseauInactif = true;
+    InitialiserEnteteBase();
+    const bool lu = LireFichierBase(chemin);
+    if (!lu) Verifier(Empreinte(Dossier("unique")) == avant, "fichier unique refusé mais dossier changé");
+    SupprimerVerrouBase({});
+    AbandonnerBase();
+    LibererTables();
+    InitialiserEnteteBase();
+}
+
+// ---- a base of per-table files: its main file's header, a table file, the companion files
+
+std::string CheminTables() { return Dossier("tables") + "/b.TVL"; }
+std::map<std::string, Octets> gBaseTables;
+
+void CreerBaseTables() {
+    if (!gBaseTables.empty()) return;
+    ReseauInactif = false;
+    ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(CheminTables());
+    };
+    EnregistrerNouvelleBaseSous(false, true);
+    CreerFonction("Documentaliste", true);
+    CreerFonction("Infirmi\xE8re", true);
+    EnregistrerBase(0);
+    FermerBase();
+    gBaseTables = Empreinte(Dossier("tables"));
+}
+
+std::vector<Octets> GrainesEntete() {
+    CreerBaseTables();
+    std::vector<Octets> g = GrainesFichierUnique();
+    g.push_back(gBaseTables.at("b.TVL"));
+    return g;
+}
+
+void LireEntete(const uint8_t* d, size_t n) {
+    FluxBaseMemoire unique(Octets(d, d + n));
+    LireEnteteBase(unique, true);
+    InitialiserEnteteBase();
+    FluxBaseMemoire principal(Octets(d, d + n));
+    try {
+        LireEnteteFichierPrincipal(principal);
+    } catch (const EFinEntete&) {
+        // a header cut short: its documented refusal
+    }
+    InitialiserEnteteBase();
+}
+
+std::vector<Octets> GrainesFichierTable() {
+    CreerBaseTables();
+    return {gBaseTables.at("b.FCT"), gBaseTables.at("b.ADO")};
+}
+
+// The input takes the place of the functions' table file, and the base is opened.
+void LireFichierTable(const uint8_t* d, size_t n) {
+    const std::string dossier = Dossier("tables");
+    EcrireFichier(dossier + "/b.FCT", d, n);
+    const auto avant = Empreinte(dossier);
+    const bool ouverte = OuvrirBase(CheminTables(), false);
+    if (ouverte) FermerBase();
+    else Verifier(Empreinte(dossier) == avant, "fichier de table refusé mais base changée");
+    Restaurer(dossier, gBaseTables);
+}
+
+std::vector<Octets> GrainesCompagnons() {
+    Octets usr(30), cmp(48), cmf(2080);
+    CoderUtilisateur({"SPR", "POSTE1", 0}, usr.data());
+    CoderUtilisateur({"ENS", "POSTE2", 1}, usr.data() + 15);
+    CoderPaire({"POSTE1", "POSTE2", 3}, cmp.data());
+    CoderPaire({"POSTE2", "POSTE1", 0}, cmp.data() + 24);
+    AvisModification a;
+    a.Expediteur = "POSTE1";
+    a.Destinataire = "POSTE2";
+    a.IndexTable = 3;
+    a.CleFichier = 40;
+    CoderAvis(a, cmf.data());
+    return {usr, cmp, cmf};
+}
+
+// The input as each of the three companion files, read as the update bracket reads them.
+void LireCompagnons(const uint8_t* d, size_t n) {
+    const std::string dossier = Dossier("compagnons");
+    const char* tags[] = {".USR", ".CMP", ".CMF"};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string chemin = dossier + "/c" + tags[i - 1];
+        EcrireFichier(chemin, d, n);
+        FichierOuvrir(chemin, kModeReseau, TaillesFichiersFixes[i], FichiersFixes[i]);
+        if (i == 1) ReseauLireUtilisateurs();
+        else if (i == 2) ReseauLirePaires();
+        else ReseauLireAvis();
+        FichierFermer(FichiersFixes[i]);
+        Verifier(LireFichier(chemin) == Octets(d, d + n), "fichier compagnon modifié par sa lecture");
+    }
+}
+
+// ---- binary streams
+
+std::vector<Octets> GrainesFlux() {
+    std::vector<Octets> g;
+    auto ecrire = [&](TObjet* o) {
+        rtl::MemoryStream flux;
+        TBinaryFormatter f(&flux);
+        f.EcrireObjet(o, nullptr);
+        g.push_back(flux.Bytes());
+    };
+    TArrayOfInteger entiers(32, true, false);
+    for (int i = 0; i < 5; ++i) entiers.SetElement(i * 7, i * 3);
+    ecrire(&entiers);
+    TArrayOfBooleen booleens(1, true, false);
+    booleens.SetElement(true, 0);
+    ecrire(&booleens);
+    TArrayOfString textes;
+    textes.SetElement("Coll\xE8ge", 0);
+    textes.SetElement("Lyc\xE9" "e", 2);
+    ecrire(&textes);
+    TPagedArrayOfInteger pages(32, true, false);
+    pages.SetElement(1, 0);
+    pages.SetElement(2, 40);
+    ecrire(&pages);
+    TErreur racine("racine");
+    racine.AjouterFils(new TErreur("fils"));
+    ecrire(&racine);
+    return g;
+}
+
+void LireFlux(const uint8_t* d, size_t n) {
+    rtl::MemoryStream flux(Octets(d, d + n));
+    TBinaryFormatter f(&flux);
+    try {
+        while (flux.Remaining() > 0) std::unique_ptr<TObjet>(f.LireObjet(nullptr));
+    } catch (const rtl::EReadError&) {
+        // the documented refusal of a stream
+    }
+}
+
+// ---- the resource module, Config.lng, JPEG pictures
+
+std::vector<Octets> GrainesModule() {
+    const std::string image = win::BuildModuleImage({{"TEXTE", "Bonjour"}, {"IMAGE", std::string(300, '\x7F')}});
+    return {Octets(image.begin(), image.end())};
+}
+
+void LireModule(const uint8_t* d, size_t n) {
+    win::ResourceList l;
+    win::ParseModuleImage(std::string(reinterpret_cast<const char*>(d), n), l);
+}
+
+std::vector<Octets> GrainesConfig() { return {LireFichier(std::string(TVL_SOURCE_DIR) + "/lang/Config.lng")}; }
+
+void LireConfig(const uint8_t* d, size_t n) {
+    const std::string contenu(reinterpret_cast<const char*>(d), n);
+    TImplChangementDeLangue::FichierModuleSelon(contenu, "fr", "FR", "/programme/");
+    TImplChangementDeLangue::CheminMiseAJourSelon(contenu);
+}
+
+std::vector<Octets> GrainesJpeg() {
+    QImage image(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) image.setPixel(x, y, qRgb(x * 16, y * 20, 128));
+    QByteArray b;
+    QBuffer tampon(&b);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "JPG");
+    return {Octets(b.begin(), b.end())};
+}
+
+void LireJpeg(const uint8_t* d, size_t n) {
+    vcl::TJPEGImage image;
+    image.LoadFromData(QByteArray(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n)));
+}
+
+} // namespace
+
+void Preparer(int& argc, char** argv) {
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 1);
+    // in memory when the machine allows: what is tried is the reading, not the disk
+    const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isDir() && QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    gDossier = new QTemporaryDir(shm ? QStringLiteral("/dev/shm/tavelin-fuzz-XXXXXX") : QDir::tempPath() + "/tavelin-fuzz-XXXXXX");
+    setenv("TAVELIN_DATA_DIR", (gDossier->path() + "/donnees").toUtf8().constData(), 1);
+    setenv("TAVELIN_CONFIG_DIR", (gDossier->path() + "/reglages").toUtf8().constData(), 1);
+    new QApplication(argc, argv);
+    InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
+                        ModulesTables(), ModulesBasefile()});
+    // a refused input shows its message to nobody
+    ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        return (boutons & mbOui) ? int(vcl::mrYes) : int(vcl::mrOk);
+    };
+    ProcAfficherMessageTemporise = [](const std::string&, const std::string&, uint32_t, uint8_t, uint8_t, bool) {};
+    AfficherMessageFichier = [](const std::string&, const std::string&) {};
+    ReseauAfficherMessage = [](const std::string&, const std::string&) {};
+    ReseauAfficherMessageTemporise = [](const std::string&, int32_t) {};
+    DemanderOuiNonFichier = [](const std::string&, const std::string&) { return true; };
+    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    EstSuperviseurConnecte = [] { return true; };
+    NomConnexion = "FUZZ";
+}
+
+const std::vector<Lecteur>& Lecteurs() {
+    static const std::vector<Lecteur> l = {
+        {"fichier_unique", GrainesFichierUnique, LireFichierUnique, 2500},
+        {"entete", GrainesEntete, LireEntete, 4000},
+        {"fichier_table", GrainesFichierTable, LireFichierTable, 150},
+        {"compagnons", GrainesCompagnons, LireCompagnons, 3000},
+        {"flux_binaire", GrainesFlux, LireFlux, 5000},
+        {"module_ressources", GrainesModule, LireModule, 5000},
+        {"config_lng", GrainesConfig, LireConfig, 5000},
+        {"jpeg", GrainesJpeg, LireJpeg, 3000},
+    };
+    return l;
+}
+
+const Lecteur* LecteurNomme(const std::string& nom) {
+    for (const Lecteur& l : Lecteurs())
+        if (nom == l.Nom) return &l;
+    return nullptr;
+}
+
+} // namespace tvl::fuzz

@@ -1,0 +1,85 @@
+#pragma once
+// What the tables of levels, groups, memberships, reference subjects, sub-subjects and services
+// need of the tables and subsystems built after them: the classes, subjects, teachers and pupils
+// tables by record number and Ident, the period links of a new service, and the ordered lists
+// through which later subsystems take part in a deletion. Each default answers "absent" or "nothing
+// to do"; the providers install theirs at start-up.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/CrochetsTables.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+// What these tables need of the classes, subjects, teachers and pupils tables (and of the two link
+// tables a service names), installed by their units.
+struct ClassesPourServices {
+    TableVoisine Classes = VoisineAbsente(".CLA");
+    TableVoisine Matieres = VoisineAbsente(".MAT");
+    TableVoisine Professeurs = VoisineAbsente(".PRO");
+    TableVoisine Eleves = VoisineAbsente(".ELE");
+    TableVoisine SurMatieres = VoisineAbsente(".SRM");
+    TableVoisine RelationsMatiereMef = VoisineAbsente(".RMM");
+    // Some class has the level (by record number).
+    std::function<bool(uint32_t niveau)> NiveauUtilise;
+    // Every class of the level loses it, each rewritten under its own command.
+    std::function<void(uint32_t niveau)> RetirerNiveau;
+    // The names of the classes of the level, in the classes' order.
+    std::function<std::vector<std::string>(uint32_t niveau)> NomsClassesDuNiveau;
+    // Some subject has the reference subject.
+    std::function<bool(uint32_t metaMatiere)> MetaMatiereUtilisee;
+    // The distinct classes (record numbers) the pupil belongs to at some day of the interval.
+    std::function<std::vector<uint32_t>(uint32_t eleve, double debut, double fin)> ClassesDeLEleve;
+    // The level and the period scheme (1 to 3) of a class; 0 when none.
+    std::function<uint32_t(uint32_t classe)> NiveauDeClasse;
+    std::function<uint8_t(uint32_t classe)> GenrePeriodesClasse;
+    // A pupil's memberships of a group changed: the class/group links and the group's services follow.
+    std::function<void(uint32_t eleve, uint32_t groupe)> AppartenancesModifiees;
+    // Shown before a deletion of several records; an unset question answers yes.
+    std::function<bool(const std::string& question)> Confirmer;
+};
+extern ClassesPourServices ClassesServices;
+
+// What a new service needs of the period links, installed by their unit.
+struct PeriodesPourServices {
+    // Creates the period links of the service (record number); the periods given, or every period
+    // of its scheme when none; coefficient 256 = 1.00.
+    std::function<void(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient)>
+        CreerRelationsPeriodeServicePourService;
+    // Sets the average by sub-subject on every period link of the main service.
+    std::function<void(uint32_t service)> MettreMoyenneParSousMatiere;
+};
+extern PeriodesPourServices PeriodesServices;
+
+// How later subsystems take part in the deletion of a record of one of these tables: any predicate
+// that answers True refuses the deletion before anything changes; the actions run in their order,
+// inside the deleting bracket, with the record's number, before the record itself goes.
+struct CascadeSuppression {
+    std::vector<std::function<bool(uint32_t numero)>> EstUtilise;
+    std::vector<std::function<void(uint32_t numero)>> Avant;
+    bool Refuse(uint32_t numero) const;
+    void Executer(uint32_t numero) const;
+};
+extern CascadeSuppression CascadeNiveaux, CascadeGroupes, CascadeMetaMatieres, CascadeSousMatieres, CascadeServices;
+// Called with the level link's record number after each change of its display order.
+extern std::vector<std::function<void(uint32_t relation)>> ApresOrdreNiveauMetaMatiere;
+
+void ReinitialiserCrochetsServices();
+
+
+// Shows a refusal of these tables to the user: the translation of the key.
+void SignalerRefusServices(const std::string& cle);
+
+// A name cut to its capacity is refused, with the key's text, when empty or when `trouver` (which
+// searches it and makes the record found current) finds another record than `numeroGarde`. The
+// table's cursor is kept.
+bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,
+                           const std::function<bool()>& trouver, const char* cleVide, const char* cleExistant);
+
+// The widest date: an interval ending there has no end.
+constexpr double kDateMax = 2958465.0; // 31/12/9999
+
+} // namespace tvl

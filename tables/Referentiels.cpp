@@ -1,0 +1,100 @@
+#include "tables/Referentiels.h"
+
+#include "tables/CatalogueTables.h"
+
+namespace tvl {
+
+MessagesPourReferentiels MessagesReferentiels;
+
+bool SubstitutNonVide(const char* tag) {
+    const TUniteTable* u = UniteParTag(tag);
+    return u && EstSubstitut(*u) && u->Table() && u->Compter() != 0;
+}
+
+bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero) {
+    return references.Tenu ? references.Tenu(numero) : SubstitutNonVide(tag);
+}
+
+void RetirerReferences(const ReferencesVersTable& references, uint32_t numero) {
+    if (references.Retirer) references.Retirer(numero);
+}
+
+int AfficherMessageReferentiel(const std::string& texte, bool question) {
+    if (MessagesReferentiels.Afficher) return MessagesReferentiels.Afficher(texte, question);
+    return question ? 7 : 1;
+}
+
+bool UsageParEleves::Tenu(uint32_t numero) const {
+    if (numero != 0 && !EnregistrementExiste(Unite, numero)) return false;
+    return ReferenceTenue(References, Tag, numero);
+}
+
+uint32_t UsageParEleves::PremierTenu(const std::vector<uint32_t>& liste, bool& trouve) const {
+    for (uint32_t numero : liste)
+        if (Tenu(numero)) {
+            trouve = true;
+            return numero;
+        }
+    trouve = false;
+    return 0;
+}
+
+uint32_t UsageParEleves::CompterTenus() const {
+    uint32_t n = Tenu(0) ? 1 : 0;
+    ParcourirIndex(Unite, 0, [&] {
+        if (Tenu(NumeroCourant(Unite))) ++n;
+        return false;
+    });
+    return n;
+}
+
+uint32_t UsageParEleves::CompterTenusDans(const std::vector<uint32_t>& liste) const {
+    uint32_t n = 0;
+    for (uint32_t numero : liste)
+        if (Tenu(numero)) ++n;
+    return n;
+}
+
+bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero) {
+    if (numero == 0 || !unite.Table()) return false;
+    TPositionSauvee position(unite.Table());
+    return StockageAllerAuRecord(unite.Table(), numero);
+}
+
+bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action) {
+    if (numero == 0 || !unite.Table()) return false;
+    TPositionSauvee position(unite.Table());
+    if (!StockageAllerAuRecord(unite.Table(), numero)) return false;
+    action();
+    return true;
+}
+
+bool ImportPartielEnCours(int numeroTable) {
+    return (EstTableNonSelectionnee && EstTableNonSelectionnee(numeroTable)) ||
+           (EstTableSelectionnee && EstTableSelectionnee(numeroTable));
+}
+
+uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
+
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, const std::function<bool()>& action) {
+    if (!unite.Table()) return false;
+    return StockageParcourirAvecMethodes(unite.Table(), index, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
+}
+
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel rappel, void* donnees) {
+    return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
+}
+
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
+    if (montree_) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), nombre);
+}
+
+void TAttenteTables::Decompter() {
+    if (montree_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+}
+
+TAttenteTables::~TAttenteTables() {
+    if (montree_ && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+}
+
+} // namespace tvl

@@ -1,0 +1,89 @@
+#pragma once
+// What the reference tables of people, places and messages share: the hooks through which they ask
+// the tables that refer to them, the questions they put to the user, and the safe answer to "is
+// this record used?" while the referring table is not built yet.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+// Changes a text field of the current record, cut to its capacity N.
+template <size_t N>
+bool ModifierTexteCourant(TUniteTable& unite, uint32_t commande, size_t decalage, const std::string& texte) {
+    ShortString<N> valeur;
+    valeur.Affecter(texte);
+    return unite.ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+}
+
+// What a reference table asks of one table that refers to its records by record number: whether
+// some record refers to a given one, and clearing every such reference (each referring record
+// written back through its own mutator). Installed by the referring table.
+struct ReferencesVersTable {
+    std::function<bool(uint32_t numero)> Tenu;
+    std::function<void(uint32_t numero)> Retirer;
+};
+
+// The hook's answer; while it is not installed, True when the referring table (by tag) is still a
+// placeholder holding records, since those records may refer to anything.
+bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero);
+void RetirerReferences(const ReferencesVersTable& references, uint32_t numero);
+bool SubstitutNonVide(const char* tag);
+
+// A question with the buttons yes and no, or an information with OK; answers 6 for yes. Installed
+// by the application; unset, nothing is shown and every question is answered no.
+struct MessagesPourReferentiels {
+    std::function<int(const std::string& texte, bool question)> Afficher;
+};
+extern MessagesPourReferentiels MessagesReferentiels;
+int AfficherMessageReferentiel(const std::string& texte, bool question);
+
+// The counts of the pupils' extraction criteria: which records of a unit some pupil holds through
+// one reference (0 standing for "no record"). A record that does not exist is held by nobody.
+struct UsageParEleves {
+    const TUniteTable& Unite;
+    const ReferencesVersTable& References;
+    const char* Tag;
+    bool Tenu(uint32_t numero) const;
+    uint32_t PremierTenu(const std::vector<uint32_t>& liste, bool& trouve) const;
+    // The records held, plus one when some pupil holds none.
+    uint32_t CompterTenus() const;
+    uint32_t CompterTenusDans(const std::vector<uint32_t>& liste) const;
+};
+
+// The record exists (0 never does); cursor kept.
+bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero);
+// Runs the action with the record current, then puts the cursor back; False when the record does
+// not exist (the action is not run).
+bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action);
+
+// A partial import is running (whether the table was chosen or not).
+bool ImportPartielEnCours(int numeroTable);
+uint32_t NumeroCourant(const TUniteTable& unite);
+
+// Walks an index (0: record order), each record made current, until the action answers True; the
+// records are listed first, so the action may delete the current one. Cursor kept.
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, const std::function<bool()>& action);
+// The same for the callbacks of the family's form.
+using RappelReferentiel = bool (*)(void* donnees);
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel rappel, void* donnees);
+
+// The wait counter of changes of many records: shown for more than one.
+class TAttenteTables {
+public:
+    explicit TAttenteTables(uint32_t nombre);
+    ~TAttenteTables();
+    void Decompter();
+    TAttenteTables(const TAttenteTables&) = delete;
+    TAttenteTables& operator=(const TAttenteTables&) = delete;
+
+private:
+    bool montree_;
+};
+
+} // namespace tvl

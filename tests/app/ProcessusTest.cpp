@@ -1,0 +1,167 @@
+// The shell in real processes: one copy per settings folder (the second raises the first and ends
+// silently; a copy killed outright blocks nothing; separate folders never meet), a handler that
+// throws in a running copy, what escapes the start-up, and the program itself started and ended.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kAttenteMs = 30000;
+
+// One copy of the station, with its settings folder, its output read line by line.
+class Copie {
+public:
+    Copie(const QString& reglages, const QStringList& arguments = {}, const char* programme = TVL_STATION_COQUILLE) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVELIN_CONFIG_DIR", reglages);
+        env.insert("TAVELIN_DATA_DIR", donnees_.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", donnees_.path());
+        p_.setProcessEnvironment(env);
+        p_.start(programme, arguments);
+    }
+    ~Copie() {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(kAttenteMs);
+        }
+    }
+    // Waits for a line of standard output that begins with the text; False when the copy ended or
+    // stayed silent.
+    bool Attendre(const std::string& attendue) {
+        for (;;) {
+            while (p_.canReadLine()) {
+                const std::string ligne = p_.readLine().trimmed().toStdString();
+                lues_ += ligne + "\n";
+                if (ligne.rfind(attendue, 0) == 0) return true;
+            }
+            if (p_.state() == QProcess::NotRunning || !p_.waitForReadyRead(kAttenteMs)) {
+                lues_ += p_.readAll().toStdString();
+                return false;
+            }
+        }
+    }
+    void Dire(const std::string& ordre) {
+        p_.write((ordre + "\n").c_str());
+        p_.waitForBytesWritten(kAttenteMs);
+    }
+    int Fin() {
+        if (p_.state() != QProcess::NotRunning) EXPECT_TRUE(p_.waitForFinished(kAttenteMs));
+        return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
+    }
+    std::string Sortie() { return lues_ + p_.readAllStandardOutput().toStdString(); }
+    std::string Erreurs() { return p_.readAllStandardError().toStdString(); }
+    QProcess& Processus() { return p_; }
+
+private:
+    QTemporaryDir donnees_;
+    QProcess p_;
+    std::string lues_;
+};
+
+TEST(UneSeuleCopie, LaSecondeMetLaPremiereAuPremierPlanEtSeTait) {
+    QTemporaryDir reglages;
+    Copie premiere(reglages.path());
+    ASSERT_TRUE(premiere.Attendre("pret")) << premiere.Sortie() << premiere.Erreurs();
+    Copie seconde(reglages.path());
+    EXPECT_EQ(seconde.Fin(), 0);
+    EXPECT_EQ(seconde.Sortie(), "");
+    EXPECT_EQ(seconde.Erreurs(), "");
+    EXPECT_TRUE(premiere.Attendre("premier plan")) << premiere.Sortie();
+    premiere.Dire("fin");
+    EXPECT_EQ(premiere.Fin(), 0);
+}
+
+TEST(UneSeuleCopie, UneCopieTueeNeBloquePasLaSuivante) {
+    QTemporaryDir reglages;
+    {
+        Copie tuee(reglages.path());
+        ASSERT_TRUE(tuee.Attendre("pret")) << tuee.Erreurs();
+        ::kill(static_cast<pid_t>(tuee.Processus().processId()), SIGKILL);
+        EXPECT_EQ(tuee.Fin(), -1);
+    }
+    Copie suivante(reglages.path());
+    ASSERT_TRUE(suivante.Attendre("pret")) << suivante.Sortie() << suivante.Erreurs();
+    // and it holds the folder in its turn
+    Copie autre(reglages.path());
+    EXPECT_EQ(autre.Fin(), 0);
+    EXPECT_TRUE(suivante.Attendre("premier plan"));
+    suivante.Dire("fin");
+    EXPECT_EQ(suivante.Fin(), 0);
+}
+
+TEST(UneSeuleCopie, DeuxDossiersDeReglagesNeSeVoientPas) {
+    QTemporaryDir a, b;
+    Copie premiere(a.path()), seconde(b.path());
+    ASSERT_TRUE(premiere.Attendre("pret")) << premiere.Erreurs();
+    ASSERT_TRUE(seconde.Attendre("pret")) << seconde.Erreurs();
+    premiere.Dire("fin");
+    seconde.Dire("fin");
+    EXPECT_EQ(premiere.Fin(), 0);
+    EXPECT_EQ(seconde.Fin(), 0);
+    EXPECT_EQ(premiere.Sortie().find("premier plan"), std::string::npos);
+}
+
+// Whatever handler throws, the copy shows a French message and keeps answering.
+TEST(Exceptions, UnGestionnaireQuiLeveNArretePasLaBoucle) {
+    QTemporaryDir reglages;
+    Copie copie(reglages.path());
+    ASSERT_TRUE(copie.Attendre("pret")) << copie.Erreurs();
+    copie.Dire("lever");
+    EXPECT_TRUE(copie.Attendre("message: Une erreur inattendue s'est produite ; l'op")) << copie.Sortie();
+    EXPECT_NE(copie.Sortie().find("panne d'un gestionnaire"), std::string::npos) << copie.Sortie();
+    copie.Dire("ping");
+    EXPECT_TRUE(copie.Attendre("vivant")) << copie.Sortie();
+    copie.Dire("fin");
+    EXPECT_EQ(copie.Fin(), 0);
+}
+
+// What escapes the start-up: to standard error, every module finalised in reverse, a failure status.
+TEST(Exceptions, UneExceptionQuiSEchappeDuDemarrage) {
+    QTemporaryDir reglages;
+    Copie copie(reglages.path(), {"--lever-au-demarrage"});
+    EXPECT_EQ(copie.Fin(), 1);
+    const std::string erreurs = copie.Erreurs();
+    EXPECT_NE(erreurs.find("Erreur fatale, le programme s'arr"), std::string::npos) << erreurs;
+    EXPECT_NE(erreurs.find("panne au d"), std::string::npos) << erreurs;
+    // the last initialised first, the platform last
+    const char* ordre[] = {"EssaiStationB", "EssaiStationA", "Coquille", "RegistreCoquille", "Platform"};
+    size_t position = erreurs.find("Erreur fatale");
+    for (const char* module : ordre) {
+        const size_t p = erreurs.find(std::string("Finalisation du module ") + module + ".\n");
+        ASSERT_NE(p, std::string::npos) << module << "\n" << erreurs;
+        EXPECT_GT(p, position) << module;
+        position = p;
+    }
+    // the copy let go of its folder: the next one starts
+    Copie suivante(reglages.path());
+    EXPECT_TRUE(suivante.Attendre("pret")) << suivante.Erreurs();
+}
+
+// The program itself starts with its language module, keeps one copy per folder, and ends on the
+// signal of the end of the session with a success status.
+TEST(Programme, DemarreEtSArreteALaFinDeSession) {
+    QTemporaryDir reglages;
+    Copie a(reglages.path(), {}, TVL_TAVELIN), b(reglages.path(), {}, TVL_TAVELIN);
+    // whichever took the folder first stays; the other one ends with success and says nothing
+    while (a.Processus().state() != QProcess::NotRunning && b.Processus().state() != QProcess::NotRunning) {
+        a.Processus().waitForFinished(50);
+        b.Processus().waitForFinished(50);
+    }
+    Copie& seconde = a.Processus().state() == QProcess::NotRunning ? a : b;
+    Copie& premiere = &seconde == &a ? b : a;
+    EXPECT_EQ(seconde.Fin(), 0) << seconde.Erreurs();
+    EXPECT_EQ(seconde.Erreurs(), "");
+    ASSERT_EQ(premiere.Processus().state(), QProcess::Running) << premiere.Erreurs();
+    ::kill(static_cast<pid_t>(premiere.Processus().processId()), SIGTERM);
+    EXPECT_EQ(premiere.Fin(), 0) << premiere.Erreurs();
+}
+
+} // namespace

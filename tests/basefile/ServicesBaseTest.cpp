@@ -1,0 +1,146 @@
+// A base with records in the seven tables of levels, groups and services, saved as a single file
+// and read back: every record comes back with every field, its references to other records
+// included.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "controls/VclDialogue.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+
+using namespace tvl;
+
+namespace {
+
+constexpr const char* kTags[] = {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"};
+
+TableVoisine Decalee(const char* tag) {
+    TableVoisine t;
+    t.Tag = tag;
+    t.NumeroParIdent = [](uint32_t ident) { return ident > 1000 ? ident - 1000 : 0; };
+    t.IdentDe = [](uint32_t numero) { return numero ? numero + 1000 : 0; };
+    return t;
+}
+
+// Every record of the seven tables by tag and Ident, as its memory bytes after the file key.
+using Images = std::map<std::string, std::map<uint32_t, std::vector<uint8_t>>>;
+Images Lire() {
+    Images images;
+    for (const char* tag : kTags) {
+        TUniteTable& u = *UniteParTag(tag);
+        u.Parcourir(1, [&] {
+            const uint8_t* r = u.Tampon();
+            images[tag][reinterpret_cast<const uint32_t*>(r)[1]] = std::vector<uint8_t>(r + 4, r + u.Description().TailleMemoire);
+            return false;
+        });
+    }
+    return images;
+}
+
+class ServicesBase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReinitialiserCrochetsTables();
+        ReinitialiserCrochetsServices();
+        ClassesServices.Classes = Decalee(".CLA");
+        ClassesServices.Matieres = Decalee(".MAT");
+        ClassesServices.Professeurs = Decalee(".PRO");
+        ClassesServices.Eleves = Decalee(".ELE");
+        LibererTables();
+        InitialiserEnteteBase();
+        InitialiserChargementBase();
+        InitialiserEcritureBase();
+        MaintenantBase = [] { return 46000.5; };
+        ancien_ = ProcAfficherMessage;
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
+        DefinirTables();
+    }
+    void TearDown() override {
+        ProcAfficherMessage = ancien_;
+        LibererTables();
+        InitialiserEcritureBase();
+        InitialiserChargementBase();
+        InitialiserEnteteBase();
+        ReinitialiserCrochetsServices();
+        ReinitialiserCrochetsTables();
+    }
+    QTemporaryDir dossier_;
+    TProcAfficherMessage ancien_;
+};
+
+TEST_F(ServicesBase, SeptTablesEnregistreesPuisRelues) {
+    CreerNiveauxParDefaut();
+    CreerGroupesParDefaut();
+    ASSERT_TRUE(NiveauxCreer("BTS", true));
+    ASSERT_TRUE(NiveauModifierTexteInformatif(StockageNumeroRecordCourant(UniteNiveaux().Table()), "Post-bac"));
+    const uint32_t bts = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    ASSERT_TRUE(ModifierNotationGroupe(3));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    ASSERT_TRUE(MetaMatieresCreer("LV1", "Anglais", 1));
+    ASSERT_TRUE(MetaMatieresModifierCouleur(0x00336699));
+    ASSERT_TRUE(MetaMatieresCreer("MATHS", "Math\xE9matiques", 0));
+    const uint32_t maths = StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+    ASSERT_TRUE(CreerRelationNiveauMetaMatiere(bts, maths));
+    ASSERT_TRUE(CreerRelationNiveauMetaMatiere(2, maths));
+    ASSERT_TRUE(RelationNiveauMetaMatiereModifierAffichage(false));
+    ClassesServices.Matieres.NumeroCourant = [] { return 7u; };
+    MatiereCreerSousMatieresParDefaut();
+    ASSERT_TRUE(SousMatieresTrouver(7, "Oral"));
+    const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = 7;
+    s.Classe = 4;
+    s.Professeur = 9;
+    s.VolumeHoraire = 8;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t principal = StockageNumeroRecordCourant(UniteServices().Table());
+    ASSERT_TRUE(CreerSousService(principal, oral, 256));
+    s.Classe = 0;
+    s.Groupe = latin;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, false));
+    ASSERT_TRUE(GroupeAjouterEleve(12, latin, 46000, 46100));
+    ASSERT_TRUE(GroupeAjouterEleve(13, latin, 46000, 46300));
+    ASSERT_TRUE(GroupeRetirerEleveEntreDates(13, latin, 46100, 46200));
+
+    const Images avant = Lire();
+    for (const char* tag : kTags) ASSERT_FALSE(avant.at(tag).empty()) << tag;
+    const std::string chemin = dossier_.path().toStdString() + "/Ecole.TVL";
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin));
+    ASSERT_FALSE(EchecChargement);
+    const Images apres = Lire();
+    for (const char* tag : kTags) {
+        SCOPED_TRACE(tag);
+        ASSERT_EQ(apres.at(tag).size(), avant.at(tag).size());
+        for (const auto& [ident, octets] : avant.at(tag)) {
+            ASSERT_TRUE(apres.at(tag).count(ident)) << ident;
+            EXPECT_EQ(apres.at(tag).at(ident), octets) << "record " << ident;
+        }
+    }
+    // The references point at the same records again.
+    ASSERT_TRUE(RelationGroupeEleveTrouver(13, latin, 46250));
+    EXPECT_EQ(RelationGroupeEleveCourante().DateDebut, 46201);
+    EXPECT_EQ(CompteurIdent(UniteServices().Description().EmplacementCompteur), 3u);
+}
+
+} // namespace

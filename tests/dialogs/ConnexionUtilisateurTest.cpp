@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
+#include "tables/BaseUtilisateurs.h"
+
+using namespace tvl;
+
+namespace {
+
+// A users base with the built-ins and "ABC", whose password is "SECRET"; the supervisor's is "CHEF".
+class Connexion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitialiserBaseUtilisateurs();
+        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+        ASSERT_TRUE(CreerUtilisateur("ABC"));
+        abc = UtilisateurCourant().Ident;
+        ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Coder("SECRET", {}), true));
+        ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+        spr = UtilisateurCourant().Ident;
+        ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true));
+        CodeUtilisateurCourant.clear();
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return static_cast<int>(vcl::mrOk);
+        };
+    }
+    void TearDown() override {
+        ProcAfficherMessage = nullptr;
+        CodeUtilisateurCourant.clear();
+        InitialiserBaseUtilisateurs();
+    }
+    static void Taper(QWidget* w, const char* texte) {
+        QTest::keyClicks(w, texte);
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    uint32_t abc = 0, spr = 0;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Connexion, IdentifiantEtMotDePasseTapes) {
+    bool vu = false;
+    test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+        vu = true;
+        EXPECT_TRUE(f->UserName->Enabled());
+        EXPECT_EQ(f->focusWidget(), f->UserName);
+        QTest::keyClicks(f->UserName, "abc"); // typed in small letters: turned into capitals
+        EXPECT_EQ(f->UserName->Text(), "ABC");
+        QTest::keyClick(f->UserName, Qt::Key_Tab);
+        EXPECT_EQ(f->focusWidget(), f->Password);
+        QTest::keyClicks(f->Password, "secret");
+        EXPECT_EQ(f->Password->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(f->Password->displayText().contains("secret", Qt::CaseInsensitive));
+        test::SauverImage(f, "connexion-saisie");
+        QTest::keyClick(f->Password, Qt::Key_Return);
+    });
+    EXPECT_EQ(DemanderConnexionUtilisateur("Connexion", "", "", false), abc);
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(CodeUtilisateurCourant, "ABC");
+    EXPECT_EQ(G_CodeUtilisateurConnecte, "ABC");
+}
+
+// Three wrong attempts, each answered, then none; the password never shows in a message.
+TEST_F(Connexion, TroisEssaisManques) {
+    test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+        QTest::keyClicks(f->UserName, "ABC");
+        Taper(f->Password, "FAUX1");
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->Password->text().isEmpty());
+        Taper(f->Password, "FAUX2");
+        f->UserName->clear();
+        QTest::keyClicks(f->UserName, "XYZ");
+        Taper(f->Password, "SECRET");
+    });
+    EXPECT_EQ(DemanderConnexionUtilisateur("Connexion", "", "", false), 0u);
+    EXPECT_EQ(messages, std::vector<std::string>(3, Traduire("NetUserLoginIncorrect")));
+    for (const std::string& m : messages) EXPECT_EQ(m.find("FAUX"), std::string::npos);
+    EXPECT_TRUE(CodeUtilisateurCourant.empty());
+}
+
+TEST_F(Connexion, AnnulerALaSourisOuParEchap) {
+    for (bool souris : {true, false}) {
+        SCOPED_TRACE(souris ? "souris" : "Echap");
+        test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+            QTest::keyClicks(f->UserName, "ABC");
+            QTest::keyClicks(f->Password, "SECRET");
+            if (souris) QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+            else QTest::keyClick(f->Password, Qt::Key_Escape);
+        });
+        EXPECT_EQ(DemanderConnexionUtilisateur("Connexion", "", "", false), 0u);
+        EXPECT_TRUE(CodeUtilisateurCourant.empty());
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+// The supervisor's login locked: greyed, the cursor in the password, validated with the mouse.
+TEST_F(Connexion, IdentifiantVerrouille) {
+    test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+        EXPECT_FALSE(f->UserName->Enabled());
+        EXPECT_EQ(f->UserName->Text(), "SPR");
+        EXPECT_EQ(f->focusWidget(), f->Password);
+        QTest::keyClicks(f->Password, "CHEF");
+        test::SauverImage(f, "connexion-verrouillee");
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(DemanderConnexionUtilisateur("Administration", "SPR", "", true), spr);
+    EXPECT_EQ(CodeUtilisateurCourant, "SPR");
+    EXPECT_TRUE(SuperviseurEstConnecte());
+}
+
+// At start-up: no window while only the built-ins exist and the supervisor has no password.
+TEST_F(Connexion, AuDemarrage) {
+    QTemporaryDir dossier;
+    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
+    int fenetres = 0;
+    test::Repondeur<TFicheConnexion> r([&](TFicheConnexion* f) {
+        ++fenetres;
+        QTest::keyClick(f->UserName, Qt::Key_Escape);
+    });
+    // no file: the built-ins alone, the supervisor without password
+    EXPECT_TRUE(ConnecterAuDemarrage());
+    EXPECT_EQ(fenetres, 0);
+    EXPECT_EQ(CodeUtilisateurCourant, "SPR");
+    // another user: the window shows (and is cancelled here)
+    ASSERT_TRUE(CreerUtilisateur("ABC"));
+    EnregistrerFichierProfils();
+    FermerFichierProfils();
+    CodeUtilisateurCourant.clear();
+    EXPECT_FALSE(ConnecterAuDemarrage());
+    FermerFichierProfils();
+    EXPECT_EQ(fenetres, 1);
+    EXPECT_TRUE(CodeUtilisateurCourant.empty());
+    // a damaged file: a clear message, no window, nobody in
+    {
+        std::ofstream f(CheminFichierProfils, std::ios::binary | std::ios::trunc);
+        f << std::string("\x01\x00\x05\x00\x00\x00", 6);
+    }
+    EXPECT_FALSE(ConnecterAuDemarrage());
+    FermerFichierProfils();
+    EXPECT_EQ(fenetres, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(Traduire("UtilisateursFichierAbime")), std::string::npos);
+    EXPECT_TRUE(CodeUtilisateurCourant.empty());
+}
+
+} // namespace

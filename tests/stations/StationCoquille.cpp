@@ -1,0 +1,82 @@
+// A copy of the program run by the shell's tests: the real start-up, loop and end, with a module
+// of its own that says on standard output when the loop is ready, when it is asked to come to the
+// front and which messages it shows, and that takes orders on standard input:
+//   "ping" answers "vivant"; "lever" makes a handler throw; "fin" ends the loop.
+// With --lever-au-demarrage, a form created at start-up throws.
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/ApplicationTavelin.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "platform/vcl/Forms.h"
+
+namespace {
+
+bool leverAuDemarrage = false;
+
+void Dire(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+void Ordre(const std::string& ordre) {
+    if (ordre == "ping") Dire("vivant");
+    if (ordre == "fin") tvl::vcl::Application().Terminate();
+    if (ordre == "lever") QTimer::singleShot(0, [] { throw std::runtime_error("panne d'un gestionnaire"); });
+}
+
+void InitialiserStation() {
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        std::string ligne = texte;
+        for (char& c : ligne)
+            if (c == '\n') c = ' ';
+        Dire("message: " + ligne);
+        return int(tvl::vcl::mrOk);
+    };
+    tvl::FenetreCoquille.PasserAuPremierPlan = [] { Dire("premier plan"); };
+    tvl::RegistreCoquille().AjouterCreationDemarrage([] {
+        if (leverAuDemarrage) throw std::runtime_error("panne au d\xE9marrage");
+        QTimer::singleShot(0, [] { Dire("pret"); });
+        auto* entree = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(entree, &QSocketNotifier::activated, entree, [entree] {
+            char tampon[256];
+            const ssize_t n = ::read(STDIN_FILENO, tampon, sizeof tampon);
+            if (n <= 0) {
+                entree->setEnabled(false);
+                return;
+            }
+            std::string lu(tampon, static_cast<size_t>(n));
+            size_t debut = 0;
+            for (size_t fin; (fin = lu.find('\n', debut)) != std::string::npos; debut = fin + 1) Ordre(lu.substr(debut, fin - debut));
+        });
+    });
+}
+
+void FinaliserStation() {}
+
+// Two modules more, to see the end finalise them in reverse order.
+constexpr tvl::Module kModules[] = {
+    {"EssaiStationA", InitialiserStation, FinaliserStation},
+    {"EssaiStationB", nullptr, nullptr},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lever-au-demarrage") == 0) leverAuDemarrage = true;
+        else arguments.push_back(argv[i]);
+    }
+    int n = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    return tvl::LancerTavelin(n, arguments.data(), {kModules});
+}
