@@ -7,12 +7,20 @@
 
 #include "foundation/Codage.h"
 #include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlOrdresEleve.h"
+#include "tables/TvlRegimeEleve.h"
 
 namespace tvl {
 
@@ -678,6 +686,603 @@ double EleveDateSortieParHandle(uint32_t eleve) {
     return StockageAllerAuRecord(Table(), eleve) ? E().DateSortie : 0;
 }
 
+
+// ---------------------------------------------------------------- mutators the orders and conversions use
+
+namespace {
+template <class T>
+bool Changer(uint32_t commande, T Eleve::*champ, const T& valeur) {
+    return Unite->ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E().*champ)) -
+                                                                reinterpret_cast<const uint8_t*>(&E())),
+                                &valeur, sizeof valeur);
+}
+// Rewritten without a journal: a flag of this station only.
+bool RecrireLocalement() {
+    StockageModifierRecord(Table());
+    return StockageStatut == 0;
+}
+} // namespace
+
+bool ModifierRegimeQuotidienEleve(uint8_t repas, int jour) {
+    if (jour < 0 || jour > 6) return false;
+    uint8_t semaine[7];
+    std::memcpy(semaine, E().Repas, 7);
+    semaine[jour] = repas;
+    return Unite->ModifierChamp(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVE, offsetof(Eleve, Repas), semaine, 7);
+}
+
+bool ModifierHistoriqueEleve(bool historique) {
+    Eleve r = E();
+    r.Historique = historique ? 1 : 0;
+    r.Extrait = historique ? 0 : 1;
+    return Unite->Modifier(&r, CM_MODIFIER_HISTORIQUE_ELEVE);
+}
+
+bool ModifierExtractionEleve(bool extrait) {
+    E().Extrait = extrait ? 1 : 0;
+    return RecrireLocalement();
+}
+
+bool ModifierExportTerminaleEleve(bool exporter) {
+    E().ExportTerminale = exporter ? 1 : 0;
+    return RecrireLocalement();
+}
+
+// ---------------------------------------------------------------- orders
+
+namespace {
+bool ExecuterOrdre(TOrdreReseau* ordre) {
+    std::unique_ptr<TOrdreReseau> garde(ordre);
+    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
+    return erreur == nullptr;
+}
+TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, Table()).release(); }
+} // namespace
+
+bool ModifierTitulaireAFPSEleve(bool titulaire) {
+    return ExecuterOrdre(new TOrdreModifierTitulaireAFPSEleve(Numero(), titulaire));
+}
+
+bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return eleve != 0 && StockageAllerAuRecord(Table(), eleve) && ModifierTitulaireAFPSEleve(titulaire);
+}
+
+bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire) {
+    return ExecuterOrdre(new TOrdreModifierTitulaireAFPSTableauEleves(Idents(eleves), titulaire));
+}
+
+bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter) {
+    return ExecuterOrdre(new TOrdreModifierRepasMidiTableauEleves(Idents(eleves), ajouter));
+}
+
+bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter) {
+    return ExecuterOrdre(new TOrdreModifierRepasSoirTableauEleves(Idents(eleves), ajouter));
+}
+
+namespace {
+void ModifierRepasSelonRegime(uint8_t bit, bool (*modifier)(const TTableauIndices&, bool)) {
+    if (!UniteRegimesEleve().Table()) return;
+    const bool ajouter = (RegimeEleveCourant().Genre & bit) != 0;
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    RegimeParcourirEleves(EleveAjouterHandle, &eleves);
+    if (eleves.Nombre > 0)
+        AppelerAvecTableauIndicesEtDonnee([&](TTableauIndices& t, uint32_t v) { modifier(t, v != 0); }, eleves, ajouter);
+    LongSetLiberer(eleves);
+}
+} // namespace
+
+void ModifierRepasMidiSelonRegime() { ModifierRepasSelonRegime(1, ModifierRepasMidiTableauEleves); }
+void ModifierRepasSoirSelonRegime() { ModifierRepasSelonRegime(2, ModifierRepasSoirTableauEleves); }
+
+// ---------------------------------------------------------------- walks
+
+namespace {
+bool Toujours() { return true; }
+
+// Record-number order over the pupils the filter keeps; the other table's current record is read
+// once, before the walk.
+template <class Filtre>
+bool ParcourirSi(const TableVoisine& voisine, Filtre filtre, RappelEleve rappel, void* donnees) {
+    const uint32_t courant = voisine.NumeroCourant ? voisine.NumeroCourant() : 0;
+    if (courant == 0) return false;
+    return ParcourirNumeros(Table(), [&] { return filtre(E(), courant) && rappel(donnees); });
+}
+} // namespace
+
+bool ElevesParcourirExtraits(RappelEleve rappel, void* donnees) {
+    return ParcourirIndex(Table(), kIndexExtrait, false, false, [] { return E().Extrait != 0; }, Toujours,
+                          [&] { return rappel(donnees); });
+}
+
+bool ElevesParcourirActuels(RappelEleve rappel, void* donnees) {
+    E().Historique = 0;
+    E().Nom.Affecter("");
+    return ParcourirIndex(Table(), kIndexHistorique, true, false, Toujours, Toujours, [&] { return rappel(donnees); });
+}
+
+bool MaitreDeStageParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(MaitresStageEleves, [](const Eleve& e, uint32_t m) { return e.MaitreStage == m; }, rappel, donnees);
+}
+bool ResponsablesParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(ResponsablesEleves, [](const Eleve& e, uint32_t r) { return e.Responsables == r; }, rappel, donnees);
+}
+bool LieuParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(LieuxEleves, [](const Eleve& e, uint32_t l) { return e.LieuNaissance == l; }, rappel, donnees);
+}
+bool PaysParcourirElevesAdresse(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Pays == p; }, rappel, donnees);
+}
+bool PaysParcourirElevesNationalite(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Nationalite == p; }, rappel, donnees);
+}
+bool EtablissementParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(EtablissementsEleves, [](const Eleve& e, uint32_t t) {
+        return e.DernierEtablissement == t || e.AnneePrecedente.Etablissement == t || e.AnneeCourante.Etablissement == t;
+    }, rappel, donnees);
+}
+bool MefParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(MefEleves, [](const Eleve& e, uint32_t m) { return e.AnneePrecedente.Mef == m || e.AnneeCourante.Mef == m; },
+                       rappel, donnees);
+}
+bool RegimeParcourirEleves(RappelEleve rappel, void* donnees) {
+    return ParcourirSi(RegimesEleves, [](const Eleve& e, uint32_t r) { return e.AnneePrecedente.Regime == r || e.AnneeCourante.Regime == r; },
+                       rappel, donnees);
+}
+
+namespace {
+// The fields that hold a label of a kind: 1, the two labels; 2, either year's regime; 3, the status.
+std::vector<uint32_t*> ChampsDuGenre(Eleve& e, uint8_t genre) {
+    switch (genre) {
+    case 1: return {&e.Libelles[0], &e.Libelles[1]};
+    case 2: return {&e.AnneePrecedente.Regime, &e.AnneeCourante.Regime};
+    case 3: return {&e.Statut};
+    default: return {};
+    }
+}
+bool UtiliseEnumeration(Eleve& e, uint32_t numero, uint8_t genre) {
+    for (uint32_t* champ : ChampsDuGenre(e, genre))
+        if (*champ == numero) return true;
+    return false;
+}
+} // namespace
+
+bool EnumerationParcourirEleves(RappelEleve rappel, void* donnees) {
+    TUniteTable& u = UniteEnumerations();
+    if (!u.Table()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(u.Table());
+    const uint8_t genre = EnumerationCourante().Genre;
+    if (numero == 0) return false;
+    return ParcourirNumeros(Table(), [&] { return UtiliseEnumeration(E(), numero, genre) && rappel(donnees); });
+}
+
+bool EleveAjouterHandle(void* ensemble) {
+    LongSetAjouter(Numero(), *static_cast<LongSet*>(ensemble));
+    return false;
+}
+bool EleveAjouterPosition(void* ensemble) {
+    LongSetAjouter(StockagePositionCourante(Table(), kIndexIdentite), *static_cast<LongSet*>(ensemble));
+    return false;
+}
+bool EleveAjouterIdent(void* ensemble) {
+    LongSetAjouter(E().Ident, *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
+// ---------------------------------------------------------------- array predicates
+
+namespace {
+// Every pupil of the array that exists is read; an empty array answers True.
+template <class Test>
+bool Tous(const TTableauIndices& eleves, Test test) {
+    if (!Table()) return true;
+    TPositionSauvee position(Table());
+    for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
+        if (StockageAllerAuRecord(Table(), eleves[i]) && !test(E())) return false;
+    return true;
+}
+template <class Lire>
+bool Memes(const TTableauIndices& eleves, Lire lire) {
+    bool premier = true;
+    decltype(lire(E())) valeur{};
+    return Tous(eleves, [&](const Eleve& e) {
+        if (std::exchange(premier, false)) {
+            valeur = lire(e);
+            return true;
+        }
+        return lire(e) == valeur;
+    });
+}
+} // namespace
+
+bool TableauElevesTousAvecEntreprise(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.Entreprise != 0; }); }
+bool TableauElevesTousSansEntreprise(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.Entreprise == 0; }); }
+bool TableauElevesTousAvecMaitre(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.MaitreStage != 0; }); }
+bool TableauElevesTousSansMaitre(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.MaitreStage == 0; }); }
+bool TableauElevesMemeEntreprise(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Entreprise; }); }
+bool TableauElevesMemeMaitre(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.MaitreStage; }); }
+bool TableauElevesMemeRegime(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.AnneeCourante.Regime; }); }
+bool TableauElevesMemeMEF(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.AnneeCourante.Mef; }); }
+bool TableauElevesMemeDernierEtablissement(const TTableauIndices& t) {
+    return Memes(t, [](const Eleve& e) { return e.DernierEtablissement; });
+}
+bool TableauElevesMemeNiveauB2I(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.NiveauB2I; }); }
+bool TableauElevesMemeNiveauASSR(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.NiveauASSR; }); }
+bool TableauElevesMemeStatut(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Statut; }); }
+bool TableauElevesMemeSexe(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Sexe; }); }
+bool TableauElevesMemeRedoublant(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.AnneeCourante.Redoublant; }); }
+bool TableauElevesMemeAFPS(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Secourisme; }); }
+bool TableauElevesMemeNationalite(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Nationalite; }); }
+bool TableauElevesMemeLieuNaissance(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.LieuNaissance; }); }
+bool TableauElevesMemeDateEntree(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.DateEntree; }); }
+bool TableauElevesMemeDateSortie(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.DateSortie; }); }
+
+uint32_t TableauElevesCompterEntreprises(const TTableauIndices& t) {
+    std::vector<uint32_t> entreprises;
+    Tous(t, [&](const Eleve& e) {
+        if (e.Entreprise && std::find(entreprises.begin(), entreprises.end(), e.Entreprise) == entreprises.end())
+            entreprises.push_back(e.Entreprise);
+        return true;
+    });
+    return static_cast<uint32_t>(entreprises.size());
+}
+
+// ---------------------------------------------------------------- texts
+
+namespace {
+// The texts are in the base's single-byte Western character set.
+char Majuscule(char c) {
+    const auto o = static_cast<unsigned char>(c);
+    if ((o >= 'a' && o <= 'z') || (o >= 0xE0 && o <= 0xFE && o != 0xF7)) return static_cast<char>(o - 0x20);
+    return c;
+}
+char Minuscule(char c) {
+    const auto o = static_cast<unsigned char>(c);
+    if ((o >= 'A' && o <= 'Z') || (o >= 0xC0 && o <= 0xDE && o != 0xD7)) return static_cast<char>(o + 0x20);
+    return c;
+}
+std::string Rogner(const std::string& s) {
+    const auto debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+} // namespace
+
+void NormaliserPrenom(const std::string& prenom, std::string& resultat) {
+    resultat.clear();
+    for (size_t i = 0; i < prenom.size(); ++i) {
+        // A blank from the fourth character on ends the first name.
+        if (prenom[i] == ' ' && i >= 3) break;
+        const bool garder = i == 0 || prenom[i - 1] == '-';
+        resultat += garder ? prenom[i] : Minuscule(prenom[i]);
+    }
+}
+
+void LirePrenomNormaliseEleveCourant(std::string& texte) { NormaliserPrenom(E().Prenom.Texte(), texte); }
+
+void FormaterNomEleveCourant(int format, std::string& texte) {
+    const std::string nom = E().Nom.Texte(), prenom = E().Prenom.Texte();
+    std::string normalise;
+    LirePrenomNormaliseEleveCourant(normalise);
+    switch (format) {
+    case 0: texte = nom; break;
+    case 1: texte = prenom; break;
+    case 2: texte = prenom.empty() ? nom : nom + " " + normalise; break;
+    case 3: texte = prenom.empty() ? nom : normalise + " " + nom; break;
+    case 4: texte = prenom.empty() ? nom : nom + " " + Majuscule(prenom[0]) + "."; break;
+    case 5:
+        texte.clear();
+        if (!nom.empty()) texte += Majuscule(nom[0]);
+        if (!prenom.empty()) texte += Majuscule(prenom[0]);
+        if (texte.size() == 1) texte += ".";
+        break;
+    case 6: texte = prenom.empty() ? nom : nom + "." + prenom; break;
+    case 7: texte = prenom.empty() ? nom : nom + "_" + prenom; break;
+    case 8: {
+        const std::string p = Rogner(prenom);
+        texte = p.substr(0, p.find(' '));
+        break;
+    }
+    case 9: texte = E().Prenom2.Texte(); break;
+    case 10:
+        texte = prenom;
+        for (const std::string& autre : {E().Prenom2.Texte(), E().Prenom3.Texte()})
+            if (!autre.empty()) texte += " " + autre;
+        break;
+    default: texte.clear();
+    }
+}
+
+void FormaterNomEleve(uint32_t eleve, int format, std::string& texte) {
+    texte.clear();
+    if (!Table() || eleve == 0) return;
+    TPositionSauvee position(Table());
+    if (StockageAllerAuRecord(Table(), eleve)) FormaterNomEleveCourant(format, texte);
+}
+
+void LireNomPrenomEleveCourant(std::string& texte) { FormaterNomEleveCourant(2, texte); }
+void LireNomPrenomEleve(uint32_t eleve, std::string& texte) { FormaterNomEleve(eleve, 2, texte); }
+
+void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte) {
+    texte.clear();
+    if (!Table()) return;
+    TPositionSauvee garde(Table());
+    if (StockageAllerALaPosition(Table(), kIndexIdentite, position)) LireNomPrenomEleveCourant(texte);
+}
+
+void LireLoginEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E().LoginInternet.Texte()); }
+void LireMotDePasseEleveCourant(std::string& texte) { texte = TMotDePasse::Codage.Decoder(E().MotDePasse.Texte()); }
+void LireMotDePasseEleveCourantParLogin(std::string& texte) { texte = TLogin::Codage.Decoder(E().MotDePasse.Texte()); }
+void LireLoginENTEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E().LoginENT.Texte()); }
+
+void LireLieuNaissanceEleveCourant(std::string& texte) {
+    texte.clear();
+    if (!UniteLieux().Table()) return;
+    SurEnregistrement(UniteLieux(), E().LieuNaissance, [&] { FormaterLieu(texte); });
+}
+
+void LireRegimeEleveCourant(bool internesSeulement, bool parentheses, std::string& texte) {
+    texte.clear();
+    if (!UniteRegimesEleve().Table()) return;
+    SurEnregistrement(UniteRegimesEleve(), E().AnneeCourante.Regime, [&] { LireLibelleRegimeEleve(internesSeulement, texte); });
+    if (parentheses && !texte.empty()) texte = "(" + texte + ")";
+}
+
+void LireDateSortieEleveCourant(std::string& texte) { texte = E().DateSortie > 0 ? DateEnTexteCourt(E().DateSortie) : std::string(); }
+
+void TexteNiveauASSR(uint8_t niveau, std::string& texte) {
+    switch (niveau) {
+    case 1: texte = TraduireCleTable("EcnEleveNiveauASSR") + " 1"; break;
+    case 2: texte = TraduireCleTable("EcnEleveNiveauASSR") + " 2"; break;
+    case 3: texte = TraduireCleTable("EcnEleveNiveauxASSR") + " 1 et 2"; break;
+    default: texte = TraduireCleTable("EcnEleveNiveauASSRAucune");
+    }
+}
+
+void TexteNiveauB2I(uint8_t niveau, std::string& texte) {
+    static const char* const kCles[] = {"EcnEleveNiveauB2IAucun", "EcnEleveB2IEcole", "EcnEleveB2ICollege", "EcnEleveB2ILyceeCFA"};
+    texte = TraduireCleTable(kCles[niveau <= 3 ? niveau : 0]);
+}
+
+void LireNiveauASSREleveCourant(std::string& texte) { TexteNiveauASSR(E().NiveauASSR, texte); }
+void LireNiveauB2IEleveCourant(std::string& texte) { TexteNiveauB2I(E().NiveauB2I, texte); }
+void LireAFPSEleveCourant(std::string& texte) { texte = TraduireCleTable(EleveEstTitulaireAFPS() ? "TvlEleveAFPSOui" : "TvlEleveAFPSNon"); }
+
+void LireIdentifiantsEleveCourant(std::string& texte) {
+    std::string nom, login, motDePasse;
+    LireNomPrenomEleveCourant(nom);
+    LireLoginEleveCourant(login);
+    LireMotDePasseEleveCourant(motDePasse);
+    texte = nom + "\r\n Identifiant : " + login + "\r\n Mot de passe : " + motDePasse;
+}
+
+// ---------------------------------------------------------------- extraction
+
+void ElevesExtraireTout(bool valeur) {
+    if (!Table()) return;
+    // From the first pupil whose flag differs: the flags sort descending in index 5.
+    const uint8_t different = valeur ? 0 : 1;
+    E().Extrait = different;
+    E().Nom.Affecter("");
+    E().Prenom.Affecter("");
+    ParcourirIndex(Table(), kIndexExtrait, true, false, [&] { return E().Extrait == different; }, Toujours, [&] {
+        ModifierExtractionEleve(valeur && !EleveEstHistorique());
+        return false;
+    });
+    MarquerBaseModifiee();
+}
+
+void ElevesExtraireTousLesEleves() { ElevesExtraireTout(true); }
+void ElevesViderExtraction() { ElevesExtraireTout(false); }
+
+void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur) {
+    if (!Table()) return;
+    TPositionSauvee position(Table());
+    for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
+        if (StockageAllerAuRecord(Table(), eleves[i])) ModifierExtractionEleve(valeur && !EleveEstHistorique());
+    MarquerBaseModifiee();
+}
+
+void ElevesExtraireTableau(const TTableauIndices& eleves) {
+    ElevesViderExtraction();
+    ElevesExtraireListe(eleves, true);
+}
+
+void ElevesRetirerDeLExtraction(const TTableauIndices& eleves) { ElevesExtraireListe(eleves, false); }
+
+void ElevesSortirDeLHistorique(const TTableauIndices& eleves) {
+    if (!Table()) return;
+    TPositionSauvee position(Table());
+    for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
+        if (StockageAllerAuRecord(Table(), eleves[i])) ModifierHistoriqueEleve(false);
+}
+
+
+// ---------------------------------------------------------------- conversions of older bases
+
+ConversionsPourEleves ConversionsEleves;
+
+bool ModifierRegimeHebdomadaireEleve(uint8_t repas) {
+    uint8_t semaine[7];
+    for (int jour = 0; jour < 7; ++jour)
+        semaine[jour] = !ConversionsEleves.JourOuvre || ConversionsEleves.JourOuvre(jour) ? repas : 0;
+    return Unite->ModifierChamp(CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE, offsetof(Eleve, Repas), semaine, 7);
+}
+
+bool ModifierStatutEleve(uint32_t statut) { return Changer(CM_MODIFIER_STATUT_ELEVE, &Eleve::Statut, statut); }
+
+namespace {
+// Every pupil in record-number order; the action may rewrite it.
+template <class Action>
+void PourChaqueEleve(Action action) {
+    ParcourirNumeros(Table(), [&] {
+        action();
+        return false;
+    });
+}
+
+// The text up to the first blank, up to the next one, and the rest; a blank as first character
+// does not split.
+void DecouperPrenoms(const std::string& prenom, std::string parties[3]) {
+    size_t debut = 0;
+    for (int i = 0; i < 2; ++i) {
+        size_t blanc = prenom.find(' ', i == 0 ? 1 : debut);
+        if (blanc == std::string::npos) {
+            parties[i] = prenom.substr(std::min(debut, prenom.size()));
+            debut = prenom.size();
+            continue;
+        }
+        parties[i] = prenom.substr(debut, blanc - debut);
+        debut = blanc + 1;
+    }
+    parties[2] = debut < prenom.size() ? prenom.substr(debut) : std::string();
+}
+
+void EleveSeparerPrenoms() {
+    const Eleve courant = E();
+    std::string parties[3];
+    DecouperPrenoms(courant.Prenom.Texte(), parties);
+    if (Rogner(parties[0]) == Rogner(courant.Prenom.Texte())) return;
+    bool existe = false;
+    {
+        TPositionSauvee position(Table());
+        E().Prenom.Affecter(parties[0]);
+        existe = Unite->Chercher(kIndexIdentite);
+    }
+    if (existe) return;
+    ShortString<25> texte;
+    texte.Affecter(parties[0]);
+    Changer(CM_MODIFIER_PRENOM_ELEVE, &Eleve::Prenom, texte);
+    texte.Affecter(parties[1]);
+    Changer(CM_MODIFIER_PRENOM2_ELEVE, &Eleve::Prenom2, texte);
+    texte.Affecter(parties[2]);
+    Changer(CM_MODIFIER_PRENOM3_ELEVE, &Eleve::Prenom3, texte);
+}
+
+void EleveVerifierStatut() {
+    if (E().Statut == 0) return;
+    TUniteTable& u = UniteEnumerations();
+    bool valide = false;
+    if (u.Table()) SurEnregistrement(u, E().Statut, [&] { valide = EnumerationCourante().Genre == kGenreStatut; });
+    if (!valide) ModifierStatutEleve(0);
+}
+
+void EleveAppliquerRegimeHebdomadaire() {
+    const uint32_t regime = E().AnneeCourante.Regime;
+    if (regime == 0 || !UniteRegimesEleve().Table()) return;
+    SurEnregistrement(UniteRegimesEleve(), regime, [] { ModifierRegimeHebdomadaireEleve(RegimeEleveCourant().Genre); });
+}
+} // namespace
+
+void ElevesSeparerPrenoms() {
+    TCrochetTable crochet;
+    PourChaqueEleve(EleveSeparerPrenoms);
+}
+
+int ElevesConvertirApresLecture() {
+    if (!Table() || ImportPartielEnCours(kNumeroTable)) return 0;
+    if (ConversionsEleves.VerifierALOuverture && ConversionsEleves.VerifierALOuverture() && !ModeTransfert)
+        PourChaqueEleve(EleveVerifierStatut);
+    if (EstVersionFichierAnterieure(9, 0, 0, 0)) ElevesSeparerPrenoms();
+    return 0;
+}
+
+int ElevesConvertirApresChargement() {
+    if (!Table()) return 0;
+    if (EstVersionFichierAnterieure(9, 0, 0, 0)) {
+        {
+            TCrochetTable crochet;
+            PourChaqueEleve(EleveAppliquerRegimeHebdomadaire);
+        }
+        ElevesSeparerPrenoms();
+    }
+    if ((EstVersionFichierAnterieure(9, 0, 1, 0) || ConversionEnCours) && ConversionsEleves.ActualiserDonneesBrevet)
+        PourChaqueEleve([] { ConversionsEleves.ActualiserDonneesBrevet(Numero()); });
+    if (EstVersionFichierAnterieure(9, 0, 0, 16)) PourChaqueEleve([] { ModifierExportTerminaleEleve(false); });
+    return 0;
+}
+
+// ---------------------------------------------------------------- what other units ask of the pupils
+
+namespace {
+// A reference to another table held by one or more fields of a pupil: whether some pupil holds the
+// record, and clearing it from every pupil, each rewritten whole.
+ReferencesVersTable References(std::vector<uint32_t* (*)(Eleve&)> champs) {
+    ReferencesVersTable r;
+    r.Tenu = [champs](uint32_t numero) {
+        if (!Table()) return false;
+        return ParcourirNumeros(Table(), [&] {
+            for (auto champ : champs)
+                if (*champ(E()) == numero) return true;
+            return false;
+        });
+    };
+    r.Retirer = [champs](uint32_t numero) {
+        if (!Table() || numero == 0) return;
+        TCrochetTable crochet;
+        PourChaqueEleve([&] {
+            Eleve image = E();
+            bool change = false;
+            for (auto champ : champs)
+                if (*champ(image) == numero) *champ(image) = 0, change = true;
+            if (change) Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+        });
+    };
+    return r;
+}
+
+void InstallerCrochets() {
+    ElevesLieux.Naissance = References({[](Eleve& e) { return &e.LieuNaissance; }});
+    ElevesEtablissements.Eleves = References({[](Eleve& e) { return &e.DernierEtablissement; },
+                                              [](Eleve& e) { return &e.AnneePrecedente.Etablissement; },
+                                              [](Eleve& e) { return &e.AnneeCourante.Etablissement; }});
+    ElevesEtablissements.DernierEleves = References({[](Eleve& e) { return &e.DernierEtablissement; }});
+    ElevesRegimes.Eleves = References({[](Eleve& e) { return &e.AnneePrecedente.Regime; },
+                                       [](Eleve& e) { return &e.AnneeCourante.Regime; }});
+    ElevesRegimes.Courant = References({[](Eleve& e) { return &e.AnneeCourante.Regime; }});
+
+    ElevesEnumerations.EstUtilisee = [](uint32_t numero, uint8_t genre) {
+        // Kind 0 belongs to the guardians: held while their table keeps records it cannot tell.
+        if (genre == 0) return SubstitutNonVide(".REP");
+        return Table() && ParcourirNumeros(Table(), [&] { return UtiliseEnumeration(E(), numero, genre); });
+    };
+    ElevesEnumerations.Retirer = [](uint32_t numero, uint8_t genre) {
+        if (!Table() || numero == 0 || genre == 0) return;
+        TCrochetTable crochet;
+        PourChaqueEleve([&] {
+            if (!UtiliseEnumeration(E(), numero, genre)) return;
+            Eleve image = E();
+            for (uint32_t* champ : ChampsDuGenre(image, genre))
+                if (*champ == numero) *champ = 0;
+            Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+        });
+    };
+    ElevesEnumerations.StatutTenu = [](uint32_t numero) {
+        return Table() && ParcourirNumeros(Table(), [&] { return E().Statut == numero; });
+    };
+    ElevesEnumerations.RemplacerParRegime = [](uint32_t numero, uint32_t regime) {
+        if (!Table() || numero == 0) return;
+        TCrochetTable crochet;
+        PourChaqueEleve([&] {
+            Eleve image = E();
+            bool change = false;
+            for (uint32_t* champ : {&image.AnneePrecedente.Regime, &image.AnneeCourante.Regime})
+                if (*champ == numero) *champ = regime, change = true;
+            if (change) Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+        });
+    };
+    ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
+        if (!Table() || ident == 0) return false;
+        TPositionSauvee position(Table());
+        if (!Unite->TrouverParIdent(ident)) return false;
+        action();
+        return true;
+    };
+}
+} // namespace
+
 // ---------------------------------------------------------------- unit
 
 namespace {
@@ -713,6 +1318,9 @@ void InitialiserEleves() {
     Unite = std::make_unique<TUniteTable>(DescriptionEleves());
     Unite->Initialiser();
     InscrireUniteTable(".ELE", *Unite);
+    InitialiserOrdresEleve();
+    ConversionsEleves = {};
+    InstallerCrochets();
     LieuxEleves = VoisineParTag(".LIE");
     PaysEleves = VoisineParTag(".PAY");
     MefEleves = VoisineParTag(".MEF");

@@ -15,6 +15,8 @@
 
 namespace tvl {
 
+class TTableauIndices;
+
 struct SituationEleve {
     uint32_t Mef;
     uint32_t Etablissement;
@@ -162,6 +164,119 @@ bool EleveEstTitulaireAFPS();
 bool EleveMotDePasseMasque();
 uint8_t EleveLireDrapeauExamen();
 double EleveDateSortieParHandle(uint32_t eleve);
+
+// The change of one day's meals (0 Monday to 6 Sunday), journalled.
+constexpr uint32_t CM_MODIFIER_REGIME_QUOTIDIEN_ELEVE = 0x802A0232;
+constexpr uint32_t CM_MODIFIER_HISTORIQUE_ELEVE = 0x802A0214;
+constexpr uint32_t CM_MODIFIER_STATUT_ELEVE = 0x802A0209;
+constexpr uint32_t CM_MODIFIER_PRENOM_ELEVE = 0x802A0202;
+constexpr uint32_t CM_MODIFIER_PRENOM2_ELEVE = 0x802A024C;
+constexpr uint32_t CM_MODIFIER_PRENOM3_ELEVE = 0x802A024D;
+constexpr uint32_t CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE = 0x802A0234;
+bool ModifierRegimeQuotidienEleve(uint8_t repas, int jour);
+// Historical := flag and extracted := not flag.
+bool ModifierHistoriqueEleve(bool historique);
+// Not journalled: the extraction belongs to this station.
+bool ModifierExtractionEleve(bool extrait);
+bool ModifierExportTerminaleEleve(bool exporter);
+
+// The orders: each answers whether the order was carried out without error.
+bool ModifierTitulaireAFPSEleve(bool titulaire);
+bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire);
+bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire);
+bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter);
+bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter);
+// The meal of the current regime given to (or taken from) every pupil of that regime.
+void ModifierRepasMidiSelonRegime();
+void ModifierRepasSoirSelonRegime();
+
+// Walks of the family's form: the first True answer of the action stops them; the cursor is kept.
+using RappelEleve = bool (*)(void* donnees);
+bool ElevesParcourirExtraits(RappelEleve rappel, void* donnees);
+bool ElevesParcourirActuels(RappelEleve rappel, void* donnees);
+// The pupils that refer to the current record of the other table.
+bool MaitreDeStageParcourirEleves(RappelEleve rappel, void* donnees);
+bool ResponsablesParcourirEleves(RappelEleve rappel, void* donnees);
+bool LieuParcourirEleves(RappelEleve rappel, void* donnees);
+bool PaysParcourirElevesAdresse(RappelEleve rappel, void* donnees);
+bool PaysParcourirElevesNationalite(RappelEleve rappel, void* donnees);
+bool EtablissementParcourirEleves(RappelEleve rappel, void* donnees);
+bool MefParcourirEleves(RappelEleve rappel, void* donnees);
+bool RegimeParcourirEleves(RappelEleve rappel, void* donnees);
+bool EnumerationParcourirEleves(RappelEleve rappel, void* donnees);
+// Actions for the walks: the data is a LongSet.
+bool EleveAjouterHandle(void* ensemble);
+bool EleveAjouterPosition(void* ensemble);
+bool EleveAjouterIdent(void* ensemble);
+
+// Predicates over an array of pupil record numbers (an empty array gives True).
+bool TableauElevesTousAvecEntreprise(const TTableauIndices& eleves);
+bool TableauElevesTousSansEntreprise(const TTableauIndices& eleves);
+bool TableauElevesTousAvecMaitre(const TTableauIndices& eleves);
+bool TableauElevesTousSansMaitre(const TTableauIndices& eleves);
+bool TableauElevesMemeEntreprise(const TTableauIndices& eleves);
+bool TableauElevesMemeMaitre(const TTableauIndices& eleves);
+bool TableauElevesMemeRegime(const TTableauIndices& eleves);
+bool TableauElevesMemeMEF(const TTableauIndices& eleves);
+bool TableauElevesMemeDernierEtablissement(const TTableauIndices& eleves);
+bool TableauElevesMemeNiveauB2I(const TTableauIndices& eleves);
+bool TableauElevesMemeNiveauASSR(const TTableauIndices& eleves);
+bool TableauElevesMemeStatut(const TTableauIndices& eleves);
+bool TableauElevesMemeSexe(const TTableauIndices& eleves);
+bool TableauElevesMemeRedoublant(const TTableauIndices& eleves);
+bool TableauElevesMemeAFPS(const TTableauIndices& eleves);
+bool TableauElevesMemeNationalite(const TTableauIndices& eleves);
+bool TableauElevesMemeLieuNaissance(const TTableauIndices& eleves);
+bool TableauElevesMemeDateEntree(const TTableauIndices& eleves);
+bool TableauElevesMemeDateSortie(const TTableauIndices& eleves);
+uint32_t TableauElevesCompterEntreprises(const TTableauIndices& eleves);
+
+// Texts of the current pupil.
+void FormaterNomEleveCourant(int format, std::string& texte);
+void FormaterNomEleve(uint32_t eleve, int format, std::string& texte);
+void NormaliserPrenom(const std::string& prenom, std::string& resultat);
+void LirePrenomNormaliseEleveCourant(std::string& texte);
+void LireNomPrenomEleveCourant(std::string& texte);
+void LireNomPrenomEleve(uint32_t eleve, std::string& texte);
+void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte);
+void LireLoginEleveCourant(std::string& texte);
+void LireMotDePasseEleveCourant(std::string& texte);
+void LireMotDePasseEleveCourantParLogin(std::string& texte);
+void LireLoginENTEleveCourant(std::string& texte);
+void LireLieuNaissanceEleveCourant(std::string& texte);
+void LireRegimeEleveCourant(bool internesSeulement, bool parentheses, std::string& texte);
+void LireDateSortieEleveCourant(std::string& texte);
+void TexteNiveauASSR(uint8_t niveau, std::string& texte);
+void TexteNiveauB2I(uint8_t niveau, std::string& texte);
+void LireNiveauASSREleveCourant(std::string& texte);
+void LireNiveauB2IEleveCourant(std::string& texte);
+void LireAFPSEleveCourant(std::string& texte);
+void LireIdentifiantsEleveCourant(std::string& texte);
+
+// The extraction: the run-time subset of pupils the lists show (historical pupils never join it).
+void ElevesExtraireTout(bool valeur);
+void ElevesExtraireTousLesEleves();
+void ElevesViderExtraction();
+void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur);
+void ElevesExtraireTableau(const TTableauIndices& eleves);
+void ElevesRetirerDeLExtraction(const TTableauIndices& eleves);
+void ElevesSortirDeLHistorique(const TTableauIndices& eleves);
+
+// The conversions of a base of an older version: right after its file was read, and in the check
+// pass once it is open. Each answers 0.
+int ElevesConvertirApresLecture();
+int ElevesConvertirApresChargement();
+void ElevesSeparerPrenoms();
+// What the conversions ask of the layers above. Unset: the statuses are not checked, every weekday
+// is a working day, and no brevet record is made.
+struct ConversionsPourEleves {
+    std::function<bool()> VerifierALOuverture;              // the base-file layer's check-on-open flag
+    std::function<bool(int jour)> JourOuvre;                // 0 Monday to 6 Sunday, from the base parameters
+    std::function<void(uint32_t eleve)> ActualiserDonneesBrevet; // the exams unit, for a pupil of a brevet class
+};
+bool ModifierRegimeHebdomadaireEleve(uint8_t repas);
+bool ModifierStatutEleve(uint32_t statut);
+extern ConversionsPourEleves ConversionsEleves;
 
 void InitialiserEleves();
 void FinaliserEleves();

@@ -23,6 +23,7 @@ class Eleves : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
+        for (TableVoisine* t : Voisines()) gardees.push_back(*t);
         UniteEleves().DefinirTable();
         UniteEnumerations().DefinirTable();
         lieux.Installer(LieuxEleves, ".LIE");
@@ -45,10 +46,7 @@ protected:
         libelle = StockageNumeroRecordCourant(UniteEnumerations().Table());
     }
     void TearDown() override {
-        for (auto [t, tag] : {std::pair{&LieuxEleves, ".LIE"}, {&PaysEleves, ".PAY"}, {&MefEleves, ".MEF"},
-                              {&EtablissementsEleves, ".ETA"}, {&RegimesEleves, ".RGM"}, {&ResponsablesEleves, ".REP"},
-                              {&ExamensEleves, ".EXA"}, {&EntreprisesEleves, ".ETR"}, {&MaitresStageEleves, ".MDS"}})
-            *t = VoisineAbsente(tag);
+        for (size_t i = 0; i < gardees.size(); ++i) *Voisines()[i] = gardees[i];
         FichierBaseEleves = {};
         ChargementEleves = {};
         ModeTransfert = false;
@@ -171,7 +169,13 @@ protected:
         EXPECT_EQ(0, std::memcmp(&a.Ident, &b.Ident, sizeof(Eleve) - 4));
     }
 
+    static std::vector<TableVoisine*> Voisines() {
+        return {&LieuxEleves, &PaysEleves, &MefEleves, &EtablissementsEleves, &RegimesEleves, &ResponsablesEleves,
+                &ExamensEleves, &EntreprisesEleves, &MaitresStageEleves};
+    }
+
     essai::TableMemoire lieux, pays, mefs, etabs, regimes, resps, examens, entreprises, maitres;
+    std::vector<TableVoisine> gardees;
     uint32_t statut = 0, libelle = 0;
 };
 
