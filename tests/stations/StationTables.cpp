@@ -9,6 +9,8 @@
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/OrdresReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
@@ -20,6 +22,8 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "objectdb/TableauIndices.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
@@ -93,6 +97,11 @@ int main() {
     // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
     // base with other users).
     tvl::EstSuperviseurConnecte = [] { return true; };
+    // Orders are carried out on the station that makes them, as with the open base's interlocutor.
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
@@ -245,6 +254,40 @@ int main() {
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "sms") {
             reponse = Liste(tvl::UniteSMSTypes(), offsetof(tvl::SMSType, Libelle));
+        } else if (cmd == "eleve") {
+            std::string nom, prenom;
+            in >> nom >> prenom;
+            tvl::Eleve r;
+            tvl::ElevesInitialiserEnregistrement(r);
+            r.Nom.Affecter(nom);
+            r.Prenom.Affecter(prenom);
+            reponse = tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE) ? "ok" : "ko";
+        } else if (cmd == "afps" || cmd == "repasmidi" || cmd == "repassoir") {
+            // "<order> name value": the order for the pupil of that name.
+            std::string nom;
+            int valeur = 0;
+            in >> nom >> valeur;
+            bool ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+            if (ok && cmd == "afps") {
+                ok = tvl::ModifierTitulaireAFPSEleve(valeur != 0);
+            } else if (ok) {
+                tvl::TTableauIndices eleves;
+                eleves.AjouterEnFin(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
+                ok = cmd == "repasmidi" ? tvl::ModifierRepasMidiTableauEleves(eleves, valeur != 0)
+                                        : tvl::ModifierRepasSoirTableauEleves(eleves, valeur != 0);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "eleves") {
+            // "n name:first-aid:meals of the seven days ..."
+            std::ostringstream s;
+            s << tvl::ElevesCompter();
+            tvl::UniteEleves().Parcourir(2, [&] {
+                const tvl::Eleve& e = tvl::EleveCourant();
+                s << ' ' << e.Nom.Texte() << ':' << int(e.Secourisme) << ':';
+                for (uint8_t repas : e.Repas) s << int(repas);
+                return false;
+            });
+            reponse = s.str();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";
