@@ -866,6 +866,10 @@ bool EleveAjouterPosition(void* ensemble) {
     LongSetAjouter(StockagePositionCourante(Table(), kIndexIdentite), *static_cast<LongSet*>(ensemble));
     return false;
 }
+bool EleveAjouterPositionTableau(void* tableau) {
+    static_cast<TTableauIndices*>(tableau)->AjouterEnFin(StockagePositionCourante(Table(), kIndexIdentite));
+    return false;
+}
 bool EleveAjouterIdent(void* ensemble) {
     LongSetAjouter(E().Ident, *static_cast<LongSet*>(ensemble));
     return false;
@@ -1056,6 +1060,48 @@ void LireIdentifiantsEleveCourant(std::string& texte) {
     LireLoginEleveCourant(login);
     LireMotDePasseEleveCourant(motDePasse);
     texte = nom + "\r\n Identifiant : " + login + "\r\n Mot de passe : " + motDePasse;
+}
+
+uint32_t ResponsablesCompterEleves() { return CompterParcours(ResponsablesParcourirEleves); }
+
+uint32_t ElevesDuMaitreCompterNommes() {
+    uint32_t n = 0;
+    MaitreDeStageParcourirEleves([](void* p) {
+        std::string texte;
+        LireNomPrenomEleveCourant(texte);
+        if (!Rogner(texte).empty()) ++*static_cast<uint32_t*>(p);
+        return false;
+    }, &n);
+    return n;
+}
+
+namespace {
+// The texts of the pupils a walk visits, each followed by the separator but the last.
+std::string Joindre(bool (*parcourir)(RappelEleve, void*), void (*lire)(std::string&), const std::string& separateur,
+                    bool apresLeDernier) {
+    struct Contexte {
+        std::vector<std::string> Textes;
+        void (*Lire)(std::string&);
+    } c{{}, lire};
+    parcourir([](void* p) {
+        auto* c = static_cast<Contexte*>(p);
+        c->Textes.emplace_back();
+        c->Lire(c->Textes.back());
+        return false;
+    }, &c);
+    std::string texte;
+    for (size_t i = 0; i < c.Textes.size(); ++i)
+        texte += c.Textes[i] + (apresLeDernier || i + 1 < c.Textes.size() ? separateur : std::string());
+    return texte;
+}
+} // namespace
+
+void LireElevesDuMaitreDeStage(std::string& texte) {
+    texte = Joindre(MaitreDeStageParcourirEleves, LireNomPrenomEleveCourant, ", ", false);
+}
+
+void LireIdentifiantsElevesDesResponsables(std::string& texte) {
+    texte = Joindre(ResponsablesParcourirEleves, LireIdentifiantsEleveCourant, "\r\n ", true);
 }
 
 // ---------------------------------------------------------------- extraction
@@ -1273,6 +1319,11 @@ void InstallerCrochets() {
             if (change) Unite->Modifier(&image, CM_MODIFIER_ELEVE);
         });
     };
+    ElevesClasses.ModifierExportTerminale = [](uint32_t eleve, bool exporter) {
+        if (!Table() || eleve == 0) return;
+        TPositionSauvee position(Table());
+        if (StockageAllerAuRecord(Table(), eleve)) ModifierExportTerminaleEleve(exporter);
+    };
     ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
         if (!Table() || ident == 0) return false;
         TPositionSauvee position(Table());
@@ -1289,26 +1340,8 @@ namespace {
 // A neighbour through the catalogue, looked up at each call: the unit registered under the tag, or
 // until there is one the placeholder, whose records keep their idents through a load and a save.
 TableVoisine VoisineParTag(const char* tag) {
-    TableVoisine t;
+    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([tag] { return UniteParTag(tag); }));
     t.Tag = tag;
-    auto table = [tag]() -> TTableStockage* {
-        TUniteTable* u = UniteParTag(tag);
-        return u ? u->Table() : nullptr;
-    };
-    t.NumeroParIdent = [tag, table](uint32_t ident) -> uint32_t {
-        if (ident == 0 || !table()) return 0;
-        TPositionSauvee position(table());
-        return UniteParTag(tag)->TrouverParIdent(ident) ? StockageNumeroRecordCourant(table()) : 0;
-    };
-    t.IdentDe = [tag, table](uint32_t numero) -> uint32_t {
-        if (numero == 0 || !table()) return 0;
-        TPositionSauvee position(table());
-        return StockageAllerAuRecord(table(), numero) ? reinterpret_cast<const uint32_t*>(UniteParTag(tag)->Tampon())[1] : 0;
-    };
-    t.NumeroCourant = [table]() -> uint32_t { return table() ? StockageNumeroRecordCourant(table()) : 0; };
-    t.SauverPosition = [tag] { if (TUniteTable* u = UniteParTag(tag)) u->SauverPosition(); };
-    t.RestaurerPosition = [tag] { if (TUniteTable* u = UniteParTag(tag)) u->RestaurerPosition(); };
-    t.AllerA = [table](uint32_t numero) { return table() && StockageAllerAuRecord(table(), numero); };
     return t;
 }
 } // namespace

@@ -204,10 +204,14 @@ bool EtablissementParcourirEleves(RappelEleve rappel, void* donnees);
 bool MefParcourirEleves(RappelEleve rappel, void* donnees);
 bool RegimeParcourirEleves(RappelEleve rappel, void* donnees);
 bool EnumerationParcourirEleves(RappelEleve rappel, void* donnees);
-// Actions for the walks: the data is a LongSet.
+// Actions for the walks: the data is a LongSet (a TTableauIndices for EleveAjouterPositionTableau).
 bool EleveAjouterHandle(void* ensemble);
 bool EleveAjouterPosition(void* ensemble);
+bool EleveAjouterPositionTableau(void* tableau);
 bool EleveAjouterIdent(void* ensemble);
+// Counts over the current record of the guardians and of the internship masters.
+uint32_t ResponsablesCompterEleves();
+uint32_t ElevesDuMaitreCompterNommes();
 
 // Predicates over an array of pupil record numbers (an empty array gives True).
 bool TableauElevesTousAvecEntreprise(const TTableauIndices& eleves);
@@ -252,6 +256,9 @@ void LireNiveauASSREleveCourant(std::string& texte);
 void LireNiveauB2IEleveCourant(std::string& texte);
 void LireAFPSEleveCourant(std::string& texte);
 void LireIdentifiantsEleveCourant(std::string& texte);
+// The pupils of the current internship master, or of the current guardians record.
+void LireElevesDuMaitreDeStage(std::string& texte);
+void LireIdentifiantsElevesDesResponsables(std::string& texte);
 
 // The extraction: the run-time subset of pupils the lists show (historical pupils never join it).
 void ElevesExtraireTout(bool valeur);

@@ -397,24 +397,35 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
 }
 
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
-    TableVoisine t;
+    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([unite] { return &unite(); }));
     t.Tag = unite().Description().Tag;
-    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
-        TUniteTable& u = unite();
-        if (ident == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
+    return t;
+}
+
+TableVoisine VoisineDeUnite(std::function<TUniteTable*()> unite) {
+    TableVoisine t;
+    auto table = [unite]() -> TTableStockage* {
+        TUniteTable* u = unite();
+        return u ? u->Table() : nullptr;
     };
-    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
-        TUniteTable& u = unite();
-        if (numero == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+    t.NumeroParIdent = [unite, table](uint32_t ident) -> uint32_t {
+        if (ident == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return unite()->TrouverParIdent(ident) ? StockageNumeroRecordCourant(table()) : 0;
     };
-    t.NumeroCourant = [unite]() -> uint32_t { return unite().Table() ? StockageNumeroRecordCourant(unite().Table()) : 0; };
-    t.SauverPosition = [unite] { unite().SauverPosition(); };
-    t.RestaurerPosition = [unite] { unite().RestaurerPosition(); };
-    t.AllerA = [unite](uint32_t numero) { return unite().Table() && StockageAllerAuRecord(unite().Table(), numero); };
+    t.IdentDe = [unite, table](uint32_t numero) -> uint32_t {
+        if (numero == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return StockageAllerAuRecord(table(), numero) ? reinterpret_cast<const uint32_t*>(unite()->Tampon())[1] : 0;
+    };
+    t.NumeroCourant = [table]() -> uint32_t { return table() ? StockageNumeroRecordCourant(table()) : 0; };
+    t.SauverPosition = [unite] {
+        if (TUniteTable* u = unite()) u->SauverPosition();
+    };
+    t.RestaurerPosition = [unite] {
+        if (TUniteTable* u = unite()) u->RestaurerPosition();
+    };
+    t.AllerA = [table](uint32_t numero) { return table() && StockageAllerAuRecord(table(), numero); };
     return t;
 }
 

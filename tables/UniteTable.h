@@ -308,5 +308,7 @@ void DecrireEnregistrement(DescriptionTable& d) {
 
 // Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
+// The same over a unit found at each call (none: every record absent); the tag is the caller's.
+TableVoisine VoisineDeUnite(std::function<TUniteTable*()> unite);
 
 } // namespace tvl

@@ -14,6 +14,7 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -313,6 +314,41 @@ TEST_F(ElevesRequetes, RenvoisDesAutresTables) {
     EXPECT_TRUE(ProfesseursAutorisations.SurEleve(Aller(a).Ident, [&] { vu = EleveCourant().Nom.Texte() == "ALIX"; }));
     EXPECT_TRUE(vu);
     EXPECT_FALSE(ProfesseursAutorisations.SurEleve(4242, [] {}));
+}
+
+TEST_F(ElevesRequetes, ElevesDesResponsablesEtDuMaitre) {
+    const TableVoisine responsables = ResponsablesEleves, maitres = MaitresStageEleves;
+    essai::TableMemoire r, m;
+    r.Installer(ResponsablesEleves, ".REP");
+    m.Installer(MaitresStageEleves, ".MDS");
+    r.Courant = r.Ajouter("famille");
+    m.Courant = m.Ajouter("atelier");
+    static uint32_t famille, maitre;
+    famille = r.Courant;
+    maitre = m.Courant;
+    Creer("ALIX", "ANNE", 40000, [](Eleve& e) {
+        e.Responsables = famille;
+        e.MaitreStage = maitre;
+        e.LoginInternet.Affecter(TLogin::Coder("aalix", "").substr(0, 36));
+        e.MotDePasse.Affecter(TMotDePasse::Coder("x1", "").substr(0, 16));
+    });
+    Creer("BRUN", "Paul", 40000, [](Eleve& e) {
+        e.Responsables = famille;
+        e.MotDePasse.Affecter(TMotDePasse::Coder("y2", "").substr(0, 16));
+    });
+    Creer("COLIN", "Lou", 40000, [](Eleve& e) { e.MaitreStage = maitre; });
+    EXPECT_EQ(ResponsablesCompterEleves(), 2u);
+    EXPECT_EQ(ElevesDuMaitreCompterNommes(), 2u);
+    std::string texte;
+    LireElevesDuMaitreDeStage(texte);
+    EXPECT_EQ(texte, "ALIX Anne, COLIN Lou");
+    LireIdentifiantsElevesDesResponsables(texte);
+    EXPECT_EQ(texte, "ALIX Anne\r\n Identifiant : aalix\r\n Mot de passe : x1\r\n "
+                     "BRUN Paul\r\n Identifiant : \r\n Mot de passe : y2\r\n ");
+    r.Courant = 0;
+    EXPECT_EQ(ResponsablesCompterEleves(), 0u) << "no current guardians record";
+    ResponsablesEleves = responsables;
+    MaitresStageEleves = maitres;
 }
 
 // ---------------------------------------------------------------- conversions
