@@ -415,6 +415,14 @@ bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
+// The coefficient set an old per-table record carried, linked once the pupil is in the table.
+template <size_t Rang>
+void LierJeuAncien(const uint8_t* d, uint8_t operation) {
+    const int decalage = kTablesAnciennes[Rang].Decalages[cJeu];
+    if (operation == kOperationSuppression || decalage < 0 || !ChargementEleves.LierJeuCoefficient) return;
+    if (const uint32_t jeu = LireU32(d + decalage)) ChargementEleves.LierJeuCoefficient(Numero(), jeu);
+}
+
 void DefinirIndex(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Eleve>(t);
     StockageDefinirIndex(t, kIndexIdentite, 3, true);
@@ -496,9 +504,9 @@ DescriptionTable DescriptionEleves() {
     d.EmplacementCompteur = 34; // the catalogue's slot of the pupils
     d.OctetCommande = 0x2A;
     d.TailleDisque = kTailleEleveTable;
-    d.Dispositions = {{{0, 0, 0, 0}, 184, DecoderTableAncienne<0>},
-                      {{6, 0, 0, 0}, 200, DecoderTableAncienne<1>},
-                      {{7, 0, 0, 0}, 200, DecoderTableAncienne<2>},
+    d.Dispositions = {{{0, 0, 0, 0}, 184, DecoderTableAncienne<0>, true, nullptr, LierJeuAncien<0>},
+                      {{6, 0, 0, 0}, 200, DecoderTableAncienne<1>, true, nullptr, LierJeuAncien<1>},
+                      {{7, 0, 0, 0}, 200, DecoderTableAncienne<2>, true, nullptr, LierJeuAncien<2>},
                       {{8, 0, 0, 0}, 304, DecoderTableAncienne<3>},
                       {{9, 0, 0, 0}, kTailleEleveTable, DecoderTable}};
     d.Coder = CoderTable;

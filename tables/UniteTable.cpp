@@ -46,6 +46,9 @@ struct Rappels {
         Unites[N]->ConvertirVersDisque(table, disque, cle, operation);
     }
     static bool ApresChargement(bool* suspendu) { return Unites[N]->ApresChargementFichiers(suspendu); }
+    static void ApresRecord(void* disque, TableStockage, uint32_t, uint8_t operation) {
+        Unites[N]->ApresRecordCharge(disque, operation);
+    }
     static bool TrouverParCle(uint32_t cle) { return Unites[N]->TrouverParCleFichier(cle); }
 };
 
@@ -53,13 +56,14 @@ struct JeuRappels {
     ConvertisseurDisqueVersMemoire DisqueVersMemoire;
     ConvertisseurMemoireVersDisque MemoireVersDisque;
     RoutineApresChargement ApresChargement;
+    CrochetApresChargementRecord ApresRecord;
     TrouverParCleFichier TrouverParCle;
 };
 
 template <size_t... N>
 constexpr std::array<JeuRappels, sizeof...(N)> FaireRappels(std::index_sequence<N...>) {
     return {{{Rappels<N>::DisqueVersMemoire, Rappels<N>::MemoireVersDisque, Rappels<N>::ApresChargement,
-              Rappels<N>::TrouverParCle}...}};
+              Rappels<N>::ApresRecord, Rappels<N>::TrouverParCle}...}};
 }
 constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
@@ -184,6 +188,10 @@ bool TUniteTable::ApresChargementFichiers(bool*) {
     return false;
 }
 
+void TUniteTable::ApresRecordCharge(const void* disque, uint8_t operation) {
+    if (declaree_ && declaree_->ApresRecord) declaree_->ApresRecord(static_cast<const uint8_t*>(disque), operation);
+}
+
 void TUniteTable::DeclarerTable() {
     const JeuRappels& r = kRappels[rang_];
     declaree_ = &DispositionDeclaree();
@@ -191,7 +199,7 @@ void TUniteTable::DeclarerTable() {
     indexRegistre_ =
         ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
                             declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
-                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
+                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, r.ApresRecord, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
 }

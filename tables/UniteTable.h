@@ -30,6 +30,9 @@ struct DispositionDisque {
     bool FichierTable = true;
     // The per-table file's tag while this layout is registered, when it is not the table's.
     const char* Tag = nullptr;
+    // Run once a record of a per-table file in this layout has been added to the table (the new
+    // record current), with the disk image it came from.
+    void (*ApresRecord)(const uint8_t* disque, uint8_t operation) = nullptr;
 };
 
 // Set while a record of a per-table file is decoded (some old layouts are read differently there),
@@ -140,6 +143,7 @@ public:
     bool ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) const;
     bool ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) const;
     bool ApresChargementFichiers(bool* suspendu);
+    void ApresRecordCharge(const void* disque, uint8_t operation);
     void DeclarerTable();
     uint32_t Compter() const;
     uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * TailleBase(); }

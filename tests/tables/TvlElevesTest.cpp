@@ -534,4 +534,39 @@ TEST_F(Eleves, FichiersParTableAnciens) {
     EXPECT_EQ(TCustomCodage::Decoder(r.LoginENT.Texte()), "jean.dupont");
 }
 
+// Once a record of an old per-table file is in the table, the coefficient set it carried is linked
+// to it; the 304-byte layout carries none.
+TEST_F(Eleves, JeuDeCoefficientsDesFichiersParTableAnciens) {
+    std::vector<std::pair<uint32_t, uint32_t>> liens;
+    ChargementEleves.LierJeuCoefficient = [&](uint32_t eleve, uint32_t jeu) { liens.push_back({eleve, jeu}); };
+    Eleve r = Complet(4);
+    Ajouter(r);
+    const uint32_t numero = StockageNumeroRecordCourant(UniteEleves().Table());
+    struct Cas {
+        VersionFichier Version;
+        size_t Taille, Decalage;
+        uint8_t Operation;
+        bool Lie;
+    } cas[] = {{{5, 0, 0, 0}, 184, 168, kOperationCreation, true}, {{6, 5, 0, 0}, 200, 176, kOperationModification, true},
+               {{7, 0, 0, 0}, 200, 176, kOperationSuppression, false}, {{8, 0, 0, 0}, 304, 176, kOperationCreation, false}};
+    for (const Cas& c : cas) {
+        liens.clear();
+        ReseauLibererRegistre();
+        VersionFichierLu = c.Version;
+        ConversionEnCours = true;
+        UniteEleves().DeclarerTable();
+        essai::Octets o(c.Taille);
+        o.U32(c.Decalage, 77);
+        StockageAllerAuRecord(UniteEleves().Table(), numero);
+        UniteEleves().ApresRecordCharge(o.Donnees(), c.Operation);
+        EXPECT_EQ(liens.size(), c.Lie ? 1u : 0u) << c.Taille;
+        if (c.Lie && !liens.empty()) EXPECT_EQ(liens[0], std::make_pair(numero, 77u));
+    }
+    // Back to the current layout for the tests that follow.
+    ConversionEnCours = false;
+    VersionFichierLu = VersionFichier{};
+    UniteEleves().DeclarerTable();
+    ReseauLibererRegistre();
+}
+
 } // namespace
