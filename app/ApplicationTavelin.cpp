@@ -50,7 +50,7 @@ constexpr char kOptionConsultation[] = "/consultation";
 
 // The text of a key, the key itself while the dictionary has none.
 std::string Texte(const char* cle) {
-    std::string t = Traduire(cle);
+    std::string t = TraduireCle(cle);
     return t.empty() ? cle : t;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // A handler threw: the user is told in French, the trace keeps it, and the loop goes on.
 void SignalerExceptionGestionnaire(std::exception_ptr e) {
-    std::string texte = Traduire("CoquilleErreurInattendue");
+    std::string texte = TraduireCle("CoquilleErreurInattendue");
     if (texte.empty()) texte = "CoquilleErreurInattendue";
     texte += "\n" + vcl::TApplication::ExceptionMessage(e);
     TraceurParDefaut()->TracerLigne(texte);

@@ -7,6 +7,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
@@ -61,10 +62,10 @@ void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
 
 std::string TexteAttente(const std::string& nom) {
     if (DrapeauConversion)
-        return TraduireBase("TvlFichierConversionBase") + " " + nom + " " + TraduireBase("TvlFichierde") + " " +
+        return TraduireCle("TvlFichierConversionBase") + " " + nom + " " + TraduireCle("TvlFichierde") + " " +
                std::to_string(VersionFichierLu.Majeure) + "." + std::to_string(VersionFichierLu.Mineure) + "." +
-               std::to_string(VersionFichierLu.Revision) + " " + TraduireBase("TvlFichieren") + " 9.0.1";
-    return TraduireBase("TvlFichierLectureBase") + " " + nom;
+               std::to_string(VersionFichierLu.Revision) + " " + TraduireCle("TvlFichieren") + " 9.0.1";
+    return TraduireCle("TvlFichierLectureBase") + " " + nom;
 }
 
 } // namespace
@@ -76,19 +77,19 @@ void LireTablesBase(FluxBase& flux, const int32_t* comptes) {
         int64_t total = 0;
         for (const EtapeLecture& e : ordre) {
             const int32_t n = comptes[e.Emplacement];
-            if (n < 0) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+            if (n < 0) throw EChargementBase(TraduireCle("TvlFichierTailleInvalide"));
             if (n == 0) continue;
             const int64_t taille = TailleEtape(e);
             if (taille < 0) continue; // refused with its own reason when reached
             total += int64_t(n) * taille;
         }
-        if (total > fichier->Restant()) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+        if (total > fichier->Restant()) throw EChargementBase(TraduireCle("TvlFichierTailleInvalide"));
     }
     const bool finAvantDossiers = LectureFichierProfesseur && VersionFichierLu.Majeure == 7 && VersionFichierLu.Mineure == 0 &&
                                   VersionFichierLu.Revision == 0 && VersionFichierLu.Construction == 9;
     for (const EtapeLecture& e : ordre) {
         const int32_t n = comptes[e.Emplacement];
-        if (n < 0) throw EChargementBase(TraduireBase("TvlFichierTailleInvalide"));
+        if (n < 0) throw EChargementBase(TraduireCle("TvlFichierTailleInvalide"));
         if (e.Position == 0) {
             if (e.Emplacement == kEmplacementAncienMotifsAbsence) {
                 LireAnciensMotifsAbsence(flux, n);
@@ -110,7 +111,7 @@ bool ChargerTablesBase(FluxBase& flux) {
         return true;
     } catch (const EChargementBase&) {
         EchecChargement = true;
-        AfficherMessageBase(TraduireBase("TvlFichierChargementImpossible"));
+        AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible"));
         if (!LectureFichierProfesseur && !EstImportPartiel) CrochetsChargementBase.FermerBase();
         return false;
     }
@@ -120,7 +121,7 @@ bool LireFichierBase(const std::string& chemin) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_regular_file(win::NativePath(chemin), ec)) {
-        AfficherMessageBase(TraduireBase("TvlFichierBaseNExistePas"));
+        AfficherMessageBase(TraduireCle("TvlFichierBaseNExistePas"));
         EchecChargement = true;
         return false;
     }
@@ -145,13 +146,13 @@ bool LireFichierBase(const std::string& chemin) {
     const std::string nom = fs::path(chemin).filename().string();
     bool ok = flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture) && LireEnteteBase(flux, false);
     if (!ok) {
-        if (!flux.EstOuvert()) AfficherMessageBase(TraduireBase("TvlFichierBaseNExistePas"));
+        if (!flux.EstOuvert()) AfficherMessageBase(TraduireCle("TvlFichierBaseNExistePas"));
     } else {
         DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || CrochetsChargementBase.MajusculeEnfoncee();
         DrapeauMajuscule = DrapeauMajuscule || DrapeauConversion;
         if (Entete.ProfesseurConnecte != 0 && !LectureFichierProfesseur) {
-            AfficherMessageBase(TraduireBase("TvlFichierChargementImpossible") + "\r\n" + TraduireBase("TvlFichierLeFichier") +
-                                " '" + nom + "' " + TraduireBase("TvlFichierEstIssuDeVersionEnseignant"));
+            AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +
+                                " '" + nom + "' " + TraduireCle("TvlFichierEstIssuDeVersionEnseignant"));
             Entete.ProfesseurConnecte = 0;
             Entete.BaseProfesseur = false;
             ok = false;
@@ -177,7 +178,7 @@ bool EstOption(const std::string& p) { return !p.empty() && p[0] == '/' && p.fin
 
 std::optional<std::string> CheminDuSysteme(const std::string& natif) {
     if (std::optional<std::string> chemin = win::ProgramPath(natif)) return chemin;
-    AfficherMessageBase(TraduireBase("TvlFichierNomNonRepresentable") + "\r\n" + win::Utf8ToCp1252(natif).value_or("?"));
+    AfficherMessageBase(TraduireCle("TvlFichierNomNonRepresentable") + "\r\n" + win::Utf8ToCp1252(natif).value_or("?"));
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -30,7 +31,7 @@ void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
 // changes made meanwhile are not reported as saved.
 bool RefuserEnConsultation() {
     if (EnregistrementPossible()) return false;
-    Message(TrF("TvlFichierEnregistrementEnConsultation"));
+    Message(TraduireCle("TvlFichierEnregistrementEnConsultation"));
     return true;
 }
 
@@ -41,7 +42,7 @@ std::string Cible(const std::string& choix) {
 }
 
 std::string MessageEnUsage(const std::string& premiereCle, const std::string& cible) {
-    return TrF(premiereCle) + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + "\r\n" + TrF("TvlFichierEnCoursDUtilisation");
+    return TraduireCle(premiereCle) + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + "\r\n" + TraduireCle("TvlFichierEnCoursDUtilisation");
 }
 
 // The lock of the base that was open before a refused target, taken again.
@@ -57,14 +58,14 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(cible));
     if (r != ResultatVerrou::Pris) {
         Message(r == ResultatVerrou::EnUsage ? MessageEnUsage("TvlFichierEcritureImpossible", cible)
-                                             : TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
+                                             : TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
         ReprendreVerrou(verrouPrecedent);
         return false;
     }
     if (!existait) return true;
     if (FichierEnLectureSeule(cible)) {
-        Message(TrF("TvlFichierEcritureImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierLectureSeule"));
-    } else if (DemanderOuiNonFichier(TrF("TvlFichierfichierExisteDeja"), {})) {
+        Message(TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
+    } else if (DemanderOuiNonFichier(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
     SupprimerVerrouBase({});
@@ -130,7 +131,7 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
 
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     (void)avecDefauts; // the reference data of a new base come with their own import
-    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
+    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     bool existait = false;
@@ -182,7 +183,7 @@ bool EnregistrerTables() {
 void EnregistrerBase(uint8_t) {
     if (RefuserEnConsultation()) return;
     if (NumeroBaseCourante != 0) {
-        ReseauAfficherMessageTemporise(TrF("TvlFichierEnregistrementImpossible"), 5000);
+        ReseauAfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
         ReseauDemanderFinApplication();
         return;
     }
@@ -191,13 +192,13 @@ void EnregistrerBase(uint8_t) {
         return;
     }
     bool ok = false;
-    ReseauPatienterPendantProcedure(TrF("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
+    ReseauPatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
         // the files saved last stay whole; the changes stay to be saved
-        Message(TrF("TvlFichierEnregistrementEchoue"));
+        Message(TraduireCle("TvlFichierEnregistrementEchoue"));
         return;
     }
-    ReseauPatienterPendantProcedure(TrF("TvlReseauEnregistrementParametresUtil"), [] {
+    ReseauPatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
         if (ReseauVerrouillerBase(true, 1)) {
             ReseauEnregistrerParametresUtilisateur();
             ReseauDeverrouillerBase(false);
@@ -215,7 +216,7 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     const std::string ancien = nomme ? (e->Repertoire.empty() ? e->NomFichier : e->Repertoire + "/" + e->NomFichier) : std::string();
     const std::string propose = nomme ? NomFichierDe(AvecExtension(CheminBase, ".TVL")) : std::string(kNomSansNom) + ".TVL";
     const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire.empty()) ? e->Repertoire : win::DataFolder();
-    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerSous"), dossier, propose);
+    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     const std::string verrouAncien = VerrouBase.Chemin();
@@ -282,7 +283,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
 bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool garderAnciens) {
     const std::string cible = Cible(chemin);
     const bool existait = FichierExiste(cible);
-    if (existait && confirmerRemplacement && !DemanderOuiNonFichier(TrF("TvlFichierCeFichierExisteDeja"), {})) return false;
+    if (existait && confirmerRemplacement && !DemanderOuiNonFichier(TraduireCle("TvlFichierCeFichierExisteDeja"), {})) return false;
     // the previous copy is replaced only once the new one is complete
     ReprendreEnregistrementInterrompu(cible);
     const std::string cheminBase = CheminBase;
@@ -293,25 +294,25 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
     }();
     CheminBase = cheminBase;
     if (ok && !existait) SupprimerAnciens(cible);
-    if (!ok) Message(TrF("TvlFichierCopieEchouee"));
+    if (!ok) Message(TraduireCle("TvlFichierCopieEchouee"));
     return ok;
 }
 
 void CreerCopieBase() {
     const EntreeBaseOuverte* e = EntreeCourante();
     if (!e) return;
-    const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierCreerCopieBase"), e->Repertoire, TrF("TvlFichierCopie") + " " + e->NomFichier);
+    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire, TraduireCle("TvlFichierCopie") + " " + e->NomFichier);
     if (!choix) return;
     const std::string cible = Cible(*choix);
     TVerrouFichier verrouCopie;
     if (FichierExiste(cible)) {
         if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-            Message(TrF("TvlFichierCopieImpossible") + "\r\n" + TrF("TvlFichierLeFichier") + " " + cible + " " + TrF("TvlFichierEnCoursDUtilisation"));
+            Message(TraduireCle("TvlFichierCopieImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return;
         }
-        if (!DemanderOuiNonFichier(TrF("TvlFichierFichierExisteDeja"), {})) return;
+        if (!DemanderOuiNonFichier(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
     } else if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-        Message(TrF("TvlFichierCopieImpossible"));
+        Message(TraduireCle("TvlFichierCopieImpossible"));
         return;
     }
     CopierBaseSous(cible, false, true);

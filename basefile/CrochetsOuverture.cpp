@@ -4,7 +4,6 @@
 
 namespace tvl {
 
-std::function<std::string(const std::string&)> TraduireCleFichier;
 std::function<void(const std::string&, const std::string&)> AfficherMessageFichier;
 std::function<bool(const std::string&, const std::string&)> DemanderOuiNonFichier;
 std::function<Reponse3(const std::string&)> DemanderOuiNonAnnulerFichier;
@@ -17,14 +16,7 @@ std::function<void()> ParametresBaseParDefaut;
 std::function<void()> EcrireCopieSav;
 std::function<void()> LibererDonneesModules;
 
-namespace {
-std::string TraduireParDefaut(const std::string& cle) { return TraduireBase(cle); }
-} // namespace
-
-std::string TrF(const std::string& cle) { return TraduireCleFichier ? TraduireCleFichier(cle) : TraduireParDefaut(cle); }
-
 void ReinitialiserCrochetsOuverture() {
-    TraduireCleFichier = TraduireParDefaut;
     AfficherMessageFichier = [](const std::string& texte, const std::string& titre) { AfficherMessageBase(texte, titre); };
     DemanderOuiNonFichier = [](const std::string&, const std::string&) { return false; };
     DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Annuler; };

@@ -3,16 +3,12 @@
 // shell, reached through function variables installed at start-up. Each default is safe for a
 // program without windows: messages go to the message service, questions answer No (the question
 // about unsaved changes answers Cancel, which closes nothing), file dialogs are cancelled, access
-// is granted, and keys are translated by the dictionary.
+// is granted.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace tvl {
-
-// The text of a key in the user's language.
-extern std::function<std::string(const std::string& cle)> TraduireCleFichier;
-std::string TrF(const std::string& cle);
 
 // A plain message with the OK button.
 extern std::function<void(const std::string& texte, const std::string& titre)> AfficherMessageFichier;

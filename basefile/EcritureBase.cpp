@@ -15,6 +15,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
@@ -163,7 +164,7 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
-            AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
+            AfficherMessageBase(TraduireCle("TvlFichierPasAssezDEspaceLibre"));
             RefusEcriture = EchecChargement = true;
             return false;
         }
@@ -173,15 +174,15 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
         ParametresBaseCourante().NomBaseEnregistre.Affecter(nom == "Sans_Nom" ? std::string() : nom.substr(0, 40));
     }
     const std::string texte =
-        TraduireBase(copieTemporaire ? "TvlFichierSauvegardeBase" : "TvlFichierEcritureBase") + " " + chemin;
+        TraduireCle(copieTemporaire ? "TvlFichierSauvegardeBase" : "TvlFichierEcritureBase") + " " + chemin;
     int tentatives = 0;
     const std::string secours = copieTemporaire ? std::string() : NomFichierSecours(chemin);
     if (!EcrireEtRemplacer(chemin, secours, true, texte, tentatives)) {
         if (tentatives >= kTentativesEcriture)
-            AfficherMessageBase(TraduireBase("TvlFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
-                                " " + TraduireBase("TvlFichierTentatives"));
+            AfficherMessageBase(TraduireCle("TvlFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
+                                " " + TraduireCle("TvlFichierTentatives"));
         else if (!RefusEcriture)
-            AfficherMessageBase(TraduireBase("TvlFichierSauvegardeIncorrecte"), "ERREUR");
+            AfficherMessageBase(TraduireCle("TvlFichierSauvegardeIncorrecte"), "ERREUR");
         EchecChargement = true;
         return false;
     }
@@ -199,7 +200,7 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
-            AfficherMessageBase(TraduireBase("TvlFichierPasAssezDEspaceLibre"));
+            AfficherMessageBase(TraduireCle("TvlFichierPasAssezDEspaceLibre"));
             return false;
         }
     }
@@ -208,8 +209,8 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
     RefusEcriture = false;
     if (EcrireEtRemplacer(chemin, std::string(), true, texteAttente, tentatives)) return true;
     if (verifier)
-        AfficherMessageBase(TraduireBase("TvlOldFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
-                            " " + TraduireBase("TvlOldFichierTentatives"));
+        AfficherMessageBase(TraduireCle("TvlOldFichierSauvegardeLecteurImpossible") + " " + std::to_string(tentatives) +
+                            " " + TraduireCle("TvlOldFichierTentatives"));
     return false;
 }
 
@@ -235,8 +236,8 @@ bool EcrireBaseSousNomChoisi() {
         ::stat(win::NativePath(CheminCopie).c_str(), &st);
         // Days since 30/12/1899 in local time, as the dates of the base.
         const double jours = 25569.0 + double(st.st_mtime + LocalTimeOffset(st.st_mtime)) / 86400.0;
-        if (!CrochetsEcritureBase.Confirmer(TraduireBase("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
-                                            " " + TraduireBase("TvlFichierBaseExisteDeja")))
+        if (!CrochetsEcritureBase.Confirmer(TraduireCle("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
+                                            " " + TraduireCle("TvlFichierBaseExisteDeja")))
             return false;
     }
     return EnregistrerFichierBase(CheminCopie, false);

@@ -7,6 +7,7 @@
 #include "basefile/MessagesBase.h"
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
@@ -344,7 +345,7 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
     }
     if (forme == Forme::FichierUnique) {
         // A placeholder phone number of the publisher that older copies carried is not kept.
-        const std::string defaut = TraduireBase("EcnParametreTelVelmar");
+        const std::string defaut = TraduireCle("EcnParametreTelVelmar");
         uint8_t* tel = p.ParametresEtablissement.data() + 369;
         if (tel[0] == defaut.size() && std::memcmp(tel + 1, defaut.data(), defaut.size()) == 0) tel[0] = 0;
     }
@@ -463,8 +464,8 @@ void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
 }
 
 std::string MessageVersionRecente() {
-    return TraduireBase("TvlFichierBaseVersionPlusRecente") + "\r\n" + TraduireBase("TvlFichierInstallerMAJ") + " " +
-           TraduireBase("TvlFichierSiVousVoulez");
+    return TraduireCle("TvlFichierBaseVersionPlusRecente") + "\r\n" + TraduireCle("TvlFichierInstallerMAJ") + " " +
+           TraduireCle("TvlFichierSiVousVoulez");
 }
 
 } // namespace
@@ -515,7 +516,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
     Lu lu{ParametresBaseCourante(), Entete};
     int32_t comptes[kNombreEmplacementsTables], blocs[2][kNombreEmplacementsTables];
     try {
-        if (l.U16() != kMarqueFichierBase) return refuser(kEnteteInvalide, TraduireBase("TvlFichierFichierInconnu"));
+        if (l.U16() != kMarqueFichierBase) return refuser(kEnteteInvalide, TraduireCle("TvlFichierFichierInconnu"));
         l.U16();
         std::array<uint16_t, 32> bloc;
         for (uint16_t& m : bloc) m = l.U16();
@@ -529,7 +530,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         if ((EstImportPartiel || LectureAutreBase) && lu.v.ProfesseurConnecte != 0) {
             Entete.ProfesseurConnecte = 0;
             Entete.BaseProfesseur = false;
-            return refuser(kEnteteInvalide, TraduireBase("TvlFichierChargementImpossible"));
+            return refuser(kEnteteInvalide, TraduireCle("TvlFichierChargementImpossible"));
         }
         if (LectureFichierProfesseur) {
             lu.v.IdentifiantFichierImporte = bloc[5 - decalage];

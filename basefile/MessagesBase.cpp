@@ -5,7 +5,6 @@
 
 namespace tvl {
 
-std::string TraduireBase(const std::string& cle) { return Traduire(cle); }
 
 void AfficherMessageBase(const std::string& texte, const std::string& titre) {
     AfficherMessage(true, texte, titre, gmSimple, mbOK);

@@ -5,7 +5,6 @@
 
 namespace tvl {
 
-std::string TraduireBase(const std::string& cle);
 void AfficherMessageBase(const std::string& texte, const std::string& titre = "");
 
 } // namespace tvl

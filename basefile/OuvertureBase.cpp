@@ -16,6 +16,7 @@
 #include "basefile/FamillesTables.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/VerrouBase.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
@@ -151,10 +152,10 @@ int VerifierFichierBase(const std::string& chemin, bool approfondi, int32_t& man
 namespace {
 
 bool ConfirmerFichiersManquants(int32_t manquants) {
-    std::string texte = TrF("TvlPreferenceFichiersmanquants");
+    std::string texte = TraduireCle("TvlPreferenceFichiersmanquants");
     const auto s = texte.find("%s");
     if (s != std::string::npos) texte.replace(s, 2, std::to_string(manquants));
-    return DemanderOuiNonFichier(texte, TrF("TvlPreferenceBaseTavelinIncomplete"));
+    return DemanderOuiNonFichier(texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"));
 }
 
 const char* CleRefus(int code) {
@@ -179,7 +180,7 @@ void TraiterFichierBase(const std::string& chemin, const std::function<void(cons
     } else if (code == kBaseValide || (code == kFichiersTablesManquants && ConfirmerFichiersManquants(manquants))) {
         if (lecteurCourant) lecteurCourant(chemin);
     } else if (const char* cle = CleRefus(code)) {
-        Message(TrF(cle));
+        Message(TraduireCle(cle));
     }
 }
 
@@ -190,7 +191,7 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
     const int code = VerifierFichierBase(chemin, true, manquants);
     switch (code) {
     case kFormatAncien:
-        if (ModeAcces == kAccesConsultation) Message(TrF("TvlConstLectureFichier4ImpossibleAvecConsult"));
+        if (ModeAcces == kAccesConsultation) Message(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
         else ConvertirBaseAncienFormat(chemin, false, construction);
         return false;
     case kFichiersTablesManquants:
@@ -199,7 +200,7 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
     case kBaseValide: return LireLaBase(chemin);
     case kPremierMotNul: return false;
     default:
-        if (const char* cle = CleRefus(code)) Message(TrF(cle));
+        if (const char* cle = CleRefus(code)) Message(TraduireCle(cle));
         return false;
     }
 }
@@ -213,7 +214,7 @@ bool ReprendreEnregistrement(const std::string& chemin) {
     const RepriseEnregistrement r = ReprendreEnregistrementInterrompu(chemin);
     ReseauDeverrouillerBase(false);
     if (r == RepriseEnregistrement::Echec) {
-        Message(TrF("TvlFichierRepriseImpossible"));
+        Message(TraduireCle("TvlFichierRepriseImpossible"));
         return false;
     }
     return true;
@@ -224,7 +225,7 @@ bool ReprendreEnregistrement(const std::string& chemin) {
 bool LireLaBase(const std::string& cheminDonne) {
     const std::string chemin = CheminAbsolu(AvecExtension(cheminDonne, ".TVL"));
     if (!FichierExiste(chemin)) {
-        Message(TrF("TvlFichierLeCheminDeLaBase") + " " + chemin + " " + TrF("TvlFichierEstIncorrect"));
+        Message(TraduireCle("TvlFichierLeCheminDeLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEstIncorrect"));
         return false;
     }
     if (!FermerBaseApresConfirmation()) return false;
@@ -233,19 +234,19 @@ bool LireLaBase(const std::string& cheminDonne) {
         const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
         if (r == ResultatVerrou::EnUsage) {
             if (!LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) {
-                if (!DemanderOuiNonFichier(TrF("TvlFichierBaseEnConsultation") + "\r\n" + TrF("TvlFichierEccesQuEnModeConsultation"), {}))
+                if (!DemanderOuiNonFichier(TraduireCle("TvlFichierBaseEnConsultation") + "\r\n" + TraduireCle("TvlFichierEccesQuEnModeConsultation"), {}))
                     return false;
                 ConsultationForceeBase = true;
                 ModeAccesAvantConsultation = ModeAcces;
                 ModeAcces = kAccesConsultation;
             } else {
-                Message(TrF("TvlFichierLaBase") + " " + chemin + " " + TrF("TvlFichierEnCoursDUtilisation") + "\r" +
-                        TrF(LectureDansBaseSecondaire || ConstructionDepuisAnneePrecedente ? "TvlFichierDonneesPasAccessibles"
+                Message(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation") + "\r" +
+                        TraduireCle(LectureDansBaseSecondaire || ConstructionDepuisAnneePrecedente ? "TvlFichierDonneesPasAccessibles"
                                                                                             : "TvlFichierImpossibleOuvrir"));
                 return false;
             }
         } else if (r == ResultatVerrou::Echec) {
-            Message(TrF("TvlConstAccesFichierImpossible"));
+            Message(TraduireCle("TvlConstAccesFichierImpossible"));
             return false;
         }
     }
@@ -279,7 +280,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         if (consultation) ModeFichiersParTable = false;
         if (AutoriserAccesBase(consultation)) {
             ReseauVerrouillerBase(true, 1);
-            ReseauPatienterPendantProcedure(TrF("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            ReseauPatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
             CheminBase = chemin;
             AjouterBaseOuverte();
             EntreeCourante()->Charge = true;
@@ -313,7 +314,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     std::string cible = CheminAbsolu(AvecExtension(chemin, ".TVL"));
     if (!sansDialogue) {
         for (;;) {
-            const auto choix = ChoisirFichierEnregistrement(TrF("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
+            const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
                                                             NomFichierDe(cible));
             if (!choix) {
                 AbandonnerBase();
@@ -322,7 +323,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
             cible = CheminAbsolu(*choix);
             if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
             if (!FichierExiste(cible) ||
-                DemanderOuiNonFichier(TrF("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TrF("TvlFichierExisteDeja2"), {}))
+                DemanderOuiNonFichier(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
                 break;
         }
     }
@@ -339,7 +340,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
         ReseauSupprimerBase(cible);
     }
     if (VerrouBase.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-        Message(TrF("TvlFichierLaBase") + " " + cible + " " + TrF("TvlFichierEnCoursDUtilisation"));
+        Message(TraduireCle("TvlFichierLaBase") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
         AbandonnerBase();
         return false;
     }
@@ -367,7 +368,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
 
 bool DemanderEnregistrementModifications() {
     if (ModeAcces == kAccesConsultation || (!BaseModifiee() && !EnregistrementObligatoire)) return true;
-    const Reponse3 r = DemanderOuiNonAnnulerFichier(TrF(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
+    const Reponse3 r = DemanderOuiNonAnnulerFichier(TraduireCle(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
     if (r == Reponse3::Annuler) return false;
     if (r == Reponse3::Oui) {
         EnregistrerBase(0);
@@ -435,7 +436,7 @@ std::string DonnerRepertoireBases(const std::string& nomFichier) {
     }
     const QString q = win::ToQString(dossier);
     if (!QDir().mkpath(q)) {
-        Message(TrF("TvlFichierErreurCreationDossier"));
+        Message(TraduireCle("TvlFichierErreurCreationDossier"));
         return win::DataFolder();
     }
     return dossier;
@@ -472,7 +473,7 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
         EcrireEnteteFichierPrincipal(flux);
     } catch (const EEcritureFlux&) {
         // the layer's own consequence of a fixed file it could not write
-        ReseauAfficherMessage(Tr("netbasesEcr") + " (.TVL)", {});
+        ReseauAfficherMessage(TraduireCle("netbasesEcr") + " (.TVL)", {});
         PasserEnConsultationForcee();
     }
 }

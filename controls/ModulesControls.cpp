@@ -44,7 +44,6 @@ void InstallerCrochetsReseau() {
     ReseauPatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
         PatienterPendantProcedure(texte, procedure);
     };
-    TraduireCleReseau = [](const std::string& cle) { return Traduire(cle); };
 }
 
 void FinaliserCrochetsReseau() {

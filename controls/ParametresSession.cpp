@@ -5,6 +5,7 @@
 
 #include "controls/Traduction.h"
 #include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "platform/windows/SettingsStore.h"
@@ -30,7 +31,7 @@ int32_t TRegistre::LireEntier(const std::string& nom, int32_t defaut) const {
     int32_t v = 0;
     const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
     if (erreur != std::errc() || fin != texte.data() + texte.size()) {
-        AvertirReglages(Traduire("CoquilleReglageMalForme") + " " + cle_ + "\\" + nom);
+        AvertirReglages(TraduireCle("CoquilleReglageMalForme") + " " + cle_ + "\\" + nom);
         return defaut;
     }
     return v;
@@ -43,7 +44,7 @@ bool TRegistre::LireBooleen(const std::string& nom, bool defaut) const {
     const std::string t = reglages_->ReadString(nom);
     if (t == "true" || t == "1") return true;
     if (t == "false" || t == "0") return false;
-    AvertirReglages(Traduire("CoquilleReglageMalForme") + " " + cle_ + "\\" + nom);
+    AvertirReglages(TraduireCle("CoquilleReglageMalForme") + " " + cle_ + "\\" + nom);
     return defaut;
 }
 
@@ -71,7 +72,7 @@ std::string LireParametreSession(const std::string& nom) {
 void EcrireParametreSession(const std::string& nom, const std::string& valeur) {
     TRegistre r(kCleSession);
     r.EcrireTexte(nom, valeur);
-    if (!r.Enregistrer()) AvertirReglages(Traduire("CoquilleReglagesNonEnregistres"));
+    if (!r.Enregistrer()) AvertirReglages(TraduireCle("CoquilleReglagesNonEnregistres"));
 }
 
 void ObtenirRepertoireExecutable(std::string& dossier) { dossier = ObtenirRepertoireExecutable(); }
@@ -88,7 +89,7 @@ std::string ObtenirRepertoireExecutable() {
 bool VerifierFichierReglages(std::string& texte) {
     win::SettingsStore reglages;
     if (reglages.Readable()) return true;
-    texte = Traduire("CoquilleReglagesIllisibles") + "\n" + reglages.Path();
+    texte = TraduireCle("CoquilleReglagesIllisibles") + "\n" + reglages.Path();
     return false;
 }
 

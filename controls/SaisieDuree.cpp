@@ -8,6 +8,7 @@
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -208,8 +209,8 @@ bool SaisirDuree(QWidget* parent, const TRect& r, bool selectionTout, bool modeD
     e->OnInvalidEntry = [e](TObject*) {
         if (!e || e->MessageMontre) return;
         e->MessageMontre = true;
-        const std::string texte = Traduire("SaisieDureeL") + "  " + e->Afficher(e->MinValue) + " " +
-                                  Traduire("SaisieDureee") + " " + e->Afficher(e->MaxValue) + ".";
+        const std::string texte = TraduireCle("SaisieDureeL") + "  " + e->Afficher(e->MinValue) + " " +
+                                  TraduireCle("SaisieDureee") + " " + e->Afficher(e->MaxValue) + ".";
         AfficherMessage(true, texte, "", gmSimple, mbOK);
     };
     FinSaisie = 0;

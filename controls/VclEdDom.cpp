@@ -11,6 +11,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/Calendrier.h"
 #include "foundation/Couleurs.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -794,7 +795,7 @@ void TCustomPanelDomaine::Paint() {
                 c.Font.SetStyle(fsBold);
                 c.Font.SetSize(Font().Size() + 1);
                 c.Font.SetColor(clRed);
-                c.DrawText(Traduire("vcleddomS"), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                c.DrawText(TraduireCle("vcleddomS"), t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             } else if (!croix && !croixSouple) {
                 c.Font.Assign(Font());
                 TRect t = r;

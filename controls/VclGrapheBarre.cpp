@@ -5,6 +5,7 @@
 #include "controls/DessinGraphes.h"
 #include "controls/Traduction.h"
 #include "controls/VclDessin.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -76,7 +77,7 @@ void TObjetNote::Paint() {
     c.Font.SetColor(clBlack);
     std::string texte;
     if (v >= kPremierCodeNote) {
-        texte = Traduire("VclGrapheBarreP");
+        texte = TraduireCle("VclGrapheBarreP");
     } else {
         texte = g.SurNomEleve(&g, Colonne, Index);
         if (a < c.TextWidth(texte) + 18) texte.clear();

@@ -20,6 +20,7 @@
 #endif
 #if __has_include("controls/VclDessin.h")
 #include "controls/VclDessin.h"
+#include "objectdb/Traduction.h"
 #define TVL_AVEC_DESSIN 1
 #endif
 
@@ -30,7 +31,7 @@ using namespace vcl;
 namespace {
 int64_t HorlogeParDefaut() { return QDateTime::currentMSecsSinceEpoch(); }
 
-[[noreturn]] void Erreur(const char* cle) { throw EInvalidListOperation(Traduire(cle)); }
+[[noreturn]] void Erreur(const char* cle) { throw EInvalidListOperation(TraduireCle(cle)); }
 
 // The single-line, numeric or picture entry field open, if any.
 TChampsSaisieCommun* ChampSimple() {

@@ -8,6 +8,7 @@
 #include "controls/Fantome.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -187,9 +188,9 @@ int TVyxStringList::AjouterColonne(const std::string& nomDonne, int largeur, TDe
                                    TDessinColonne cellule, TEditionColonne edition, const std::string& hint) {
     const std::string nom = Couper(nomDonne, 30);
     if (nom.empty()) {
-        AfficherMessage(true, Traduire("VCLListeColonneSansNom") + " ", "", gmSimple, mbOK);
+        AfficherMessage(true, TraduireCle("VCLListeColonneSansNom") + " ", "", gmSimple, mbOK);
     } else if (ColonneNommee(nom)) {
-        std::string m = Traduire("VCLListeColonneExiste");
+        std::string m = TraduireCle("VCLListeColonneExiste");
         const size_t p = m.find("%s");
         if (p != std::string::npos) m.replace(p, 2, nom);
         AfficherMessage(true, m + " ", "", gmSimple, mbOK);

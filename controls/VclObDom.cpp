@@ -6,6 +6,7 @@
 
 #include "controls/Traduction.h"
 #include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -139,7 +140,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     LabelCalendrier->ParentFont = false;
     LabelCalendrier->Font().SetName("Arial");
     LabelCalendrier->Font().SetSize(8);
-    LabelCalendrier->SetCaption(Traduire("vclobdomC") + " ");
+    LabelCalendrier->SetCaption(TraduireCle("vclobdomC") + " ");
     LabelCalendrier->OnDblClick = [this](TObject*) {
         if (SurClickEditer) SurClickEditer(this);
     };
@@ -194,7 +195,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         b->Font().SetName("Arial");
         b->Font().SetSize(7);
         b->Font().SetColor(clBlack);
-        b->SetCaption(Traduire(cle));
+        b->SetCaption(TraduireCle(cle));
         b->Show();
         return b;
     };

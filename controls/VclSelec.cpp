@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/Traduction.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -126,8 +127,8 @@ TVyxSelection::TVyxSelection(QWidget* parent) : TVyxPanel(parent) {
     };
     BtnAjouter = bouton(">>", 0, "BtnAjouter");
     BtnEnlever = bouton("<<", 33, "BtnEnlever");
-    BtnTous = bouton(Traduire("VCLSelecT"), 63, "BtnTous");
-    BtnAucun = bouton(Traduire("VCLSelec<"), 93, "BtnAucun");
+    BtnTous = bouton(TraduireCle("VCLSelecT"), 63, "BtnTous");
+    BtnAucun = bouton(TraduireCle("VCLSelec<"), 93, "BtnAucun");
     BtnAjouter->OnClick = [this](TObject*) { PasserVersDestination(); };
     BtnEnlever->OnClick = [this](TObject*) { PasserVersOrigine(); };
     BtnTous->OnClick = [this](TObject*) { PasserTousVersDestination(); };

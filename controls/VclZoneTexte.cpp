@@ -2,6 +2,7 @@
 
 #include "controls/Traduction.h"
 #include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 
@@ -161,7 +162,7 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
         zone->SetBevelOuter(TBevelCut::bvRaised);
         zone->SetBevelWidth(1);
         zone->SansRaccourci = true;
-        zone->SetCaption(Traduire("VCLZoneTexteZ") + " " + std::to_string(section));
+        zone->SetCaption(TraduireCle("VCLZoneTexteZ") + " " + std::to_string(section));
         zone->SetWidth(ZonePrincipale->Width());
         zone->SetHeight(8);
         PanneauxZone[section] = zone;

@@ -32,7 +32,7 @@ TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
 
     LabelLogin = new TLabel(this);
     LabelLogin->SetName("LabelLogin");
-    LabelLogin->SetCaption(Traduire("UtilisateursConnexionIdentifiant"));
+    LabelLogin->SetCaption(TraduireCle("UtilisateursConnexionIdentifiant"));
     LabelLogin->SetBounds(16, 20, 100, 16);
     UserName = new TCustomEdit(this);
     UserName->SetName("UserName");
@@ -42,7 +42,7 @@ TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
 
     LabelPassword = new TLabel(this);
     LabelPassword->SetName("LabelPassword");
-    LabelPassword->SetCaption(Traduire("UtilisateursConnexionMotDePasse"));
+    LabelPassword->SetCaption(TraduireCle("UtilisateursConnexionMotDePasse"));
     LabelPassword->SetBounds(16, 54, 100, 16);
     Password = new TCustomEdit(this);
     Password->SetName("Password");
@@ -53,14 +53,14 @@ TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
 
     BtnOk = new TVyxSpeedButton(this);
     BtnOk->SetName("BtnOk");
-    BtnOk->SetCaption(Traduire("UtilisateursConnexionValider"));
+    BtnOk->SetCaption(TraduireCle("UtilisateursConnexionValider"));
     BtnOk->Default = true;
     BtnOk->SetBounds(124, 92, 92, 26);
     BtnOk->OnClick = [this](TObject*) { Valider(); };
 
     BtnCancel = new TVyxSpeedButton(this);
     BtnCancel->SetName("BtnCancel");
-    BtnCancel->SetCaption(Traduire("UtilisateursConnexionAnnuler"));
+    BtnCancel->SetCaption(TraduireCle("UtilisateursConnexionAnnuler"));
     BtnCancel->Cancel = true;
     BtnCancel->ModalResult = mrCancel;
     BtnCancel->SetBounds(222, 92, 92, 26);
@@ -79,7 +79,7 @@ void TFicheConnexion::Valider() {
     }
     ++Echecs;
     // Le message ne dit pas lequel des deux était faux, et ne reprend jamais le mot de passe.
-    AfficherMessage(true, Traduire("NetUserLoginIncorrect"), "", gmSimple, mbOK);
+    AfficherMessage(true, TraduireCle("NetUserLoginIncorrect"), "", gmSimple, mbOK);
     Password->SetText("");
     if (Echecs >= kEssaisConnexion) {
         SetModalResult(mrAbort);
@@ -106,7 +106,7 @@ uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::strin
 
 bool ConnecterAuDemarrage() {
     if (!ChargerFichierProfils(nullptr, false)) {
-        AfficherMessage(true, Traduire("UtilisateursFichierAbime") + "\n" + Traduire(ErreurBaseUtilisateurs), "",
+        AfficherMessage(true, TraduireCle("UtilisateursFichierAbime") + "\n" + TraduireCle(ErreurBaseUtilisateurs), "",
                         gmAlerte, mbOK);
         return false;
     }
@@ -117,7 +117,7 @@ bool ConnecterAuDemarrage() {
         ConnecterUtilisateur(G_ModeModification, kCodeSuperviseur);
         return true;
     }
-    return DemanderConnexionUtilisateur(Traduire("UtilisateursConnexionTitre"), "", "", false) != 0;
+    return DemanderConnexionUtilisateur(TraduireCle("UtilisateursConnexionTitre"), "", "", false) != 0;
 }
 
 } // namespace tvl

@@ -386,12 +386,10 @@ void TraduireCle(const std::string& cle, int32_t codePage, std::string& texte) {
                [&](TChaineUnicode* c) { return c->GetTexte(codePage); }, texte);
 }
 
-void Traduire(const std::string& cle, std::string& texte) { TraduireCle(cle, CP_ANSI, texte); }
-
-std::string Traduire(const std::string& cle) {
+std::string TraduireCle(const std::string& cle) {
     std::string t;
     TraduireCle(cle, CP_ANSI, t);
-    return t;
+    return t.empty() ? cle : t;
 }
 
 void TraduireRessource(int32_t idRessource, ModuleHandle module, int32_t codePage, std::string& texte) {

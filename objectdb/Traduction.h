@@ -85,8 +85,9 @@ private:
 
 // Le texte de la clé dans la page de code (0 : 1252) ; vide pour une clé inconnue.
 void TraduireCle(const std::string& cle, int32_t codePage, std::string& texte);
-void Traduire(const std::string& cle, std::string& texte);
-std::string Traduire(const std::string& cle);
+// L'appel de toutes les couches : le texte de la clé en 1252, ou la clé elle-même quand le
+// dictionnaire ne la connaît pas (jamais un texte vide).
+std::string TraduireCle(const std::string& cle);
 void TraduireRessource(int32_t idRessource, ModuleHandle module, int32_t codePage, std::string& texte);
 void TraduireRessourceUtf8(int32_t idRessource, ModuleHandle module, std::string& texte);
 // Vrai quand la table des chaînes de ressource de l'exécutable et le module de langue ont tous deux

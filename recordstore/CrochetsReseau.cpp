@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "objectdb/Traduction.h"
+
 namespace tvl {
 
 std::function<void(const std::string&, const std::string&)> ReseauAfficherMessage;
@@ -11,7 +13,6 @@ std::function<bool(const std::string&)> ReseauDemanderConfirmation;
 std::function<void(const std::string&)> ReseauOuvrirAttente;
 std::function<void()> ReseauFermerAttente;
 std::function<void(const std::string&, const std::function<void()>&)> ReseauPatienterPendantProcedure;
-std::function<std::string(const std::string&)> TraduireCleReseau;
 std::function<bool()> ReseauUtilisateurEstAdministrateur;
 std::function<void()> ReseauDemanderFinApplication;
 std::function<void()> ReseauSurConsultationForcee;
@@ -25,15 +26,12 @@ void ReinitialiserCrochetsReseau() {
     ReseauOuvrirAttente = [](const std::string&) {};
     ReseauFermerAttente = [] {};
     ReseauPatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-    TraduireCleReseau = [](const std::string& cle) { return cle; };
     ReseauUtilisateurEstAdministrateur = [] { return false; };
     ReseauDemanderFinApplication = [] {};
     ReseauSurConsultationForcee = [] {};
     MarquerBaseModifiee = [] {};
     RythmeAttenteReseau = RythmeAttente{};
 }
-
-std::string Tr(const std::string& cle) { return TraduireCleReseau ? TraduireCleReseau(cle) : cle; }
 
 bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string& texteAttente) {
     int r = essai(0);
@@ -56,7 +54,7 @@ bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string&
         const auto ecoule = Horloge::now() - avant;
         if (ecoule < Ms(pas)) std::this_thread::sleep_for(Ms(pas) - ecoule);
         if (Horloge::now() - debut >= Ms(RythmeAttenteReseau.QuestionApresMs)) {
-            const bool continuer = ReseauDemanderConfirmation && ReseauDemanderConfirmation(Tr("netfileCont"));
+            const bool continuer = ReseauDemanderConfirmation && ReseauDemanderConfirmation(TraduireCle("netfileCont"));
             if (!continuer) break;
             debut = Horloge::now();
         }

@@ -21,8 +21,6 @@ extern std::function<void()> ReseauFermerAttente;
 // Runs the procedure under a wait window with the text.
 extern std::function<void(const std::string& texte, const std::function<void()>& procedure)>
     ReseauPatienterPendantProcedure;
-// The translation of an interface text key.
-extern std::function<std::string(const std::string& cle)> TraduireCleReseau;
 // The logged-in user is the supervisor or a member of an administration group.
 extern std::function<bool()> ReseauUtilisateurEstAdministrateur;
 // Asks the application to end.
@@ -46,9 +44,6 @@ extern RythmeAttente RythmeAttenteReseau;
 // wait window with the text when it is not empty. True on success; False when the attempt failed
 // for good or the user chose to stop waiting.
 bool AttendreReseau(const std::function<int(int32_t attenteMs)>& essai, const std::string& texteAttente);
-
-// TraduireCleReseau of each key, joined as given.
-std::string Tr(const std::string& cle);
 
 // Puts every hook back to its default (program end, tests).
 void ReinitialiserCrochetsReseau();

@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetFile.h"
@@ -128,7 +129,7 @@ bool TDisqueInfos::EstDisponible(const std::string& chemin, std::string* message
 
 void InitialiserDisqueVolumeInformations() {
     for (auto& t : Textes) t.clear();
-    Textes[0] = Tr("DisqueVolumeInformationsInconnu");
+    Textes[0] = TraduireCle("DisqueVolumeInformationsInconnu");
 }
 
 void FinaliserDisqueVolumeInformations() {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/CrochetsReseau.h"
@@ -123,7 +124,7 @@ void LibelleTypeModification(uint8_t operation, std::string& texte) {
 void PasserEnConsultationForcee() {
     if (ConsultationForcee) return;
     ConsultationForcee = true;
-    ReseauAfficherMessage(Tr("netmodifCons"), {});
+    ReseauAfficherMessage(TraduireCle("netmodifCons"), {});
     ReseauSurConsultationForcee();
 }
 
@@ -174,7 +175,7 @@ bool RemplacerFichierFixe(int n, const std::vector<uint8_t>& octets) {
 }
 
 void EchecEcritureFixe(int n) {
-    ReseauAfficherMessage(Tr("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
+    ReseauAfficherMessage(TraduireCle("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
     PasserEnConsultationForcee();
 }
 
@@ -284,9 +285,9 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     if (ErreurFichier && attendre) {
         if (FichierEnLectureSeule(CheminBase)) {
             // a read-only main file never opens: say so and do not wait for it
-            ReseauAfficherMessage(Tr("netbasesV") + "\n" + Tr("netbasesVe") + "\n" + Tr("netbasesp"), {});
+            ReseauAfficherMessage(TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"), {});
         } else {
-            AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, Tr("netbasesVeu"));
+            AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, TraduireCle("netbasesVeu"));
         }
         if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
     }
@@ -315,7 +316,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         if (moi < 0) {
             // this station was taken out of the base: nothing more is done for it
             ReseauDeverrouillerBase(false);
-            ReseauAfficherMessage(Tr("netbasesLa"), {});
+            ReseauAfficherMessage(TraduireCle("netbasesLa"), {});
             ReseauDemanderFinApplication();
             return false;
         }
@@ -383,12 +384,12 @@ void EchecApplication(const std::string& texte) {
 }
 
 std::string MessageIntrouvable(const AvisModification& avis) {
-    return Tr("netmodifImpo") + "\n " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + Tr("netmodifL");
+    return TraduireCle("netmodifImpo") + "\n " + TraduireCle("netmodifF") + " " + std::to_string(avis.IndexTable) + "\n" + TraduireCle("netmodifL");
 }
 
 std::string MessageRefus(const char* premiereCle, const AvisModification& avis) {
-    return Tr(premiereCle) + " " + avis.Expediteur + " " + Tr("netmodifF") + " " + std::to_string(avis.IndexTable) + " " +
-           Tr("netmodifE") + " " + std::to_string(-StockageStatut) + ")." + "\n" + Tr("netmodifL");
+    return TraduireCle(premiereCle) + " " + avis.Expediteur + " " + TraduireCle("netmodifF") + " " + std::to_string(avis.IndexTable) + " " +
+           TraduireCle("netmodifE") + " " + std::to_string(-StockageStatut) + ")." + "\n" + TraduireCle("netmodifL");
 }
 } // namespace
 
@@ -422,7 +423,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
             else StockageModifierRecord(table);
             if (StockageStatut != (creation ? 1 : 0)) EchecApplication(MessageRefus(creation ? "netmodifI" : "netmodifIm", avis));
         } else {
-            ReseauAfficherMessageTemporise(Tr("netmodifP") + " " + Tr("netmodifd"), 15000);
+            ReseauAfficherMessageTemporise(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), 15000);
         }
         break;
     }
@@ -444,7 +445,7 @@ namespace {
 
 void EchecJournal(DescripteurTable& e) {
     FichierFermer(e.Fichier);
-    ReseauAfficherMessage(Tr("netmodifEcr") + " (" + e.Tag + ")", {});
+    ReseauAfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
     PasserEnConsultationForcee();
 }
 

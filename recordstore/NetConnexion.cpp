@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/CrochetsReseau.h"
@@ -91,7 +92,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     std::string pourquoi;
     if (!VerrousFiablesPourBase(CheminBase, &pourquoi)) {
         // without working locks two stations would write over each other
-        ReseauAfficherMessage(Tr("netconneVerr") + "\n(" + pourquoi + ")", {});
+        ReseauAfficherMessage(TraduireCle("netconneVerr") + "\n(" + pourquoi + ")", {});
         ReseauAbandon = true;
         return false;
     }
@@ -101,7 +102,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     }
     bool reussi = false;
     if (ReseauAbandon) {
-        ReseauAfficherMessage(Tr(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
+        ReseauAfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
     } else if (ReseauLectureSeule) {
         // a consultation takes no place among the users: nobody is refused or removed for it
         reussi = true;
@@ -116,11 +117,11 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         for (const UtilisateurBase& u : TableUtilisateursBase)
             if (win::CompareIgnoreCase1252(u.Code, "SPR") == 0) spr = true;
         if (BaseAnterieure && !admin) {
-            ReseauAfficherMessage(Tr("netconneA"), {});
+            ReseauAfficherMessage(TraduireCle("netconneA"), {});
         } else if (!TableUtilisateursBase.empty() && admin) {
-            ReseauAfficherMessage(Tr("netconneCo") + "\n" + Tr("netconneD"), {});
+            ReseauAfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneD"), {});
         } else if (!TableUtilisateursBase.empty() && spr) {
-            ReseauAfficherMessage(Tr("netconneCo") + "\n" + Tr("netconneL"), {});
+            ReseauAfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneL"), {});
         } else {
             reussi = true;
             ConnexionEtablie = true;
@@ -136,7 +137,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         ModeFichiersParTable = false;
         std::string texte = texteAttente;
         if (texte.empty())
-            texte = Tr(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
+            texte = TraduireCle(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
         ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
         ModeFichiersParTable = modeFichiers;
         // the records that the after-load steps create (defaults) are journalled and written
@@ -148,7 +149,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
             // freshly loaded: this station follows the files again
             EchecApplicationAvis = false;
             ConsultationForcee = false;
-            ReseauPatienterPendantProcedure(Tr("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
+            ReseauPatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
@@ -159,7 +160,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
 void ReseauDeconnecter(const std::function<void()>& rappel) {
     const bool ouvert = ReseauVerrouillerBase(true, 1);
     if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule)
-        ReseauPatienterPendantProcedure(Tr("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
+        ReseauPatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
     if (TablesFixesLues && !ReseauLectureSeule) {
         ReseauRetirerPaires(NomConnexion);
         const int moi = ChercherUtilisateur(NomConnexion);

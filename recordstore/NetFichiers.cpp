@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -42,7 +43,7 @@ bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFic
             }
             FichierFermer(f);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            ReseauAfficherMessage(Tr("netbasesA") + TagsFichiersFixes[n] + Tr("netbases)"), Tr("netbasesI"));
+            ReseauAfficherMessage(TraduireCle("netbasesA") + TagsFichiersFixes[n] + TraduireCle("netbases)"), TraduireCle("netbasesI"));
             CheminBase = ancien;
             return false;
         }
@@ -75,7 +76,7 @@ bool ReseauVerifierFichiersTables() {
         if (!FichierExiste(CheminBase)) {
             ReseauCreerFichierTable(i);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            ReseauAfficherMessage(Tr("netfichiA") + " (" + e->Tag + ") " + Tr("netfichie"), Tr("netfichiI"));
+            ReseauAfficherMessage(TraduireCle("netfichiA") + " (" + e->Tag + ") " + TraduireCle("netfichie"), TraduireCle("netfichiI"));
             return false;
         }
     }

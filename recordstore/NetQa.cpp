@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
@@ -102,7 +103,7 @@ void ChargerTable(DescripteurTable& e) {
                         e.TailleDisque, e.Fichier, true);
     if (!e.Fichier.Flux) {
         // the file could not be had (held too long, unreadable): a partial base must not be used
-        ReseauAfficherMessage(Tr("netqaO") + " (" + e.Tag + ")", {});
+        ReseauAfficherMessage(TraduireCle("netqaO") + " (" + e.Tag + ")", {});
         ReseauAbandon = true;
         return;
     }
@@ -123,7 +124,7 @@ void ChargerTable(DescripteurTable& e) {
             }
         } else if (!questionPosee) {
             questionPosee = true;
-            const std::string q = Tr("netqaP") + " " + e.Tag + " " + Tr("netqad") + " \n" + Tr("netqaV");
+            const std::string q = TraduireCle("netqaP") + " " + e.Tag + " " + TraduireCle("netqad") + " \n" + TraduireCle("netqaV");
             if (!ReseauDemanderConfirmation(q)) ReseauAbandon = true;
         }
         ++slot;
@@ -138,7 +139,7 @@ namespace {
 void ApresChargementTable(DescripteurTable& e) {
     if (!e.ApresChargement || ApresChargementSuspendu) return;
     ReseauAbandon = e.ApresChargement(&ApresChargementSuspendu);
-    if (ReseauAbandon && !ReseauUtilisateurEstAdministrateur()) ReseauAfficherMessage(Tr("netqaC") + "\n" + Tr("netqau"), {});
+    if (ReseauAbandon && !ReseauUtilisateurEstAdministrateur()) ReseauAfficherMessage(TraduireCle("netqaC") + "\n" + TraduireCle("netqau"), {});
 }
 } // namespace
 

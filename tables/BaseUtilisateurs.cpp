@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/Folders.h"
 #include "platform/windows/SettingsStore.h"
@@ -337,7 +338,7 @@ void CompleterBaseUtilisateurs() {
         if (!ChercherUtilisateurParCode(code)) CreerUtilisateur(code);
     bool administration = false;
     GroupesUtilisateursParcourir([&] { return administration = GroupeUtilisateursCourant().Nature == ngAdministration; });
-    if (!administration && CreerGroupeUtilisateurs(TraduireCleTable("GroupeUtilisateursAdministration"))) {
+    if (!administration && CreerGroupeUtilisateurs(TraduireCle("GroupeUtilisateursAdministration"))) {
         TGroupeUtilisateurs g = GroupeUtilisateursCourant();
         g.Nature = ngAdministration;
         ModifierGroupeUtilisateursCourant(g);

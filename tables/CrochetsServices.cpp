@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
 
@@ -32,7 +33,7 @@ void ReinitialiserCrochetsServices() {
 }
 
 void SignalerRefusServices(const std::string& cle) {
-    if (ReseauAfficherMessage) ReseauAfficherMessage(TraduireCleTable(cle), "");
+    if (ReseauAfficherMessage) ReseauAfficherMessage(TraduireCle(cle), "");
 }
 
 bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,

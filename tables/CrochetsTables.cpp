@@ -11,7 +11,6 @@ namespace tvl {
 int NumeroBaseCourante = 0;
 uint32_t CompteursIdents[kNombreBasesOuvertes][kNombreCompteursIdents] = {};
 VersionFichier VersionFichierLu;
-std::function<std::string(const std::string&)> TraduireCleTable;
 TEstSuperviseurConnecte EstSuperviseurConnecte;
 
 bool TEstSuperviseurConnecte::operator()(std::optional<bool>& retenu) const {
@@ -80,11 +79,6 @@ void ReinitialiserCrochetsTables() {
     std::memset(CompteursIdents, 0, sizeof CompteursIdents);
     VersionFichierLu = VersionFichier{};
     MarquerBaseModifiee = [] {};
-    // The dictionary's text; the key itself for a key it does not hold.
-    TraduireCleTable = [](const std::string& cle) {
-        std::string texte = Traduire(cle);
-        return texte.empty() ? cle : texte;
-    };
     EstSuperviseurConnecte = [] { return false; };
     EstTableNonSelectionnee = [](int) { return false; };
     ModeTransfert = false;

@@ -40,8 +40,6 @@ public:
 // Raises EChargementBase when the store refused the last insert of a load.
 void VerifierChargementBase(const std::string& tag);
 
-// The interface text of a key in the user's language.
-extern std::function<std::string(const std::string& cle)> TraduireCleTable;
 // The logged-in user is the supervisor. The form with a variable asks once and keeps the answer
 // there; a variable that already holds one is answered from it.
 struct TEstSuperviseurConnecte : std::function<bool()> {

@@ -1,5 +1,6 @@
 #include "tables/Referentiels.h"
 
+#include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 
 namespace tvl {
@@ -86,7 +87,7 @@ bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel 
 }
 
 TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
-    if (montree_) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), nombre);
+    if (montree_) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
 }
 
 void TAttenteTables::Decompter() {

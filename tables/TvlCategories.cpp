@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/QzDirectory.h"
+#include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
@@ -153,8 +154,8 @@ void CreerCategoriesParDefaut() {
     TCrochetTable crochet;
     for (const char* cle : {"TvlInternetCategorieSorties", "TvlInternetCategorieEvenementsSportifs",
                             "TvlInternetCategorieEvenementsArtistiques", "TvlInternetCategorieDivers"})
-        CreerCategorie(TraduireCleTable(cle), true, true, true);
-    CategorieCourante().Nom.Affecter(TraduireCleTable("TvlInternetCategorieDivers"));
+        CreerCategorie(TraduireCle(cle), true, true, true);
+    CategorieCourante().Nom.Affecter(TraduireCle("TvlInternetCategorieDivers"));
     CategorieParDefaut = Unite->Chercher(kIndexNom) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
 
@@ -65,7 +66,7 @@ void CivilitesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_CIVILITES_PAR_DEFAUT);
     TCrochetTable crochet;
     CreerCivilite("");
-    for (const char* cle : kClesDefauts) CreerCivilite(TraduireCleTable(cle));
+    for (const char* cle : kClesDefauts) CreerCivilite(TraduireCle(cle));
 }
 
 TVL_DEFINIR_FAMILLE(Civilites, *Unite)
@@ -94,7 +95,7 @@ bool CiviliteEstPredefinie() {
     const std::string libelle = CiviliteCourante().Libelle.Texte();
     if (libelle.empty()) return true;
     for (const char* cle : kClesDefauts)
-        if (libelle == TraduireCleTable(cle)) return true;
+        if (libelle == TraduireCle(cle)) return true;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -46,7 +47,7 @@ TTableStockage* Table() { return Unite->Table(); }
 Classe& C() { return ClasseCourante(); }
 uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 bool AllerA(uint32_t classe) { return classe != 0 && Table() && StockageAllerAuRecord(Table(), classe); }
-std::string T(const char* cle) { return TraduireCleTable(cle); }
+std::string T(const char* cle) { return TraduireCle(cle); }
 
 double F() { return AnneeClasses.PremiereDate ? AnneeClasses.PremiereDate() : 0; }
 double B(int i) { return AnneeClasses.Borne ? AnneeClasses.Borne(i) : 0; }
@@ -1692,7 +1693,7 @@ void InitialiserClasses() {
                                                                       {'2', "TvlNiveau2NDE"}, {'1', "TvlNiveau1ERE"},
                                                                       {'T', "TvlNiveauTERMINALE"}};
         for (auto [car, cle] : kStandards)
-            if (car == c) return TraduireCleTable(cle);
+            if (car == c) return TraduireCle(cle);
         return {};
     };
     AnneeClasses = {};

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
 
@@ -192,19 +193,19 @@ bool SupprimerFilieresSelection(std::vector<uint32_t>& ensemble) {
     for (uint32_t filiere : ensemble)
         if (FiliereEstUtiliseeParHandle(filiere)) utilisees.push_back(filiere);
     if (utilisees.size() == ensemble.size()) {
-        AfficherMessageReferentiel(TraduireCleTable(utilisees.size() == 1 ? "TvlFilierePasSupprimeeCarUtilisee"
+        AfficherMessageReferentiel(TraduireCle(utilisees.size() == 1 ? "TvlFilierePasSupprimeeCarUtilisee"
                                                                            : "TvlFilierePasSupprimeesCarUtilisees"),
                                    false);
         return false;
     }
     std::string question;
     if (!utilisees.empty()) {
-        question = std::to_string(utilisees.size()) + " " + TraduireCleTable("TvlFiliere");
-        question += utilisees.size() == 1 ? " " + TraduireCleTable("TvlFiliereNeSeraPasSupprimee")
-                                          : TraduireCleTable("TvlFilieresNeSerontPasSupprimees");
-        question += "\r\n" + TraduireCleTable("TvlFiliereVoulezVousSupprimerLeReste");
+        question = std::to_string(utilisees.size()) + " " + TraduireCle("TvlFiliere");
+        question += utilisees.size() == 1 ? " " + TraduireCle("TvlFiliereNeSeraPasSupprimee")
+                                          : TraduireCle("TvlFilieresNeSerontPasSupprimees");
+        question += "\r\n" + TraduireCle("TvlFiliereVoulezVousSupprimerLeReste");
     } else {
-        question = TraduireCleTable("TvlFiliereVoulezVousSupprimer");
+        question = TraduireCle("TvlFiliereVoulezVousSupprimer");
     }
     if (AfficherMessageReferentiel(question, true) != 6) return false;
     for (uint32_t filiere : ensemble)
@@ -216,7 +217,7 @@ bool SupprimerFilieresSelection(std::vector<uint32_t>& ensemble) {
 
 void LibelleGenreFiliere(uint8_t genre, std::string& texte) {
     constexpr const char* kCles[] = {"TvlFiliereCollege", "TvlFiliereLycee", "TvlFiliereLyceeProfessionnel"};
-    texte = genre < std::size(kCles) ? TraduireCleTable(kCles[genre]) : std::string();
+    texte = genre < std::size(kCles) ? TraduireCle(kCles[genre]) : std::string();
 }
 
 void LibelleGenreFiliereCourante(std::string& texte) { LibelleGenreFiliere(FiliereCourante().Genre, texte); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 
@@ -47,7 +48,7 @@ std::unique_ptr<TUniteTable> Unite;
 
 uint32_t NumeroDuNom(const std::string& cle) {
     TPositionSauvee position(Unite->Table());
-    return FonctionsTrouverParNom(TraduireCleTable(cle)) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    return FonctionsTrouverParNom(TraduireCle(cle)) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
 }
 
 // Walks an index from the current position; the next record is found before the callback runs,
@@ -106,11 +107,11 @@ void FonctionsInitialiserEnregistrement(Fonction& r) { Unite->InitialiserEnregis
 void CreerFonctionsParDefaut() {
     TCommandeEnCours cmd(CM_CREER_FONCTIONS_PAR_DEFAUT);
     TCrochetTable crochet;
-    CreerFonction(TraduireCleTable("TvlConstProfesseur"), false);
-    CreerFonction(TraduireCleTable("TvlFonctionIPR"), false);
+    CreerFonction(TraduireCle("TvlConstProfesseur"), false);
+    CreerFonction(TraduireCle("TvlFonctionIPR"), false);
     if (FonctionsCompter() != 2) return;
     for (const char* cle : {"TvlFonctionAssSociale", "TvlFonctionProviseur", "TvlFonctionSurveillant", "TvlFonctionCPE"})
-        CreerFonction(TraduireCleTable(cle), true);
+        CreerFonction(TraduireCle(cle), true);
 }
 
 void FonctionsLibererTable() { Unite->LibererTable(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlRelationGroupeEleve.h"
@@ -201,7 +202,7 @@ std::vector<uint32_t> Extraits() {
 } // namespace
 
 void GroupesRemplirComboBox(std::vector<std::string>& elements, int& choisi, bool selectionParGroupes) {
-    elements.assign(1, TraduireCleTable("TvlGroupeTousLesGroupes"));
+    elements.assign(1, TraduireCle("TvlGroupeTousLesGroupes"));
     choisi = 0;
     std::string nom;
     for (uint32_t numero : Extraits()) {

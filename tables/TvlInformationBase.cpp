@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "tables/Referentiels.h"
 
@@ -157,7 +158,7 @@ void FormaterInformationBase(std::string& texte) {
         return;
     }
     for (const Evenement& e : kEvenements)
-        if (e.Genre == r.Genre && e.Numero == numero) texte = TraduireCleTable(e.Cle);
+        if (e.Genre == r.Genre && e.Numero == numero) texte = TraduireCle(e.Cle);
 }
 
 void FormaterDateInformationBase(std::string& texte) {

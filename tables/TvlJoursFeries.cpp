@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 
@@ -134,9 +135,9 @@ void LibelleAutomatiqueJourFerie(std::string& libelle, double debut, double fin)
     DecoderDate(debut, a, md, jd);
     DecoderDate(fin, a, mf, jf);
     if ((md == 10 && mf == 11) || (md == 11 && jd == 1 && mf == 11))
-        libelle = TraduireCleTable("TvlJourFerieVacancesDeLaToussaint");
+        libelle = TraduireCle("TvlJourFerieVacancesDeLaToussaint");
     else if (md == 12 && jd <= 25 && ((mf == 12 && jf >= 25) || (mf == 1 && jf <= 25)))
-        libelle = TraduireCleTable("TvlJourFerieVacancesDeNoel");
+        libelle = TraduireCle("TvlJourFerieVacancesDeNoel");
 }
 
 bool CreerJourFerie(double debut, double fin) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
@@ -32,7 +33,7 @@ TTableStockage* Table() { return Unite->Table(); }
 Matiere& M() { return MatiereCourante(); }
 uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 bool AllerA(uint32_t matiere) { return matiere != 0 && Table() && StockageAllerAuRecord(Table(), matiere); }
-std::string T(const char* cle) { return TraduireCleTable(cle); }
+std::string T(const char* cle) { return TraduireCle(cle); }
 
 template <class Liste, class... A>
 void Reagir(const Liste& liste, A... a) {

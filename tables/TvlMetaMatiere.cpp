@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
@@ -241,10 +242,10 @@ bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
             (MetaMatiereEstProtegee() ? gardes : possibles).push_back(numero);
         }
     }
-    std::string question = TraduireCleTable("TvlMetaMatiereConfirmerSuppressionSelection");
+    std::string question = TraduireCle("TvlMetaMatiereConfirmerSuppressionSelection");
     if (!gardes.empty())
-        question = std::to_string(gardes.size()) + " " + TraduireCleTable("TvlMetaMatiereEquivalence") + " " +
-                   TraduireCleTable(gardes.size() == 1 ? "TvlMetaMatiereEquivalenceNonSupprimee"
+        question = std::to_string(gardes.size()) + " " + TraduireCle("TvlMetaMatiereEquivalence") + " " +
+                   TraduireCle(gardes.size() == 1 ? "TvlMetaMatiereEquivalenceNonSupprimee"
                                                        : "TvlMetaMatiereEquivalencesNonSupprimees") +
                    "\n" + question;
     if (possibles.empty()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
@@ -55,7 +56,7 @@ void CreerDefauts() {
     r.Modifiable = 0;
     Unite->Creer(&r, CM_CREER_NIVEAU);
     for (const NiveauStandard& s : kNiveauxStandard) {
-        r.Nom.Affecter(TraduireCleTable(s.Cle));
+        r.Nom.Affecter(TraduireCle(s.Cle));
         Unite->Creer(&r, CM_CREER_NIVEAU);
     }
 }
@@ -109,7 +110,7 @@ TVL_DEFINIR_FAMILLE(Niveaux, *Unite)
 void LibelleNiveauStandard(char caractere, std::string& texte) {
     texte.clear();
     for (const NiveauStandard& s : kNiveauxStandard)
-        if (s.Caractere == caractere) texte = TraduireCleTable(s.Cle);
+        if (s.Caractere == caractere) texte = TraduireCle(s.Cle);
 }
 
 bool NiveauxCreer(const std::string& nom, bool modifiable) {
@@ -195,7 +196,7 @@ void NiveauDonnerLibelle(bool avecRang, std::string& texte) {
     ShortString<10> nom = NiveauCourant().Nom;
     for (size_t i = 0; i < std::size(kNiveauxStandard); ++i) {
         ShortString<10> standard;
-        standard.Affecter(TraduireCleTable(kNiveauxStandard[i].Cle));
+        standard.Affecter(TraduireCle(kNiveauxStandard[i].Cle));
         if (ComparerChaineCourte(&nom, &standard, sizeof nom) == 0) {
             texte += " (" + std::to_string(i + 1) + ")";
             return;

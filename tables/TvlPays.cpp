@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlLieu.h"
@@ -56,7 +57,7 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexNationalite, 1, &b.Nationalite, sizeof b.Nationalite, ComparerChaineCourte);
 }
 
-void CreerDefauts() { CreerPays("100", TraduireCleTable("TvlPaysFrance"), TraduireCleTable("TvlPaysFrancaise")); }
+void CreerDefauts() { CreerPays("100", TraduireCle("TvlPaysFrance"), TraduireCle("TvlPaysFrancaise")); }
 
 std::unique_ptr<TUniteTable> Unite;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlEnumerations.h"
@@ -99,9 +100,9 @@ void RegimesEleveInitialiserEnregistrement(RegimeEleve& r) { Unite->InitialiserE
 
 void RegimesEleveCreerParDefaut() {
     if (Unite->Compter() != 0) return;
-    CreerRegimeEleve(TraduireCleTable("TvlRegimeEleveDemiPensionnaire"), 1);
-    CreerRegimeEleve(TraduireCleTable("TvlRegimeEleveExterne"), 0);
-    CreerRegimeEleve(TraduireCleTable("TvlRegimeEleveInterne"), 3);
+    CreerRegimeEleve(TraduireCle("TvlRegimeEleveDemiPensionnaire"), 1);
+    CreerRegimeEleve(TraduireCle("TvlRegimeEleveExterne"), 0);
+    CreerRegimeEleve(TraduireCle("TvlRegimeEleveInterne"), 3);
 }
 
 TVL_DEFINIR_FAMILLE(RegimesEleve, *Unite)

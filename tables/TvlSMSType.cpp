@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
@@ -120,8 +121,8 @@ void SMSTypesInitialiserEnregistrement(SMSType& r) { Unite->InitialiserEnregistr
 void SMSTypesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_SMSTYPE_PAR_DEFAUT);
     TCrochetTable crochet;
-    CreerSMSType(TraduireCleTable("TvlSMSTypeSMSAbsence"), 1, 0, TraduireCleTable("TvlSMSTypeLibelleAbsence"));
-    CreerSMSType(TraduireCleTable("TvlSMSTypeSMSRetard"), 1, 0, TraduireCleTable("TvlSMSTypeLibelleRetard"));
+    CreerSMSType(TraduireCle("TvlSMSTypeSMSAbsence"), 1, 0, TraduireCle("TvlSMSTypeLibelleAbsence"));
+    CreerSMSType(TraduireCle("TvlSMSTypeSMSRetard"), 1, 0, TraduireCle("TvlSMSTypeLibelleRetard"));
 }
 
 TVL_DEFINIR_FAMILLE(SMSTypes, *Unite)
@@ -167,11 +168,11 @@ std::string RecupererLibelleSMSType() { return SMSTypeCourant().Libelle.Texte();
 std::string RecupererLibelleDestinataireSMSType() {
     switch (SMSTypeCourant().Destinataire) {
     case 1:
-        return TraduireCleTable(SMSTypeCourant().GenreInfo != 0 ? "TvlSMSTypeResponsablesDivers"
+        return TraduireCle(SMSTypeCourant().GenreInfo != 0 ? "TvlSMSTypeResponsablesDivers"
                                                                 : "TvlSMSTypeResponsablesEleves");
-    case 2: return TraduireCleTable("TvlSMSTypeProfesseurs");
-    case 3: return TraduireCleTable("TvlSMSTypePersonnels");
-    default: return TraduireCleTable("TvlSMSTypeEleves");
+    case 2: return TraduireCle("TvlSMSTypeProfesseurs");
+    case 3: return TraduireCle("TvlSMSTypePersonnels");
+    default: return TraduireCle("TvlSMSTypeEleves");
     }
 }
 
@@ -185,11 +186,11 @@ bool SMSTypeUtiliseDansMotifsRetard() { return Tenu(VieScolaireSMSTypes.MotifsRe
 bool VerifierSuppressionSMSType() {
     // Each later reason replaces the earlier one: only the last applies.
     std::string raison;
-    if (SMSTypeUtiliseDansRetards()) raison = TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansRetard");
-    if (SMSTypeUtiliseDansAbsences()) raison = TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansAbsence");
-    if (SMSTypeUtiliseDansSuivis()) raison = TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansCourrierEnvoye");
+    if (SMSTypeUtiliseDansRetards()) raison = TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansRetard");
+    if (SMSTypeUtiliseDansAbsences()) raison = TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansAbsence");
+    if (SMSTypeUtiliseDansSuivis()) raison = TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansCourrierEnvoye");
     if (raison.empty()) return false;
-    AfficherMessageReferentiel(TraduireCleTable("TvlSMSTypeSuppressionImpossible") + "\r\n" + raison, false);
+    AfficherMessageReferentiel(TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" + raison, false);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlService.h"
@@ -103,7 +104,7 @@ bool SousMatiereModifierLibelle(const std::string& libelle) {
 
 void MatiereCreerSousMatieresParDefaut() {
     TPositionSauvee position(Unite->Table());
-    for (const char* cle : {"TvlSousMatiereEcrit", "TvlSousMatiereOral"}) SousMatiereTrouverOuCreer(TraduireCleTable(cle));
+    for (const char* cle : {"TvlSousMatiereEcrit", "TvlSousMatiereOral"}) SousMatiereTrouverOuCreer(TraduireCle(cle));
 }
 
 bool MatiereParcourirSousMatieres(RappelSousMatieres rappel, void* donnees) {

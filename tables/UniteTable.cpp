@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
@@ -74,7 +75,7 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
     LongSetCopier(ensemble, copie);
     LongSetVider(ensemble);
     const bool visible = copie.Nombre > 1;
-    if (visible && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCleTable("TvlConstTraitementEnCours"), copie.Nombre);
+    if (visible && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
         if (visible && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
         if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);

@@ -7,6 +7,7 @@
 
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -25,7 +26,7 @@ namespace {
 void RenseignerTextesMoteur() {
     report::EngineTexts& t = report::Texts();
     const auto mettre = [](std::string& champ, const char* cle) {
-        const std::string texte = Traduire(cle);
+        const std::string texte = TraduireCle(cle);
         if (!texte.empty()) champ = texte;
     };
     mettre(t.PreviewTitle, "VclQrApercuTitre");
@@ -160,7 +161,7 @@ void TQRVCLReport::CreerEnteteEtPied() {
     LibelleMention->Align = report::Alignment::RightJustify;
     if (ImprimeCopyRight) {
         const int annee = (Clock ? Clock() : QDateTime::currentDateTime()).date().year();
-        LibelleMention->SetCaption(Traduire("VclQrReportMention") + " " + std::to_string(annee));
+        LibelleMention->SetCaption(TraduireCle("VclQrReportMention") + " " + std::to_string(annee));
         if (!ImprimePiedDePage) hauteurPied = LibelleMention->Height();
     }
     PageFooter()->SetHeight(hauteurPied);
@@ -204,7 +205,7 @@ void TQRVCLReport::CalculerMiseEnPage() {
 }
 
 void TQRVCLReport::Message(const char* cle) {
-    AfficherMessage(true, Traduire(cle), Traduire("VclQrReportImpressionImpossible"), gmInformation, mbOK);
+    AfficherMessage(true, TraduireCle(cle), TraduireCle("VclQrReportImpressionImpossible"), gmInformation, mbOK);
 }
 
 bool TQRVCLReport::PreparerPages(uint32_t nombreLignes, bool recalculer) {
@@ -259,11 +260,11 @@ void TQRVCLReport::CreerPage(uint32_t i) {
 
 bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
     if (confirmer) {
-        std::string texte = Traduire("VclQrReport_RS_MsgInfos");
+        std::string texte = TraduireCle("VclQrReport_RS_MsgInfos");
         // Le nombre remplace %d sans passer le texte traduit comme format.
         const size_t p = texte.find("%d");
         if (p != std::string::npos) texte.replace(p, 2, std::to_string(NombrePages));
-        if (AfficherMessage(true, texte, Traduire("VclQrReport_RS_Attention"), gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        if (AfficherMessage(true, texte, TraduireCle("VclQrReport_RS_Attention"), gmConfirmation, mbOui | mbNon) != vcl::mrYes)
             return false;
     }
     if (apercu) {

@@ -9,6 +9,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
@@ -245,8 +246,8 @@ TEST_F(EnteteBaseTest, VersionPlusRecenteRefusee) {
             FluxBaseMemoire g(o);
             EXPECT_FALSE(LireEnteteBase(g, false));
             ASSERT_EQ(m.textes.size(), 1u);
-            EXPECT_EQ(m.textes[0], Traduire("TvlFichierBaseVersionPlusRecente") + "\r\n" +
-                                       Traduire("TvlFichierInstallerMAJ") + " " + Traduire("TvlFichierSiVousVoulez"));
+            EXPECT_EQ(m.textes[0], TraduireCle("TvlFichierBaseVersionPlusRecente") + "\r\n" +
+                                       TraduireCle("TvlFichierInstallerMAJ") + " " + TraduireCle("TvlFichierSiVousVoulez"));
         }
         LectureFichierProfesseur = false;
     }
@@ -279,7 +280,7 @@ TEST_F(EnteteBaseTest, EnteteTronqueOuInconnuRefuseSansRienChanger) {
     EXPECT_FALSE(LireEnteteBase(f, false, &bits));
     EXPECT_EQ(bits, kEnteteInvalide);
     ASSERT_EQ(m.textes.size(), 1u);
-    EXPECT_EQ(m.textes[0], Traduire("TvlFichierFichierInconnu"));
+    EXPECT_EQ(m.textes[0], TraduireCle("TvlFichierFichierInconnu"));
 }
 
 // Sizes read from the file are never trusted for an allocation: a huge places count or logo
@@ -302,7 +303,7 @@ TEST_F(EnteteBaseTest, TaillesAberrantesRefusees) {
 // The publisher's placeholder phone number is emptied from a single file, kept in a main file.
 TEST_F(EnteteBaseTest, TelephoneParDefautVideDuFichierUnique) {
     Remplir(1, {});
-    const std::string tel = Traduire("EcnParametreTelVelmar");
+    const std::string tel = TraduireCle("EcnParametreTelVelmar");
     auto& e = ParametresBaseCourante().ParametresEtablissement;
     e[369] = uint8_t(tel.size());
     std::memcpy(e.data() + 370, tel.data(), tel.size());

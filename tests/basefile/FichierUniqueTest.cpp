@@ -17,6 +17,7 @@
 #include "basefile/VerrouBase.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
@@ -177,7 +178,7 @@ TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
         messages_.clear();
         EXPECT_FALSE(LireFichierBase(abime)) << compte;
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+        EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
     }
     // Every count at its largest, the tables whose layout is not known included: the sizes do not
     // overflow, the load is refused and the folder stays as it was.
@@ -196,13 +197,13 @@ TEST_F(FichierUniqueTest, FichiersAbimesRefuses) {
         messages_.clear();
         EXPECT_FALSE(LireFichierBase(abime));
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+        EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
         EXPECT_EQ(dossier(), avant);
     }
     messages_.clear();
     EXPECT_FALSE(LireFichierBase(Chemin("Absente.TVL")));
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierBaseNExistePas"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierBaseNExistePas"));
 }
 
 // A single file read while no base of per-table files is connected: the default records that the
@@ -240,7 +241,7 @@ TEST_F(FichierUniqueTest, EnregistrementRefuseFermeLaBase) {
     EXPECT_FALSE(LireFichierBase(chemin));
     EXPECT_EQ(fermetures_, 1);
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
 }
 
 TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
@@ -249,8 +250,8 @@ TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     EXPECT_FALSE(LireFichierBase(chemin));
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], Traduire("TvlFichierChargementImpossible") + "\r\n" + Traduire("TvlFichierLeFichier") +
-                                " 'Prof.TVL' " + Traduire("TvlFichierEstIssuDeVersionEnseignant"));
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +
+                                " 'Prof.TVL' " + TraduireCle("TvlFichierEstIssuDeVersionEnseignant"));
     EXPECT_EQ(Entete.ProfesseurConnecte, 0);
 }
 
@@ -300,7 +301,7 @@ TEST_F(FichierUniqueTest, EchecDEcritureGardeLaCopiePrecedente) {
         EXPECT_FALSE(EnregistrerFichierBase(chemin, false)) << apres;
         EXPECT_EQ(LireTout(chemin), avant) << apres;
         ASSERT_EQ(messages_.size(), 1u);
-        EXPECT_EQ(messages_[0], Traduire("TvlFichierSauvegardeLecteurImpossible") + " 5 " + Traduire("TvlFichierTentatives"));
+        EXPECT_EQ(messages_[0], TraduireCle("TvlFichierSauvegardeLecteurImpossible") + " 5 " + TraduireCle("TvlFichierTentatives"));
         EXPECT_FALSE(fs::exists(Chemin("EcolSAV.$$$")));
     }
     FluxFichierBase::EchecEcritureApres = -1;
@@ -430,12 +431,12 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
         p();
     };
     ASSERT_TRUE(LireFichierBase(chemin));
-    EXPECT_EQ(texte, Traduire("TvlFichierLectureBase") + " Ecole.TVL");
+    EXPECT_EQ(texte, TraduireCle("TvlFichierLectureBase") + " Ecole.TVL");
     EXPECT_FALSE(DrapeauConversion);
     CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
     ASSERT_TRUE(LireFichierBase(chemin));
-    EXPECT_EQ(texte, Traduire("TvlFichierConversionBase") + " Ecole.TVL " + Traduire("TvlFichierde") + " 9.0.1 " +
-                         Traduire("TvlFichieren") + " 9.0.1");
+    EXPECT_EQ(texte, TraduireCle("TvlFichierConversionBase") + " Ecole.TVL " + TraduireCle("TvlFichierde") + " 9.0.1 " +
+                         TraduireCle("TvlFichieren") + " 9.0.1");
     EXPECT_TRUE(DrapeauConversion);
     EXPECT_TRUE(DrapeauMajuscule);
     ReseauPatienterPendantProcedure = ancien;

@@ -16,6 +16,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "basefile/ContenuBase.h"
 #include "platform/windows/CodePages.h"
 #include "basefile/EcritureBase.h"
@@ -187,7 +188,7 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_FALSE(OuvrirBase(Chemin("futur.TVL"), false));
     EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TrF("TvlConstVersionUlterieure"));
+    EXPECT_EQ(messages[0], TraduireCle("TvlConstVersionUlterieure"));
     // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
     int questions = 0;
     DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, oui; };
@@ -228,7 +229,7 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     messages.clear();
     EnregistrerBase(0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TrF("TvlFichierEnregistrementEnConsultation"));
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierEnregistrementEnConsultation"));
     EXPECT_TRUE(DemanderEnregistrementModifications());
     FermerBase();
     EXPECT_EQ(ModeAcces, kAccesModification);
@@ -365,7 +366,7 @@ TEST_F(Base, CibleEnLectureSeuleRefusee) {
     messages.clear();
     EXPECT_FALSE(EnregistrerBaseSous({}));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(TrF("TvlFichierLectureSeule")), std::string::npos);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlFichierLectureSeule")), std::string::npos);
     EXPECT_EQ(EntreeCourante()->NomFichier, "a.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
@@ -564,7 +565,7 @@ void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<
     EnregistrerBase(0);
     EXPECT_TRUE(BaseModifiee());
     ASSERT_FALSE(t.messages.empty());
-    EXPECT_EQ(t.messages.back(), TrF("TvlFichierEnregistrementEchoue"));
+    EXPECT_EQ(t.messages.back(), TraduireCle("TvlFichierEnregistrementEchoue"));
     const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
     EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
     PannesFichierSimulees = nullptr;

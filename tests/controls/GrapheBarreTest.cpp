@@ -8,6 +8,7 @@
 #include "Ecran.h"
 #include "controls/Traduction.h"
 #include "controls/VclGrapheBarre.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(Barres, HauteurEtValeurDesBarres) {
     // A mark of 0 keeps a 2-pixel bar; a code has none.
     EXPECT_EQ(o.Notes[0]->HauteurBarre(), 2);
     EXPECT_EQ(o.Notes[3]->HauteurBarre(), 0);
-    EXPECT_EQ(Traduire("VclGrapheBarreP"), test::A("Non noté"));
+    EXPECT_EQ(TraduireCle("VclGrapheBarreP"), test::A("Non noté"));
     // 17 pixels: the value goes to the bottom of the area; 18: at the top of the bar.
     ASSERT_EQ(o.Notes[1]->HauteurBarre(), 17);
     ASSERT_EQ(o.Notes[2]->HauteurBarre(), 18);

@@ -7,6 +7,7 @@
 #include "Ecran.h"
 #include "controls/Traduction.h"
 #include "controls/VclSelec.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(Selection, Disposition) {
     p->SetFenetreOrigineWidth(90);
     EXPECT_EQ(p->PanelOrigine->Width(), 90);
     EXPECT_EQ(p->PanelBoutons->Left(), 1 + 90);
-    EXPECT_EQ(Traduire("VCLSelecT"), "Tous");
+    EXPECT_EQ(TraduireCle("VCLSelecT"), "Tous");
     EXPECT_EQ(p->BtnAucun->Caption(), "Aucun");
 }
 

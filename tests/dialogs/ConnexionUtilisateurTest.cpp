@@ -86,7 +86,7 @@ TEST_F(Connexion, TroisEssaisManques) {
         Taper(f->Password, "SECRET");
     });
     EXPECT_EQ(DemanderConnexionUtilisateur("Connexion", "", "", false), 0u);
-    EXPECT_EQ(messages, std::vector<std::string>(3, Traduire("NetUserLoginIncorrect")));
+    EXPECT_EQ(messages, std::vector<std::string>(3, TraduireCle("NetUserLoginIncorrect")));
     for (const std::string& m : messages) EXPECT_EQ(m.find("FAUX"), std::string::npos);
     EXPECT_TRUE(CodeUtilisateurCourant.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(Connexion, AuDemarrage) {
     FermerFichierProfils();
     EXPECT_EQ(fenetres, 1);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(Traduire("UtilisateursFichierAbime")), std::string::npos);
+    EXPECT_NE(messages[0].find(TraduireCle("UtilisateursFichierAbime")), std::string::npos);
     EXPECT_TRUE(CodeUtilisateurCourant.empty());
 }
 

@@ -16,6 +16,13 @@
 namespace tvl {
 namespace {
 
+// The dictionary's own answer: empty for a key it does not hold.
+std::string TexteDe(const std::string& cle) {
+    std::string t;
+    TraduireCle(cle, CP_ANSI, t);
+    return t;
+}
+
 std::string Chemin(const QTemporaryDir& d, const char* nom) { return (d.path() + "/" + nom).toStdString(); }
 
 // The dictionary's reading of a "CHAINES" resource, on a table of its own.
@@ -109,9 +116,12 @@ TEST(Traduction, TableDesChainesDeRessource) {
 
 TEST(Traduction, ModuleFrancaisEtChainesDuProgramme) {
     EXPECT_TRUE(ModuleDeRessourcesCharge());
-    EXPECT_EQ(Traduire("SaisieDureeL"), "La dur\xE9" "e doit \xEAtre comprise entre");
-    EXPECT_EQ(Traduire("saisiedureel"), Traduire("SaisieDureeL"));
-    EXPECT_EQ(Traduire("CleQuiNExistePas"), "");
+    EXPECT_EQ(TexteDe("SaisieDureeL"), "La dur\xE9" "e doit \xEAtre comprise entre");
+    EXPECT_EQ(TexteDe("saisiedureel"), TexteDe("SaisieDureeL"));
+    EXPECT_EQ(TexteDe("CleQuiNExistePas"), "");
+    // The call of every layer is never blank: an unknown key stands for itself.
+    EXPECT_EQ(TraduireCle("CleQuiNExistePas"), "CleQuiNExistePas");
+    EXPECT_EQ(TraduireCle("SaisieDureeL"), TexteDe("SaisieDureeL"));
     std::string t;
     TraduireCle("SaisieDureeL", CP_UTF8, t);
     EXPECT_EQ(t, "La dur\xC3\xA9" "e doit \xC3\xAAtre comprise entre");
@@ -134,7 +144,7 @@ TEST(Traduction, ModuleFrancaisEtChainesDuProgramme) {
 // Every key the code asks for has its French text, and every resource string is in the list.
 TEST(Traduction, ChaqueCleDuCodeASonTexte) {
     namespace fs = std::filesystem;
-    const std::regex appel(R"re(\b(?:TraduireCle|Traduire|Tr|TraduireCleTable|TraduireCleReseau)\(\s*"([^"\\]+)")re");
+    const std::regex appel(R"re(\bTraduireCle\(\s*"([^"\\]+)")re");
     const std::regex ressource(R"re(\bTChaineRessource\s+(RS_\w+)\s*=)re");
     std::set<std::string> manquantes, horsListe;
     int cles = 0;
@@ -147,7 +157,7 @@ TEST(Traduction, ChaqueCleDuCodeASonTexte) {
         const std::string source((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(source.begin(), source.end(), appel), fin; it != fin; ++it) {
             ++cles;
-            if (Traduire((*it)[1]).empty()) manquantes.insert((*it)[1].str() + " (" + relatif + ")");
+            if (TexteDe((*it)[1]).empty()) manquantes.insert((*it)[1].str() + " (" + relatif + ")");
         }
         for (std::sregex_iterator it(source.begin(), source.end(), ressource), fin; it != fin; ++it)
             horsListe.insert((*it)[1].str() + " (" + relatif + ")");
@@ -210,15 +220,15 @@ protected:
 };
 
 TEST_F(ChangementDeLangueEssai, RefuseSansChainesAccepteAvec) {
-    const std::string avant = Traduire("SaisieDureeL");
+    const std::string avant = TexteDe("SaisieDureeL");
     EXPECT_FALSE(TImplChangementDeLangue::ChargerModule(Module("vide.tlr", "rien"), nullptr));
     EXPECT_FALSE(TImplChangementDeLangue::ChargerModule(Chemin(dossier, "absent.tlr"), nullptr));
-    EXPECT_EQ(Traduire("SaisieDureeL"), avant);
+    EXPECT_EQ(TexteDe("SaisieDureeL"), avant);
 
     EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(
         Module("autre.tlr", "<chaine cle=\"SaisieDureeL\">Duration must lie between</chaine>"), nullptr));
-    EXPECT_EQ(Traduire("SaisieDureeL"), "Duration must lie between");
-    EXPECT_EQ(Traduire("SaisieDureee"), "");
+    EXPECT_EQ(TexteDe("SaisieDureeL"), "Duration must lie between");
+    EXPECT_EQ(TexteDe("SaisieDureee"), "");
     // The program's resource strings keep their texts through the map.
     EXPECT_EQ(ChargerChaineRessource(RS_DomaineAu), "au");
 }
@@ -230,9 +240,9 @@ TEST_F(ChangementDeLangueEssai, AbonnesVotentPuisBasculent) {
     EXPECT_TRUE(TChangementDeLangue::Abonner(&b));
     const std::string module = Module("m.tlr", "<chaine cle=\"SaisieDureeL\">autre</chaine>");
     b.Accepter = false;
-    const std::string avant = Traduire("SaisieDureeL");
+    const std::string avant = TexteDe("SaisieDureeL");
     EXPECT_FALSE(TImplChangementDeLangue::ChargerModule(module, nullptr));
-    EXPECT_EQ(Traduire("SaisieDureeL"), avant);
+    EXPECT_EQ(TexteDe("SaisieDureeL"), avant);
     EXPECT_EQ(a.Preparations, 1);
     EXPECT_EQ(a.Applications, 0);
     b.Accepter = true;
@@ -260,11 +270,11 @@ TEST_F(ChangementDeLangueEssai, MiseAJourDuModuleParHttp) {
                                        std::string("coupe"), bon.substr(0, bon.size() - 1)}) {
         servi = reponse;
         EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(ancien, nullptr));
-        EXPECT_EQ(Traduire("SaisieDureeL"), "ancien") << reponse;
+        EXPECT_EQ(TexteDe("SaisieDureeL"), "ancien") << reponse;
     }
     servi = bon;
     EXPECT_TRUE(TImplChangementDeLangue::ChargerModule(ancien, nullptr));
-    EXPECT_EQ(Traduire("SaisieDureeL"), "neuf");
+    EXPECT_EQ(TexteDe("SaisieDureeL"), "neuf");
     EXPECT_TRUE(win::IsModuleFile(ancien));
     EXPECT_EQ(serveur.Requetes(), 5);
 }
@@ -305,13 +315,13 @@ TEST(Traduction, SansModuleDeLangue) {
     std::string t;
     TraduireRessource(65535, win::kMainInstance, CP_ANSI, t);
     EXPECT_EQ(t, RS_ModuleDeRessourcesAbsent.Texte);
-    EXPECT_EQ(Traduire("SaisieDureeL"), "");
+    EXPECT_EQ(TexteDe("SaisieDureeL"), "");
 
     TDictionnaire::Finaliser();
     win::ResetResourceModules();
     TImplChangementDeLangue::OublierConfiguration();
     EXPECT_TRUE(ModuleDeRessourcesCharge());
-    EXPECT_NE(Traduire("SaisieDureeL"), "");
+    EXPECT_NE(TexteDe("SaisieDureeL"), "");
 }
 
 #ifdef TVL_TAVELIN

@@ -12,6 +12,7 @@
 
 #include "ImpressionEssai.h"
 #include "controls/Traduction.h"
+#include "objectdb/Traduction.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ProgressWindow.h"
 
@@ -48,8 +49,8 @@ TEST(Rapport, DixLignesParPageDonnentLesPagesEtLesMessagesAttendus) {
         EXPECT_EQ(imp.R.Pages.size(), static_cast<size_t>(c.pages));
         if (c.message) {
             ASSERT_EQ(messages.Textes.size(), 1u);
-            EXPECT_EQ(messages.Textes[0], Traduire(c.message));
-            EXPECT_EQ(messages.Titres[0], Traduire("VclQrReportImpressionImpossible"));
+            EXPECT_EQ(messages.Textes[0], TraduireCle(c.message));
+            EXPECT_EQ(messages.Titres[0], TraduireCle("VclQrReportImpressionImpossible"));
             continue;
         }
         EXPECT_TRUE(messages.Textes.empty());
@@ -88,7 +89,7 @@ TEST(Rapport, PageTropPetiteOuSansColonneNePrepareRien) {
             EXPECT_EQ(imp.R.LignesParPage, 0u);
             EXPECT_TRUE(imp.R.Pages.empty());
             EXPECT_EQ(messages.Textes.size(), mode == 2 ? 0u : 1u);
-            if (mode != 2) EXPECT_EQ(messages.Textes[0], Traduire("VclQrReportEspaceImpressionInsuffisant"));
+            if (mode != 2) EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportEspaceImpressionInsuffisant"));
         }
         {
             ImpressionEssai imp(25);
@@ -100,7 +101,7 @@ TEST(Rapport, PageTropPetiteOuSansColonneNePrepareRien) {
             EXPECT_TRUE(imp.R.Pages.empty());
             EXPECT_FALSE(imp.R.Detail()->HasChild());
             EXPECT_EQ(messages.Textes.size(), mode == 2 ? 0u : 1u);
-            if (mode != 2) EXPECT_EQ(messages.Textes[0], Traduire("VclQrReportAucuneColonnesSelectionnee"));
+            if (mode != 2) EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportAucuneColonnesSelectionnee"));
         }
     }
 }
@@ -259,7 +260,7 @@ TEST(Rapport, LaHauteurDeLEnTeteVientDesLibellesImprimes) {
     // The footer: its text, and the maker's line with the year of the clock.
     EXPECT_EQ(imp.R.LibellePied->Caption(), "Pied de page du college");
     EXPECT_EQ(imp.R.PageFooter()->Height(), imp.R.LibellePied->Height());
-    EXPECT_EQ(imp.R.LibelleMention->Caption(), Traduire("VclQrReportMention") + " 2027");
+    EXPECT_EQ(imp.R.LibelleMention->Caption(), TraduireCle("VclQrReportMention") + " 2027");
     imp.R.LibererPages();
     EXPECT_EQ(imp.R.LibelleTitre, nullptr);
 }
@@ -296,7 +297,7 @@ TEST(Rapport, UneConfirmationRefuseeNImprimeRienEtLApercuRendFaux) {
         EXPECT_FALSE(imp.R.LancerImpression(false, true));
         ASSERT_EQ(non.Textes.size(), 1u);
         EXPECT_NE(non.Textes[0].find("3 pages"), std::string::npos);
-        EXPECT_EQ(non.Titres[0], Traduire("VclQrReport_RS_Attention"));
+        EXPECT_EQ(non.Titres[0], TraduireCle("VclQrReport_RS_Attention"));
     }
     EXPECT_TRUE(imp.Lues.empty());
     EXPECT_FALSE(QFile::exists(fichier));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetFile.h"
 
@@ -49,7 +50,7 @@ TEST(DisqueVolumeInformations, CodesDesPannes) {
         EXPECT_EQ(TDisqueInfos::Disponibilite(dossier, &message, true), c.code) << c.err;
         EXPECT_EQ(TDisqueInfos::EstDisponible(dossier, nullptr, true), c.disponible) << c.err;
         // code 0 has its own text; the others the system's
-        const std::string attendu = c.code == 0 ? "DisqueVolumeInformationsInconnu" : std::strerror(c.err);
+        const std::string attendu = c.code == 0 ? tvl::TraduireCle("DisqueVolumeInformationsInconnu") : std::string(std::strerror(c.err));
         EXPECT_EQ(message, attendu + " (" + dossier + "/)");
     }
     tvl::PannesFichierSimulees = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"

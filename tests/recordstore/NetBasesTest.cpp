@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "objectdb/Traduction.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
@@ -250,8 +251,8 @@ TEST_F(NetBasesTest, AvisInapplicablePasseEnConsultation) {
     EXPECT_TRUE(ConsultationForcee);
     EXPECT_EQ(consultation, 1);
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], "netmodifImpo\n netmodifF 1\nnetmodifL");
-    EXPECT_EQ(messages[1], "netmodifCons");
+    EXPECT_EQ(messages[0], TraduireCle("netmodifImpo") + "\n " + TraduireCle("netmodifF") + " 1\n" + TraduireCle("netmodifL"));
+    EXPECT_EQ(messages[1], TraduireCle("netmodifCons"));
     EXPECT_EQ(essai::Contenu()[1], 10); // the second notice was not applied either
     EXPECT_TRUE(AvisDuFichier().empty()); // both dropped
     const auto fichier = Lire(Chemin("base.ESS"));
@@ -283,7 +284,7 @@ TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
     PannesFichierSimulees = nullptr;
     EXPECT_TRUE(ConsultationForcee);
     ASSERT_GE(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "netmodifEcr (.ESS)");
+    EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.ESS)");
     EXPECT_TRUE(AvisDuFichier().empty());
     EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
 }
@@ -314,7 +315,7 @@ TEST_F(NetBasesTest, StationRetireeDesUtilisateurs) {
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_TRUE(fin);
     ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "netbasesLa");
+    EXPECT_EQ(messages.back(), TraduireCle("netbasesLa"));
 }
 
 // Another holder of the main file: without waiting the bracket is not opened; waiting gives up
@@ -331,7 +332,7 @@ TEST_F(NetBasesTest, FichierPrincipalTenuAilleurs) {
     ReseauOuvrirAttente = [&](const std::string& t) { attente = t; };
     reponse = false;
     EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
-    EXPECT_EQ(attente, "netbasesVeu");
+    EXPECT_EQ(attente, TraduireCle("netbasesVeu"));
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(ConsultationForcee);
     FichierFermer(autre);
@@ -349,6 +350,6 @@ TEST_F(NetBasesTest, FichierPrincipalEnLectureSeule) {
     PannesFichierSimulees = nullptr;
     EXPECT_TRUE(questions.empty());
     ASSERT_GE(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "netbasesV\nnetbasesVe\nnetbasesp");
+    EXPECT_EQ(messages[0], TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"));
     FichierFermer(autre);
 }

@@ -1,8 +1,18 @@
+#include "objectdb/Traduction.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
 
 namespace {
+
+// The text of a message made of keys, one a line.
+std::string ChaqueLigneTraduite(const std::string& cles) {
+    std::string texte;
+    size_t debut = 0;
+    for (size_t fin; (fin = cles.find('\n', debut)) != std::string::npos; debut = fin + 1)
+        texte += TraduireCle(cles.substr(debut, fin - debut)) + "\n";
+    return texte + TraduireCle(cles.substr(debut));
+}
 class NetConnexionTest : public FixtureReseau {
 protected:
     std::vector<std::string> Paires() {
@@ -90,7 +100,7 @@ TEST_F(NetConnexionTest, RefusDeConcurrence) {
         EXPECT_EQ(ReseauAbandon, !c.accepte);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0], c.message);
+            EXPECT_EQ(messages[0], ChaqueLigneTraduite(c.message));
             EXPECT_EQ(NomsUtilisateurs().size(), c.autres.size()); // nothing registered
         }
         ReseauDeconnecter(nullptr);
@@ -107,13 +117,13 @@ TEST_F(NetConnexionTest, BaseRefuseeParLEnTete) {
     };
     EXPECT_FALSE(Connecter("A"));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "netconneCett");
+    EXPECT_EQ(messages[0], TraduireCle("netconneCett"));
     EXPECT_TRUE(NomsUtilisateurs().empty());
     // an older base is refused to a non-administrator
     LecteurEnTete = [](FluxFichier&) { BaseAnterieure = true; };
     messages.clear();
     EXPECT_FALSE(Connecter("A"));
-    EXPECT_EQ(messages, (std::vector<std::string>{"netconneA"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("netconneA")}));
     BaseAnterieure = false;
 }
 
@@ -144,7 +154,7 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     // the mode the callback chose stands once the tables are loaded
     EXPECT_TRUE(ModeFichiersParTable);
     EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{4, 40}}));
-    EXPECT_EQ(attentes, (std::vector<std::string>{"netconneLec base", "netconneCh"}));
+    EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("netconneLec") + " base", TraduireCle("netconneCh")}));
     EXPECT_EQ(defauts, 1);
     ModeFichiersParTable = true;
     EcrivainParametresUtilisateur = [](FluxFichier& f) { f.Ecrire("reglages", 8); };
@@ -176,6 +186,6 @@ TEST_F(NetConnexionTest, SondeDesVerrousAvantLaConnexion) {
     NomConnexion = "A";
     EXPECT_FALSE(ReseauConnecter(nullptr, ""));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("netconneVerr\n(", 0), 0u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("netconneVerr") + "\n(", 0), 0u);
     EXPECT_TRUE(ReseauAbandon);
 }

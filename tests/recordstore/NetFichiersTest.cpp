@@ -1,5 +1,6 @@
 #include <QDir>
 
+#include "objectdb/Traduction.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
@@ -46,7 +47,7 @@ TEST_F(NetFichiersTest, FichierFixeEnLectureSeule) {
     CheminBase = "avant";
     EXPECT_FALSE(ReseauPreparerFichiersBase(base, 0, true));
     EXPECT_EQ(CheminBase, "avant");
-    EXPECT_EQ(messages, (std::vector<std::string>{"netbasesA.CMPnetbases)"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("netbasesA") + ".CMP" + TraduireCle("netbases)")}));
 }
 
 // Files named by their tag are found whatever their case, and new ones take the tag's spelling.

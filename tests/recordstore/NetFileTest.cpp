@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetFile.h"
 
@@ -84,7 +85,7 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
 
     int questions = 0;
     ReseauDemanderConfirmation = [&](const std::string& texte) {
-        EXPECT_EQ(texte, "netfileCont");
+        EXPECT_EQ(texte, TraduireCle("netfileCont"));
         return ++questions < 2; // keep waiting once, then give up
     };
     OuvrirFichierReseau(Chemin("b.TVL"), kModeReseau, 1, b, true);

@@ -1,3 +1,4 @@
+#include "objectdb/Traduction.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
@@ -63,7 +64,7 @@ TEST_F(NetQaTest, RecordsRefusesUneSeuleQuestion) {
     ReseauChargerTables();
     EXPECT_TRUE(ReseauAbandon);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "netqaP .ESS netqad \nnetqaV");
+    EXPECT_EQ(questions[0], TraduireCle("netqaP") + " .ESS " + TraduireCle("netqad") + " \n" + TraduireCle("netqaV"));
     EXPECT_EQ(StockageNombreRecords(essai::Table), 0); // No at the first refusal
     reponse = true;
     questions.clear();
@@ -85,7 +86,7 @@ TEST_F(NetQaTest, FichierEnLectureSeuleArreteLeChargement) {
     ReseauChargerTables();
     EXPECT_TRUE(ReseauAbandon);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "netfichiA (.ESS) netfichie");
+    EXPECT_EQ(messages[0], TraduireCle("netfichiA") + " (.ESS) " + TraduireCle("netfichie"));
 }
 
 TEST_F(NetQaTest, InstantaneRestaure) {

@@ -9,6 +9,7 @@
 #include "foundation/ModulesFondation.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
+#include "objectdb/ModulesObjectdb.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
@@ -49,7 +50,7 @@ std::string Contenu() {
 } // namespace
 
 int main() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesRecordstore()});
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(), tvl::ModulesRecordstore()});
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     tvl::ReseauAfficherMessageTemporise = [](const std::string& t, int32_t) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     tvl::ReseauDemanderConfirmation = [](const std::string&) { return continuerDAttendre; };

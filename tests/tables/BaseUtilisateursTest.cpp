@@ -78,9 +78,6 @@ protected:
     void SetUp() override {
         // the module's start: the tables emptied, the hooks installed
         InitialiserBaseUtilisateurs();
-        TraduireCleTable = [](const std::string& cle) {
-            return cle == "GroupeUtilisateursAdministration" ? std::string("Administrateurs") : cle;
-        };
         ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
     }
     void TearDown() override {

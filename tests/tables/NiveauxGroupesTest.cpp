@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMetaMatiere.h"
@@ -315,7 +316,7 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
     EXPECT_EQ(selection, (std::vector<uint32_t>{cap, 2}));
     EXPECT_FALSE(NiveauxSupprimerSelection(selection));
     ASSERT_EQ(base.Messages.size(), 2u);
-    EXPECT_EQ(base.Messages.back(), TraduireCleTable("TvlNiveauPasSupprimesCarUtilises"));
+    EXPECT_EQ(base.Messages.back(), TraduireCle("TvlNiveauPasSupprimesCarUtilises"));
 
     // A group goes with its memberships and its services; its hook runs once, before them.
     ASSERT_TRUE(GroupesCreer("Latin"));

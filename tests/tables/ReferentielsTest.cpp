@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlCivilite.h"
@@ -95,15 +96,15 @@ struct Defauts {
 TEST_F(Referentiels, DefautsDansLeurOrdreEtUniques) {
     const Defauts cas[] = {
         {".CIV", CivilitesCreerParDefaut,
-         {"", TraduireCleTable("TvlCiviliteMonsieur"), TraduireCleTable("TvlCiviliteMelle"),
-          TraduireCleTable("TvlCiviliteMme"), TraduireCleTable("TvlCiviliteMrEtMme")},
+         {"", TraduireCle("TvlCiviliteMonsieur"), TraduireCle("TvlCiviliteMelle"),
+          TraduireCle("TvlCiviliteMme"), TraduireCle("TvlCiviliteMrEtMme")},
          8, 20},
-        {".PAY", PaysCreerParDefaut, {TraduireCleTable("TvlPaysFrance")}, 12, 30},
+        {".PAY", PaysCreerParDefaut, {TraduireCle("TvlPaysFrance")}, 12, 30},
         {".RGM", RegimesEleveCreerParDefaut,
-         {TraduireCleTable("TvlRegimeEleveDemiPensionnaire"), TraduireCleTable("TvlRegimeEleveExterne"),
-          TraduireCleTable("TvlRegimeEleveInterne")},
+         {TraduireCle("TvlRegimeEleveDemiPensionnaire"), TraduireCle("TvlRegimeEleveExterne"),
+          TraduireCle("TvlRegimeEleveInterne")},
          8, 35},
-        {".STY", SMSTypesCreerParDefaut, {TraduireCleTable("TvlSMSTypeSMSAbsence"), TraduireCleTable("TvlSMSTypeSMSRetard")}, 8, 20},
+        {".STY", SMSTypesCreerParDefaut, {TraduireCle("TvlSMSTypeSMSAbsence"), TraduireCle("TvlSMSTypeSMSRetard")}, 8, 20},
     };
     for (const Defauts& c : cas) {
         TUniteTable& u = *UniteParTag(c.Tag);
@@ -192,11 +193,11 @@ TEST_F(Referentiels, SelectionDeFilieres) {
     EXPECT_EQ(FilieresCompter(), 1u);
     EXPECT_EQ(ensemble, std::vector<uint32_t>{filieres[1]});
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], "1 " + TraduireCleTable("TvlFiliere") + " " + TraduireCleTable("TvlFiliereNeSeraPasSupprimee") +
-                               "\r\n" + TraduireCleTable("TvlFiliereVoulezVousSupprimerLeReste"));
+    EXPECT_EQ(messages[1], "1 " + TraduireCle("TvlFiliere") + " " + TraduireCle("TvlFiliereNeSeraPasSupprimee") +
+                               "\r\n" + TraduireCle("TvlFiliereVoulezVousSupprimerLeReste"));
     // Only used ones: an information, nothing deleted.
     EXPECT_FALSE(SupprimerFilieresSelection(ensemble));
-    EXPECT_EQ(messages.back(), TraduireCleTable("TvlFilierePasSupprimeeCarUtilisee"));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFilierePasSupprimeeCarUtilisee"));
     EXPECT_EQ(FilieresCompter(), 1u);
     // An array deletion gives back the handles that name no stream.
     std::vector<uint32_t> tableau{filieres[0], filieres[1]};
@@ -207,7 +208,7 @@ TEST_F(Referentiels, SelectionDeFilieres) {
 
 TEST_F(Referentiels, Civilites) {
     CivilitesCreerParDefaut();
-    EXPECT_FALSE(CreerCivilite(TraduireCleTable("TvlCiviliteMme") == "Mme" ? "MME" : "mme")) << "labels ignore case";
+    EXPECT_FALSE(CreerCivilite(TraduireCle("TvlCiviliteMme") == "Mme" ? "MME" : "mme")) << "labels ignore case";
     EXPECT_EQ(CivilitesCompter(), 5u);
     EXPECT_EQ(UniteCivilites().Compteur(), 5u);
     // The five defaults are used and predefined: never deleted.
@@ -219,10 +220,10 @@ TEST_F(Referentiels, Civilites) {
     }
     EXPECT_EQ(CivilitesCompter(), 5u);
     // Renamed, a default becomes deletable; its teachers and guardians lose it.
-    ASSERT_TRUE(CivilitesTrouverParLibelle(TraduireCleTable("TvlCiviliteMme")));
+    ASSERT_TRUE(CivilitesTrouverParLibelle(TraduireCle("TvlCiviliteMme")));
     const uint32_t mme = NumeroCourant(UniteCivilites());
     ASSERT_TRUE(ModifierNomCivilite("Madame"));
-    EXPECT_FALSE(ModifierNomCivilite(TraduireCleTable("TvlCiviliteMonsieur"))) << "a label already there";
+    EXPECT_FALSE(ModifierNomCivilite(TraduireCle("TvlCiviliteMonsieur"))) << "a label already there";
     std::vector<std::string> retraits;
     PersonnesCivilites.Professeurs.Retirer = [&](uint32_t c) { retraits.push_back("PRO" + std::to_string(c)); };
     PersonnesCivilites.Responsables.Retirer = [&](uint32_t c) { retraits.push_back("REP" + std::to_string(c)); };
@@ -403,7 +404,7 @@ TEST_F(Referentiels, Regimes) {
         LireLibelleRegimeEleve(true, texte);
         EXPECT_EQ(texte, attendu);
     }
-    EXPECT_FALSE(ModifierLibelleRegimeEleve(TraduireCleTable("TvlRegimeEleveExterne")));
+    EXPECT_FALSE(ModifierLibelleRegimeEleve(TraduireCle("TvlRegimeEleveExterne")));
     EXPECT_EQ(IdentRegimeEleveParLibelle("internat"), 5u);
     // The regimes of old bases' labels go through the labels' hooks.
     ASSERT_TRUE(ElevesEnumerations.CreerRegimeEleve("Pensionnaire", 0));
@@ -475,8 +476,8 @@ TEST_F(Referentiels, OrdreInternat) {
 
 TEST_F(Referentiels, SMSTypes) {
     SMSTypesCreerParDefaut();
-    EXPECT_FALSE(CreerSMSType(TraduireCleTable("TvlSMSTypeSMSAbsence"), 1, 1, "autre")) << "one addressee, one label";
-    ASSERT_TRUE(CreerSMSType(TraduireCleTable("TvlSMSTypeSMSAbsence"), 2, 1, "Bonjour \xABNom du professeur\xBB, \xABnom du PROFESSEUR\xBB"));
+    EXPECT_FALSE(CreerSMSType(TraduireCle("TvlSMSTypeSMSAbsence"), 1, 1, "autre")) << "one addressee, one label";
+    ASSERT_TRUE(CreerSMSType(TraduireCle("TvlSMSTypeSMSAbsence"), 2, 1, "Bonjour \xABNom du professeur\xBB, \xABnom du PROFESSEUR\xBB"));
     const uint32_t professeurs = NumeroCourant(UniteSMSTypes());
     const std::pair<std::pair<uint8_t, uint8_t>, const char*> libelles[] = {
         {{1, 0}, "TvlSMSTypeResponsablesEleves"}, {{1, 1}, "TvlSMSTypeResponsablesDivers"},
@@ -485,7 +486,7 @@ TEST_F(Referentiels, SMSTypes) {
     for (const auto& [d, cle] : libelles) {
         SMSTypeCourant().Destinataire = d.first;
         SMSTypeCourant().GenreInfo = d.second;
-        EXPECT_EQ(RecupererLibelleDestinataireSMSType(), TraduireCleTable(cle));
+        EXPECT_EQ(RecupererLibelleDestinataireSMSType(), TraduireCle(cle));
     }
     // The fields: found whatever their case, each of its own kind only.
     DestinatairesSMSTypes.Valeur[SmsProfesseur] = [](uint32_t n, std::string& v) {
@@ -515,8 +516,8 @@ TEST_F(Referentiels, SMSTypes) {
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 3u);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCleTable("TvlSMSTypeSuppressionImpossible") + "\r\n" +
-                               TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansCourrierEnvoye"));
+    EXPECT_EQ(messages[0], TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" +
+                               TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansCourrierEnvoye"));
     // Reasons and the log do not hold it back: their references are cleared.
     ASSERT_TRUE(ChercherSMSTypeParIdent(1));
     EXPECT_TRUE(SMSTypeUtiliseDansMotifsAbsence());
@@ -529,8 +530,8 @@ TEST_F(Referentiels, SMSTypes) {
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
-    EXPECT_EQ(messages.back(), TraduireCleTable("TvlSMSTypeSuppressionImpossible") + "\r\n" +
-                                   TraduireCleTable("TvlSMSTypeSMSTypeUtiliseeDansAbsence"));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" +
+                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansAbsence"));
 }
 
 // The 188-byte record of a template of the current layout.
@@ -617,7 +618,7 @@ TEST_F(Referentiels, JournalDeLaBase) {
         FormaterDateInformationBase(date);
         return date + "|" + texte;
     });
-    const std::string importAbsences = TraduireCleTable("EcnAffInformationBaseImportAbsBase");
+    const std::string importAbsences = TraduireCle("EcnAffInformationBaseImportAbsBase");
     EXPECT_EQ(textes, (std::vector<std::string>{"|Conversion de la base 8.0.2.0", "15/03/2023|" + importAbsences,
                                                 "09/12/2025|" + importAbsences, "09/12/2025| ",
                                                 "09/12/2025|Information non disponible",

@@ -6,6 +6,7 @@
 
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/NetQa.h"
@@ -38,7 +39,7 @@ protected:
         filieres.Installer(FilieresClasses, ".FIL");
         maquettes.Installer(MaquettesReleveClasses, ".MRQ");
         bulletins.Installer(MaquettesBulletinClasses, ".BUL");
-        for (const std::string& l : {std::string(), TraduireCleTable("TvlNiveau6EME"), std::string("3EME"), std::string("4EME")})
+        for (const std::string& l : {std::string(), TraduireCle("TvlNiveau6EME"), std::string("3EME"), std::string("4EME")})
             niveaux.Ajouter(l);
         profs.Ajouter("Martin");
         profs.Ajouter("Durand");
@@ -371,7 +372,7 @@ TEST_F(Classes, CreationEtNiveauParLeNom) {
     EXPECT_EQ(ClasseCourante().Niveau, 0u) << "the default class takes no level from its empty name";
     EXPECT_EQ(ClasseCourante().Ident, 1u);
     const size_t niveauxAvant = niveaux.Numeros.size();
-    const std::string sixieme = TraduireCleTable("TvlNiveau6EME");
+    const std::string sixieme = TraduireCle("TvlNiveau6EME");
     struct Cas {
         const char* Nom;
         const char* Niveau;
@@ -795,7 +796,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     int choisi = -1;
     selection = {a};
     ClassesRemplirComboBox(elements, choisi);
-    EXPECT_EQ(elements, (std::vector<std::string>{TraduireCleTable("TvlAffGrilleAbsRetEleveToutes"), "3A"}));
+    EXPECT_EQ(elements, (std::vector<std::string>{TraduireCle("TvlAffGrilleAbsRetEleveToutes"), "3A"}));
     EXPECT_EQ(choisi, 0) << "a single extracted class is never preselected";
     const uint32_t b = Creer("3B");
     ClassesRemplirComboBox(elements, choisi);
@@ -872,8 +873,8 @@ TEST_F(Classes, SuppressionDUneSelection) {
     reponse = 6;
     EXPECT_TRUE(SupprimerClassesSelection(s));
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], "1 " + TraduireCleTable("TvlClasse") + " " + TraduireCleTable("TvlClasseNeSeraPasSupprimee") + "\r\n" +
-                               TraduireCleTable("TvlClasseConfirmerSuppressionReste"));
+    EXPECT_EQ(messages[1], "1 " + TraduireCle("TvlClasse") + " " + TraduireCle("TvlClasseNeSeraPasSupprimee") + "\r\n" +
+                               TraduireCle("TvlClasseConfirmerSuppressionReste"));
     ASSERT_EQ(s.Nombre, 1u);
     EXPECT_EQ(s[1], b);
     EXPECT_EQ(retirees, (std::vector<std::string>{"3A", "3C"}));
@@ -883,7 +884,7 @@ TEST_F(Classes, SuppressionDUneSelection) {
     EXPECT_EQ(ClasseCourante().Extraite, 0);
     // Only classes in use: the information message, nothing changes.
     EXPECT_FALSE(SupprimerClassesSelection(s));
-    EXPECT_EQ(messages.back(), TraduireCleTable("TvlClasseNonSupprimable"));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlClasseNonSupprimable"));
     EXPECT_EQ(ClassesCompter(), 3u);
     // The default class is neither archived nor deleted.
     ASSERT_TRUE(ClassesTrouverParIdent(1));
@@ -909,9 +910,9 @@ TEST_F(Classes, SuppressionQuestionAvecEleves) {
     essai::Journal journal;
     essai::Journal::Observee = &UniteClasses();
     EXPECT_TRUE(SupprimerClassesSelection(s));
-    EXPECT_EQ(question, TraduireCleTable("TvlClasseTousLesEleves") + " " + TraduireCleTable("TvlClasseCesClasses") + " " +
-                            TraduireCleTable("TvlClasseVontEtreSup") + "\r\n" +
-                            TraduireCleTable("TvlClasseConfirmerSuppressionSelection"));
+    EXPECT_EQ(question, TraduireCle("TvlClasseTousLesEleves") + " " + TraduireCle("TvlClasseCesClasses") + " " +
+                            TraduireCle("TvlClasseVontEtreSup") + "\r\n" +
+                            TraduireCle("TvlClasseConfirmerSuppressionSelection"));
     EXPECT_EQ(s.Nombre, 0u);
     EXPECT_EQ(ClassesCompter(), 0u);
     EXPECT_EQ(journal.Texte(), "V1 V2 S2/0:n2 M D2 V2 S2/0:n1 M D2 D1 |");

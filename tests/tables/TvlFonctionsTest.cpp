@@ -14,15 +14,6 @@ class Fonctions : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        TraduireCleTable = [](const std::string& cle) {
-            if (cle == "TvlConstProfesseur") return std::string("Professeur");
-            if (cle == "TvlFonctionIPR") return std::string("Inspecteur");
-            if (cle == "TvlFonctionAssSociale") return std::string("Assistante sociale");
-            if (cle == "TvlFonctionProviseur") return std::string("Proviseur");
-            if (cle == "TvlFonctionSurveillant") return std::string("Surveillant");
-            if (cle == "TvlFonctionCPE") return std::string("CPE");
-            return cle;
-        };
         FonctionsDefinirTable();
     }
     void TearDown() override { essai::RendreBase(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
@@ -323,7 +324,7 @@ TEST_F(Matieres, SuppressionDUneSelection) {
         textes.push_back(t);
         return 6;
     };
-    const auto t = [](const char* cle) { return TraduireCleTable(cle); };
+    const auto t = [](const char* cle) { return TraduireCle(cle); };
     LongSet s{};
     LongSetInitialiser(s);
     LongSetAjouter(a, s);

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The layer rule, checked on the sources: a folder includes nothing from a folder above it, and
+only the window folders include a Qt Widgets header.
+
+verifier-couches.py <source dir> <widgets include dir> <layers, lowest first> -- <window folders>
+
+A layer is a top folder, or platform/vcl and platform/report, which sit right above platform. Tests, benchmarks and
+generated files are not checked. Prints each fault as file:line and exits 1 when there is one."""
+import os
+import re
+import sys
+
+# The platform's own layers over Qt: the components, then the report engine drawn with them.
+SOUS_COUCHES = ('vcl', 'report')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def couche_de(chemin, rangs):
+    """The layer of a path relative to the source dir, or None when it is not a layer's."""
+    parties = chemin.split('/')
+    if len(parties) > 1 and parties[0] == 'platform' and parties[1] in SOUS_COUCHES:
+        return 'platform/' + parties[1]
+    return parties[0] if parties[0] in rangs else None
+
+
+def main(argv):
+    racine, dossier_widgets = argv[1], argv[2]
+    sep = argv.index('--')
+    couches, fenetres = argv[3:sep], set(argv[sep + 1:])
+    ordre = []
+    for c in couches:
+        ordre.append(c)
+        if c == 'platform':
+            ordre.extend('platform/' + s for s in SOUS_COUCHES)
+    rangs = {c: i for i, c in enumerate(ordre)}
+    widgets = set(os.listdir(dossier_widgets)) if os.path.isdir(dossier_widgets) else set()
+    widgets.add('QtWidgets')
+
+    fautes = []
+    for dossier in sorted({c.split('/')[0] for c in ordre}):
+        base = os.path.join(racine, dossier)
+        for repertoire, _, fichiers in os.walk(base):
+            for nom in sorted(fichiers):
+                if not nom.endswith(('.h', '.cpp', '.hpp', '.cc')):
+                    continue
+                chemin = os.path.join(repertoire, nom)
+                relatif = os.path.relpath(chemin, racine).replace(os.sep, '/')
+                couche = couche_de(relatif, rangs)
+                if couche is None:
+                    continue
+                with open(chemin, encoding='utf-8', errors='replace') as f:
+                    for numero, ligne in enumerate(f, 1):
+                        m = INCLUDE.match(ligne)
+                        if not m:
+                            continue
+                        genre, cible = m.groups()
+                        if genre == '"':
+                            autre = couche_de(cible, rangs)
+                            if autre is not None and rangs[autre] > rangs[couche]:
+                                fautes.append(f'{relatif}:{numero}: {couche} includes "{cible}" of the higher layer {autre}')
+                            elif autre in ('platform/vcl', 'platform/report') and couche not in fenetres:
+                                fautes.append(f'{relatif}:{numero}: {couche} is no window folder but includes "{cible}"')
+                        elif couche not in fenetres:
+                            premier = cible.split('/')[0]
+                            if premier == 'QtWidgets' or (cible in widgets and '/' not in cible):
+                                fautes.append(f'{relatif}:{numero}: {couche} is no window folder but includes <{cible}>')
+    for faute in fautes:
+        print(faute)
+    print(f'{len(fautes)} fault(s) in the layers {" < ".join(ordre)}')
+    return 1 if fautes else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
