@@ -9,6 +9,7 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
@@ -1046,21 +1047,21 @@ void LireDateSortieEleveCourant(std::string& texte) { texte = E().DateSortie > 0
 
 void TexteNiveauASSR(uint8_t niveau, std::string& texte) {
     switch (niveau) {
-    case 1: texte = TraduireCleTable("EcnEleveNiveauASSR") + " 1"; break;
-    case 2: texte = TraduireCleTable("EcnEleveNiveauASSR") + " 2"; break;
-    case 3: texte = TraduireCleTable("EcnEleveNiveauxASSR") + " 1 et 2"; break;
-    default: texte = TraduireCleTable("EcnEleveNiveauASSRAucune");
+    case 1: texte = TraduireCle("EcnEleveNiveauASSR") + " 1"; break;
+    case 2: texte = TraduireCle("EcnEleveNiveauASSR") + " 2"; break;
+    case 3: texte = TraduireCle("EcnEleveNiveauxASSR") + " 1 et 2"; break;
+    default: texte = TraduireCle("EcnEleveNiveauASSRAucune");
     }
 }
 
 void TexteNiveauB2I(uint8_t niveau, std::string& texte) {
     static const char* const kCles[] = {"EcnEleveNiveauB2IAucun", "EcnEleveB2IEcole", "EcnEleveB2ICollege", "EcnEleveB2ILyceeCFA"};
-    texte = TraduireCleTable(kCles[niveau <= 3 ? niveau : 0]);
+    texte = TraduireCle(kCles[niveau <= 3 ? niveau : 0]);
 }
 
 void LireNiveauASSREleveCourant(std::string& texte) { TexteNiveauASSR(E().NiveauASSR, texte); }
 void LireNiveauB2IEleveCourant(std::string& texte) { TexteNiveauB2I(E().NiveauB2I, texte); }
-void LireAFPSEleveCourant(std::string& texte) { texte = TraduireCleTable(EleveEstTitulaireAFPS() ? "TvlEleveAFPSOui" : "TvlEleveAFPSNon"); }
+void LireAFPSEleveCourant(std::string& texte) { texte = TraduireCle(EleveEstTitulaireAFPS() ? "TvlEleveAFPSOui" : "TvlEleveAFPSNon"); }
 
 void LireIdentifiantsEleveCourant(std::string& texte) {
     std::string nom, login, motDePasse;

@@ -11,6 +11,7 @@
 #include "foundation/Erreurs.h"
 #include "foundation/LongSet.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -33,8 +34,6 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        CrochetsTraduction = TraduireCleTable;
-        TraduireCleTable = [](const std::string& cle) { return "<" + cle + ">"; };
         // Orders are carried out here.
         TGestionnaireTypesInterlocuteur::Finaliser();
         TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TypeInterlocuteur(TTypeInterlocuteur::Classe());
@@ -44,7 +43,6 @@ protected:
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
-        TraduireCleTable = CrochetsTraduction;
         VersionFichierLu = VersionFichier{};
         ConversionsEleves = {};
         ConversionEnCours = false;
@@ -71,7 +69,6 @@ protected:
         for (uint32_t x : v) t->AjouterEnFin(x);
         return t;
     }
-    std::function<std::string(const std::string&)> CrochetsTraduction;
 };
 
 // ---------------------------------------------------------------- orders
@@ -200,17 +197,17 @@ TEST_F(ElevesRequetes, PrenomNormalise) {
 }
 
 TEST_F(ElevesRequetes, TextesDesNiveauxEtIdentifiants) {
-    const std::pair<uint8_t, const char*> assr[] = {{0, "<EcnEleveNiveauASSRAucune>"}, {1, "<EcnEleveNiveauASSR> 1"},
-                                                    {2, "<EcnEleveNiveauASSR> 2"}, {3, "<EcnEleveNiveauxASSR> 1 et 2"},
-                                                    {4, "<EcnEleveNiveauASSRAucune>"}};
+    const std::pair<uint8_t, std::string> assr[] = {{0, TraduireCle("EcnEleveNiveauASSRAucune")}, {1, TraduireCle("EcnEleveNiveauASSR") + " 1"},
+                                                    {2, TraduireCle("EcnEleveNiveauASSR") + " 2"}, {3, TraduireCle("EcnEleveNiveauxASSR") + " 1 et 2"},
+                                                    {4, TraduireCle("EcnEleveNiveauASSRAucune")}};
     std::string texte;
     for (auto [n, attendu] : assr) {
         TexteNiveauASSR(n, texte);
         EXPECT_EQ(texte, attendu);
     }
-    const std::pair<uint8_t, const char*> b2i[] = {{0, "<EcnEleveNiveauB2IAucun>"}, {1, "<EcnEleveB2IEcole>"},
-                                                   {2, "<EcnEleveB2ICollege>"}, {3, "<EcnEleveB2ILyceeCFA>"},
-                                                   {9, "<EcnEleveNiveauB2IAucun>"}};
+    const std::pair<uint8_t, std::string> b2i[] = {{0, TraduireCle("EcnEleveNiveauB2IAucun")}, {1, TraduireCle("EcnEleveB2IEcole")},
+                                                   {2, TraduireCle("EcnEleveB2ICollege")}, {3, TraduireCle("EcnEleveB2ILyceeCFA")},
+                                                   {9, TraduireCle("EcnEleveNiveauB2IAucun")}};
     for (auto [n, attendu] : b2i) {
         TexteNiveauB2I(n, texte);
         EXPECT_EQ(texte, attendu);
@@ -223,7 +220,7 @@ TEST_F(ElevesRequetes, TextesDesNiveauxEtIdentifiants) {
     LireIdentifiantsEleveCourant(texte);
     EXPECT_EQ(texte, "DUPONT Jean\r\n Identifiant : jdupont\r\n Mot de passe : secret");
     LireAFPSEleveCourant(texte);
-    EXPECT_EQ(texte, "<TvlEleveAFPSOui>");
+    EXPECT_EQ(texte, TraduireCle("TvlEleveAFPSOui"));
     LireDateSortieEleveCourant(texte);
     EXPECT_EQ(texte, "");
     LireLoginENTEleveCourant(texte);
