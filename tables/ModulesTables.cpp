@@ -19,6 +19,7 @@
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -97,6 +98,7 @@ constexpr Module kModules[] = {
     {"Sequences", InitialiserSequences, FinaliserSequences},
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
+    {"Eleves", InitialiserEleves, FinaliserEleves},
 };
 } // namespace
 

@@ -47,6 +47,9 @@ struct Rappels {
         Unites[N]->ConvertirVersDisque(table, disque, cle, operation);
     }
     static bool ApresChargement(bool* suspendu) { return Unites[N]->ApresChargementFichiers(suspendu); }
+    static void ApresRecord(void* disque, TableStockage, uint32_t, uint8_t operation) {
+        Unites[N]->ApresRecordCharge(disque, operation);
+    }
     static bool TrouverParCle(uint32_t cle) { return Unites[N]->TrouverParCleFichier(cle); }
 };
 
@@ -54,13 +57,14 @@ struct JeuRappels {
     ConvertisseurDisqueVersMemoire DisqueVersMemoire;
     ConvertisseurMemoireVersDisque MemoireVersDisque;
     RoutineApresChargement ApresChargement;
+    CrochetApresChargementRecord ApresRecord;
     TrouverParCleFichier TrouverParCle;
 };
 
 template <size_t... N>
 constexpr std::array<JeuRappels, sizeof...(N)> FaireRappels(std::index_sequence<N...>) {
     return {{{Rappels<N>::DisqueVersMemoire, Rappels<N>::MemoireVersDisque, Rappels<N>::ApresChargement,
-              Rappels<N>::TrouverParCle}...}};
+              Rappels<N>::ApresRecord, Rappels<N>::TrouverParCle}...}};
 }
 constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
@@ -185,6 +189,10 @@ bool TUniteTable::ApresChargementFichiers(bool*) {
     return false;
 }
 
+void TUniteTable::ApresRecordCharge(const void* disque, uint8_t operation) {
+    if (declaree_ && declaree_->ApresRecord) declaree_->ApresRecord(static_cast<const uint8_t*>(disque), operation);
+}
+
 void TUniteTable::DeclarerTable() {
     const JeuRappels& r = kRappels[rang_];
     declaree_ = &DispositionDeclaree();
@@ -192,7 +200,7 @@ void TUniteTable::DeclarerTable() {
     indexRegistre_ =
         ReseauDeclarerTable(tamponDisque_.data(), &EmplacementTable(), static_cast<int32_t>(taille),
                             declaree_->Tag ? std::string(declaree_->Tag) : d_.Tag,
-                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, nullptr, nullptr, nullptr,
+                            r.DisqueVersMemoire, r.MemoireVersDisque, r.ApresChargement, r.ApresRecord, nullptr, nullptr,
                             r.TrouverParCle);
     if (d_.NumeroTable >= 0 && d_.NumeroTable < kNombreNumerosTables) IndexRegistreTables[d_.NumeroTable] = indexRegistre_;
     if (d_.ApresDeclaration) d_.ApresDeclaration(indexRegistre_);
@@ -202,7 +210,10 @@ uint32_t TUniteTable::Compter() const { return StockageNombreRecords(Table()); }
 
 const DispositionDisque* TUniteTable::DispositionLue() const {
     const DispositionDisque* trouvee = nullptr;
-    for (const DispositionDisque& d : d_.DispositionsBase.empty() ? d_.Dispositions : d_.DispositionsBase) {
+    const auto& liste = EnCompact()                  ? d_.DispositionsCompactes
+                        : d_.DispositionsBase.empty() ? d_.Dispositions
+                                                      : d_.DispositionsBase;
+    for (const DispositionDisque& d : liste) {
         const VersionFichier& v = d.Depuis;
         if (!EstVersionFichierAnterieure(v.Majeure, v.Mineure, v.Revision, v.Construction)) trouvee = &d;
     }
@@ -279,7 +290,7 @@ void TUniteTable::EcrireEnregistrement(FluxBase& flux) {
         return;
     }
     std::memset(tamponDisque_.data(), 0, TailleBase());
-    d_.CoderBase(Tampon(), tamponDisque_.data(), d_);
+    (EnCompact() ? d_.CoderCompact : d_.CoderBase)(Tampon(), tamponDisque_.data(), d_);
     flux.Ecrire(tamponDisque_.data(), TailleBase());
 }
 
@@ -396,24 +407,35 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
 }
 
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {
-    TableVoisine t;
+    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([unite] { return &unite(); }));
     t.Tag = unite().Description().Tag;
-    t.NumeroParIdent = [unite](uint32_t ident) -> uint32_t {
-        TUniteTable& u = unite();
-        if (ident == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return u.TrouverParIdent(ident) ? StockageNumeroRecordCourant(u.Table()) : 0;
+    return t;
+}
+
+TableVoisine VoisineDeUnite(std::function<TUniteTable*()> unite) {
+    TableVoisine t;
+    auto table = [unite]() -> TTableStockage* {
+        TUniteTable* u = unite();
+        return u ? u->Table() : nullptr;
     };
-    t.IdentDe = [unite](uint32_t numero) -> uint32_t {
-        TUniteTable& u = unite();
-        if (numero == 0 || !u.Table()) return 0;
-        TPositionSauvee position(u.Table());
-        return StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+    t.NumeroParIdent = [unite, table](uint32_t ident) -> uint32_t {
+        if (ident == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return unite()->TrouverParIdent(ident) ? StockageNumeroRecordCourant(table()) : 0;
     };
-    t.NumeroCourant = [unite]() -> uint32_t { return unite().Table() ? StockageNumeroRecordCourant(unite().Table()) : 0; };
-    t.SauverPosition = [unite] { unite().SauverPosition(); };
-    t.RestaurerPosition = [unite] { unite().RestaurerPosition(); };
-    t.AllerA = [unite](uint32_t numero) { return unite().Table() && StockageAllerAuRecord(unite().Table(), numero); };
+    t.IdentDe = [unite, table](uint32_t numero) -> uint32_t {
+        if (numero == 0 || !table()) return 0;
+        TPositionSauvee position(table());
+        return StockageAllerAuRecord(table(), numero) ? reinterpret_cast<const uint32_t*>(unite()->Tampon())[1] : 0;
+    };
+    t.NumeroCourant = [table]() -> uint32_t { return table() ? StockageNumeroRecordCourant(table()) : 0; };
+    t.SauverPosition = [unite] {
+        if (TUniteTable* u = unite()) u->SauverPosition();
+    };
+    t.RestaurerPosition = [unite] {
+        if (TUniteTable* u = unite()) u->RestaurerPosition();
+    };
+    t.AllerA = [table](uint32_t numero) { return table() && StockageAllerAuRecord(table(), numero); };
     return t;
 }
 

@@ -30,6 +30,9 @@ struct DispositionDisque {
     bool FichierTable = true;
     // The per-table file's tag while this layout is registered, when it is not the table's.
     const char* Tag = nullptr;
+    // Run once a record of a per-table file in this layout has been added to the table (the new
+    // record current), with the disk image it came from.
+    void (*ApresRecord)(const uint8_t* disque, uint8_t operation) = nullptr;
 };
 
 // Set while a record of a per-table file is decoded (some old layouts are read differently there),
@@ -80,6 +83,12 @@ struct DescriptionTable {
     // Called each time the table is registered with the record-file layer, with its registry index
     // (a unit that keeps a verifier of the table replaces it there).
     void (*ApresDeclaration)(int32_t indexRegistre) = nullptr;
+    // A table with a compact single-file layout (the teachers' marks files), used while Compacte
+    // answers True: its layouts by ascending version, its writer and its current size.
+    bool (*Compacte)() = nullptr;
+    std::vector<DispositionDisque> DispositionsCompactes;
+    void (*CoderCompact)(const void* memoire, uint8_t* disque, const DescriptionTable& d) = nullptr;
+    uint32_t TailleCompacte = 0;
 };
 
 // The update bracket and the journal as the units call them; tests put recorders in their place.
@@ -137,10 +146,15 @@ public:
     bool ConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) const;
     bool ConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) const;
     bool ApresChargementFichiers(bool* suspendu);
+    void ApresRecordCharge(const void* disque, uint8_t operation);
     void DeclarerTable();
     uint32_t Compter() const;
     uint32_t TailleSurDisque(uint32_t nombre) const { return nombre * TailleBase(); }
-    uint32_t TailleBase() const { return d_.TailleBase ? d_.TailleBase : d_.TailleDisque; }
+    uint32_t TailleBase() const {
+        if (EnCompact()) return d_.TailleCompacte;
+        return d_.TailleBase ? d_.TailleBase : d_.TailleDisque;
+    }
+    bool EnCompact() const { return d_.Compacte && d_.Compacte(); }
     // Size of a record in a file of the version being read; 0 when no layout is known for it.
     const DispositionDisque* DispositionLue() const;
     // The layout registered for the per-table files: an older one only while a base is converted.
@@ -301,5 +315,7 @@ void DecrireEnregistrement(DescriptionTable& d) {
 
 // Another built unit seen as a neighbouring table: record numbers and Idents, cursor kept.
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)());
+// The same over a unit found at each call (none: every record absent); the tag is the caller's.
+TableVoisine VoisineDeUnite(std::function<TUniteTable*()> unite);
 
 } // namespace tvl

@@ -5,14 +5,7 @@
 
 #include "app/ApplicationQt.h"
 #include "app/BaseDemo.h"
-#include "app/ModulesApp.h"
-#include "basefile/ModulesBasefile.h"
-#include "controls/ModulesControls.h"
-#include "foundation/ModulesFondation.h"
-#include "objectdb/ModulesObjectdb.h"
-#include "platform/PlatformModules.h"
-#include "recordstore/ModulesRecordstore.h"
-#include "tables/ModulesTables.h"
+#include "platform/Modules.h"
 #include "recordstore/NetBases.h"
 #include "platform/windows/CodePages.h"
 
@@ -22,8 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     tvl::TApplicationQt qapp(argc, argv);
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(), tvl::ModulesRecordstore(),
-                             tvl::ModulesControls(), tvl::ModulesTables(), tvl::ModulesBasefile(), tvl::ModulesApp()});
+    tvl::InitialiserModulesDesCouches();
     tvl::NomConnexion = "DEMO";
     const auto chemin = tvl::win::ProgramPath(argv[1]);
     const bool ok = chemin && tvl::ConstruireBaseDemo(*chemin);

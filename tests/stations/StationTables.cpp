@@ -26,6 +26,7 @@
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
@@ -100,17 +101,15 @@ int main() {
     // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
     // base with other users).
     tvl::EstSuperviseurConnecte = [] { return true; };
+    // Orders are carried out on the station that makes them, as with the open base's interlocutor.
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
     tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
-    // The orders are carried out by the station that makes them, on the shared files.
-    {
-        tvl::TTypeInterlocuteur* t = tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe());
-        auto* local = new tvl::TInterlocuteurReseau(t, nullptr);
-        local->Comportement = tvl::TComportementLocal::Classe();
-        tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(local);
-    }
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -306,6 +305,40 @@ int main() {
                     tvl::FormaterDisciplinesAgentCourant(disciplines);
                     s << '/' << disciplines;
                 }
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "eleve") {
+            std::string nom, prenom;
+            in >> nom >> prenom;
+            tvl::Eleve r;
+            tvl::ElevesInitialiserEnregistrement(r);
+            r.Nom.Affecter(nom);
+            r.Prenom.Affecter(prenom);
+            reponse = tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE) ? "ok" : "ko";
+        } else if (cmd == "afps" || cmd == "repasmidi" || cmd == "repassoir") {
+            // "<order> name value": the order for the pupil of that name.
+            std::string nom;
+            int valeur = 0;
+            in >> nom >> valeur;
+            bool ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+            if (ok && cmd == "afps") {
+                ok = tvl::ModifierTitulaireAFPSEleve(valeur != 0);
+            } else if (ok) {
+                tvl::TTableauIndices eleves;
+                eleves.AjouterEnFin(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
+                ok = cmd == "repasmidi" ? tvl::ModifierRepasMidiTableauEleves(eleves, valeur != 0)
+                                        : tvl::ModifierRepasSoirTableauEleves(eleves, valeur != 0);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "eleves") {
+            // "n name:first-aid:meals of the seven days ..."
+            std::ostringstream s;
+            s << tvl::ElevesCompter();
+            tvl::UniteEleves().Parcourir(2, [&] {
+                const tvl::Eleve& e = tvl::EleveCourant();
+                s << ' ' << e.Nom.Texte() << ':' << int(e.Secourisme) << ':';
+                for (uint8_t repas : e.Repas) s << int(repas);
                 return false;
             });
             reponse = s.str();

@@ -67,7 +67,7 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     }
     EXPECT_EQ(IndexRegistreTables[119], 139) << "the actors' registry index under their table number";
     EXPECT_FALSE(EstSubstitut(*UniteParTag(".ADO")));
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".ELE")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".REP")));
     for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE"})
         EXPECT_FALSE(EstSubstitut(*UniteParTag(tag))) << tag;
     EXPECT_EQ(IndexRegistreTables[9], 10) << "the profiles";
@@ -108,7 +108,7 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         VersionFichier Version;
         bool Lisible;
     } cas[] = {
-        {".ELE", {9, 0, 1, 6}, false}, // no size known at all
+        {".PRO", {9, 0, 1, 6}, false}, // no size known at all
         {".ABR", {8, 0, 1, 0}, false}, // an older layout it cannot convert
         {".ABR", {9, 0, 0, 0}, true},
         {".CDC", {9, 0, 1, 6}, true},

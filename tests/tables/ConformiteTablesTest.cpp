@@ -20,6 +20,7 @@
 #include "tables/TvlCivilite.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -200,6 +201,22 @@ void EchantillonCorrespondance(int i, void* m) {
 void DoublonCorrespondance(int i, void* m) {
     EchantillonCorrespondance(i, m);
     static_cast<CorrespondanceMetaMatiere*>(m)->Libelle.Affecter("LIBELL\xC9 " + std::to_string(i));
+}
+void EchantillonEleve(int i, void* m) {
+    auto& r = *static_cast<Eleve*>(m);
+    r.Nom.Affecter("\xC9L\xC8VE " + std::to_string(i));
+    r.Prenom.Affecter("Pr\xE9nom");
+    r.Prenom2.Affecter(std::string(20, char('a' + i)));
+    r.DateNaissance = 40000 + i;
+    r.NumeroNational.Affecter("N" + std::to_string(i));
+    r.Ville.Affecter("Ville");
+    r.NumeroGEP = i;
+    r.Repas[i % 7] = 3;
+    r.Secourisme = 1;
+}
+void DoublonEleve(int i, void* m) {
+    EchantillonEleve(i, m);
+    static_cast<Eleve*>(m)->Nom.Affecter("\xE9l\xE8ve " + std::to_string(i));
 }
 void EchantillonNiveau(int i, void* m) {
     auto& r = *static_cast<Niveau*>(m);
@@ -518,6 +535,7 @@ const Profil kProfils[] = {
     {".CLA", EchantillonClasse, DoublonClasse},
     {".MAT", EchantillonMatiere, DoublonMatiere},
     {".CMM", EchantillonCorrespondance, DoublonCorrespondance},
+    {".ELE", EchantillonEleve, DoublonEleve},
     {".NIV", EchantillonNiveau, DoublonNiveau},
     {".GRO", EchantillonGroupe, DoublonGroupe},
     {".MTM", EchantillonMetaMatiere, DoublonMetaMatiere},

@@ -327,12 +327,6 @@ TEST_F(Referentiels, PurgesApresChargement) {
     EtablissementsApresChargement();
     EXPECT_EQ(LieuxCompter(), 2u);
     ConversionEnCours = true;
-    // Pupils not built yet but present: nothing is known unused, nothing goes.
-    RemplirSubstitut(".ELE");
-    LieuxPurgerApresChargement();
-    EtablissementsApresChargement();
-    EXPECT_EQ(LieuxCompter(), 2u);
-    EXPECT_EQ(EtablissementsCompter(), 2u);
     // With the pupils' answers: only what they use stays.
     ElevesLieux.Naissance.Tenu = [](uint32_t l) { return l == 2; };
     ElevesEtablissements.Eleves.Tenu = [](uint32_t) { return false; };

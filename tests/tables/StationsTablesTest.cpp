@@ -151,4 +151,28 @@ TEST(StationsTables, PersonnelsEtDisciplines) {
     EXPECT_EQ(c.Demander("disciplines"), "1 1:ANG");
 }
 
+
+// The pupils' orders: a first-aid certificate and a midday meal given on one station, read on the
+// other; the other station's evening meal seen back on the first.
+TEST(StationsTables, OrdresDesEleves) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    Station a, b;
+    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
+    ASSERT_EQ(a.Demander("eleve MARTIN Lou"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("eleves"), "2 DUPONT:0:0000000 MARTIN:0:0000000");
+    ASSERT_EQ(a.Demander("afps DUPONT 1"), "ok");
+    ASSERT_EQ(a.Demander("repasmidi MARTIN 1"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("eleves"), "2 DUPONT:1:0000000 MARTIN:0:1111111");
+    ASSERT_EQ(b.Demander("repassoir MARTIN 1"), "ok");
+    ASSERT_EQ(b.Demander("afps DUPONT 0"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("eleves"), "2 DUPONT:0:0000000 MARTIN:0:3333333");
+    EXPECT_EQ(a.Demander("afps ABSENT 1"), "ko");
+}
+
 } // namespace

@@ -1,0 +1,291 @@
+#pragma once
+// The pupils of the school year: identity, contact, the situations of the previous and current
+// years, dates of entry and exit, guardians, status, exam, company and internship master, the coded
+// web and ENT logins and password, the week's meals and certificates. Historical pupils are kept
+// from a former year. Three layouts on disk: the single-file base (624 bytes), its compact form of
+// the teachers' marks files (472 bytes) and the per-table file (624 bytes), each with its older forms.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/LongSet.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ShortString.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+class TTableauIndices;
+
+struct SituationEleve {
+    uint32_t Mef;
+    uint32_t Etablissement;
+    uint32_t Regime;
+    uint8_t Redoublant;
+    uint8_t Reserve[3];
+};
+
+struct Eleve {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<25> Nom;
+    ShortString<25> Prenom;
+    ShortString<25> Prenom2;
+    ShortString<25> Prenom3;
+    ShortString<13> NumeroNational;
+    double DateNaissance;
+    uint32_t LieuNaissance;
+    uint32_t Nationalite;
+    uint8_t Sexe;
+    ShortString<32> Adresse[4];
+    ShortString<10> CodePostal;
+    ShortString<32> Ville;
+    uint32_t Pays;
+    ShortString<60> Email;
+    ShortString<20> Portable;
+    uint8_t SmsAutorise;
+    uint8_t EmailAutorise;
+    SituationEleve AnneePrecedente;
+    SituationEleve AnneeCourante;
+    double DateEntree;
+    double DateSortie;
+    uint32_t Statut;
+    uint32_t ClassePrecedente;
+    uint32_t DernierEtablissement;
+    uint32_t Responsables;
+    uint32_t Libelles[2];
+    uint8_t Orphelin;
+    uint8_t PupilleNation;
+    int32_t NumeroGEP;
+    uint8_t ExportTerminale;
+    uint8_t Extrait;
+    uint8_t Appel;
+    uint8_t Historique;
+    uint32_t ExamenScolaire;
+    uint8_t DrapeauExamen;
+    uint8_t NiveauASSR; // 0 none, 1 level 1, 2 level 2, 3 both
+    ShortString<8> CodeGEP;
+    uint8_t NiveauB2I;  // 0 none, 1 school, 2 lower secondary, 3 upper secondary
+    ShortString<36> LoginInternet; // coded
+    ShortString<16> MotDePasse;    // coded
+    uint8_t MotDePasseCache;
+    uint32_t Entreprise;
+    uint32_t MaitreStage;
+    ShortString<36> LoginENT; // coded
+    uint8_t Repas[7];         // bit 0 midday, bit 1 evening
+    uint8_t Secourisme;
+};
+static_assert(offsetof(Eleve, Nom) == 8 && offsetof(Eleve, DateNaissance) == 128 && offsetof(Eleve, Adresse) == 145 &&
+              offsetof(Eleve, Pays) == 324 && offsetof(Eleve, AnneePrecedente) == 412 && offsetof(Eleve, DateEntree) == 448 &&
+              offsetof(Eleve, NumeroGEP) == 492 && offsetof(Eleve, LoginInternet) == 516 && offsetof(Eleve, Entreprise) == 572 &&
+              offsetof(Eleve, LoginENT) == 580 && offsetof(Eleve, Secourisme) == 624 && sizeof(Eleve) == 632);
+
+constexpr uint32_t kTailleEleveBase = 624;
+constexpr uint32_t kTailleEleveCompact = 472;
+constexpr uint32_t kTailleEleveTable = 624;
+
+constexpr uint32_t CM_CREER_ELEVE_PAR_DEFAUT = 0x802A0000;
+constexpr uint32_t CM_CREER_ELEVE = 0x802A0100;
+constexpr uint32_t CM_MODIFIER_ELEVE = 0x802A0200;
+constexpr uint32_t CM_SUPPRIMER_ELEVE = 0x802A0300;
+constexpr uint32_t CM_SUPPRIMER_ELEVES_DU_TABLEAU = 0x802A0301;
+
+// The tables a pupil refers to (record numbers in memory, Idents on disk), installed by their units.
+extern TableVoisine LieuxEleves;          // .LIE
+extern TableVoisine PaysEleves;           // .PAY
+extern TableVoisine MefEleves;            // .MEF
+extern TableVoisine EtablissementsEleves; // .ETA
+extern TableVoisine RegimesEleves;        // .RGM
+extern TableVoisine ClassesEleves;        // .CLA
+extern TableVoisine ResponsablesEleves;   // .REP
+extern TableVoisine ExamensEleves;        // .EXA
+extern TableVoisine EntreprisesEleves;    // .ETR
+extern TableVoisine MaitresStageEleves;   // .MDS
+
+// What the pupils need of the base-file layer: the compact layout of the teachers' marks files.
+struct FichierBasePourEleves {
+    std::function<bool()> FormatCompact; // unset: the whole layout
+};
+extern FichierBasePourEleves FichierBaseEleves;
+
+// What the pupils' loading asks of other units. Unset: no coefficient set is linked, the roll call
+// and certificates of a merged pupil stay as they are, and a generated ENT login is empty.
+struct ChargementPourEleves {
+    std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficient;
+    std::function<bool()> AutoriseModificationAppel;
+    std::function<bool()> AutoriseCertifications;
+    std::function<void(uint32_t eleve, uint8_t appel)> ModifierAppel;
+    // Copies the road-safety and IT levels of the image where the pupil has none.
+    std::function<void(uint32_t eleve, const struct Eleve& image)> CompleterCertifications;
+    std::function<std::string()> GenererLoginENT; // clear text
+};
+extern ChargementPourEleves ChargementEleves;
+
+// Shared by the pupil-selection panel and the class result graphs.
+extern LongSet EnsembleEleves;
+
+TUniteTable& UniteEleves();
+DescriptionTable DescriptionEleves();
+Eleve& EleveCourant();
+
+TVL_DECLARER_FAMILLE(Eleves)
+void ElevesInitialiserEnregistrement(Eleve& r);
+void ElevesInitialiserEnregistrementDisque(uint8_t* disque);
+void ElevesCreerParDefaut();
+uint32_t ElevesTailleDisque(uint32_t nombre);
+// The single-file layout and the memory record, both ways; references through the idents.
+void ElevesFichierVersMemoire(const uint8_t* fichier, Eleve& r);
+void ElevesMemoireVersFichier(const Eleve& r, uint8_t* fichier);
+void ElevesFichierVersCompact(const uint8_t* fichier, uint8_t* compact);
+void ElevesCompactVersFichier(const uint8_t* compact, uint8_t* fichier);
+// The per-table file's converters (operation 2 is a deletion: nothing is done).
+bool ElevesDisqueVersMemoire(const uint8_t* disque, Eleve& r, uint32_t cle, uint8_t operation);
+void ElevesMemoireVersDisque(const Eleve& r, uint8_t* disque, uint32_t cle, uint8_t operation);
+
+// Finders: they position the table, except the last three, which keep the cursor. The two searches
+// by name answer whether a pupil was reached, the nearest after the key or the last one.
+bool ElevesTrouverParCle(uint32_t cle);
+bool ElevesTrouverParNumeroNational(const std::string& numero);
+bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date);
+bool ElevesTrouverParNom(const std::string& nom);
+bool ElevesTrouverParNomSeul(const std::string& nom);
+uint32_t EleveHandleParIdent(uint32_t ident);
+uint32_t EleveIdentParHandle(uint32_t eleve);
+bool EleveExiste(uint32_t eleve);
+
+// Counts and tests on the current pupil.
+uint32_t ElevesCompterExtraits();
+uint32_t ElevesCompterHistoriques();
+uint32_t ElevesCompterPresents();
+int32_t ElevesCompterNonHistoriques();
+bool EleveEstHistorique();
+bool EleveASortie();
+bool EleveEstTitulaireAFPS();
+bool EleveMotDePasseMasque();
+uint8_t EleveLireDrapeauExamen();
+double EleveDateSortieParHandle(uint32_t eleve);
+
+// The change of one day's meals (0 Monday to 6 Sunday), journalled.
+constexpr uint32_t CM_MODIFIER_REGIME_QUOTIDIEN_ELEVE = 0x802A0232;
+constexpr uint32_t CM_MODIFIER_HISTORIQUE_ELEVE = 0x802A0214;
+constexpr uint32_t CM_MODIFIER_STATUT_ELEVE = 0x802A0209;
+constexpr uint32_t CM_MODIFIER_PRENOM_ELEVE = 0x802A0202;
+constexpr uint32_t CM_MODIFIER_PRENOM2_ELEVE = 0x802A024C;
+constexpr uint32_t CM_MODIFIER_PRENOM3_ELEVE = 0x802A024D;
+constexpr uint32_t CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE = 0x802A0234;
+bool ModifierRegimeQuotidienEleve(uint8_t repas, int jour);
+// Historical := flag and extracted := not flag.
+bool ModifierHistoriqueEleve(bool historique);
+// Not journalled: the extraction belongs to this station.
+bool ModifierExtractionEleve(bool extrait);
+bool ModifierExportTerminaleEleve(bool exporter);
+
+// The orders: each answers whether the order was carried out without error.
+bool ModifierTitulaireAFPSEleve(bool titulaire);
+bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire);
+bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire);
+bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter);
+bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter);
+// The meal of the current regime given to (or taken from) every pupil of that regime.
+void ModifierRepasMidiSelonRegime();
+void ModifierRepasSoirSelonRegime();
+
+// Walks of the family's form: the first True answer of the action stops them; the cursor is kept.
+using RappelEleve = bool (*)(void* donnees);
+bool ElevesParcourirExtraits(RappelEleve rappel, void* donnees);
+bool ElevesParcourirActuels(RappelEleve rappel, void* donnees);
+// The pupils that refer to the current record of the other table.
+bool MaitreDeStageParcourirEleves(RappelEleve rappel, void* donnees);
+bool ResponsablesParcourirEleves(RappelEleve rappel, void* donnees);
+bool LieuParcourirEleves(RappelEleve rappel, void* donnees);
+bool PaysParcourirElevesAdresse(RappelEleve rappel, void* donnees);
+bool PaysParcourirElevesNationalite(RappelEleve rappel, void* donnees);
+bool EtablissementParcourirEleves(RappelEleve rappel, void* donnees);
+bool MefParcourirEleves(RappelEleve rappel, void* donnees);
+bool RegimeParcourirEleves(RappelEleve rappel, void* donnees);
+bool EnumerationParcourirEleves(RappelEleve rappel, void* donnees);
+// Actions for the walks: the data is a LongSet (a TTableauIndices for EleveAjouterPositionTableau).
+bool EleveAjouterHandle(void* ensemble);
+bool EleveAjouterPosition(void* ensemble);
+bool EleveAjouterPositionTableau(void* tableau);
+bool EleveAjouterIdent(void* ensemble);
+// Counts over the current record of the guardians and of the internship masters.
+uint32_t ResponsablesCompterEleves();
+uint32_t ElevesDuMaitreCompterNommes();
+
+// Predicates over an array of pupil record numbers (an empty array gives True).
+bool TableauElevesTousAvecEntreprise(const TTableauIndices& eleves);
+bool TableauElevesTousSansEntreprise(const TTableauIndices& eleves);
+bool TableauElevesTousAvecMaitre(const TTableauIndices& eleves);
+bool TableauElevesTousSansMaitre(const TTableauIndices& eleves);
+bool TableauElevesMemeEntreprise(const TTableauIndices& eleves);
+bool TableauElevesMemeMaitre(const TTableauIndices& eleves);
+bool TableauElevesMemeRegime(const TTableauIndices& eleves);
+bool TableauElevesMemeMEF(const TTableauIndices& eleves);
+bool TableauElevesMemeDernierEtablissement(const TTableauIndices& eleves);
+bool TableauElevesMemeNiveauB2I(const TTableauIndices& eleves);
+bool TableauElevesMemeNiveauASSR(const TTableauIndices& eleves);
+bool TableauElevesMemeStatut(const TTableauIndices& eleves);
+bool TableauElevesMemeSexe(const TTableauIndices& eleves);
+bool TableauElevesMemeRedoublant(const TTableauIndices& eleves);
+bool TableauElevesMemeAFPS(const TTableauIndices& eleves);
+bool TableauElevesMemeNationalite(const TTableauIndices& eleves);
+bool TableauElevesMemeLieuNaissance(const TTableauIndices& eleves);
+bool TableauElevesMemeDateEntree(const TTableauIndices& eleves);
+bool TableauElevesMemeDateSortie(const TTableauIndices& eleves);
+uint32_t TableauElevesCompterEntreprises(const TTableauIndices& eleves);
+
+// Texts of the current pupil.
+void FormaterNomEleveCourant(int format, std::string& texte);
+void FormaterNomEleve(uint32_t eleve, int format, std::string& texte);
+void NormaliserPrenom(const std::string& prenom, std::string& resultat);
+void LirePrenomNormaliseEleveCourant(std::string& texte);
+void LireNomPrenomEleveCourant(std::string& texte);
+void LireNomPrenomEleve(uint32_t eleve, std::string& texte);
+void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte);
+void LireLoginEleveCourant(std::string& texte);
+void LireMotDePasseEleveCourant(std::string& texte);
+void LireMotDePasseEleveCourantParLogin(std::string& texte);
+void LireLoginENTEleveCourant(std::string& texte);
+void LireLieuNaissanceEleveCourant(std::string& texte);
+void LireRegimeEleveCourant(bool internesSeulement, bool parentheses, std::string& texte);
+void LireDateSortieEleveCourant(std::string& texte);
+void TexteNiveauASSR(uint8_t niveau, std::string& texte);
+void TexteNiveauB2I(uint8_t niveau, std::string& texte);
+void LireNiveauASSREleveCourant(std::string& texte);
+void LireNiveauB2IEleveCourant(std::string& texte);
+void LireAFPSEleveCourant(std::string& texte);
+void LireIdentifiantsEleveCourant(std::string& texte);
+// The pupils of the current internship master, or of the current guardians record.
+void LireElevesDuMaitreDeStage(std::string& texte);
+void LireIdentifiantsElevesDesResponsables(std::string& texte);
+
+// The extraction: the run-time subset of pupils the lists show (historical pupils never join it).
+void ElevesExtraireTout(bool valeur);
+void ElevesExtraireTousLesEleves();
+void ElevesViderExtraction();
+void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur);
+void ElevesExtraireTableau(const TTableauIndices& eleves);
+void ElevesRetirerDeLExtraction(const TTableauIndices& eleves);
+void ElevesSortirDeLHistorique(const TTableauIndices& eleves);
+
+// The conversions of a base of an older version: right after its file was read, and in the check
+// pass once it is open. Each answers 0.
+int ElevesConvertirApresLecture();
+int ElevesConvertirApresChargement();
+void ElevesSeparerPrenoms();
+// What the conversions ask of the layers above. Unset: the statuses are not checked, every weekday
+// is a working day, and no brevet record is made.
+struct ConversionsPourEleves {
+    std::function<bool()> VerifierALOuverture;              // the base-file layer's check-on-open flag
+    std::function<bool(int jour)> JourOuvre;                // 0 Monday to 6 Sunday, from the base parameters
+    std::function<void(uint32_t eleve)> ActualiserDonneesBrevet; // the exams unit, for a pupil of a brevet class
+};
+bool ModifierRegimeHebdomadaireEleve(uint8_t repas);
+bool ModifierStatutEleve(uint32_t statut);
+extern ConversionsPourEleves ConversionsEleves;
+
+void InitialiserEleves();
+void FinaliserEleves();
+
+} // namespace tvl
