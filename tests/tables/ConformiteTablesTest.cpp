@@ -480,6 +480,7 @@ void PreparerGroupesClasses() {
         GroupesCreer("g" + N(k));
         CreerClasse("c" + N(k));
     }
+}
 void EchantillonDiscipline(int i, void* m) {
     auto& r = *static_cast<Discipline*>(m);
     r.Code.Affecter("c" + N(i));
