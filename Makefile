@@ -12,6 +12,8 @@ BENCH_DIR ?= build-bench
 FUZZ_DIR  ?= build-fuzz
 # Seconds of coverage-guided fuzzing per reader.
 FUZZ_SECONDES ?= 120
+# The sanitizers' leak report leaves out the system libraries listed there.
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/scripts/lsan.supp
 
 .PHONY: deps configure build test run bench fuzz clean
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/OctetsHex.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -21,31 +22,7 @@ using namespace tvl;
 
 namespace {
 
-class Disque {
-public:
-    explicit Disque(size_t n) : o_(n, 0) {}
-    Disque& U32(size_t a, uint32_t v) {
-        for (int i = 0; i < 4; ++i) o_.at(a + i) = uint8_t(v >> (8 * i));
-        return *this;
-    }
-    Disque& Octet(size_t a, uint8_t v) {
-        o_.at(a) = v;
-        return *this;
-    }
-    Disque& Chaine(size_t a, const std::string& s) {
-        o_.at(a) = uint8_t(s.size());
-        for (size_t i = 0; i < s.size(); ++i) o_.at(a + 1 + i) = uint8_t(s[i]);
-        return *this;
-    }
-    Disque& Octets(size_t a, const std::string& s) {
-        for (size_t i = 0; i < s.size(); ++i) o_.at(a + i) = uint8_t(s[i]);
-        return *this;
-    }
-    operator std::vector<uint8_t>() const { return o_; }
-
-private:
-    std::vector<uint8_t> o_;
-};
+using essai::Disque;
 
 class OctetsPersonnels : public ::testing::Test {
 protected:

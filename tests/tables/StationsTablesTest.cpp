@@ -14,12 +14,19 @@ public:
     Station() : ProcessusStation(TVL_STATION_TABLES) {}
 };
 
-TEST(StationsTables, ChangementVuParLAutreStation) {
+// Two stations that have opened one new shared base.
+class DeuxStations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
+        ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+    }
     QTemporaryDir dossier;
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     Station a, b;
-    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
-    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+};
+
+TEST_F(DeuxStations, ChangementVuParLAutreStation) {
     // The supervisor's load created the default actors on the first station; the second reads them.
     EXPECT_EQ(a.Demander("acteurs"), "3 1:L'\xE9l\xE8ve 2:Un_professeur 3:Un_autre_\xE9l\xE8ve");
     ASSERT_EQ(a.Demander("synchro"), "ok");
@@ -95,12 +102,7 @@ TEST(StationsTables, ChangementVuParLAutreStation) {
 
 // A group and a membership made on one station appear on the other; a membership added there
 // merges with it. (The ident counters of these stations are their own: new records come from A.)
-TEST(StationsTables, GroupesEtAppartenances) {
-    QTemporaryDir dossier;
-    const std::string base = dossier.path().toStdString() + "/base.TVL";
-    Station a, b;
-    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
-    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+TEST_F(DeuxStations, GroupesEtAppartenances) {
     ASSERT_EQ(a.Demander("groupe Latin"), "ok");
     ASSERT_EQ(a.Demander("appartenance 3 Latin 46000 46010"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
@@ -121,12 +123,7 @@ TEST(StationsTables, GroupesEtAppartenances) {
 
 // A discipline created by an order, an inspector linked to it and a member renamed on one station,
 // all seen on the other and by a station that opens the base afterwards.
-TEST(StationsTables, PersonnelsEtDisciplines) {
-    QTemporaryDir dossier;
-    const std::string base = dossier.path().toStdString() + "/base.TVL";
-    Station a, b;
-    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
-    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+TEST_F(DeuxStations, PersonnelsEtDisciplines) {
     ASSERT_EQ(a.Demander("synchro"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     const std::string defauts = b.Demander("personnels");
@@ -154,12 +151,7 @@ TEST(StationsTables, PersonnelsEtDisciplines) {
 
 // The pupils' orders: a first-aid certificate and a midday meal given on one station, read on the
 // other; the other station's evening meal seen back on the first.
-TEST(StationsTables, OrdresDesEleves) {
-    QTemporaryDir dossier;
-    const std::string base = dossier.path().toStdString() + "/base.TVL";
-    Station a, b;
-    ASSERT_EQ(a.Demander("ouvrir " + base + " A"), "ok");
-    ASSERT_EQ(b.Demander("ouvrir " + base + " B"), "ok");
+TEST_F(DeuxStations, OrdresDesEleves) {
     ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
     ASSERT_EQ(a.Demander("eleve MARTIN Lou"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
@@ -173,6 +165,30 @@ TEST(StationsTables, OrdresDesEleves) {
     ASSERT_EQ(a.Demander("synchro"), "ok");
     EXPECT_EQ(a.Demander("eleves"), "2 DUPONT:0:0000000 MARTIN:0:3333333");
     EXPECT_EQ(a.Demander("afps ABSENT 1"), "ko");
+}
+
+
+// A free period created and renamed on one station is seen on the other, and by a station that
+// opens the base afterwards.
+TEST_F(DeuxStations, PeriodeLibreVueParLAutreStation) {
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string defauts = b.Demander("periodes");
+    EXPECT_EQ(defauts.substr(0, 2), "9 ") << defauts;
+    EXPECT_EQ(a.Demander("periodes"), defauts);
+
+    ASSERT_EQ(a.Demander("periode Stage_en_entreprise"), "ok");
+    ASSERT_EQ(a.Demander("renommerperiode Stage_en_entreprise Stage_de_3e"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string vues = b.Demander("periodes");
+    EXPECT_EQ(vues, a.Demander("periodes"));
+    EXPECT_NE(vues.find(" 10:Stage_de_3e"), std::string::npos) << vues;
+    EXPECT_EQ(vues.find("entreprise"), std::string::npos) << vues;
+    EXPECT_EQ(b.Demander("periode STAGE_DE_3E"), "ko") << "the other station's period holds the name";
+
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("periodes"), vues);
 }
 
 } // namespace
