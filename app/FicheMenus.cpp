@@ -27,6 +27,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/BaseTavelin.h"
 #include "recordstore/CrochetsReseau.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
@@ -46,6 +47,9 @@ constexpr uint32_t kSansBase = 1u;
 constexpr uint32_t kTousOnglets = (1u << kNombreOnglets) - 1;
 
 std::unique_ptr<TEcranPrincipal> fenetre;
+// Lives as long as the window: its interlocutor is the current one, through which every order of
+// every base opened or made in this window is carried out.
+std::unique_ptr<TBaseTavelin> baseObjets;
 TFicheMenus* ficheMenus = nullptr;
 std::function<void()> rafraichissementPrecedent;
 
@@ -400,6 +404,7 @@ void CmdQuitter() {
 
 void CreerFenetrePrincipale() {
     if (fenetre) return;
+    baseObjets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
     fenetre = std::make_unique<TEcranPrincipal>();
     new TFicheMenus(fenetre.get());
     fenetre->RestaurerBornes();
@@ -423,6 +428,7 @@ void LibererFenetrePrincipale() {
     if (!fenetre) return;
     if (vcl::Application().MainForm == fenetre.get()) vcl::Application().MainForm = nullptr;
     fenetre.reset();
+    baseObjets.reset();
 }
 
 void InitialiserFenetrePrincipale() {

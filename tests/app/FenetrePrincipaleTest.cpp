@@ -39,6 +39,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
+#include "recordstore/BaseTavelin.h"
 #include "recordstore/NetFile.h"
 #include "tables/TvlClasses.h"
 
@@ -345,6 +346,33 @@ TEST_F(Fenetre, NouvelleEnregistrerFermerOuvrirParLesMenus) {
     EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
     ASSERT_FALSE(FicheMenus()->BasesRecentes.empty());
     EXPECT_EQ(FicheMenus()->BasesRecentes.front(), Chemin("College.TVL"));
+}
+
+// Nothing here installs an interlocutor: the orders of a base made or opened through the menus go
+// through the one of the window's base object, from one base to the next; once the window is gone the
+// interlocutor no longer refers to that object.
+TEST_F(Fenetre, LesOrdresPassentParLaBaseDeLaFenetre) {
+    auto* courant = dynamic_cast<TInterlocuteurBase*>(TGestionnaireTypesInterlocuteur::InterlocuteurCourant());
+    ASSERT_NE(courant, nullptr);
+    ASSERT_NE(courant->Base, nullptr);
+    EXPECT_EQ(courant->Base->Nom, kNomBaseTavelin);
+    EXPECT_EQ(courant->Base->Interlocuteur, courant);
+    for (const char* nom : {"Premiere.TVL", "Seconde.TVL"}) {
+        TaperDansDialogue(Chemin(nom));
+        Fichier('N');
+        ASSERT_TRUE(BaseChargee()) << nom;
+        ASSERT_TRUE(CreerClasse("6B"));
+        ASSERT_TRUE(ClassesPositionnerSurNom("6B"));
+        EXPECT_TRUE(ModifierRelevePersonnaliseClasse(true)) << nom << " " << (messages.empty() ? "" : messages.back());
+        ASSERT_TRUE(ClassesPositionnerSurNom("6B"));
+        EXPECT_EQ(ClasseCourante().RelevePersonnalise, 1) << nom;
+        EXPECT_EQ(TGestionnaireTypesInterlocuteur::InterlocuteurCourant(), courant);
+        reponses = {vcl::mrNo};
+        ASSERT_TRUE(FermerBaseApresConfirmation());
+        EXPECT_FALSE(BaseChargee());
+    }
+    LibererFenetrePrincipale();
+    EXPECT_EQ(courant->Base, nullptr);
 }
 
 TEST_F(Fenetre, NouvelleAnnuleeLaisseUneBaseSansNom) {
