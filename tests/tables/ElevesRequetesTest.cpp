@@ -34,12 +34,7 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        // Orders are carried out here.
-        TGestionnaireTypesInterlocuteur::Finaliser();
-        TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TypeInterlocuteur(TTypeInterlocuteur::Classe());
-        auto* i = new TInterlocuteurReseau(t, nullptr);
-        i->Comportement = TComportementLocal::Classe();
-        TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
+        essai::InstallerInterlocuteurLocal();
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();

@@ -4,12 +4,23 @@
 #include <string>
 
 #include "recordstore/Commandes.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/OrdresReseau.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/UniteTable.h"
 
 namespace essai {
+
+// Orders are carried out in the test itself, through a fresh local interlocutor made current.
+inline void InstallerInterlocuteurLocal() {
+    using namespace tvl;
+    TGestionnaireTypesInterlocuteur::Finaliser();
+    auto* i = new TInterlocuteurReseau(TGestionnaireTypesInterlocuteur::TypeInterlocuteur(TTypeInterlocuteur::Classe()), nullptr);
+    i->Comportement = TComportementLocal::Classe();
+    TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
+}
 
 inline void PreparerBase() {
     tvl::ReinitialiserCrochetsTables();

@@ -37,12 +37,7 @@ protected:
         essai::PreparerBase();
         DefinirTables();
         essai::FaussesInfos::Installer();
-        // The orders are carried out here, through a local interlocutor.
-        TGestionnaireTypesInterlocuteur::Finaliser();
-        TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TypeInterlocuteur(TTypeInterlocuteur::Classe());
-        auto* i = new TInterlocuteurReseau(t, nullptr);
-        i->Comportement = TComportementLocal::Classe();
-        TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
+        essai::InstallerInterlocuteurLocal();
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();

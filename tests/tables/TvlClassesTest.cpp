@@ -632,11 +632,7 @@ class OrdresClasse : public Classes {
 protected:
     void SetUp() override {
         Classes::SetUp();
-        TGestionnaireTypesInterlocuteur::Finaliser();
-        TTypeInterlocuteur* t = TGestionnaireTypesInterlocuteur::TypeInterlocuteur(TTypeInterlocuteur::Classe());
-        auto* i = new TInterlocuteurReseau(t, nullptr);
-        i->Comportement = TComportementLocal::Classe();
-        TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
+        essai::InstallerInterlocuteurLocal();
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
