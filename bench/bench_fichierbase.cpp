@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
+#include "Application.h"
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -57,11 +57,7 @@ constexpr Contenu kContenu[] = {
 // The modules up to the base files, once, on an offscreen platform.
 void Preparer() {
     static bool pret = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nom[] = "bench_fichierbase";
-        static char* argv[] = {nom, nullptr};
-        static QApplication app(argc, argv);
+        tvl::bench::ApplicationBanc("bench_fichierbase");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
                             ModulesControls(), ModulesTables(), ModulesBasefile()});
         // The wait windows are not what is measured.

@@ -3,7 +3,7 @@
 // QPainter loop writing the same texts at the same places straight into a QPdfWriter.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "Application.h"
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,15 +20,7 @@ namespace {
 constexpr uint32_t kLignes = 2000;
 const double kLargeurs[3] = {150, 500, 300};  // tenths of a millimetre
 
-void Application() {
-    static int argc = 1;
-    static char nom[] = "bench_impression";
-    static char* argv[] = {nom, nullptr};
-    if (!QCoreApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        new QApplication(argc, argv);
-    }
-}
+void Application() { tvl::bench::ApplicationBanc("bench_impression"); }
 
 std::vector<std::string> Noms() {
     std::vector<std::string> noms;

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
-#include <QApplication>
+#include "Application.h"
 #include <QHeaderView>
 #include <QImage>
 #include <QTableView>
@@ -25,15 +25,7 @@ using Horloge = std::chrono::steady_clock;
 constexpr int kLignesVues = 40;
 constexpr int kHauteurLigne = 24;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char nom[] = "bench_listes";
-    static char* argv[] = {nom, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Never destroyed: the Qt globals it relies on may go first at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& Application() { return tvl::bench::ApplicationBanc("bench_listes"); }
 
 // The data the owner walks: one text per row and column, computed from the row number.
 std::string Texte(int ligne, int colonne) {

@@ -5,7 +5,7 @@
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "Application.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -54,11 +54,7 @@ uint32_t ClasseCourante = 0;
 // The seven tables of a new base, filled with the school; the journal and the brackets are no-ops.
 void Preparer() {
     static bool pret = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char nom[] = "bench_services";
-        static char* argv[] = {nom, nullptr};
-        static QApplication app(argc, argv);
+        tvl::bench::ApplicationBanc("bench_services");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
                             ModulesTables()});
         return true;
