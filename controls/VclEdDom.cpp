@@ -126,7 +126,7 @@ void TCustomDomaine::SetBounds(int l, int t, int w, int h) {
     if (change && semaines_) Disposer();
 }
 
-void TCustomDomaine::RecalculerMois() { MoisSelectionnes = TMethodesDomaine::MoisComplets(Domaine, true, premierJour_); }
+void TCustomDomaine::RecalculerMois() { MoisSelectionnes = TMethodesDomaine::MoisComplets(Domaine, false, premierJour_); }
 
 int TCustomDomaine::DefinirDomaine(const TypeDomaineHebdomadaire& d) {
     if (d == Domaine) return 1;
@@ -921,7 +921,7 @@ void TCustomPanelDomaine::MouseDown(TMouseButton b, TShiftState sh, int x, int y
         courante_ = 0;
         EtendreSelection(c, m);
     }
-    avecShift_ = m == ssShift;
+    avecShift_ = (m & ssShift) != 0;
 }
 
 void TCustomPanelDomaine::MouseMove(TShiftState sh, int x, int y) {

@@ -111,6 +111,9 @@ TErreur* TFormateurDureeEnHeuresEtMinutes::ChaineEnDuree(std::string_view texte,
     while (!erreur && i < n) {
         const std::size_t debutGroupe = i;
         // Le nombre : chiffres et séparateurs de milliers, sans les séparateurs qui le terminent.
+        // Le blanc est le séparateur de milliers de la grille : compté dans le nombre, il ferait
+        // refuser « 45 mn » ou « 2 h 05 mn » comme un séparateur mal placé ; seul un séparateur
+        // entre deux chiffres (« 1 05 ») reste une erreur.
         const std::size_t debutNombre = i;
         run(chiffreOuMilliers);
         while (i > debutNombre && !(texte[i - 1] >= '0' && texte[i - 1] <= '9')) --i;

@@ -51,6 +51,13 @@ TEST_F(Selecteur, DefinirDomaine) {
     EXPECT_EQ(s->DefinirDomaine(d), 1);
     // The weeks of September lie in 1..4, not all those of October.
     EXPECT_EQ(s->MoisSelectionnes, 1 << 1);
+    // A month counts from the week of its first day to that of its last, however few of its days
+    // they hold: November 2026 runs from week 8 (Sunday the 1st) to week 13 (Monday the 30th).
+    s->DefinirDomaine(Semaines({{9, 12}}));
+    EXPECT_EQ(s->MoisSelectionnes, 0);
+    s->DefinirDomaine(Semaines({{8, 13}}));
+    EXPECT_EQ(s->MoisSelectionnes, 1 << 3);
+    s->DefinirDomaine(d);
     // Only active weeks change.
     s->DefinirSemainesActives(Semaines({{1, 10}}));
     s->DefinirDomaine(Semaines({{20, 20}}));
@@ -105,6 +112,12 @@ TEST_F(Selecteur, CommeListeAvecMajuscule) {
     EXPECT_EQ(Texte(s->Domaine), "[20..22]");
     EXPECT_EQ(journal, (std::vector<std::string>{"clic", "pre", "post", "clic", "pre", "post", "clic", "pre", "post",
                                                  "clic", "pre", "post"}));
+    // A press with Shift and Ctrl had Shift: the next Shift press starts from the domain saved before it.
+    Cliquer(5);
+    Cliquer(12, ssShift | ssCtrl);
+    EXPECT_EQ(Texte(s->Domaine), "[12]");
+    Cliquer(9, ssShift);
+    EXPECT_EQ(Texte(s->Domaine), "[5]");
 }
 
 TEST_F(Selecteur, CommeListeAvecControle) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "foundation/FormateurDuree.h"
 #include "platform/rtl/Stream.h"
@@ -80,8 +81,12 @@ TEST(FormateurDuree, LecturesManquees) {
     TypeDuree d;
     EXPECT_EQ(Lire(g, "2x05", d),
               kImpossible + "\"2x05\". Unit\xE9 inconnue \"x\", les unit\xE9s connues sont \"h\" et \"mn\".");
-    EXPECT_EQ(Lire(g, "2h05mn", d), "");
-    EXPECT_EQ(d.EnUnites(1440), 125);
+    // A blank before a unit word or at the end is no misplaced thousands separator.
+    const std::pair<const char*, int32_t> lus[] = {{"2h05mn", 125}, {"2 h 05 mn ", 125}, {"45 mn", 45}};
+    for (const auto& [texte, minutes] : lus) {
+        EXPECT_EQ(Lire(g, texte, d), "") << texte;
+        EXPECT_EQ(d.EnUnites(1440), minutes) << texte;
+    }
 }
 
 TEST(FormateurDuree, FormeDeTrace) {
