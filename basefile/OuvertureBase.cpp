@@ -458,10 +458,21 @@ void LireEnTetePrincipal(FluxFichier& f) {
     uint32_t avant[kNombreCompteursIdents];
     std::copy(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), avant);
     FluxBaseReseau flux(f);
+    bool lisible = true;
     try {
-        LireEnteteFichierPrincipal(flux);
+        lisible = LireEnteteFichierPrincipal(flux);
     } catch (const EFinEntete&) {
         // a header cut short changes nothing
+    }
+    // The verdict on the version counts at the opening only: a newer program's base is not opened
+    // (its table files would be read in layouts it does not have), an older one is opened by an
+    // administrator only.
+    if (!ConnexionEtablie) {
+        if (!lisible) {
+            ReseauAbandon = true;
+            MotifRefus = 3;
+        }
+        BaseAnterieure = lisible && EstVersionFichierAnterieure(9, 0, 1, 0);
     }
     for (int i = 0; i < kNombreCompteursIdents; ++i)
         CompteursIdents[NumeroBaseCourante][i] = std::max(CompteursIdents[NumeroBaseCourante][i], avant[i]);

@@ -110,6 +110,24 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A base that a newer program wrote stays closed with the message that says so, left as it was.
+TEST_F(Base, VersionUlterieureLaisseeTelleQuelle) {
+    ASSERT_TRUE(Creer(Chemin("College.TVL")));
+    FermerBase();
+    QFile f(QString::fromStdString(Chemin("College.TVL")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(4); // words 0 to 2 of the main file: 9, 0, release
+    f.write(QByteArray("\x02\x00", 2));
+    f.seek(0);
+    const QByteArray avant = f.readAll();
+    f.close();
+    EXPECT_FALSE(OuvrirBase(Chemin("College.TVL"), false));
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstVersionUlterieure")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), avant);
+}
+
 // The default records created while a base is loaded are journalled to their files, so that a
 // station reading the files sees them.
 TEST_F(Base, DefautsCreesAuChargementEcritsDansLesFichiers) {
