@@ -1,5 +1,6 @@
 #include "foundation/ArrayInstances.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -142,29 +143,43 @@ int ComparerReelsRelatif(double a, double b) {
 
 int ComparerTextes(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b); }
 
-std::string TexteLargeEn1252(const std::u16string& s) {
+namespace {
+// L'octet 1252 d'un caractère, -1 quand la page ne l'a pas.
+int OctetEn1252(char16_t c) {
     // Les caractères de 0x80 à 0x9F de la page 1252, dans l'ordre.
     static constexpr char16_t k80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
+    for (int i = 0; i < 32; ++i)
+        if (k80[i] && k80[i] == c) return 0x80 + i;
+    return -1;
+}
+} // namespace
+
+std::string TexteLargeEn1252(const std::u16string& s) {
     std::string t;
     t.reserve(s.size());
     for (char16_t c : s) {
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            t += static_cast<char>(c);
-            continue;
-        }
-        char r = '?';
-        for (int i = 0; i < 32; ++i)
-            if (k80[i] && k80[i] == c) r = static_cast<char>(0x80 + i);
-        t += r;
+        const int o = OctetEn1252(c);
+        t += o < 0 ? '?' : static_cast<char>(o);
     }
     return t;
 }
 
 int ComparerTextesLarges(const std::u16string& a, const std::u16string& b) {
-    return win::CompareIgnoreCase1252(TexteLargeEn1252(a), TexteLargeEn1252(b));
+    const int c = win::CompareIgnoreCase1252(TexteLargeEn1252(a), TexteLargeEn1252(b));
+    if (c != 0) return c;
+    // Ramenés à la page 1252, tous les caractères qu'elle n'a pas deviennent '?' : deux textes qui ne
+    // diffèrent que par eux se départagent par ces caractères, sans quoi ils seraient égaux (doublons
+    // refusés, recherche qui trouve l'autre).
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i] || (OctetEn1252(a[i]) >= 0 && OctetEn1252(b[i]) >= 0)) continue;
+        return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
 }
 
 void InitialiserTableaux() {

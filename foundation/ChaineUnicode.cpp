@@ -133,6 +133,9 @@ void TChaineUnicode::ConvertirCodePageVersUnicode(const std::string& texte, int3
 
 void TChaineUnicode::ConvertirUnicodeVersCodePage(const std::u16string& texte, int32_t codePage, std::string& sortie) {
     if (codePage == CP_UTF8) {
+        // A character beyond the basic plane takes one four-byte sequence, not two three-byte ones
+        // (which no UTF-8 reader accepts), and such a sequence decodes back: the texts go to mails
+        // and pages read elsewhere.
         sortie = win::Utf16ToUtf8(texte);
     } else if (codePage == CP_US_ASCII) {
         ConvertirUnicodeVersAscii(texte, sortie);

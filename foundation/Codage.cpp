@@ -183,8 +183,17 @@ void TCustomCodage::Lire(IFormatter* formateur, ClasseRef classeEcriture) {
     uint32_t longueur = 0;
     if (formateur->LireCardinal(longueur) != 4 || longueur > INT32_MAX)
         throw rtl::EReadError("Erreur de lecture du flux");
-    // Lu par morceaux : une longueur aberrante échoue sur la fin du flux sans rien réserver d'abord.
     std::string code;
+    // Le code s'écrit en un seul tampon : il se relit d'un seul appel, même vide, car le formateur
+    // préfixé de sa taille a écrit la taille du bloc et doit la consommer.
+    if (longueur <= 0xFFFF) {
+        code.resize(longueur);
+        if (formateur->LireBuffer(code.data(), static_cast<int32_t>(longueur)) != static_cast<int32_t>(longueur))
+            throw rtl::EReadError("Erreur de lecture du flux");
+        Code = std::move(code);
+        return;
+    }
+    // Au-delà, par morceaux : une longueur aberrante échoue sur la fin du flux sans rien réserver d'abord.
     char morceau[256];
     for (uint32_t reste = longueur; reste > 0;) {
         const int32_t n = static_cast<int32_t>(std::min<uint32_t>(reste, sizeof morceau));

@@ -58,6 +58,8 @@ TObjet* TServiceVelmar::Executer() {
         r = Traiter();
         if (r) Notifier(evenementExecute, r);
     } catch (...) {
+        // Laissé « en cours », le service ne tournerait plus de la session (le ramasse-miettes
+        // cesserait de libérer les temporaires) : le prochain temps d'oisiveté le relance.
         enCours_ = false;
         throw;
     }

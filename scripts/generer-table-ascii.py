@@ -7,6 +7,10 @@ usage: generer-table-ascii.py <table file> <C++ source>
 Entries 0 to 127 give themselves; a letter of the Latin blocks gives its base letter (from the
 Unicode decomposition); the rows below give the look-alikes of punctuation and symbols; the
 full-width forms give their ASCII twins; everything else gives "?".
+
+The platform's best fit folds only part of Latin Extended-A and B: 162 letters, none of the ligatures
+and digraphs (IJ, DZ, LJ, NJ), of the letters added after its table (from U+01F1 on) or of a few
+letters without a clear base (kra, eng, n preceded by apostrophe, long s, L with middle dot).
 """
 import struct
 import sys
@@ -20,8 +24,8 @@ LIGNES = {
     0x00B0: '?', 0x00DF: '?', 0x00D7: '?', 0x00F7: '?',
     0x0110: 'D', 0x0111: 'd', 0x0126: 'H', 0x0127: 'h', 0x0131: 'i', 0x0141: 'L', 0x0142: 'l',
     0x0152: 'O', 0x0153: 'o', 0x0166: 'T', 0x0167: 't', 0x0180: 'b', 0x0189: 'D', 0x0191: 'F',
-    0x0192: 'f', 0x0197: 'I', 0x019A: 'l', 0x019F: 'O', 0x01B5: 'Z', 0x01B6: 'z', 0x01E4: 'G',
-    0x01E5: 'g',
+    0x0192: 'f', 0x0197: 'I', 0x019A: 'l', 0x019F: 'O', 0x01AB: 't', 0x01AE: 'T', 0x01B6: 'z',
+    0x01E4: 'G', 0x01E5: 'g',
     # Spacing modifier letters.
     0x02B9: "'", 0x02BA: '"', 0x02BC: "'", 0x02C4: '^', 0x02C6: '^', 0x02C8: "'", 0x02CB: '`',
     0x02CD: '_', 0x02DC: '~', 0x02DD: '"',
@@ -36,9 +40,19 @@ LIGNES = {
 }
 
 
+# Latin Extended-A and B: the letters that fold; the others give "?".
+SANS_REPLI_A = {0x0132, 0x0133, 0x0138, 0x013F, 0x0140, 0x0149, 0x014A, 0x014B, 0x017F}
+REPLIS_B = {0x0180, 0x0189, 0x0191, 0x0192, 0x0197, 0x019A, 0x019F, 0x01A0, 0x01A1, 0x01AB, 0x01AE,
+            0x01AF, 0x01B0, 0x01B6, 0x01DE, 0x01DF, 0x01F0} | set(range(0x01CD, 0x01DD)) | set(range(0x01E4, 0x01EE))
+
+
 def repli(u):
     if u < 0x80:
         return u
+    if 0x0100 <= u <= 0x017F and u in SANS_REPLI_A:
+        return 0x3F
+    if 0x0180 <= u <= 0x024F and u not in REPLIS_B:
+        return 0x3F
     if u in LIGNES:
         return ord(LIGNES[u])
     if 0xFF01 <= u <= 0xFF5E:

@@ -13,6 +13,7 @@
 #include "foundation/ArrayOfReal.h"
 #include "foundation/ArrayOfString.h"
 #include "foundation/ArrayOfTDateTime.h"
+#include "foundation/ArrayOfWideString.h"
 #include "foundation/Ident.h"
 #include "foundation/Trace.h"
 
@@ -72,6 +73,17 @@ TEST(ArrayElements, OrdreDesEntiersEtDesTextes) {
     for (const char* v : {"b", "A", "c"}) t.Ajouter(v);
     EXPECT_EQ(t.GetElementDeRang(0), "A");
     EXPECT_EQ(t.GetElementDeRang(2), "c");
+
+    // Textes larges : la casse compte pour rien, mais deux textes qui ne diffèrent que par des
+    // caractères absents de la page 1252 restent distincts.
+    TArrayOfWideString w;
+    w.SetAvecDoublons(false);
+    EXPECT_EQ(w.Ajouter(u"\u00E9t\u00E9 \u03A9"), 0);
+    EXPECT_EQ(w.Ajouter(u"\u00C9T\u00C9 \u03A9"), -1);
+    EXPECT_EQ(w.Ajouter(u"\u00E9t\u00E9 \u03A3"), 1);
+    EXPECT_EQ(w.Ajouter(u"\u00E9t\u00E9 ?"), 2);
+    EXPECT_TRUE(w.Chercher(u"\u00E9t\u00E9 \u03A3", r));
+    EXPECT_EQ(r, 1);
 }
 
 TEST(ArrayElements, FixesNeufsAZero) {

@@ -118,9 +118,18 @@ TEST(ChaineUnicode, TableDeRepliAscii) {
         {0x0153, 'o'},     {0x2014, '-'},    {0x00AD, '-'},   {0x2019, '\''},  {0x02BC, '\''},
         {0x2026, '.'},     {0x00B7, '.'},    {0x2122, 'T'},   {0x00B0, '?'},   {0x00DF, '?'},
         {0x00D7, '?'},     {0x00F7, '?'},    {0x20AC, '?'},   {0xFF21, 'A'},   {0xFF5E, '~'},
-        {0x4E2D, '?'},     {0xD83D, '?'},    {0xFFFF, '?'},
+        {0x4E2D, '?'},     {0xD83D, '?'},    {0xFFFF, '?'},   {0x0141, 'L'},   {0x01CD, 'A'},
+        {0x01F0, 'j'},     {0x0132, '?'},    {0x01C4, '?'},   {0x0219, '?'},   {0x01B5, '?'},
     };
     for (const auto& [u, b] : lignes) EXPECT_EQ(t[u], static_cast<unsigned char>(b)) << std::hex << int(u);
+    // 371 look-alikes beyond ASCII, 162 of them in Latin Extended-A and B.
+    const auto replis = [t](int de, int a) {
+        int n = 0;
+        for (int u = de; u <= a; ++u) n += t[u] != '?';
+        return n;
+    };
+    EXPECT_EQ(replis(0x80, 0xFFFF), 371);
+    EXPECT_EQ(replis(0x0100, 0x024F), 162);
 }
 
 TEST(ChaineUnicode, FinsDeLigne) {

@@ -184,6 +184,26 @@ TEST(Codage, FluxDUneValeurCodee) {
     EXPECT_EQ(TCustomComparable::ComparerInstances(relu, &login, nullptr), 0);
 }
 
+TEST(Codage, FluxPrefixeDeSaTaille) {
+    // Le code passe en un bloc préfixé de sa taille ; un code vide laisse un bloc vide à consommer.
+    for (const std::string& code : {std::string(), TMotDePasse("abc").GetCode()}) {
+        TMotDePasse ecrit(Vierge);
+        ecrit.SetCode(code);
+        rtl::MemoryStream m;
+        TBinaryFormatterWithSize f(&m);
+        ecrit.Ecrire(&f, nullptr);
+        f.EcrireEntier(7);
+        m.SetPosition(0);
+        TMotDePasse lu(Vierge);
+        lu.SetCode("x");
+        lu.Lire(&f, nullptr);
+        int32_t suite = 0;
+        f.LireEntier(suite);
+        EXPECT_EQ(lu.GetCode(), code);
+        EXPECT_EQ(suite, 7) << code.size();
+    }
+}
+
 TEST(Codage, FluxCoupeOuLongueurAberrante) {
     TMotDePasse mdp("abc");
     std::vector<uint8_t> octets = Ecrire(&mdp);
