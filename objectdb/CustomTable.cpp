@@ -49,6 +49,8 @@ TErreur* TCustomTable::CreerChamps() {
                                     d->RegleSuppressionReference, d->ReferenceIndexee);
         else if (d->Type == tkClass)
             c = new TChampObject(d->Libelle, this);
+        else if (d->Type == tkInterface)
+            c = new TChampInterface(d->Libelle, this);
         else if (FabriqueChamp f = ClasseChampDeType(d->NomDuType))
             c = f(d->Libelle, this);
         if (!c) {

@@ -211,6 +211,7 @@ bool TIndex::InsererLigne(uint32_t ligne, const TypeEnsembleChamps& modifies, bo
         int32_t position;
         bool egale, trouvee;
         PositionLigne(ligne, position, egale, trouvee);
+        // Déjà rangée : l'insérer encore la mettrait deux fois dans l'ordre.
         if (trouvee) {
             LignesATrier.Supprimer(ligne);
             return true;
@@ -267,6 +268,8 @@ uint8_t TIndex::Chercher(TArticle* article, uint32_t& position, bool& cleTrouvee
                                                                       : TypeReferenceArticle(article->Ligne, article->TableLigne);
     const uint32_t nombre = static_cast<uint32_t>(LignesTriees.NombreElements());
     const uint32_t pi = article->PositionIndex;
+    // La position retenue ne vaut que pour une ligne de cette table : le même numéro de ligne dans
+    // une autre table n'est pas l'article lui-même.
     if (r.IndiceArticle < kIndiceArticleNul && pi >= 1 && pi <= nombre && r.Table == Table &&
         LignesTriees[static_cast<int32_t>(pi)] == r.IndiceArticle &&
         ComparerArticle(article, r.IndiceArticle) == 0) {
@@ -337,8 +340,9 @@ std::unique_ptr<TListeArticles> TIndex::ListeArticles() {
 }
 
 std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
+    if (!traceActive_) return {};
+    if (!traceur) traceur = TraceurParDefaut();
     std::string s = TCustomTracable::TracerProprietes(traceur);
-    if (!traceur) return s;
     s += traceur->TracerValeur("Nom", Nom);
     s += traceur->TracerValeur("Etat", EtatInstanceEnTexte(Etat));
     s += traceur->TracerValeur("Table de classe", Table ? Table->ClasseArticle->nom : "");
@@ -351,6 +355,7 @@ std::string TIndex::TracerProprietes(TCustomTraceur* traceur) {
 }
 
 std::string TIndex::TracerContenu(uint8_t option, TCustomTraceur* traceur) {
+    if (!traceActive_) return {};
     TTableauIndices triees(512);
     LignesTriees.CopierDans(triees);
     return triees.Tracer(option, traceur) + LignesATrier.Tracer(option, traceur);

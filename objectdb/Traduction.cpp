@@ -360,6 +360,7 @@ bool TDictionnaire::PreparerLangue(ModuleHandle module) {
 
 void TDictionnaire::AppliquerLangue(ModuleHandle) {
     std::lock_guard<std::recursive_mutex> g(Verrou());
+    // Without a prepared table the current one stays: freeing it would leave no dictionary at all.
     if (!TraductionsEnAttente) return;
     Traductions = std::move(TraductionsEnAttente);
 }

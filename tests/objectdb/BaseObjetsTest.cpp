@@ -63,6 +63,19 @@ TEST_F(BaseObjets, TexteDeTraceDUneTableVide) {
     EXPECT_EQ(t.TexteDeTrace(), "Table de 'TClasseEcole' (0 élément(s))");
 }
 
+TEST_F(BaseObjets, TraceDUnIndexSansTraceurEtTraceCoupee) {
+    TTable& t = Table(TEleve::Classe());
+    AjouterEleve(t, "Alix", 12, nullptr);
+    TIndex* age = t.Index(1);
+    // Sans traceur, celui par défaut : les propriétés de l'index y sont toutes.
+    const std::string p = age->TracerProprietes(nullptr);
+    EXPECT_NE(p.find("Nom"), std::string::npos) << p;
+    EXPECT_NE(p.find("Nombre articles \xC3\xA0 trier"), std::string::npos) << p;
+    age->SetTraceActive(false);
+    EXPECT_EQ(age->TracerProprietes(nullptr), "");
+    EXPECT_EQ(age->TracerContenu(1, nullptr), "");
+}
+
 TEST_F(BaseObjets, TypeDeColonneInconnuFaitEchouerLaCreation) {
     TTable* t = nullptr;
     TErreur* e = base->CreerTable(TArticleBizarre::Classe(), &t);

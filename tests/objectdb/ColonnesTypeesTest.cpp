@@ -235,5 +235,28 @@ TEST_F(ColonneObjets, CollecteAvertitPourChaqueTransitoireTenu) {
     EXPECT_NE(lignes[0].find(attendu), std::string::npos) << lignes[0];
 }
 
+// Une propriété d'interface fait une colonne d'interface, quel que soit le nom de son type.
+class TArticleLien : public TArticle {
+    TVL_CLASSE(TArticleLien)
+};
+TVL_DEFINIR_CLASSE(TArticleLien, TArticle, &CreerInstance<TArticleLien>)
+
+const TInfoPropriete kLien[] = {
+    {"Nom", "STRING", tkLString, nullptr, 0},
+    {"Lien", "IMONLIEN", tkInterface, nullptr, 1},
+};
+
+TEST(ColonnesTypees, ProprieteDInterfaceFaitUneColonneDInterface) {
+    EnregistrerProprietesPubliees(TArticleLien::Classe(), kLien);
+    TBase base;
+    TTable* table = nullptr;
+    TErreur* e = base.CreerTable(TArticleLien::Classe(), &table);
+    EXPECT_EQ(e, nullptr) << (e ? e->GetMessage() : std::string());
+    delete e;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->NombreChamps(), 2);
+    EXPECT_EQ(table->Champ(1)->ClassType(), TChampInterface::Classe());
+}
+
 } // namespace
 } // namespace tvl::essai
