@@ -11,6 +11,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
@@ -131,6 +132,9 @@ protected:
 
 TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     Remplir();
+    // the default records every base holds, which a load would otherwise add
+    CreerEnregistrementsParDefaut();
+    const uint32_t fonctions = FonctionsCompter(), acteurs = ActeursDossierCompter();
     const auto avant = Image();
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
@@ -143,11 +147,11 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     InitialiserEnteteBase();
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
-    EXPECT_EQ(FonctionsCompter(), 2u);
-    EXPECT_EQ(ActeursDossierCompter(), 2u);
+    EXPECT_EQ(FonctionsCompter(), fonctions);
+    EXPECT_EQ(ActeursDossierCompter(), acteurs);
     EXPECT_EQ(UniteParTag(".DSP")->Compter(), 2u);
     EXPECT_EQ(Entete.Logo.size(), 6u);
-    EXPECT_EQ(NombresEnregistrements[0][94], 2);
+    EXPECT_EQ(NombresEnregistrements[0][94], int32_t(fonctions));
     EXPECT_EQ(NombresEnregistrements[0][53], 0);
     // Every byte written again as it was read.
     EXPECT_EQ(Image(), fichier);
@@ -388,7 +392,8 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     ASSERT_TRUE(LireFichierBase(chemin));
     ASSERT_EQ(recus.size(), 1u);
     EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
-    EXPECT_EQ(FonctionsCompter(), 2u);
+    // the two functions read, with the defaults the load gives a base that lacks them
+    EXPECT_GE(FonctionsCompter(), 2u);
 }
 
 TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
