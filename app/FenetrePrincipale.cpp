@@ -19,6 +19,7 @@
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "tables/SelectionPeriodes.h"
 
 namespace tvl {
 
@@ -240,6 +241,8 @@ void TEcranPrincipal::MontrerBase() {
     baseAffichee_ = true;
     Logo->hide();
     Hote->show();
+    // the views are rebuilt on the period shown until now, now in the scheme of this base
+    InitialiserAffichagePeriodes({AffichagePeriodes.PeriodeAffichee});
     RegistreCoquille().InitialiserVues();
     MettreAJourBoutonsOnglets();
     // the first tab a screen registered, or none

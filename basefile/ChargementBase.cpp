@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
@@ -25,8 +26,6 @@ void ReinitialiserCrochetsChargement() {
     CrochetsChargementBase = CrochetsChargement{
         [] { return false; },
         [](const std::string&) { return true; },
-        [] {},
-        [] {},
         [] {},
         [] {},
         [](uint32_t, const std::string&) {
@@ -105,9 +104,9 @@ void LireTablesBase(FluxBase& flux, const int32_t* comptes) {
 
 bool ChargerTablesBase(FluxBase& flux) {
     try {
-        CrochetsChargementBase.AvantChargementTables();
+        AvantChargementTables();
         LireTablesBase(flux, NombresEnregistrements[NumeroBaseCourante]);
-        CrochetsChargementBase.ApresChargementTables();
+        ApresChargementTables();
         return true;
     } catch (const EChargementBase&) {
         EchecChargement = true;

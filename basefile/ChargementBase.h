@@ -28,10 +28,6 @@ struct CrochetsChargement {
     // Takes the ".sem" lock of the base at path: False when another program holds it.
     std::function<bool(const std::string& chemin)> VerrouillerBase;
     std::function<void()> LibererVerrouBase;
-    // Preparation before and completion after the tables' load (default records, checks,
-    // conversions, declaration of the table files).
-    std::function<void()> AvantChargementTables;
-    std::function<void()> ApresChargementTables;
     // Declares the tables of the current base to the record-file layer.
     std::function<void()> DeclarerTables;
     // A record of the retired table of absence reasons of older files: its Ident and label.

@@ -17,6 +17,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {
@@ -124,6 +125,7 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     EntreeCourante()->Charge = true;
     NommerEntreeCourante(CheminBase);
     if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
+    InitialiserEtatBaseOuverte();
     MarquerBaseModifiee();
     ReseauDeverrouillerBase(false);
     return true;
@@ -162,6 +164,7 @@ void CreerBaseVide() {
     if (ParametresBaseParDefaut) ParametresBaseParDefaut();
     EntreeCourante()->Charge = true;
     EntreeCourante()->NomFichier = kNomSansNom;
+    InitialiserEtatBaseOuverte();
     MarquerBaseModifiee();
 }
 

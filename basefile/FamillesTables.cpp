@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "basefile/ChargementBase.h"
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/FichierBase.h"
 #include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConversionsStockage.h"
@@ -14,13 +16,13 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
 
 std::function<bool(int, uint32_t&)> TraduireIdentParCorrespondance;
-std::function<void()> VerifierTablesApresChargement;
 
 namespace {
 
@@ -217,23 +219,28 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
 
 int32_t NombreFichiersTables() { return static_cast<int32_t>(CatalogueTables().size()); }
 
-void RecalerCompteursIdents() {
-    PourChaqueTable([](TUniteTable& u) {
-        if (u.Table()) u.AjusterDernierIdent();
-    });
-}
+void RecalerCompteursIdents() { AjusterCompteursUnites(); }
 
-void AvantChargementTables() {}
+void AvantChargementTables() {
+    if (EstImportPartiel || LectureAutreBase) return;
+    AvantChargementUnites();
+}
 
 void ApresChargementTables() {
     if (EstImportPartiel) return;
     if (!LectureFichierProfesseur) CreerEnregistrementsParDefaut();
+    ContexteChargement contexte;
+    contexte.AutreBase = LectureAutreBase;
+    contexte.FichierProfesseur = LectureFichierProfesseur;
+    contexte.Reparation = DrapeauMajuscule;
+    contexte.ConversionForcee = DrapeauConversion;
+    ApresChargementUnites(contexte);
 }
 
 void VerifierToutesLesTables() {
     RecalerCompteursIdents();
     CreerEnregistrementsParDefaut();
-    if (VerifierTablesApresChargement) VerifierTablesApresChargement();
+    VerifierUnitesChargees();
 }
 
 void DeclarerToutesLesTables() {
@@ -294,7 +301,6 @@ void InitialiserFamillesTables() {
 void FinaliserFamillesTables() {
     ReinitialiserConversionsStockage();
     TraduireIdentParCorrespondance = nullptr;
-    VerifierTablesApresChargement = nullptr;
     LibererTablesBasePrincipale();
 }
 

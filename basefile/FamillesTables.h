@@ -44,12 +44,12 @@ extern std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdentParCor
 int32_t NombreFichiersTables();
 
 void RecalerCompteursIdents();
+// Around the reading of the tables of a file: the units prepare their conversions, then run their
+// after-read steps (nothing for a partial import).
 void AvantChargementTables();
 void ApresChargementTables();
 // After a load: counters raised, defaults created, then the tables' checks.
 void VerifierToutesLesTables();
-// Run by VerifierToutesLesTables after the defaults: the check-and-repair routines of the tables.
-extern std::function<void()> VerifierTablesApresChargement;
 
 void DeclarerToutesLesTables();
 // Writes every declared table's file of the base at cheminBase (the open base, or a copy), all or

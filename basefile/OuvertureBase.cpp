@@ -26,6 +26,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 
@@ -281,6 +282,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         if (AutoriserAccesBase(consultation)) {
             ReseauVerrouillerBase(true, 1);
             ReseauPatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            InitialiserEtatBaseOuverte();
             CheminBase = chemin;
             AjouterBaseOuverte();
             EntreeCourante()->Charge = true;
@@ -499,8 +501,6 @@ void InstallerCrochetsFichiers() {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
     };
     c.LibererVerrouBase = [] { SupprimerVerrouBase({}); };
-    c.AvantChargementTables = AvantChargementTables;
-    c.ApresChargementTables = ApresChargementTables;
     c.DeclarerTables = DeclarerToutesLesTables;
     c.FermerBase = FermerBase;
     c.BaseChargee = [](const std::string& chemin) {

@@ -283,6 +283,12 @@ TUniteTable* UniteParTag(const std::string& tag) {
     return position ? UniteParPosition(position) : nullptr;
 }
 
+TableVoisine VoisineParTag(const char* tag) {
+    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([tag] { return UniteParTag(tag); }));
+    t.Tag = tag;
+    return t;
+}
+
 void InitialiserCatalogueTables() {
     Places.clear();
     Places.resize(std::size(kOrdre));

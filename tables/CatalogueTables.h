@@ -33,6 +33,10 @@ void DesinscrireUniteTable(const TUniteTable& unite);
 TUniteTable* UniteParPosition(int position);
 TUniteTable* UniteParTag(const std::string& tag);
 void PourChaqueTable(const std::function<void(TUniteTable&)>& action);
+// A neighbour by its tag, looked up at each call: the unit registered under the tag, or until there
+// is one the placeholder, whose records keep their idents through a load and a save. A table that
+// refers to another binds itself this way, whatever the order in which the two start.
+TableVoisine VoisineParTag(const char* tag);
 
 // Whole-base sequences, in the catalogue's order, for the current base.
 void DefinirTables();

@@ -161,7 +161,6 @@ void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, 
 
 void InitialiserVieScolaire() {
     VieScolaire = EtatVieScolaire{};
-    EvenementsVieScolaire = {};
 }
 
 void FinaliserVieScolaire() {

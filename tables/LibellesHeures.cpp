@@ -284,7 +284,6 @@ void RecupererLibelleHeureFin(int32_t n, std::string& texte) {
 }
 
 void InitialiserLibellesHeures() {
-    EnteteLibellesHeures = {};
     for (Locale& l : Locales) l = Locale{};
 }
 

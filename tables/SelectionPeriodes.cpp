@@ -400,8 +400,6 @@ void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines) {
 void InitialiserSelectionPeriodes() {
     AffichagePeriodes = EtatAffichagePeriodes{};
     for (auto& p : AffichagePeriodes.Positions) p = kPositionsInitiales;
-    CoquilleSelectionPeriodes = {};
-    DevoirsSelectionPeriodes = {};
     AujourdhuiPeriodes = nullptr;
 }
 

@@ -1083,10 +1083,6 @@ void InitialiserAgents() {
     InscrireUniteTable(".AGE", *Unite);
     Civilites = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
-    InfosEtComptesAgents = {};
-    InfosEtComptesAgents.Infos = VoisineAbsente(".IFA");
-    InfosEtComptesAgents.Utilisateurs = VoisineAbsente("");
-    DisciplineAgents = {};
     FonctionTenueParUnAgent = [](uint32_t fonction) {
         if (!Unite || !T()) return false;
         TPositionSauvee position(T());
@@ -1098,6 +1094,8 @@ void InitialiserAgents() {
 
 void FinaliserAgents() {
     FonctionTenueParUnAgent = nullptr;
+    InfosEtComptesAgents = {};
+    DisciplineAgents = {};
     Verificateur.reset();
     Unite.reset();
 }

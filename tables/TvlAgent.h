@@ -60,7 +60,7 @@ enum class DrapeauInfosAgent : uint8_t { AutorisationSMS, AutorisationEmail, Mot
 // user account".
 struct InfosEtComptesPourAgents {
     // The details table by record number and Ident (".IFA").
-    TableVoisine Infos;
+    TableVoisine Infos = VoisineAbsente(".IFA");
     // Creates a details record (e-mail, coded login, coded password, hidden password): its record
     // number, 0 on failure.
     std::function<uint32_t(const std::string& email, const std::string& loginCode, const std::string& motDePasseCode,
@@ -76,7 +76,7 @@ struct InfosEtComptesPourAgents {
     // Some details record holds this login (compared in clear).
     std::function<bool(const std::string& login)> LoginPris;
     // The users table of the users base by record number and Ident, and the account of a code.
-    TableVoisine Utilisateurs;
+    TableVoisine Utilisateurs = VoisineAbsente("");
     std::function<uint32_t(const std::string& code)> UtilisateurDeCode;
 };
 extern InfosEtComptesPourAgents InfosEtComptesAgents;

@@ -6,6 +6,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ServicesParcours.h"
 
 namespace tvl {
 
@@ -434,11 +435,14 @@ void InitialiserAutorisationsProf() {
     Unite = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
     Unite->Initialiser();
     InscrireUniteTable(".AUP", *Unite);
-    ProfesseursAutorisations = {};
     ProfesseurConnecte = 0;
     ProfesseurConnecteEstProfPrincipal = false;
+    RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }
 
-void FinaliserAutorisationsProf() { Unite.reset(); }
+void FinaliserAutorisationsProf() {
+    ProfesseursAutorisations = {};
+    Unite.reset();
+}
 
 } // namespace tvl

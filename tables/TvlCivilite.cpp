@@ -129,9 +129,11 @@ void InitialiserCivilites() {
     Unite = std::make_unique<TUniteTable>(DescriptionCivilites());
     Unite->Initialiser();
     InscrireUniteTable(".CIV", *Unite);
-    PersonnesCivilites = {};
 }
 
-void FinaliserCivilites() { Unite.reset(); }
+void FinaliserCivilites() {
+    PersonnesCivilites = {};
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -8,6 +8,9 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlFiliere.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/TvlRelationsInternet.h"
@@ -1679,43 +1682,107 @@ void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nou
 
 // ---------------------------------------------------------------- unit
 
+namespace {
+
+// A walk's action over a capturing function: the classes walks take plain function pointers.
+bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
+
+bool ParcourirClassesDuNiveau(uint32_t niveau, const std::function<bool()>& action) {
+    return NiveauParcourirClasses(niveau, AppelerAction, const_cast<std::function<bool()>*>(&action));
+}
+
+// What the classes give the tables that ask about them (services, streams): installed at the
+// classes' start, whatever the order in which those tables start.
+void InstallerCrochetsFournis() {
+    ClassesServices.Classes = TableVoisineClasses();
+    ClassesServices.NiveauUtilise = [](uint32_t niveau) {
+        return Unite && Table() && ParcourirClassesDuNiveau(niveau, [] { return true; });
+    };
+    ClassesServices.RetirerNiveau = [](uint32_t niveau) {
+        if (!Unite || !Table() || niveau == 0) return;
+        std::vector<uint32_t> classes;
+        ParcourirClassesDuNiveau(niveau, [&] {
+            classes.push_back(Numero());
+            return false;
+        });
+        TPositionSauvee position(Table());
+        TCrochetTable crochet;
+        for (uint32_t classe : classes)
+            if (AllerA(classe)) ModifierNiveauClasse(0);
+    };
+    ClassesServices.NomsClassesDuNiveau = [](uint32_t niveau) {
+        std::vector<std::string> noms;
+        if (Unite && Table())
+            ParcourirClassesDuNiveau(niveau, [&] {
+                noms.push_back(C().Nom.Texte());
+                return false;
+            });
+        return noms;
+    };
+    ClassesServices.NiveauDeClasse = [](uint32_t classe) -> uint32_t {
+        if (!Unite || !Table()) return 0;
+        TPositionSauvee position(Table());
+        return AllerA(classe) ? C().Niveau : 0;
+    };
+    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite ? LireGenreNotationClasse(classe) : uint8_t(0); };
+    ClassesFilieres.Classes.Tenu = [](uint32_t filiere) {
+        return Unite && Table() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
+    };
+    ClassesFilieres.Classes.Retirer = [](uint32_t filiere) {
+        if (!Unite || !Table() || filiere == 0) return;
+        std::vector<uint32_t> classes;
+        FiliereParcourirClasses(filiere, [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            return false;
+        }, &classes);
+        TPositionSauvee position(Table());
+        TCrochetTable crochet;
+        for (uint32_t classe : classes)
+            if (AllerA(classe)) ModifierFiliereClasse(0);
+    };
+    ClassesFilieres.FiliereClasseCourante = []() -> uint32_t { return Unite && Table() ? C().Filiere : 0; };
+    RessourcesServices.NomClasse = [](uint32_t classe) {
+        std::string nom;
+        if (Unite) LireNomClasse(classe, nom);
+        return nom;
+    };
+}
+
+} // namespace
+
 void InitialiserClasses() {
     Unite = std::make_unique<TUniteTable>(DescriptionClasses());
     Unite->Initialiser();
     InscrireUniteTable(".CLA", *Unite);
-    for (auto [t, tag] : {std::pair{&NiveauxClasses, ".NIV"}, {&ProfesseursClasses, ".PRO"}, {&ExamensClasses, ".EXA"},
-                          {&FilieresClasses, ".FIL"}, {&MaquettesReleveClasses, ".MRQ"}, {&MaquettesBulletinClasses, ".BUL"}})
-        *t = VoisineAbsente(tag);
-    NiveauxClassesCrochets = {};
-    NiveauxClassesCrochets.LibelleStandard = [](char c) -> std::string {
-        static constexpr std::pair<char, const char*> kStandards[] = {{'6', "TvlNiveau6EME"}, {'5', "TvlNiveau5EME"},
-                                                                      {'4', "TvlNiveau4EME"}, {'3', "TvlNiveau3EME"},
-                                                                      {'2', "TvlNiveau2NDE"}, {'1', "TvlNiveau1ERE"},
-                                                                      {'T', "TvlNiveauTERMINALE"}};
-        for (auto [car, cle] : kStandards)
-            if (car == c) return TraduireCle(cle);
-        return {};
-    };
-    AnneeClasses = {};
-    ElevesClasses = {};
-    ServicesClasses = {};
-    ReactionsAuxClasses = {};
-    AfficherMessageTables = nullptr;
+    NiveauxClasses = VoisineParTag(".NIV");
+    ProfesseursClasses = VoisineParTag(".PRO");
+    ExamensClasses = VoisineParTag(".EXA");
+    FilieresClasses = VoisineParTag(".FIL");
+    MaquettesReleveClasses = VoisineParTag(".MRQ");
+    MaquettesBulletinClasses = VoisineParTag(".BUL");
     LongSetInitialiser(ClassesARealigner);
     LongSetInitialiser(SelectionClassesMemorisee);
     LongSetInitialiser(ClassesMarquees);
     ClasseMemoriseeComboBox = 0;
-    SelectionTables = {};
     RealignementClasses = false;
     MaquettesBulletinAConvertir.clear();
     InitialiserOrdresClasse();
     TableClassesInternet = TableVoisineClasses();
+    InstallerCrochetsFournis();
 }
 
 void FinaliserClasses() {
     LongSetLiberer(ClassesARealigner);
     LongSetLiberer(SelectionClassesMemorisee);
     LongSetLiberer(ClassesMarquees);
+    // The hooks the other tables installed here go back to their safe state.
+    NiveauxClassesCrochets = {};
+    AnneeClasses = {};
+    ElevesClasses = {};
+    ServicesClasses = {};
+    SelectionTables = {};
+    ReactionsAuxClasses = {};
+    AfficherMessageTables = nullptr;
     Unite.reset();
 }
 

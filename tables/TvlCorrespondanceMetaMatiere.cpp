@@ -224,9 +224,11 @@ void InitialiserCorrespondancesMetaMatiere() {
     Unite = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
     Unite->Initialiser();
     InscrireUniteTable(".CMM", *Unite);
-    DBaseCorrespondances = {};
 }
 
-void FinaliserCorrespondancesMetaMatiere() { Unite.reset(); }
+void FinaliserCorrespondancesMetaMatiere() {
+    DBaseCorrespondances = {};
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -219,10 +219,10 @@ void InitialiserDisciplines() {
     Unite = std::make_unique<TUniteTable>(DescriptionDisciplines());
     Unite->Initialiser();
     InscrireUniteTable(".DSP", *Unite);
-    ProfesseursDisciplines = {};
 }
 
 void FinaliserDisciplines() {
+    ProfesseursDisciplines = {};
     Verificateur.reset();
     Unite.reset();
 }

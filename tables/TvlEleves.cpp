@@ -14,13 +14,16 @@
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlMEF.h"
 #include "tables/TvlOrdresEleve.h"
+#include "tables/TvlPays.h"
 #include "tables/TvlRegimeEleve.h"
 
 namespace tvl {
@@ -1297,6 +1300,11 @@ void InstallerCrochets() {
     ElevesRegimes.Eleves = References({[](Eleve& e) { return &e.AnneePrecedente.Regime; },
                                        [](Eleve& e) { return &e.AnneeCourante.Regime; }});
     ElevesRegimes.Courant = References({[](Eleve& e) { return &e.AnneeCourante.Regime; }});
+    PersonnesPays.NationaliteEleves = References({[](Eleve& e) { return &e.Nationalite; }});
+    PersonnesPays.AdresseEleves = References({[](Eleve& e) { return &e.Pays; }});
+    LiensMefs.Eleves = References({[](Eleve& e) { return &e.AnneePrecedente.Mef; },
+                                   [](Eleve& e) { return &e.AnneeCourante.Mef; }});
+    ClassesServices.Eleves = VoisineParTag(".ELE");
 
     ElevesEnumerations.EstUtilisee = [](uint32_t numero, uint8_t genre) {
         // Kind 0 belongs to the guardians: held while their table keeps records it cannot tell.
@@ -1345,23 +1353,12 @@ void InstallerCrochets() {
 
 // ---------------------------------------------------------------- unit
 
-namespace {
-// A neighbour through the catalogue, looked up at each call: the unit registered under the tag, or
-// until there is one the placeholder, whose records keep their idents through a load and a save.
-TableVoisine VoisineParTag(const char* tag) {
-    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([tag] { return UniteParTag(tag); }));
-    t.Tag = tag;
-    return t;
-}
-} // namespace
-
 
 void InitialiserEleves() {
     Unite = std::make_unique<TUniteTable>(DescriptionEleves());
     Unite->Initialiser();
     InscrireUniteTable(".ELE", *Unite);
     InitialiserOrdresEleve();
-    ConversionsEleves = {};
     InstallerCrochets();
     LieuxEleves = VoisineParTag(".LIE");
     PaysEleves = VoisineParTag(".PAY");
@@ -1373,13 +1370,15 @@ void InitialiserEleves() {
     ExamensEleves = VoisineParTag(".EXA");
     EntreprisesEleves = VoisineParTag(".ETR");
     MaitresStageEleves = VoisineParTag(".MDS");
-    FichierBaseEleves = {};
-    ChargementEleves = {};
     LongSetInitialiser(EnsembleEleves);
 }
 
 void FinaliserEleves() {
     LongSetLiberer(EnsembleEleves);
+    // The hooks the other units installed here go back to their safe state.
+    ConversionsEleves = {};
+    FichierBaseEleves = {};
+    ChargementEleves = {};
     Unite.reset();
 }
 

@@ -207,9 +207,11 @@ void InitialiserEnumerations() {
     Unite = std::make_unique<TUniteTable>(DescriptionEnumerations());
     Unite->Initialiser();
     InscrireUniteTable(".ENU", *Unite);
-    ElevesEnumerations = {};
 }
 
-void FinaliserEnumerations() { Unite.reset(); }
+void FinaliserEnumerations() {
+    ElevesEnumerations = {};
+    Unite.reset();
+}
 
 } // namespace tvl

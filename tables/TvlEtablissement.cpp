@@ -160,9 +160,11 @@ void InitialiserEtablissements() {
     Unite = std::make_unique<TUniteTable>(DescriptionEtablissements());
     Unite->Initialiser();
     InscrireUniteTable(".ETA", *Unite);
-    ElevesEtablissements = {};
 }
 
-void FinaliserEtablissements() { Unite.reset(); }
+void FinaliserEtablissements() {
+    ElevesEtablissements = {};
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -236,9 +236,11 @@ void InitialiserFilieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionFilieres());
     Unite->Initialiser();
     InscrireUniteTable(".FIL", *Unite);
-    ClassesFilieres = {};
 }
 
-void FinaliserFilieres() { Unite.reset(); }
+void FinaliserFilieres() {
+    ClassesFilieres = {};
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -166,9 +166,11 @@ void InitialiserLieux() {
     InscrireUniteTable(".LIE", *Unite);
     Departements = VoisineDeUnite(UniteDepartements);
     PaysVoisins = VoisineDeUnite(UnitePays);
-    ElevesLieux = {};
 }
 
-void FinaliserLieux() { Unite.reset(); }
+void FinaliserLieux() {
+    ElevesLieux = {};
+    Unite.reset();
+}
 
 } // namespace tvl

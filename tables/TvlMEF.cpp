@@ -104,9 +104,11 @@ void InitialiserMefs() {
     Unite = std::make_unique<TUniteTable>(DescriptionMefs());
     Unite->Initialiser();
     InscrireUniteTable(".MEF", *Unite);
-    LiensMefs = {};
 }
 
-void FinaliserMefs() { Unite.reset(); }
+void FinaliserMefs() {
+    LiensMefs = {};
+    Unite.reset();
+}
 
 } // namespace tvl

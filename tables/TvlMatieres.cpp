@@ -9,6 +9,8 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 
@@ -792,19 +794,50 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
 
 // ---------------------------------------------------------------- unit
 
+namespace {
+// What the subjects give the services and their screens.
+void InstallerCrochetsFournis() {
+    ClassesServices.Matieres = VoisineParTag(".MAT");
+    ClassesServices.MetaMatiereUtilisee = [](uint32_t metaMatiere) {
+        return Unite && Table() && metaMatiere != 0 &&
+               MetaMatiereParcourirMatieres(metaMatiere, [](void*) { return true; }, nullptr);
+    };
+    RessourcesServices.CodeMatiere = [](uint32_t matiere) {
+        if (!Unite || !Table()) return std::string();
+        TPositionSauvee position(Table());
+        return AllerA(matiere) ? M().Code.Texte() : std::string();
+    };
+    RessourcesServices.LibelleMatiere = [](uint32_t matiere) {
+        if (!Unite || !Table()) return std::string();
+        TPositionSauvee position(Table());
+        return AllerA(matiere) ? M().Libelle.Texte() : std::string();
+    };
+    RessourcesServices.CouleurMatiere = [](uint32_t matiere) { return Unite ? LireCouleurMatiere(matiere) : kCouleurMatiereSansMetaMatiere; };
+    RessourcesServices.MetaMatiereDeMatiere = [](uint32_t matiere) -> uint32_t {
+        if (!Unite || !Table()) return 0;
+        TPositionSauvee position(Table());
+        return AllerA(matiere) ? M().MetaMatiere : 0;
+    };
+}
+} // namespace
+
 void InitialiserMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionMatieres());
     Unite->Initialiser();
     InscrireUniteTable(".MAT", *Unite);
-    MetaMatieresMatieres = VoisineAbsente(".MTM");
-    MetaMatieresCrochets = {};
-    ServicesMatieres = {};
-    ReactionsAuxMatieres = {};
+    MetaMatieresMatieres = VoisineParTag(".MTM");
     static constexpr TParametreOrdre kParametres[] = {{"IdentMatiere", "CARDINAL", tkInteger},
                                                       {"LibelleLong", "STRING", tkString}};
     DeclarerParametresOrdre(TOrdreModifierLibelleLongMatiere::Classe(), kParametres);
+    InstallerCrochetsFournis();
 }
 
-void FinaliserMatieres() { Unite.reset(); }
+void FinaliserMatieres() {
+    // The hooks the other tables installed here go back to their safe state.
+    MetaMatieresCrochets = {};
+    ServicesMatieres = {};
+    ReactionsAuxMatieres = {};
+    Unite.reset();
+}
 
 } // namespace tvl

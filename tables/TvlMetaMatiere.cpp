@@ -5,6 +5,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
 
 namespace tvl {
@@ -259,9 +260,44 @@ bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
     return true;
 }
 
+namespace {
+// The reference subject of that record number made current for the action, the cursor kept.
+template <class R>
+R SurMetaMatiere(uint32_t numero, R sinon, const std::function<R(MetaMatiere&)>& action) {
+    if (!Unite || !Unite->Table() || numero == 0) return sinon;
+    TPositionSauvee position(Unite->Table());
+    return StockageAllerAuRecord(Unite->Table(), numero) ? action(MetaMatiereCourante()) : sinon;
+}
+} // namespace
+
 void InitialiserMetaMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionMetaMatieres());
     Unite->Initialiser();
+    // What the subjects ask of their reference subjects.
+    MetaMatieresCrochets.TrouverParNom = [](const std::string& nom) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        TPositionSauvee position(Unite->Table());
+        return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    };
+    MetaMatieresCrochets.Creer = [](const std::string& nom, const std::string& libelleLong, uint8_t indicateur) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    };
+    MetaMatieresCrochets.Code = [](uint32_t m) {
+        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Nom.Texte(); });
+    };
+    MetaMatieresCrochets.Libelle = [](uint32_t m) {
+        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Libelle.Texte(); });
+    };
+    MetaMatieresCrochets.Couleur = [](uint32_t m) {
+        return SurMetaMatiere<uint32_t>(m, 0, [](MetaMatiere& r) { return r.Couleur; });
+    };
+    MetaMatieresCrochets.ModifierCouleur = [](uint32_t m, uint32_t couleur) {
+        SurMetaMatiere<bool>(m, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
+    };
+    MetaMatieresCrochets.Purger = [] {
+        if (Unite && Unite->Table()) MetaMatieresPurger();
+    };
 }
 
 void FinaliserMetaMatieres() { Unite.reset(); }

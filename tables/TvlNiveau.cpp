@@ -5,6 +5,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
 
 namespace tvl {
@@ -284,6 +285,26 @@ void NiveauxPurgerNonUtilises() {
 void InitialiserNiveaux() {
     Unite = std::make_unique<TUniteTable>(DescriptionNiveaux());
     Unite->Initialiser();
+    // What the classes ask of the levels.
+    NiveauxClassesCrochets.TrouverParLibelle = [](const std::string& libelle) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        TPositionSauvee position(Unite->Table());
+        return NiveauTrouverParLibelle(libelle) ? NumeroCourant() : 0;
+    };
+    NiveauxClassesCrochets.CreerModifiable = [](const std::string& libelle) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        return NiveauxCreer(libelle, true) ? NumeroCourant() : 0;
+    };
+    NiveauxClassesCrochets.Libelle = [](uint32_t niveau) -> std::string {
+        if (!Unite || !Unite->Table() || niveau == 0) return {};
+        TPositionSauvee position(Unite->Table());
+        return StockageAllerAuRecord(Unite->Table(), niveau) ? NiveauCourant().Nom.Texte() : std::string();
+    };
+    NiveauxClassesCrochets.LibelleStandard = [](char c) {
+        std::string texte;
+        LibelleNiveauStandard(c, texte);
+        return texte;
+    };
 }
 
 void FinaliserNiveaux() { Unite.reset(); }

@@ -134,9 +134,11 @@ void InitialiserPays() {
     Unite = std::make_unique<TUniteTable>(DescriptionPays());
     Unite->Initialiser();
     InscrireUniteTable(".PAY", *Unite);
-    PersonnesPays = {};
 }
 
-void FinaliserPays() { Unite.reset(); }
+void FinaliserPays() {
+    PersonnesPays = {};
+    Unite.reset();
+}
 
 } // namespace tvl

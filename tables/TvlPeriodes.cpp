@@ -428,7 +428,6 @@ void InitialiserPeriodes() {
     Unite = std::make_unique<TUniteTable>(DescriptionPeriodes());
     Unite->Initialiser();
     InscrireUniteTable(".PER", *Unite);
-    LiensPeriodes = {};
     LongSetLiberer(PeriodesMarquees);
     LongSetInitialiser(PeriodesMarquees);
 }

@@ -186,8 +186,6 @@ void InitialiserRegimesEleve() {
     Unite = std::make_unique<TUniteTable>(DescriptionRegimesEleve());
     Unite->Initialiser();
     InscrireUniteTable(".RGM", *Unite);
-    ElevesRegimes = {};
-    AbsencesRegimes = {};
     SelectionRegimes.clear();
     // The labels of old bases that held the regimes become regimes.
     ElevesEnumerations.CreerRegimeEleve = CreerRegimeEleve;
@@ -201,6 +199,8 @@ void InitialiserRegimesEleve() {
 void FinaliserRegimesEleve() {
     ElevesEnumerations.CreerRegimeEleve = nullptr;
     ElevesEnumerations.TrouverRegime = nullptr;
+    ElevesRegimes = {};
+    AbsencesRegimes = {};
     SelectionRegimes.clear();
     Unite.reset();
 }

@@ -231,10 +231,12 @@ void InitialiserSMSTypes() {
     Unite = std::make_unique<TUniteTable>(DescriptionSMSTypes());
     Unite->Initialiser();
     InscrireUniteTable(".STY", *Unite);
-    VieScolaireSMSTypes = {};
-    DestinatairesSMSTypes = {};
 }
 
-void FinaliserSMSTypes() { Unite.reset(); }
+void FinaliserSMSTypes() {
+    VieScolaireSMSTypes = {};
+    DestinatairesSMSTypes = {};
+    Unite.reset();
+}
 
 } // namespace tvl

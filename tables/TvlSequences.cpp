@@ -407,7 +407,6 @@ void InitialiserSequences() {
     UniteAbs = std::make_unique<TUniteTable>(DescriptionSequencesAbsence());
     UniteAbs->Initialiser();
     InscrireUniteTable(".SAB", *UniteAbs);
-    ImportSequences = {};
 }
 
 void FinaliserSequences() {

@@ -7,6 +7,10 @@
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesFlux.h"
 #include "tables/ShortString.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlSousMatiere.h"
 
@@ -326,6 +330,41 @@ void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere) {
     SupprimerListe(Numeros([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; }));
 }
 
+namespace {
+// A walk's action over a capturing function: the services walks take plain function pointers.
+bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
+void* Action(const std::function<bool()>& action) { return const_cast<std::function<bool()>*>(&action); }
+
+// What the services give the classes, the subjects and the super-subjects.
+void InstallerCrochetsFournis() {
+    ServicesClasses.AServices = [](uint32_t classe) { return Unite && Unite->Table() && ClasseAServices(classe); };
+    ServicesMatieres.AServices = [](uint32_t matiere) {
+        return Unite && Unite->Table() && matiere != 0 && MatiereParcourirServices(matiere, [](void*) { return true; }, nullptr);
+    };
+    ServicesMatieres.AServiceDeNiveau = [](uint32_t matiere, uint32_t niveau) {
+        if (!Unite || !Unite->Table() || matiere == 0) return false;
+        const std::function<bool()> deNiveau = [niveau] { return ServiceDonnerNiveau() == niveau; };
+        return MatiereParcourirServices(matiere, AppelerAction, Action(deNiveau));
+    };
+    ServicesSurMatieres.Services.Tenu = [](uint32_t surMatiere) {
+        return Unite && Unite->Table() && surMatiere != 0 &&
+               ParcourirServicesDeSurMatiere(surMatiere, [](void*) { return true; }, nullptr);
+    };
+    ServicesSurMatieres.Services.Retirer = [](uint32_t surMatiere) {
+        if (!Unite || !Unite->Table() || surMatiere == 0) return;
+        std::vector<uint32_t> services;
+        const std::function<bool()> noter = [&] {
+            services.push_back(StockageNumeroRecordCourant(Unite->Table()));
+            return false;
+        };
+        ParcourirServicesDeSurMatiere(surMatiere, AppelerAction, Action(noter));
+        TPositionSauvee position(Unite->Table());
+        for (uint32_t service : services)
+            if (StockageAllerAuRecord(Unite->Table(), service)) EffacerSurMatiereService(0);
+    };
+}
+} // namespace
+
 void InitialiserServices() {
     Unite = std::make_unique<TUniteTable>(DescriptionServices());
     Unite->Initialiser();
@@ -333,6 +372,7 @@ void InitialiserServices() {
     SousMatieres = VoisineDeUnite(UniteSousMatieres);
     ServicesParametresParDefaut();
     ParamServiceParDefaut[5] = ParamServiceParDefaut[6] = 0;
+    InstallerCrochetsFournis();
 }
 
 void FinaliserServices() { Unite.reset(); }

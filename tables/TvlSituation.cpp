@@ -86,9 +86,11 @@ void InitialiserSituations() {
     Unite = std::make_unique<TUniteTable>(DescriptionSituations());
     Unite->Initialiser();
     InscrireUniteTable(".SIT", *Unite);
-    ResponsablesSituations = {};
 }
 
-void FinaliserSituations() { Unite.reset(); }
+void FinaliserSituations() {
+    ResponsablesSituations = {};
+    Unite.reset();
+}
 
 } // namespace tvl

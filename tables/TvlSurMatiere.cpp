@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
 namespace tvl {
 
 ServicesPourSurMatieres ServicesSurMatieres;
@@ -97,9 +98,12 @@ void InitialiserSurMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionSurMatieres());
     Unite->Initialiser();
     InscrireUniteTable(".SRM", *Unite);
-    ServicesSurMatieres = {};
+    ClassesServices.SurMatieres = VoisineParTag(".SRM");
 }
 
-void FinaliserSurMatieres() { Unite.reset(); }
+void FinaliserSurMatieres() {
+    ServicesSurMatieres = {};
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -32,7 +32,6 @@ const struct {
 } // namespace
 
 void InitialiserUnitesServices() {
-    ReinitialiserCrochetsServices();
     for (const auto& u : kUnites) {
         u.Initialiser();
         InscrireUniteTable(u.Tag, u.Unite());

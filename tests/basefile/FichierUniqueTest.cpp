@@ -1,8 +1,10 @@
 // A whole base written as a single file and read back: records of the built tables and of the
-// placeholders, damaged files refused without harm, and copies that never lose the previous one.
+// placeholders, damaged files refused without harm, copies that never lose the previous one, and
+// the steps the table units run once the file is read.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
@@ -22,9 +25,14 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EssaiTables.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlPeriodes.h"
 
 using namespace tvl;
 namespace fs = std::filesystem;
@@ -127,10 +135,96 @@ protected:
     TProcAfficherMessage ancien_;
 };
 
+int EmplacementPeriodes() {
+    for (const EntreeCatalogue& e : CatalogueTables())
+        if (std::string(e.Tag) == ".PER") return e.Emplacement;
+    return 0;
+}
+
+// The units' steps once a single file is read and the checks an opening runs afterwards, seen from
+// a base written with pupils, staff and periods and read again through the loader.
+class ApresChargement : public FichierUniqueTest {
+protected:
+    // The base with one pupil, one more member of staff and a subject left without reference subject,
+    // written as a single file and the tables emptied; the periods' ident counter left behind the
+    // highest period.
+    std::string Ecrire() {
+        CreerEnregistrementsParDefaut();
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter("MARTIN");
+        e.Prenom.Affecter("Jeanne");
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        EXPECT_TRUE(CreerAgent("DURAND", "Paul"));
+        EXPECT_TRUE(CreerMatiere("Latin", "LATIN", 0, 0, false));
+        EXPECT_TRUE(EcrireMetaMatiereMatiere(0));
+        EXPECT_GT(UnitePeriodes().Compter(), 1u);
+        DernierePeriode = CompteursIdents[0][EmplacementPeriodes()];
+        CompteursIdents[0][EmplacementPeriodes()] = 1;
+        const std::string chemin = Chemin("Ecole.TVL");
+        EXPECT_TRUE(EnregistrerFichierBase(chemin, false));
+        LibererTables();
+        InitialiserEnteteBase();
+        return chemin;
+    }
+
+    uint32_t DernierePeriode = 0;
+    // What the loaded units ask of units that are not built here, put back after each test.
+    essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
+    essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
+    essai::GardeCrochet<InfosEtComptesPourAgents> infos_{InfosEtComptesAgents};
+};
+
+// Read with Shift held (a repair asked): the periods get their period-class links, the pupils their
+// after-read check, the subject a reference subject and the periods' counter its highest Ident; the
+// checks of the opening then give each member of staff a details record.
+TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
+    const std::string chemin = Ecrire();
+    std::vector<uint32_t> periodesLiees;
+    LiensPeriodes.CreerRelationsClasses = [&](uint32_t p) { periodesLiees.push_back(p); };
+    int elevesVerifies = 0;
+    ConversionsEleves.VerifierALOuverture = [&] {
+        ++elevesVerifies;
+        return false;
+    };
+    std::vector<std::string> agentsCompletes;
+    InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
+        agentsCompletes.push_back(AgentCourant().Nom.Texte());
+        return 0u;
+    };
+    CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
+
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_FALSE(EchecChargement);
+    EXPECT_EQ(periodesLiees.size(), UnitePeriodes().Compter());
+    EXPECT_EQ(elevesVerifies, 1);
+    ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
+    EXPECT_NE(MatiereCourante().MetaMatiere, 0u);
+    EXPECT_EQ(CompteursIdents[0][EmplacementPeriodes()], DernierePeriode);
+    EXPECT_TRUE(agentsCompletes.empty());
+
+    VerifierToutesLesTables();
+    EXPECT_NE(std::find(agentsCompletes.begin(), agentsCompletes.end(), "DURAND"), agentsCompletes.end());
+}
+
+// A plain read of a current file repairs nothing: no period links, no reference subject given.
+TEST_F(ApresChargement, SansReparationRienNEstConverti) {
+    const std::string chemin = Ecrire();
+    int liens = 0;
+    LiensPeriodes.CreerRelationsClasses = [&](uint32_t) { ++liens; };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(liens, 0);
+    ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
+    EXPECT_EQ(MatiereCourante().MetaMatiere, 0u);
+}
+
 } // namespace
 
 TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     Remplir();
+    // the default records every base holds, which a load would otherwise add
+    CreerEnregistrementsParDefaut();
+    const uint32_t fonctions = FonctionsCompter(), acteurs = ActeursDossierCompter();
     const auto avant = Image();
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
@@ -143,11 +237,11 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     InitialiserEnteteBase();
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
-    EXPECT_EQ(FonctionsCompter(), 2u);
-    EXPECT_EQ(ActeursDossierCompter(), 2u);
+    EXPECT_EQ(FonctionsCompter(), fonctions);
+    EXPECT_EQ(ActeursDossierCompter(), acteurs);
     EXPECT_EQ(UniteParTag(".DSP")->Compter(), 2u);
     EXPECT_EQ(Entete.Logo.size(), 6u);
-    EXPECT_EQ(NombresEnregistrements[0][94], 2);
+    EXPECT_EQ(NombresEnregistrements[0][94], int32_t(fonctions));
     EXPECT_EQ(NombresEnregistrements[0][53], 0);
     // Every byte written again as it was read.
     EXPECT_EQ(Image(), fichier);
@@ -388,7 +482,8 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     ASSERT_TRUE(LireFichierBase(chemin));
     ASSERT_EQ(recus.size(), 1u);
     EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
-    EXPECT_EQ(FonctionsCompter(), 2u);
+    // the two functions read, with the defaults the load gives a base that lacks them
+    EXPECT_GE(FonctionsCompter(), 2u);
 }
 
 TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -31,7 +32,12 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EssaiTables.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAgent.h"
 
 using namespace tvl;
 
@@ -126,6 +132,35 @@ TEST_F(Base, VersionUlterieureLaisseeTelleQuelle) {
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstVersionUlterieure")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), avant);
+}
+
+// Opening a base runs the tables' checks and gives the base its own week grid, hour labels and
+// school-life week: the staff lacking details get theirs.
+TEST_F(Base, OuvertureVerifieLesTablesEtPrepareLaBase) {
+    ASSERT_TRUE(Creer(Chemin("c.TVL")));
+    ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    EnregistrerBase(0);
+    FermerBase();
+
+    FixerOrigineGrille(0.5);
+    VieScolaire.DateDebut = VieScolaire.DateFin = -1;
+    essai::GardeCrochet<InfosEtComptesPourAgents> infos(InfosEtComptesAgents);
+    std::vector<std::string> completes;
+    InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
+        completes.push_back(AgentCourant().Nom.Texte());
+        return 0u;
+    };
+    ASSERT_TRUE(OuvrirBase(Chemin("c.TVL"), false));
+    EXPECT_NE(std::find(completes.begin(), completes.end(), "DURAND"), completes.end());
+    // the origin of this base's year, as its computation gives it
+    const double origine = OrigineGrille();
+    EXPECT_NE(origine, 0.5);
+    CalculerDebutSemaineAnnee();
+    EXPECT_EQ(OrigineGrille(), origine);
+    double debut = 0, fin = 0;
+    SemaineCourante(debut, fin);
+    EXPECT_EQ(VieScolaire.DateDebut, debut);
+    EXPECT_EQ(VieScolaire.DateFin, fin);
 }
 
 // The default records created while a base is loaded are journalled to their files, so that a

@@ -15,6 +15,7 @@
 #include "controls/VclDialogue.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
@@ -54,6 +55,9 @@ Images Lire() {
 
 class ServicesBase : public ::testing::Test {
 protected:
+    // The services' hooks as the module starts installed them, put back after each test.
+    ClassesPourServices classesSauves_ = ClassesServices;
+    RessourcesPourServices ressourcesSauves_ = RessourcesServices;
     void SetUp() override {
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsServices();
@@ -77,6 +81,8 @@ protected:
         InitialiserChargementBase();
         InitialiserEnteteBase();
         ReinitialiserCrochetsServices();
+        ClassesServices = classesSauves_;
+        RessourcesServices = ressourcesSauves_;
         ReinitialiserCrochetsTables();
     }
     QTemporaryDir dossier_;

@@ -291,7 +291,12 @@ void DoublonAppartenance(int i, void* m) {
 }
 // The tables the records refer to: six groups, levels and reference subjects, and the classes,
 // subjects, teachers and pupils of the test.
+// The services' hooks as the module starts installed them, put back by RendreServices.
+ClassesPourServices ClassesServicesSauves;
+RessourcesPourServices RessourcesServicesSauves;
 void PreparerServices() {
+    ClassesServicesSauves = ClassesServices;
+    RessourcesServicesSauves = RessourcesServices;
     ReinitialiserCrochetsServices();
     ClassesServices.Classes = essai::VoisineDecalee(".CLA");
     ClassesServices.Matieres = essai::VoisineDecalee(".MAT");
@@ -305,7 +310,11 @@ void PreparerServices() {
         MetaMatieresCreer("m" + std::to_string(k), "", 1);
     }
 }
-void RendreServices() { ReinitialiserCrochetsServices(); }
+void RendreServices() {
+    ReinitialiserCrochetsServices();
+    ClassesServices = ClassesServicesSauves;
+    RessourcesServices = RessourcesServicesSauves;
+}
 
 // A neighbouring table whose record n has the Ident n + 1000.
 TableVoisine Voisine(const char* tag) {

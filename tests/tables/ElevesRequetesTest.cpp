@@ -36,10 +36,11 @@ protected:
         DefinirTables();
         essai::InstallerInterlocuteurLocal();
     }
+    // The year's open days, installed at start, put back after each test.
+    essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         VersionFichierLu = VersionFichier{};
-        ConversionsEleves = {};
         ConversionEnCours = false;
         essai::RendreBase();
     }

@@ -21,7 +21,10 @@ struct FaussesInfos {
     static inline bool Refuser = false;
     static inline std::map<std::string, uint32_t> Utilisateurs;
 
+    // The hook as the module starts installed it (the users of the users base), put back by Retirer.
+    static inline tvl::InfosEtComptesPourAgents Sauves;
     static void Installer() {
+        Sauves = tvl::InfosEtComptesAgents;
         Fiches.clear();
         Dernier = 0;
         Refuser = false;
@@ -67,8 +70,7 @@ struct FaussesInfos {
         };
     }
     static void Retirer() {
-        tvl::InfosEtComptesAgents = {};
-        tvl::InfosEtComptesAgents.Infos = tvl::VoisineAbsente(".IFA");
+        tvl::InfosEtComptesAgents = Sauves;
         Fiches.clear();
     }
     static std::string Login(uint32_t n) { return tvl::TLogin::Decoder(Fiches[n].Textes[tvl::ChampInfosAgent::LoginCode]); }

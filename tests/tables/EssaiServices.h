@@ -9,6 +9,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CrochetsServices.h"
 #include "tables/EssaiTables.h"
+#include "tables/ServicesParcours.h"
 #include "tables/UnitesServices.h"
 
 namespace essai {
@@ -46,6 +47,9 @@ struct MatieresEssai {
 };
 
 class BaseServices {
+    GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
+    GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
+
 public:
     BaseServices() {
         PreparerBase();

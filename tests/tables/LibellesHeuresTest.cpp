@@ -29,6 +29,8 @@ protected:
         CreerLibellesHeures();
     }
     void TearDown() override { InitialiserLibellesHeures(); }
+    // The grid of the test's header, taken away with the test.
+    essai::GardeCrochet<EntetePourLibellesHeures> entete_{EnteteLibellesHeures};
     GrilleLibelles grille;
     std::vector<LibellePlace> debut{1}, fin{1};
 };

@@ -42,21 +42,22 @@ protected:
         // The hooks the tests installed capture their locals.
         MessagesReferentiels = {};
         PersonnesCivilites = {};
-        PersonnesPays = {};
-        ElevesEtablissements = {};
-        ElevesRegimes = {};
         AbsencesRegimes = {};
         SelectionRegimes.clear();
-        ClassesFilieres = {};
-        LiensMefs = {};
         VieScolaireSMSTypes = {};
         DestinatairesSMSTypes = {};
-        ElevesLieux = {};
         ResponsablesSituations = {};
-        ServicesSurMatieres = {};
         ConversionEnCours = false;
         essai::RendreBase();
     }
+    // The hooks the pupils, classes and services install at start, put back after each test.
+    essai::GardeCrochet<PersonnesPourPays> pays_{PersonnesPays};
+    essai::GardeCrochet<ElevesPourEtablissements> etablissements_{ElevesEtablissements};
+    essai::GardeCrochet<ElevesPourRegimes> regimes_{ElevesRegimes};
+    essai::GardeCrochet<ClassesPourFilieres> filieres_{ClassesFilieres};
+    essai::GardeCrochet<LiensPourMefs> mefs_{LiensMefs};
+    essai::GardeCrochet<ElevesPourLieux> lieux_{ElevesLieux};
+    essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {

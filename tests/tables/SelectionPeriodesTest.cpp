@@ -37,6 +37,10 @@ protected:
         CalculerBornesPeriodesParDefaut(false);
         AujourdhuiPeriodes = [] { return Jour; };
     }
+    // What the tests install of the shell, the tests and the school-life tables, taken away with them.
+    essai::GardeCrochet<CoquillePourSelectionPeriodes> coquille_{CoquilleSelectionPeriodes};
+    essai::GardeCrochet<DevoirsPourSelectionPeriodes> devoirs_{DevoirsSelectionPeriodes};
+    essai::GardeCrochet<EvenementsPourVieScolaire> evenements_{EvenementsVieScolaire};
     void TearDown() override {
         InitialiserSelectionPeriodes();
         InitialiserCalendrierPeriodes();

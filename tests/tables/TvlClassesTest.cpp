@@ -58,15 +58,15 @@ protected:
         };
         ElevesClasses.ElevesDeLaClasse = [this](uint32_t classe, double, double) { return eleves[classe]; };
     }
+    // The neighbours and hooks the units install at start, put back after each test.
+    essai::GardeCrochet<TableVoisine> niveaux_{NiveauxClasses}, profs_{ProfesseursClasses}, examens_{ExamensClasses},
+        filieres_{FilieresClasses}, maquettes_{MaquettesReleveClasses}, bulletins_{MaquettesBulletinClasses};
+    essai::GardeCrochet<AnneePourClasses> annee_{AnneeClasses};
+    essai::GardeCrochet<ElevesPourClasses> eleves_{ElevesClasses};
+    essai::GardeCrochet<ServicesPourClasses> services_{ServicesClasses};
+    essai::GardeCrochet<ReactionsClasses> reactions_{ReactionsAuxClasses};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
-        for (auto [t, tag] : {std::pair{&NiveauxClasses, ".NIV"}, {&ProfesseursClasses, ".PRO"}, {&ExamensClasses, ".EXA"},
-                              {&FilieresClasses, ".FIL"}, {&MaquettesReleveClasses, ".MRQ"}, {&MaquettesBulletinClasses, ".BUL"}})
-            *t = VoisineAbsente(tag);
-        AnneeClasses = {};
-        ElevesClasses = {};
-        ServicesClasses = {};
-        ReactionsAuxClasses = {};
         AfficherMessageTables = nullptr;
         MaquettesBulletinAConvertir.clear();
         ProfesseurConnecte = 0;

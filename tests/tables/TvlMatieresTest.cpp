@@ -46,11 +46,12 @@ protected:
                 }
         };
     }
+    // What the reference subjects and the services install at start, put back after each test.
+    essai::GardeCrochet<TableVoisine> metaMatieres_{MetaMatieresMatieres};
+    essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
+    essai::GardeCrochet<ServicesPourMatieres> services_{ServicesMatieres};
+    essai::GardeCrochet<ReactionsMatieres> reactions_{ReactionsAuxMatieres};
     void TearDown() override {
-        MetaMatieresMatieres = VoisineAbsente(".MTM");
-        MetaMatieresCrochets = {};
-        ServicesMatieres = {};
-        ReactionsAuxMatieres = {};
         DBaseCorrespondances = {};
         AfficherMessageTables = nullptr;
         essai::RendreBase();

@@ -1,0 +1,84 @@
+#include "tables/ChargementTables.h"
+
+#include "recordstore/NetQa.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/LibellesHeures.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
+#include "tables/TvlChoixReponse.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlEvenements.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlSequences.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+// The units that have no step in a pass (levels, teachers, guardians, services, marks...) are
+// passed over: each one not listed has nothing to do there yet.
+
+void AvantChargementUnites() { ClassesPreparerChargement(); }
+
+void ApresChargementUnites(const ContexteChargement& contexte) {
+    if (contexte.AutreBase) {
+        // Data taken over from another base: only the reference-subject repair.
+        MatieresAttribuerMetaMatieresManquantes();
+        return;
+    }
+    // The after-read steps, in the units' order: classes, subjects, pupils, periods, sequences, the
+    // subject correspondence.
+    ClassesTerminerChargement();
+    if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
+    ElevesConvertirApresLecture();
+    PeriodesCompleterAncienneBase();
+    // The period-class links of every period, for old bases and when a repair is asked.
+    if (EstVersionFichierAnterieure(3, 0, 0, 0) || (contexte.Reparation && !ModeTransfert)) PeriodesCreerRelationsClasses();
+    ViderSequencesAnciennes();
+    CorrespondancesMetaMatiereConvertirApresChargement();
+    if (contexte.FichierProfesseur) return;
+    // The version conversions.
+    EnumerationsConvertirRegimes();
+    if (contexte.ConversionForcee) AjusterCompteursUnites();
+}
+
+void VerifierUnitesChargees() {
+    TCrochetTable crochet;
+    // In the order of the tables' checks: subjects, classes, teacher profiles, places,
+    // establishments, staff, pupils, the period model, events, then the tables whose upgrade
+    // comes once every table is loaded.
+    if (ConversionEnCours) MatieresAttribuerMetaMatieresManquantes();
+    ClassesCorrigerApresChargement();
+    AutorisationsProfMettreAJourApresChargement();
+    LieuxPurgerApresChargement();
+    EtablissementsApresChargement();
+    AgentsCompleterApresChargement();
+    ElevesConvertirApresChargement();
+    if (ConversionEnCours) PeriodesCreerRelationsClasses();
+    EvenementsMettreAJourApresChargement();
+    CategoriesMettreAJourApresChargement();
+    ChoixReponseMettreAJourApresChargement();
+}
+
+void AjusterCompteursUnites() {
+    PourChaqueTable([](TUniteTable& u) {
+        if (u.Table()) u.AjusterDernierIdent();
+    });
+}
+
+void InitialiserEtatBaseOuverte() {
+    CalculerDebutSemaineAnnee();
+    CreerLibellesHeures();
+    InitialiserDatesVieScolaire();
+    InitialiserFiltresVieScolaire();
+}
+
+} // namespace tvl

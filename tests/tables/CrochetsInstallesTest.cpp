@@ -1,0 +1,91 @@
+// The tables as the program starts them, with nothing installed by the test: each one sees its
+// neighbours through what their modules installed (levels and classes, subjects and reference
+// subjects, streams and classes, services and the names of classes and subjects).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "tables/EssaiTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlFiliere.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+
+using namespace tvl;
+
+namespace {
+
+class CrochetsInstalles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        // Every base holds the default class, which the walks pass over.
+        ClassesCreerParDefaut();
+    }
+    void TearDown() override { essai::RendreBase(); }
+};
+
+// A class named after a standard level takes it through the levels' hooks, another is given it;
+// the levels then see their classes, by name, as the services routines do.
+TEST_F(CrochetsInstalles, LesNiveauxVoientLeursClasses) {
+    ASSERT_TRUE(NiveauxCreer(TraduireCle("TvlNiveau5EME"), true));
+    const uint32_t niveau = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    EXPECT_FALSE(NiveauEstUtilise());
+    ASSERT_TRUE(CreerClasse("5B"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    EXPECT_EQ(ClassesServices.NiveauDeClasse(classe), niveau);
+    ASSERT_TRUE(CreerClasse("Atelier"));
+    ASSERT_NE(ClasseCourante().Niveau, niveau);
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+
+    std::string noms;
+    NiveauListerClasses(niveau, noms);
+    EXPECT_EQ(noms, "5B, Atelier");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), niveau));
+    EXPECT_TRUE(NiveauEstUtilise());
+    EXPECT_EQ(RessourcesServices.NomClasse(classe), "5B");
+    // Removing the level from its classes leaves it free.
+    ClassesServices.RetirerNiveau(niveau);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), niveau));
+    EXPECT_FALSE(NiveauEstUtilise());
+    EXPECT_EQ(ClassesServices.NiveauDeClasse(classe), 0u);
+}
+
+// A subject keeps its reference subject, shows its label, and the reference subject knows it is used.
+TEST_F(CrochetsInstalles, LesMatieresVoientLeursMatieresDeReference) {
+    ASSERT_TRUE(MetaMatieresCreer("LETTRES", "Lettres classiques", 1));
+    const uint32_t meta = StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+    EXPECT_FALSE(MetaMatiereEstUtilisee());
+    ASSERT_TRUE(CreerMatiere("Latin", "LATIN", meta, 0, false));
+    const uint32_t matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    EXPECT_EQ(MatiereCourante().MetaMatiere, meta);
+    std::string libelle;
+    LireLibelleMetaMatiereMatiereCourante(libelle);
+    EXPECT_EQ(libelle, "Lettres classiques");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMetaMatieres().Table(), meta));
+    EXPECT_TRUE(MetaMatiereEstUtilisee());
+    EXPECT_EQ(RessourcesServices.CodeMatiere(matiere), "LATIN");
+    EXPECT_EQ(RessourcesServices.LibelleMatiere(matiere), "Latin");
+    EXPECT_EQ(RessourcesServices.MetaMatiereDeMatiere(matiere), meta);
+}
+
+// A stream given to a class is used; taken back from every class through the stream's hook, it is not.
+TEST_F(CrochetsInstalles, LesFilieresVoientLeursClasses) {
+    ASSERT_TRUE(CreerFiliere(1, "Sections europ\xE9" "ennes", ""));
+    const uint32_t filiere = StockageNumeroRecordCourant(UniteFilieres().Table());
+    EXPECT_FALSE(FiliereEstUtiliseeParHandle(filiere));
+    ASSERT_TRUE(CreerClasse("4E"));
+    ASSERT_TRUE(ModifierFiliereClasse(filiere));
+    EXPECT_EQ(ClassesFilieres.FiliereClasseCourante(), filiere);
+    EXPECT_TRUE(FiliereEstUtiliseeParHandle(filiere));
+    ClassesFilieres.Classes.Retirer(filiere);
+    EXPECT_FALSE(FiliereEstUtiliseeParHandle(filiere));
+}
+
+} // namespace
