@@ -10,8 +10,6 @@
 namespace tvl {
 
 ProfesseursPourAutorisations ProfesseursAutorisations;
-uint32_t ProfesseurConnecte = 0;
-bool ProfesseurConnecteEstProfPrincipal = false;
 
 namespace {
 
@@ -435,8 +433,6 @@ void InitialiserAutorisationsProf() {
     Unite->Initialiser();
     InscrireUniteTable(".AUP", *Unite);
     ProfesseursAutorisations = {};
-    ProfesseurConnecte = 0;
-    ProfesseurConnecteEstProfPrincipal = false;
 }
 
 void FinaliserAutorisationsProf() { Unite.reset(); }

@@ -14,6 +14,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
@@ -37,11 +38,12 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
+        civilitesSauvees = PersonnesCivilites;
     }
     void TearDown() override {
-        // The hooks the tests installed capture their locals.
+        // The hooks the tests installed capture their locals; the teachers' own come back.
         MessagesReferentiels = {};
-        PersonnesCivilites = {};
+        PersonnesCivilites = civilitesSauvees;
         PersonnesPays = {};
         ElevesEtablissements = {};
         ElevesRegimes = {};
@@ -57,6 +59,7 @@ protected:
         ConversionEnCours = false;
         essai::RendreBase();
     }
+    PersonnesPourCivilites civilitesSauvees;
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {
@@ -241,10 +244,14 @@ TEST_F(Referentiels, Civilites) {
     EXPECT_FALSE(CiviliteEstCouple(999));
     EXPECT_EQ(IdentCiviliteParLibelle("M., MME"), 7u);
     EXPECT_EQ(IdentCiviliteParLibelle("Personne"), 0u);
-    // A civility held by nobody but a teachers table still a placeholder with records is used.
+    // A civility a teacher holds is used.
     ASSERT_TRUE(CivilitesTrouverParIdent(7));
+    const uint32_t couple = NumeroCourant(UniteCivilites());
     EXPECT_FALSE(CiviliteEstUtilisee());
-    RemplirSubstitut(".PRO");
+    UniteProfesseurs().DefinirTable();
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    ASSERT_TRUE(ModifierCiviliteProfesseur(couple));
+    ASSERT_TRUE(CivilitesTrouverParIdent(7));
     EXPECT_TRUE(CiviliteEstUtilisee());
 }
 
