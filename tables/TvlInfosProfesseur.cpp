@@ -192,6 +192,12 @@ bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
 
 bool RangValide(int rang) { return rang >= 1 && rang <= 3; }
 
+uint32_t DecalageEmail(int rang) { return static_cast<uint32_t>(offsetof(InfosProfesseur, Emails) + sizeof(EmailProfesseur) * (rang - 1)); }
+
+bool EcrireDrapeaux(uint32_t commande, uint8_t drapeaux, int rang) {
+    return Unite->ModifierChamp(commande, DecalageEmail(rang) + offsetof(EmailProfesseur, Drapeaux), &drapeaux, 1);
+}
+
 bool SurInfos(uint32_t infos, const std::function<bool()>& action) {
     return infos != 0 && T() && SurEnregistrement(*Unite, infos, action);
 }
@@ -346,17 +352,12 @@ bool ModifierEmailInfosProfesseur(const std::string& adresse, int rang) {
     } else if (e.Adresse.Longueur == 0) {
         e.Drapeaux = 0;
     }
-    return Unite->ModifierChamp(CM_MODIFIER_EMAIL_INFOSPROFESSEUR,
-                                static_cast<uint32_t>(offsetof(InfosProfesseur, Emails) + sizeof(EmailProfesseur) * (rang - 1)), &e,
-                                sizeof e);
+    return Unite->ModifierChamp(CM_MODIFIER_EMAIL_INFOSPROFESSEUR, DecalageEmail(rang), &e, sizeof e);
 }
 
 bool ModifierFlagsEmailInfosProfesseur(uint8_t drapeaux, int rang) {
     if (!T() || !RangValide(rang)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_EXPEDITEURS_AUTORISES_EMAIL_INFOSPROFESSEUR,
-                                static_cast<uint32_t>(offsetof(InfosProfesseur, Emails) + sizeof(EmailProfesseur) * (rang - 1) +
-                                                      offsetof(EmailProfesseur, Drapeaux)),
-                                &drapeaux, 1);
+    return EcrireDrapeaux(CM_MODIFIER_EXPEDITEURS_AUTORISES_EMAIL_INFOSPROFESSEUR, drapeaux, rang);
 }
 
 bool AjouterEnleverExpediteurInfosProfesseur(int bit, int rang, bool ajouter) {
@@ -367,10 +368,7 @@ bool AjouterEnleverExpediteurInfosProfesseur(int bit, int rang, bool ajouter) {
         drapeaux |= uint8_t(1u << bit);
     else
         drapeaux &= uint8_t(~(1u << bit));
-    return Unite->ModifierChamp(CM_AJOUTER_ENLEVER_EXPEDITEUR_EMAIL_INFOSPROFESSEUR,
-                                static_cast<uint32_t>(offsetof(InfosProfesseur, Emails) + sizeof(EmailProfesseur) * (rang - 1) +
-                                                      offsetof(EmailProfesseur, Drapeaux)),
-                                &drapeaux, 1);
+    return EcrireDrapeaux(CM_AJOUTER_ENLEVER_EXPEDITEUR_EMAIL_INFOSPROFESSEUR, drapeaux, rang);
 }
 
 namespace {

@@ -120,6 +120,40 @@ bool DecoderTableAvant600(const uint8_t* d, void* m, const DescriptionTable& des
     return true;
 }
 
+// The 188- and 192-byte per-table layouts kept the teacher's web data in its record: they move into a
+// new personal-data record (none for an archived teacher). A login already taken gives way to a
+// random one.
+void DeplacerDonneesWeb(const uint8_t* d, uint8_t operation, bool loginCode) {
+    auto& p = *reinterpret_cast<Professeur*>(Unite->Tampon());
+    if (operation == 2 || p.Historique || p.InfosProfesseur != 0 || !UniteInfosProfesseurs().Table()) return;
+    InfosProfesseur r;
+    InfosProfesseursInitialiserEnregistrement(r);
+    r.Emails[0].Adresse.Lire(d + 86);
+    r.Emails[0].Drapeaux = r.Emails[0].Adresse.Longueur != 0 ? 1 : 0;
+    const int motDePasse = loginCode ? 173 : 168;
+    if (loginCode) {
+        r.LoginCrypte.Affecter(TCustomCodage::CodeDepuisTampon(d + 137, 35));
+    } else {
+        ShortString<30> login;
+        login.Lire(d + 137);
+        r.LoginCrypte.Affecter(TLogin::Coder(login.Texte(), ""));
+    }
+    r.MotDePasse.Affecter(TCustomCodage::CodeDepuisTampon(d + motDePasse, 15));
+    r.MasquerMotDePasse = d[motDePasse + 16];
+    const uint32_t numero = StockageNumeroRecordCourant(Unite->Table());
+    bool ok = CreerInfosProfesseur(r);
+    if (!ok) {
+        r.LoginCrypte.Affecter(TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), ""));
+        ok = CreerInfosProfesseur(r);
+    }
+    const uint32_t infos = ok ? StockageNumeroRecordCourant(UniteInfosProfesseurs().Table()) : 0;
+    if (!StockageAllerAuRecord(Unite->Table(), numero)) return;
+    reinterpret_cast<Professeur*>(Unite->Tampon())->InfosProfesseur = infos;
+    StockageModifierRecord(Unite->Table());
+}
+void DeplacerDonneesWeb188(const uint8_t* d, uint8_t operation) { DeplacerDonneesWeb(d, operation, false); }
+void DeplacerDonneesWeb192(const uint8_t* d, uint8_t operation) { DeplacerDonneesWeb(d, operation, true); }
+
 void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Professeur*>(m);
     EcrireU32(r.Ident, d);
@@ -241,8 +275,8 @@ DescriptionTable DescriptionProfesseurs() {
     d.OctetCommande = 0x12;
     d.TailleDisque = kTailleDisque;
     d.Dispositions = {{{0, 0, 0, 0}, 88, DecoderTableAvant600},
-                      {{6, 0, 0, 0}, 188, DecoderTable<kTableAvant700>},
-                      {{6, 0, 1, 0}, 192, DecoderTable<kTableAvant700>},
+                      {{6, 0, 0, 0}, 188, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb188},
+                      {{6, 0, 1, 0}, 192, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb192},
                       {{7, 0, 0, 0}, 92, DecoderTable<kTableAvant900>},
                       {{9, 0, 0, 0}, kTailleDisque, DecoderTable<kTable9>}};
     d.Coder = CoderTable;

@@ -12,6 +12,9 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/OctetsHex.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlDiscipline.h"
@@ -373,6 +376,63 @@ TEST_F(Professeurs, ChargementDUneBaseDeProfesseur) {
     ASSERT_TRUE(ProfesseursTrouverParIdent(3));
     EXPECT_EQ(ProfesseurConnecte, Numero());
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "Ibert");
+}
+
+// The 188- and 192-byte per-table layouts carried the web data: they move into a new personal-data
+// record; a login already taken gives way to a random one; an archived teacher gets none.
+TEST_F(Professeurs, DonneesWebDesAnciensFichiersParTable) {
+    const std::string web = TCustomCodage::Coder("WEB123", "");
+    struct Cas {
+        VersionFichier Version;
+        uint32_t Taille;
+        std::string Nom;
+        uint8_t Historique;
+        std::string Login; // expected, empty: a random one
+    };
+    const Cas kCas[] = {
+        {{6, 0, 0, 0}, 188, "Martin", 0, "Martin"},
+        {{6, 0, 1, 0}, 192, "Morel", 0, ""},
+        {{6, 0, 1, 0}, 192, "Nadal", 1, "-"},
+    };
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.Nom);
+        essai::Disque d(c.Taille);
+        d.U32(0, c.Taille + c.Historique).U32(8, 1).Chaine(12, c.Nom).Chaine(43, "Anne").Octet(84, 1).Octet(85, c.Historique).Chaine(86, "a@b.fr");
+        if (c.Taille == 188)
+            d.Chaine(137, "Martin").Octets(168, web).Octet(184, 1);
+        else
+            d.Octets(137, TLogin::Coder("Martin", "")).Octets(173, web).Octet(189, 1);
+        const std::vector<uint8_t> disque(d);
+        ConversionEnCours = true;
+        VersionFichierLu = c.Version;
+        ReseauLibererRegistre();
+        UniteProfesseurs().DeclarerTable();
+        ASSERT_EQ(UniteProfesseurs().DispositionDeclaree().Taille, c.Taille);
+        Professeur r;
+        ProfesseursInitialiserEnregistrement(r);
+        ASSERT_TRUE(UniteProfesseurs().ConvertirDepuisDisque(disque.data(), &r, 20 + c.Taille, 0));
+        ProfesseurCourant() = r;
+        StockageAjouterRecord(UniteProfesseurs().Table());
+        UniteProfesseurs().ApresRecordCharge(disque.data(), 0);
+        ConversionEnCours = false;
+        VersionFichierLu = {};
+        ReseauLibererRegistre();
+        UniteProfesseurs().DeclarerTable();
+        ReseauLibererRegistre();
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom(c.Nom, "Anne"));
+        if (c.Historique) {
+            EXPECT_EQ(ProfesseurCourant().InfosProfesseur, 0u);
+            continue;
+        }
+        ASSERT_TRUE(ProfesseurAllerAuxInfos());
+        EXPECT_EQ(LireEmailInfosProfesseur(1), "a@b.fr");
+        EXPECT_EQ(InfosProfesseurCourante().MotDePasse.Texte(), web);
+        EXPECT_EQ(LireMotDePasseAfficheInfosProfesseur(), "*****");
+        if (c.Login.empty())
+            EXPECT_EQ(LireLoginInfosProfesseur().size(), 5u) << "Martin is taken: " << LireLoginInfosProfesseur();
+        else
+            EXPECT_EQ(LireLoginInfosProfesseur(), c.Login);
+    }
 }
 
 } // namespace
