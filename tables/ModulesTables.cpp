@@ -35,6 +35,9 @@
 #include "tables/TvlOrdresRelationAgentDiscipline.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
@@ -99,6 +102,9 @@ constexpr Module kModules[] = {
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
     {"Eleves", InitialiserEleves, FinaliserEleves},
+    {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
+    {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
+    {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
 };
 } // namespace
 

@@ -11,8 +11,6 @@
 namespace tvl {
 
 ProfesseursPourAutorisations ProfesseursAutorisations;
-uint32_t ProfesseurConnecte = 0;
-bool ProfesseurConnecteEstProfPrincipal = false;
 
 namespace {
 
@@ -435,9 +433,6 @@ void InitialiserAutorisationsProf() {
     Unite = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
     Unite->Initialiser();
     InscrireUniteTable(".AUP", *Unite);
-    ProfesseurConnecte = 0;
-    ProfesseurConnecteEstProfPrincipal = false;
-    RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }
 
 void FinaliserAutorisationsProf() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/ShortString.h"
+#include "tables/TvlProfesseur.h" // the connected teacher
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -49,10 +50,6 @@ struct ProfesseursPourAutorisations {
     std::function<bool(uint32_t identEleve, const std::function<void()>& action)> SurEleve;
 };
 extern ProfesseursPourAutorisations ProfesseursAutorisations;
-// The connected teacher (a record number of the teachers table, 0 when none) and whether that
-// teacher is head teacher of at least one class, set at login.
-extern uint32_t ProfesseurConnecte;
-extern bool ProfesseurConnecteEstProfPrincipal;
 
 TUniteTable& UniteAutorisationsProf();
 DescriptionTable DescriptionAutorisationsProf();

@@ -2,13 +2,15 @@
 // The teachers of the base: name, first name, civility, coded password, authorisation profile,
 // discipline, personal-data record, extraction and history flags and the generation number of the
 // teacher's marks file. Every base holds the default teacher (Ident 1, empty name) first.
-//
-// Built so far: the record, its indexes and the disk layouts of every version (single-file base and
-// per-table file). The unit is not yet registered in the catalogue: the placeholder keeps ".PRO"
-// until the mutators, the walks and the hooks of the tables that refer to teachers are in place.
+// The unit also keeps the teacher for whom the program works in teacher mode.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "foundation/LongSet.h"
+
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
@@ -36,6 +38,57 @@ static_assert(sizeof(Professeur) == 100 && offsetof(Professeur, Extrait) == 8 &&
               offsetof(Professeur, MotDePasse) == 68 && offsetof(Professeur, MotDePasseParProfesseur) == 85 &&
               offsetof(Professeur, Autorisation) == 88 && offsetof(Professeur, Discipline) == 96);
 
+constexpr uint32_t CM_CREER_PROFESSEURS_PAR_DEFAUT = 0x80120000;
+constexpr uint32_t CM_CREER_PROFESSEUR = 0x80120100;
+constexpr uint32_t CM_MODIFIER_PROFESSEUR = 0x80120200;
+constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_PROFESSEUR = 0x80120203;
+constexpr uint32_t CM_INITIALISER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU = 0x80120204;
+constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU = 0x80120205;
+constexpr uint32_t CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_PROFESSEURS_DU_TABLEAU = 0x80120206;
+constexpr uint32_t CM_MODIFIER_CIVILITE_PROFESSEUR = 0x80120207;
+constexpr uint32_t CM_MODIFIER_CIVILITE_PROFESSEURS_DU_TABLEAU = 0x80120208;
+constexpr uint32_t CM_MODIFIER_NUMERO_GENERATION_PROFESSEUR = 0x8012020B;
+constexpr uint32_t CM_MODIFIER_ATTRIBUT_HISTORIQUE_PROFESSEUR = 0x8012020C;
+constexpr uint32_t CM_MODIFIER_AUTORISATION_PROFESSEUR = 0x8012020D;
+constexpr uint32_t CM_MODIFIER_AUTORISATION_PROFESSEURS_DU_TABLEAU = 0x8012020E;
+constexpr uint32_t CM_ARCHIVER_PROFESSEUR = 0x8012020F;
+constexpr uint32_t CM_MODIFIER_LOGIN_PROFESSEURS_DU_TABLEAU = 0x80120210;
+constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_INTERNET_PROFESSEURS_DU_TABLEAU = 0x80120211;
+constexpr uint32_t CM_MODIFIER_LOGIN_ENT_PROFESSEURS_DU_TABLEAU = 0x80120212;
+constexpr uint32_t CM_SUPPRIMER_PROFESSEUR = 0x80120300;
+constexpr uint32_t CM_SUPPRIMER_PROFESSEURS_DU_TABLEAU = 0x80120302;
+
+// Teacher mode: the connected teacher (a record number, 0 outside teacher mode, 1 the default
+// teacher), its Ident as read from the base header, and whether it is head teacher of some class
+// (the brevet-level flag is the classes' ProfesseurConnecteEstProfPrincipalTroisieme).
+extern uint32_t ProfesseurConnecte;
+extern uint32_t IdentProfesseurConnecte;
+extern bool ProfesseurConnecteEstProfPrincipal;
+// The base being read is a teacher's file (its header names the teacher).
+extern bool FichierProfesseurEnCours;
+// Leaves teacher mode.
+void ReinitialiserProfesseurConnecte();
+
+// What the teachers ask of the tables and subsystems that refer to teachers and are built after
+// them. Unset, the safe answers: the supervisor's password is the coded empty password, a teacher
+// has course links or results history while those tables are placeholders holding records, and
+// there is nothing more to delete.
+// The users base's supervisor password, else the coded empty password.
+std::string MotDePasseSuperviseurParDefaut();
+struct TablesPourProfesseurs {
+    // The coded password of the supervisor.
+    std::function<std::string()> MotDePasseSuperviseur = MotDePasseSuperviseurParDefaut;
+    std::function<bool(uint32_t professeur)> ARelationsCours = [](uint32_t) { return SubstitutNonVide(".RCP"); };
+    std::function<bool(uint32_t professeur)> AHistoriqueResultats = [](uint32_t) { return SubstitutNonVide(".HIS"); };
+    // The results history of one teacher moves to another.
+    std::function<void(uint32_t de, uint32_t vers)> ReaffecterHistorique = [](uint32_t, uint32_t) {};
+    // Run inside the bracket of a deletion (`Suppression`) or an archiving (`Archivage`) of a
+    // teacher, once it is found again; each may move the teachers cursor (it is put back after).
+    std::vector<std::function<void(uint32_t professeur)>> Suppression;
+    std::vector<std::function<void(uint32_t professeur)>> Archivage;
+};
+extern TablesPourProfesseurs TablesProfesseurs;
+
 TUniteTable& UniteProfesseurs();
 DescriptionTable DescriptionProfesseurs();
 Professeur& ProfesseurCourant();
@@ -43,7 +96,128 @@ Professeur& ProfesseurCourant();
 void ProfesseursInitialiserEnregistrement(Professeur& r);
 TVL_DECLARER_FAMILLE(Professeurs)
 
-// The unit's start and end; the catalogue registration comes with the rest of the teachers.
+// --- The default teacher and creation
+void ProfesseursCreerParDefaut();
+// Cut to 30 and 16 characters; an archived homonym is brought back. The teacher is current.
+bool CreerProfesseur(const std::string& nom, const std::string& prenom);
+bool ProfesseurRestaurerHomonymeArchive(const Professeur& image);
+
+// --- Generators (the system's cryptographic source)
+std::string GenererMotDePasseAleatoire(int n);
+// Coded logins of the current teacher: from the whole name (0), short (1), random (2).
+std::string GenererLoginProfesseur();
+std::string GenererLoginProfesseurCourt();
+std::string GenererLoginProfesseurAleatoire();
+std::string GenererLoginProfesseurFormat(int format);
+
+// --- Mutators of the current teacher
+bool ModifierProfesseur(const Professeur& image, bool resoudreHomonyme);
+bool ModifierMotDePasseProfesseurCourant(const std::string& motDePasseCode, bool parProfesseur);
+bool ModifierMotDePasseProfesseur(uint32_t professeur, const std::string& motDePasseCode);
+bool ModifierCiviliteProfesseur(uint32_t civilite);
+void ModifierCiviliteProfesseursDuTableau(LongSet& ensemble, uint32_t civilite);
+bool ModifierAutorisationProfesseur(uint32_t profil);
+void ModifierAutorisationProfesseursDuTableau(LongSet& ensemble, uint32_t profil);
+// Leaves the base unmarked.
+bool ModifierNumeroGenerationProfesseur(uint32_t numero);
+void ModifierNumeroGenerationProfesseurs(const LongSet& ensemble, uint32_t numero);
+bool ModifierAttributHistoriqueProfesseur(bool historique);
+// A local mark: no command, journal nor base marked.
+bool ModifierExtraitProfesseur(bool extrait);
+
+// The personal data of the current teacher; False without a personal-data record.
+bool ModifierEmailProfesseur(const std::string& adresse, int rang);
+bool ModifierExpediteurAutoriseProfesseur(int genre, int rang, bool actif);
+bool ModifierLoginCrypteProfesseur(const std::string& loginCrypte);
+bool ModifierLoginProfesseur(const std::string& login);
+bool ModifierMotDePasseInternetProfesseur(const std::string& motDePasseCode, bool masquer);
+bool ModifierLoginENTCrypteProfesseur(const std::string& identifiantCrypte);
+bool ModifierAdresse1Professeur(const std::string& texte);
+bool ModifierAdresse2Professeur(const std::string& texte);
+bool ModifierAdresse3Professeur(const std::string& texte);
+bool ModifierAdresse4Professeur(const std::string& texte);
+bool ModifierVilleProfesseur(const std::string& ville);
+bool ModifierCodePostalProfesseur(const std::string& codePostal);
+bool ModifierTelFixeProfesseur(const std::string& numero);
+bool ModifierTelPortableProfesseur(const std::string& numero);
+bool ModifierAccepteSMSProfesseur(bool accepte);
+bool ModifierAutorisationCDTProfesseur(bool autorisation);
+bool ModifierNumenProfesseur(const std::string& numen);
+
+// --- Sets of teachers (record numbers): each gets back the teachers changed
+void InitialiserMotDePasseProfesseursDuTableau(LongSet& ensemble);
+void ModifierMotDePasseProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasse);
+void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble);
+void ModifierLoginProfesseursDuTableau(LongSet& ensemble, int format);
+void ModifierLoginENTProfesseursDuTableau(LongSet& ensemble);
+void ModifierMotDePasseInternetProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasseCode, bool aleatoire,
+                                                    int longueur);
+
+// --- Queries
+uint32_t ProfesseurParIdent(uint32_t ident);
+uint32_t LireIdentProfesseur(uint32_t professeur);
+bool ProfesseurExiste(uint32_t professeur);
+bool ProfesseursTrouverParNomPrenom(const std::string& nom, const std::string& prenom);
+uint32_t ProfesseursChercherIdentCourant(const std::string& nom, const std::string& prenom);
+bool ProfesseursTrouverParNom(const std::string& nom);
+bool ProfesseurEstVide();
+bool ProfesseurEstHistorique();
+bool ProfesseurEstExtrait(uint32_t professeur);
+std::string LireCiviliteProfesseurCourant();
+std::string LireDisciplineProfesseurCourant();
+bool ProfesseurAllerAuxInfos();
+bool ProfesseurEstProfPrincipal(uint32_t professeur);
+bool ProfesseurEstProfPrincipalBrevet(uint32_t professeur);
+
+using RappelProfesseur = bool (*)(void* donnees);
+bool ProfesseursParcourir(RappelProfesseur rappel, void* donnees);
+bool ProfesseursParcourirExtraits(RappelProfesseur rappel, void* donnees);
+bool ProfesseursParcourirNonHistoriques(RappelProfesseur rappel, void* donnees);
+bool ProfesseursParcourirParCivilite(RappelProfesseur rappel, void* donnees);
+bool ProfesseursParcourirParDiscipline(RappelProfesseur rappel, void* donnees);
+bool ProfesseursParcourirParAutorisation(RappelProfesseur rappel, void* donnees);
+
+uint32_t ProfesseursCompterExtraits();
+uint32_t ProfesseursCompterExtraitsParcours();
+uint32_t ProfesseursCompterHistoriques();
+uint32_t ProfesseursCompterNonHistoriques();
+uint32_t NumeroGenerationMaxProfesseurs(const LongSet& ensemble);
+
+// Personal data of the current teacher.
+std::string LireLoginCrypteProfesseurCourant();
+std::string LireLoginProfesseurCourant();
+std::string LireIdentifiantENTProfesseurCourant();
+std::string LireMotDePasseAfficheProfesseurCourant();
+std::string LireMotDePasseInternetCodeProfesseurCourant();
+std::string LireEmailProfesseurCourant(int rang);
+bool ProfesseurMotDePasseMasque();
+
+// --- Formatters
+std::string FormaterNomProfesseurCourant(bool avecCivilite, int format);
+std::string FormaterNomProfesseur(uint32_t professeur, bool avecCivilite, int format);
+std::string FormaterNomPrenomProfesseurCourant(bool avecCivilite, bool avecPrenom);
+std::string FormaterNomPrenomProfesseur(uint32_t professeur, bool avecCivilite, bool avecPrenom);
+std::string FormaterNomFichierProfesseur(bool court);
+
+// --- Extraction, archiving and deletion
+void ExtraireTousProfesseurs(bool extrait);
+void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait);
+bool ProfesseurEstUtilise();
+bool ProfesseurEstSupprimable();
+uint32_t ProfesseursCompterSupprimables();
+bool ArchiverProfesseur();
+// Refused for the default teacher and, so that no course names a deleted teacher, while the
+// teacher has course links. Always False: callers look at the table.
+bool SupprimerProfesseur();
+void SupprimerProfesseursDuTableau(LongSet& ensemble);
+void SupprimerTousProfesseursSupprimables();
+
+// --- After a base file is loaded
+void ProfesseursConvertirApresChargement();
+bool ProfesseursConvertirApresChargementComplet();
+void ProfesseurCompleterInfos();
+
+// The unit's start and end.
 void InitialiserProfesseurs();
 void FinaliserProfesseurs();
 

@@ -41,6 +41,9 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlSMSType.h"
+#include "foundation/Codage.h"
+#include "tables/TvlOrdresProfesseur.h"
+#include "tables/TvlProfesseur.h"
 
 namespace {
 
@@ -339,6 +342,37 @@ int main() {
                 const tvl::Eleve& e = tvl::EleveCourant();
                 s << ' ' << e.Nom.Texte() << ':' << int(e.Secourisme) << ':';
                 for (uint8_t repas : e.Repas) s << int(repas);
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "professeur" || cmd == "mdpprof" || cmd == "disciplineprof") {
+            // "professeur name first-name", "mdpprof name first-name password",
+            // "disciplineprof name first-name code" (the discipline through its order).
+            std::string nom, prenom, valeur;
+            in >> nom >> prenom >> valeur;
+            bool ok;
+            if (cmd == "professeur") {
+                ok = tvl::CreerProfesseur(nom, prenom);
+            } else {
+                ok = tvl::ProfesseursTrouverParNomPrenom(nom, prenom);
+                if (ok && cmd == "mdpprof") {
+                    ok = tvl::ModifierMotDePasseProfesseurCourant(tvl::TMotDePasse::Codage.Coder(valeur, ""), false);
+                } else if (ok) {
+                    ok = tvl::DisciplinesChercherParCode(valeur) &&
+                         tvl::ModifierDisciplineProfesseurCourant(tvl::StockageNumeroRecordCourant(tvl::UniteDisciplines().Table()));
+                }
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "professeurs") {
+            // "n name:password in clear:discipline code ..." in name order, the default teacher first.
+            std::ostringstream s;
+            s << tvl::ProfesseursCompter();
+            tvl::UniteProfesseurs().Parcourir(2, [&] {
+                const tvl::Professeur& p = tvl::ProfesseurCourant();
+                std::string discipline;
+                if (p.Discipline != 0 && tvl::StockageAllerAuRecord(tvl::UniteDisciplines().Table(), p.Discipline))
+                    discipline = tvl::DisciplineCourante().Code.Texte();
+                s << ' ' << p.Nom.Texte() << ':' << tvl::TMotDePasse::Codage.Decoder(p.MotDePasse.Texte()) << ':' << discipline;
                 return false;
             });
             reponse = s.str();

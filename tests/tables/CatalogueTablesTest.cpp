@@ -108,7 +108,7 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         VersionFichier Version;
         bool Lisible;
     } cas[] = {
-        {".PRO", {9, 0, 1, 6}, false}, // no size known at all
+        {".NOE", {9, 0, 1, 6}, false}, // no size known at all
         {".ABR", {8, 0, 1, 0}, false}, // an older layout it cannot convert
         {".ABR", {9, 0, 0, 0}, true},
         {".CDC", {9, 0, 1, 6}, true},

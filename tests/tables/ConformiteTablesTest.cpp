@@ -52,6 +52,9 @@
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/EssaiTables.h"
+#include "foundation/Codage.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlProfesseur.h"
 
 using namespace tvl;
 
@@ -523,6 +526,28 @@ void PreparerLiensAgents() {
     UniteDisciplines().Creer(&d, 0);
 }
 
+void EchantillonInfosProf(int i, void* m) {
+    auto& r = *static_cast<InfosProfesseur*>(m);
+    r.LoginCrypte.Affecter(TLogin::Coder("login" + N(i), ""));
+    r.Ville.Affecter("ville " + N(i));
+    r.Emails[1].Adresse.Affecter("a" + N(i) + "@b.fr");
+    r.Emails[1].Drapeaux = uint8_t(i);
+}
+// The same clear login, coded again.
+void DoublonInfosProf(int i, void* m) { static_cast<InfosProfesseur*>(m)->LoginCrypte.Affecter(TLogin::Coder("login" + N(i), "")); }
+void EchantillonProfesseur(int i, void* m) {
+    auto& r = *static_cast<Professeur*>(m);
+    r.Nom.Affecter("prof " + N(i));
+    r.Prenom.Affecter("p");
+    r.NumeroGeneration = uint32_t(i);
+    r.Historique = uint8_t(i % 2);
+}
+void DoublonProfesseur(int i, void* m) {
+    auto& r = *static_cast<Professeur*>(m);
+    r.Nom.Affecter("PROF " + N(i));
+    r.Prenom.Affecter("P");
+}
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
@@ -572,6 +597,8 @@ const Profil kProfils[] = {
     {".DSP", EchantillonDiscipline, DoublonDiscipline},
     {".AGE", EchantillonAgent, DoublonAgent},
     {".RAD", EchantillonLienAgent, EchantillonLienAgent, PreparerLiensAgents},
+    {".IFP", EchantillonInfosProf, DoublonInfosProf},
+    {".PRO", EchantillonProfesseur, DoublonProfesseur},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

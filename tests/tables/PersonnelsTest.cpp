@@ -38,16 +38,18 @@ protected:
         DefinirTables();
         essai::FaussesInfos::Installer();
         essai::InstallerInterlocuteurLocal();
+        disciplinesSauvees = ProfesseursDisciplines;
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         essai::FaussesInfos::Retirer();
         DisciplineAgents = {};
-        ProfesseursDisciplines = {};
+        ProfesseursDisciplines = disciplinesSauvees; // the teachers' own hook
         MessagesReferentiels = {};
         ProfesseurConnecte = 0;
         essai::RendreBase();
     }
+    ProfesseursPourDisciplines disciplinesSauvees;
     static uint32_t NumeroAgent(const std::string& nom, const std::string& prenoms = "") {
         TPositionSauvee p(UniteAgents().Table());
         return AgentsChercherParNom(nom, prenoms) ? StockageNumeroRecordCourant(UniteAgents().Table()) : 0;

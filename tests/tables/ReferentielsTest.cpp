@@ -14,6 +14,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
@@ -39,9 +40,8 @@ protected:
         DefinirTables();
     }
     void TearDown() override {
-        // The hooks the tests installed capture their locals.
+        // The hooks the tests installed capture their locals; the teachers' own come back.
         MessagesReferentiels = {};
-        PersonnesCivilites = {};
         AbsencesRegimes = {};
         SelectionRegimes.clear();
         VieScolaireSMSTypes = {};
@@ -58,6 +58,7 @@ protected:
     essai::GardeCrochet<LiensPourMefs> mefs_{LiensMefs};
     essai::GardeCrochet<ElevesPourLieux> lieux_{ElevesLieux};
     essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
+    essai::GardeCrochet<PersonnesPourCivilites> civilites_{PersonnesCivilites};
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {
@@ -242,10 +243,14 @@ TEST_F(Referentiels, Civilites) {
     EXPECT_FALSE(CiviliteEstCouple(999));
     EXPECT_EQ(IdentCiviliteParLibelle("M., MME"), 7u);
     EXPECT_EQ(IdentCiviliteParLibelle("Personne"), 0u);
-    // A civility held by nobody but a teachers table still a placeholder with records is used.
+    // A civility a teacher holds is used.
     ASSERT_TRUE(CivilitesTrouverParIdent(7));
+    const uint32_t couple = NumeroCourant(UniteCivilites());
     EXPECT_FALSE(CiviliteEstUtilisee());
-    RemplirSubstitut(".PRO");
+    UniteProfesseurs().DefinirTable();
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    ASSERT_TRUE(ModifierCiviliteProfesseur(couple));
+    ASSERT_TRUE(CivilitesTrouverParIdent(7));
     EXPECT_TRUE(CiviliteEstUtilisee());
 }
 

@@ -191,4 +191,22 @@ TEST_F(DeuxStations, PeriodeLibreVueParLAutreStation) {
     EXPECT_EQ(c.Demander("periodes"), vues);
 }
 
+// A teacher created on one station, its password changed and its discipline set by order on the
+// other: both stations see both changes.
+TEST_F(DeuxStations, ProfesseurEntreDeuxStations) {
+    ASSERT_EQ(a.Demander("discipline ANG Anglais"), "ok");
+    ASSERT_EQ(a.Demander("professeur MARTIN Anne"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string vu = b.Demander("professeurs");
+    EXPECT_EQ(vu.substr(0, 2), "2 ") << vu;
+    EXPECT_NE(vu.find(" MARTIN:"), std::string::npos) << vu;
+    ASSERT_EQ(b.Demander("mdpprof MARTIN Anne SECRET"), "ok");
+    ASSERT_EQ(b.Demander("disciplineprof MARTIN Anne ANG"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    const std::string apres = a.Demander("professeurs");
+    EXPECT_NE(apres.find(" MARTIN:SECRET:ANG"), std::string::npos) << apres;
+    EXPECT_EQ(apres, b.Demander("professeurs"));
+    EXPECT_EQ(b.Demander("professeur martin anne"), "ko") << "the other station's teacher holds the name";
+}
+
 } // namespace

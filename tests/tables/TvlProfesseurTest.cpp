@@ -30,7 +30,6 @@ class OctetsProfesseurs : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        InitialiserProfesseurs();
         DefinirTables();
         ProfesseursDefinirTable();
         CivilitesCreerParDefaut(); // idents 1 to 5
@@ -42,8 +41,10 @@ protected:
     }
     void TearDown() override {
         ConversionEnCours = false;
+        VersionFichierLu = {};
         ReseauLibererRegistre();
-        FinaliserProfesseurs();
+        UniteProfesseurs().DeclarerTable(); // the current layout again
+        ReseauLibererRegistre();
         essai::RendreBase();
     }
 };
