@@ -30,6 +30,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
 #include "tables/TvlOrdresRelationAgentDiscipline.h"
@@ -38,6 +39,7 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
@@ -99,6 +101,8 @@ constexpr Module kModules[] = {
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
     {"Eleves", InitialiserEleves, FinaliserEleves},
+    {"Responsables", InitialiserResponsables, FinaliserResponsables},
+    {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
 };
 } // namespace
 
