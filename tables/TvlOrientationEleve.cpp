@@ -104,8 +104,8 @@ void InsererLu(void* memoire, uint32_t identLu) {
     auto& h = OrientationOrientationsEleve;
     if (!ModeTransfert) {
         std::memcpy(&C(), &image, sizeof image);
+        // The base loader raises the ident counter once the table is read.
         StockageAjouterRecord(T());
-        if (StockageStatut == 1 && Unite->Compteur() < image.Ident) Unite->Compteur() = image.Ident;
         VerifierChargementBase(".ORE");
         return;
     }

@@ -50,6 +50,11 @@ std::string CodeMotDePasse(const std::string& clair) { return TMotDePasse::Coder
 std::string CodeLogin(const std::string& clair) { return TLogin::Coder(clair, "").substr(0, 36); }
 std::string Clair(const std::string& code) { return TCustomCodage::Decoder(code); }
 std::string CodeDepuis(const uint8_t* d, int taille) { return TCustomCodage::CodeDepuisTampon(d, taille - 1); }
+// A code that stands for no value: absent, made of zero bytes only (a field never written), or
+// decoding to the empty text.
+bool SansValeur(const std::string& code) {
+    return code.find_first_not_of('\0') == std::string::npos || Clair(code).empty();
+}
 
 bool AllerA(uint32_t numero) { return numero != 0 && T() && StockageAllerAuRecord(T(), numero); }
 uint32_t NumeroCourant() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
@@ -450,17 +455,27 @@ bool CreerResponsables(const Responsables& image) {
     ResponsablesAssurerMotsDePasse(local);
     if (local.R[1].DestinataireBulletin == 0) local.R[0].DestinataireBulletin = 1;
     if (local.R[1].DestinataireCourrier == 0) local.R[0].DestinataireCourrier = 1;
+    if (!T()) return false;
     TCommandeEnCours cmd(CM_CREER_RESPONSABLES);
     TCrochetTable crochet;
-    if (!Unite->Creer(&local, CM_CREER_RESPONSABLES)) return false;
+    // The logins below are changes of their own, nested in this one's bracket.
+    local.Ident = ++Unite->Compteur();
+    std::memcpy(&C(), &local, sizeof local);
+    StockageAjouterRecord(T());
+    if (StockageStatut != 1) {
+        --Unite->Compteur();
+        return false;
+    }
+    ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+    MarquerBaseModifiee();
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         const BlocResponsable& b = B(C(), rang);
-        if (!Clair(b.LoginCrypte.Texte()).empty()) continue;
+        if (!SansValeur(b.LoginCrypte.Texte())) continue;
         const std::string login = b.Nom.Longueur ? ConstruireLoginResponsable(b.Nom.Texte(), b.Prenoms.Texte()) : CodeLogin("");
         ModifierLoginCrypteResponsable(login, rang);
     }
     for (uint32_t rang = 1; rang <= 2; ++rang)
-        if (Clair(B(C(), rang).LoginENTCrypte.Texte()).empty()) ModifierLoginENTCrypteResponsable(ent[rang - 1], rang);
+        if (SansValeur(B(C(), rang).LoginENTCrypte.Texte())) ModifierLoginENTCrypteResponsable(ent[rang - 1], rang);
     return true;
 }
 
@@ -604,7 +619,7 @@ std::string GenererMotDePasseResponsable() { return TCustomCodage::GenererCode(1
 
 void ResponsablesAssurerMotsDePasse(Responsables& r) {
     for (BlocResponsable& b : r.R)
-        if (b.MotDePasse.Longueur == 0 || Clair(b.MotDePasse.Texte()).empty())
+        if (SansValeur(b.MotDePasse.Texte()))
             b.MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
 }
 
@@ -612,7 +627,7 @@ void ResponsablesRegenererMotsDePasse() {
     ParcourirNumeros(T(), [] {
         for (uint32_t rang = 1; rang <= 2; ++rang) {
             const std::string code = B(C(), rang).MotDePasse.Texte();
-            if (!EstMotDePasseParDefaut(TMotDePasse::Codage, code) && !Clair(code).empty()) continue;
+            if (!EstMotDePasseParDefaut(TMotDePasse::Codage, code) && !SansValeur(code)) continue;
             Responsables image = C();
             B(image, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
             ModifierResponsables(image);
@@ -706,9 +721,15 @@ bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, Sh
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (LoginResponsableDejaPris(code, rang)) return false;
-    Responsables image = C();
-    (B(image, rang).*champ).Affecter(code.substr(0, 36));
-    return Unite->Modifier(&image, commande);
+    (B(C(), rang).*champ).Affecter(code.substr(0, 36));
+    StockageModifierRecord(T());
+    if (StockageStatut != 0) {
+        StockageAllerAuRecord(T(), NumeroCourant());
+        return false;
+    }
+    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    MarquerBaseModifiee();
+    return true;
 }
 std::string CodeSaisi(const std::string& login) { return CodeLogin(Majuscules(Rogner(login))); }
 } // namespace

@@ -37,6 +37,10 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
+        // What the guardians' unit installed, given back afterwards.
+        civilites = PersonnesCivilites;
+        pays = PersonnesPays;
+        situations = ResponsablesSituations;
     }
     void TearDown() override {
         // The hooks the tests installed capture their locals.
@@ -54,9 +58,15 @@ protected:
         ElevesLieux = {};
         ResponsablesSituations = {};
         ServicesSurMatieres = {};
+        PersonnesCivilites = civilites;
+        PersonnesPays = pays;
+        ResponsablesSituations = situations;
         ConversionEnCours = false;
         essai::RendreBase();
     }
+    PersonnesPourCivilites civilites;
+    PersonnesPourPays pays;
+    ResponsablesPourSituations situations;
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {
