@@ -305,10 +305,13 @@ void Separer(const LongSet& references, LongSet& premiers, LongSet& seconds) {
     }
 }
 
+// What a guardian's change asks of the two-pass scheme.
+enum class Suite { Laisser, Stocker, Rendre };
+
 // The two-pass scheme: each guardian's change on a copy of its record, stored when `changer` says
-// so; `references` receives back the references of the guardians changed.
+// so; `references` receives back the references of the guardians changed (or given back).
 void TraiterReferences(LongSet& references, uint32_t commande,
-                       const std::function<bool(Responsables& image, uint32_t rang)>& changer) {
+                       const std::function<Suite(Responsables& image, uint32_t rang)>& changer) {
     LongSet parRang[2] = {};
     Separer(references, parRang[0], parRang[1]);
     LongSetVider(references);
@@ -321,9 +324,9 @@ void TraiterReferences(LongSet& references, uint32_t commande,
         TraiterEnsemble(ensemble, [&](uint32_t numero) {
             if (!AllerA(numero)) return false;
             Responsables image = C();
-            if (!changer(image, rang)) return false;
-            ModifierResponsables(image);
-            return true;
+            const Suite suite = changer(image, rang);
+            if (suite == Suite::Stocker) ModifierResponsables(image);
+            return suite != Suite::Laisser;
         });
         for (uint32_t i = 1; i <= ensemble.Nombre; ++i) LongSetAjouter(CoderReferenceResponsable(ensemble[i], rang), references);
     }
@@ -500,36 +503,36 @@ uint8_t SecondResponsableAAdresseDistincte(const Responsables& image) {
 void ModifierDestinataireBulletinResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_DESTINATAIRE_BULLETIN_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
         ChangerDestinataire(r, rang, valeur, &BlocResponsable::DestinataireBulletin);
-        return true;
+        return Suite::Stocker;
     });
 }
 
 void ModifierDestinataireCourrierResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_DESTINATAIRE_COURRIER_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
         ChangerDestinataire(r, rang, valeur, &BlocResponsable::DestinataireCourrier);
-        return true;
+        return Suite::Stocker;
     });
 }
 
 void AutoriserSMSResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_AUTORISATION_SMS_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
-        if (B(r, rang).TelPortable.Longueur == 0) return false;
+        if (B(r, rang).TelPortable.Longueur == 0) return Suite::Laisser;
         B(r, rang).AutorisationSMS = valeur ? 1 : 0;
-        return true;
+        return Suite::Stocker;
     });
 }
 
 void AutoriserEmailResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_AUTORISATION_EMAIL_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
         B(r, rang).AutorisationEmail = valeur ? 1 : 0;
-        return true;
+        return Suite::Stocker;
     });
 }
 
 void AffecterCiviliteResponsablesDuTableau(LongSet& references, uint32_t civilite) {
     TraiterReferences(references, CM_AFFECTER_CIVILITE_RESPONSABLES_DU_TABLEAU, [civilite](Responsables& r, uint32_t rang) {
         B(r, rang).Civilite = civilite;
-        return true;
+        return Suite::Stocker;
     });
 }
 
@@ -647,7 +650,7 @@ bool ModifierMotDePasseResponsable(uint32_t rang, const std::string& code, bool 
 void AffecterMotDePasseResponsablesDuTableau(LongSet& references) {
     TraiterReferences(references, CM_AFFECTER_MOT_DE_PASSE_RESPONSABLES_DU_TABLEAU, [](Responsables& r, uint32_t rang) {
         B(r, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
-        return true;
+        return Suite::Stocker;
     });
 }
 
@@ -743,6 +746,7 @@ bool ModifierLoginResponsable(const std::string& login, uint32_t rang) {
 }
 
 void AffecterLoginResponsablesDuTableau(LongSet& references, uint8_t mode) {
+    // The login's own change stores the record; the guardian is given back accepted or not.
     TraiterReferences(references, CM_AFFECTER_LOGIN_RESPONSABLES_DU_TABLEAU, [mode](Responsables& r, uint32_t rang) {
         const std::string nom = Rogner(B(r, rang).Nom.Texte()), prenoms = Rogner(B(r, rang).Prenoms.Texte());
         std::string code;
@@ -750,12 +754,10 @@ void AffecterLoginResponsablesDuTableau(LongSet& references, uint8_t mode) {
         case 0: code = ConstruireLoginResponsable(nom, prenoms); break;
         case 1: code = ConstruireLoginInitialesResponsable(nom, prenoms); break;
         case 2: code = GenererLoginAleatoireResponsable(); break;
-        default: return true;
+        default: return Suite::Rendre;
         }
         ModifierLoginCrypteResponsable(code, rang);
-        // The record is already stored by the login's own change.
-        r = C();
-        return true;
+        return Suite::Rendre;
     });
 }
 
@@ -796,10 +798,9 @@ bool ModifierLoginENTResponsable(const std::string& login, uint32_t rang) {
 }
 
 void AffecterLoginENTResponsablesDuTableau(LongSet& references) {
-    TraiterReferences(references, CM_AFFECTER_LOGIN_ENT_RESPONSABLES_DU_TABLEAU, [](Responsables& r, uint32_t rang) {
+    TraiterReferences(references, CM_AFFECTER_LOGIN_ENT_RESPONSABLES_DU_TABLEAU, [](Responsables&, uint32_t rang) {
         ModifierLoginENTCrypteResponsable(GenererLoginENTResponsable(), rang);
-        r = C();
-        return true;
+        return Suite::Rendre;
     });
 }
 
@@ -1263,6 +1264,11 @@ void LireChampResponsableDe(uint32_t numero, ChampResponsable champ, uint32_t ra
 
 void LireCiviliteResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Civilite, rang, t); }
 void LirePrenomsResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Prenoms, rang, t); }
+void LireAdresse1Responsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Adresse1, rang, t); }
+void LireAdresse2Responsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Adresse2, rang, t); }
+void LireAdresse3Responsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Adresse3, rang, t); }
+void LireAdresse4Responsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Adresse4, rang, t); }
+void LireCodePostalResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::CodePostal, rang, t); }
 void LireVilleResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Ville, rang, t); }
 void LirePaysResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Pays, rang, t); }
 void LireTelPortableResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::TelPortable, rang, t); }

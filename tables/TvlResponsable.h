@@ -136,7 +136,7 @@ uint32_t DecoderReferenceResponsable(uint32_t reference, uint32_t& rang);
 bool CreerResponsables(const Responsables& image);
 bool ModifierResponsables(const Responsables& image);
 uint8_t SecondResponsableAAdresseDistincte(const Responsables& image);
-// Lists of guardian references: the set receives back the record numbers changed.
+// Lists of guardian references: the set receives back the references of the guardians changed.
 void ModifierDestinataireBulletinResponsablesDuTableau(LongSet& references, bool valeur);
 void ModifierDestinataireCourrierResponsablesDuTableau(LongSet& references, bool valeur);
 void AutoriserSMSResponsablesDuTableau(LongSet& references, bool valeur);
@@ -242,6 +242,11 @@ void LireChampResponsable(ChampResponsable champ, uint32_t rang, std::string& te
 void LireChampResponsableDe(uint32_t numero, ChampResponsable champ, uint32_t rang, std::string& texte);
 void LireCiviliteResponsable(uint32_t rang, std::string& texte);
 void LirePrenomsResponsable(uint32_t rang, std::string& texte);
+void LireAdresse1Responsable(uint32_t rang, std::string& texte);
+void LireAdresse2Responsable(uint32_t rang, std::string& texte);
+void LireAdresse3Responsable(uint32_t rang, std::string& texte);
+void LireAdresse4Responsable(uint32_t rang, std::string& texte);
+void LireCodePostalResponsable(uint32_t rang, std::string& texte);
 void LireVilleResponsable(uint32_t rang, std::string& texte);
 void LirePaysResponsable(uint32_t rang, std::string& texte);
 void LireTelPortableResponsable(uint32_t rang, std::string& texte);

@@ -530,6 +530,21 @@ TEST_F(Responsables_, LoginDejaPrisParPlusieurs) {
     EXPECT_FALSE(ModifierLoginCrypteResponsable(Login("COMMUN"), 1));
 }
 
+TEST_F(Responsables_, AffectationDesLogins) {
+    const uint32_t n = Creer(Famille("Martin"));
+    const std::string ent = Clair(Lire(n).R[0].LoginENTCrypte);
+    LongSet liste = Ensemble({CoderReferenceResponsable(n, 1)});
+    AffecterLoginResponsablesDuTableau(liste, 1);
+    EXPECT_EQ(Clair(Lire(n).R[0].LoginCrypte), "MARJE");
+    EXPECT_EQ(liste.Nombre, 1u);
+    AffecterLoginResponsablesDuTableau(liste, 9);
+    EXPECT_EQ(Clair(Lire(n).R[0].LoginCrypte), "MARJE") << "an unknown mode builds nothing";
+    EXPECT_EQ(liste.Nombre, 1u) << "but gives the guardian back";
+    AffecterLoginENTResponsablesDuTableau(liste);
+    EXPECT_NE(Clair(Lire(n).R[0].LoginENTCrypte), ent);
+    LongSetLiberer(liste);
+}
+
 TEST_F(Responsables_, LoginsENTProches) {
     const std::string a = "AAAAAAAAAAAAAAAA";
     // Four positions differing by 9 in all: too close; one more position: far enough.
@@ -818,6 +833,10 @@ TEST_F(Responsables_, Ordres) {
     std::unique_ptr<TOrdreModifierAutEmailProf> seul(new TOrdreModifierAutEmailProf(0, true, 1));
     erreur.reset(seul->Traiter(nullptr));
     EXPECT_NE(erreur, nullptr) << "no such record";
+    // A guardian number from a peer that is neither 1 nor 2 changes nothing.
+    seul.reset(new TOrdreModifierAutEmailProf(a, true, 3));
+    erreur.reset(seul->Traiter(nullptr));
+    EXPECT_NE(erreur, nullptr);
 
     // Report cards: guardian 2 at guardian 1's address gets nothing; SMS: no mobile, no SMS.
     ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), a));
