@@ -30,6 +30,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
 #include "tables/TvlOrdresRelationAgentDiscipline.h"
@@ -41,6 +42,7 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
@@ -105,6 +107,8 @@ constexpr Module kModules[] = {
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
+    {"Responsables", InitialiserResponsables, FinaliserResponsables},
+    {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
 };
 } // namespace
 

@@ -44,6 +44,8 @@
 #include "foundation/Codage.h"
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlResponsable.h"
 
 namespace {
 
@@ -388,6 +390,56 @@ int main() {
             tvl::ReseauDeconnecter(nullptr);
             std::cout << "ok" << std::endl;
             break;
+        } else if (cmd == "famille" || cmd == "supprimer_premier" || cmd == "login_resp" || cmd == "familles") {
+            // Guardians records named by guardian 1's name ("-" for no guardian 2).
+            std::string nom1, nom2;
+            in >> nom1 >> nom2;
+            // The walk puts the cursor back: the record found is made current again after it.
+            auto trouver = [&] {
+                uint32_t numero = 0;
+                tvl::UniteResponsables().Parcourir(1, [&] {
+                    numero = tvl::StockageNumeroRecordCourant(tvl::UniteResponsables().Table());
+                    return tvl::ResponsablesCourant().R[0].Nom.Texte() == nom1;
+                });
+                return numero && tvl::StockageAllerAuRecord(tvl::UniteResponsables().Table(), numero) &&
+                       tvl::ResponsablesCourant().R[0].Nom.Texte() == nom1;
+            };
+            if (cmd == "famille") {
+                tvl::Responsables r;
+                tvl::ResponsablesInitialiserEnregistrement(r);
+                r.R[0].Nom.Affecter(nom1);
+                if (nom2 != "-") r.R[1].Nom.Affecter(nom2);
+                reponse = tvl::CreerResponsables(r) ? "ok" : "ko";
+            } else if (cmd == "supprimer_premier") {
+                bool ok = trouver();
+                tvl::LongSet references{};
+                if (ok)
+                    tvl::LongSetAjouter(
+                        tvl::CoderReferenceResponsable(tvl::StockageNumeroRecordCourant(tvl::UniteResponsables().Table()), 1),
+                        references);
+                tvl::MessagesReferentiels.Afficher = [](const std::string&, bool) { return 6; };
+                ok = ok && tvl::SupprimerResponsablesSelection(references);
+                tvl::MessagesReferentiels = {};
+                tvl::LongSetLiberer(references);
+                reponse = ok ? "ok" : "ko";
+            } else if (cmd == "login_resp") {
+                // "login_resp name rank login"
+                std::string login;
+                in >> login;
+                reponse = trouver() && tvl::ModifierLoginResponsable(login, std::stoul(nom2)) ? "ok" : "ko";
+            } else {
+                // "n name1/name2:web login of guardian 1 ..." in Ident order.
+                std::ostringstream s;
+                s << tvl::ResponsablesCompter();
+                tvl::UniteResponsables().Parcourir(1, [&] {
+                    std::string login;
+                    tvl::LireLoginResponsable(1, login);
+                    s << ' ' << tvl::ResponsablesCourant().R[0].Nom.Texte() << '/' << tvl::ResponsablesCourant().R[1].Nom.Texte()
+                      << ':' << login;
+                    return false;
+                });
+                reponse = s.str();
+            }
         } else {
             reponse = "inconnu";
         }

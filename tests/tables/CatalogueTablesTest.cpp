@@ -67,8 +67,8 @@ TEST(Catalogue, EnregistrementDansLOrdre) {
     }
     EXPECT_EQ(IndexRegistreTables[119], 139) << "the actors' registry index under their table number";
     EXPECT_FALSE(EstSubstitut(*UniteParTag(".ADO")));
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".REP")));
-    for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE"})
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".ORI")));
+    for (const char* tag : {".AUP", ".ENU", ".IEV", ".IEC", ".IEG", ".IEP", ".IRC", ".ICA", ".ILR", ".JFE", ".REP", ".ORE"})
         EXPECT_FALSE(EstSubstitut(*UniteParTag(tag))) << tag;
     EXPECT_EQ(IndexRegistreTables[9], 10) << "the profiles";
     EXPECT_EQ(IndexRegistreTables[114], 116) << "the item-class links";

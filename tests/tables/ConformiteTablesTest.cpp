@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Codage.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
@@ -45,6 +46,8 @@
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlOrientationEleve.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
@@ -547,6 +550,27 @@ void DoublonProfesseur(int i, void* m) {
     r.Nom.Affecter("PROF " + N(i));
     r.Prenom.Affecter("P");
 }
+// Guardians: distinct names and passwords of their own (a load gives a random one to a guardian
+// without), so that a load then a save gives the same bytes.
+void EchantillonResponsables(int i, void* m) {
+    auto& r = *static_cast<Responsables*>(m);
+    for (int g = 0; g < 2; ++g) {
+        r.R[g].Nom.Affecter("nom " + std::to_string(i) + "-" + std::to_string(g));
+        r.R[g].MotDePasse.Affecter(TMotDePasse::Coder("MDP" + std::to_string(i * 2 + g), "").substr(0, 16));
+        r.R[g].Extrait = 1;
+    }
+    r.NumeroGEP = uint32_t(i);
+}
+void EchantillonOrientation(int i, void* m) {
+    auto& r = *static_cast<OrientationEleve*>(m);
+    r.TypeOrientation = uint8_t(1 + i % 6);
+    r.Rang = uint32_t(i);
+    r.Avis = uint8_t(i % 5);
+}
+void DoublonOrientation(int i, void* m) {
+    EchantillonOrientation(i, m);
+    static_cast<OrientationEleve*>(m)->Avis = 0x80;
+}
 
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
@@ -599,6 +623,8 @@ const Profil kProfils[] = {
     {".RAD", EchantillonLienAgent, EchantillonLienAgent, PreparerLiensAgents},
     {".IFP", EchantillonInfosProf, DoublonInfosProf},
     {".PRO", EchantillonProfesseur, DoublonProfesseur},
+    {".REP", EchantillonResponsables, nullptr},
+    {".ORE", EchantillonOrientation, DoublonOrientation},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

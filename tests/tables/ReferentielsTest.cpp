@@ -38,6 +38,10 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
+        // What the guardians' unit installed, given back afterwards.
+        civilites = PersonnesCivilites;
+        pays = PersonnesPays;
+        situations = ResponsablesSituations;
     }
     void TearDown() override {
         // The hooks the tests installed capture their locals; the teachers' own come back.
@@ -59,6 +63,7 @@ protected:
     essai::GardeCrochet<ElevesPourLieux> lieux_{ElevesLieux};
     essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
     essai::GardeCrochet<PersonnesPourCivilites> civilites_{PersonnesCivilites};
+    essai::GardeCrochet<ResponsablesPourSituations> situations_{ResponsablesSituations};
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {

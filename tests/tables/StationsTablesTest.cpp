@@ -209,4 +209,23 @@ TEST_F(DeuxStations, ProfesseurEntreDeuxStations) {
     EXPECT_EQ(b.Demander("professeur martin anne"), "ko") << "the other station's teacher holds the name";
 }
 
+// Guardians: guardian 1 deleted on one station shows the promoted guardian on the other, and a web
+// login taken on the other is refused on the first.
+TEST_F(DeuxStations, ResponsablesPromusEtLoginsPris) {
+    ASSERT_EQ(a.Demander("famille MARTIN MARTINE"), "ok");
+    ASSERT_EQ(a.Demander("famille DURAND -"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("familles"), "2 MARTIN/MARTINE:MARTIN DURAND/:DURAND");
+    ASSERT_EQ(a.Demander("supprimer_premier MARTIN"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("familles"), "2 MARTINE/:MARTINE DURAND/:DURAND");
+    ASSERT_EQ(b.Demander("login_resp DURAND 1 PAPA"), "ok");
+    // No synchronisation first: the change comes with the bracket of the refused one.
+    EXPECT_EQ(a.Demander("login_resp MARTINE 1 papa"), "ko");
+    EXPECT_EQ(a.Demander("login_resp MARTINE 1 MAMAN"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("familles"), "2 MARTINE/:MAMAN DURAND/:PAPA");
+    EXPECT_EQ(a.Demander("familles"), b.Demander("familles"));
+}
+
 } // namespace

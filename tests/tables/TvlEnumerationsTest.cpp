@@ -17,12 +17,15 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         EnumerationsDefinirTable();
+        installes = ElevesEnumerations;
         ElevesEnumerations.ReinitialiserCriteresExtraction = [this] { ++criteres; };
     }
     void TearDown() override {
-        ElevesEnumerations = {};
+        // What the pupils' and guardians' units installed, given back.
+        ElevesEnumerations = installes;
         essai::RendreBase();
     }
+    ElevesPourEnumerations installes;
     static uint32_t Numero() { return StockageNumeroRecordCourant(UniteEnumerations().Table()); }
     int criteres = 0;
 };
