@@ -44,6 +44,7 @@
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/UnitesServices.h"
+#include "tables/UnitesLiensPeriodes.h"
 
 namespace tvl {
 
@@ -99,6 +100,7 @@ constexpr Module kModules[] = {
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
     {"Eleves", InitialiserEleves, FinaliserEleves},
+    {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
 };
 } // namespace
 
