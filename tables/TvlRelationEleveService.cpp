@@ -75,6 +75,9 @@ bool Chercher(uint32_t eleve, uint32_t relation) {
 void InsererLu(void* m, uint32_t identFichier) {
     auto lu = *static_cast<const RelationEleveService*>(m);
     if (lu.Bonus > kBonusMaximum) lu.Bonus = kBonusMaximum;
+    // A record whose pupil or link was not found is dropped: two of them would share one key and
+    // stop the load of the whole base.
+    if (lu.Eleve == 0 || lu.RelationService == 0) return;
     if (!ModeTransfert) {
         std::memcpy(Unite->Tampon(), &lu, sizeof lu);
         StockageAjouterRecord(Table());

@@ -201,6 +201,43 @@ TEST_F(LiensPeriodeClasse, AnciensFormatsDuFichierDeBase) {
     }
 }
 
+// The per-table files of an older base are read with the layout of its version while it is converted.
+TEST_F(LiensPeriodeClasse, FormatDesFichiersParTableSelonLaVersion) {
+    const struct {
+        VersionFichier Version;
+        bool Conversion;
+        uint32_t Taille;
+    } cas[] = {{{4, 5, 0, 0}, true, 20}, {{7, 9, 0, 0}, true, 20}, {{8, 0, 0, 0}, true, 24}, {{8, 0, 0, 0}, false, 32},
+               {{9, 0, 1, 6}, true, 32}};
+    for (const auto& k : cas) {
+        VersionFichierLu = k.Version;
+        ConversionEnCours = k.Conversion;
+        EXPECT_EQ(UniteRelationsPeriodeClasse().DispositionDeclaree().Taille, k.Taille) << TexteVersion(k.Version);
+    }
+    ConversionEnCours = false;
+    VersionFichierLu = VersionFichier{};
+    // A 20-byte record of such a file: its template is read there, and both closings from one byte.
+    const uint32_t c = Classe("3A", 1);
+    TUniteTable* bulletins = UniteParTag(".BUL");
+    std::vector<uint8_t> second(bulletins->Description().TailleMemoire);
+    bulletins->InitialiserEnregistrement(second.data());
+    ASSERT_TRUE(bulletins->Creer(second.data(), bulletins->Commande(1, 0)));
+    DecodageDepuisFichierTable = true;
+    RelationPeriodeClasse r;
+    RelationsPeriodeClasseInitialiserEnregistrement(r);
+    VersionFichierLu = {7, 0, 0, 0};
+    ConversionEnCours = true;
+    const auto disque = Hex("14000000 01000000 01000000 02000000 0002 01 01");
+    UniteRelationsPeriodeClasse().DispositionDeclaree().Decoder(disque.data(), &r, UniteRelationsPeriodeClasse().Description());
+    ConversionEnCours = false;
+    DecodageDepuisFichierTable = false;
+    VersionFichierLu = VersionFichier{};
+    EXPECT_EQ(r.Classe, c);
+    EXPECT_EQ(r.Bulletin, 2u) << "the second template";
+    EXPECT_TRUE(r.ClotureNote && r.ClotureAppr);
+    EXPECT_EQ(r.DateClotureVS, 45989) << "the date of trimester 1's default name";
+}
+
 TEST_F(LiensPeriodeClasse, AvantQuatreLesPeriodesMarqueesFermentLeursLiens) {
     const uint32_t c = Classe("3A", 1);
     VersionFichierLu = {3, 5, 0, 0};

@@ -133,6 +133,8 @@ TEST_F(LiensServices, OctetsDesFormatsDesLiensDeService) {
          0x180, 0x100, 0x200, 0x11223344},
         {"5.x", {5, 1, 0, 0}, "09000000 01000000 02000000 00 01 00 00 00 00 8001 0001 0002 03 04 0000 00000000", 0, 1, 0, 3, 0,
          0x180, 0x100, 0x200, 0},
+        {"4.x", {4, 0, 0, 0}, "09000000 01000000 02000000 01 01 01 00 01 00 8001 0001 0002 03 07 0000", 1, 1, 1, 3, 0, 0x180, 0x100,
+         0x200, 0},
         {"2.x", {2, 5, 0, 0}, "09000000 01000000 02000000 01 00 00 00 8001 0001 0002 03 00", 1, 1, 0, 3, 0, 0x180, 0x100, 0x200, 0},
         {"1.x", {1, 5, 0, 0}, "09000000 01000000 02000000 AA 00 0002 0003 05 00", 1, 1, 0, 5, 0, 0xFFFE, 0x200, 0x300, 0},
     };
@@ -283,10 +285,14 @@ TEST_F(BonusEleves, OctetsEtBonusLusAuDelaDeVingt) {
     const uint32_t lien = RelationPeriodeServiceCourante().Ident;
     const std::vector<uint8_t> disque = essai::Disque(16).U32(0, 5).U32(4, 1).U32(8, lien).Octet(12, 0x80).Octet(13, 0x15);
     const std::vector<uint8_t> negatif = essai::Disque(16).U32(0, 6).U32(4, 2).U32(8, lien).Octet(12, 0xF0).Octet(13, 0xFF);
+    // Two records of pupils that are not in the base: dropped, the load goes on.
+    const std::vector<uint8_t> perdu1 = essai::Disque(16).U32(0, 3).U32(4, 77).U32(8, lien).Octet(12, 1);
+    const std::vector<uint8_t> perdu2 = essai::Disque(16).U32(0, 4).U32(4, 78).U32(8, lien).Octet(12, 1);
     std::vector<uint8_t> tout = disque;
-    tout.insert(tout.end(), negatif.begin(), negatif.end());
+    for (const auto* v : {&negatif, &perdu1, &perdu2}) tout.insert(tout.end(), v->begin(), v->end());
     FluxBaseMemoire flux(tout);
-    UniteRelationsEleveService().Charger(flux, 2);
+    UniteRelationsEleveService().Charger(flux, 4);
+    EXPECT_EQ(RelationsEleveServiceCompter(), 2u);
     AllerEleve(1);
     EXPECT_EQ(RecupererBonusEleveService(1), 5120) << "21.50 read as 20.00";
     AllerEleve(2);
