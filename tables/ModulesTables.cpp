@@ -49,6 +49,7 @@
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/UnitesServices.h"
+#include "tables/UnitesLiensPeriodes.h"
 
 namespace tvl {
 
@@ -109,6 +110,7 @@ constexpr Module kModules[] = {
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
+    {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
 };
 } // namespace
 

@@ -46,6 +46,10 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlResponsable.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlService.h"
 
 namespace {
 
@@ -440,6 +444,58 @@ int main() {
                 });
                 reponse = s.str();
             }
+        } else if (cmd == "cloturer" || cmd == "cloture") {
+            // "cloturer class period": the marks of the period closed for the class; "cloture": oui/non.
+            std::string nom;
+            uint32_t periode = 0;
+            in >> nom >> periode;
+            const bool classe = tvl::ClassesPositionnerSurNom(nom);
+            const uint32_t c = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+            if (cmd == "cloture") {
+                reponse = classe && tvl::TesterClotureNotesPeriodeClasse(periode, c) ? "oui" : "non";
+            } else {
+                const bool lien = classe && (tvl::RelationsPeriodeClasseTrouver(c, periode) ||
+                                             (tvl::CreerRelationPeriodeClasse(periode, c) && tvl::RelationsPeriodeClasseTrouver(c, periode)));
+                reponse = lien && tvl::ModifierClotureNoteRelationPeriodeClasse(true) ? "ok" : "ko";
+            }
+        } else if (cmd == "bonus") {
+            // "bonus class pupil period value": the pupil's bonus on a service of the class (made when missing).
+            std::string nom, eleve;
+            uint32_t periode = 0;
+            int valeur = 0;
+            in >> nom >> eleve >> periode >> valeur;
+            bool ok = tvl::ClassesPositionnerSurNom(nom) && tvl::ElevesTrouverParNomSeul(eleve);
+            const uint32_t c = tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table());
+            uint32_t service = 0;
+            // The first service (the class a service names is not carried between stations here).
+            tvl::UniteServices().Parcourir(1, [&] {
+                service = tvl::StockageNumeroRecordCourant(tvl::UniteServices().Table());
+                return true;
+            });
+            if (ok && service == 0) {
+                tvl::Service s;
+                tvl::ServicesInitialiserEnregistrement(s);
+                s.Matiere = 1;
+                s.Classe = c;
+                ok = tvl::UniteServices().Creer(&s, tvl::CM_CREER_SERVICE);
+                service = tvl::StockageNumeroRecordCourant(tvl::UniteServices().Table());
+            }
+            if (ok && !tvl::ChercherRelationPeriodeService(periode, service)) ok = tvl::CreerRelationPeriodeService(periode, service);
+            ok = ok && tvl::ModifierAvecBonusRelationPeriodeService(true);
+            ok = ok && tvl::StockageAllerAuRecord(tvl::UniteServices().Table(), service) &&
+                 tvl::DefinirBonusEleveService(int16_t(valeur), periode);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "bonuslus") {
+            // "n pupil:bonus ..." in Ident order.
+            std::ostringstream s;
+            s << tvl::RelationsEleveServiceCompter();
+            tvl::UniteRelationsEleveService().Parcourir(1, [&] {
+                const tvl::RelationEleveService& r = tvl::RelationEleveServiceCourante();
+                tvl::SurEnregistrement(tvl::UniteEleves(), r.Eleve, [&] { s << ' ' << tvl::EleveCourant().Nom.Texte(); });
+                s << ':' << r.Bonus;
+                return false;
+            });
+            reponse = s.str();
         } else {
             reponse = "inconnu";
         }

@@ -58,6 +58,11 @@
 #include "foundation/Codage.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlRelationsMef.h"
 
 using namespace tvl;
 
@@ -75,6 +80,8 @@ struct Profil {
     void (*Rendre)() = nullptr;
     // Creations leave the base unmarked.
     bool SansMarqueALaCreation = false;
+    // The load itself brings the ident counter up to the idents read (the adjustment finds nothing).
+    bool CompteurSuitLaLecture = false;
 };
 
 void EchantillonActeur(int i, void* m) {
@@ -571,6 +578,81 @@ void DoublonOrientation(int i, void* m) {
     EchantillonOrientation(i, m);
     static_cast<OrientationEleve*>(m)->Avis = 0x80;
 }
+// The period links and the module links: six records in each table they name.
+void Six(TUniteTable& u, void (*echantillon)(int, void*)) {
+    if (!u.Table()) u.DefinirTable();
+    for (int k = 1; k <= 6; ++k) {
+        std::vector<uint8_t> m(u.Description().TailleMemoire);
+        u.InitialiserEnregistrement(m.data());
+        if (echantillon) echantillon(k, m.data());
+        u.Creer(m.data(), u.Commande(1, 0));
+    }
+}
+void EchantillonLienPeriodeService(int i, void* m) {
+    auto& r = *static_cast<RelationPeriodeService*>(m);
+    r.Service = uint32_t(i);
+    r.Periode = uint32_t(i);
+    r.AvecBonus = uint8_t(i % 2);
+    r.CoefficientService = int16_t(256 * i);
+    r.ArrondiMoyenneClasse = uint8_t(i);
+    r.Reserve32 = uint32_t(0x10000 * i);
+}
+void PreparerLiensPeriodeClasse() {
+    Six(UnitePeriodes(), EchantillonPeriode);
+    Six(UniteClasses(), EchantillonClasse);
+}
+void EchantillonLienPeriodeClasse(int i, void* m) {
+    auto& r = *static_cast<RelationPeriodeClasse*>(m);
+    r.Classe = uint32_t(i);
+    r.Periode = uint32_t(i);
+    r.Coefficient = int16_t(256 + i);
+    r.ClotureNote = uint8_t(i % 2);
+    r.DateClotureVS = 46000 + i;
+}
+void PreparerLiensPeriodeService() {
+    Six(UnitePeriodes(), EchantillonPeriode);
+    Six(UniteServices(), EchantillonService);
+}
+void PreparerBonus() {
+    Six(UniteEleves(), EchantillonEleve);
+    Six(UniteRelationsPeriodeService(), EchantillonLienPeriodeService);
+}
+void EchantillonBonus(int i, void* m) {
+    auto& r = *static_cast<RelationEleveService*>(m);
+    r.Eleve = uint32_t(i);
+    r.RelationService = uint32_t(i);
+    r.Bonus = int16_t(100 * i);
+}
+void PreparerLiensDevoirs() {
+    PreparerLiensPeriodeService();
+    Six(*UniteParTag(".DEV"), nullptr);
+}
+void EchantillonLienDevoir(int i, void* m) {
+    auto& r = *static_cast<RelationDevoirService*>(m);
+    r.Devoir = uint32_t(i);
+    r.Service = uint32_t(i);
+    r.PeriodePrincipale = uint32_t(7 - i);
+    r.PeriodeSecondaire = uint32_t(i % 3);
+}
+void PreparerLiensClasseMef() {
+    Six(UniteClasses(), EchantillonClasse);
+    Six(UniteMefs(), EchantillonMef);
+}
+void EchantillonLienClasseMef(int i, void* m) {
+    auto& r = *static_cast<RelationClasseMef*>(m);
+    r.Classe = uint32_t(i);
+    r.Mef = uint32_t(7 - i);
+}
+void PreparerLiensMatiereMef() {
+    Six(UniteMatieres(), EchantillonMatiere);
+    Six(UniteMefs(), EchantillonMef);
+}
+void EchantillonLienMatiereMef(int i, void* m) {
+    auto& r = *static_cast<RelationMatiereMef*>(m);
+    r.Matiere = uint32_t(i);
+    r.Mef = 1;
+    r.Valeur = uint8_t(i);
+}
 
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
@@ -625,6 +707,12 @@ const Profil kProfils[] = {
     {".PRO", EchantillonProfesseur, DoublonProfesseur},
     {".REP", EchantillonResponsables, nullptr},
     {".ORE", EchantillonOrientation, DoublonOrientation},
+    {".RPC", EchantillonLienPeriodeClasse, EchantillonLienPeriodeClasse, PreparerLiensPeriodeClasse},
+    {".RPS", EchantillonLienPeriodeService, EchantillonLienPeriodeService, PreparerLiensPeriodeService},
+    {".RES", EchantillonBonus, EchantillonBonus, PreparerBonus, nullptr, false, true},
+    {".RDS", EchantillonLienDevoir, EchantillonLienDevoir, PreparerLiensDevoirs},
+    {".RCM", EchantillonLienClasseMef, EchantillonLienClasseMef, PreparerLiensClasseMef},
+    {".RMM", EchantillonLienMatiereMef, EchantillonLienMatiereMef, PreparerLiensMatiereMef},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
@@ -737,13 +825,14 @@ TEST_P(Conformite, EnregistrerPuisCharger) {
     EXPECT_EQ(u->Compter(), 3u);
     u->AjusterDernierIdent();
     EXPECT_EQ(u->Compteur(), 4u);
-    EXPECT_EQ(marques, 1);
+    const int attendues = GetParam().CompteurSuitLaLecture ? 0 : 1;
+    EXPECT_EQ(marques, attendues);
     FluxBaseMemoire encore;
     u->Enregistrer(encore, nullptr);
     EXPECT_EQ(encore.Octets(), flux.Octets()) << "a load then a save gives the same bytes";
     // A second adjust, or an empty table, changes nothing.
     u->AjusterDernierIdent();
-    EXPECT_EQ(marques, 1);
+    EXPECT_EQ(marques, attendues);
 }
 
 TEST_P(Conformite, ChargementTronqueRefuse) {

@@ -228,4 +228,22 @@ TEST_F(DeuxStations, ResponsablesPromusEtLoginsPris) {
     EXPECT_EQ(a.Demander("familles"), b.Demander("familles"));
 }
 
+// Trimester 1 closed for a class and a pupil's bonus set on one station, seen on the other.
+TEST_F(DeuxStations, ClotureEtBonusVusParLAutreStation) {
+    ASSERT_EQ(a.Demander("classe 3A"), "ok");
+    ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("cloture 3A 1"), "non");
+    ASSERT_EQ(a.Demander("cloturer 3A 1"), "ok");
+    ASSERT_EQ(a.Demander("bonus 3A DUPONT 2 350"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("cloture 3A 1"), "oui");
+    EXPECT_EQ(b.Demander("cloture 3A 2"), "non");
+    EXPECT_EQ(b.Demander("bonuslus"), "1 DUPONT:350");
+    // B changes the bonus: A sees it.
+    ASSERT_EQ(b.Demander("bonus 3A DUPONT 2 400"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("bonuslus"), "1 DUPONT:400");
+}
+
 } // namespace

@@ -1,0 +1,155 @@
+#include "tables/UnitesLiensPeriodes.h"
+
+#include <cmath>
+#include <vector>
+
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CrochetsServices.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlRelationsMef.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+namespace {
+
+// A class's links of a period that a chooser may still offer: a class other than the default one,
+// not historical, with a service, nothing closed, the period in the class's scheme.
+bool LienOuvertAProposer(uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
+    if (!t) return false;
+    return ParcourirNumeros(t, [&] {
+        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
+        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
+        bool retenue = false;
+        SurEnregistrement(UniteClasses(), r.Classe, [&] {
+            const Classe& c = ClasseCourante();
+            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
+        });
+        return retenue && ClasseAServices(r.Classe);
+    });
+}
+
+void CorrigerBulletinsDeClasse(uint32_t classe) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    StockageAllerAuRecord(classes, classe);
+    PourChaqueRelationPeriodeClasse(
+        [](void*) {
+            RelationsPeriodeClasseCorrigerBulletinsSelonGenre();
+            return false;
+        },
+        nullptr);
+}
+
+void SupprimerLiensMefDeClasse(uint32_t classe) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    if (StockageAllerAuRecord(classes, classe))
+        ClasseCouranteParcourirMefs([](void*) { return SupprimerRelationClasseMefCourante(); }, nullptr);
+}
+
+// The period links of a new service: its link without a period, then every period given (every
+// period when none), the service's coefficient on each.
+void CreerLiensService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient) {
+    std::vector<uint32_t> liste;
+    if (periodes) {
+        liste = *periodes;
+    } else {
+        ParcourirNumeros(UnitePeriodes().Table(), [&] {
+            liste.push_back(NumeroCourant(UnitePeriodes()));
+            return false;
+        });
+    }
+    SurEnregistrement(UniteServices(), service, [] { CreerRelationSansPeriodeService(); });
+    for (uint32_t p : liste) {
+        CreerEtInitialiserRelationPeriodeService(p, service);
+        if (coefficient == 256) continue;
+        TPositionSauvee position(UniteRelationsPeriodeService().Table());
+        if (ChercherRelationPeriodeService(p, service) && RelationPeriodeServiceCourante().Service == service)
+            ModifierCoefficientServiceRelationPeriodeService(static_cast<int16_t>(coefficient));
+    }
+}
+
+// A boundary of the calendar moved: the end date of the standard period it closes follows.
+void BorneModifiee(int indice, double ancienne, double nouvelle) {
+    // B0, B1 and B3 are the first days of the next period; B2 and B4 are last days.
+    static constexpr struct {
+        int Numero;
+        double Decalage;
+    } kBornes[] = {{0, -1}, {1, -1}, {2, 0}, {3, -1}, {4, 0}};
+    if (indice < 0 || indice > 4) return;
+    const auto& b = kBornes[indice];
+    ReporterDateFinPeriodeSurRelationsPeriodeClasse(b.Numero, std::trunc(ancienne) + b.Decalage, nouvelle + b.Decalage);
+}
+
+} // namespace
+
+void InstallerReponsesLiensPeriodes() {
+    ReactionsAuxClasses.Creee.push_back([](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
+    ReactionsAuxClasses.GenreChange.push_back([](uint32_t classe, uint8_t, uint8_t) { CorrigerBulletinsDeClasse(classe); });
+    ReactionsAuxClasses.Supprimee.push_back([](uint32_t classe) {
+        SupprimerRelationsPeriodeClasseDeClasse(classe);
+        SupprimerLiensMefDeClasse(classe);
+    });
+
+    LiensPeriodes.CreerLiensPeriode = [](uint32_t periode) {
+        CreerRelationsPeriodeServicePourPeriode(periode);
+        CreerRelationsPeriodeClassePourPeriode(periode);
+    };
+    LiensPeriodes.CreerRelationsClasses = [](uint32_t periode) { CreerRelationsPeriodeClassePourPeriode(periode); };
+    LiensPeriodes.SupprimerLiensPeriode = [](uint32_t periode) {
+        RetirerPeriodeDesRelationsDevoirService(periode);
+        SupprimerRelationsPeriodeServiceDePeriode(periode);
+        SupprimerRelationsPeriodeClasseDePeriode(periode);
+    };
+    LiensPeriodes.PeriodeReferencee = PeriodeUtiliseeParRelationsDevoirService;
+    LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
+    DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
+    BorneDePeriodeModifiee = BorneModifiee;
+
+    // A base without the links' table knows nothing against the service: active, as unset.
+    RessourcesServices.ActifDansPeriode = [](uint32_t service, uint32_t periode) {
+        return !UniteRelationsPeriodeService().Table() || ServiceActifPourPeriodeDe(service, periode);
+    };
+    PeriodesServices.CreerRelationsPeriodeServicePourService = CreerLiensService;
+    PeriodesServices.MettreMoyenneParSousMatiere = [](uint32_t service) {
+        RelationsPeriodeServiceDeService(service, [] {
+            ModifierMoyenneParSousMatiereRelationPeriodeService(true);
+            return false;
+        });
+    };
+    CascadeServices.Avant.push_back([](uint32_t service) {
+        SupprimerRelationsDevoirServiceDeService(service);
+        SupprimerRelationsPeriodeServiceDeService(service);
+    });
+    ClassesServices.RelationsMatiereMef = VoisineDeUnite(UniteRelationsMatiereMef);
+    InstallerReponsesRelationsMef();
+}
+
+void InitialiserUnitesLiensPeriodes() {
+    InitialiserRelationsMef();
+    InitialiserRelationsPeriodeClasse();
+    InitialiserRelationsPeriodeService();
+    InitialiserRelationsEleveService();
+    InitialiserRelationsDevoirService();
+    InstallerReponsesLiensPeriodes();
+}
+
+void FinaliserUnitesLiensPeriodes() {
+    FinaliserRelationsDevoirService();
+    FinaliserRelationsEleveService();
+    FinaliserRelationsPeriodeService();
+    FinaliserRelationsPeriodeClasse();
+    FinaliserRelationsMef();
+}
+
+} // namespace tvl

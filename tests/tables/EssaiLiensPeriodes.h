@@ -1,0 +1,84 @@
+#pragma once
+// A base for the tests of the period links: the nine default periods over a known calendar, one
+// report-card template, the classes given, and no hook of the other tables installed (each test
+// installs what it needs).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlMEF.h"
+#include "tables/EssaiTables.h"
+#include "tables/OctetsHex.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/UnitesLiensPeriodes.h"
+
+namespace essai {
+
+// The year 45900 to 46200: T1 ends 45989, T2 46079, T3 46180; S1 ends 46039, S2 46180.
+inline tvl::CalendrierBase CalendrierEssai() {
+    tvl::CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    return c;
+}
+
+// Every hook the period links install, put back unset.
+inline void RetirerReponsesLiensPeriodes() {
+    tvl::LiensPeriodes = {};
+    tvl::ReactionsAuxClasses = {};
+    tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
+    tvl::BorneDePeriodeModifiee = nullptr;
+    tvl::RessourcesServices.ActifDansPeriode = nullptr;
+    tvl::PeriodesServices = {};
+    tvl::CascadeServices = {};
+    tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
+    tvl::LiensMefs.Classes = {};
+    tvl::LiensMefs.Matieres = {};
+}
+
+class BaseLiensPeriodes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PreparerBase();
+        Vider();
+        tvl::EcrireCalendrier(CalendrierEssai());
+        tvl::PeriodesDefinirTable();
+        tvl::ClassesDefinirTable();
+        tvl::UniteRelationsPeriodeClasse().DefinirTable();
+        tvl::TUniteTable* bulletins = tvl::UniteParTag(".BUL");
+        bulletins->DefinirTable();
+        std::vector<uint8_t> m(bulletins->Description().TailleMemoire);
+        bulletins->InitialiserEnregistrement(m.data());
+        ASSERT_TRUE(bulletins->Creer(m.data(), bulletins->Commande(1, 0)));
+        tvl::PeriodesCreerParDefaut();
+    }
+    void TearDown() override {
+        Vider();
+        RendreBase();
+    }
+    static void Vider() {
+        RetirerReponsesLiensPeriodes();
+        tvl::FenetreAttenteTables = {};
+        tvl::VersionFichierLu = tvl::VersionFichier{};
+    }
+    // A class of the scheme (1 trimesters, 2 semesters, 3 the year); its record number.
+    static uint32_t Classe(const std::string& nom, uint8_t genre) {
+        EXPECT_TRUE(tvl::CreerClasse(nom));
+        const uint32_t c = tvl::NumeroCourant(tvl::UniteClasses());
+        EXPECT_TRUE(tvl::ModifierGenreNotationClasseParHandle(c, genre));
+        return c;
+    }
+    static uint32_t LienCourant() { return tvl::NumeroCourant(tvl::UniteRelationsPeriodeClasse()); }
+};
+
+} // namespace essai
