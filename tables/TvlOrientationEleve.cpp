@@ -29,12 +29,6 @@ TableVoisine Eleves_, Orientations_, Specialites_, Etablissements_, Options_, Co
 TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
 OrientationEleve& C() { return OrientationEleveCourante(); }
 
-TableVoisine VoisineParTag(const char* tag) {
-    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([tag] { return UniteParTag(tag); }));
-    t.Tag = tag;
-    return t;
-}
-
 bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<OrientationEleve*>(m);
     r.Ident = LireU32(d);

@@ -38,10 +38,6 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        // What the guardians' unit installed, given back afterwards.
-        civilites = PersonnesCivilites;
-        pays = PersonnesPays;
-        situations = ResponsablesSituations;
     }
     void TearDown() override {
         // The hooks the tests installed capture their locals; the teachers' own come back.
