@@ -91,12 +91,6 @@ int Mois(double d) {
     return m;
 }
 
-double PremierDuMois(double d) {
-    int32_t a, m, j;
-    DecoderDate(d, a, m, j);
-    return EncoderDate(a, m, 1);
-}
-
 double DernierDuMois(double d) {
     int32_t a, m, j;
     DecoderDate(d, a, m, j);

@@ -180,7 +180,9 @@ TEST_F(Colonnes, DisponibiliteSelonChaqueDroit) {
         }
         // Unlisted columns keep their flags; the ENT entries of kind 10 were skipped.
         EXPECT_EQ(Drapeaux(8, "ColEleveNom"), 15);
-        if (oui) EXPECT_EQ(Drapeaux(10, "ColEleveResp1LoginENT"), 13);
+        if (oui) {
+            EXPECT_EQ(Drapeaux(10, "ColEleveResp1LoginENT"), 13);
+        }
     }
 }
 
