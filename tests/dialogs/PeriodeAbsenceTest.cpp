@@ -99,7 +99,8 @@ TEST_F(PeriodeAbsence, NommerUnePeriode) {
         {{B(0), B(1) - 1}, 6},
         {{B(1), B(2)}, 7},
         {{Y0(), B(3) - 1}, 8},
-        {{B(3), B(4)}, 9},
+        // With the default boundaries the second semester is the third trimester: first match wins.
+        {{B(3), B(4)}, B(3) == B(1) && B(4) == B(2) ? 7 : 9},
         {{D(2024, 9, 2), D(2024, 9, 30)}, 10},
         {{D(2024, 10, 1), D(2024, 10, 31)}, 11},
         {{D(2025, 7, 1), D(2025, 7, 4)}, 20},
