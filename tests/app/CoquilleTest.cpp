@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <dirent.h>
 #include <optional>
 #include <stdexcept>
@@ -96,8 +97,13 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
 
     // settings blocks: one per key
     EXPECT_FALSE(r.AjouterBlocParametres({"Essai", 2, {}, {}, {}}));
-    ASSERT_EQ(r.BlocsParametres().size(), 1u);
-    r.BlocsParametres()[0].ParDefaut();
+    // The folders' own blocks are there too: this test's block is found by its key.
+    const auto essai = std::find_if(r.BlocsParametres().begin(), r.BlocsParametres().end(),
+                                    [](const TBlocParametres& b) { return b.Cle == "Essai"; });
+    ASSERT_NE(essai, r.BlocsParametres().end());
+    EXPECT_EQ(std::count_if(r.BlocsParametres().begin(), r.BlocsParametres().end(),
+                            [](const TBlocParametres& b) { return b.Cle == "Essai"; }), 1);
+    essai->ParDefaut();
 
     // lists of hooks and tests
     r.AppelerCrochets("SuppressionService", 9);

@@ -1,0 +1,458 @@
+// The period chooser of the school-life screens and the consultation window of a user limited to
+// the weeks around the current one.
+#include "dialogs/PeriodeAbsence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/LiensCoquille.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlClasses.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+AdministrationPourPeriodeAbsence AdministrationPeriodeAbsence;
+CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
+VieScolairePourPeriodeAbsence VieScolairePeriodeAbsence;
+SaisieAbsencesPourPeriodeAbsence SaisieAbsencesPeriodeAbsence;
+ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
+
+TFichePeriodeAbsence* FichePeriodeAbsence = nullptr;
+bool PanelPeriodeAncre = false;
+PeriodeDates PeriodeConsultationAbsences;
+
+const char* const kTextesPeriodeAbsence[10] = {
+    "Aujourd'hui", "Semaine pr\xE9" "c\xE9" "dente", "Semaine en cours", "Mois en cours", "Ann\xE9" "e compl\xE8" "te",
+    "Trimestre 1", "Trimestre 2", "Trimestre 3", "Semestre 1", "Semestre 2"};
+
+namespace {
+
+const char* const kMois[12] = {"janvier", "f\xE9vrier", "mars",    "avril",   "mai",      "juin",
+                               "juillet", "ao\xFBt",    "septembre", "octobre", "novembre", "d\xE9" "cembre"};
+
+double Y0() { return LireCalendrier().PremierJour; }
+double Y1() { return LireCalendrier().DernierJour; }
+double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+
+bool ConsultationLimitee() {
+    return CoquillePeriodeAbsence.ModeConsultation() && AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine() &&
+           !AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences();
+}
+
+// A connected teacher whose profile does not open every absence, outside the screens whose
+// periods are not absence periods.
+bool EnseignantRestreint() {
+    return ModeEnseignant() && AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) == 0 &&
+           !VieScolairePeriodeAbsence.EcranHorsAbsencesAncre();
+}
+bool EnseignantLimiteSemaines() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) != 0; }
+bool EnseignantSansDroitAbsences() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) == 0; }
+
+// The base's default boundaries of the named periods 1 to 5.
+PeriodeDates PeriodeParDefaut(int numero) {
+    const CalendrierBase c = LireCalendrier();
+    switch (numero) {
+    case 1: return {c.PremierJour, c.Bornes[0] - 1};
+    case 2: return {c.Bornes[0], c.Bornes[1] - 1};
+    case 3: return {c.Bornes[1], c.Bornes[2]};
+    case 4: return {c.PremierJour, c.Bornes[3] - 1};
+    default: return {c.Bornes[3], c.Bornes[4]};
+    }
+}
+
+PeriodeDates PeriodeDeFonction(int indice) {
+    PeriodeDates p;
+    switch (indice) {
+    case 0: JourCourant(p.Debut, p.Fin); break;
+    case 1: SemainePrecedente(p.Debut, p.Fin); break;
+    case 2: SemaineCourante(p.Debut, p.Fin); break;
+    case 3: MoisCourant(p.Debut, p.Fin); break;
+    default: AnneeScolaire(p.Debut, p.Fin); break;
+    }
+    return p;
+}
+
+PeriodeDates PeriodeDeClasse(uint32_t classe, int numero) {
+    return ElevesPeriodeAbsence.DatesPeriodeClasse ? ElevesPeriodeAbsence.DatesPeriodeClasse(classe, numero)
+                                                   : PeriodeParDefaut(numero);
+}
+
+int Mois(double d) {
+    int32_t a, m, j;
+    DecoderDate(d, a, m, j);
+    return m;
+}
+
+double DernierDuMois(double d) {
+    int32_t a, m, j;
+    DecoderDate(d, a, m, j);
+    return EncoderDate(a, m, JoursDuMois(a, m));
+}
+
+bool EstMoisComplet(double debut, double fin) {
+    int32_t a1, m1, j1, a2, m2, j2, ay0, my0, jy0, ay1, my1, jy1;
+    DecoderDate(debut, a1, m1, j1);
+    DecoderDate(fin, a2, m2, j2);
+    if (a1 != a2 || m1 != m2) return false;
+    DecoderDate(Y0(), ay0, my0, jy0);
+    DecoderDate(Y1(), ay1, my1, jy1);
+    const bool premier = j1 == 1, dernier = j2 == JoursDuMois(a2, m2);
+    return (m1 == my0 && j1 == jy0 && dernier) || (m2 == my1 && j2 == jy1 && premier) || (premier && dernier);
+}
+
+int RangMoisDansAnnee(double d) {
+    const int r = Mois(d) - Mois(Y0());
+    return r < 0 ? r + 12 : r;
+}
+
+} // namespace
+
+std::string TexteMoisAnnee(double date) {
+    int32_t a, m, j;
+    DecoderDate(date, a, m, j);
+    std::string t = kMois[m - 1];
+    t[0] = char(t[0] - 'a' + 'A');
+    return t + " " + std::to_string(a);
+}
+
+TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
+    SetName("FichePeriodeAbsence");
+    SetBounds(0, 0, 410, 36);
+    TFont gras;
+    gras.SetName("Arial");
+    gras.SetStyle(fsBold);
+
+    PanelPeriodeAbsence = new TVyxPanel(this);
+    PanelPeriodeAbsence->SetName("PanelPeriodeAbsence");
+    PanelPeriodeAbsence->SetBevelOuter(TBevelCut::bvNone);
+    PanelPeriodeAbsence->SetBounds(0, 0, 410, 36);
+    PanelPeriodeAbsence->SetAlign(TAlign::alClient);
+
+    auto libelle = [&](const char* nom, const char* texte, int l, int t, int w) {
+        auto* x = new TLabel(PanelPeriodeAbsence);
+        x->SetName(nom);
+        x->SetFont(gras);
+        x->Font().SetColor(clWhite);
+        x->SetBounds(l, t, w, 20);
+        x->SetCaption(texte);
+        return x;
+    };
+    LabelPeriode = libelle("LabelPeriode", "P\xE9riode", 10, 7, 48);
+    ComboPeriode = new TListeCalendrier(PanelPeriodeAbsence);
+    ComboPeriode->SetName("ComboPeriode");
+    ComboPeriode->ItemHeight = 14;
+    ComboPeriode->SetFont(gras);
+    ComboPeriode->SetBounds(68, 7, 125, 20);
+    ComboPeriode->OnChange = [this](TObject*) {
+        if (!enRemplissage_) ComboPeriodeChange();
+    };
+    LabelDu = libelle("LabelDu", "du", 198, 8, 21);
+    SaisieDateDebut = new TDateTimePicker(PanelPeriodeAbsence);
+    SaisieDateDebut->SetName("SaisieDateDebut");
+    SaisieDateDebut->SetBounds(219, 7, 83, 22);
+    SaisieDateDebut->SetDropDown(true);
+    LabelAu = libelle("LabelAu", "au", 304, 8, 18);
+    SaisieDateFin = new TDateTimePicker(PanelPeriodeAbsence);
+    SaisieDateFin->SetName("SaisieDateFin");
+    SaisieDateFin->SetBounds(323, 7, 84, 22);
+    SaisieDateFin->SetDropDown(true);
+    QObject::connect(SaisieDateDebut, &QDateEdit::editingFinished, SaisieDateDebut, [this] {
+        if (!enRemplissage_) SaisieDateDebutExit();
+    });
+    QObject::connect(SaisieDateFin, &QDateEdit::editingFinished, SaisieDateFin, [this] {
+        if (!enRemplissage_) SaisieDateFinExit();
+    });
+    // Laid out on the new width, once the panel has it.
+    PanelPeriodeAbsence->OnPostResize = [this](TObject*) { PanelPeriodeAbsencePreResize(); };
+}
+
+PeriodeDates TFichePeriodeAbsence::PeriodePickers() const { return {SaisieDateDebut->Date(), SaisieDateFin->Date()}; }
+
+void TFichePeriodeAbsence::Signaler(const PeriodeDates& periode) {
+    if (SurModificationPeriode) SurModificationPeriode(this, periode);
+}
+
+void TFichePeriodeAbsence::InitialiserPickerDate(const PeriodeDates& periode) {
+    PeriodeDates p = periode;
+    const PeriodeDates fenetre = PeriodeConsultationAbsences;
+    if (ConsultationLimitee() && (p.Fin > fenetre.Fin || p.Debut < fenetre.Debut)) p = fenetre;
+    if (EnseignantSansDroitAbsences()) p = {0, 0};
+    const double y0 = Y0(), y1 = Y1();
+    enRemplissage_ = true;
+    if (p.Debut < y0 || p.Debut > y1 || p.Fin < y0 || p.Fin > y1) {
+        for (TDateTimePicker* x : {SaisieDateDebut, SaisieDateFin}) {
+            x->SetMinDate(y0);
+            x->SetMaxDate(y0);
+            x->SetDate(y0);
+            x->SetEnabled(false);
+        }
+        enRemplissage_ = false;
+        return;
+    }
+    PeriodeDates bornes{y0, y1};
+    if (EnseignantLimiteSemaines()) {
+        TypeDomaineHebdomadaire semaines;
+        if (SaisieAbsencesPeriodeAbsence.SemainesAbsencesAutoriseesEnseignant)
+            semaines = SaisieAbsencesPeriodeAbsence.SemainesAbsencesAutoriseesEnseignant();
+        else DomaineSemaineDuJour(semaines);
+        DomaineDonnerDates(semaines, bornes.Debut, bornes.Fin);
+    } else if (ConsultationLimitee()) {
+        bornes = fenetre;
+    }
+    for (TDateTimePicker* x : {SaisieDateDebut, SaisieDateFin}) {
+        x->SetMinDate(0);
+        x->SetMaxDate(bornes.Fin);
+        x->SetMinDate(bornes.Debut);
+        x->SetDate(x == SaisieDateDebut ? p.Debut : p.Fin);
+    }
+    enRemplissage_ = false;
+}
+
+// The period the host may show: the pickers' dates, narrowed to what the user may see; a period
+// the pickers cannot show (outside the year, or none for a teacher without absence rights) as
+// the rules made it.
+static PeriodeDates PeriodePermise(TFichePeriodeAbsence& f, const PeriodeDates& periode) {
+    if (f.SaisieDateDebut->Enabled()) return f.PeriodePickers();
+    PeriodeDates p = periode;
+    if (ConsultationLimitee() && (p.Fin > PeriodeConsultationAbsences.Fin || p.Debut < PeriodeConsultationAbsences.Debut))
+        p = PeriodeConsultationAbsences;
+    if (EnseignantSansDroitAbsences()) p = {0, 0};
+    return p;
+}
+
+void TFichePeriodeAbsence::RemplirComboPeriodePourAbsence(const PeriodeDates& periode) {
+    std::vector<std::string> items(std::begin(kTextesPeriodeAbsence), std::end(kTextesPeriodeAbsence));
+    const double y1 = Y1();
+    for (double d = Y0(); d <= y1; d = DernierDuMois(d) + 1) items.push_back(TexteMoisAnnee(d));
+    enRemplissage_ = true;
+    ComboPeriode->DefinirIndexSansEvenement(-1);
+    ComboPeriode->DefinirItems(items);
+    ComboPeriode->DefinirIndexSansEvenement(IndicePeriodeAbsence(periode));
+    enRemplissage_ = false;
+}
+
+void TFichePeriodeAbsence::ComboPeriodeChange() {
+    const int i = ComboPeriode->ItemIndex();
+    if (i < 0) return;
+    NumeroPeriode = 0;
+    PeriodeDates p;
+    if (i <= 4) {
+        p = PeriodeDeFonction(i);
+    } else if (i <= 9) {
+        NumeroPeriode = i - 4;
+        p = PeriodeParDefaut(NumeroPeriode);
+    } else {
+        PeriodeDuMois(i - 10, p);
+    }
+    InitialiserPickerDate(p);
+    Signaler(PeriodePermise(*this, p));
+}
+
+void TFichePeriodeAbsence::SaisieDateDebutExit() {
+    enRemplissage_ = true;
+    if (SaisieDateFin->Date() < SaisieDateDebut->Date()) SaisieDateFin->SetDate(SaisieDateDebut->Date());
+    enRemplissage_ = false;
+    SaisieDateFinExit();
+}
+
+void TFichePeriodeAbsence::SaisieDateFinExit() {
+    enRemplissage_ = true;
+    if (SaisieDateFin->Date() < SaisieDateDebut->Date()) SaisieDateDebut->SetDate(SaisieDateFin->Date());
+    const int i = IndicePeriodeAbsence(PeriodePickers());
+    ComboPeriode->DefinirIndexSansEvenement(i);
+    if (i < 0) NumeroPeriode = 0;
+    enRemplissage_ = false;
+    Signaler(PeriodePickers());
+}
+
+void TFichePeriodeAbsence::PanelPeriodeAbsencePreResize() {
+    TControlState* c[] = {LabelPeriode, ComboPeriode, LabelDu, SaisieDateDebut, LabelAu, SaisieDateFin};
+    int somme = 0;
+    for (TControlState* x : c) somme += x->Width();
+    const int m = (PanelPeriodeAbsence->Width() - somme - 35) / 2;
+    const int h = ComboPeriode->Height();
+    if (m <= -20) {
+        LabelPeriode->SetBounds(3, 0, LabelPeriode->Width(), h);
+        ComboPeriode->SetBounds(LabelPeriode->Width() + 8, 0, ComboPeriode->Width(), h);
+        const int t = h + 6;
+        LabelDu->SetBounds(3, t, LabelDu->Width(), h);
+        SaisieDateDebut->SetBounds(LabelDu->Width() + 8, t, SaisieDateDebut->Width(), h);
+        const int au = LabelDu->Width() + SaisieDateDebut->Width() + 13;
+        LabelAu->SetBounds(au, t, LabelAu->Width(), h);
+        SaisieDateFin->SetBounds(au + LabelAu->Width() + 5, t, SaisieDateFin->Width(), h);
+        return;
+    }
+    int gauche = m;
+    for (TControlState* x : c) {
+        x->SetBounds(gauche, 0, x->Width(), h);
+        gauche += x->Width() + 5;
+    }
+}
+
+void TFichePeriodeAbsence::RecupererLibellePeriode(std::string& texte) const {
+    if (EstPeriodeNommee()) {
+        texte = ComboPeriode->Item(ComboPeriode->ItemIndex());
+        return;
+    }
+    const double d = SaisieDateDebut->Date(), f = SaisieDateFin->Date();
+    if (d != f)
+        texte = TraduireCle("EcnPeriodeDu") + " " + DateEnTexteCourt(d) + " " + TraduireCle("EcnPeriodeAu") + " " + DateEnTexteCourt(f);
+    else
+        texte = " " + TraduireCle("EcnPeriodeLe") + " " + DateEnTexteCourt(d);
+}
+
+void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& periode, TColor couleurLibelles,
+                                 TSurModificationPeriode surModification) {
+    if (PanelPeriodeAncre) return;
+    if (FichePeriodeAbsence) {
+        DesinscrireFicheOuverte(FichePeriodeAbsence);
+        delete FichePeriodeAbsence;
+        FichePeriodeAbsence = nullptr;
+    }
+    FichePeriodeAbsence = new TFichePeriodeAbsence();
+    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
+    PanelPeriodeAncre = true;
+    f.NumeroPeriode = 0;
+    f.EleveDePeriode = 0;
+    for (TLabel* l : {f.LabelPeriode, f.LabelDu, f.LabelAu}) l->Font().SetColor(couleurLibelles);
+    ActualiserPanelPeriodeAbsence(periode);
+    f.SurModificationPeriode = std::move(surModification);
+    f.PanelPeriodeAbsence->SetParent(panneauHote);
+    f.PanelPeriodeAbsence->SetColor(panneauHote->Color());
+    f.PanelPeriodeAbsence->SetBounds(0, 0, panneauHote->Width(), panneauHote->Height());
+    f.PanelPeriodeAbsence->SetAlign(TAlign::alClient);
+    f.PanelPeriodeAbsencePreResize();
+    bool combo;
+    if (CoquillePeriodeAbsence.ModeConsultation() && AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine())
+        combo = false;
+    else if (!ModeEnseignant())
+        combo = true;
+    else
+        combo = AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0 ||
+                VieScolairePeriodeAbsence.EcranHorsAbsencesAncre();
+    f.ComboPeriode->SetVisible(combo);
+    f.LabelPeriode->SetVisible(combo);
+    f.PanelPeriodeAbsence->Show();
+}
+
+void RetirerPanelPeriodeAbsence() {
+    if (!PanelPeriodeAncre || !FichePeriodeAbsence) return;
+    PanelPeriodeAncre = false;
+    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
+    f.PanelPeriodeAbsence->SetParent(&f);
+    InscrireFicheOuverte(FichePeriodeAbsence, &FichePeriodeAbsence);
+}
+
+void ActualiserPanelPeriodeAbsence(const PeriodeDates& periode) {
+    if (!PanelPeriodeAncre || !FichePeriodeAbsence) return;
+    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
+    f.InitialiserPickerDate(periode);
+    // The host is told, and the list names, the period the pickers allow, not the one asked for.
+    const PeriodeDates permise = PeriodePermise(f, periode);
+    f.RemplirComboPeriodePourAbsence(permise);
+    if (f.SurModificationPeriode) f.SurModificationPeriode(&f, permise);
+}
+
+void DefinirElevePeriodeAbsence(uint32_t eleve) {
+    if (!FichePeriodeAbsence) return;
+    TFichePeriodeAbsence& f = *FichePeriodeAbsence;
+    f.EleveDePeriode = eleve;
+    PeriodeDates p;
+    if (f.NumeroPeriode != 0 && eleve != 0) {
+        const uint32_t classe = ElevesPeriodeAbsence.ClasseEleveALaDate(eleve, f.SaisieDateFin->Date());
+        if (classe != 0) {
+            p = PeriodeDeClasse(classe, f.NumeroPeriode);
+            f.SaisieDateDebut->SetDate(p.Debut);
+            f.SaisieDateFin->SetDate(p.Fin);
+        }
+    } else {
+        p = f.PeriodePickers();
+    }
+    f.RemplirComboPeriodePourAbsence(p);
+}
+
+int IndicePeriodeAbsence(const PeriodeDates& periode) {
+    const double t = Aujourdhui();
+    if (periode.Debut == t && periode.Fin == t) return 0;
+    if (periode == PeriodeDeFonction(2)) return 2;
+    if (periode == PeriodeDeFonction(1)) return 1;
+    if (periode == PeriodeDeFonction(3)) return 3;
+    if (periode.Debut == Y0() && periode.Fin == Y1()) return 4;
+    TFichePeriodeAbsence* f = FichePeriodeAbsence;
+    uint32_t classe = 0;
+    if (f && f->EleveDePeriode != 0) classe = ElevesPeriodeAbsence.ClasseEleveALaDate(f->EleveDePeriode, f->SaisieDateFin->Date());
+    const uint8_t genre = classe ? LireGenreNotationClasse(classe) : 0;
+    for (int n = 1; n <= 5; ++n) {
+        bool egal;
+        if (classe) egal = genre == (n <= 3 ? 1 : 2) && periode == PeriodeDeClasse(classe, n);
+        else egal = periode == PeriodeParDefaut(n);
+        if (egal) {
+            if (f) f->NumeroPeriode = n;
+            return n + 4;
+        }
+    }
+    if (EstMoisComplet(periode.Debut, periode.Fin)) return 10 + RangMoisDansAnnee(periode.Debut);
+    return -1;
+}
+
+void PeriodeDuMois(int rang, PeriodeDates& periode) {
+    int32_t a, m, j;
+    DecoderDate(Y0(), a, m, j);
+    const int total = (m - 1) + rang;
+    const int32_t annee = a + (total >= 0 ? total / 12 : -((11 - total) / 12));
+    const int32_t mois = ((total % 12) + 12) % 12 + 1;
+    periode.Debut = std::max(Y0(), EncoderDate(annee, mois, 1));
+    periode.Fin = std::min(Y1(), EncoderDate(annee, mois, JoursDuMois(annee, mois)));
+}
+
+void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
+    if (!AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine()) return;
+    const double t = Aujourdhui(), y0 = Y0(), fin = y0 + 363;
+    const int32_t n = AdministrationPeriodeAbsence.NombreSemainesAvantAccesAbsences();
+    const int32_t m = AdministrationPeriodeAbsence.NombreSemainesApresAccesAbsences();
+    if (t >= y0 && t <= fin) {
+        double w = t;
+        while (JourDeLaSemaine(w) != JourDeLaSemaine(y0)) w -= 1;
+        periode.Debut = std::max(w - 7.0 * n, y0);
+        periode.Fin = std::min(w + 7.0 * (m + 1) - 1, fin);
+    } else if (t < y0) {
+        periode.Debut = y0;
+        periode.Fin = y0 + 7.0 * (m + 1) - 1;
+    } else if (AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences()) {
+        periode.Debut = y0;
+        periode.Fin = fin;
+    } else {
+        periode.Debut = fin - 7.0 * (n + 1) + 1;
+        periode.Fin = fin;
+    }
+}
+
+void InitialiserPeriodeAbsence() {
+    PanelPeriodeAncre = false;
+    PeriodeConsultationAbsences = {};
+}
+
+void FinaliserPeriodeAbsence() {
+    if (FichePeriodeAbsence) {
+        DesinscrireFicheOuverte(FichePeriodeAbsence);
+        delete FichePeriodeAbsence;
+        FichePeriodeAbsence = nullptr;
+    }
+    PanelPeriodeAncre = false;
+    PeriodeConsultationAbsences = {};
+    AdministrationPeriodeAbsence = {};
+    CoquillePeriodeAbsence = {};
+    VieScolairePeriodeAbsence = {};
+    SaisieAbsencesPeriodeAbsence = {};
+    ElevesPeriodeAbsence = {};
+}
+
+} // namespace tvl

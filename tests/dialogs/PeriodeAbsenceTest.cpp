@@ -1,0 +1,264 @@
+// The period chooser of the school-life screens: naming a period, the months of the year, the
+// consultation window of a limited user, and the docked strip driven with the keyboard, in one row
+// and in two, with the period its host receives under each restriction.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "dialogs/PeriodeAbsence.h"
+#include "foundation/DateHeure.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/EssaiTables.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAutorisationsProf.h"
+
+using namespace tvl;
+
+namespace {
+
+double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+double gAujourdhui = 0;
+
+class PeriodeAbsence : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        // A school year that starts on Monday 2 September 2024; today is Wednesday 13 November.
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = D(2024, 9, 2);
+        c.DernierJour = D(2025, 7, 4);
+        EcrireCalendrier(c);
+        CalculerBornesPeriodesParDefaut(false);
+        gAujourdhui = D(2024, 11, 13);
+        AujourdhuiPeriodes = [] { return gAujourdhui; };
+    }
+    void TearDown() override {
+        RetirerPanelPeriodeAbsence();
+        delete hote;
+        LibererFichesOuvertes();
+        FinaliserPeriodeAbsence();
+        ProfesseurConnecte = 0;
+        AujourdhuiPeriodes = nullptr;
+        essai::RendreBase();
+    }
+    static double Y0() { return LireCalendrier().PremierJour; }
+    static double Y1() { return LireCalendrier().DernierJour; }
+    static double B(int i) { return LireCalendrier().Bornes[size_t(i)]; }
+
+    // The host screen's header panel, with the chooser docked in it.
+    TFichePeriodeAbsence* Ancrer(int largeur, int hauteur, const PeriodeDates& periode) {
+        if (!PanelPeriodeAncre) delete hote;
+        hote = new TVyxPanel();
+        hote->SetColor(vcl::clNavy);
+        hote->SetBevelOuter(TBevelCut::bvNone);
+        hote->SetBounds(0, 0, largeur, hauteur);
+        hote->show();
+        hote->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(hote));
+        AfficherPanelPeriodeAbsence(hote, periode, vcl::clWhite, [this](TFichePeriodeAbsence*, const PeriodeDates& p) {
+            recues.push_back(p);
+        });
+        return FichePeriodeAbsence;
+    }
+    static void Choisir(TFichePeriodeAbsence* f, int i) {
+        f->ComboPeriode->setFocus();
+        while (f->ComboPeriode->ItemIndex() < i) QTest::keyClick(f->ComboPeriode, Qt::Key_Down);
+    }
+    static void TaperDate(vcl::TDateTimePicker* p, const char* texte) {
+        p->setFocus();
+        p->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(p, texte);
+        QTest::keyClick(p, Qt::Key_Return);
+    }
+    TVyxPanel* hote = nullptr;
+    std::vector<PeriodeDates> recues;
+};
+
+TEST_F(PeriodeAbsence, NommerUnePeriode) {
+    ASSERT_EQ(FichePeriodeAbsence, nullptr);
+    PeriodeDates semaine, precedente, mois;
+    SemaineCourante(semaine.Debut, semaine.Fin);
+    SemainePrecedente(precedente.Debut, precedente.Fin);
+    MoisCourant(mois.Debut, mois.Fin);
+    struct Cas {
+        PeriodeDates p;
+        int indice;
+    };
+    const Cas cas[] = {
+        {{gAujourdhui, gAujourdhui}, 0},
+        {precedente, 1},
+        {semaine, 2},
+        {mois, 3},
+        {{Y0(), Y1()}, 4},
+        {{Y0(), B(0) - 1}, 5},
+        {{B(0), B(1) - 1}, 6},
+        {{B(1), B(2)}, 7},
+        {{Y0(), B(3) - 1}, 8},
+        // With the default boundaries the second semester is the third trimester: first match wins.
+        {{B(3), B(4)}, B(3) == B(1) && B(4) == B(2) ? 7 : 9},
+        {{D(2024, 9, 2), D(2024, 9, 30)}, 10},
+        {{D(2024, 10, 1), D(2024, 10, 31)}, 11},
+        {{D(2025, 7, 1), D(2025, 7, 4)}, 20},
+        {{D(2024, 10, 1), D(2024, 10, 30)}, -1},
+        {{D(2024, 10, 2), D(2024, 10, 31)}, -1},
+        {{D(2024, 10, 5), D(2024, 10, 5)}, -1},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(IndicePeriodeAbsence(c.p), c.indice) << DateEnTexteCourt(c.p.Debut) << " " << DateEnTexteCourt(c.p.Fin);
+    PeriodeDates p;
+    PeriodeDuMois(0, p);
+    EXPECT_EQ(p, (PeriodeDates{D(2024, 9, 2), D(2024, 9, 30)}));
+    PeriodeDuMois(1, p);
+    EXPECT_EQ(p, (PeriodeDates{D(2024, 10, 1), D(2024, 10, 31)}));
+    PeriodeDuMois(4, p);
+    EXPECT_EQ(p, (PeriodeDates{D(2025, 1, 1), D(2025, 1, 31)}));
+    PeriodeDuMois(10, p);
+    EXPECT_EQ(p, (PeriodeDates{D(2025, 7, 1), D(2025, 7, 4)}));
+    EXPECT_EQ(TexteMoisAnnee(D(2024, 12, 25)), "D\xE9" "cembre 2024");
+    EXPECT_EQ(TexteMoisAnnee(D(2025, 8, 1)), "Ao\xFBt 2025");
+}
+
+TEST_F(PeriodeAbsence, FenetreDeConsultation) {
+    struct Cas {
+        double aujourdhui;
+        int avant, apres;
+        bool toutes;
+        PeriodeDates attendu;
+    };
+    const double y0 = D(2024, 9, 2);
+    const Cas cas[] = {
+        // A Wednesday: from that week's Monday to the Sunday of the following week.
+        {D(2024, 11, 13), 0, 1, false, {D(2024, 11, 11), D(2024, 11, 24)}},
+        {D(2024, 11, 13), 1, 0, false, {D(2024, 11, 4), D(2024, 11, 17)}},
+        {D(2024, 9, 4), 3, 0, false, {y0, D(2024, 9, 8)}},
+        {D(2024, 8, 20), 2, 1, false, {y0, y0 + 13}},
+        {y0 + 400, 1, 3, false, {y0 + 363 - 13, y0 + 363}},
+        {y0 + 400, 1, 3, true, {y0, y0 + 363}},
+    };
+    for (const Cas& c : cas) {
+        gAujourdhui = c.aujourdhui;
+        AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine = [] { return true; };
+        AdministrationPeriodeAbsence.NombreSemainesAvantAccesAbsences = [c] { return c.avant; };
+        AdministrationPeriodeAbsence.NombreSemainesApresAccesAbsences = [c] { return c.apres; };
+        AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences = [c] { return c.toutes; };
+        PeriodeDates p{1, 2};
+        CalculerPeriodeConsultationAbsences(p);
+        EXPECT_EQ(p, c.attendu) << DateEnTexteCourt(c.aujourdhui) << " " << c.avant << " " << c.apres;
+    }
+    AdministrationPeriodeAbsence = {};
+    PeriodeDates p{1, 2};
+    CalculerPeriodeConsultationAbsences(p);
+    EXPECT_EQ(p, (PeriodeDates{1, 2})) << "not limited: left as it was";
+}
+
+TEST_F(PeriodeAbsence, ChoixAuClavierSurUneLigne) {
+    TFichePeriodeAbsence* f = Ancrer(600, 36, {gAujourdhui, gAujourdhui});
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(recues.empty()) << "no handler yet while docking";
+    ASSERT_EQ(f->ComboPeriode->NombreItems(), 21);
+    EXPECT_EQ(f->ComboPeriode->Item(10), "Septembre 2024");
+    EXPECT_EQ(f->ComboPeriode->Item(20), "Juillet 2025");
+    EXPECT_EQ(f->ComboPeriode->ItemIndex(), 0);
+    std::string titre;
+    f->RecupererLibellePeriode(titre);
+    EXPECT_EQ(titre, " le " + DateEnTexteCourt(gAujourdhui));
+
+    Choisir(f, 11);
+    ASSERT_FALSE(recues.empty());
+    EXPECT_EQ(recues.back(), (PeriodeDates{D(2024, 10, 1), D(2024, 10, 31)}));
+    EXPECT_EQ(f->PeriodePickers(), recues.back());
+    f->RecupererLibellePeriode(titre);
+    EXPECT_EQ(titre, "Octobre 2024");
+
+    // One row: every control on top 0, in order, 5 pixels apart.
+    EXPECT_EQ(f->ComboPeriode->Top(), 0);
+    EXPECT_EQ(f->SaisieDateDebut->Top(), 0);
+    EXPECT_EQ(f->SaisieDateDebut->Left(), f->LabelDu->Left() + f->LabelDu->Width() + 5);
+    test::SauverImage(hote, "periode-absence-une-ligne");
+    const QImage image = hote->grab().toImage();
+    EXPECT_GT(test::CompterPixels(image, f->LabelPeriode->BoundsRect().ToQRect(), Qt::white), 0) << "the white caption";
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0, 0, 128)) << "the host's colour";
+
+    // A start picked after the end: the end picker takes it, and the host gets that day.
+    TaperDate(f->SaisieDateDebut, "05112024");
+    EXPECT_EQ(f->SaisieDateFin->Date(), D(2024, 11, 5));
+    EXPECT_EQ(recues.back(), (PeriodeDates{D(2024, 11, 5), D(2024, 11, 5)}));
+    EXPECT_EQ(f->ComboPeriode->ItemIndex(), -1);
+    EXPECT_EQ(f->NumeroPeriode, 0);
+}
+
+TEST_F(PeriodeAbsence, DeuxLignesEtTrimestre) {
+    TFichePeriodeAbsence* f = Ancrer(300, 56, {Y0(), B(0) - 1});
+    EXPECT_EQ(f->ComboPeriode->ItemIndex(), 5);
+    EXPECT_EQ(f->NumeroPeriode, 1);
+    std::string titre;
+    f->RecupererLibellePeriode(titre);
+    EXPECT_EQ(titre, "Trimestre 1");
+    // Two rows: the list on the first, the dates on the second.
+    const int h = f->ComboPeriode->Height();
+    EXPECT_EQ(f->LabelPeriode->Left(), 3);
+    EXPECT_EQ(f->ComboPeriode->Left(), f->LabelPeriode->Width() + 8);
+    EXPECT_EQ(f->LabelDu->Top(), h + 6);
+    EXPECT_EQ(f->SaisieDateFin->Left(), f->LabelDu->Width() + f->SaisieDateDebut->Width() + 13 + f->LabelAu->Width() + 5);
+    test::SauverImage(hote, "periode-absence-deux-lignes");
+    const QImage image = hote->grab().toImage();
+    EXPECT_GT(test::CompterPixels(image, f->LabelDu->BoundsRect().ToQRect(), Qt::white), 0);
+    EXPECT_EQ(image.pixelColor(image.width() - 2, 2), QColor(0, 0, 128)) << "nothing right of the list";
+}
+
+TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
+    // A user limited to the weeks around the current one, in consultation mode.
+    CoquillePeriodeAbsence.ModeConsultation = [] { return true; };
+    AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    PeriodeConsultationAbsences = {D(2024, 11, 11), D(2024, 11, 24)};
+    TFichePeriodeAbsence* f = Ancrer(600, 36, {Y0(), Y1()});
+    EXPECT_FALSE(f->ComboPeriode->Visible());
+    EXPECT_FALSE(f->LabelPeriode->Visible());
+    ActualiserPanelPeriodeAbsence({Y0(), Y1()});
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues.back(), PeriodeConsultationAbsences);
+    TaperDate(f->SaisieDateDebut, "01102024");
+    EXPECT_GE(f->SaisieDateDebut->Date(), D(2024, 11, 11)) << "the picker keeps inside the window";
+    EXPECT_GE(recues.back().Debut, D(2024, 11, 11));
+    RetirerPanelPeriodeAbsence();
+    FinaliserPeriodeAbsence();
+    recues.clear();
+    delete hote;
+    hote = nullptr;
+
+    // A connected teacher whose profile gives neither absence right: nothing to show.
+    ProfesseurConnecte = 2;
+    f = Ancrer(600, 36, {gAujourdhui, gAujourdhui});
+    EXPECT_FALSE(f->ComboPeriode->Visible());
+    EXPECT_FALSE(f->SaisieDateDebut->Enabled());
+    EXPECT_FALSE(f->SaisieDateFin->Enabled());
+    EXPECT_EQ(f->SaisieDateDebut->Date(), Y0());
+    EXPECT_EQ(f->SaisieDateFin->Date(), Y0());
+    ActualiserPanelPeriodeAbsence({gAujourdhui, gAujourdhui});
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues.back(), (PeriodeDates{0, 0}));
+}
+
+TEST_F(PeriodeAbsence, AncrerDeuxFoisEtRetirer) {
+    TFichePeriodeAbsence* f = Ancrer(600, 36, {Y0(), Y1()});
+    EXPECT_EQ(f->ComboPeriode->ItemIndex(), 4);
+    TVyxPanel autre;
+    AfficherPanelPeriodeAbsence(&autre, {Y0(), Y1()}, vcl::clWhite, {});
+    EXPECT_EQ(FichePeriodeAbsence, f) << "docked: the second host does not get the strip";
+    EXPECT_EQ(f->PanelPeriodeAbsence->parentWidget(), hote);
+    RetirerPanelPeriodeAbsence();
+    EXPECT_FALSE(PanelPeriodeAncre);
+    EXPECT_EQ(f->PanelPeriodeAbsence->parentWidget(), f);
+    ActualiserPanelPeriodeAbsence({gAujourdhui, gAujourdhui}); // ignored while undocked
+    EXPECT_EQ(f->ComboPeriode->ItemIndex(), 4);
+    Ancrer(600, 36, {gAujourdhui, gAujourdhui});
+    EXPECT_NE(FichePeriodeAbsence, nullptr);
+    EXPECT_EQ(FichePeriodeAbsence->ComboPeriode->ItemIndex(), 0);
+}
+
+} // namespace
