@@ -63,9 +63,9 @@ void Preparer() {
         static char* argv[] = {nom, nullptr};
         static QApplication app(argc, argv);
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
-                            ModulesControls(), ModulesTables(), ModulesBasefile()});
+                            ModulesTables(), ModulesBasefile(), ModulesControls()});
         // The wait windows are not what is measured.
-        ReseauPatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         return true;
     }();
     (void)pret;

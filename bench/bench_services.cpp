@@ -59,8 +59,8 @@ void Preparer() {
         static char nom[] = "bench_services";
         static char* argv[] = {nom, nullptr};
         static QApplication app(argc, argv);
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
-                            ModulesTables()});
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesControls()});
         return true;
     }();
     (void)pret;

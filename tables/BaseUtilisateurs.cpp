@@ -761,8 +761,8 @@ void InitialiserBaseUtilisateurs() {
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
     LireBaseUtilisateurs = LireBaseUtilisateursFlux;
     EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
-    ReseauUtilisateurEstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
-    EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
+    UtilisateursReseau.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
+    UtilisateursTables.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
 }
 
 void FinaliserBaseUtilisateurs() {
@@ -770,8 +770,6 @@ void FinaliserBaseUtilisateurs() {
     CheminFichierProfils.clear();
     LireBaseUtilisateurs = nullptr;
     EcrireBaseUtilisateurs = nullptr;
-    ReseauUtilisateurEstAdministrateur = [] { return false; };
-    EstSuperviseurConnecte = [] { return false; };
     Auditeurs.clear();
     LibererTablesLignesAdministration();
     LibererTables();

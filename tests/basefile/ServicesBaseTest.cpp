@@ -65,7 +65,7 @@ protected:
         InitialiserEnteteBase();
         InitialiserChargementBase();
         InitialiserEcritureBase();
-        MaintenantBase = [] { return 46000.5; };
+        HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
         DefinirTables();
