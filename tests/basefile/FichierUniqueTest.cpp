@@ -48,7 +48,9 @@ protected:
         LibererTables();
         InitialiserEnteteBase();
         InitialiserChargementBase();
+        OuvertureChargement = {};
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
         HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -66,7 +68,9 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
         InitialiserChargementBase();
+        OuvertureChargement = {};
         InitialiserEnteteBase();
         ReinitialiserCrochetsTables();
     }

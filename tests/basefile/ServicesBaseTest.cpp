@@ -64,7 +64,9 @@ protected:
         LibererTables();
         InitialiserEnteteBase();
         InitialiserChargementBase();
+        OuvertureChargement = {};
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
         HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
@@ -74,7 +76,9 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
         InitialiserChargementBase();
+        OuvertureChargement = {};
         InitialiserEnteteBase();
         ReinitialiserCrochetsServices();
         ReinitialiserCrochetsTables();
