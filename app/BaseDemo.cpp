@@ -46,13 +46,13 @@ uint32_t NiveauDe(const char* caractere) {
 } // namespace
 
 bool ConstruireBaseDemo(const std::string& chemin) {
-    auto choix = std::exchange(ChoisirFichierEnregistrement, [chemin](const std::string&, const std::string&, const std::string&) {
+    auto choix = std::exchange(CoquilleOuverture.ChoisirFichierEnregistrement, [chemin](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     });
-    auto oui = std::exchange(DemanderOuiNonFichier, [](const std::string&, const std::string&) { return true; });
+    auto oui = std::exchange(CoquilleOuverture.DemanderOuiNon, [](const std::string&, const std::string&) { return true; });
     const bool creee = EnregistrerNouvelleBaseSous(true, true);
-    ChoisirFichierEnregistrement = std::move(choix);
-    DemanderOuiNonFichier = std::move(oui);
+    CoquilleOuverture.ChoisirFichierEnregistrement = std::move(choix);
+    CoquilleOuverture.DemanderOuiNon = std::move(oui);
     if (!creee) return false;
     bool ok = true;
     for (const ClasseDemo& c : kClasses) {

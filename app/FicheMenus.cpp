@@ -71,8 +71,8 @@ bool VisibleDansEtat(const TCommandeCoquille& c) {
 // however the command ends.
 class TSuspensionMenus {
 public:
-    TSuspensionMenus() : avant_(std::move(RafraichissementMenus)) { RafraichissementMenus = [] {}; }
-    ~TSuspensionMenus() { RafraichissementMenus = std::move(avant_); }
+    TSuspensionMenus() : avant_(std::move(CoquilleEcrans.RafraichissementMenus)) { CoquilleEcrans.RafraichissementMenus = [] {}; }
+    ~TSuspensionMenus() { CoquilleEcrans.RafraichissementMenus = std::move(avant_); }
 private:
     std::function<void()> avant_;
 };
@@ -100,19 +100,19 @@ int Question(const std::string& texte, const std::string& titre, uint8_t boutons
 
 // The base files' hooks, filled with this form's dialogs and the window's state.
 void InstallerDialoguesFichiers() {
-    AfficherMessageFichier = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
-    DemanderOuiNonFichier = [](const std::string& texte, const std::string& titre) { return Question(texte, titre, mbOui | mbNon) == vcl::mrYes; };
-    DemanderOuiNonAnnulerFichier = [](const std::string& texte) {
+    CoquilleOuverture.AfficherMessage = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
+    CoquilleOuverture.DemanderOuiNon = [](const std::string& texte, const std::string& titre) { return Question(texte, titre, mbOui | mbNon) == vcl::mrYes; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string& texte) {
         const int r = Question(texte, "", mbOui | mbNon | mbAnnuler);
         return r == vcl::mrYes ? Reponse3::Oui : r == vcl::mrNo ? Reponse3::Non : Reponse3::Annuler;
     };
-    ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
+    CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
         return DialogueFichier(true, titre, dossier, nom);
     };
-    AfficherNomBase = [](const std::string&) {
+    CoquilleOuverture.AfficherNomBase = [](const std::string&) {
         if (fenetre) fenetre->MettreAJourTitre();
     };
-    MemoriserBaseRecente = [](const std::string& chemin) {
+    CoquilleOuverture.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };
     FenetreCoquille.AvantFinSession = [] {
@@ -185,12 +185,12 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
     }
 
     ConstruireMenus();
-    rafraichissementPrecedent = RafraichissementMenus;
-    RafraichissementMenus = [this] { Rafraichir(); };
+    rafraichissementPrecedent = CoquilleEcrans.RafraichissementMenus;
+    CoquilleEcrans.RafraichissementMenus = [this] { Rafraichir(); };
 }
 
 TFicheMenus::~TFicheMenus() {
-    RafraichissementMenus = std::move(rafraichissementPrecedent);
+    CoquilleEcrans.RafraichissementMenus = std::move(rafraichissementPrecedent);
     if (ficheMenus == this) ficheMenus = nullptr;
 }
 
@@ -380,7 +380,7 @@ void CmdNouveau() {
         if (BaseChargee()) FermerBase();
         CreerBaseVide();
     }
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void CmdOuvrir() {
@@ -440,7 +440,7 @@ void InitialiserFenetrePrincipale() {
 
 void FinaliserFenetrePrincipale() {
     LibererFenetrePrincipale();
-    ReinitialiserCrochetsOuverture();
+    CoquilleOuverture = {};
     ReinitialiserFenetreEcrans();
 }
 

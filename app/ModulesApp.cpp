@@ -35,13 +35,13 @@ void RafraichissementParDefaut() {
 
 void InitialiserCoquille() {
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
-    EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
-    RafraichissementMenus = RafraichissementParDefaut;
+    UtilisateursTables.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
+    CoquilleEcrans.RafraichissementMenus = RafraichissementParDefaut;
     vcl::Application().OnException = SignalerExceptionGestionnaire;
     // whenever the message queue is empty: the services, then the menus
     vcl::Application().OnIdle = [](bool& fini) {
         TServicesApplication::ExecuterServices();
-        if (RafraichissementMenus) RafraichissementMenus();
+        if (CoquilleEcrans.RafraichissementMenus) CoquilleEcrans.RafraichissementMenus();
         fini = true;
     };
     vcl::Application().InstallIdle();
@@ -50,8 +50,7 @@ void InitialiserCoquille() {
 void FinaliserCoquille() {
     vcl::Application().OnIdle = nullptr;
     vcl::Application().OnException = nullptr;
-    RafraichissementMenus = nullptr;
-    EstSuperviseurConnecte = [] { return false; };
+    CoquilleEcrans = {};
 }
 
 constexpr Module kModules[] = {

@@ -20,23 +20,7 @@ bool DrapeauConversion = false;
 bool DrapeauMajuscule = false;
 bool LectureDansBaseSecondaire = false;
 bool OuvertureEnConsultation = false;
-CrochetsChargement CrochetsChargementBase;
-
-void ReinitialiserCrochetsChargement() {
-    CrochetsChargementBase = CrochetsChargement{
-        [] { return false; },
-        [](const std::string&) { return true; },
-        [] {},
-        [] {},
-        [](uint32_t, const std::string&) {
-            // No table of absence reasons to take them: the file cannot be loaded whole.
-            throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
-        },
-        [] { LibererTables(); },
-        [](const std::string&) {},
-        [](const std::string&) {},
-    };
-}
+OuverturePourChargement OuvertureChargement;
 
 namespace {
 
@@ -53,9 +37,9 @@ void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
     for (int32_t i = 0; i < nombre; ++i) {
         uint8_t r[20];
         if (!flux.Lire(r, 20)) throw EChargementBase("Table des anciens motifs d'absence : fichier tronqu\xE9");
-        if (LectureFichierProfesseur || EstTableNonSelectionnee(60)) continue;
+        if (LectureFichierProfesseur || ImportTables.EstTableNonSelectionnee(60)) continue;
         const uint32_t ident = LireU32(r);
-        CrochetsChargementBase.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
+        OuvertureChargement.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
     }
 }
 
@@ -111,7 +95,7 @@ bool ChargerTablesBase(FluxBase& flux) {
     } catch (const EChargementBase&) {
         EchecChargement = true;
         AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible"));
-        if (!LectureFichierProfesseur && !EstImportPartiel) CrochetsChargementBase.FermerBase();
+        if (!LectureFichierProfesseur && !EstImportPartiel) OuvertureChargement.FermerBase();
         return false;
     }
 }
@@ -125,19 +109,19 @@ bool LireFichierBase(const std::string& chemin) {
         return false;
     }
     const bool verrouiller = !OuvertureEnConsultation && !LectureFichierProfesseur && !EstImportPartiel && !LectureAutreBase;
-    if (verrouiller && !CrochetsChargementBase.VerrouillerBase(chemin)) {
+    if (verrouiller && !OuvertureChargement.VerrouillerBase(chemin)) {
         AfficherMessageBase("La base " + chemin + " est en cours d'utilisation : impossible de l'ouvrir !");
         EchecChargement = true;
         return false;
     }
-    DrapeauMajuscule = CrochetsChargementBase.MajusculeEnfoncee() || LectureFichierProfesseur;
+    DrapeauMajuscule = OuvertureChargement.MajusculeEnfoncee() || LectureFichierProfesseur;
     if (!LectureFichierProfesseur && !EstImportPartiel) {
         EmpilerBaseCourante();
         if (LectureDansBaseSecondaire) NumeroBaseCourante = 1;
         std::memset(CompteursIdents[NumeroBaseCourante], 0, sizeof CompteursIdents[0]);
         std::memset(CompteursIdentsFichier[NumeroBaseCourante], 0, sizeof CompteursIdentsFichier[0]);
         DefinirTables();
-        if (!LectureDansBaseSecondaire) CrochetsChargementBase.DeclarerTables();
+        if (!LectureDansBaseSecondaire) OuvertureChargement.DeclarerTables();
         DepilerBaseCourante();
     }
     FluxFichierBase flux;
@@ -147,7 +131,7 @@ bool LireFichierBase(const std::string& chemin) {
     if (!ok) {
         if (!flux.EstOuvert()) AfficherMessageBase(TraduireCle("TvlFichierBaseNExistePas"));
     } else {
-        DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || CrochetsChargementBase.MajusculeEnfoncee();
+        DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || OuvertureChargement.MajusculeEnfoncee();
         DrapeauMajuscule = DrapeauMajuscule || DrapeauConversion;
         if (Entete.ProfesseurConnecte != 0 && !LectureFichierProfesseur) {
             AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +
@@ -156,16 +140,16 @@ bool LireFichierBase(const std::string& chemin) {
             Entete.BaseProfesseur = false;
             ok = false;
         } else {
-            ReseauPatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
+            FenetresDonnees.PatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
         }
     }
     flux.Fermer();
     if (!ok) {
         EchecChargement = true;
-        if (verrouiller) CrochetsChargementBase.LibererVerrouBase();
+        if (verrouiller) OuvertureChargement.LibererVerrouBase();
         return false;
     }
-    if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) CrochetsChargementBase.BaseChargee(chemin);
+    if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) OuvertureChargement.BaseChargee(chemin);
     return true;
 }
 
@@ -192,14 +176,13 @@ void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& param
     if (parametres.size() >= 2 && !fs::exists(fs::absolute(nom, ec), ec))
         for (size_t i = premier + 1; i < parametres.size(); ++i)
             if (!parametres[i].empty() && !EstOption(parametres[i])) nom += " " + parametres[i];
-    if (const auto chemin = CheminDuSysteme(fs::absolute(nom, ec).string())) CrochetsChargementBase.OuvrirBase(*chemin);
+    if (const auto chemin = CheminDuSysteme(fs::absolute(nom, ec).string())) OuvertureChargement.OuvrirBase(*chemin);
 }
 
 void InitialiserChargementBase() {
     EchecChargement = DrapeauConversion = DrapeauMajuscule = LectureDansBaseSecondaire = OuvertureEnConsultation = false;
-    ReinitialiserCrochetsChargement();
 }
 
-void FinaliserChargementBase() { ReinitialiserCrochetsChargement(); }
+void FinaliserChargementBase() { OuvertureChargement = {}; }
 
 } // namespace tvl

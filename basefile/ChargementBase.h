@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {
@@ -22,25 +23,29 @@ extern bool LectureDansBaseSecondaire;
 // The base is opened for consultation only (no lock file).
 extern bool OuvertureEnConsultation;
 
-// What the load needs of the layers above; each default fits a program without windows.
-struct CrochetsChargement {
-    std::function<bool()> MajusculeEnfoncee;
+// What the load needs of the opening of a base (basefile/OuvertureBase, which fills it at its
+// start); each member's initialiser fits a program without windows. The load puts it back at its
+// finalisation.
+struct OuverturePourChargement {
+    std::function<bool()> MajusculeEnfoncee = [] { return false; };
     // Takes the ".sem" lock of the base at path: False when another program holds it.
-    std::function<bool(const std::string& chemin)> VerrouillerBase;
-    std::function<void()> LibererVerrouBase;
+    std::function<bool(const std::string& chemin)> VerrouillerBase = [](const std::string&) { return true; };
+    std::function<void()> LibererVerrouBase = [] {};
     // Declares the tables of the current base to the record-file layer.
-    std::function<void()> DeclarerTables;
+    std::function<void()> DeclarerTables = [] {};
     // A record of the retired table of absence reasons of older files: its Ident and label.
-    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence;
+    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence = [](uint32_t, const std::string&) {
+        // No table of absence reasons to take them: the file cannot be loaded whole.
+        throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
+    };
     // Closes the current base after a refused load.
-    std::function<void()> FermerBase;
+    std::function<void()> FermerBase = [] { LibererTables(); };
     // The base at path is loaded: list of open bases, caption, sidecar files, recent bases.
-    std::function<void(const std::string& chemin)> BaseChargee;
+    std::function<void(const std::string& chemin)> BaseChargee = [](const std::string&) {};
     // Opens the base at path as the open command does.
-    std::function<void(const std::string& chemin)> OuvrirBase;
+    std::function<void(const std::string& chemin)> OuvrirBase = [](const std::string&) {};
 };
-extern CrochetsChargement CrochetsChargementBase;
-void ReinitialiserCrochetsChargement();
+extern OuverturePourChargement OuvertureChargement;
 
 // Loads the single-file base at path; False (EchecChargement set) when refused.
 bool LireFichierBase(const std::string& chemin);

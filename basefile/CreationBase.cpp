@@ -26,7 +26,13 @@ const char* const kNomSansNom = "Sans_Nom";
 
 namespace {
 
-void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
+void Message(const std::string& texte) { CoquilleOuverture.AfficherMessage(texte, {}); }
+
+// The defaults of a new base's parameters.
+void ParametresBaseParDefaut() {
+    InitialiserParametresBase(ParametresBaseCourante());
+    InitialiserValeursEntete();
+}
 
 // A base in consultation is read, never written: the save is refused with its reason, and the
 // changes made meanwhile are not reported as saved.
@@ -66,7 +72,7 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     if (!existait) return true;
     if (FichierEnLectureSeule(cible)) {
         Message(TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
-    } else if (DemanderOuiNonFichier(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
+    } else if (CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
     SupprimerVerrouBase({});
@@ -105,7 +111,7 @@ void InitialiserIdentiteBase() {
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) {
     if (avecPreparation) {
         std::fill(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), 0u);
-        if (ParametresBaseParDefaut) ParametresBaseParDefaut();
+        ParametresBaseParDefaut();
         InitialiserIdentiteBase();
         PreparerTablesBasePrincipale();
     }
@@ -124,16 +130,16 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     AjouterBaseOuverte();
     EntreeCourante()->Charge = true;
     NommerEntreeCourante(CheminBase);
-    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
+    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
     InitialiserEtatBaseOuverte();
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     ReseauDeverrouillerBase(false);
     return true;
 }
 
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     (void)avecDefauts; // the reference data of a new base come with their own import
-    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
+    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     bool existait = false;
@@ -145,7 +151,7 @@ bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     ApresChargementSuspendu = false;
     const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
     if (ok) {
-        if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
+        if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
     } else {
         SupprimerVerrouBase({});
     }
@@ -161,11 +167,11 @@ void CreerBaseVide() {
     AjouterBaseOuverte();
     CreerEnregistrementsParDefaut();
     InitialiserIdentiteBase();
-    if (ParametresBaseParDefaut) ParametresBaseParDefaut();
+    ParametresBaseParDefaut();
     EntreeCourante()->Charge = true;
     EntreeCourante()->NomFichier = kNomSansNom;
     InitialiserEtatBaseOuverte();
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 // ---------------------------------------------------------------- saving
@@ -186,8 +192,8 @@ bool EnregistrerTables() {
 void EnregistrerBase(uint8_t) {
     if (RefuserEnConsultation()) return;
     if (NumeroBaseCourante != 0) {
-        ReseauAfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
-        ReseauDemanderFinApplication();
+        FenetresDonnees.AfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
+        CoquilleReseau.DemanderFinApplication();
         return;
     }
     if (ReseauInactif) {
@@ -195,13 +201,13 @@ void EnregistrerBase(uint8_t) {
         return;
     }
     bool ok = false;
-    ReseauPatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
+    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
         // the files saved last stay whole; the changes stay to be saved
         Message(TraduireCle("TvlFichierEnregistrementEchoue"));
         return;
     }
-    ReseauPatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
+    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
         if (ReseauVerrouillerBase(true, 1)) {
             ReseauEnregistrerParametresUtilisateur();
             ReseauDeverrouillerBase(false);
@@ -209,7 +215,7 @@ void EnregistrerBase(uint8_t) {
     });
     MarquerBaseNonModifiee();
     EnregistrementObligatoire = false;
-    if (CompteurEnregistrements() % 6 == 0 && EcrireCopieSav) EcrireCopieSav();
+    if (CompteurEnregistrements() % 6 == 0) EnregistrerCopieSav("Sauvegarde", false);
 }
 
 bool EnregistrerBaseSous(const std::string& dossierInitial) {
@@ -219,7 +225,7 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     const std::string ancien = nomme ? (e->Repertoire.empty() ? e->NomFichier : e->Repertoire + "/" + e->NomFichier) : std::string();
     const std::string propose = nomme ? NomFichierDe(AvecExtension(CheminBase, ".TVL")) : std::string(kNomSansNom) + ".TVL";
     const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire.empty()) ? e->Repertoire : win::DataFolder();
-    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
+    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     const std::string verrouAncien = VerrouBase.Chemin();
@@ -250,9 +256,9 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
     CheminBase = AvecExtension(cible, ".TVL");
-    if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
-    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
+    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
     return !BaseModifiee();
 }
 
@@ -286,7 +292,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
 bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool garderAnciens) {
     const std::string cible = Cible(chemin);
     const bool existait = FichierExiste(cible);
-    if (existait && confirmerRemplacement && !DemanderOuiNonFichier(TraduireCle("TvlFichierCeFichierExisteDeja"), {})) return false;
+    if (existait && confirmerRemplacement && !CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierCeFichierExisteDeja"), {})) return false;
     // the previous copy is replaced only once the new one is complete
     ReprendreEnregistrementInterrompu(cible);
     const std::string cheminBase = CheminBase;
@@ -304,7 +310,7 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
 void CreerCopieBase() {
     const EntreeBaseOuverte* e = EntreeCourante();
     if (!e) return;
-    const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire, TraduireCle("TvlFichierCopie") + " " + e->NomFichier);
+    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire, TraduireCle("TvlFichierCopie") + " " + e->NomFichier);
     if (!choix) return;
     const std::string cible = Cible(*choix);
     TVerrouFichier verrouCopie;
@@ -313,7 +319,7 @@ void CreerCopieBase() {
             Message(TraduireCle("TvlFichierCopieImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return;
         }
-        if (!DemanderOuiNonFichier(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
+        if (!CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
     } else if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
         Message(TraduireCle("TvlFichierCopieImpossible"));
         return;
@@ -323,16 +329,8 @@ void CreerCopieBase() {
 
 void InitialiserCreationBase() {
     EcritureEnCours = false;
-    ParametresBaseParDefaut = [] {
-        InitialiserParametresBase(ParametresBaseCourante());
-        InitialiserValeursEntete();
-    };
-    EcrireCopieSav = [] { EnregistrerCopieSav("Sauvegarde", false); };
 }
 
-void FinaliserCreationBase() {
-    ParametresBaseParDefaut = nullptr;
-    EcrireCopieSav = nullptr;
-}
+void FinaliserCreationBase() {}
 
 } // namespace tvl

@@ -26,7 +26,7 @@ namespace tvl {
 namespace fs = std::filesystem;
 
 bool RefusEcriture = false;
-CrochetsEcriture CrochetsEcritureBase;
+OuverturePourEcriture OuvertureEcriture;
 
 namespace {
 std::string CheminCopie;
@@ -67,7 +67,7 @@ bool EcrireTentative(const std::string& temporaire, int64_t attendu, bool verifi
     FluxFichierBase flux;
     if (!flux.Ouvrir(temporaire, exclusif ? FluxFichierBase::Mode::CreationExclusive : FluxFichierBase::Mode::Creation))
         return false;
-    DrapeauMajuscule = CrochetsChargementBase.MajusculeEnfoncee();
+    DrapeauMajuscule = OuvertureChargement.MajusculeEnfoncee();
     VersionFichierLu = kVersionFichierCourante;
     bool ecrit = EcrireTablesBase(flux);
     ecrit = flux.Vider() && ecrit;
@@ -88,7 +88,7 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
     const bool exclusif = !fs::exists(Sys(temporaire), ec);
     bool reussi = false;
     for (tentatives = 0; !RefusEcriture && !reussi && tentatives < kTentativesEcriture;) {
-        ReseauPatienterPendantProcedure(texteAttente,
+        FenetresDonnees.PatienterPendantProcedure(texteAttente,
                                         [&] { reussi = EcrireTentative(temporaire, attendu, verifierLongueur, exclusif && tentatives == 0); });
         ++tentatives;
     }
@@ -112,16 +112,6 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
 }
 
 } // namespace
-
-void ReinitialiserCrochetsEcriture() {
-    CrochetsEcritureBase = CrochetsEcriture{
-        [](const std::string&) { return false; },
-        [] { return CheminBase; },
-        [] { return false; },
-        [](const std::string&) {},
-        [](const std::string&) { return false; },
-    };
-}
 
 std::string NomFichierTemporaireEcriture(const std::string& cible) {
     const fs::path p(cible);
@@ -158,8 +148,8 @@ bool EcrireTablesBase(FluxBase& flux) {
 bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     RefusEcriture = false;
     const int64_t attendu = TailleAttendueFichierBase();
-    ParametresBaseCourante().DateEcritureFichier = MaintenantBase();
-    if (CrochetsEcritureBase.LecteurAmovible(chemin)) {
+    ParametresBaseCourante().DateEcritureFichier = HorlogeBase.Maintenant();
+    if (OuvertureEcriture.LecteurAmovible(chemin)) {
         std::error_code ec;
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
@@ -186,16 +176,16 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
         EchecChargement = true;
         return false;
     }
-    if (!copieTemporaire) CrochetsEcritureBase.BaseEnregistree(chemin);
+    if (!copieTemporaire) OuvertureEcriture.BaseEnregistree(chemin);
     return true;
 }
 
 bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
-    const std::string base = CrochetsEcritureBase.CheminBaseCourante();
+    const std::string base = OuvertureEcriture.CheminBaseCourante();
     if (base.empty()) return false;
     const std::string chemin = Extension(base, ".sav");
     const int64_t attendu = TailleAttendueFichierBase();
-    if (verifier && CrochetsEcritureBase.LecteurAmovible(chemin)) {
+    if (verifier && OuvertureEcriture.LecteurAmovible(chemin)) {
         std::error_code ec;
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
@@ -215,14 +205,14 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
 }
 
 std::string NomFichierTemporaireBase() {
-    const std::string base = CrochetsEcritureBase.CheminBaseCourante();
+    const std::string base = OuvertureEcriture.CheminBaseCourante();
     if (base.empty()) return base;
     return Extension(base, ".TVL.tmp");
 }
 
 void SauvegarderBaseTemporaire() {
     const std::string chemin = NomFichierTemporaireBase();
-    if (chemin.empty() || !CrochetsEcritureBase.BaseAEnregistrer()) return;
+    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer()) return;
     EnregistrerFichierBase(chemin, true);
 }
 
@@ -236,7 +226,7 @@ bool EcrireBaseSousNomChoisi() {
         ::stat(win::NativePath(CheminCopie).c_str(), &st);
         // Days since 30/12/1899 in local time, as the dates of the base.
         const double jours = 25569.0 + double(st.st_mtime + LocalTimeOffset(st.st_mtime)) / 86400.0;
-        if (!CrochetsEcritureBase.Confirmer(TraduireCle("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
+        if (!OuvertureEcriture.Confirmer(TraduireCle("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
                                             " " + TraduireCle("TvlFichierBaseExisteDeja")))
             return false;
     }
@@ -246,12 +236,11 @@ bool EcrireBaseSousNomChoisi() {
 void InitialiserEcritureBase() {
     RefusEcriture = false;
     CheminCopie.clear();
-    ReinitialiserCrochetsEcriture();
 }
 
 void FinaliserEcritureBase() {
     CheminCopie.clear();
-    ReinitialiserCrochetsEcriture();
+    OuvertureEcriture = {};
 }
 
 } // namespace tvl

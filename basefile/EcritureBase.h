@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {
@@ -15,20 +16,22 @@ extern bool RefusEcriture;
 // The number of attempts of a write before it gives up.
 constexpr int kTentativesEcriture = 5;
 
-struct CrochetsEcriture {
+// What a write needs of the opening of a base (basefile/OuvertureBase, which fills it at its
+// start); each member's initialiser fits a program without windows. The write puts it back at its
+// finalisation.
+struct OuverturePourEcriture {
     // The drive of the path is removable (the free space is checked before writing).
-    std::function<bool(const std::string& chemin)> LecteurAmovible;
+    std::function<bool(const std::string& chemin)> LecteurAmovible = [](const std::string&) { return false; };
     // The path of the current base (its main file).
-    std::function<std::string()> CheminBaseCourante;
+    std::function<std::string()> CheminBaseCourante = [] { return CheminBase; };
     // The current base is modified and holds unsaved changes, for the timer's copy.
-    std::function<bool()> BaseAEnregistrer;
+    std::function<bool()> BaseAEnregistrer = [] { return false; };
     // The base was written to path (not a temporary copy): it is no longer modified.
-    std::function<void(const std::string& chemin)> BaseEnregistree;
-    // A question with Yes and No; True for Yes.
-    std::function<bool(const std::string& texte)> Confirmer;
+    std::function<void(const std::string& chemin)> BaseEnregistree = [](const std::string&) {};
+    // A question with Yes and No; True for Yes. Nothing fills it yet: an existing copy is kept.
+    std::function<bool(const std::string& texte)> Confirmer = [](const std::string&) { return false; };
 };
-extern CrochetsEcriture CrochetsEcritureBase;
-void ReinitialiserCrochetsEcriture();
+extern OuverturePourEcriture OuvertureEcriture;
 
 // Writes the header, then every table in the fixed order. False when a write error cut it short.
 bool EcrireTablesBase(FluxBase& flux);

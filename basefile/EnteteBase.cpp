@@ -21,7 +21,7 @@ int32_t NombresEnregistrements[kNombreBasesOuvertes][kNombreEmplacementsTables] 
 int32_t CompteursIdentsFichier[kNombreBasesOuvertes][kNombreEmplacementsTables] = {};
 bool EstImportPartiel = false;
 bool LectureAutreBase = false;
-double (*MaintenantBase)() = [] { return double(Maintenant()); };
+HorlogeFichierBase HorlogeBase;
 
 ParametresBase& ParametresBaseCourante() { return ParametresBases[NumeroBaseCourante]; }
 int32_t PlacesParJour() { return ParametresBaseCourante().Grille.Valeurs[3]; }
@@ -173,7 +173,7 @@ void EcrireCorps(Ecrivain& e, const ParametresBase& p, Forme forme) {
     e.Tableau(Entete.ImpressionBulletins);
     e.Tableau(p.ParametresDivers);
     e.Date(p.DateCommunication);
-    const double maintenant = MaintenantBase();
+    const double maintenant = HorlogeBase.Maintenant();
     ParametresBaseCourante().DateEcritureEntete = maintenant;
     e.Date(LectureFichierProfesseur ? p.DateEcritureFichier : maintenant);
     e.Date(p.DateEcritureFichier);
@@ -397,7 +397,7 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
     }
     p.DateCommunication = Avant(5, 0, 3, 0) ? 0 : l.Date();
     if (Avant(6, 0, 0, 0)) {
-        p.DateEcritureEntete = MaintenantBase();
+        p.DateEcritureEntete = HorlogeBase.Maintenant();
         p.DateEcritureFichier = 0;
     } else {
         if (Avant(7, 0, 0, 0)) l.Sauter(276);
@@ -692,7 +692,7 @@ bool Changer(uint32_t commande, F&& changer) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     changer();
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 } // namespace

@@ -6,11 +6,13 @@
 // Blocks whose fields belong to other parts of the program are kept byte for byte.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "basefile/FichierBase.h"
+#include "foundation/DateHeure.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 
@@ -157,8 +159,11 @@ bool ModifierParametresEtablissement(const std::array<uint8_t, 624>& bloc);
 bool ModifierLogoEtablissement(const std::vector<uint8_t>& logo);
 bool ModifierFiltreImpressionServices(const std::array<uint8_t, 17>& filtre);
 
-// Now, as a date-time (settable for tests).
-extern double (*MaintenantBase)();
+// The clock of the header's dates: the foundation's, held here only so that tests can fix it.
+struct HorlogeFichierBase {
+    std::function<double()> Maintenant = [] { return double(tvl::Maintenant()); };
+};
+extern HorlogeFichierBase HorlogeBase;
 
 void InitialiserEnteteBase();
 void FinaliserEnteteBase();

@@ -1,13 +1,9 @@
 #include "basefile/MessagesBase.h"
 
-#include "controls/Traduction.h"
-#include "controls/VclDialogue.h"
+#include "recordstore/CrochetsReseau.h"
 
 namespace tvl {
 
-
-void AfficherMessageBase(const std::string& texte, const std::string& titre) {
-    AfficherMessage(true, texte, titre, gmSimple, mbOK);
-}
+void AfficherMessageBase(const std::string& texte, const std::string& titre) { FenetresDonnees.AfficherMessage(texte, titre); }
 
 } // namespace tvl

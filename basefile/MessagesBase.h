@@ -1,6 +1,6 @@
 #pragma once
-// The texts and messages of the base files: keys translated through the dictionary's hook, plain
-// messages with an OK button through the message service (scripted in tests).
+// The plain messages of the base files, with an OK button: through the data layers' message window
+// (recordstore/CrochetsReseau.h), which controls fills at its start.
 #include <string>
 
 namespace tvl {

@@ -17,7 +17,7 @@ constexpr Module kModules[] = {
     {"CalendrierEntete", InitialiserCalendrierEntete, FinaliserCalendrierEntete},
     {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},
     {"EcritureBase", InitialiserEcritureBase, FinaliserEcritureBase},
-    {"CrochetsOuverture", ReinitialiserCrochetsOuverture, ReinitialiserCrochetsOuverture},
+    {"CrochetsOuverture", nullptr, FinaliserCrochetsOuverture},
     {"FamillesTables", InitialiserFamillesTables, FinaliserFamillesTables},
     {"OuvertureBase", InitialiserOuvertureBase, FinaliserOuvertureBase},
     {"CreationBase", InitialiserCreationBase, FinaliserCreationBase},

@@ -105,7 +105,7 @@ std::string AvecExtension(const std::string& chemin, const std::string& extensio
 
 namespace {
 
-void Message(const std::string& texte) { AfficherMessageFichier(texte, {}); }
+void Message(const std::string& texte) { CoquilleOuverture.AfficherMessage(texte, {}); }
 
 // The base was given up: the layer frees its registry and follows no file.
 void QuitterFichiers() {
@@ -156,7 +156,7 @@ bool ConfirmerFichiersManquants(int32_t manquants) {
     std::string texte = TraduireCle("TvlPreferenceFichiersmanquants");
     const auto s = texte.find("%s");
     if (s != std::string::npos) texte.replace(s, 2, std::to_string(manquants));
-    return DemanderOuiNonFichier(texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"));
+    return CoquilleOuverture.DemanderOuiNon(texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"));
 }
 
 const char* CleRefus(int code) {
@@ -235,7 +235,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
         if (r == ResultatVerrou::EnUsage) {
             if (!LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) {
-                if (!DemanderOuiNonFichier(TraduireCle("TvlFichierBaseEnConsultation") + "\r\n" + TraduireCle("TvlFichierEccesQuEnModeConsultation"), {}))
+                if (!CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierBaseEnConsultation") + "\r\n" + TraduireCle("TvlFichierEccesQuEnModeConsultation"), {}))
                     return false;
                 ConsultationForceeBase = true;
                 ModeAccesAvantConsultation = ModeAcces;
@@ -273,27 +273,27 @@ bool LireLaBase(const std::string& cheminDonne) {
         return echec();
     }
     MotDePasseALOuverture = false;
-    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
     ReseauLectureSeule = consultation;
     const bool connecte = ReseauConnecter([](bool* mode) { *mode = true; }, {});
     if (connecte) {
         // a consultation writes nothing: neither changes nor settings nor the header
         if (consultation) ModeFichiersParTable = false;
-        if (AutoriserAccesBase(consultation)) {
+        if (CoquilleOuverture.AutoriserAccesBase(consultation)) {
             ReseauVerrouillerBase(true, 1);
-            ReseauPatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
             InitialiserEtatBaseOuverte();
             CheminBase = chemin;
             AjouterBaseOuverte();
             EntreeCourante()->Charge = true;
             NommerEntreeCourante(chemin);
-            if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+            if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
             ReseauDeverrouillerBase(false);
-            if (MemoriserBaseRecente) MemoriserBaseRecente(chemin);
+            if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);
             return true;
         }
         DechargerBase();
-        if (MemoriserBaseRecente) MemoriserBaseRecente(chemin);
+        if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);
         return echec();
     }
     ReseauDeconnecter(nullptr);
@@ -316,7 +316,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     std::string cible = CheminAbsolu(AvecExtension(chemin, ".TVL"));
     if (!sansDialogue) {
         for (;;) {
-            const auto choix = ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
+            const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
                                                             NomFichierDe(cible));
             if (!choix) {
                 AbandonnerBase();
@@ -325,7 +325,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
             cible = CheminAbsolu(*choix);
             if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
             if (!FichierExiste(cible) ||
-                DemanderOuiNonFichier(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
+                CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
                 break;
         }
     }
@@ -360,9 +360,9 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     NommerEntreeCourante(cible);
     EntreeCourante()->Modifie = true;
     EnregistrerBase(0);
-    if (MemoriserBaseRecente) MemoriserBaseRecente(cible);
-    if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (ReinitialiserReglagesBase) ReinitialiserReglagesBase();
+    if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
+    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
     return true;
 }
 
@@ -370,7 +370,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
 
 bool DemanderEnregistrementModifications() {
     if (ModeAcces == kAccesConsultation || (!BaseModifiee() && !EnregistrementObligatoire)) return true;
-    const Reponse3 r = DemanderOuiNonAnnulerFichier(TraduireCle(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
+    const Reponse3 r = CoquilleOuverture.DemanderOuiNonAnnuler(TraduireCle(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
     if (r == Reponse3::Annuler) return false;
     if (r == Reponse3::Oui) {
         EnregistrerBase(0);
@@ -414,7 +414,7 @@ void DechargerBase() {
         QuitterFichiers();
     }
     ReseauLectureSeule = false;
-    if (LibererDonneesModules) LibererDonneesModules();
+    if (CoquilleOuverture.LibererDonneesModules) CoquilleOuverture.LibererDonneesModules();
 }
 
 void AbandonnerBase() {
@@ -425,7 +425,7 @@ void AbandonnerBase() {
         e->Charge = false;
         EnleverBaseOuverte();
     }
-    if (LibererDonneesModules) LibererDonneesModules();
+    if (CoquilleOuverture.LibererDonneesModules) CoquilleOuverture.LibererDonneesModules();
 }
 
 // ---------------------------------------------------------------- names
@@ -486,7 +486,7 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
         EcrireEnteteFichierPrincipal(flux);
     } catch (const EEcritureFlux&) {
         // the layer's own consequence of a fixed file it could not write
-        ReseauAfficherMessage(TraduireCle("netbasesEcr") + " (.TVL)", {});
+        FenetresDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (.TVL)", {});
         PasserEnConsultationForcee();
     }
 }
@@ -496,7 +496,7 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
 void InstallerCrochetsFichiers() {
     LecteurEnTete = LireEnTetePrincipal;
     EcrivainEnTete = EcrireEnTetePrincipal;
-    CrochetsChargement& c = CrochetsChargementBase;
+    OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
     };
@@ -507,10 +507,10 @@ void InstallerCrochetsFichiers() {
         AjouterBaseOuverte();
         EntreeCourante()->Charge = true;
         NommerEntreeCourante(CheminAbsolu(chemin));
-        if (AfficherNomBase) AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+        if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
     };
     c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
-    CrochetsEcriture& e = CrochetsEcritureBase;
+    OuverturePourEcriture& e = OuvertureEcriture;
     e.CheminBaseCourante = [] {
         const EntreeBaseOuverte* b = EntreeCourante();
         return b ? (b->Repertoire.empty() ? b->NomFichier : b->Repertoire + "/" + b->NomFichier) : std::string();
@@ -533,7 +533,7 @@ void InitialiserOuvertureBase() {
     IndiceBaseCourante = -1;
     // The question about unsaved changes comes when a change is in memory only: never in
     // consultation, and not for a change the journal has just written to its per-table file.
-    MarquerBaseModifiee = [] {
+    FichierBaseReseau.MarquerBaseModifiee = [] {
         if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
         if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
     };

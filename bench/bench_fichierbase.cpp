@@ -59,9 +59,9 @@ void Preparer() {
     static bool pret = [] {
         tvl::bench::ApplicationBanc("bench_fichierbase");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
-                            ModulesControls(), ModulesTables(), ModulesBasefile()});
+                            ModulesTables(), ModulesBasefile(), ModulesControls()});
         // The wait windows are not what is measured.
-        ReseauPatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         return true;
     }();
     (void)pret;

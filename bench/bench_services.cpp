@@ -55,8 +55,8 @@ uint32_t ClasseCourante = 0;
 void Preparer() {
     static bool pret = [] {
         tvl::bench::ApplicationBanc("bench_services");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
-                            ModulesTables()});
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesControls()});
         return true;
     }();
     (void)pret;

@@ -62,7 +62,7 @@ void LibererFichesOuvertes() {
 
 size_t NombreFichesOuvertes() { return Registre().size(); }
 
-std::function<void()> RafraichissementMenus;
+CoquillePourEcrans CoquilleEcrans;
 
 TDispositionFenetrePrincipale* DispositionFenetrePrincipale = &dispositionParDefaut;
 

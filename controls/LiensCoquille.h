@@ -27,9 +27,15 @@ bool DesinscrireFicheOuverte(QWidget* fiche);
 void LibererFichesOuvertes();
 size_t NombreFichesOuvertes();
 
-// The idle refresh of the menus. A screen may put a routine that does nothing in its place while
-// one of its modal dialogs is open, and put the previous one back afterwards.
-extern std::function<void()> RafraichissementMenus;
+// What the screens ask of the application shell (app/ModulesApp fills it at its start and puts it
+// back at its end).
+struct CoquillePourEcrans {
+    // The idle refresh of the menus; unset, the idle time refreshes nothing. A screen may put a
+    // routine that does nothing in its place while one of its modal dialogs is open, and put the
+    // previous one back afterwards.
+    std::function<void()> RafraichissementMenus;
+};
+extern CoquillePourEcrans CoquilleEcrans;
 
 struct TTaille {
     int Largeur = 0;
@@ -72,8 +78,8 @@ void RedimensionnerVueCourante();
 extern int OngletCourant;
 extern int VueRessourceCourante;
 
-// A click that a screen received while an entry in place ran: the menu form's idle handler
-// replays it once no entry runs, then clears it.
+// State, not a hook: a click that a screen received while an entry in place ran; the menu form's
+// idle handler replays it once no entry runs, then clears it.
 extern std::function<void()> ClicEnAttente;
 
 } // namespace tvl

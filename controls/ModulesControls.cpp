@@ -23,31 +23,34 @@ namespace {
 
 std::unique_ptr<TPatience2> gAttenteReseau;
 
-// The record-file layer reaches the windows through its hooks: messages, questions and wait windows.
-void InstallerCrochetsReseau() {
-    ReseauAfficherMessage = [](const std::string& texte, const std::string& titre) {
+// The data layers (record files, tables, base files) reach the windows through one struct:
+// messages, questions and wait windows.
+void InstallerFenetresDonnees() {
+    FenetresDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) {
         AfficherMessage(true, texte, titre, gmSimple, mbOK);
     };
-    ReseauAfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
+    FenetresDonnees.AfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
         AfficherMessageTemporise(texte, "", static_cast<uint32_t>(std::max(0, delai)), gmSimple, mbOK);
     };
-    ReseauDemanderConfirmation = [](const std::string& texte) {
+    FenetresDonnees.DemanderConfirmation = [](const std::string& texte) {
         return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
     };
-    ReseauOuvrirAttente = [](const std::string& texte) {
+    FenetresDonnees.OuvrirAttente = [](const std::string& texte) {
         if (!gAttenteReseau) gAttenteReseau = std::make_unique<TPatience2>(nullptr, texte);
         gAttenteReseau->Texte->SetCaption(texte);
         gAttenteReseau->Show();
         gAttenteReseau->Repaint();
     };
-    ReseauFermerAttente = [] { gAttenteReseau.reset(); };
-    ReseauPatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
+    FenetresDonnees.FermerAttente = [] { gAttenteReseau.reset(); };
+    FenetresDonnees.PatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
         PatienterPendantProcedure(texte, procedure);
     };
 }
 
-void FinaliserCrochetsReseau() {
-    ReinitialiserCrochetsReseau();
+// The wait window dies here: what refers to it goes first (the record-file layer puts the rest back
+// at its own end).
+void RetirerFenetresDonnees() {
+    FenetresDonnees = {};
     gAttenteReseau.reset();
 }
 
@@ -69,7 +72,7 @@ constexpr Module kModules[] = {
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"VclSaisie", InitialiserSaisie, nullptr},
-    {"CrochetsReseauControles", InstallerCrochetsReseau, FinaliserCrochetsReseau},
+    {"FenetresDonnees", InstallerFenetresDonnees, RetirerFenetresDonnees},
     {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
     {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
     {"FichesSurDemande", nullptr, LibererFichesEnAttente},

@@ -140,7 +140,7 @@ std::map<std::string, Octets> gBaseTables;
 void CreerBaseTables() {
     if (!gBaseTables.empty()) return;
     ReseauInactif = false;
-    ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+    CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(CheminTables());
     };
     EnregistrerNouvelleBaseSous(false, true);
@@ -308,19 +308,19 @@ void Preparer(int& argc, char** argv) {
     setenv("TAVELIN_DATA_DIR", (gDossier->path() + "/donnees").toUtf8().constData(), 1);
     setenv("TAVELIN_CONFIG_DIR", (gDossier->path() + "/reglages").toUtf8().constData(), 1);
     new QApplication(argc, argv);
-    InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesControls(),
-                        ModulesTables(), ModulesBasefile()});
+    InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                        ModulesBasefile(), ModulesControls()});
     // a refused input shows its message to nobody
     ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         return (boutons & mbOui) ? int(vcl::mrYes) : int(vcl::mrOk);
     };
     ProcAfficherMessageTemporise = [](const std::string&, const std::string&, uint32_t, uint8_t, uint8_t, bool) {};
-    AfficherMessageFichier = [](const std::string&, const std::string&) {};
-    ReseauAfficherMessage = [](const std::string&, const std::string&) {};
-    ReseauAfficherMessageTemporise = [](const std::string&, int32_t) {};
-    DemanderOuiNonFichier = [](const std::string&, const std::string&) { return true; };
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
-    EstSuperviseurConnecte = [] { return true; };
+    CoquilleOuverture.AfficherMessage = [](const std::string&, const std::string&) {};
+    FenetresDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    FenetresDonnees.AfficherMessageTemporise = [](const std::string&, int32_t) {};
+    CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+    UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
     NomConnexion = "FUZZ";
 }
 

@@ -7,30 +7,18 @@
 
 namespace tvl {
 
-std::function<void(const std::string&, const std::string&)> ReseauAfficherMessage;
-std::function<void(const std::string&, int32_t)> ReseauAfficherMessageTemporise;
-std::function<bool(const std::string&)> ReseauDemanderConfirmation;
-std::function<void(const std::string&)> ReseauOuvrirAttente;
-std::function<void()> ReseauFermerAttente;
-std::function<void(const std::string&, const std::function<void()>&)> ReseauPatienterPendantProcedure;
-std::function<bool()> ReseauUtilisateurEstAdministrateur;
-std::function<void()> ReseauDemanderFinApplication;
-std::function<void()> ReseauSurConsultationForcee;
-std::function<void()> MarquerBaseModifiee;
+FenetresPourDonnees FenetresDonnees;
+UtilisateursPourReseau UtilisateursReseau;
+FichierBasePourReseau FichierBaseReseau;
+CoquillePourReseau CoquilleReseau;
 RythmeAttente RythmeAttenteReseau;
 
 void ReinitialiserCrochetsReseau() {
-    ReseauAfficherMessage = [](const std::string&, const std::string&) {};
-    ReseauAfficherMessageTemporise = [](const std::string&, int32_t) {};
-    ReseauDemanderConfirmation = [](const std::string&) { return false; };
-    ReseauOuvrirAttente = [](const std::string&) {};
-    ReseauFermerAttente = [] {};
-    ReseauPatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-    ReseauUtilisateurEstAdministrateur = [] { return false; };
-    ReseauDemanderFinApplication = [] {};
-    ReseauSurConsultationForcee = [] {};
-    MarquerBaseModifiee = [] {};
-    RythmeAttenteReseau = RythmeAttente{};
+    FenetresDonnees = {};
+    UtilisateursReseau = {};
+    FichierBaseReseau = {};
+    CoquilleReseau = {};
+    RythmeAttenteReseau = {};
 }
 
 bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string& texteAttente) {
@@ -45,7 +33,7 @@ bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string&
         // the window only shows once the wait is long enough for a person to see it
         if (!fenetre && !texteAttente.empty() && Horloge::now() - debut >= Ms(2 * pas)) {
             fenetre = true;
-            if (ReseauOuvrirAttente) ReseauOuvrirAttente(texteAttente);
+            FenetresDonnees.OuvrirAttente(texteAttente);
         }
         const auto avant = Horloge::now();
         r = essai(pas);
@@ -54,12 +42,12 @@ bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string&
         const auto ecoule = Horloge::now() - avant;
         if (ecoule < Ms(pas)) std::this_thread::sleep_for(Ms(pas) - ecoule);
         if (Horloge::now() - debut >= Ms(RythmeAttenteReseau.QuestionApresMs)) {
-            const bool continuer = ReseauDemanderConfirmation && ReseauDemanderConfirmation(TraduireCle("netfileCont"));
+            const bool continuer = FenetresDonnees.DemanderConfirmation && FenetresDonnees.DemanderConfirmation(TraduireCle("netfileCont"));
             if (!continuer) break;
             debut = Horloge::now();
         }
     }
-    if (fenetre && ReseauFermerAttente) ReseauFermerAttente();
+    if (fenetre && FenetresDonnees.FermerAttente) FenetresDonnees.FermerAttente();
     return r > 0;
 }
 

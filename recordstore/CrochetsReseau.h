@@ -1,35 +1,64 @@
 #pragma once
-// What the record-file layer needs of the layers above it (message boxes, wait windows, the
-// dictionary, the logged-in user), reached through function variables that the program installs
-// at start-up. Each default is safe for a program without windows: messages go nowhere, questions
-// answer No, wait windows are not shown and a key stands for its own text.
+// What the data layers (record files, tables, base files) need of the layers above them, as
+// structs of routines named after their provider and their consumer. Each member's initialiser is
+// the safe default for a program without windows: messages go nowhere, questions answer No, wait
+// windows are not shown. A default-constructed struct is that state; the record-file layer puts
+// them back at its finalisation.
 #include <cstdint>
 #include <functional>
 #include <string>
 
 namespace tvl {
 
-// A plain message with an OK button, shown at once.
-extern std::function<void(const std::string& texte, const std::string& titre)> ReseauAfficherMessage;
-// A plain message that closes by itself after the delay.
-extern std::function<void(const std::string& texte, int32_t delaiMs)> ReseauAfficherMessageTemporise;
-// A Yes/No question; True for Yes.
-extern std::function<bool(const std::string& texte)> ReseauDemanderConfirmation;
-// The wait window shown while an open is repeated, and its closing.
-extern std::function<void(const std::string& texte)> ReseauOuvrirAttente;
-extern std::function<void()> ReseauFermerAttente;
-// Runs the procedure under a wait window with the text.
-extern std::function<void(const std::string& texte, const std::function<void()>& procedure)>
-    ReseauPatienterPendantProcedure;
-// The logged-in user is the supervisor or a member of an administration group.
-extern std::function<bool()> ReseauUtilisateurEstAdministrateur;
-// Asks the application to end.
-extern std::function<void()> ReseauDemanderFinApplication;
-// Told when this station may no longer write to the shared base until it is opened again (its
-// memory no longer matches the files); the shell turns the screens to consultation.
-extern std::function<void()> ReseauSurConsultationForcee;
-// Flags the current base as modified (list of bases, base-file component) after a change.
-extern std::function<void()> MarquerBaseModifiee;
+// The wait window with a counter shown by the changes of many records at once. Unset: nothing shown.
+struct AttenteComptee {
+    std::function<void(const std::string& texte, uint32_t nombre)> Montrer;
+    std::function<void()> Decompter;
+    std::function<void()> Cacher;
+};
+
+// Messages, questions and wait windows of the data layers; installed by controls at its start.
+struct FenetresPourDonnees {
+    // A plain message with an OK button, shown at once.
+    std::function<void(const std::string& texte, const std::string& titre)> AfficherMessage =
+        [](const std::string&, const std::string&) {};
+    // A plain message that closes by itself after the delay.
+    std::function<void(const std::string& texte, int32_t delaiMs)> AfficherMessageTemporise = [](const std::string&, int32_t) {};
+    // A Yes/No question; True for Yes.
+    std::function<bool(const std::string& texte)> DemanderConfirmation = [](const std::string&) { return false; };
+    // The wait window shown while an open is repeated, and its closing.
+    std::function<void(const std::string& texte)> OuvrirAttente = [](const std::string&) {};
+    std::function<void()> FermerAttente = [] {};
+    // Runs the procedure under a wait window with the text.
+    std::function<void(const std::string& texte, const std::function<void()>& procedure)> PatienterPendantProcedure =
+        [](const std::string&, const std::function<void()>& p) { p(); };
+    AttenteComptee Attente;
+};
+extern FenetresPourDonnees FenetresDonnees;
+
+// The users base (tables/BaseUtilisateurs) for the record-file layer.
+struct UtilisateursPourReseau {
+    // The logged-in user is the supervisor or a member of an administration group.
+    std::function<bool()> EstAdministrateur = [] { return false; };
+};
+extern UtilisateursPourReseau UtilisateursReseau;
+
+// The opening of a base (basefile/OuvertureBase) for the record-file layer and the tables.
+struct FichierBasePourReseau {
+    // Flags the current base as modified (list of bases, base-file component) after a change.
+    std::function<void()> MarquerBaseModifiee = [] {};
+};
+extern FichierBasePourReseau FichierBaseReseau;
+
+// The application shell for the record-file layer (nothing fills it yet: a program without shell).
+struct CoquillePourReseau {
+    // Asks the application to end.
+    std::function<void()> DemanderFinApplication = [] {};
+    // Told when this station may no longer write to the shared base until it is opened again (its
+    // memory no longer matches the files); the shell turns the screens to consultation.
+    std::function<void()> SurConsultationForcee = [] {};
+};
+extern CoquillePourReseau CoquilleReseau;
 
 // Pacing of the repeated opens of a shared file: a new attempt every PasMs, and after
 // QuestionApresMs of waiting the user is asked whether to keep waiting. Settable for tests.
@@ -45,7 +74,7 @@ extern RythmeAttente RythmeAttenteReseau;
 // for good or the user chose to stop waiting.
 bool AttendreReseau(const std::function<int(int32_t attenteMs)>& essai, const std::string& texteAttente);
 
-// Puts every hook back to its default (program end, tests).
+// Puts every struct above and the pacing back to their defaults (finalisation, tests).
 void ReinitialiserCrochetsReseau();
 
 } // namespace tvl

@@ -20,7 +20,7 @@ namespace {
 constexpr Module kModules[] = {
     {"Commandes", nullptr, FinaliserCommandes},
     {"ConversionsStockage", ReinitialiserConversionsStockage, ReinitialiserConversionsStockage},
-    {"CrochetsReseau", ReinitialiserCrochetsReseau, ReinitialiserCrochetsReseau},
+    {"CrochetsReseau", nullptr, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},
     {"NetQa", InitialiserNetQa, FinaliserNetQa},

@@ -124,8 +124,8 @@ void LibelleTypeModification(uint8_t operation, std::string& texte) {
 void PasserEnConsultationForcee() {
     if (ConsultationForcee) return;
     ConsultationForcee = true;
-    ReseauAfficherMessage(TraduireCle("netmodifCons"), {});
-    ReseauSurConsultationForcee();
+    FenetresDonnees.AfficherMessage(TraduireCle("netmodifCons"), {});
+    CoquilleReseau.SurConsultationForcee();
 }
 
 // ---------------------------------------------------------------- fixed files
@@ -175,7 +175,7 @@ bool RemplacerFichierFixe(int n, const std::vector<uint8_t>& octets) {
 }
 
 void EchecEcritureFixe(int n) {
-    ReseauAfficherMessage(TraduireCle("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
+    FenetresDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
     PasserEnConsultationForcee();
 }
 
@@ -285,7 +285,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     if (ErreurFichier && attendre) {
         if (FichierEnLectureSeule(CheminBase)) {
             // a read-only main file never opens: say so and do not wait for it
-            ReseauAfficherMessage(TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"), {});
+            FenetresDonnees.AfficherMessage(TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"), {});
         } else {
             AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, TraduireCle("netbasesVeu"));
         }
@@ -316,8 +316,8 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         if (moi < 0) {
             // this station was taken out of the base: nothing more is done for it
             ReseauDeverrouillerBase(false);
-            ReseauAfficherMessage(TraduireCle("netbasesLa"), {});
-            ReseauDemanderFinApplication();
+            FenetresDonnees.AfficherMessage(TraduireCle("netbasesLa"), {});
+            CoquilleReseau.DemanderFinApplication();
             return false;
         }
         ReseauAppliquerAvisRecus();
@@ -379,7 +379,7 @@ void ReseauAppliquerAvisRecus() {
 
 namespace {
 void EchecApplication(const std::string& texte) {
-    ReseauAfficherMessageTemporise(texte, 15000);
+    FenetresDonnees.AfficherMessageTemporise(texte, 15000);
     EchecApplicationAvis = true;
 }
 
@@ -423,7 +423,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
             else StockageModifierRecord(table);
             if (StockageStatut != (creation ? 1 : 0)) EchecApplication(MessageRefus(creation ? "netmodifI" : "netmodifIm", avis));
         } else {
-            ReseauAfficherMessageTemporise(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), 15000);
+            FenetresDonnees.AfficherMessageTemporise(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), 15000);
         }
         break;
     }
@@ -445,7 +445,7 @@ namespace {
 
 void EchecJournal(DescripteurTable& e) {
     FichierFermer(e.Fichier);
-    ReseauAfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
+    FenetresDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
     PasserEnConsultationForcee();
 }
 

@@ -92,7 +92,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     std::string pourquoi;
     if (!VerrousFiablesPourBase(CheminBase, &pourquoi)) {
         // without working locks two stations would write over each other
-        ReseauAfficherMessage(TraduireCle("netconneVerr") + "\n(" + pourquoi + ")", {});
+        FenetresDonnees.AfficherMessage(TraduireCle("netconneVerr") + "\n(" + pourquoi + ")", {});
         ReseauAbandon = true;
         return false;
     }
@@ -102,13 +102,13 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     }
     bool reussi = false;
     if (ReseauAbandon) {
-        ReseauAfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
+        FenetresDonnees.AfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
     } else if (ReseauLectureSeule) {
         // a consultation takes no place among the users: nobody is refused or removed for it
         reussi = true;
     } else {
         ReseauAbandon = false;
-        const bool admin = ReseauUtilisateurEstAdministrateur();
+        const bool admin = UtilisateursReseau.EstAdministrateur();
         if (!TableUtilisateursBase.empty()) {
             const int moi = ChercherUtilisateur(NomConnexion);
             if (moi >= 0) TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
@@ -117,11 +117,11 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         for (const UtilisateurBase& u : TableUtilisateursBase)
             if (win::CompareIgnoreCase1252(u.Code, "SPR") == 0) spr = true;
         if (BaseAnterieure && !admin) {
-            ReseauAfficherMessage(TraduireCle("netconneA"), {});
+            FenetresDonnees.AfficherMessage(TraduireCle("netconneA"), {});
         } else if (!TableUtilisateursBase.empty() && admin) {
-            ReseauAfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneD"), {});
+            FenetresDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneD"), {});
         } else if (!TableUtilisateursBase.empty() && spr) {
-            ReseauAfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneL"), {});
+            FenetresDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneL"), {});
         } else {
             reussi = true;
             ConnexionEtablie = true;
@@ -138,7 +138,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         std::string texte = texteAttente;
         if (texte.empty())
             texte = TraduireCle(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-        ReseauPatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        FenetresDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
         ModeFichiersParTable = modeFichiers;
         // the records that the after-load steps create (defaults) are journalled and written
         if (!ReseauAbandon) ReseauApresChargementTables();
@@ -149,7 +149,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
             // freshly loaded: this station follows the files again
             EchecApplicationAvis = false;
             ConsultationForcee = false;
-            ReseauPatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
+            FenetresDonnees.PatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
@@ -160,7 +160,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
 void ReseauDeconnecter(const std::function<void()>& rappel) {
     const bool ouvert = ReseauVerrouillerBase(true, 1);
     if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule)
-        ReseauPatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
+        FenetresDonnees.PatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
     if (TablesFixesLues && !ReseauLectureSeule) {
         ReseauRetirerPaires(NomConnexion);
         const int moi = ChercherUtilisateur(NomConnexion);

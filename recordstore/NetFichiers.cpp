@@ -43,7 +43,7 @@ bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFic
             }
             FichierFermer(f);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            ReseauAfficherMessage(TraduireCle("netbasesA") + TagsFichiersFixes[n] + TraduireCle("netbases)"), TraduireCle("netbasesI"));
+            FenetresDonnees.AfficherMessage(TraduireCle("netbasesA") + TagsFichiersFixes[n] + TraduireCle("netbases)"), TraduireCle("netbasesI"));
             CheminBase = ancien;
             return false;
         }
@@ -76,7 +76,7 @@ bool ReseauVerifierFichiersTables() {
         if (!FichierExiste(CheminBase)) {
             ReseauCreerFichierTable(i);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            ReseauAfficherMessage(TraduireCle("netfichiA") + " (" + e->Tag + ") " + TraduireCle("netfichie"), TraduireCle("netfichiI"));
+            FenetresDonnees.AfficherMessage(TraduireCle("netfichiA") + " (" + e->Tag + ") " + TraduireCle("netfichie"), TraduireCle("netfichiI"));
             return false;
         }
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The layer rule, checked on the sources: a folder includes nothing from a folder above it, and
-only the window folders include a Qt Widgets header.
+only the window folders include a Qt Widgets header. With --liens, checked on the build too: the
+library of a folder that is no window folder links nothing that reaches Qt Widgets.
 
 verifier-couches.py <source dir> <widgets include dir> <layers, lowest first> -- <window folders>
+                    [--liens <file written by tvl_write_link_closure>]
 
 A layer is a top folder, or platform/vcl and platform/report, which sit right above platform. Tests, benchmarks and
 generated files are not checked. Prints each fault as file:line and exits 1 when there is one."""
@@ -23,8 +25,29 @@ def couche_de(chemin, rangs):
     return parties[0] if parties[0] in rangs else None
 
 
+def fautes_de_liens(fichier, fenetres):
+    """Each layer that is no window folder and whose link closure holds Qt Widgets or a window
+    folder's library."""
+    fautes = []
+    bibliotheques_fenetres = {'tvl_' + f.split('/')[-1] for f in fenetres}
+    with open(fichier, encoding='utf-8') as f:
+        for ligne in f:
+            couche, _, liste = ligne.partition(':')
+            couche = couche.strip()
+            if not couche or couche in fenetres:
+                continue
+            for lien in liste.split():
+                if lien in ('Qt6::Widgets', 'Qt::Widgets') or lien in bibliotheques_fenetres:
+                    fautes.append(f'{fichier}: the {couche} library links {lien}, which reaches Qt Widgets')
+    return fautes
+
+
 def main(argv):
     racine, dossier_widgets = argv[1], argv[2]
+    liens = None
+    if '--liens' in argv:
+        i = argv.index('--liens')
+        liens, argv = argv[i + 1], argv[:i] + argv[i + 2:]
     sep = argv.index('--')
     couches, fenetres = argv[3:sep], set(argv[sep + 1:])
     ordre = []
@@ -64,6 +87,8 @@ def main(argv):
                             premier = cible.split('/')[0]
                             if premier == 'QtWidgets' or (cible in widgets and '/' not in cible):
                                 fautes.append(f'{relatif}:{numero}: {couche} is no window folder but includes <{cible}>')
+    if liens:
+        fautes.extend(fautes_de_liens(liens, fenetres))
     for faute in fautes:
         print(faute)
     print(f'{len(fautes)} fault(s) in the layers {" < ".join(ordre)}')

@@ -802,8 +802,8 @@ void InitialiserBaseUtilisateurs() {
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
     LireBaseUtilisateurs = LireBaseUtilisateursFlux;
     EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
-    ReseauUtilisateurEstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
-    EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
+    UtilisateursReseau.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
+    UtilisateursTables.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
     InstallerUtilisateursPourAgents();
 }
 
@@ -812,8 +812,6 @@ void FinaliserBaseUtilisateurs() {
     CheminFichierProfils.clear();
     LireBaseUtilisateurs = nullptr;
     EcrireBaseUtilisateurs = nullptr;
-    ReseauUtilisateurEstAdministrateur = [] { return false; };
-    EstSuperviseurConnecte = [] { return false; };
     Auditeurs.clear();
     AdministrationPourUtilisateurs = {};
     LibererTablesLignesAdministration();

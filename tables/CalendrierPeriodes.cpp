@@ -28,7 +28,7 @@ bool Changer(uint32_t commande, F&& changer) {
     CalendrierBase c = LireCalendrier();
     changer(c);
     EcrireCalendrier(c);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 

@@ -35,7 +35,7 @@ void ReinitialiserCrochetsServices() {
 }
 
 void SignalerRefusServices(const std::string& cle) {
-    if (ReseauAfficherMessage) ReseauAfficherMessage(TraduireCle(cle), "");
+    if (FenetresDonnees.AfficherMessage) FenetresDonnees.AfficherMessage(TraduireCle(cle), "");
 }
 
 bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,

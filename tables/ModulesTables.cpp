@@ -54,7 +54,9 @@
 namespace tvl {
 
 namespace {
-void InitialiserCrochets() {
+// The hooks the tables consume are put back at the end, never at the start: a provider of this
+// layer that starts earlier would lose its install.
+void FinaliserCrochets() {
     ReinitialiserCrochetsTables();
     ReinitialiserReseauTables();
 }
@@ -62,7 +64,7 @@ void InitialiserCrochets() {
 // The catalogue comes before the units, which register themselves into it as they start; the
 // relations of the agenda name the events table, so they come after it.
 constexpr Module kModules[] = {
-    {"CrochetsTables", InitialiserCrochets, InitialiserCrochets},
+    {"CrochetsTables", ReinitialiserEtatBase, FinaliserCrochets},
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
     {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
     {"Fonctions", InitialiserFonctions, FinaliserFonctions},

@@ -20,7 +20,7 @@ bool OrdreReussi(TOrdreReseau* ordre) {
 void SupprimerCourantJournalise(TUniteTable& unite) {
     ReseauTables.Signaler(kOperationSuppression, unite.IndexRegistre(), static_cast<uint32_t>(*reinterpret_cast<int32_t*>(unite.Tampon())));
     StockageSupprimerRecord(unite.Table());
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 TErreur* SupprimerParIdents(TUniteTable& unite, TTableauIndices* idents, const std::function<bool()>& supprimer,

@@ -71,8 +71,8 @@ bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::fun
 }
 
 bool ImportPartielEnCours(int numeroTable) {
-    return (EstTableNonSelectionnee && EstTableNonSelectionnee(numeroTable)) ||
-           (EstTableSelectionnee && EstTableSelectionnee(numeroTable));
+    return (ImportTables.EstTableNonSelectionnee && ImportTables.EstTableNonSelectionnee(numeroTable)) ||
+           (ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(numeroTable));
 }
 
 uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
@@ -86,16 +86,16 @@ bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel 
     return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
 }
 
-TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && FenetreAttenteTables.Montrer) {
-    if (montree_) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && FenetresDonnees.Attente.Montrer) {
+    if (montree_) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
 }
 
 void TAttenteTables::Decompter() {
-    if (montree_ && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+    if (montree_ && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
 }
 
 TAttenteTables::~TAttenteTables() {
-    if (montree_ && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    if (montree_ && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
 }
 
 } // namespace tvl

@@ -134,12 +134,12 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     const bool attente = services.size() > 1;
-    if (attente && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
+    if (attente && FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
     for (uint32_t n : aChanger) {
-        if (attente && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+        if (attente && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
         if (Aller(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
     }
-    if (attente && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    if (attente && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
     return true;
 }
 

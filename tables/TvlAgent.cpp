@@ -177,13 +177,13 @@ void DefinirIndex(TTableStockage* t) {
 // (a member not found is created with new details, then given the record's other fields).
 void InsererLu(void* memoire, uint32_t identFichier) {
     const Agent lu = *static_cast<const Agent*>(memoire);
-    if (EstTableSelectionnee && EstTableSelectionnee(kNumeroTable)) {
+    if (ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(kNumeroTable)) {
         if (!AgentsChercherParNom(lu.Nom.Texte(), lu.Prenoms.Texte()) && CreerAgent(lu.Nom.Texte(), lu.Prenoms.Texte())) {
             Agent image = lu;
             image.InfosAgent = C().InfosAgent;
             ModifierAgent(image);
         }
-        if (AjouterCorrespondanceIdent) AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         return;
     }
     C() = lu;
@@ -447,7 +447,7 @@ bool CreerAgent(const std::string& nom, const std::string& prenoms) {
         StockageModifierRecord(T());
     }
     ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 
@@ -1052,7 +1052,7 @@ void MarquerGroupe(bool marque, bool inspecteurs) {
             ok = suivant && StockageAllerAuRecord(T(), numeroSuivant);
         }
     }
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 } // namespace
 

@@ -75,7 +75,7 @@ void Reagir(const Liste& liste, A... a) {
 
 void Journaliser() {
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 // Writes the buffer over the current class; on a refusal the buffer gets the record back.
@@ -379,10 +379,10 @@ void InsererLu(void* m, uint32_t identFichier) {
             trouve = Unite->Chercher(kIndexNom);
         }
         if (!trouve) {
-            AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
             return;
         }
-        AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         if (C().GenreNotation != r.GenreNotation && !r.Historique) {
             LongSetAjouter(Numero(), ClassesARealigner);
             RealignementClasses = true;
@@ -816,7 +816,7 @@ bool CreerClasse(const std::string& nom) {
             ok = true;
             ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
             ApresCreation(true);
-            MarquerBaseModifiee();
+            FichierBaseReseau.MarquerBaseModifiee();
         } else {
             --Unite->Compteur();
             std::memcpy(&C(), &r, sizeof r);
@@ -1413,7 +1413,7 @@ void ClassesExtraire(bool extraire) {
             ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
         }
     }
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void ClassesExtraireToutes() { ClassesExtraire(true); }
@@ -1469,7 +1469,7 @@ bool ArchiverClasse() {
             ok = MettreAJour();
             if (ok) {
                 ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-                MarquerBaseModifiee();
+                FichierBaseReseau.MarquerBaseModifiee();
             }
         }
     }

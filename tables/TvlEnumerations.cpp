@@ -108,7 +108,7 @@ void SupprimerEnumeration() {
     if (!StockageAllerAuRecord(Unite->Table(), numero)) return;
     StockageSupprimerRecord(Unite->Table());
     ReinitialiserCriteres();
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 bool EnumerationEstUtilisee() {

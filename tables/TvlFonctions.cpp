@@ -42,7 +42,7 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // Files older than the table hold no function the program can use: the defaults take their place.
-bool LectureIgnoree() { return EstVersionFichierAnterieure(9, 0, 0, 0) && !EstTableNonSelectionnee(92); }
+bool LectureIgnoree() { return EstVersionFichierAnterieure(9, 0, 0, 0) && !ImportTables.EstTableNonSelectionnee(92); }
 
 std::unique_ptr<TUniteTable> Unite;
 

@@ -72,13 +72,13 @@ uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 // While the calendar of an imported base is taken, its holidays are compared with the base's
 // instead of being loaded.
 bool Ecarter(const void* m, uint32_t rang, uint32_t nombre) {
-    if (!EstTableSelectionnee(kTableCalendrier)) return false;
+    if (!ImportTables.EstTableSelectionnee(kTableCalendrier)) return false;
     const auto& r = *static_cast<const JourFerie*>(m);
     TPositionSauvee position(Table());
     bool different = rang == 0 && nombre != Unite->Compter();
     JourFerieCourant().DateDebut = r.DateDebut;
     if (!Unite->Chercher(kIndexDebut)) different = true;
-    if (different) NoterDifferenceImportPartiel(kDifferenceJoursFeries);
+    if (different) ImportTables.NoterDifferenceImportPartiel(kDifferenceJoursFeries);
     return true;
 }
 

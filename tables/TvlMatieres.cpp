@@ -201,9 +201,9 @@ void DefinirIndex(TTableStockage* t) {
 void InsererLu(void* m, uint32_t identFichier) {
     Matiere r = *static_cast<Matiere*>(m);
     if (EstVersionFichierAnterieure(3, 0, 0, 0)) r.Extraite = 1;
-    if (EstTableSelectionnee(kNumeroAppariement)) {
+    if (ImportTables.EstTableSelectionnee(kNumeroAppariement)) {
         std::memcpy(&M(), &r, sizeof r);
-        if (Unite->Chercher(kIndexLibelleCode)) AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+        if (Unite->Chercher(kIndexLibelleCode)) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
         return;
     }
     if (ModeTransfert) {
@@ -214,7 +214,7 @@ void InsererLu(void* m, uint32_t identFichier) {
             trouve = Unite->Chercher(kIndexLibelleCode);
         }
         if (trouve || CreerMatiere(r.Libelle.Texte(), r.Code.Texte(), r.MetaMatiere, kCouleurParDefaut, false))
-            AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+            ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
         return;
     }
     std::memcpy(&M(), &r, sizeof r);
@@ -323,7 +323,7 @@ bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t 
         ServicesMatieres.CreerSousMatieresParDefaut(matiere);
     }
     Reagir(ReactionsAuxMatieres.Creee, matiere);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 
@@ -547,7 +547,7 @@ TErreur* TOrdreModifierLibelleLongMatiere::Executer() {
     StockageModifierRecord(Table());
     if (StockageStatut != 0) return new TErreur("Impossible de modifier le libell\xE9 long de la mati\xE8re");
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(M().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return nullptr;
 }
 
@@ -620,7 +620,7 @@ void MatieresExtraire(bool extraire) {
             ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
         }
     }
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void MatieresExtraireTout() { MatieresExtraire(true); }

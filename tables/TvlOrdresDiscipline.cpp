@@ -39,7 +39,7 @@ bool Recrire() {
     StockageModifierRecord(U().Table());
     if (StockageStatut != 0) return false;
     ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 
@@ -69,7 +69,7 @@ TErreur* TOrdreCreerDiscipline::Executer() {
     }
     SetCardinal(0, r.Ident);
     ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return nullptr;
 }
 

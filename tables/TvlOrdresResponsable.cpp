@@ -37,7 +37,7 @@ bool Recrire() {
     if (StockageStatut != 0) return false;
     ReseauTables.Signaler(kOperationModification, UniteResponsables().IndexRegistre(),
                           static_cast<uint32_t>(ResponsablesCourant().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 

@@ -88,7 +88,7 @@ bool ChercherEntree(uint32_t eleve, uint8_t type, uint32_t rang) {
 }
 
 void Correspondance(uint32_t identLu, uint32_t identBase) {
-    if (AjouterCorrespondanceIdent) AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+    if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
 }
 
 // A record of the base file: inserted as it is; in a teacher's merge, paired with the base's entry

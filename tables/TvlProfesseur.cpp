@@ -246,13 +246,13 @@ void InsererLu(void* memoire, uint32_t identFichier) {
                 image.NumeroGeneration = std::max(image.NumeroGeneration, lu.NumeroGeneration);
                 ModifierProfesseur(image, false);
             }
-            if (AjouterCorrespondanceIdent) AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         } else if (lu.Ident != IdentProfesseurConnecte) {
-            if (AjouterCorrespondanceIdent) AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
             return;
         } else if (CreerProfesseur(lu.Nom.Texte(), lu.Prenom.Texte())) {
             ModifierProfesseur(C(), true);
-            if (AjouterCorrespondanceIdent) AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
             IdentProfesseurConnecte = C().Ident;
         }
     } else {
@@ -356,7 +356,7 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
         ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
     else
         ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 
@@ -869,7 +869,7 @@ void ExtraireTousProfesseurs(bool extrait) {
         if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
         return false;
     });
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
@@ -877,7 +877,7 @@ void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
     TPositionSauvee position(T());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
         if (AllerA(ensemble[i])) ModifierExtraitProfesseur(extrait && !C().Historique);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 bool ProfesseurEstUtilise() { return T() && ProfesseurAServices(NumeroCourantProf()); }
@@ -974,7 +974,7 @@ bool SupprimerProfesseur() {
     if (!StockageAllerAuRecord(T(), moi)) return false;
     ReseauTables.Signaler(kOperationSuppression, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
     StockageSupprimerRecord(T());
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return false;
 }
 

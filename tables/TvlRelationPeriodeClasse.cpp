@@ -168,7 +168,7 @@ void InsererLu(void* m, uint32_t identFichier) {
     if (!permis || C().ClotureNote || !EstProfPrincipal(C().Classe, ProfesseurConnecte)) return;
     ModifierArrondiRelationPeriodeClasse(lu.Arrondi);
     ModifierCoefficientRelationPeriodeClasse(lu.Coefficient);
-    AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+    ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
 }
 
 // Walks an index from (first, 0) while the first key part stays; cursor kept.
@@ -207,13 +207,13 @@ void Lot(uint32_t commande, LongSet& liens, const std::function<bool()>& modifie
     LongSetCopier(liens, copie);
     LongSetVider(liens);
     const bool visible = copie.Nombre > 1;
-    if (visible && FenetreAttenteTables.Montrer)
-        FenetreAttenteTables.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
+    if (visible && FenetresDonnees.Attente.Montrer)
+        FenetresDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
         if (StockageAllerAuRecord(Table(), copie[i]) && modifier()) LongSetAjouter(copie[i], liens);
-        if (visible && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+        if (visible && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
     }
-    if (visible && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    if (visible && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 

@@ -196,9 +196,9 @@ void InsererLu(void* m, uint32_t identFichier) {
     C().Service = lu.Service;
     if (Unite->Chercher(kIndexPeriode)) {
         if (permis) ModifierRelationPeriodeService(lu);
-        AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     } else if (permis && CreerRelationPeriodeServiceDepuisEnregistrement(lu)) {
-        AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     }
 }
 

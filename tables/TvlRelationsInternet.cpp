@@ -136,7 +136,7 @@ bool TUniteRelations::CreerDansCrochet(uint32_t b, uint32_t a) {
         return false;
     }
     ReseauTables.Signaler(kOperationCreation, Unite.IndexRegistre(), 0);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 

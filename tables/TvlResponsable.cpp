@@ -470,7 +470,7 @@ bool CreerResponsables(const Responsables& image) {
         return false;
     }
     ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         const BlocResponsable& b = B(C(), rang);
         if (!SansValeur(b.LoginCrypte.Texte())) continue;
@@ -731,7 +731,7 @@ bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, Sh
         return false;
     }
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
 std::string CodeSaisi(const std::string& login) { return CodeLogin(Majuscules(Rogner(login))); }
@@ -900,7 +900,7 @@ void ResponsablesMarquerTous(bool valeur) {
         StockageModifierRecord(T());
         return false;
     });
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void ResponsablesMarquerTableau(const LongSet& references, bool valeur) {
@@ -911,7 +911,7 @@ void ResponsablesMarquerTableau(const LongSet& references, bool valeur) {
             if (AllerA(DecoderReferenceResponsable(references[i], rang))) ModifierExtractionResponsable(valeur, rang);
         }
     }
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void ResponsablesToutExtraire() {
@@ -957,7 +957,7 @@ void ResponsablesExtrairePremiers(bool garder) {
         StockageModifierRecord(T());
         return false;
     });
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
 }
 
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {

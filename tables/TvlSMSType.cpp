@@ -83,10 +83,10 @@ uint32_t TrouverOuCreer(const SMSType& lu) {
 
 // A partial load that takes the templates pairs them by addressee and label.
 bool Apparier(const void* memoire, uint32_t, uint32_t) {
-    if (!EstTableSelectionnee(kNumeroTable)) return false;
+    if (!ImportTables.EstTableSelectionnee(kNumeroTable)) return false;
     if (VieScolaireSMSTypes.DifferencesImportAbsences && VieScolaireSMSTypes.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const SMSType*>(memoire);
-    if (const uint32_t ident = TrouverOuCreer(lu)) AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+    if (const uint32_t ident = TrouverOuCreer(lu)) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
     return true;
 }
 
@@ -223,7 +223,7 @@ void SMSTypesImporter(FluxBase& flux) {
         if (TrouverOuCreer(lu) == 0) continue;
         const uint32_t ident = SMSTypeCourant().Ident;
         ModifierSMSType(lu);
-        AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
     }
 }
 

@@ -22,7 +22,7 @@ bool EnregistrementParListe = false;
 int32_t IndexRegistreTables[kNombreNumerosTables] = {};
 
 void ReinitialiserReseauTables() {
-    ReseauTables = {ReseauVerrouillerBase, ReseauDeverrouillerBase, ReseauSignalerModification};
+    ReseauTables = {};
 }
 
 namespace {
@@ -75,12 +75,12 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
     LongSetCopier(ensemble, copie);
     LongSetVider(ensemble);
     const bool visible = copie.Nombre > 1;
-    if (visible && FenetreAttenteTables.Montrer) FenetreAttenteTables.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
+    if (visible && FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (visible && FenetreAttenteTables.Decompter) FenetreAttenteTables.Decompter();
+        if (visible && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
         if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);
     }
-    if (visible && FenetreAttenteTables.Cacher) FenetreAttenteTables.Cacher();
+    if (visible && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 
@@ -185,7 +185,7 @@ bool TUniteTable::ConvertirVersDisque(const void* memoire, void* disque, uint32_
 }
 
 bool TUniteTable::ApresChargementFichiers(bool*) {
-    if (d_.CreerParDefaut && EstSuperviseurConnecte()) d_.CreerParDefaut();
+    if (d_.CreerParDefaut && UtilisateursTables.EstSuperviseurConnecte()) d_.CreerParDefaut();
     return false;
 }
 
@@ -234,8 +234,8 @@ const DispositionDisque& TUniteTable::DispositionDeclaree() const {
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
     const VersionFichier& a = d_.Apparition;
     if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
-        !(EstTableNonSelectionnee && EstTableNonSelectionnee(d_.NumeroTable)) &&
-        !(EstTableSelectionnee && EstTableSelectionnee(d_.NumeroTable))) {
+        !(ImportTables.EstTableNonSelectionnee && ImportTables.EstTableNonSelectionnee(d_.NumeroTable)) &&
+        !(ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(d_.NumeroTable))) {
         if (d_.CreerParDefaut) d_.CreerParDefaut();
         return;
     }
@@ -250,7 +250,7 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
         if (!flux.Lire(disque.data(), disposition->Taille))
             throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
         // Records not read are still consumed, so that the next table starts at its place.
-        if (ignorer || !disposition->Decoder || EstTableNonSelectionnee(d_.NumeroTable)) continue;
+        if (ignorer || !disposition->Decoder || ImportTables.EstTableNonSelectionnee(d_.NumeroTable)) continue;
         if (ModeTransfert && !d_.FusionEnTransfert) continue;
         InitialiserEnregistrement(memoire.data());
         disposition->Decoder(disque.data(), memoire.data(), d_);
@@ -268,11 +268,11 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
                 trouve = Chercher(d_.IndexNom);
             }
             if (trouve) {
-                AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+                ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             } else if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) {
                 continue;
             } else if (Creer(memoire.data(), Commande(1, 0))) {
-                AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+                ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             }
             continue;
         }
@@ -313,7 +313,7 @@ void TUniteTable::AjusterDernierIdent() {
     const uint32_t ident = Entete(Tampon()).Ident;
     if (Compteur() < ident) {
         Compteur() = ident;
-        MarquerBaseModifiee();
+        FichierBaseReseau.MarquerBaseModifiee();
     }
 }
 
@@ -341,7 +341,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
     const bool ok = StockageStatut == 1;
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
-        if (!d_.CreationSansMarque) MarquerBaseModifiee();
+        if (!d_.CreationSansMarque) FichierBaseReseau.MarquerBaseModifiee();
     } else {
         --Compteur();
     }
@@ -371,7 +371,7 @@ bool TUniteTable::Recrire() {
     const bool ok = StockageStatut == 0;
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
-        MarquerBaseModifiee();
+        FichierBaseReseau.MarquerBaseModifiee();
     } else {
         // The buffer shows the record as it stayed, not the refused value.
         const int32_t statut = StockageStatut;
@@ -395,7 +395,7 @@ bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avan
     ReseauTables.Signaler(kOperationSuppression, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
     StockageSupprimerRecord(Table());
     const bool ok = StockageStatut == 0;
-    MarquerBaseModifiee();
+    FichierBaseReseau.MarquerBaseModifiee();
     return ok;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/NetBases.h"
 #include "recordstore/Piles.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
@@ -91,13 +92,15 @@ struct DescriptionTable {
     uint32_t TailleCompacte = 0;
 };
 
-// The update bracket and the journal as the units call them; tests put recorders in their place.
+// The update bracket and the journal of the record-file layer as the units call them: a lower
+// layer's routines, held here only so that tests can put recorders in their place.
 struct OperationsReseauTables {
-    bool (*Verrouiller)(bool attendre, uint8_t mode);
-    void (*Deverrouiller)(bool forcer);
-    void (*Signaler)(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+    std::function<bool(bool attendre, uint8_t mode)> Verrouiller = ReseauVerrouillerBase;
+    std::function<void(bool forcer)> Deverrouiller = ReseauDeverrouillerBase;
+    std::function<void(uint8_t operation, int32_t indexTable, uint32_t cleFichier)> Signaler = ReseauSignalerModification;
 };
 extern OperationsReseauTables ReseauTables;
+// Puts the record-file layer's routines back (finalisation, tests).
 void ReinitialiserReseauTables();
 
 // The bracket of one change, opened for the life of the object and closed on every path.

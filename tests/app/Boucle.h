@@ -12,14 +12,14 @@ namespace essai_coquille {
 
 inline void TournerJusquAOisivete() {
     bool oisif = false;
-    auto avant = tvl::RafraichissementMenus;
-    tvl::RafraichissementMenus = [&] {
+    auto avant = tvl::CoquilleEcrans.RafraichissementMenus;
+    tvl::CoquilleEcrans.RafraichissementMenus = [&] {
         if (avant) avant();
         oisif = true;
         QTimer::singleShot(0, [] {});
     };
     while (!oisif) tvl::vcl::Application().HandleMessage();
-    tvl::RafraichissementMenus = std::move(avant);
+    tvl::CoquilleEcrans.RafraichissementMenus = std::move(avant);
     tvl::vcl::Application().ProcessMessages();
 }
 

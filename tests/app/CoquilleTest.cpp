@@ -262,17 +262,17 @@ TEST(EtatCoquille, SuperviseurConnecteSousSesDeuxFormes) {
     const std::pair<const char*, bool> cas[] = {{"SPR", true}, {"spr", true}, {"ENS", false}, {"", false}};
     for (const auto& [code, attendu] : cas) {
         CodeUtilisateurCourant = code;
-        EXPECT_EQ(EstSuperviseurConnecte(), attendu) << code;
+        EXPECT_EQ(UtilisateursTables.EstSuperviseurConnecte(), attendu) << code;
     }
     // the remembered form asks once, then answers from the caller's variable
     std::optional<bool> retenu;
     CodeUtilisateurCourant = "SPR";
-    EXPECT_TRUE(EstSuperviseurConnecte(retenu));
+    EXPECT_TRUE(UtilisateursTables.EstSuperviseurConnecte(retenu));
     ASSERT_TRUE(retenu.has_value());
     CodeUtilisateurCourant = "ENS";
-    EXPECT_TRUE(EstSuperviseurConnecte(retenu));
+    EXPECT_TRUE(UtilisateursTables.EstSuperviseurConnecte(retenu));
     retenu.reset();
-    EXPECT_FALSE(EstSuperviseurConnecte(retenu));
+    EXPECT_FALSE(UtilisateursTables.EstSuperviseurConnecte(retenu));
     CodeUtilisateurCourant = avant;
 }
 
@@ -309,7 +309,7 @@ TEST(EtatCoquille, MarquerBaseModifieeSeulementCeQuiNEstPasSurLeDisque) {
         ReseauInactif = c.reseauInactif;
         ModeFichiersParTable = c.fichiersParTable;
         ConsultationForcee = c.consultationForcee;
-        MarquerBaseModifiee();
+        FichierBaseReseau.MarquerBaseModifiee();
         EXPECT_EQ(BaseModifiee(), c.modifiee) << int(c.mode) << c.reseauInactif << c.fichiersParTable << c.consultationForcee;
     }
     EnleverBaseOuverte();

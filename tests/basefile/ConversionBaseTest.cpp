@@ -25,21 +25,24 @@ protected:
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    // The windows the controls installed, given back to the tests that follow.
+    const FenetresPourDonnees fenetres = FenetresDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
-        EstSuperviseurConnecte = [] { return true; };
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        AfficherMessageFichier = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
-        DemanderOuiNonFichier = [](const std::string&, const std::string&) { return true; };
-        DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
-        ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleOuverture.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
+        CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
     }
     void TearDown() override {
         FermerBase();
-        ReinitialiserCrochetsOuverture();
+        CoquilleOuverture = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
+        FenetresDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     // A base kept as one file, as older versions kept them; its content.

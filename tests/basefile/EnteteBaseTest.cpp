@@ -40,10 +40,10 @@ protected:
         ReinitialiserCrochetsTables();
         LibererTables();
         InitialiserEnteteBase();
-        MaintenantBase = [] { return 46000.5; };
+        HorlogeBase.Maintenant = [] { return 46000.5; };
     }
     void TearDown() override {
-        MaintenantBase = [] { return 0.0; };
+        HorlogeBase.Maintenant = [] { return 0.0; };
         InitialiserEnteteBase();
         ReinitialiserCrochetsTables();
     }
@@ -200,7 +200,7 @@ TEST_F(EnteteBaseTest, AllerRetourRendLesMemesOctets) {
     EXPECT_EQ(CompteursIdentsFichier[0][7], 1007);
     EXPECT_EQ(ParametresBaseCourante().LibellesFin.size(), 3u);
     // Read back, the header writes the same bytes but the date of its own writing.
-    MaintenantBase = [] { return 46000.5; };
+    HorlogeBase.Maintenant = [] { return 46000.5; };
     const auto relu = Ecrire();
     ASSERT_EQ(relu.size(), o.size());
     for (size_t i = 0; i < o.size(); ++i) ASSERT_EQ(relu[i], o[i]) << "octet " << i;
@@ -402,7 +402,7 @@ TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
         return true;
     };
     ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
-    MarquerBaseModifiee = [] { trace += " M"; };
+    FichierBaseReseau.MarquerBaseModifiee = [] { trace += " M"; };
     std::array<uint8_t, 624> bloc{};
     bloc[10] = 42;
     EXPECT_TRUE(ModifierParametresEtablissement(bloc));
@@ -416,7 +416,7 @@ TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
                          NomDeCommande(0x80060016) + " M]");
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
     ReinitialiserReseauTables();
-    MarquerBaseModifiee = [] {};
+    FichierBaseReseau.MarquerBaseModifiee = [] {};
 }
 
 // The main file written and read through a file of the record-file layer.

@@ -80,8 +80,8 @@ TEST_F(Familles, RecalerCompteurs) {
     ASSERT_TRUE(CreerFonction("Surveillant", true));
     uint32_t& compteur = UniteFonctions().Compteur();
     int marques = 0;
-    const auto garde = MarquerBaseModifiee;
-    MarquerBaseModifiee = [&] { ++marques; };
+    const auto garde = FichierBaseReseau.MarquerBaseModifiee;
+    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
     compteur = 10;
     RecalerCompteursIdents();
     EXPECT_EQ(compteur, 10u);
@@ -90,7 +90,7 @@ TEST_F(Familles, RecalerCompteurs) {
     RecalerCompteursIdents();
     EXPECT_EQ(compteur, 2u);
     EXPECT_EQ(marques, 1);
-    MarquerBaseModifiee = garde;
+    FichierBaseReseau.MarquerBaseModifiee = garde;
 }
 
 // Every cursor but those of four tables is saved and restored, in order.

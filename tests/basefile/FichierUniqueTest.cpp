@@ -56,14 +56,18 @@ protected:
         LibererTables();
         InitialiserEnteteBase();
         InitialiserChargementBase();
+        OuvertureChargement = {};
+        OuvertureChargement = {};
         InitialiserEcritureBase();
-        MaintenantBase = [] { return 46000.5; };
+        OuvertureEcriture = {};
+        OuvertureEcriture = {};
+        HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages_.push_back(t);
             return 1;
         };
-        CrochetsChargementBase.FermerBase = [this] {
+        OuvertureChargement.FermerBase = [this] {
             ++fermetures_;
             LibererTables();
         };
@@ -74,7 +78,11 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
+        OuvertureEcriture = {};
         InitialiserChargementBase();
+        OuvertureChargement = {};
+        OuvertureChargement = {};
         InitialiserEnteteBase();
         ReinitialiserCrochetsTables();
     }
@@ -192,7 +200,7 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
         agentsCompletes.push_back(AgentCourant().Nom.Texte());
         return 0u;
     };
-    CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
+    OuvertureChargement.MajusculeEnfoncee = [] { return true; };
 
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
@@ -353,7 +361,7 @@ TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
 TEST_F(FichierUniqueTest, BaseVerrouilleeAilleurs) {
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
-    CrochetsChargementBase.VerrouillerBase = [](const std::string&) { return false; };
+    OuvertureChargement.VerrouillerBase = [](const std::string&) { return false; };
     EXPECT_FALSE(LireFichierBase(chemin));
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], "La base " + chemin + " est en cours d'utilisation : impossible de l'ouvrir !");
@@ -407,7 +415,7 @@ TEST_F(FichierUniqueTest, EchecDEcritureGardeLaCopiePrecedente) {
 // keeps no backup.
 TEST_F(FichierUniqueTest, CopiesSavEtTemporaire) {
     const std::string base = Chemin("Ecole.TVL");
-    CrochetsEcritureBase.CheminBaseCourante = [&] { return base; };
+    OuvertureEcriture.CheminBaseCourante = [&] { return base; };
     ASSERT_TRUE(EnregistrerCopieSav("Sauvegarde", false));
     const auto sav = LireTout(Chemin("Ecole.sav"));
     EXPECT_EQ(int64_t(sav.size()), TailleAttendueFichierBase());
@@ -419,7 +427,7 @@ TEST_F(FichierUniqueTest, CopiesSavEtTemporaire) {
 
     EXPECT_EQ(fs::path(NomFichierTemporaireBase()).filename(), "Ecole.TVL.tmp");
     bool modifiee = false;
-    CrochetsEcritureBase.BaseAEnregistrer = [&] { return modifiee; };
+    OuvertureEcriture.BaseAEnregistrer = [&] { return modifiee; };
     SauvegarderBaseTemporaire();
     EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.tmp")));
     modifiee = true;
@@ -476,7 +484,7 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     EcrireTout(chemin, o);
     EXPECT_FALSE(LireFichierBase(chemin));
     std::vector<std::pair<uint32_t, std::string>> recus;
-    CrochetsChargementBase.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
+    OuvertureChargement.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
         recus.emplace_back(ident, libelle);
     };
     ASSERT_TRUE(LireFichierBase(chemin));
@@ -504,12 +512,12 @@ TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {
     };
     for (const Cas& c : cas) {
         std::string ouverte;
-        CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+        OuvertureChargement.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
         OuvrirBaseLigneDeCommande(true, c.parametres);
         EXPECT_EQ(ouverte, c.ouverte.empty() ? "" : Chemin(c.ouverte)) << (c.parametres.empty() ? "" : c.parametres[0]);
     }
     std::string ouverte;
-    CrochetsChargementBase.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
+    OuvertureChargement.OuvrirBase = [&](const std::string& chemin) { ouverte = chemin; };
     OuvrirBaseLigneDeCommande(false, {"Ecole.TVL"});
     EXPECT_EQ(ouverte, "");
     fs::current_path("/");
@@ -520,19 +528,19 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     std::string texte;
-    const auto ancien = ReseauPatienterPendantProcedure;
-    ReseauPatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+    const auto ancien = FenetresDonnees.PatienterPendantProcedure;
+    FenetresDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
         texte = t;
         p();
     };
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_EQ(texte, TraduireCle("TvlFichierLectureBase") + " Ecole.TVL");
     EXPECT_FALSE(DrapeauConversion);
-    CrochetsChargementBase.MajusculeEnfoncee = [] { return true; };
+    OuvertureChargement.MajusculeEnfoncee = [] { return true; };
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_EQ(texte, TraduireCle("TvlFichierConversionBase") + " Ecole.TVL " + TraduireCle("TvlFichierde") + " 9.0.1 " +
                          TraduireCle("TvlFichieren") + " 9.0.1");
     EXPECT_TRUE(DrapeauConversion);
     EXPECT_TRUE(DrapeauMajuscule);
-    ReseauPatienterPendantProcedure = ancien;
+    FenetresDonnees.PatienterPendantProcedure = ancien;
 }

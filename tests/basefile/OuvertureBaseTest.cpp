@@ -58,26 +58,29 @@ public:
     bool oui = true;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    // The windows the controls installed, given back to the tests that follow.
+    const FenetresPourDonnees fenetres = FenetresDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
-        EstSuperviseurConnecte = [] { return true; };
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        AfficherMessageFichier = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        ReseauAfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        DemanderOuiNonFichier = [this](const std::string&, const std::string&) { return oui; };
-        DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
-        ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleOuverture.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleOuverture.DemanderOuiNon = [this](const std::string&, const std::string&) { return oui; };
+        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
     }
     void TearDown() override {
-        DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         FermerBase();
-        ReinitialiserCrochetsOuverture();
+        CoquilleOuverture = {};
         EtapeEnregistrement = nullptr;
         PannesFichierSimulees = nullptr;
         ModeAcces = kAccesModification;
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
+        FenetresDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {
@@ -188,7 +191,7 @@ TEST_F(Base, FichierDeTableVideDemandeCommeUnManquant) {
     FermerBase();
     ASSERT_TRUE(QFile::resize(QString::fromStdString(Chemin("b.ADO")), 0));
     int questions = 0;
-    DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, false; };
+    CoquilleOuverture.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, false; };
     EXPECT_FALSE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(BaseChargee());
@@ -244,7 +247,7 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_EQ(messages[0], TraduireCle("TvlConstVersionUlterieure"));
     // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
     int questions = 0;
-    DemanderOuiNonFichier = [&](const std::string&, const std::string&) { return ++questions, oui; };
+    CoquilleOuverture.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, oui; };
     oui = false;
     messages.clear();
     EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
@@ -359,7 +362,7 @@ TEST_F(Base, Copies) {
     EXPECT_EQ(EntreeCourante()->NomFichier, "b.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     FermerBase();
     ASSERT_TRUE(OuvrirBase(Chemin("copie.TVL"), false));
     EXPECT_EQ(essai_base::Contenu(), contenu);
@@ -397,11 +400,11 @@ TEST_F(Base, DossiersEtNomsAccentues) {
     EXPECT_TRUE(messages.empty()) << messages.front();
     // the command line in the system's form: an accented name opens, a Polish one is refused
     std::vector<std::string> ouvertes;
-    const auto ouvrir = CrochetsChargementBase.OuvrirBase;
-    CrochetsChargementBase.OuvrirBase = [&](const std::string& c) { ouvertes.push_back(c); };
+    const auto ouvrir = OuvertureChargement.OuvrirBase;
+    OuvertureChargement.OuvrirBase = [&](const std::string& c) { ouvertes.push_back(c); };
     OuvrirBaseLigneDeCommande(true, {win::NativePath(base)});
     OuvrirBaseLigneDeCommande(true, {"/tmp/Szko\xC5\x82" "a.TVL"});
-    CrochetsChargementBase.OuvrirBase = ouvrir;
+    OuvertureChargement.OuvrirBase = ouvrir;
     ASSERT_EQ(ouvertes.size(), 1u);
     EXPECT_EQ(ouvertes[0], base);
 }
@@ -449,10 +452,10 @@ TEST_F(Base, QuestionALaFermeture) {
     ModeFichiersParTable = false;
     CreerFonction("Nouvelle", true);
     ModeFichiersParTable = true;
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Annuler; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Annuler; };
     EXPECT_FALSE(FermerBaseApresConfirmation());
     EXPECT_TRUE(BaseChargee());
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Oui; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Oui; };
     EXPECT_TRUE(FermerBaseApresConfirmation());
     EXPECT_FALSE(BaseChargee());
     EXPECT_EQ(CompteurEnregistrements(), 2u);
@@ -622,7 +625,7 @@ void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<
     const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
     EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
     PannesFichierSimulees = nullptr;
-    DemanderOuiNonAnnulerFichier = [](const std::string&) { return Reponse3::Non; };
+    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     FermerBase();
     ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
     EXPECT_EQ(essai_base::Contenu(), sauve);

@@ -68,8 +68,12 @@ protected:
         LibererTables();
         InitialiserEnteteBase();
         InitialiserChargementBase();
+        OuvertureChargement = {};
+        OuvertureChargement = {};
         InitialiserEcritureBase();
-        MaintenantBase = [] { return 46000.5; };
+        OuvertureEcriture = {};
+        OuvertureEcriture = {};
+        HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
         DefinirTables();
@@ -78,7 +82,11 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
+        OuvertureEcriture = {};
+        OuvertureEcriture = {};
         InitialiserChargementBase();
+        OuvertureChargement = {};
+        OuvertureChargement = {};
         InitialiserEnteteBase();
         ReinitialiserCrochetsServices();
         ClassesServices = classesSauves_;

@@ -243,7 +243,7 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
 TEST_F(NetBasesTest, AvisInapplicablePasseEnConsultation) {
     TroisStations();
     int consultation = 0;
-    ReseauSurConsultationForcee = [&] { ++consultation; };
+    CoquilleReseau.SurConsultationForcee = [&] { ++consultation; };
     Avis({AvisPourA(kOperationModification, 9 * T, 9, 0), AvisPourA(kOperationModification, T, 1, 11)});
     ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
     ReseauDeverrouillerBase(false);
@@ -310,7 +310,7 @@ TEST_F(NetBasesTest, StationRetireeDesUtilisateurs) {
     ASSERT_TRUE(Connecter("A"));
     Utilisateurs({"B"});
     bool fin = false;
-    ReseauDemanderFinApplication = [&] { fin = true; };
+    CoquilleReseau.DemanderFinApplication = [&] { fin = true; };
     EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_TRUE(fin);
@@ -329,7 +329,7 @@ TEST_F(NetBasesTest, FichierPrincipalTenuAilleurs) {
     EXPECT_EQ(ErreurFichier, 1);
     EXPECT_EQ(ProfondeurVerrou, 0);
     std::string attente;
-    ReseauOuvrirAttente = [&](const std::string& t) { attente = t; };
+    FenetresDonnees.OuvrirAttente = [&](const std::string& t) { attente = t; };
     reponse = false;
     EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(attente, TraduireCle("netbasesVeu"));

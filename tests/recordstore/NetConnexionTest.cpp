@@ -95,7 +95,7 @@ TEST_F(NetConnexionTest, RefusDeConcurrence) {
             o.insert(o.end(), d, d + 15);
         }
         Ecrire(Chemin("base.USR"), o);
-        ReseauUtilisateurEstAdministrateur = [&] { return c.administrateur; };
+        UtilisateursReseau.EstAdministrateur = [&] { return c.administrateur; };
         EXPECT_EQ(Connecter("A"), c.accepte);
         EXPECT_EQ(ReseauAbandon, !c.accepte);
         if (c.message) {
@@ -133,7 +133,7 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
     Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(4, 40)}));
     std::vector<std::string> attentes;
-    ReseauPatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+    FenetresDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
         attentes.push_back(t);
         p();
     };

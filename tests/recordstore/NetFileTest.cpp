@@ -84,7 +84,7 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
     EXPECT_EQ(ErreurSystemeFichier, EWOULDBLOCK);
 
     int questions = 0;
-    ReseauDemanderConfirmation = [&](const std::string& texte) {
+    FenetresDonnees.DemanderConfirmation = [&](const std::string& texte) {
         EXPECT_EQ(texte, TraduireCle("netfileCont"));
         return ++questions < 2; // keep waiting once, then give up
     };
@@ -97,11 +97,11 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
     RythmeAttenteReseau.QuestionApresMs = 10000;
     std::string attente;
     int fermetures = 0;
-    ReseauOuvrirAttente = [&](const std::string& t) {
+    FenetresDonnees.OuvrirAttente = [&](const std::string& t) {
         attente = t;
         FichierFermer(a);
     };
-    ReseauFermerAttente = [&] { ++fermetures; };
+    FenetresDonnees.FermerAttente = [&] { ++fermetures; };
     OuvrirFichierReseau(Chemin("b.TVL"), kModeReseau, 1, b, true, "netbasesVeu");
     EXPECT_EQ(ErreurFichier, 0);
     EXPECT_NE(b.Flux, nullptr);
@@ -113,7 +113,7 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
 // Only a held file is waited for: a missing one fails at once, with no question.
 TEST_F(NetFileTest, PasDAttentePourUnFichierAbsent) {
     bool question = false;
-    ReseauDemanderConfirmation = [&](const std::string&) { return question = true; };
+    FenetresDonnees.DemanderConfirmation = [&](const std::string&) { return question = true; };
     FichierEnregistrements f;
     OuvrirFichierReseau(Chemin("absent.ETA"), kModeReseau, 10, f, true);
     EXPECT_EQ(ErreurFichier, 1);

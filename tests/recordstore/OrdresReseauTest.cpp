@@ -78,7 +78,7 @@ public:
             e->Valeur = Valeur();
             if (StockageModifierRecord(essai::Table)) {
                 ReseauSignalerModification(kOperationModification, essai::IndexRegistre, e->CleFichier);
-                MarquerBaseModifiee();
+                FichierBaseReseau.MarquerBaseModifiee();
             } else {
                 r = new TErreur("Affectation Essai impossible");
             }
@@ -493,7 +493,7 @@ protected:
         auto* i = new TInterlocuteurReseau(t, nullptr);
         i->Comportement = TComportementLocal::Classe();
         TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
-        MarquerBaseModifiee = [this] { ++marques; };
+        FichierBaseReseau.MarquerBaseModifiee = [this] { ++marques; };
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();

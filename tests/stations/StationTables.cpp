@@ -109,13 +109,13 @@ int main() {
                              tvl::ModulesRecordstore(), tvl::ModulesTables()});
     // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
     // base with other users).
-    tvl::EstSuperviseurConnecte = [] { return true; };
+    tvl::UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
     // Orders are carried out on the station that makes them, as with the open base's interlocutor.
     auto* interlocuteur = new tvl::TInterlocuteurReseau(
         tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
     interlocuteur->Comportement = tvl::TComportementLocal::Classe();
     tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::ReseauAfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::FenetresDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };

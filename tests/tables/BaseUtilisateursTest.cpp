@@ -295,7 +295,7 @@ TEST_F(BaseUtilisateursTest, Administrateur) {
         EXPECT_EQ(EstUtilisateurCourantAdministrateur(), c.administrateur);
         EXPECT_EQ(UtilisateurCourantEstAdministrateur(), c.administrateur);
         EXPECT_EQ(SuperviseurEstConnecte(), c.superviseur);
-        EXPECT_EQ(EstSuperviseurConnecte(), c.superviseur); // the tables' hook
+        EXPECT_EQ(UtilisateursTables.EstSuperviseurConnecte(), c.superviseur); // the tables' hook
         // the users' cursor is where the caller left it
         EXPECT_EQ(UtilisateurCourant().Code.Texte(), "MOD");
     }

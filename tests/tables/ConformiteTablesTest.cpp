@@ -820,7 +820,7 @@ TEST_P(Conformite, EnregistrerPuisCharger) {
     u->DefinirTable();
     u->Compteur() = 0;
     int marques = 0;
-    MarquerBaseModifiee = [&] { ++marques; };
+    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
     u->Charger(flux, 3);
     EXPECT_EQ(u->Compter(), 3u);
     u->AjusterDernierIdent();

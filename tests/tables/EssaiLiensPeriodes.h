@@ -68,7 +68,7 @@ protected:
     }
     static void Vider() {
         RetirerReponsesLiensPeriodes();
-        tvl::FenetreAttenteTables = {};
+        tvl::FenetresDonnees.Attente = {};
         tvl::VersionFichierLu = tvl::VersionFichier{};
     }
     // A class of the scheme (1 trimesters, 2 semesters, 3 the year); its record number.

@@ -96,7 +96,7 @@ TEST_F(LiensPeriodeClasse, UneClotureParLotRendLesLiensChangesEtMontreLAttentePo
     const uint32_t c = Classe("3A", 1);
     CreerRelationsPeriodeClassePourClasse(c);
     std::vector<uint32_t> montres;
-    FenetreAttenteTables.Montrer = [&](const std::string&, uint32_t n) { montres.push_back(n); };
+    FenetresDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { montres.push_back(n); };
     LongSet liens{};
     for (uint32_t p = 1; p <= 5; ++p) {
         ASSERT_TRUE(RelationsPeriodeClasseTrouver(c, p));

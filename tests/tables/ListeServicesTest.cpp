@@ -45,9 +45,9 @@ class Transfert {
 public:
     Transfert() {
         ModeTransfert = true;
-        CorrespondanceIdentExiste = [] { return true; };
-        AjouterCorrespondanceIdent = [this](int table, uint32_t fichier, uint32_t base) { Services[table][fichier] = base; };
-        TraduireIdentImporte = [this](const std::string& tag, uint32_t& ident) {
+        ImportTables.CorrespondanceIdentExiste = [] { return true; };
+        ImportTables.AjouterCorrespondanceIdent = [this](int table, uint32_t fichier, uint32_t base) { Services[table][fichier] = base; };
+        ImportTables.TraduireIdentImporte = [this](const std::string& tag, uint32_t& ident) {
             if (tag == ".SER") {
                 auto it = Services[42].find(ident);
                 if (it == Services[42].end()) return false;
@@ -61,9 +61,9 @@ public:
     }
     ~Transfert() {
         ModeTransfert = false;
-        CorrespondanceIdentExiste = [] { return false; };
-        AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
-        TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
+        ImportTables.CorrespondanceIdentExiste = [] { return false; };
+        ImportTables.AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
+        ImportTables.TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
     }
     std::map<int, std::map<uint32_t, uint32_t>> Services;
     std::vector<std::string> Traces;

@@ -207,14 +207,14 @@ TEST_F(OrientationsEleve, FusionDUnFichierEnseignant) {
     OrientationOrientationsEleve.CompterFusion = [&] { ++fusions; };
     const uint32_t identAutre = IdentEleve(autre);
     OrientationOrientationsEleve.ProfesseurPeutSaisir = [identAutre](uint32_t ident) { return ident != identAutre; };
-    AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
+    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
         EXPECT_EQ(table, 82);
         paires.emplace_back(lu, base);
     };
     ModeTransfert = true;
     Charger(octets, 5);
     ModeTransfert = false;
-    AjouterCorrespondanceIdent = nullptr;
+    ImportTables.AjouterCorrespondanceIdent = nullptr;
 
     EXPECT_FALSE(OrientationsEleveTrouver(eleve, 1, 1)) << "deleted by the marker";
     EXPECT_TRUE(commentaires.empty()) << "its comment stays";

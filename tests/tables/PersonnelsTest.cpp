@@ -351,7 +351,7 @@ TEST_F(Personnels, ChangementsDuTableau) {
     int montrees = 0;
     static int* m;
     m = &montrees;
-    FenetreAttenteTables.Montrer = [](const std::string&, uint32_t) { ++*m; };
+    FenetresDonnees.Attente.Montrer = [](const std::string&, uint32_t) { ++*m; };
     ModifierCiviliteAgentsDuTableau(ensemble, 2);
     EXPECT_EQ(ensemble.Nombre, 2u) << "only the members really changed";
     EXPECT_EQ(montrees, 1);
@@ -367,7 +367,7 @@ TEST_F(Personnels, ChangementsDuTableau) {
     EXPECT_EQ(montrees, 1) << "no wait window for one member";
     LongSetLiberer(un);
     LongSetLiberer(ensemble);
-    FenetreAttenteTables = {};
+    FenetresDonnees.Attente = {};
 }
 
 TEST_F(Personnels, Formateurs) {

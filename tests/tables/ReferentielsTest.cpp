@@ -274,7 +274,7 @@ TEST_F(Referentiels, CiviliteEnDoubleDansUnFichier) {
     CivilitesCharger(vide, 0);
     EXPECT_EQ(CivilitesCompter(), 5u);
     CivilitesDefinirTable();
-    EstTableSelectionnee = [](int n) { return n == 0; };
+    ImportTables.EstTableSelectionnee = [](int n) { return n == 0; };
     CivilitesCharger(vide, 0);
     EXPECT_EQ(CivilitesCompter(), 0u);
 }
@@ -557,14 +557,14 @@ std::vector<uint8_t> DisqueSMS(uint32_t ident, const std::string& libelle, uint8
 TEST_F(Referentiels, SMSTypesFusionnesParDestinataireEtLibelle) {
     ASSERT_TRUE(CreerSMSType("Convocation", 2, 1, "ancien"));
     std::vector<std::string> paires;
-    AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         paires.push_back(std::to_string(t) + ":" + std::to_string(lu) + ">" + std::to_string(base));
     };
     FluxBaseMemoire partiel;
     for (const auto& d : {DisqueSMS(30, "CONVOCATION", 2, "nouveau"), DisqueSMS(31, "Convocation", 3, "autre")})
         partiel.Ecrire(d.data(), 188);
     // A partial load that takes the templates pairs them; with differences in the absences it takes none.
-    EstTableSelectionnee = [](int n) { return n == 58; };
+    ImportTables.EstTableSelectionnee = [](int n) { return n == 58; };
     bool differences = true;
     VieScolaireSMSTypes.DifferencesImportAbsences = [&] { return differences; };
     SMSTypesCharger(partiel, 2);
@@ -611,7 +611,7 @@ TEST_F(Referentiels, ModulesRetrouvesParLeursCodes) {
 
 TEST_F(Referentiels, JournalDeLaBase) {
     int marques = 0;
-    MarquerBaseModifiee = [&] { ++marques; };
+    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
     ASSERT_TRUE(AjouterInformationBase(1, "7", 46000));
     ASSERT_TRUE(AjouterInformationBase(0, "22", 46000));
     ASSERT_TRUE(AjouterInformationBase(0, "2", 45000));
@@ -662,7 +662,7 @@ TEST_F(Referentiels, SituationsEtSurMatieres) {
         flux.Ecrire(r.data(), 20);
     }
     std::vector<std::string> paires;
-    AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         paires.push_back(std::to_string(t) + ":" + std::to_string(lu) + ">" + std::to_string(base));
     };
     ModeTransfert = true;

@@ -293,7 +293,7 @@ TEST_F(Responsables_, FusionEtImportPartielNeLisentRien) {
     Charger({9, 0, 1, 6}, a.Vecteur());
     ModeTransfert = false;
     EXPECT_EQ(ResponsablesCompter(), 0u) << "a merged base brings no guardians";
-    EstTableNonSelectionnee = [](int numero) { return numero == 31; };
+    ImportTables.EstTableNonSelectionnee = [](int numero) { return numero == 31; };
     // Not even checked: a short second record would fail a read that looked at it.
     std::vector<uint8_t> deux = a.Vecteur();
     deux.insert(deux.end(), a.Vecteur().begin(), a.Vecteur().end());

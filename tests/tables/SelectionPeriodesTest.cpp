@@ -23,7 +23,10 @@ double Jour = 0;
 
 class Calendrier : public ::testing::Test {
 protected:
+    // The calendar kept by the table itself, not in a base header.
+    essai::GardeCrochet<EntetePourPeriodes> entete_{EntetePeriodes};
     void SetUp() override {
+        EntetePeriodes = {};
         essai::PreparerBase();
         InitialiserCalendrierPeriodes();
         InitialiserSelectionPeriodes();

@@ -319,7 +319,7 @@ TEST_F(Classes, FusionSansCreationEtRealignement) {
     ModifierGenreNotationClasse(2);
     Creer("3C");
     std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
-    AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
+    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
     std::vector<std::pair<uint8_t, uint8_t>> genres;
     ReactionsAuxClasses.GenreChange.push_back([&](uint32_t, uint8_t a, uint8_t n) { genres.emplace_back(a, n); });
     ModeTransfert = true;

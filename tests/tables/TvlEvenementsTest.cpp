@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         TableClassesInternet = VoisineAbsente(".CLA");
         TableProfesseursInternet = VoisineAbsente(".PRO");
-        FenetreAttenteTables = {};
+        FenetresDonnees.Attente = {};
         essai::RendreBase();
     }
     static std::vector<TUniteRelations*> Relations() {
@@ -109,9 +109,9 @@ TEST_F(Evenements, RelationsEtSuppression) {
     // Class 7 deleted meanwhile: the set keeps the classes linked.
     classes.Numeros.erase(7);
     std::vector<std::string> attente;
-    FenetreAttenteTables.Montrer = [&](const std::string& t, uint32_t n) { attente.push_back(t + " " + std::to_string(n)); };
-    FenetreAttenteTables.Decompter = [&] { attente.push_back("-"); };
-    FenetreAttenteTables.Cacher = [&] { attente.push_back("cacher"); };
+    FenetresDonnees.Attente.Montrer = [&](const std::string& t, uint32_t n) { attente.push_back(t + " " + std::to_string(n)); };
+    FenetresDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
+    FenetresDonnees.Attente.Cacher = [&] { attente.push_back("cacher"); };
     LongSet ensemble;
     LongSetInitialiser(ensemble);
     for (uint32_t c : {3u, 7u, 9u}) LongSetAjouter(c, ensemble);
@@ -192,7 +192,7 @@ TEST_F(Evenements, RelationsEnTransfert) {
         octets.insert(octets.end(), d, d + 12);
     }
     std::vector<std::string> correspondances;
-    AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
         correspondances.push_back(std::to_string(table) + ":" + std::to_string(fichier) + ">" + std::to_string(base));
     };
     ModeTransfert = true;

@@ -176,8 +176,8 @@ TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
     FluxBaseMemoire flux;
     JoursFeriesEnregistrer(flux, nullptr);
     uint32_t differences = 0;
-    NoterDifferenceImportPartiel = [&](uint32_t bit) { differences |= bit; };
-    EstTableSelectionnee = [](int n) { return n == 61; };
+    ImportTables.NoterDifferenceImportPartiel = [&](uint32_t bit) { differences |= bit; };
+    ImportTables.EstTableSelectionnee = [](int n) { return n == 61; };
     JoursFeriesCharger(flux, 1);
     EXPECT_EQ(differences, 0u);
     EXPECT_EQ(JoursFeriesCompter(), 1u) << "compared, not loaded";

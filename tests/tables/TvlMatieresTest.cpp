@@ -215,7 +215,7 @@ TEST_F(Matieres, VieScolaire) {
 TEST_F(Matieres, FusionEtAppariement) {
     const uint32_t fr = Creer("Fran\xE7" "ais", "FR");
     std::vector<std::pair<uint32_t, uint32_t>> paires;
-    AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         EXPECT_EQ(t, 16);
         paires.emplace_back(lu, base);
     };
@@ -234,7 +234,7 @@ TEST_F(Matieres, FusionEtAppariement) {
     EXPECT_EQ(MatieresCompter(), 2u) << "the unmatched subject is created";
     // A matching import pairs and inserts nothing.
     paires.clear();
-    EstTableSelectionnee = [](int t) { return t == 61; };
+    ImportTables.EstTableSelectionnee = [](int t) { return t == 61; };
     FluxBaseMemoire encore(octets);
     MatieresCharger(encore, 2);
     EXPECT_EQ(paires.size(), 2u);
