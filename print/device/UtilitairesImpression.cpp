@@ -48,8 +48,9 @@ void AjouterLibellePeriode(std::string& texte, bool avecAnnee) {
             break;
         case 2: {
             std::string nom;
-            if (p.Numero >= 1 && p.Numero <= 3) nom = TraduireCle("TvlPrUtlTrimestre" + std::to_string(p.Numero));
-            else if (p.Numero == 4 || p.Numero == 5) nom = TraduireCle("TvlPrUtlSemestre" + std::to_string(p.Numero - 3));
+            static const char* const kCles[] = {"TvlPrUtlTrimestre1", "TvlPrUtlTrimestre2", "TvlPrUtlTrimestre3",
+                                                "TvlPrUtlSemestre1", "TvlPrUtlSemestre2"};
+            if (p.Numero >= 1 && p.Numero <= 5) nom = TraduireCle(kCles[p.Numero - 1]);
             if (!nom.empty()) texte = texte.empty() ? nom : texte + " " + TraduireCle("TvlPrUtlDu") + " " + nom;
             break;
         }
