@@ -1,0 +1,92 @@
+// Les courriels des bulletins et des relevés, le bloc d'identité et les petits outils partagés.
+#include "print/device/CourrielBulletin.h"
+
+#include <cstdio>
+
+#include "objectdb/Traduction.h"
+#include "platform/xml/TransformationXslt.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+
+DonneesPourCourriels DonneesCourriels;
+
+void DateNaissanceTexte(std::string& texte) {
+    const TDateTime d = DonneesCourriels.EleveCourant().DateNaissance;
+    texte = d > 0 ? DateEnTexteCourt(d) : std::string();
+}
+
+void RegimeEleveTexte(std::string& texte) { texte = DonneesCourriels.EleveCourant().Regime; }
+
+void BlocIdentiteEleve(bool avecNaissance, bool avecNumeroNational, bool avecRedoublant, bool avecRegime, std::string& texte) {
+    const EleveCourantPourImpression e = DonneesCourriels.EleveCourant();
+    texte = e.Nom + " - " + TraduireCle("TvlPrBulClasse") + " : " + e.Classe + "\r\n";
+    if (avecNaissance) {
+        std::string date;
+        DateNaissanceTexte(date);
+        texte += TraduireCle(e.Feminin ? "TvlPrBulNeeLe" : "TvlPrBulNeLe") + " " + date + "\r\n";
+    }
+    if (avecNumeroNational) texte += TraduireCle("TvlPrBulNumeroNational") + " " + e.NumeroNational + "\r\n";
+    if (avecRedoublant && e.Redoublant) texte += TraduireCle(e.Feminin ? "TvlPrBulRedoublante" : "TvlPrBulRedoublant") + "\r\n";
+    if (avecRegime) texte += e.Regime + "\r\n";
+}
+
+namespace {
+
+std::string VersUtf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+
+bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* ressource, const std::string& mot,
+              const std::string& identite,
+              const std::function<void(XmlElement, const TPeriodeImprimee&)>& donnees) {
+    XmlDocument document;
+    XmlElement racine = document.Root("Racine");
+    const TPeriodeImprimee periode = BulletinsImpression.Periode();
+    donnees(racine, periode);
+    std::string titre = mot;
+    AjouterLibellePeriode(titre, true);
+    XmlElement entete = racine.AddChild("Entete");
+    entete.AddChild("Message").SetText(VersUtf8(message));
+    entete.AddChild("Titre").SetText(VersUtf8(titre));
+    entete.AddChild("Eleve").SetText(VersUtf8(identite));
+    std::string html;
+    if (!TransformerXslt(RessourceCourriel(ressource), document.SaveToString(false), html)) return false;
+    courrier.Corps.clear();
+    courrier.Corps.push_back(html);
+    std::string sujet = mot;
+    AjouterLibellePeriode(sujet, false);
+    courrier.Sujet = sujet + " de " + DonneesCourriels.EleveCourant().Nom + " - Ann\xE9" "e " +
+                     BulletinsImpression.LibelleAnneeScolaire();
+    return true;
+}
+
+} // namespace
+
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message) {
+    const auto s = DonneesCourriels.IdentiteBulletin();
+    std::string identite;
+    BlocIdentiteEleve(s[0], s[1], s[2], s[3], identite);
+    return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, DonneesCourriels.DonneesBulletin);
+}
+
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {
+    const auto s = DonneesCourriels.IdentiteReleve();
+    std::string identite;
+    BlocIdentiteEleve(false, s[0], s[1], s[2], identite);
+    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, DonneesCourriels.DonneesReleve);
+}
+
+void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat) {
+    vcl::TNotifyEvent evenement = std::move(caseACocher->OnClick);
+    caseACocher->OnClick = nullptr;
+    caseACocher->SetChecked(etat);
+    caseACocher->OnClick = std::move(evenement);
+}
+
+void CouleurEnTexteHtml(vcl::TColor couleur, std::string& texte) {
+    const uint32_t c = static_cast<uint32_t>(couleur);
+    char tampon[8];
+    std::snprintf(tampon, sizeof tampon, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    texte = tampon;
+}
+
+} // namespace tvl

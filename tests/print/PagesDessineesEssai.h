@@ -1,0 +1,73 @@
+#pragma once
+// The printers of the self-drawn page tests: an invented list of printers, each a real QPrinter that
+// writes a PDF under build/test-artifacts, and a clean printer object and drawing destination.
+#include <QPrinter>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ImpressionEssai.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/VyxPrinter.h"
+
+namespace tvl::test {
+
+class ImprimantesEssai {
+public:
+    // noms: the listed printers; parDefaut: the default one; absentes: listed but cannot be opened.
+    explicit ImprimantesEssai(std::vector<std::string> noms = {"Bureau", "Salle 12"}, std::string parDefaut = "Bureau",
+                              std::set<std::string> absentes = {})
+        : noms_(std::move(noms)), parDefaut_(std::move(parDefaut)), absentes_(std::move(absentes)) {
+        SystemeImprimante.Lister = [this] { return noms_; };
+        SystemeImprimante.ParDefaut = [this] { return parDefaut_; };
+        SystemeImprimante.Ouvrir = [this](const std::string& nom) -> std::unique_ptr<QPrinter> {
+            bool connue = false;
+            for (const auto& n : noms_) connue |= n == nom;
+            if (!connue || absentes_.count(nom)) return nullptr;
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setResolution(600);
+            p->setFullPage(true);
+            p->setPageSize(QPageSize(QPageSize::A4));
+            p->setOutputFileName(QString::fromStdString(Fichier(nom)));
+            return p;
+        };
+        LibererVyxPrinter();
+        RemettreDestination();
+        ContinuerApercu = true;
+        ImpressionDemandee = false;
+        ZoomModifie = false;
+        SansZoom = true;
+        IndiceZoom = 9;
+    }
+    ~ImprimantesEssai() {
+        delete FichePrevoir;
+        LibererVyxPrinter();
+        try {
+            RemettreDestination();
+        } catch (...) {
+        }
+        LibererVyxPrinter();
+        ReinitialiserSystemeImprimante();
+    }
+    static std::string Fichier(const std::string& nom) { return DossierArtefacts() + "/imprimante-" + nom + ".pdf"; }
+    static void RemettreDestination() {
+        TVyxCanvasDestination& d = DestinationDessin();
+        d.SetSurImprimante(false);
+        d.DefinirImage(nullptr);
+        d.DefinirBoiteDefilement(nullptr);
+        d.SetSurEmail(false);
+        d.SetAvecZoom(false);
+        d.SetPleinePage(false);
+        d.SetZoom(90);
+    }
+
+private:
+    std::vector<std::string> noms_;
+    std::string parDefaut_;
+    std::set<std::string> absentes_;
+};
+
+} // namespace tvl::test
