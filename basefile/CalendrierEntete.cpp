@@ -58,7 +58,7 @@ void InitialiserCalendrierEntete() {
     EntetePeriodes.Lire = Lire;
     EntetePeriodes.Ecrire = Ecrire;
     EnteteLibellesHeures.Grille = Grille;
-    AnneeScolaireJoursFeries = [](double& premier, double& dernier) {
+    EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
         const ParametresBase& p = ParametresBaseCourante();
         if (p.PremierJour <= 0) return; // no year yet: no bounds
         premier = p.PremierJour;
@@ -69,7 +69,7 @@ void InitialiserCalendrierEntete() {
 void FinaliserCalendrierEntete() {
     EntetePeriodes = {};
     EnteteLibellesHeures = {};
-    AnneeScolaireJoursFeries = nullptr;
+    EnteteJoursFeries.AnneeScolaire = nullptr;
 }
 
 } // namespace tvl

@@ -278,7 +278,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
         FichierEnregistrements fichier;
         FichierCreer(f.Provisoire, kModeReseau, 1, fichier);
         ok = fichier.Flux != nullptr;
-        if (ok && n == kFichierPrincipal && EcrivainEnTete) EcrivainEnTete(*fichier.Flux);
+        if (ok && n == kFichierPrincipal && FichierBaseReseau.EcrivainEnTete) FichierBaseReseau.EcrivainEnTete(*fichier.Flux);
         if (ok) ok = ErreurFichier == 0 && fichier.Flux->Vider();
         FichierFermer(fichier);
         fixes.push_back(f);

@@ -22,7 +22,7 @@
 
 namespace tvl {
 
-std::function<bool(int, uint32_t&)> TraduireIdentParCorrespondance;
+ImportPourFamilles ImportFamilles;
 
 namespace {
 
@@ -208,7 +208,7 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
     if (valeur == 0) return true;
     if (ParCorrespondance()) {
         TUniteTable* u = UniteDeLaTable(table);
-        const bool traduit = u && TraduireIdentParCorrespondance && TraduireIdentParCorrespondance(u->Description().NumeroTable, valeur);
+        const bool traduit = u && ImportFamilles.TraduireIdent && ImportFamilles.TraduireIdent(u->Description().NumeroTable, valeur);
         if (!traduit) {
             valeur = 0;
             return false;
@@ -300,7 +300,7 @@ void InitialiserFamillesTables() {
 
 void FinaliserFamillesTables() {
     ReinitialiserConversionsStockage();
-    TraduireIdentParCorrespondance = nullptr;
+    ImportFamilles.TraduireIdent = nullptr;
     LibererTablesBasePrincipale();
 }
 

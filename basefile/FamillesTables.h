@@ -38,7 +38,10 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table);
 
 // What the imports supply: the Ident of the base for an Ident of the file read (False when there
 // is none).
-extern std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdentParCorrespondance;
+struct ImportPourFamilles {
+    std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdent;
+};
+extern ImportPourFamilles ImportFamilles;
 
 // The number of table files a base has: the tables of the catalogue.
 int32_t NombreFichiersTables();

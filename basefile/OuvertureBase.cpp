@@ -494,8 +494,8 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
 } // namespace
 
 void InstallerCrochetsFichiers() {
-    LecteurEnTete = LireEnTetePrincipal;
-    EcrivainEnTete = EcrireEnTetePrincipal;
+    FichierBaseReseau.LecteurEnTete = LireEnTetePrincipal;
+    FichierBaseReseau.EcrivainEnTete = EcrireEnTetePrincipal;
     OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
@@ -544,8 +544,8 @@ void FinaliserOuvertureBase() {
     VerrouBase.Liberer();
     BasesOuvertes.clear();
     IndiceBaseCourante = -1;
-    LecteurEnTete = nullptr;
-    EcrivainEnTete = nullptr;
+    FichierBaseReseau.LecteurEnTete = nullptr;
+    FichierBaseReseau.EcrivainEnTete = nullptr;
 }
 
 } // namespace tvl

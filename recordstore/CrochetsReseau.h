@@ -10,6 +10,8 @@
 
 namespace tvl {
 
+class FluxFichier;
+
 // The wait window with a counter shown by the changes of many records at once. Unset: nothing shown.
 struct AttenteComptee {
     std::function<void(const std::string& texte, uint32_t nombre)> Montrer;
@@ -33,6 +35,9 @@ struct FenetresPourDonnees {
     std::function<void(const std::string& texte, const std::function<void()>& procedure)> PatienterPendantProcedure =
         [](const std::string&, const std::function<void()>& p) { p(); };
     AttenteComptee Attente;
+    // A message of a genre with buttons (the tables' kinds and buttons); the answer 6 is yes.
+    // Unset: nothing is shown and the answer is no.
+    std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageAvecBoutons;
 };
 extern FenetresPourDonnees FenetresDonnees;
 
@@ -40,6 +45,16 @@ extern FenetresPourDonnees FenetresDonnees;
 struct UtilisateursPourReseau {
     // The logged-in user is the supervisor or a member of an administration group.
     std::function<bool()> EstAdministrateur = [] { return false; };
+    // The users base's reader (nullptr stream: only complete the defaults) and writer
+    // (tables/BaseUtilisateurs). The reader answers False when the file is damaged: the users base
+    // is then left empty and the file untouched. Empty: nothing read or written.
+    std::function<bool(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs;
+    std::function<void(FluxFichier& flux)> EcrireBaseUtilisateurs;
+    // The user's display settings: reader, writer and defaults when the file is missing
+    // (tables/ParametresUtilisateur). Empty: nothing read, written or set.
+    std::function<void(FluxFichier& flux)> LecteurParametres;
+    std::function<void(FluxFichier& flux)> EcrivainParametres;
+    std::function<void()> ParametresParDefaut;
 };
 extern UtilisateursPourReseau UtilisateursReseau;
 
@@ -47,6 +62,9 @@ extern UtilisateursPourReseau UtilisateursReseau;
 struct FichierBasePourReseau {
     // Flags the current base as modified (list of bases, base-file component) after a change.
     std::function<void()> MarquerBaseModifiee = [] {};
+    // The main file's header reader and writer; empty means "do nothing".
+    std::function<void(FluxFichier& flux)> LecteurEnTete;
+    std::function<void(FluxFichier& flux)> EcrivainEnTete;
 };
 extern FichierBasePourReseau FichierBaseReseau;
 

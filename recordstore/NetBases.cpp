@@ -34,10 +34,7 @@ bool ConsultationForcee = false;
 int32_t ProfondeurVerrou = 0;
 uint8_t ModeVerrou = 0;
 FichierEnregistrements FichiersFixes[4];
-std::function<void(FluxFichier&)> LecteurEnTete;
-std::function<void(FluxFichier&)> EcrivainEnTete;
-std::function<void()> AvantApplicationAvis;
-std::function<void()> ApresApplicationAvis;
+TablesPourReseau TablesReseau;
 
 // ---------------------------------------------------------------- codecs
 
@@ -292,9 +289,9 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
     }
     if (!FichiersFixes[kFichierPrincipal].Flux) return false;
-    if (ModeFichiersParTable && LecteurEnTete) {
+    if (ModeFichiersParTable && FichierBaseReseau.LecteurEnTete) {
         FichiersFixes[kFichierPrincipal].Flux->Positionner(0);
-        LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
+        FichierBaseReseau.LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
     }
     for (int n = 1; n <= 3; ++n) {
         CheminBaseAvecTag(TagsFichiersFixes[n]);
@@ -345,13 +342,13 @@ void ReseauDeverrouillerBase(bool forcer) {
         if ((AvisEmis || AvisConsommes) && !ReseauEcrireAvis()) EchecEcritureFixe(kFichierAvis);
         AvisEmis = false;
         AvisConsommes = false;
-        if (!ReseauAbandon && ModeFichiersParTable && EcrivainEnTete) {
+        if (!ReseauAbandon && ModeFichiersParTable && FichierBaseReseau.EcrivainEnTete) {
             // the main file carries the lock: it is rewritten in place, never deleted; written over
             // the previous header before it is cut to size, so that a full disk (which refuses
             // new blocks, not the ones the file holds) cannot leave it empty
             FluxFichier& flux = *FichiersFixes[kFichierPrincipal].Flux;
             flux.Positionner(0);
-            EcrivainEnTete(flux);
+            FichierBaseReseau.EcrivainEnTete(flux);
             const bool ok = flux.Tronquer(flux.Position());
             if (!ok || !flux.Vider()) EchecEcritureFixe(kFichierPrincipal);
         }
@@ -364,7 +361,7 @@ void ReseauDeverrouillerBase(bool forcer) {
 // ---------------------------------------------------------------- notices
 
 void ReseauAppliquerAvisRecus() {
-    if (AvantApplicationAvis) AvantApplicationAvis();
+    if (TablesReseau.AvantApplicationAvis) TablesReseau.AvantApplicationAvis();
     // in the order in which they were posted for this station
     for (size_t i = 0; i < TableAvis.size(); ++i) {
         if (!MemeNom(TableAvis[i].Destinataire, NomConnexion)) continue;
@@ -372,7 +369,7 @@ void ReseauAppliquerAvisRecus() {
         ReseauAppliquerAvis(avis);
         AvisConsommes = true;
     }
-    if (!EchecApplicationAvis && ApresApplicationAvis) ApresApplicationAvis();
+    if (!EchecApplicationAvis && TablesReseau.ApresApplicationAvis) TablesReseau.ApresApplicationAvis();
     // past a notice that could not be applied this station's memory is stale: no more writing
     if (EchecApplicationAvis && ConnexionEtablie) PasserEnConsultationForcee();
 }
@@ -566,10 +563,9 @@ void FinaliserNetBases() {
     for (auto& f : FichiersFixes) FichierFermer(f);
     InitialiserNetBases();
     NomConnexion.clear();
-    LecteurEnTete = nullptr;
-    EcrivainEnTete = nullptr;
-    AvantApplicationAvis = nullptr;
-    ApresApplicationAvis = nullptr;
+    FichierBaseReseau.LecteurEnTete = nullptr;
+    FichierBaseReseau.EcrivainEnTete = nullptr;
+    TablesReseau = {};
 }
 
 } // namespace tvl

@@ -79,11 +79,13 @@ extern int32_t ProfondeurVerrou;
 extern uint8_t ModeVerrou;
 extern FichierEnregistrements FichiersFixes[4];
 
-// Hooks of the base-file layer and the application; empty means "do nothing".
-extern std::function<void(FluxFichier& flux)> LecteurEnTete;
-extern std::function<void(FluxFichier& flux)> EcrivainEnTete;
-extern std::function<void()> AvantApplicationAvis;
-extern std::function<void()> ApresApplicationAvis;
+// The tables around the application of other stations' change notices (nothing fills it yet);
+// empty means "do nothing". The header reader and writer are FichierBaseReseau's.
+struct TablesPourReseau {
+    std::function<void()> AvantApplicationAvis;
+    std::function<void()> ApresApplicationAvis;
+};
+extern TablesPourReseau TablesReseau;
 
 // Opens the bracket or one more level of it; True when a bracket is open afterwards.
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);

@@ -14,9 +14,6 @@ namespace tvl {
 
 uint8_t MotifRefus = 0;
 bool BaseAnterieure = false;
-std::function<void(FluxFichier&)> LecteurParametresUtilisateur;
-std::function<void(FluxFichier&)> EcrivainParametresUtilisateur;
-std::function<void()> ParametresUtilisateurParDefaut;
 
 namespace {
 std::map<std::string, bool> SondesFaites;
@@ -63,10 +60,10 @@ void ReseauChargerParametresUtilisateur() {
     if (FichierExiste(CheminBase)) {
         FichierEnregistrements f;
         OuvrirFichierReseau(CheminBase, kModeReseau, 1, f, true);
-        if (f.Flux && LecteurParametresUtilisateur) LecteurParametresUtilisateur(*f.Flux);
+        if (f.Flux && UtilisateursReseau.LecteurParametres) UtilisateursReseau.LecteurParametres(*f.Flux);
         FichierFermer(f);
-    } else if (ParametresUtilisateurParDefaut) {
-        ParametresUtilisateurParDefaut();
+    } else if (UtilisateursReseau.ParametresParDefaut) {
+        UtilisateursReseau.ParametresParDefaut();
     }
 }
 
@@ -79,7 +76,7 @@ void ReseauEnregistrerParametresUtilisateur() {
     FichierEnregistrements f;
     FichierCreer(provisoire, kModeReseau, 1, f);
     if (!f.Flux) return;
-    if (EcrivainParametresUtilisateur) EcrivainParametresUtilisateur(*f.Flux);
+    if (UtilisateursReseau.EcrivainParametres) UtilisateursReseau.EcrivainParametres(*f.Flux);
     const bool ok = f.Flux->Vider();
     FichierFermer(f);
     if (!ok || !RenommerFichier(provisoire, final)) SupprimerFichier(provisoire);
@@ -180,9 +177,9 @@ void InitialiserNetConnexion() {
 }
 
 void FinaliserNetConnexion() {
-    LecteurParametresUtilisateur = nullptr;
-    EcrivainParametresUtilisateur = nullptr;
-    ParametresUtilisateurParDefaut = nullptr;
+    UtilisateursReseau.LecteurParametres = nullptr;
+    UtilisateursReseau.EcrivainParametres = nullptr;
+    UtilisateursReseau.ParametresParDefaut = nullptr;
     SondesFaites.clear();
 }
 

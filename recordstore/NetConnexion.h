@@ -12,9 +12,6 @@ namespace tvl {
 extern uint8_t MotifRefus;     // 3: written by a newer version
 extern bool BaseAnterieure;
 
-extern std::function<void(FluxFichier& flux)> LecteurParametresUtilisateur;
-extern std::function<void(FluxFichier& flux)> EcrivainParametresUtilisateur;
-extern std::function<void()> ParametresUtilisateurParDefaut;
 
 bool ReseauConnecter(const std::function<void(bool* modeFichiersParTable)>& avantChargement, const std::string& texteAttente);
 void ReseauDeconnecter(const std::function<void()>& rappel);

@@ -37,8 +37,8 @@ bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFic
         if (!FichierExiste(CheminBase)) {
             FichierEnregistrements f;
             FichierCreer(CheminBase, kModeReseau, TaillesFichiersFixes[n], f);
-            if (f.Flux && n == kFichierPrincipal && EcrivainEnTete) {
-                EcrivainEnTete(*f.Flux);
+            if (f.Flux && n == kFichierPrincipal && FichierBaseReseau.EcrivainEnTete) {
+                FichierBaseReseau.EcrivainEnTete(*f.Flux);
                 f.Flux->Vider();
             }
             FichierFermer(f);

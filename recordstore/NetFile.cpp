@@ -21,8 +21,6 @@ bool FinFichier = false;
 std::function<int(const char*, const std::string&)> PannesFichierSimulees;
 std::string CheminFichierProfils;
 FichierEnregistrements FichierProfils;
-std::function<bool(FluxFichier*, const std::function<void()>&)> LireBaseUtilisateurs;
-std::function<void(FluxFichier&)> EcrireBaseUtilisateurs;
 
 int PanneSimulee(const char* operation, const std::string& chemin) {
     return PannesFichierSimulees ? PannesFichierSimulees(operation, chemin) : 0;
@@ -299,7 +297,7 @@ void EnregistrerFichierProfils() {
     if (!OuvrirFichierProfils(true, false) || !FichierProfils.Flux) return;
     FluxFichier& flux = *FichierProfils.Flux;
     flux.Positionner(0);
-    if (EcrireBaseUtilisateurs) EcrireBaseUtilisateurs(flux);
+    if (UtilisateursReseau.EcrireBaseUtilisateurs) UtilisateursReseau.EcrireBaseUtilisateurs(flux);
     // A shorter users base must not leave the end of the longer one behind it.
     flux.Tronquer(flux.Position());
     flux.Vider();
@@ -307,7 +305,7 @@ void EnregistrerFichierProfils() {
 
 bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
     const bool ouvert = OuvrirFichierProfils(true, lectureSeule);
-    const bool lu = !LireBaseUtilisateurs || LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
+    const bool lu = !UtilisateursReseau.LireBaseUtilisateurs || UtilisateursReseau.LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
     // A damaged file is kept as it stands, for the administrator to look at or restore.
     if (lu && !lectureSeule) EnregistrerFichierProfils();
     return lu;

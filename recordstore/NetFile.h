@@ -97,10 +97,6 @@ bool RenommerFichier(const std::string& source, const std::string& destination);
 // --- Profiles file ---
 extern std::string CheminFichierProfils;
 extern FichierEnregistrements FichierProfils;
-// The users base's reader (nullptr stream: only complete the defaults) and writer. The reader
-// answers False when the file is damaged: the users base is then left empty and the file untouched.
-extern std::function<bool(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs;
-extern std::function<void(FluxFichier& flux)> EcrireBaseUtilisateurs;
 
 bool OuvrirFichierProfils(bool repeter, bool lectureSeule);
 void FermerFichierProfils();

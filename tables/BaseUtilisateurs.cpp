@@ -800,8 +800,8 @@ void InitialiserBaseUtilisateurs() {
     G_ModeModification = false;
     G_ModifMotDePassePossible = false;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
-    LireBaseUtilisateurs = LireBaseUtilisateursFlux;
-    EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
+    UtilisateursReseau.LireBaseUtilisateurs = LireBaseUtilisateursFlux;
+    UtilisateursReseau.EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
     UtilisateursReseau.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
     UtilisateursTables.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
     InstallerUtilisateursPourAgents();
@@ -810,8 +810,8 @@ void InitialiserBaseUtilisateurs() {
 void FinaliserBaseUtilisateurs() {
     FermerFichierProfils();
     CheminFichierProfils.clear();
-    LireBaseUtilisateurs = nullptr;
-    EcrireBaseUtilisateurs = nullptr;
+    UtilisateursReseau.LireBaseUtilisateurs = nullptr;
+    UtilisateursReseau.EcrireBaseUtilisateurs = nullptr;
     Auditeurs.clear();
     AdministrationPourUtilisateurs = {};
     LibererTablesLignesAdministration();

@@ -114,7 +114,7 @@ int AbonnerBaseUtilisateurs(std::function<void()> auditeur);
 void DesabonnerBaseUtilisateurs(int jeton);
 
 // --- Reading and writing (the profiles file's content; installed as the profiles file's
-// LireBaseUtilisateurs and EcrireBaseUtilisateurs) ---
+// UtilisateursReseau.LireBaseUtilisateurs and UtilisateursReseau.EcrireBaseUtilisateurs) ---
 // Reads the four sections, then adds the missing built-ins; nullptr reads nothing. False when the
 // content is damaged: the tables are then left empty, no built-in is added, and the reason is kept
 // in ErreurBaseUtilisateurs (a message key).

@@ -14,7 +14,7 @@
 namespace tvl {
 
 EntetePourPeriodes EntetePeriodes;
-std::function<void(int, double, double)> BorneDePeriodeModifiee;
+LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
 
 namespace {
 
@@ -83,7 +83,7 @@ bool ModifierDateTableauPeriodes(int indice, double date) {
     return Changer(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
         c.Bornes[size_t(indice)] = date;
         EcrireCalendrier(c);
-        if (BorneDePeriodeModifiee) BorneDePeriodeModifiee(indice, ancienne, date);
+        if (LiensCalendrierPeriodes.BorneModifiee) LiensCalendrierPeriodes.BorneModifiee(indice, ancienne, date);
         c = LireCalendrier();
     });
 }
@@ -197,14 +197,14 @@ void InstallerCrochetsFournis() {
 
 void InitialiserCalendrierPeriodes() {
     InstallerCrochetsFournis();
-    BorneDePeriodeModifiee = nullptr;
+    LiensCalendrierPeriodes.BorneModifiee = nullptr;
     for (auto& c : Locaux) c = CalendrierBase{};
     for (double& o : Origines) o = 0;
 }
 
 void FinaliserCalendrierPeriodes() {
     EntetePeriodes = {};
-    BorneDePeriodeModifiee = nullptr;
+    LiensCalendrierPeriodes.BorneModifiee = nullptr;
 }
 
 } // namespace tvl

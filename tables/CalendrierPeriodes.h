@@ -48,7 +48,11 @@ bool ModifierDateFinAnnee(double date);
 
 // A boundary date moved (index, old date, new date): the period-class links follow it. Unset:
 // nothing follows.
-extern std::function<void(int indice, double ancienne, double nouvelle)> BorneDePeriodeModifiee;
+// (tables/UnitesLiensPeriodes.)
+struct LiensPourCalendrierPeriodes {
+    std::function<void(int indice, double ancienne, double nouvelle)> BorneModifiee;
+};
+extern LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
 
 void CalculerBornesPeriodesParDefaut(bool journalise);
 void AjusterBornesPeriodes(bool journalise);

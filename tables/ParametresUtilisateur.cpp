@@ -171,15 +171,15 @@ void EcrireFichierParametresUtilisateur(FluxFichier& flux) {
 
 void InitialiserParametresUtilisateur() {
     ReglagesUtilisateur = {};
-    LecteurParametresUtilisateur = LireFichierParametresUtilisateur;
-    EcrivainParametresUtilisateur = EcrireFichierParametresUtilisateur;
-    ParametresUtilisateurParDefaut = ParametresUtilisateurParDefautTous;
+    UtilisateursReseau.LecteurParametres = LireFichierParametresUtilisateur;
+    UtilisateursReseau.EcrivainParametres = EcrireFichierParametresUtilisateur;
+    UtilisateursReseau.ParametresParDefaut = ParametresUtilisateurParDefautTous;
 }
 
 void FinaliserParametresUtilisateur() {
-    LecteurParametresUtilisateur = nullptr;
-    EcrivainParametresUtilisateur = nullptr;
-    ParametresUtilisateurParDefaut = nullptr;
+    UtilisateursReseau.LecteurParametres = nullptr;
+    UtilisateursReseau.EcrivainParametres = nullptr;
+    UtilisateursReseau.ParametresParDefaut = nullptr;
     Blocs.clear();
 }
 

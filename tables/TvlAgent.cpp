@@ -1083,7 +1083,7 @@ void InitialiserAgents() {
     InscrireUniteTable(".AGE", *Unite);
     Civilites = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
-    FonctionTenueParUnAgent = [](uint32_t fonction) {
+    AgentsFonctions.FonctionTenue = [](uint32_t fonction) {
         if (!Unite || !T()) return false;
         TPositionSauvee position(T());
         PositionnerFonction(fonction);
@@ -1093,7 +1093,7 @@ void InitialiserAgents() {
 }
 
 void FinaliserAgents() {
-    FonctionTenueParUnAgent = nullptr;
+    AgentsFonctions.FonctionTenue = nullptr;
     InfosEtComptesAgents = {};
     DisciplineAgents = {};
     Verificateur.reset();

@@ -25,7 +25,6 @@ AnneePourClasses AnneeClasses;
 ElevesPourClasses ElevesClasses;
 ServicesPourClasses ServicesClasses;
 ReactionsClasses ReactionsAuxClasses;
-std::function<int(const std::string&, uint8_t, uint8_t)> AfficherMessageTables;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
@@ -60,7 +59,7 @@ std::vector<uint32_t> Eleves(uint32_t classe, double debut, double fin) {
 }
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return AfficherMessageTables ? AfficherMessageTables(texte, genre, boutons) : 0;
+    return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
 // Runs the reactions of other tables, the class cursor kept around each.
@@ -1782,7 +1781,6 @@ void FinaliserClasses() {
     ServicesClasses = {};
     SelectionTables = {};
     ReactionsAuxClasses = {};
-    AfficherMessageTables = nullptr;
     Unite.reset();
 }
 

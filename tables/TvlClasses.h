@@ -169,11 +169,9 @@ struct ReactionsClasses {
 };
 extern ReactionsClasses ReactionsAuxClasses;
 
-// Messages and questions of the tables, shown by the application; the answer 6 is yes. Unset:
-// nothing is shown and the answer is no.
+// The kinds and buttons of the tables' messages (FenetresDonnees.MessageAvecBoutons).
 enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };
 enum : uint8_t { kBoutonOui = 1, kBoutonNon = 2, kBoutonAnnuler = 4, kBoutonOK = 8 };
-extern std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> AfficherMessageTables;
 
 // Kept for other units: the class remembered by the class combo boxes (0 for all), the remembered
 // class selection of the school-life screens, the classes marked on the class list screen.

@@ -8,7 +8,7 @@
 
 namespace tvl {
 
-std::function<bool(uint32_t)> FonctionTenueParUnAgent;
+AgentsPourFonctions AgentsFonctions;
 
 namespace {
 
@@ -155,7 +155,7 @@ bool FonctionEstFixe() { return FonctionCourante().Modifiable == 0; }
 
 bool FonctionEstUtilisee() {
     return FonctionEstFixe() ||
-           (FonctionTenueParUnAgent && FonctionTenueParUnAgent(StockageNumeroRecordCourant(Unite->Table())));
+           (AgentsFonctions.FonctionTenue && AgentsFonctions.FonctionTenue(StockageNumeroRecordCourant(Unite->Table())));
 }
 
 bool FonctionsTrouverParNom(const std::string& nom) {
@@ -235,7 +235,7 @@ void InitialiserFonctions() {
     Unite = std::make_unique<TUniteTable>(DescriptionFonctions());
     Unite->Initialiser();
     InscrireUniteTable(".FCT", *Unite);
-    FonctionTenueParUnAgent = nullptr;
+    AgentsFonctions.FonctionTenue = nullptr;
 }
 
 void FinaliserFonctions() { Unite.reset(); }

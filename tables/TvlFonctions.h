@@ -25,7 +25,10 @@ constexpr uint32_t CM_MODIFIER_NOM_FONCTION = 0x805F0200;
 constexpr uint32_t CM_SUPPRIMER_FONCTION = 0x805F0300;
 
 // Whether a member of the staff holds the current function (the staff table, installed later).
-extern std::function<bool(uint32_t numeroFonction)> FonctionTenueParUnAgent;
+struct AgentsPourFonctions {
+    std::function<bool(uint32_t numeroFonction)> FonctionTenue;
+};
+extern AgentsPourFonctions AgentsFonctions;
 
 TUniteTable& UniteFonctions();
 DescriptionTable DescriptionFonctions();

@@ -11,7 +11,7 @@
 
 namespace tvl {
 
-std::function<void(double&, double&)> AnneeScolaireJoursFeries;
+EntetePourJoursFeries EnteteJoursFeries;
 
 namespace {
 
@@ -85,7 +85,7 @@ bool Ecarter(const void* m, uint32_t rang, uint32_t nombre) {
 void Annee(double& premier, double& dernier) {
     premier = -std::numeric_limits<double>::infinity();
     dernier = std::numeric_limits<double>::infinity();
-    if (AnneeScolaireJoursFeries) AnneeScolaireJoursFeries(premier, dernier);
+    if (EnteteJoursFeries.AnneeScolaire) EnteteJoursFeries.AnneeScolaire(premier, dernier);
 }
 
 // The year of AjouterJourFerie starts after its first day.
@@ -226,7 +226,7 @@ void FusionnerJoursFeries() {
 }
 
 void RecadrerJoursFeriesSurAnnee() {
-    if (!AnneeScolaireJoursFeries) return;
+    if (!EnteteJoursFeries.AnneeScolaire) return;
     double premier, dernier;
     Annee(premier, dernier);
     for (uint32_t garde = 3 * Unite->Compter() + 1; garde > 0; --garde) {
@@ -257,7 +257,7 @@ void InitialiserJoursFeries() {
     Unite = std::make_unique<TUniteTable>(DescriptionJoursFeries());
     Unite->Initialiser();
     InscrireUniteTable(".JFE", *Unite);
-    AnneeScolaireJoursFeries = nullptr;
+    EnteteJoursFeries.AnneeScolaire = nullptr;
 }
 
 void FinaliserJoursFeries() { Unite.reset(); }

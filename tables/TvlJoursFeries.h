@@ -31,7 +31,11 @@ constexpr uint32_t CM_MODIFIER_LIBELLE_JOURFERIE = 0x803e0203;
 constexpr uint32_t CM_SUPPRIMER_JOURFERIE = 0x803e0300;
 
 // First and last day of the school year, from the base's calendar parameters; unset: no bounds.
-extern std::function<void(double& premierJour, double& dernierJour)> AnneeScolaireJoursFeries;
+// (basefile/CalendrierEntete.)
+struct EntetePourJoursFeries {
+    std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire;
+};
+extern EntetePourJoursFeries EnteteJoursFeries;
 
 TUniteTable& UniteJoursFeries();
 DescriptionTable DescriptionJoursFeries();

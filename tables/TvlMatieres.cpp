@@ -240,7 +240,7 @@ bool EstCodeLangue(uint32_t matiere, const char* code) {
 }
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return AfficherMessageTables ? AfficherMessageTables(texte, genre, boutons) : 0;
+    return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
 } // namespace

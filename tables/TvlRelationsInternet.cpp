@@ -18,7 +18,7 @@ TableVoisine TableClassesInternet;
 TableVoisine TableGroupesInternet;
 TableVoisine TableProfesseursInternet;
 TableVoisine TableInfosDiversesInternet;
-std::function<void()> SupprimerReponsesClasseInfoDiverse;
+PublicationPourRelationsInternet PublicationRelationsInternet;
 
 namespace {
 
@@ -273,7 +273,7 @@ void InitialiserRelationsInternet() {
     TableGroupesInternet = VoisineAbsente(".GRO");
     TableProfesseursInternet = VoisineAbsente(".PRO");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
-    SupprimerReponsesClasseInfoDiverse = nullptr;
+    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = nullptr;
     TableVoisine* membres[kNombreUnites][2] = {{&TableEvenements, &TableClassesInternet},
                                                {&TableEvenements, &TableGroupesInternet},
                                                {&TableEvenements, &TableProfesseursInternet},
@@ -286,7 +286,7 @@ void InitialiserRelationsInternet() {
         InscrireUniteTable(kDefinitions[i].Tag, Unites[i]->Unite);
     }
     Unites[3]->AvantSuppression = [] {
-        if (SupprimerReponsesClasseInfoDiverse) SupprimerReponsesClasseInfoDiverse();
+        if (PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse) PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse();
     };
 }
 

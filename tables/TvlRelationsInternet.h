@@ -28,7 +28,10 @@ extern TableVoisine TableGroupesInternet;
 extern TableVoisine TableProfesseursInternet;
 extern TableVoisine TableInfosDiversesInternet;
 // The answers of a class's pupils to the item of the current item-class relation (web publication).
-extern std::function<void()> SupprimerReponsesClasseInfoDiverse;
+struct PublicationPourRelationsInternet {
+    std::function<void()> SupprimerReponsesClasseInfoDiverse;
+};
+extern PublicationPourRelationsInternet PublicationRelationsInternet;
 
 class TUniteRelations {
 public:

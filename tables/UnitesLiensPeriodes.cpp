@@ -114,7 +114,7 @@ void InstallerReponsesLiensPeriodes() {
     LiensPeriodes.PeriodeReferencee = PeriodeUtiliseeParRelationsDevoirService;
     LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
-    BorneDePeriodeModifiee = BorneModifiee;
+    LiensCalendrierPeriodes.BorneModifiee = BorneModifiee;
 
     // A base without the links' table knows nothing against the service: active, as unset.
     RessourcesServices.ActifDansPeriode = [](uint32_t service, uint32_t periode) {

@@ -26,7 +26,7 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        TraduireIdentParCorrespondance = nullptr;
+        ImportFamilles.TraduireIdent = nullptr;
         VersionFichierLu = VersionFichier{};
         LibererTablesBasePrincipale();
         ReseauLibererRegistre();
@@ -61,7 +61,7 @@ TEST_F(Familles, ConversionsDIdents) {
     EXPECT_TRUE(ConvertirPointeurEnIdent(v, t));
     EXPECT_EQ(v, 1u);
     ModeTransfert = true;
-    TraduireIdentParCorrespondance = [](int, uint32_t& ident) {
+    ImportFamilles.TraduireIdent = [](int, uint32_t& ident) {
         if (ident != 5) return false;
         ident = 2;
         return true;

@@ -115,11 +115,11 @@ TEST_F(NetBasesTest, EnTeteReecritEnPlace) {
     struct stat avant;
     ASSERT_EQ(::stat(base.c_str(), &avant), 0);
     std::string lu;
-    LecteurEnTete = [&](FluxFichier& f) {
+    FichierBaseReseau.LecteurEnTete = [&](FluxFichier& f) {
         lu.assign(static_cast<size_t>(f.Taille()), '\0');
         f.Lire(lu.data(), f.Taille());
     };
-    EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("EN-TETE", 7); };
+    FichierBaseReseau.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("EN-TETE", 7); };
     ReseauVerrouillerBase(true, 1);
     ReseauDeverrouillerBase(false);
     ReseauVerrouillerBase(true, 1);
@@ -129,7 +129,7 @@ TEST_F(NetBasesTest, EnTeteReecritEnPlace) {
     ASSERT_EQ(::stat(base.c_str(), &apres), 0);
     EXPECT_EQ(avant.st_ino, apres.st_ino);
     // an abandoned loading leaves the header alone
-    EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("X", 1); };
+    FichierBaseReseau.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("X", 1); };
     ReseauVerrouillerBase(true, 1);
     ReseauAbandon = true;
     ReseauDeverrouillerBase(false);
@@ -222,8 +222,8 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
     Avis({AvisPourA(kOperationCreation, 3 * T, 3, 30), AvisPourA(kOperationModification, T, 1, 11), pourC,
           AvisPourA(kOperationSuppression, 2 * T, 0, 0)});
     int avant = 0, apres = 0;
-    AvantApplicationAvis = [&] { ++avant; };
-    ApresApplicationAvis = [&] { ++apres; };
+    TablesReseau.AvantApplicationAvis = [&] { ++avant; };
+    TablesReseau.ApresApplicationAvis = [&] { ++apres; };
     ASSERT_TRUE(essai::Trouver(1));
     ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(StockageNumeroRecordCourant(essai::Table), 1u); // the cursor is given back

@@ -109,7 +109,7 @@ TEST_F(NetConnexionTest, RefusDeConcurrence) {
 
 TEST_F(NetConnexionTest, BaseRefuseeParLEnTete) {
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    LecteurEnTete = [](FluxFichier&) {
+    FichierBaseReseau.LecteurEnTete = [](FluxFichier&) {
         if (!ConnexionEtablie) {
             ReseauAbandon = true;
             MotifRefus = 3;
@@ -120,7 +120,7 @@ TEST_F(NetConnexionTest, BaseRefuseeParLEnTete) {
     EXPECT_EQ(messages[0], TraduireCle("netconneCett"));
     EXPECT_TRUE(NomsUtilisateurs().empty());
     // an older base is refused to a non-administrator
-    LecteurEnTete = [](FluxFichier&) { BaseAnterieure = true; };
+    FichierBaseReseau.LecteurEnTete = [](FluxFichier&) { BaseAnterieure = true; };
     messages.clear();
     EXPECT_FALSE(Connecter("A"));
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("netconneA")}));
@@ -138,7 +138,7 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
         p();
     };
     int defauts = 0;
-    ParametresUtilisateurParDefaut = [&] { ++defauts; };
+    UtilisateursReseau.ParametresParDefaut = [&] { ++defauts; };
     NomConnexion = "A";
     CodeUtilisateurCourant = "ENS";
     EXPECT_TRUE(ReseauConnecter(nullptr, ""));
@@ -157,12 +157,12 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("netconneLec") + " base", TraduireCle("netconneCh")}));
     EXPECT_EQ(defauts, 1);
     ModeFichiersParTable = true;
-    EcrivainParametresUtilisateur = [](FluxFichier& f) { f.Ecrire("reglages", 8); };
+    UtilisateursReseau.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("reglages", 8); };
     ReseauDeconnecter(nullptr);
     const auto reglages = Lire(Chemin("base.ENS"));
     EXPECT_EQ(std::string(reglages.begin(), reglages.end()), "reglages");
     std::string lu;
-    LecteurParametresUtilisateur = [&](FluxFichier& f) {
+    UtilisateursReseau.LecteurParametres = [&](FluxFichier& f) {
         lu.resize(8);
         f.Lire(lu.data(), 8);
     };
@@ -171,7 +171,7 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     EXPECT_EQ(lu, "reglages");
     ModeFichiersParTable = true;
     // abandoned: the settings are left as they were
-    EcrivainParametresUtilisateur = [](FluxFichier& f) { f.Ecrire("autres", 6); };
+    UtilisateursReseau.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("autres", 6); };
     ReseauAbandon = true;
     ReseauDeconnecter(nullptr);
     const auto apres = Lire(Chemin("base.ENS"));

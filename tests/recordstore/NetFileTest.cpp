@@ -152,10 +152,10 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_EQ(FichierProfils.Flux, nullptr);
 
     std::string aEcrire = "une longue base d'utilisateurs";
-    EcrireBaseUtilisateurs = [&](FluxFichier& flux) { flux.Ecrire(aEcrire.data(), static_cast<int64_t>(aEcrire.size())); };
+    UtilisateursReseau.EcrireBaseUtilisateurs = [&](FluxFichier& flux) { flux.Ecrire(aEcrire.data(), static_cast<int64_t>(aEcrire.size())); };
     std::string lu;
     bool fluxNul = false;
-    LireBaseUtilisateurs = [&](FluxFichier* flux, const std::function<void()>& rappel) {
+    UtilisateursReseau.LireBaseUtilisateurs = [&](FluxFichier* flux, const std::function<void()>& rappel) {
         fluxNul = flux == nullptr;
         if (flux) {
             lu.assign(static_cast<size_t>(flux->Taille()), '\0');
@@ -191,7 +191,7 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
     FermerFichierProfils();
     EXPECT_EQ(Contenu(CheminFichierProfils), "abime");
-    LireBaseUtilisateurs = nullptr;
-    EcrireBaseUtilisateurs = nullptr;
+    UtilisateursReseau.LireBaseUtilisateurs = nullptr;
+    UtilisateursReseau.EcrireBaseUtilisateurs = nullptr;
     CheminFichierProfils.clear();
 }

@@ -37,7 +37,7 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::LiensPeriodes = {};
     tvl::ReactionsAuxClasses = {};
     tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
-    tvl::BorneDePeriodeModifiee = nullptr;
+    tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
     tvl::PeriodesServices = {};
     tvl::CascadeServices = {};

@@ -283,8 +283,8 @@ TEST_F(Personnels, MembresParDefaut) {
         Aller(NumeroAgent(c.Nom));
         EXPECT_TRUE(AgentCourantAInfos()) << c.Nom;
     }
-    EXPECT_EQ(FonctionTenueParUnAgent(RecupererFonctionProfesseur()), false);
-    EXPECT_EQ(FonctionTenueParUnAgent(FonctionAgent(NumeroAgent("CPE"))), true);
+    EXPECT_EQ(AgentsFonctions.FonctionTenue(RecupererFonctionProfesseur()), false);
+    EXPECT_EQ(AgentsFonctions.FonctionTenue(FonctionAgent(NumeroAgent("CPE"))), true);
 }
 
 TEST_F(Personnels, CreationEtChangementsDUnMembre) {

@@ -67,7 +67,7 @@ protected:
     essai::GardeCrochet<ReactionsClasses> reactions_{ReactionsAuxClasses};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
-        AfficherMessageTables = nullptr;
+        FenetresDonnees.MessageAvecBoutons = nullptr;
         MaquettesBulletinAConvertir.clear();
         ProfesseurConnecte = 0;
         essai::RendreBase();
@@ -488,7 +488,7 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     // The confirmation: one class with a level, the question naming it; cancel changes nothing.
     std::string question;
     int reponse = 4;
-    AfficherMessageTables = [&](const std::string& t, uint8_t, uint8_t) {
+    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         question = t;
         return reponse;
     };
@@ -855,7 +855,7 @@ TEST_F(Classes, SuppressionDUneSelection) {
     ServicesClasses.AUnHistorique = [c](uint32_t k) { return k == c; };
     std::vector<std::string> messages;
     int reponse = 6;
-    AfficherMessageTables = [&](const std::string& t, uint8_t, uint8_t) {
+    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         messages.push_back(t);
         return reponse;
     };
@@ -895,7 +895,7 @@ TEST_F(Classes, SuppressionQuestionAvecEleves) {
     eleves[a] = {1};
     ProfesseurConnecte = 1;
     std::string question;
-    AfficherMessageTables = [&](const std::string& t, uint8_t, uint8_t) {
+    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         question = t;
         return 6;
     };

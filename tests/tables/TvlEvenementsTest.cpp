@@ -209,7 +209,7 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     t.IdentDe = [&](uint32_t n) { return infos.count(n) ? n : 0u; };
     t.AllerA = [&](uint32_t n) { return infos.count(n) != 0; };
     std::string appels;
-    SupprimerReponsesClasseInfoDiverse = [&] {
+    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = [&] {
         appels += "reponses " + std::to_string(UniteRelationsInfoDiverseClasse().Courante().B) + ";";
     };
     ASSERT_TRUE(CreerRelationInfoDiverseClasse(6, 1));
@@ -218,7 +218,7 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     EXPECT_EQ(appels, "reponses 6;");
     EXPECT_EQ(journal.Texte(), "V1 S2/0:n0 M D1 |");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
-    SupprimerReponsesClasseInfoDiverse = nullptr;
+    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = nullptr;
 }
 
 } // namespace

@@ -19,13 +19,13 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         JoursFeriesDefinirTable();
-        AnneeScolaireJoursFeries = [](double& premier, double& dernier) {
+        EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
             premier = D(2026, 9, 1);
             dernier = D(2027, 7, 4);
         };
     }
     void TearDown() override {
-        AnneeScolaireJoursFeries = nullptr;
+        EnteteJoursFeries.AnneeScolaire = nullptr;
         essai::RendreBase();
     }
     // "start-end label" of every span in start order.
@@ -106,7 +106,7 @@ TEST_F(JoursFeries, BornesDeLAnnee) {
     ASSERT_TRUE(CreerJourFerie(D(2026, 7, 1), D(2026, 7, 10)));
     ASSERT_TRUE(CreerJourFerie(D(2027, 7, 1), D(2027, 7, 3)));
     ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 2));
-    AnneeScolaireJoursFeries = [](double& premier, double& dernier) {
+    EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
         premier = D(2026, 9, 1);
         dernier = D(2027, 7, 2);
     };

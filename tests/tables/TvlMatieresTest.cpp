@@ -53,7 +53,7 @@ protected:
     essai::GardeCrochet<ReactionsMatieres> reactions_{ReactionsAuxMatieres};
     void TearDown() override {
         DBaseCorrespondances = {};
-        AfficherMessageTables = nullptr;
+        FenetresDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
     static uint32_t Creer(const std::string& libelle, const std::string& code) {
@@ -321,7 +321,7 @@ TEST_F(Matieres, SuppressionDUneSelection) {
     ServicesMatieres.AServices = [a](uint32_t m) { return m == a; };
     ServicesMatieres.OptionsAnneePrecedente = [c](uint32_t m) { return m == c; };
     std::vector<std::string> textes;
-    AfficherMessageTables = [&](const std::string& t, uint8_t, uint8_t) {
+    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         textes.push_back(t);
         return 6;
     };
