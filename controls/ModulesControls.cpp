@@ -41,6 +41,10 @@ void InstallerFenetresDonnees() {
         gAttenteReseau->Show();
         gAttenteReseau->Repaint();
     };
+    // The tables' kinds, buttons and answers are those of the boxes.
+    FenetresDonnees.MessageAvecBoutons = [](const std::string& texte, uint8_t genre, uint8_t boutons) {
+        return AfficherMessage(true, texte, "", genre, boutons);
+    };
     FenetresDonnees.FermerAttente = [] { gAttenteReseau.reset(); };
     FenetresDonnees.PatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
         PatienterPendantProcedure(texte, procedure);

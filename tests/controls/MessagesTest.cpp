@@ -8,6 +8,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
 #include "platform/vcl/Surveillance.h"
+#include "recordstore/CrochetsReseau.h"
 
 namespace tvl {
 namespace {
@@ -94,6 +95,18 @@ TEST(Messages, SansSurveillanceAucuneBoiteNAttend) {
     DefinirSurveillance(Surveillance::SelonEnvironnement);
     ASSERT_EQ(trace.size(), 6u);
     EXPECT_NE(trace[1].find("[Oui]"), std::string::npos);
+}
+
+// The tables' questions reach the boxes through the data layers' windows, with their kind, buttons
+// and answer.
+TEST(Messages, LesQuestionsDesTablesPassentParLesBoites) {
+    ASSERT_TRUE(FenetresDonnees.MessageAvecBoutons);
+    DefinirSurveillance(Surveillance::SansSurveillance);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FenetresDonnees.MessageAvecBoutons(A("Supprimer la classe ?"), gmConfirmation, mbOui | mbNon), mrYes);
+    const std::string err = testing::internal::GetCapturedStderr();
+    DefinirSurveillance(Surveillance::SelonEnvironnement);
+    EXPECT_NE(err.find("Supprimer la classe ? [Oui]"), std::string::npos) << err;
 }
 
 TEST(Messages, LeMessageTemporiseSeFermeSeul) {
