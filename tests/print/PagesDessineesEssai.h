@@ -1,6 +1,8 @@
 #pragma once
 // The printers of the self-drawn page tests: an invented list of printers, each a real QPrinter that
 // writes a PDF under build/test-artifacts, and a clean printer object and drawing destination.
+#include <gtest/gtest.h>
+
 #include <QPrinter>
 #include <memory>
 #include <set>
@@ -52,7 +54,11 @@ public:
         LibererVyxPrinter();
         ReinitialiserSystemeImprimante();
     }
-    static std::string Fichier(const std::string& nom) { return DossierArtefacts() + "/imprimante-" + nom + ".pdf"; }
+    // One file per test: the tests run side by side, each in its own process.
+    static std::string Fichier(const std::string& nom) {
+        const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+        return DossierArtefacts() + "/imprimante-" + nom + (t ? std::string("-") + t->name() : std::string()) + ".pdf";
+    }
     static void RemettreDestination() {
         TVyxCanvasDestination& d = DestinationDessin();
         d.SetSurImprimante(false);
