@@ -72,7 +72,37 @@ TFicheLogo::TFicheLogo(QWidget* parent) : QWidget(parent) {
     ButtonCreerBase = new QPushButton(Texte("FenLogoCreerBase"), this);
     ButtonCreerBase->setObjectName("ButtonCreerBase");
     l->addWidget(ButtonCreerBase, 0, Qt::AlignCenter);
+    l->addSpacing(16);
+    BasesRecentes = new QWidget(this);
+    BasesRecentes->setObjectName("LogoBasesRecentes");
+    auto* lr = new QVBoxLayout(BasesRecentes);
+    lr->setSpacing(2);
+    l->addWidget(BasesRecentes, 0, Qt::AlignCenter);
     l->addStretch(3);
+}
+
+void TFicheLogo::AfficherBasesRecentes(const std::vector<std::string>& chemins, const std::function<void(const std::string&)>& ouvrir) {
+    auto* lr = static_cast<QVBoxLayout*>(BasesRecentes->layout());
+    while (QLayoutItem* i = lr->takeAt(0)) {
+        if (QWidget* w = i->widget()) w->deleteLater();
+        delete i;
+    }
+    BasesRecentes->setVisible(!chemins.empty());
+    if (chemins.empty()) return;
+    auto* titre = new QLabel(Texte("FenLogoBasesRecentes"), BasesRecentes);
+    titre->setAlignment(Qt::AlignCenter);
+    lr->addWidget(titre);
+    int n = 0;
+    for (const std::string& chemin : chemins) {
+        auto* b = new QPushButton(win::ToQString(chemin), BasesRecentes);
+        b->setObjectName(QString("LogoBaseRecente%1").arg(++n));
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet("QPushButton { color: white; text-decoration: underline; border: none; }");
+        // the button goes when the list is rebuilt by the opening it starts: the path is copied
+        QObject::connect(b, &QPushButton::clicked, b, [ouvrir, chemin] { ouvrir(chemin); });
+        lr->addWidget(b);
+    }
 }
 
 // ---------------------------------------------------------------- the main window
@@ -184,17 +214,23 @@ void TEcranPrincipal::RedimensionnerVueCourante() {
 int TEcranPrincipal::AdapterTailleEcran(bool forcer) {
     const int largeur = width();
     QWidget* zone = Hote->isVisible() ? static_cast<QWidget*>(Hote) : Logo;
-    const int barres = height() - zone->height();
+    // the client area lies under the menu bar; the tool bar rows are left out of it, the tab band is
+    // the 32 that the height class leaves out itself
+    const QWidget* menus = Disposition->menuBar();
+    const int client = height() - (menus && menus->isVisible() ? menus->height() : 0);
+    const QWidget* outils = findChild<QWidget*>("BarreOutils", Qt::FindDirectChildrenOnly);
     const int cl = ClasseLargeur(largeur);
-    const int ch = ClasseHauteur(height(), barres);
+    const int ch = ClasseHauteur(client, outils && outils->isVisible() ? outils->height() : 0);
     const bool change = cl != classeLargeur_ || ch != classeHauteur_;
     classeLargeur_ = cl;
     classeHauteur_ = ch;
     disposition.ClasseLargeur = cl;
+    disposition.ClasseHauteur = ch;
     disposition.ZoneTravail = {zone->width(), zone->height()};
     disposition.ZonePrincipale = {zone->width(), std::max(0, zone->height() - 10)};
+    disposition.HauteurDisponible = disposition.ZoneTravail.Hauteur;
     if ((change || forcer) && baseAffichee_) RedimensionnerVueCourante();
-    return disposition.ZoneTravail.Hauteur;
+    return disposition.HauteurDisponible;
 }
 
 void TEcranPrincipal::resizeEvent(QResizeEvent* e) {

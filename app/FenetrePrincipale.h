@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,14 @@ namespace tvl {
 
 class TBoutonsGeneraux;
 
-// What shows while no base is open: the product's name and the button that creates a base.
+// What shows while no base is open: the product's name, the button that creates a base and the
+// recent bases, each a button that opens it.
 class TFicheLogo : public QWidget {
 public:
     explicit TFicheLogo(QWidget* parent);
     QPushButton* ButtonCreerBase;
+    QWidget* BasesRecentes;
+    void AfficherBasesRecentes(const std::vector<std::string>& chemins, const std::function<void(const std::string&)>& ouvrir);
 };
 
 class TEcranPrincipal : public vcl::TForm {

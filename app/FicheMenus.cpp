@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -14,7 +13,7 @@
 
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
-#include "app/TacheSauvegarde.h"
+#include "app/FicheGlobale.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -30,12 +29,11 @@
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/CrochetsReseau.h"
 #include "platform/vcl/Forms.h"
+#include "print/device/VyxPrinter.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 
 namespace tvl {
-
-bool DialogueFichierOuvert = false;
 
 namespace {
 
@@ -77,23 +75,6 @@ private:
     std::function<void()> avant_;
 };
 
-std::optional<std::string> DialogueFichier(bool enregistrer, const std::string& titre, const std::string& dossier, const std::string& nom) {
-    QFileDialog d(vcl::Application().MainForm, win::ToQString(titre), win::ToQString(dossier));
-    d.setObjectName(enregistrer ? "DialogueEnregistrement" : "DialogueOuverture");
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    // the base files ask themselves before replacing a base
-    d.setOption(QFileDialog::DontConfirmOverwrite);
-    d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setNameFilters({TexteQ("FenFiltreBases") + " (*.TVL *.tvl)", TexteQ("FenFiltreTous") + " (*)"});
-    if (!nom.empty()) d.selectFile(win::ToQString(nom));
-    DialogueFichierOuvert = true;
-    const bool accepte = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
-    DialogueFichierOuvert = false;
-    if (!accepte) return std::nullopt;
-    return CheminDuSysteme(d.selectedFiles().front().toStdString());
-}
-
 int Question(const std::string& texte, const std::string& titre, uint8_t boutons) {
     return AfficherMessage(true, texte, titre, gmConfirmation, boutons);
 }
@@ -107,7 +88,8 @@ void InstallerDialoguesFichiers() {
         return r == vcl::mrYes ? Reponse3::Oui : r == vcl::mrNo ? Reponse3::Non : Reponse3::Annuler;
     };
     CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
-        return DialogueFichier(true, titre, dossier, nom);
+        if (!FicheGlobale()) return std::optional<std::string>();
+        return FicheGlobale()->ChoisirEnregistrement(titre, dossier, nom);
     };
     CoquilleOuverture.AfficherNomBase = [](const std::string&) {
         if (fenetre) fenetre->MettreAJourTitre();
@@ -130,6 +112,22 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"CmdEnregistrer", "FenCmdEnregistrer", kMenuFichier, 3, 0, 2, 0, [](int32_t) { CmdEnregistrer(); }, ecriture});
     r.AjouterCommande({"CmdEnregistrerSous", "FenCmdEnregistrerSous", kMenuFichier, 4, 0, -1, 0, [](int32_t) { CmdEnregistrerSous(); }, ecriture});
     r.AjouterCommande({"CmdFermer", "FenCmdFermer", kMenuFichier, 5, 0, -1, 0, [](int32_t) { CmdFermer(); }, avecBase});
+    r.AjouterCommande({"CmdEnregistrementAutomatique", "FenCmdEnregistrementAutomatique", kMenuFichier, 6, 0, -1, 0,
+                       [](int32_t) { SauvegarderBaseTemporaire(); }, ecriture});
+    r.AjouterCommande({"CmdEcrireCopieSauvegarde", "FenCmdEcrireCopieSauvegarde", kMenuFichier, 7, 0, -1, 0,
+                       [](int32_t) { EnregistrerCopieSav(Texte("FenSauvegardeEnCours"), true); }, ecriture});
+    // the printout of the current screen, else the report cards' print panel
+    r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
+                       [](int32_t) {
+                           if (ImpressionsCoquille.LancerImpressionEcranCourant(false)) return;
+                           if (SystemeImprimante.Lister().empty()) {
+                               AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
+                               return;
+                           }
+                           if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
+                           ImpressionsCoquille.TesterImpressionBulletins(false);
+                       },
+                       [] { return BaseChargee() && (ImpressionsCoquille.LancerImpressionEcranCourant(true) || ImpressionsCoquille.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
 }
 
@@ -138,7 +136,8 @@ void InscrireCommandesFichier() {
 TFicheMenus* FicheMenus() { return ficheMenus; }
 
 std::optional<std::string> ChoisirFichierOuverture(const std::string& titre, const std::string& dossier) {
-    return DialogueFichier(false, titre, dossier, {});
+    if (!FicheGlobale()) return std::nullopt;
+    return FicheGlobale()->ChoisirOuverture(titre, dossier);
 }
 
 // ---------------------------------------------------------------- the form
@@ -159,14 +158,8 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
     TRegistre reglages(kCleSauvegarde);
     SauvegardeAutomatique = reglages.LireBooleen("Active", true);
     TimerSauvegarde = new QTimer(this);
+    TimerSauvegarde->setObjectName("TimerSauvegarde");
     connect(TimerSauvegarde, &QTimer::timeout, this, [this] { SauvegarderBase(); });
-    TacheSauvegarde = new TTacheSauvegarde;
-    TacheSauvegarde->setParent(this);
-    TacheSauvegarde->PeutSauvegarder = [] { return !DialogueFichierOuvert && !TesterChampSaisieActif(); };
-    TacheSauvegarde->Cibles.push_back([](std::string&) {
-        if (BaseChargee()) SauvegarderBaseTemporaire();
-        return true;
-    });
     ComboIntervalle = new QComboBox(fenetre);
     ComboIntervalle->setObjectName("ComboIntervalle");
     ComboIntervalle->hide();
@@ -257,6 +250,7 @@ void TFicheMenus::ConstruireMenus() {
     if (QAction* a = Action("CmdOuvrir")) a->setShortcut(QKeySequence::Open);
     if (QAction* a = Action("CmdEnregistrer")) a->setShortcut(QKeySequence::Save);
     if (QAction* a = Action("CmdQuitter")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    if (QAction* a = Action("PrintBtn")) a->setShortcut(QKeySequence::Print);
     std::stable_sort(boutons.begin(), boutons.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [place, action] : boutons) BarreOutils->addAction(action);
     RafraichirMenusBasesRecentes();
@@ -341,6 +335,10 @@ void TFicheMenus::RafraichirMenusBasesRecentes() {
         connect(a, &QAction::triggered, this, [this, chemin] { OuvrirBaseRecente(chemin); });
     }
     MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
+    fenetre_->Logo->AfficherBasesRecentes(BasesRecentes, [this](const std::string& chemin) {
+        // the list is rebuilt during the opening: the opening waits for the click to end
+        QTimer::singleShot(0, this, [this, chemin] { OuvrirBaseRecente(chemin); });
+    });
 }
 
 void TFicheMenus::OuvrirBaseRecente(const std::string& chemin) {
@@ -366,7 +364,9 @@ void TFicheMenus::ChoisirIntervalle(int index) {
 }
 
 void TFicheMenus::SauvegarderBase() {
-    if (SauvegardeAutomatique && BaseChargee()) TacheSauvegarde->Executer();
+    // a copy taken during an entry in place or under a file dialog would miss what is being typed:
+    // this tick is skipped, the next one takes it
+    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
 }
 
 void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }
@@ -385,7 +385,8 @@ void CmdNouveau() {
 
 void CmdOuvrir() {
     const EntreeBaseOuverte* e = EntreeCourante();
-    const std::string dossier = e && !e->Repertoire.empty() ? e->Repertoire : win::DataFolder();
+    // without a base, the folder of the last opening
+    const std::string dossier = e && !e->Repertoire.empty() ? e->Repertoire : std::string();
     if (const auto chemin = ChoisirFichierOuverture(Texte("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
 }
 
@@ -406,6 +407,7 @@ void CreerFenetrePrincipale() {
     if (fenetre) return;
     baseObjets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
     fenetre = std::make_unique<TEcranPrincipal>();
+    new TFicheGlobale(fenetre.get());
     new TFicheMenus(fenetre.get());
     fenetre->RestaurerBornes();
     TEcranPrincipal* f = fenetre.get();

@@ -21,7 +21,6 @@ class QToolBar;
 namespace tvl {
 
 class TEcranPrincipal;
-class TTacheSauvegarde;
 
 class TFicheMenus : public QObject {
 public:
@@ -33,8 +32,6 @@ public:
     QMenu* MenuBasesRecentes;
     QTimer* TimerSauvegarde;
     QComboBox* ComboIntervalle;
-    // Run by the timer: it waits, trying every ten seconds, while a backup cannot be made.
-    TTacheSauvegarde* TacheSauvegarde;
     bool SauvegardeAutomatique = true;
     std::vector<std::string> BasesRecentes;
 
@@ -54,8 +51,8 @@ public:
     void RafraichirMenusBasesRecentes();
     void OuvrirBaseRecente(const std::string& chemin);
 
-    // The timer's run: the temporary copy, unless switched off; it waits while a file dialog is
-    // open or an entry is typed in place.
+    // The timer's run: the temporary copy beside the base, unless switched off; skipped while a
+    // file dialog is open or an entry is typed in place.
     void SauvegarderBase();
     void ChoisirIntervalle(int index);
 
@@ -72,8 +69,6 @@ private:
 
 TFicheMenus* FicheMenus();
 
-// True while a file dialog is open (the backup copy waits).
-extern bool DialogueFichierOuvert;
 // The open dialog: the chosen base (the program's form of its path), nothing when cancelled.
 std::optional<std::string> ChoisirFichierOuverture(const std::string& titre, const std::string& dossier);
 

@@ -47,6 +47,9 @@ struct TDispositionFenetrePrincipale {
     int ClasseLargeur = 1;
     TTaille ZoneTravail, ZoneLaterale, ZonePrincipale, ZoneInterieure;
     int Marge = 0;
+    int ClasseHauteur = 1;
+    // What AdapterTailleEcran last gave.
+    int HauteurDisponible = 0;
 };
 extern TDispositionFenetrePrincipale* DispositionFenetrePrincipale;
 

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -30,7 +33,7 @@
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
-#include "app/TacheSauvegarde.h"
+#include "app/FicheGlobale.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
@@ -39,6 +42,9 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/VyxPrinter.h"
+#include "recordstore/TachesPlanifiees.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/NetFile.h"
 #include "tables/TvlClasses.h"
@@ -133,35 +139,6 @@ TEST(ReglesFenetre, BornesRameneesDansLesEcrans) {
         {QRect(9000, 0, 4000, 3000), QRect(0, 0, 1920, 1080)},
     };
     for (const Cas& c : cas) EXPECT_EQ(TEcranPrincipal::RamenerDansEcrans(c.bornes, ecrans), c.attendu) << c.bornes.x() << "," << c.bornes.y();
-}
-
-TEST(TacheSauvegarde, AttendDixSecondesEntreLesEssais) {
-    TTacheSauvegarde t;
-    int64_t maintenant = 1000;
-    bool possible = false;
-    std::vector<std::string> faits, erreurs;
-    t.Horloge = [&] { return maintenant; };
-    t.PeutSauvegarder = [&] { return possible; };
-    t.Cibles.push_back([&](std::string&) { faits.push_back("a"); return true; });
-    t.Cibles.push_back([&](std::string& e) { faits.push_back("b"); e = "disque plein"; return false; });
-    t.SignalerErreurs = [&](const std::string& texte) { erreurs.push_back(texte); };
-    t.Executer();
-    EXPECT_TRUE(t.EnAttente());
-    maintenant += 9999;
-    possible = true;
-    t.Essayer();
-    EXPECT_TRUE(faits.empty()) << "tried again before ten seconds";
-    maintenant += 1;
-    t.Essayer();
-    EXPECT_FALSE(t.EnAttente());
-    EXPECT_EQ(faits, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(erreurs, (std::vector<std::string>{"disque plein"}));
-    EXPECT_EQ(t.Compteur(), 1u);
-    t.Essayer();
-    EXPECT_EQ(t.Compteur(), 1u);
-    // possible at once: done at once
-    t.Executer();
-    EXPECT_EQ(t.Compteur(), 2u);
 }
 
 // ---------------------------------------------------------------- the window
@@ -286,6 +263,14 @@ public:
     void Fichier(char touche) {
         QMenu* m = OuvrirMenuFichier();
         QTest::keyClick(m, touche);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The File menu opened with the mouse, then the item clicked.
+    void CliquerFichier(const char* id) {
+        QMenu* m = OuvrirMenuFichier();
+        QAction* a = FicheMenus()->Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
         essai_coquille::TournerJusquAOisivete();
     }
     bool Visible(const char* id) const { return FicheMenus()->Action(id)->isVisible(); }
@@ -592,13 +577,17 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     // nothing to save: no copy
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
-    // something to save, but a file dialog is open: it waits
+    // something to save, but a file dialog is open: this tick is skipped
     EnregistrementObligatoire = true;
     DialogueFichierOuvert = true;
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
-    EXPECT_TRUE(FicheMenus()->TacheSauvegarde->EnAttente());
     DialogueFichierOuvert = false;
+    // switched off: nothing either
+    FicheMenus()->SauvegardeAutomatique = false;
+    FicheMenus()->SauvegarderBase();
+    EXPECT_FALSE(QFile::exists(copie));
+    FicheMenus()->SauvegardeAutomatique = true;
     FicheMenus()->SauvegarderBase();
     EXPECT_TRUE(QFile::exists(copie));
     QFile b(QString::fromStdString(Chemin("Minute.TVL")));
@@ -607,6 +596,136 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     // the copy is no save: the changes are still to be saved
     EXPECT_TRUE(EnregistrementObligatoire);
     EnregistrementObligatoire = false;
+}
+
+// The two copies asked from the File menu: the temporary one, which leaves the changes to be saved,
+// and the ".sav" one beside the base.
+TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
+    TaperDansDialogue(Chemin("Copie.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CreerClasse("3D"));
+    // something to save
+    EnregistrementObligatoire = true;
+    CliquerFichier("CmdEnregistrementAutomatique");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
+    EXPECT_TRUE(EnregistrementObligatoire);
+    CliquerFichier("CmdEcrireCopieSauvegarde");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.sav"))));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EnregistrementObligatoire = false;
+}
+
+// The print command asks the current screen for a printout, else the report cards' panel; it is
+// enabled only when one of them answers.
+TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
+    const ImpressionsPourCoquille avant = ImpressionsCoquille;
+    bool ecran = false, bulletins = false;
+    std::vector<std::string> appels;
+    ImpressionsCoquille.LancerImpressionEcranCourant = [&](bool requete) {
+        if (!requete) appels.push_back("ecran");
+        return ecran;
+    };
+    ImpressionsCoquille.TesterImpressionBulletins = [&](bool requete) {
+        if (!requete) appels.push_back("bulletins");
+        return bulletins;
+    };
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_TRUE(Visible("PrintBtn"));
+    EXPECT_FALSE(Actif("PrintBtn"));
+    struct Cas {
+        bool ecran, bulletins;
+        std::vector<std::string> imprimantes;
+        std::vector<std::string> appels;
+        size_t messages;
+    } cas[] = {
+        {true, false, {}, {"ecran"}, 0},
+        {false, true, {"Bureau"}, {"ecran", "bulletins"}, 0},
+        // no printer for the report cards: the user is told so
+        {false, true, {}, {"ecran"}, 1},
+    };
+    for (const Cas& c : cas) {
+        ecran = c.ecran;
+        bulletins = c.bulletins;
+        SystemeImprimante.Lister = [&c] { return c.imprimantes; };
+        appels.clear();
+        messages.clear();
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(Actif("PrintBtn"));
+        // the tool bar's button, clicked
+        QWidget* bouton = FicheMenus()->BarreOutils->widgetForAction(FicheMenus()->Action("PrintBtn"));
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(appels, c.appels);
+        EXPECT_EQ(messages.size(), c.messages);
+    }
+    ImpressionsCoquille = avant;
+    ReinitialiserSystemeImprimante();
+}
+
+// The shared resources: the drawing destination of the self-drawn pages, the pictures, the backup
+// task waiting for a base, and the open dialog that comes back to the folder of its last use.
+TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
+    TFicheGlobale* g = FicheGlobale();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(&DestinationDessin(), &g->Destination());
+    EXPECT_FALSE(g->Destination().AvecZoom());
+    EXPECT_EQ(g->Destination().Zoom(), 90u);
+    for (const std::string& nom : TFicheGlobale::NomsImages()) EXPECT_FALSE(g->Image(nom).isNull()) << nom;
+    EXPECT_EQ(g->Image("Coche").width(), 15);
+    ASSERT_EQ(g->ListeCoches().size(), 2u);
+    EXPECT_NE(g->ListeCoches()[0].toImage(), g->ListeCoches()[1].toImage()) << "green and grey";
+    EXPECT_TRUE(g->Image("Inconnue").isNull());
+    ASSERT_NE(g->TacheSauvegarde(), nullptr);
+    EXPECT_FALSE(g->TacheSauvegarde()->Actif());
+    EXPECT_FALSE(g->TacheSauvegarde()->PeutSauvegarder());
+
+    TaperDansDialogue(Chemin("Rangee.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_TRUE(g->TacheSauvegarde()->PeutSauvegarder());
+    Fichier('F');
+    // opened from its folder, then a second opening starts there
+    TaperDansDialogue(Chemin("Rangee.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee());
+    Fichier('F');
+    QString dossierMontre;
+    QuandDialogue<QFileDialog>([&](QFileDialog* d) {
+        dossierMontre = d->directory().absolutePath();
+        d->reject();
+    });
+    Fichier('O');
+    EXPECT_EQ(dossierMontre, dossier.path());
+    // the archive commands lend the dialogs and put back what they remembered
+    const TReglagesDialogues avant = g->MemoriserDialogues();
+    g->Dialogues.Ouverture.Dossier = "/ailleurs";
+    g->RestaurerDialogues(avant);
+    EXPECT_EQ(g->Dialogues.Ouverture.Dossier, dossier.path().toStdString());
+}
+
+// The start screen lists the recent bases too: a click opens one.
+TEST_F(Fenetre, LesBasesRecentesDeLAccueil) {
+    EXPECT_FALSE(f->Logo->BasesRecentes->isVisible());
+    TaperDansDialogue(Chemin("Accueil.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(CreerClasse("4C"));
+    Fichier('E');
+    Fichier('F');
+    ASSERT_TRUE(f->Logo->isVisible());
+    essai_coquille::TournerJusquAOisivete();
+    auto* bouton = f->Logo->findChild<QPushButton*>("LogoBaseRecente1");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_TRUE(bouton->isVisible());
+    EXPECT_EQ(bouton->text().toStdString(), Chemin("Accueil.TVL"));
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("accueil-bases-recentes.png"))));
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(ClassesPositionnerSurNom("4C"));
+    EXPECT_EQ(f->windowTitle(), "Tavelin - Accueil.TVL");
 }
 
 // A second program: the base named on its command line opened, the window captured, the end.
@@ -641,6 +760,63 @@ TEST_F(Fenetre, CaptureDepuisLaLigneDeCommande) {
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(png));
     EXPECT_NE(p.readAllStandardError().indexOf("version"), -1);
+}
+
+// The program itself in a second process, with settings of its own: "--capture" once idle after
+// the start-up, without a base and on a copy of the demonstration base.
+struct Capture {
+    int code = -1;
+    std::string erreurs;
+    QImage image;
+};
+Capture Capturer(const std::string& nom, const QStringList& base) {
+    QTemporaryDir reglages, donnees;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVELIN_CONFIG_DIR", reglages.path());
+    env.insert("TAVELIN_DATA_DIR", donnees.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", donnees.path());
+    const QString png = QString::fromStdString(Artefact(nom));
+    QFile::remove(png);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TVL_TAVELIN, QStringList{"--capture=" + png} + base);
+    Capture c;
+    if (!p.waitForFinished(60000)) return c;
+    c.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    // what the platform itself says is no message of the program
+    for (const QByteArray& ligne : p.readAllStandardError().split('\n'))
+        if (!ligne.isEmpty() && !ligne.contains("propagateSizeHints")) c.erreurs += ligne.toStdString() + "\n";
+    c.image = QImage(png);
+    return c;
+}
+
+const QColor kBleuLogo(0x33, 0x66, 0x99);
+
+TEST(CaptureProgramme, SansBaseLeLogo) {
+    const Capture c = Capturer("capture-sans-base.png", {});
+    EXPECT_EQ(c.code, 0) << c.erreurs;
+    ASSERT_FALSE(c.image.isNull());
+    EXPECT_GE(c.image.width(), 400);
+    // the logo fills the work area
+    EXPECT_EQ(c.image.pixelColor(c.image.width() / 2, c.image.height() - 20), kBleuLogo);
+}
+
+TEST(CaptureProgramme, BaseDeDemonstration) {
+    // a copy: the program may write beside the base it opens
+    QTemporaryDir dossier;
+    const QFileInfo demo(TVL_BASE_DEMO);
+    ASSERT_TRUE(demo.exists());
+    int copies = 0;
+    for (const QFileInfo& f : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+        copies += QFile::copy(f.absoluteFilePath(), dossier.filePath(f.fileName()));
+    ASSERT_GT(copies, 1);
+    const Capture c = Capturer("capture-base-demo.png", {dossier.filePath(demo.fileName())});
+    EXPECT_EQ(c.code, 0) << c.erreurs;
+    // nothing to report: the base opened as it was written
+    EXPECT_EQ(c.erreurs, "");
+    ASSERT_FALSE(c.image.isNull());
+    EXPECT_NE(c.image.pixelColor(c.image.width() / 2, c.image.height() - 20), kBleuLogo);
 }
 
 } // namespace

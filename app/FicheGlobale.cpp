@@ -1,0 +1,175 @@
+#include "app/FicheGlobale.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ressources.h"
+#include "foundation/ChaineUnicode.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Folders.h"
+#include "print/device/CanvasDestination.h"
+#include "recordstore/TachesPlanifiees.h"
+
+namespace tvl {
+
+bool DialogueFichierOuvert = false;
+
+namespace {
+
+TFicheGlobale* ficheGlobale = nullptr;
+
+QString TexteQ(const std::string& cle) {
+    std::string t;
+    TraduireCle(cle, CP_ANSI, t);
+    return win::ToQString(t.empty() ? cle : t);
+}
+
+// The backup waits for a loaded base.
+class TTacheSauvegardeFiche : public TTacheSauvegarde {
+public:
+    TTacheSauvegardeFiche() : TTacheSauvegarde(true) {}
+    bool PeutSauvegarder() override { return BaseChargee(); }
+};
+
+// The pictures are drawn here until the real ones come: a tick, or a few letters on a colour.
+QPixmap Coche(QColor couleur) {
+    QPixmap p(15, 15);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPen crayon(couleur, 2.5);
+    crayon.setCapStyle(Qt::RoundCap);
+    crayon.setJoinStyle(Qt::RoundJoin);
+    g.setPen(crayon);
+    QPainterPath trait;
+    trait.moveTo(2.5, 8);
+    trait.lineTo(6, 12);
+    trait.lineTo(12.5, 3);
+    g.drawPath(trait);
+    return p;
+}
+
+QPixmap Pastille(const QString& lettres, QColor fond) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(fond);
+    g.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont f = g.font();
+    f.setPixelSize(lettres.size() > 1 ? 7 : 11);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, lettres);
+    return p;
+}
+
+struct ImageNommee {
+    const char* nom;
+    const char* lettres;
+    QRgb fond;
+};
+constexpr ImageNommee kPastilles[] = {
+    {"TEL", "T", 0xFF2E7D32},        {"COURRIER1", "@", 0xFF1565C0}, {"FAX", "F", 0xFF5D4037}, {"MEL", "M", 0xFF00838F},
+    {"RDV", "R", 0xFF6A1B9A},        {"SMS", "S", 0xFFEF6C00},       {"Trombonne", "P", 0xFF546E7A}, {"Info", "i", 0xFF1976D2},
+    {"Deplier", "+", 0xFF607D8B},    {"Replier", "-", 0xFF607D8B},   {"Regle", "=", 0xFF388E3C}, {"AjouterSuivi", "+", 0xFF00897B},
+    {"COENSEIGNEMENT", "Co", 0xFF8E24AA}, {"CoursMultiProfesseurs", "MP", 0xFF3949AB},
+};
+
+} // namespace
+
+TFicheGlobale* FicheGlobale() { return ficheGlobale; }
+
+const std::vector<std::string>& TFicheGlobale::NomsImages() {
+    static const std::vector<std::string> noms = [] {
+        std::vector<std::string> n = {"Coche", "CocheGrise", "COCHEVERTE"};
+        for (const ImageNommee& i : kPastilles) n.push_back(i.nom);
+        return n;
+    }();
+    return noms;
+}
+
+TFicheGlobale::TFicheGlobale(QWidget* fenetre)
+    : QObject(fenetre), fenetre_(fenetre), destination_(std::make_unique<TVyxCanvasDestination>()), tache_(std::make_unique<TTacheSauvegardeFiche>()) {
+    ficheGlobale = this;
+    setObjectName("FicheGlobale");
+    destination_->SetAvecZoom(false);
+    destination_->SetZoom(90);
+    FicheGlobaleImpression.Destination = [this]() -> TVyxCanvasDestination& { return *destination_; };
+    ChargerCurseurs();
+    images_["Coche"] = Coche(QColor(0x20, 0xA0, 0x20));
+    images_["CocheGrise"] = Coche(QColor(0xA0, 0xA0, 0xA0));
+    images_["COCHEVERTE"] = images_["Coche"];
+    for (const ImageNommee& i : kPastilles) images_[i.nom] = Pastille(QString::fromUtf8(i.lettres), QColor::fromRgba(i.fond));
+}
+
+TFicheGlobale::~TFicheGlobale() {
+    FicheGlobaleImpression = {};
+    LibererCurseurs();
+    if (ficheGlobale == this) ficheGlobale = nullptr;
+}
+
+QPixmap TFicheGlobale::Image(const std::string& nom) const {
+    auto it = images_.find(nom);
+    return it == images_.end() ? QPixmap() : it->second;
+}
+
+QColorDialog* TFicheGlobale::DialogueCouleur() {
+    if (!couleur_) {
+        couleur_ = new QColorDialog(fenetre_);
+        couleur_->setObjectName("DialogueCouleur");
+        couleur_->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return couleur_;
+}
+
+std::optional<std::string> TFicheGlobale::ChoisirOuverture(const std::string& titre, const std::string& dossier) {
+    return Choisir(false, Dialogues.Ouverture, titre, dossier, {});
+}
+
+std::optional<std::string> TFicheGlobale::ChoisirEnregistrement(const std::string& titre, const std::string& dossier, const std::string& nom) {
+    return Choisir(true, Dialogues.Enregistrement, titre, dossier, nom);
+}
+
+std::optional<std::string> TFicheGlobale::Choisir(bool enregistrer, TReglagesDialogue& reglages, const std::string& titre, const std::string& dossier,
+                                                 const std::string& nom) {
+    reglages.Titre = titre;
+    if (!dossier.empty()) reglages.Dossier = dossier;
+    if (reglages.Dossier.empty()) reglages.Dossier = win::DataFolder();
+    reglages.Nom = nom;
+    QFileDialog d(fenetre_, win::ToQString(titre), win::ToQString(reglages.Dossier));
+    d.setObjectName(enregistrer ? "DialogueEnregistrement" : "DialogueOuverture");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    // the base files ask themselves before replacing a base
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtres = {TexteQ("FenFiltreBases") + " (*.TVL *.tvl)", TexteQ("FenFiltreTous") + " (*)"};
+    d.setNameFilters(filtres);
+    d.selectNameFilter(filtres.value(reglages.IndexFiltre, filtres.front()));
+    if (!nom.empty()) d.selectFile(win::ToQString(nom));
+    DialogueFichierOuvert = true;
+    const bool accepte = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
+    DialogueFichierOuvert = false;
+    reglages.IndexFiltre = std::max<int>(0, filtres.indexOf(d.selectedNameFilter()));
+    if (!accepte) return std::nullopt;
+    const QFileInfo choisi(d.selectedFiles().front());
+    // a path that the program's code page cannot carry is no choice
+    const std::optional<std::string> chemin = CheminDuSysteme(choisi.absoluteFilePath().toStdString());
+    if (chemin) {
+        reglages.Dossier = CheminDuSysteme(choisi.absolutePath().toStdString()).value_or(reglages.Dossier);
+        reglages.Nom = CheminDuSysteme(choisi.fileName().toStdString()).value_or(std::string());
+    }
+    return chemin;
+}
+
+} // namespace tvl
