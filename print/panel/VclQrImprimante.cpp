@@ -62,6 +62,8 @@ TReglagesPilote ReglagesPiloteCourant() {
     return r;
 }
 
+void ConfigurerImprimanteCourante() { VyxPrinter().ShowPrinterProperties(); }
+
 std::array<double, 4> CalculerMargesMinimales(const TMetriquesImprimante& m, bool portrait) {
     // Un millimètre de plus que la bordure non imprimable, coupé au dixième.
     const auto minimum = [](double tailleMm, int32_t resolution, int32_t decalage) {
@@ -420,6 +422,25 @@ void TQRVCLImprimante::CreerFenetre() {
     if (!Selection) {
         Selection = new TVyxSelection(OngletContenu);
         Selection->setObjectName("Selection");
+        // Sans événement posé, un passage et les deux boutons sont permis.
+        Selection->OnListeChange = [this](vcl::TObject*) {
+            if (OnVyxSelectionListeChange) OnVyxSelectionListeChange(this, Selection);
+        };
+        Selection->OnClicDown = [this](vcl::TObject*, uint32_t inf, uint32_t sup) {
+            if (OnVyxSelectionClickBoutonBas) OnVyxSelectionClickBoutonBas(this, Selection, inf, sup);
+        };
+        Selection->OnClicUp = [this](vcl::TObject*, uint32_t inf, uint32_t sup) {
+            if (OnVyxSelectionClickBoutonHaut) OnVyxSelectionClickBoutonHaut(this, Selection, inf, sup);
+        };
+        Selection->SurRequetePassage = [this](vcl::TObject*, uint32_t element) {
+            return !OnVyxSelectionSurRequetePassage || OnVyxSelectionSurRequetePassage(this, Selection, element);
+        };
+        Selection->SurAutoriserBoutonBas = [this](vcl::TObject*) {
+            return !OnVyxSelectionSurAutoriserBoutonBas || OnVyxSelectionSurAutoriserBoutonBas(this, Selection);
+        };
+        Selection->SurAutoriserBoutonHaut = [this](vcl::TObject*) {
+            return !OnVyxSelectionSurAutoriserBoutonHaut || OnVyxSelectionSurAutoriserBoutonHaut(this, Selection);
+        };
     }
     Onglets->setTabVisible(1, ongletsVisibles_[0]);
     Onglets->setTabVisible(2, ongletsVisibles_[1]);

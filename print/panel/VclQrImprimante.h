@@ -48,11 +48,12 @@ struct TReglagesPilote {
 // Une structure neuve lit l'imprimante du processus.
 TMetriquesImprimante MetriquesImprimanteCourante();
 TReglagesPilote ReglagesPiloteCourant();
+void ConfigurerImprimanteCourante();
 struct ImprimantePourPanneau {
     std::function<TMetriquesImprimante()> Metriques = MetriquesImprimanteCourante;
     std::function<TReglagesPilote()> Reglages = ReglagesPiloteCourant;
     // Le dialogue de configuration de l'imprimante.
-    std::function<void()> Configurer = [] {};
+    std::function<void()> Configurer = ConfigurerImprimanteCourante;
 };
 extern ImprimantePourPanneau ImprimantePanneau;
 
@@ -123,6 +124,13 @@ public:
     std::function<void(QObject*)> PortraitOnClickButton, PaysageOnClickButton;
     std::function<void(QObject*)> MargeHautOnExit, MargeDroiteOnExit, MargeBasOnExit, MargeGaucheOnExit;
     std::function<void(QObject*, TVyxSelection*)> OnDefinirContenuListe;
+    // Les événements du contrôle de sélection de l'onglet "Contenu", transmis quand ils sont posés.
+    std::function<void(QObject*, TVyxSelection*)> OnVyxSelectionListeChange;
+    std::function<void(QObject*, TVyxSelection*, uint32_t inf, uint32_t sup)> OnVyxSelectionClickBoutonBas,
+        OnVyxSelectionClickBoutonHaut;
+    std::function<bool(QObject*, TVyxSelection*, uint32_t element)> OnVyxSelectionSurRequetePassage;
+    std::function<bool(QObject*, TVyxSelection*)> OnVyxSelectionSurAutoriserBoutonBas,
+        OnVyxSelectionSurAutoriserBoutonHaut;
     std::function<void(QObject*)> OnChkSelectionClick, OnChkExtractionClick, OnChkToutClick;
     std::function<void(QObject*)> MailOnClickButton;
     std::function<void(QObject*)> ConfigurationOnClickButton;

@@ -11,6 +11,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "print/options/ProprietesImpression.h"
+#include "ProprietesEssai.h"
 #include "print/options/SauvegardeurTLV.h"
 
 namespace tvl {
@@ -21,13 +22,7 @@ std::vector<uint8_t> Bloc(const TProprietes& racine) {
     TSauvegardeurTLV::EcrireTLV(&racine, flux);
     return flux.Bytes();
 }
-TProprietes& Arbre(TProprietes& t, const char* chemin) {
-    auto* sous = new TProprietes();
-    TValeur v;
-    ConstruireValeurProprietes(sous, v);
-    t.Ajouter(chemin, v);
-    return *sous;
-}
+using test::AjouterArbre;
 void Booleen(TProprietes& t, const char* chemin, bool b) {
     TValeur v;
     ConstruireValeurBooleen(b, v);
@@ -62,9 +57,9 @@ TEST(ProprietesImpression, RegistreNeufEcritUnNoeudVide) {
 
 TEST(ProprietesImpression, ChargerPrendLesClesConnues) {
     TProprietes racine;
-    TProprietes& impressions = Arbre(racine, "ProprietesImpression");
-    Booleen(Arbre(impressions, "IMPLISTEELEVE"), "Portrait", true);
-    Booleen(Arbre(impressions, "impDisparue"), "Portrait", true);
+    TProprietes& impressions = AjouterArbre(racine, "ProprietesImpression");
+    Booleen(AjouterArbre(impressions, "IMPLISTEELEVE"), "Portrait", true);
+    Booleen(AjouterArbre(impressions, "impDisparue"), "Portrait", true);
     Booleen(impressions, "impListeMatiere", true);  // not a tree: never taken as one
     rtl::MemoryStream flux(Bloc(racine));
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ProprietesEssai.h"
 #include "print/options/SauvegardeurTLV.h"
 
 namespace tvl {
@@ -36,13 +37,7 @@ TValeur Chaine(std::string_view s) {
     ConstruireValeurChaine(s, v);
     return v;
 }
-TProprietes& Arbre(TProprietes& t, const char* chemin) {
-    auto* sous = new TProprietes();
-    TValeur v;
-    ConstruireValeurProprietes(sous, v);
-    t.Ajouter(chemin, v);
-    return *sous;
-}
+using test::AjouterArbre;
 
 // Little-endian byte builder for the golden blocks.
 struct Octets {
@@ -72,7 +67,7 @@ std::vector<uint8_t> Ecrire(const TProprietes& t) {
 
 TEST(Proprietes, CheminsSansEgardALaCasseEtTypesStricts) {
     TProprietes t;
-    TProprietes& police = Arbre(t, "Police");
+    TProprietes& police = AjouterArbre(t, "Police");
     police.Ajouter("Name", Chaine("Arial"));
     t.Ajouter("Portrait", Booleen(true));
     t.Ajouter("Marge", Booleen(false));
@@ -129,7 +124,7 @@ TEST(Proprietes, UnAppelQuiEchoueNeChangeRien) {
 
 TEST(Proprietes, CopieProfondeIndependanteEtExtraction) {
     auto source = std::make_unique<TProprietes>();
-    TProprietes& police = Arbre(*source, "Police");
+    TProprietes& police = AjouterArbre(*source, "Police");
     police.Ajouter("Name", Chaine("Arial"));
     police.AjouterEnregistrement("Style", "\x03", 1);
     TProprietes* copie = DupliquerProprietes(source.get());
@@ -163,7 +158,7 @@ TEST(SauvegardeurTLV, OctetsEcritsAlaMain) {
 
     // A nested tree has no size field; an empty text has size 0 and no bytes; entries in collation order.
     TProprietes t;
-    TProprietes& marge = Arbre(t, "Marge");
+    TProprietes& marge = AjouterArbre(t, "Marge");
     marge.Ajouter("Haut", Chaine("100"));
     t.Ajouter("b", Chaine(""));
     t.Ajouter("A", Entier(-2));
