@@ -21,22 +21,6 @@ const char* const kAucuneImprimanteParDefaut = "Aucune imprimante par d\xE9" "fa
 
 namespace {
 
-SystemePourImprimante SystemeReel() {
-    SystemePourImprimante s;
-    s.Lister = [] {
-        std::vector<std::string> noms;
-        for (const QString& n : QPrinterInfo::availablePrinterNames()) noms.push_back(n.toStdString());
-        return noms;
-    };
-    s.ParDefaut = [] { return QPrinterInfo::defaultPrinterName().toStdString(); };
-    s.Ouvrir = [](const std::string& nom) -> std::unique_ptr<QPrinter> {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(nom));
-        if (info.isNull()) return nullptr;
-        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    };
-    return s;
-}
-
 // Les codes de papier que le système sait traduire en formats.
 struct CodeFormat {
     int16_t code;
@@ -62,8 +46,19 @@ TVyxPrinter*& Instance() {
 
 } // namespace
 
-SystemePourImprimante SystemeImprimante = SystemeReel();
-void ReinitialiserSystemeImprimante() { SystemeImprimante = SystemeReel(); }
+std::vector<std::string> ListerImprimantesSysteme() {
+    std::vector<std::string> noms;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) noms.push_back(n.toStdString());
+    return noms;
+}
+std::string ImprimanteSystemeParDefaut() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(nom));
+    if (info.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+SystemePourImprimante SystemeImprimante;
 
 // ---- TBlocReglages ----------------------------------------------------------------------------
 

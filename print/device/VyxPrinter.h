@@ -35,19 +35,23 @@ extern const char* const kOperationNonSupportee;
 extern const char* const kIndiceImprimanteHorsLimites;
 extern const char* const kAucuneImprimanteParDefaut;
 
+// Le système réel, valeurs par défaut du crochet ci-dessous.
+std::vector<std::string> ListerImprimantesSysteme();
+std::string ImprimanteSystemeParDefaut();
+std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom);
+
 // Ce que le programme demande au système d'impression ; les essais y mettent une liste inventée et
-// des imprimantes qui écrivent un PDF.
+// des imprimantes qui écrivent un PDF. Une structure neuve est le système réel.
 struct SystemePourImprimante {
     // Les noms des imprimantes installées, dans l'ordre du système.
-    std::function<std::vector<std::string>()> Lister;
+    std::function<std::vector<std::string>()> Lister = ListerImprimantesSysteme;
     // Le nom de l'imprimante par défaut ; vide quand il n'y en a pas.
-    std::function<std::string()> ParDefaut;
+    std::function<std::string()> ParDefaut = ImprimanteSystemeParDefaut;
     // Un périphérique pour l'imprimante de ce nom ; nul quand elle n'existe pas.
-    std::function<std::unique_ptr<QPrinter>(const std::string& nom)> Ouvrir;
+    std::function<std::unique_ptr<QPrinter>(const std::string& nom)> Ouvrir = OuvrirImprimanteSysteme;
 };
-// Rempli du système réel tant que rien d'autre n'est installé ; remis à neuf par ReinitialiserSystemeImprimante.
 extern SystemePourImprimante SystemeImprimante;
-void ReinitialiserSystemeImprimante();
+inline void ReinitialiserSystemeImprimante() { SystemeImprimante = {}; }
 
 // Un bloc de réglages (l'enregistrement de l'imprimante), octets tels qu'ils sont stockés.
 class TBlocReglages {
