@@ -218,6 +218,21 @@ TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// A consultation cannot convert: a base of an older version is not opened in that mode.
+TEST_F(Base, BaseAnterieureRefuseeEnConsultation) {
+    essai_entete::Ancienne a;
+    a.Version = {8, 0, 1, 0};
+    a.Principal = true;
+    a.Compteurs.assign(148, 0);
+    a.CompteursFichier.assign(148, 0);
+    EcrireFichier(Chemin("Ancienne.TVL"), essai_entete::Construire(a));
+    ModeAcces = kAccesConsultation;
+    EXPECT_FALSE(OuvrirBase(Chemin("Ancienne.TVL"), false));
+    ModeAcces = kAccesModification;
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult")});
+}
+
 // A current base is never read as an older one: its files keep their layouts whether or not Shift
 // asks for the repairs at the opening.
 TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
