@@ -153,6 +153,16 @@ void EcrireFichier(const std::string& chemin, const std::vector<uint8_t>& o) {
     f.write(reinterpret_cast<const char*>(o.data()), qint64(o.size()));
 }
 
+// The main file of a base of an older version, its ident counters all 0.
+void FichierPrincipalAncien(const std::string& chemin, VersionFichier version, size_t compteurs) {
+    essai_entete::Ancienne a;
+    a.Version = version;
+    a.Principal = true;
+    a.Compteurs.assign(compteurs, 0);
+    a.CompteursFichier.assign(compteurs, 0);
+    EcrireFichier(chemin, essai_entete::Construire(a));
+}
+
 // The kinds of the entries of the base's history, in order.
 std::vector<std::string> Historique() {
     std::vector<std::string> textes;
@@ -173,12 +183,7 @@ std::vector<std::string> Historique() {
 // under a new name in the current layouts, which the next opening reads back.
 TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
     UtilisateursReseau.EstAdministrateur = [] { return true; };
-    essai_entete::Ancienne a;
-    a.Version = {6, 0, 5, 0};
-    a.Principal = true;
-    a.Compteurs.assign(112, 0);
-    a.CompteursFichier.assign(112, 0);
-    EcrireFichier(Chemin("Ancienne.TVL"), essai_entete::Construire(a));
+    FichierPrincipalAncien(Chemin("Ancienne.TVL"), {6, 0, 5, 0}, 112);
     std::vector<uint8_t> feries(24, 0xFF);
     uint8_t r[24] = {};
     EcrireU32(5, r);
@@ -220,12 +225,7 @@ TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
 
 // A consultation cannot convert: a base of an older version is not opened in that mode.
 TEST_F(Base, BaseAnterieureRefuseeEnConsultation) {
-    essai_entete::Ancienne a;
-    a.Version = {8, 0, 1, 0};
-    a.Principal = true;
-    a.Compteurs.assign(148, 0);
-    a.CompteursFichier.assign(148, 0);
-    EcrireFichier(Chemin("Ancienne.TVL"), essai_entete::Construire(a));
+    FichierPrincipalAncien(Chemin("Ancienne.TVL"), {8, 0, 1, 0}, 148);
     ModeAcces = kAccesConsultation;
     EXPECT_FALSE(OuvrirBase(Chemin("Ancienne.TVL"), false));
     ModeAcces = kAccesModification;
