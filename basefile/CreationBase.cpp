@@ -19,6 +19,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlInformationBase.h"
 
 namespace tvl {
 
@@ -152,6 +153,7 @@ bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
     if (ok) {
         if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
+        AjouterInformationBase(0, "0", HorlogeBase.Maintenant());
     } else {
         SupprimerVerrouBase({});
     }
@@ -176,15 +178,37 @@ void CreerBaseVide() {
 
 // ---------------------------------------------------------------- saving
 
+namespace {
+
+// Files are written in the current layouts: tables declared in those of an older version (a
+// conversion under way) are declared again first.
+void DeclarerTablesCourantes() {
+    if (!ConversionEnCours) return;
+    ConversionEnCours = false;
+    DeclarerToutesLesTables();
+}
+
+} // namespace
+
 bool EnregistrerTables() {
+    DeclarerTablesCourantes();
     // the fixed files' previous versions, taken before the bracket holds them
     ReseauSauverFichiersFixesAncien();
     if (!ReseauVerrouillerBase(true, 1)) return false;
+    // A base whose files hold older layouts is in memory only: its header is neither read again
+    // as the bracket opens nor written over those files unless every table was written anew.
+    const bool anterieurs = FichiersTablesAnterieurs;
+    if (anterieurs) ModeFichiersParTable = true;
     // the header is written as the bracket closes: what it records changes inside
     if (Entete.ProfesseurConnecte < 2)
         ParametresBaseCourante().NomBaseEnregistre.Affecter(NomFichierDe(AvecExtension(CheminBase, ".TVL")).substr(0, 40));
     const bool ok = EcrireFichiersTables(CheminBase, true);
-    if (ok) ++Entete.Reglages[18];
+    if (ok) {
+        ++Entete.Reglages[18];
+        FichiersTablesAnterieurs = false;
+    } else if (anterieurs) {
+        ModeFichiersParTable = false;
+    }
     ReseauDeverrouillerBase(false);
     return ok;
 }
@@ -267,6 +291,7 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
 bool EcrireBase(const std::string& cible, bool garderAnciens) {
     if (EcritureEnCours) return false;
     EcritureEnCours = true;
+    DeclarerTablesCourantes();
     // the copy's fixed files: its header, and companion files without users
     std::vector<FichierEnregistre> fixes;
     bool ok = true;

@@ -221,23 +221,11 @@ void EcrireCompteursEtFin(Ecrivain& e) {
     EcrireFin(e);
 }
 
-// The layout of the counter block of the version read: its size and, for the oldest layouts,
-// the slot of each counter.
+// A counter block in the layout of the version read, each counter into its table's slot; the
+// slots of later tables stay 0.
 void LireBlocCompteursVersion(Lecteur& l, int32_t* bloc) {
     ViderBlocCompteurs(bloc);
-    // The 164-byte layout of the first versions.
-    static constexpr int kAncien164[41] = {1,  4,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21,
-                                           22, 23, 24, 25, 26, 28, 29, 34, 36, 37, 38, 32, 39, 40,
-                                           41, 42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54};
-    if (Avant(1, 0, 4, 0)) {
-        for (int slot : kAncien164) bloc[slot] = l.I32();
-        return;
-    }
-    if (Avant(9, 0, 0, 0))
-        throw EFinEntete("les compteurs d'un fichier de version " + TexteVersion(VersionFichierLu) +
-                         " ne sont pas pris en charge");
-    const int n = (Avant(9, 0, 1, 0) || LectureFichierProfesseur) ? kNombreEmplacementsTables - 1 : kNombreEmplacementsTables;
-    for (int i = 0; i < n; ++i) bloc[i] = l.I32();
+    for (int slot : DispositionBlocCompteurs()) bloc[slot] = l.I32();
 }
 
 // The contact block of the 4.x (693 bytes) and 5.x (945 bytes) layouts: the third text was 5
@@ -543,6 +531,11 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         LireBlocCompteursVersion(l, comptes);
         LireBlocCompteursVersion(l, blocs[0]);
         LireBlocCompteursVersion(l, blocs[1]);
+        // A single file cut short in its logo or its further parameters is refused, where a main
+        // file goes on without them: here the tables follow the header, so a file that ends there
+        // has lost the records its counts announce (every base holds at least its default
+        // records); going on would only fail at the first table, or open a base emptied without a
+        // word, instead of saying that the file is damaged.
         if (!Avant(5, 0, 0, 0)) {
             const int32_t taille = l.I32();
             if (taille < 0) throw EFinEntete("longueur du logo n\xE9gative");

@@ -48,6 +48,11 @@ struct EtapeLecture {
 // older files.
 std::vector<EtapeLecture> OrdreLectureTables();
 
+// The count blocks of the file version read (VersionFichierLu): the slot of each counter in the
+// order the file holds them. From 9.0.0.0 on (and in every teacher marks file of those versions)
+// the counters stand in place: 150 of them, 151 from 9.0.1.0.
+std::vector<int> DispositionBlocCompteurs();
+
 // A single file holds the teacher's marks for one teacher (smaller count blocks, no logo).
 extern bool LectureFichierProfesseur;
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "basefile/ChargementBase.h"
@@ -29,6 +30,7 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
+#include "tables/TvlInformationBase.h"
 
 namespace tvl {
 
@@ -38,6 +40,8 @@ uint8_t ModeAccesAvantConsultation = kAccesModification;
 bool EnregistrementObligatoire = false;
 bool MotDePasseALOuverture = false;
 bool ConstructionDepuisAnneePrecedente = false;
+VersionFichier VersionBaseOuverte;
+bool FichiersTablesAnterieurs = false;
 std::vector<EntreeBaseOuverte> BasesOuvertes;
 int IndiceBaseCourante = -1;
 
@@ -111,6 +115,17 @@ void Message(const std::string& texte) { CoquilleOuverture.AfficherMessage(texte
 void QuitterFichiers() {
     LibererTablesBasePrincipale();
     ReseauLibererRegistre();
+}
+
+// The main file at the path holds a version before 9.0.1.0 (its first three words).
+bool FichierPrincipalAnterieur(const std::string& chemin) {
+    const int fd = ::open(win::NativePath(CheminReel(chemin)).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    uint8_t octets[6] = {};
+    const ssize_t lus = ::pread(fd, octets, sizeof octets, 0);
+    ::close(fd);
+    if (lus < 6) return false;
+    return std::make_tuple(LireU16(octets), LireU16(octets + 2), LireU16(octets + 4)) < std::make_tuple(9, 0, 1);
 }
 
 } // namespace
@@ -198,7 +213,20 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
     case kFichiersTablesManquants:
         if (!ConfirmerFichiersManquants(manquants)) return false;
         [[fallthrough]];
-    case kBaseValide: return LireLaBase(chemin);
+    case kBaseValide: {
+        if (!LireLaBase(chemin)) return false;
+        const VersionFichier v = VersionBaseOuverte;
+        auto avant = [&](uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
+            return std::make_tuple(v.Majeure, v.Mineure, v.Revision, v.Construction) < std::make_tuple(a, b, c, d);
+        };
+        if (avant(9, 0, 1, 0)) {
+            AjouterInformationBase(3, TexteVersion(v), HorlogeBase.Maintenant());
+            // the converted base goes to a file of its own: the older one stays as it was
+            if (!avant(5, 0, 0, 0) && avant(9, 0, 0, 0) && !construction)
+                EnregistrerBaseSous(DonnerRepertoireBases(NomFichierDe(AvecExtension(CheminAbsolu(chemin), ".TVL"))));
+        }
+        return true;
+    }
     case kPremierMotNul: return false;
     default:
         if (const char* cle = CleRefus(code)) Message(TraduireCle(cle));
@@ -211,9 +239,15 @@ namespace {
 // Finishes or rolls back a save that a crash interrupted, under the base's update bracket (the
 // saver holds it for its whole save). False when the base must not be read.
 bool ReprendreEnregistrement(const std::string& chemin) {
-    if (!ReseauVerrouillerBase(true, 1)) return false;
-    const RepriseEnregistrement r = ReprendreEnregistrementInterrompu(chemin);
-    ReseauDeverrouillerBase(false);
+    // Neither read nor written here, the header keeps the version of the base's files for the
+    // connection, which declares the tables in its layouts.
+    const bool modeFichiers = ModeFichiersParTable;
+    ModeFichiersParTable = false;
+    const bool ouvert = ReseauVerrouillerBase(true, 1);
+    const RepriseEnregistrement r = ouvert ? ReprendreEnregistrementInterrompu(chemin) : RepriseEnregistrement::Echec;
+    if (ouvert) ReseauDeverrouillerBase(false);
+    ModeFichiersParTable = modeFichiers;
+    if (!ouvert) return false;
     if (r == RepriseEnregistrement::Echec) {
         Message(TraduireCle("TvlFichierRepriseImpossible"));
         return false;
@@ -231,6 +265,10 @@ bool LireLaBase(const std::string& cheminDonne) {
     }
     if (!FermerBaseApresConfirmation()) return false;
     EchecChargement = false;
+    // A conversion asked with Shift; the header read by the connection adds that of an older base.
+    ConversionEnCours = OuvertureChargement.MajusculeEnfoncee();
+    BaseAnterieure = FichiersTablesAnterieurs = false;
+    VersionBaseOuverte = kVersionFichierCourante;
     if (ModeAcces == kAccesModification) {
         const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
         if (r == ResultatVerrou::EnUsage) {
@@ -267,6 +305,12 @@ bool LireLaBase(const std::string& cheminDonne) {
     PreparerTablesBasePrincipale();
     CheminBase = chemin;
     const bool consultation = ModeAcces == kAccesConsultation;
+    // a base whose files an older version wrote is converted, which a consultation cannot do
+    if (consultation && FichierPrincipalAnterieur(chemin)) {
+        Message(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
+        QuitterFichiers();
+        return echec();
+    }
     // a consultation writes no file of the base, not even to finish another program's save
     if (!consultation && !ReprendreEnregistrement(chemin)) {
         QuitterFichiers();
@@ -275,7 +319,14 @@ bool LireLaBase(const std::string& cheminDonne) {
     MotDePasseALOuverture = false;
     if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
     ReseauLectureSeule = consultation;
-    const bool connecte = ReseauConnecter([](bool* mode) { *mode = true; }, {});
+    // The tables are declared again once the header gave the version of their files; a base
+    // whose files hold older layouts is loaded into memory and written only by a save.
+    const bool connecte = ReseauConnecter(
+        [](bool* mode) {
+            DeclarerToutesLesTables();
+            *mode = !FichiersTablesAnterieurs;
+        },
+        {});
     if (connecte) {
         // a consultation writes nothing: neither changes nor settings nor the header
         if (consultation) ModeFichiersParTable = false;
@@ -303,12 +354,13 @@ bool LireLaBase(const std::string& cheminDonne) {
 
 void ControlerBaseChargee() { VerifierToutesLesTables(); }
 
-bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool) {
+bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction) {
     if (!FermerBaseApresConfirmation()) return false;
     ReseauInactif = true;
     EchecChargement = !LireFichierBase(chemin);
     // the old file's own lock, taken by its reader
     SupprimerVerrouBase({});
+    if (!EchecChargement && !sansDialogue && !construction) AjouterInformationBase(3, TexteVersion(VersionFichierLu), HorlogeBase.Maintenant());
     if (EchecChargement) {
         AbandonnerBase();
         return false;
@@ -398,6 +450,8 @@ void FermerBase() {
         ModeAcces = ModeAccesAvantConsultation;
         ConsultationForceeBase = false;
     }
+    // the layouts of an older version were those of this base's files only
+    ConversionEnCours = FichiersTablesAnterieurs = false;
 }
 
 void DechargerBase() {
@@ -460,21 +514,26 @@ void LireEnTetePrincipal(FluxFichier& f) {
     uint32_t avant[kNombreCompteursIdents];
     std::copy(std::begin(CompteursIdents[NumeroBaseCourante]), std::end(CompteursIdents[NumeroBaseCourante]), avant);
     FluxBaseReseau flux(f);
-    bool lisible = true;
+    bool lu = false, lisible = true;
     try {
         lisible = LireEnteteFichierPrincipal(flux);
+        lu = true;
     } catch (const EFinEntete&) {
         // a header cut short changes nothing
     }
     // The verdict on the version counts at the opening only: a newer program's base is not opened
     // (its table files would be read in layouts it does not have), an older one is opened by an
-    // administrator only.
+    // administrator only, its tables declared in the layouts of its version.
     if (!ConnexionEtablie) {
         if (!lisible) {
             ReseauAbandon = true;
             MotifRefus = 3;
+        } else if (lu) {
+            VersionBaseOuverte = VersionFichierLu;
+            BaseAnterieure = EstVersionFichierAnterieure(9, 0, 1, 0);
+            if (BaseAnterieure) ConversionEnCours = true;
+            FichiersTablesAnterieurs = EstVersionFichierAnterieure(9, 0, 0, 0);
         }
-        BaseAnterieure = lisible && EstVersionFichierAnterieure(9, 0, 1, 0);
     }
     for (int i = 0; i < kNombreCompteursIdents; ++i)
         CompteursIdents[NumeroBaseCourante][i] = std::max(CompteursIdents[NumeroBaseCourante][i], avant[i]);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/EtatBase.h"
+
 namespace tvl {
 
 // --- State of the open base (main thread only) ---
@@ -23,6 +25,12 @@ extern bool EnregistrementObligatoire;
 uint32_t CompteurEnregistrements();
 extern bool MotDePasseALOuverture;
 extern bool ConstructionDepuisAnneePrecedente;
+// The version of the main file read when the base was opened (the header is written in the
+// current version afterwards).
+extern VersionFichier VersionBaseOuverte;
+// The per-table files of the open base hold the layouts of a version before 9.0.0.0: the base
+// lives in memory, its files untouched, until a save writes them in the current layouts.
+extern bool FichiersTablesAnterieurs;
 
 // One open base in the list of open bases, whose position is the base number.
 struct EntreeBaseOuverte {

@@ -16,11 +16,13 @@
 
 namespace essai_base {
 
-inline std::string Contenu() {
+// Every record of every table, but those of the table whose tag is given.
+inline std::string Contenu(const std::string& sauf = {}) {
     std::string texte;
     tvl::PourChaqueTable([&](tvl::TUniteTable& u) {
         if (!u.Table()) return;
         const tvl::DescriptionTable& d = u.Description();
+        if (d.Tag == sauf) return;
         texte += d.Tag + " " + std::to_string(u.Compter()) + "\n";
         std::vector<uint8_t> disque(d.TailleDisque);
         u.Parcourir(1, [&] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "basefile/ContenuBase.h"
+#include "tables/TvlInformationBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
@@ -45,13 +46,14 @@ protected:
         FenetresDonnees = fenetres;
         InitialiserOuvertureBase();
     }
-    // A base kept as one file, as older versions kept them; its content.
+    // A base kept as one file, as older versions kept them; its content but for the base's
+    // history, to which a conversion adds its entry.
     std::string FichierUnique(const std::string& nom) {
         choix = Chemin("source.TVL");
         EXPECT_TRUE(EnregistrerNouvelleBaseSous(false, true));
         essai_base::Remplir(1);
         essai_base::Remplir(2);
-        const std::string contenu = essai_base::Contenu();
+        const std::string contenu = essai_base::Contenu(".IBA");
         EXPECT_TRUE(EnregistrerFichierBase(Chemin(nom), true));
         FermerBase();
         return contenu;
@@ -67,11 +69,16 @@ TEST_F(Conversion, FichierUniqueConvertiSousUnNouveauNom) {
     ASSERT_TRUE(BaseChargee());
     EXPECT_EQ(EntreeCourante()->NomFichier, "converti.TVL");
     EXPECT_FALSE(BaseModifiee());
-    EXPECT_EQ(essai_base::Contenu(), contenu);
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
+    // the creation's entry and the conversion's, with the version of the file converted
+    ASSERT_EQ(UniteParTag(".IBA")->Compter(), 2u);
+    ASSERT_TRUE(StockageAllerAuDernier(UniteParTag(".IBA")->Table(), 1));
+    EXPECT_EQ(InformationBaseCourante().Genre, 3);
+    EXPECT_EQ(InformationBaseCourante().Texte.Texte(), "9.0.1.6");
     FermerBase();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("ancien.TVL"))));
     ASSERT_TRUE(OuvrirBase(Chemin("converti.TVL"), false));
-    EXPECT_EQ(essai_base::Contenu(), contenu);
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
 }
 
 // Converted over itself, the old file is kept as its ".TVL.bak" backup.
@@ -83,7 +90,7 @@ TEST_F(Conversion, FichierUniqueConvertiSurPlace) {
     FermerBase();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("ecole.TVL.bak"))));
     ASSERT_TRUE(OuvrirBase(Chemin("ecole.TVL"), false));
-    EXPECT_EQ(essai_base::Contenu(), contenu);
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
 }
 
 // The counters of the header keep an Ident once handed out, even when the record that had it is

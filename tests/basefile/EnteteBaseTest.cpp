@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 
+#include "EnteteAncienne.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
@@ -15,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;
@@ -436,4 +439,111 @@ TEST_F(EnteteBaseTest, FichierPrincipalSurFichierReseau) {
     EXPECT_EQ(ParametresBaseCourante().NomImprime.Texte(), "Coll\xE8ge Jean Moulin");
     EXPECT_EQ(Entete.Logo, std::vector<uint8_t>{7});
     EXPECT_EQ(f.Position(), f.Taille());
+}
+
+// Headers of every older count-block layout, built by hand: each is read to its last byte and
+// every counter lands in its table's slot, the slots of tables the version lacked staying 0.
+TEST_F(EnteteBaseTest, BlocsDeCompteursDesVersionsAnterieures) {
+    struct Cas {
+        VersionFichier version;
+        size_t octets; // bytes of each count block
+        int emplacementDernierMot;
+    };
+    const Cas cas[] = {
+        {{1, 0, 3, 0}, 164, 54},   {{1, 0, 4, 0}, 168, 54},   {{1, 0, 9, 0}, 172, 55},   {{2, 0, 0, 19}, 172, 55},
+        {{3, 0, 0, 13}, 220, 56},  {{3, 0, 1, 0}, 292, 74},   {{4, 2, 0, 0}, 344, 87},   {{5, 0, 0, 3}, 368, 93},
+        {{5, 0, 2, 0}, 376, 97},   {{5, 0, 3, 0}, 384, 99},   {{6, 0, 5, 0}, 448, 115},  {{7, 0, 0, 9}, 536, 137},
+        {{8, 0, 0, 15}, 584, 147}, {{8, 0, 1, 0}, 592, 149}, {{9, 0, 0, 9}, 600, 149},  {{9, 0, 1, 6}, 604, 150},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.version));
+        essai_entete::Ancienne a;
+        a.Version = c.version;
+        const size_t mots = c.octets / 4;
+        for (size_t k = 0; k < mots; ++k) {
+            a.Comptes.push_back(int32_t(1000 + k));
+            a.Compteurs.push_back(int32_t(2000 + k));
+            a.CompteursFichier.push_back(int32_t(3000 + k));
+        }
+        const auto o = essai_entete::Construire(a);
+        InitialiserEnteteBase();
+        FluxBaseMemoire f(o);
+        ASSERT_TRUE(LireEnteteBase(f, true));
+        EXPECT_EQ(f.Position(), o.size());
+        EXPECT_EQ(TexteVersion(VersionFichierLu), TexteVersion(c.version));
+        EXPECT_EQ(Entete.IdentifiantBase, 0x2345);
+        const std::vector<int> emplacements = DispositionBlocCompteurs();
+        ASSERT_EQ(emplacements.size(), mots);
+        EXPECT_EQ(emplacements.back(), c.emplacementDernierMot);
+        std::vector<bool> tenu(kNombreEmplacementsTables);
+        for (size_t k = 0; k < mots; ++k) {
+            const int s = emplacements[k];
+            ASSERT_FALSE(tenu[size_t(s)]) << "slot " << s << " twice";
+            tenu[size_t(s)] = true;
+            EXPECT_EQ(NombresEnregistrements[0][s], int32_t(1000 + k)) << s;
+            EXPECT_EQ(CompteurIdent(s), uint32_t(2000 + k)) << s;
+            EXPECT_EQ(CompteursIdentsFichier[0][s], int32_t(3000 + k)) << s;
+        }
+        for (int s = 0; s < kNombreEmplacementsTables; ++s) {
+            if (!tenu[size_t(s)]) {
+                EXPECT_EQ(NombresEnregistrements[0][s] | CompteursIdentsFichier[0][s], 0) << s;
+            }
+        }
+    }
+}
+
+// Each layout keeps the counters of the one before it and adds the slots of the newer tables;
+// the first one is the 41 counters whose slots the format names, and the periods' counter stands
+// after that of the class memberships until 8.0.0.0.
+TEST_F(EnteteBaseTest, ChaqueBlocDeCompteursProlongeLePrecedent) {
+    VersionFichierLu = {1, 0, 0, 0};
+    EXPECT_EQ(DispositionBlocCompteurs(), (std::vector<int>{1,  4,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21,
+                                                            22, 23, 24, 25, 26, 28, 29, 34, 36, 37, 38, 32, 39, 40,
+                                                            41, 42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54}));
+    std::vector<int> avant;
+    for (VersionFichier v : std::vector<VersionFichier>{{1, 0, 4, 0}, {1, 0, 7, 0}, {3, 0, 0, 0}, {3, 0, 1, 0}, {4, 0, 0, 0},
+                                                       {5, 0, 0, 0}, {5, 0, 1, 0}, {5, 0, 3, 0}, {6, 0, 0, 0}, {7, 0, 0, 0},
+                                                       {8, 0, 0, 0}, {8, 0, 1, 0}, {9, 0, 0, 0}, {9, 0, 1, 0}}) {
+        SCOPED_TRACE(TexteVersion(v));
+        VersionFichierLu = v;
+        const std::vector<int> emplacements = DispositionBlocCompteurs();
+        EXPECT_GT(emplacements.size(), avant.size());
+        for (int s : avant) EXPECT_NE(std::find(emplacements.begin(), emplacements.end(), s), emplacements.end()) << s;
+        const auto rang = [&](int s) { return std::find(emplacements.begin(), emplacements.end(), s) - emplacements.begin(); };
+        if (EstVersionFichierAnterieure(8, 0, 0, 0)) {
+            EXPECT_EQ(rang(32), rang(38) + 1);
+        } else {
+            EXPECT_EQ(rang(32), 32);
+        }
+        avant = emplacements;
+    }
+    // a teacher marks file of the current version has the 150 counters of 9.0.0.0
+    LectureFichierProfesseur = true;
+    EXPECT_EQ(DispositionBlocCompteurs().size(), 150u);
+    LectureFichierProfesseur = false;
+    VersionFichierLu = kVersionFichierCourante;
+}
+
+// The main file of a base from 8.x: no 150, the older blocks, its counters in the 592-byte layout
+// (the pupils' marks counter reset), the backups and archiving of that version.
+TEST_F(EnteteBaseTest, FichierPrincipalDUneVersion8) {
+    essai_entete::Ancienne a;
+    a.Version = {8, 0, 1, 3};
+    a.Principal = true;
+    for (int k = 0; k < 148; ++k) a.Compteurs.push_back(500 + k), a.CompteursFichier.push_back(700 + k);
+    const auto o = essai_entete::Construire(a);
+    FluxBaseMemoire f(o);
+    ASSERT_TRUE(LireEnteteFichierPrincipal(f));
+    EXPECT_EQ(f.Position(), o.size());
+    EXPECT_EQ(Entete.IdentifiantBase, 0x2345);
+    EXPECT_EQ(ParametresBaseCourante().NomBaseEnregistre.Texte(), "VieuxTV");
+    EXPECT_EQ(ParametresBaseCourante().DernierJour, a.PremierJour + 363);
+    EXPECT_EQ(CompteurIdent(0), 500u);
+    EXPECT_EQ(CompteurIdent(46), 0u);   // the pupils' marks counter starts again
+    EXPECT_EQ(CompteurIdent(93), 593u);
+    EXPECT_EQ(CompteurIdent(94), 0u);   // functions and staff details came with 9.0.0.0
+    EXPECT_EQ(CompteurIdent(96), 594u);
+    EXPECT_EQ(CompteurIdent(149), 647u);
+    EXPECT_EQ(CompteursIdentsFichier[0][46], 746);
+    EXPECT_EQ(CompteurIdent(150), 0u);
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "EnteteAncienne.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
@@ -31,6 +32,7 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlFonctions.h"
+#include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
 
@@ -492,6 +494,48 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
     // the two functions read, with the defaults the load gives a base that lacks them
     EXPECT_GE(FonctionsCompter(), 2u);
+}
+
+// Whole single files of older versions, built by hand: one holiday in the layout of its version,
+// its count at the holidays' word of that version's count block. Each loads, the holiday read
+// from the right place.
+TEST_F(FichierUniqueTest, FichiersUniquesDesVersionsAnterieures) {
+    struct Cas {
+        VersionFichier version;
+        size_t mots;      // counters per block
+        size_t motFeries; // the holidays' word
+        size_t taille;    // bytes of a holiday
+    };
+    // slot 52 is word 39 of the 1.0.7.0 to 3.0.0.0 layout (its first tables, the civilities and the
+    // absence sequences), word 50 once the low slots are all there, word 52 from 8.0.0.0
+    const Cas cas[] = {{{5, 0, 2, 0}, 94, 50, 24}, {{7, 0, 0, 9}, 134, 50, 112}, {{8, 0, 1, 0}, 148, 52, 112}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.version));
+        essai_entete::Ancienne a;
+        a.Version = c.version;
+        a.Comptes.assign(c.mots, 0);
+        a.Comptes[c.motFeries] = 1;
+        a.Compteurs.assign(c.mots, 0);
+        a.CompteursFichier.assign(c.mots, 0);
+        std::vector<uint8_t> o = essai_entete::Construire(a);
+        std::vector<uint8_t> r(c.taille, 0);
+        EcrireU32(9, r.data());
+        EcrireDouble(45950, r.data() + 8);
+        EcrireDouble(45956, r.data() + 16);
+        o.insert(o.end(), r.begin(), r.end());
+        const std::string chemin = Chemin("Ancienne" + std::to_string(c.version.Majeure) + ".TVL");
+        EcrireTout(chemin, o);
+        LibererTables();
+        DefinirTables();
+        ASSERT_TRUE(LireFichierBase(chemin)) << (messages_.empty() ? std::string() : messages_.back());
+        ASSERT_EQ(UniteJoursFeries().Compter(), 1u);
+        ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 0));
+        EXPECT_EQ(JourFerieCourant().Ident, 9u);
+        EXPECT_EQ(JourFerieCourant().DateDebut, 45950);
+        EXPECT_EQ(JourFerieCourant().DateFin, 45956);
+        EXPECT_EQ(NombresEnregistrements[0][52], 1);
+        OuvertureChargement.LibererVerrouBase();
+    }
 }
 
 TEST_F(FichierUniqueTest, BaseDeLaLigneDeCommande) {

@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "EnteteAncienne.h"
 #include "objectdb/Traduction.h"
 #include "basefile/ContenuBase.h"
 #include "platform/windows/CodePages.h"
@@ -38,6 +39,8 @@
 #include "tables/FiltresVieScolaire.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlInformationBase.h"
+#include "tables/TvlJoursFeries.h"
 
 using namespace tvl;
 
@@ -135,6 +138,125 @@ TEST_F(Base, VersionUlterieureLaisseeTelleQuelle) {
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstVersionUlterieure")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), avant);
+}
+
+namespace {
+
+QByteArray LireFichier(const std::string& chemin) {
+    QFile f(QString::fromStdString(chemin));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void EcrireFichier(const std::string& chemin, const std::vector<uint8_t>& o) {
+    QFile f(QString::fromStdString(chemin));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(reinterpret_cast<const char*>(o.data()), qint64(o.size()));
+}
+
+// The main file of a base of an older version, its ident counters all 0.
+void FichierPrincipalAncien(const std::string& chemin, VersionFichier version, size_t compteurs) {
+    essai_entete::Ancienne a;
+    a.Version = version;
+    a.Principal = true;
+    a.Compteurs.assign(compteurs, 0);
+    a.CompteursFichier.assign(compteurs, 0);
+    EcrireFichier(chemin, essai_entete::Construire(a));
+}
+
+// The kinds of the entries of the base's history, in order.
+std::vector<std::string> Historique() {
+    std::vector<std::string> textes;
+    InformationsBaseParcourir(
+        [](void* d) {
+            const InformationBase& r = InformationBaseCourante();
+            static_cast<std::vector<std::string>*>(d)->push_back(std::to_string(r.Genre) + " " + r.Texte.Texte());
+            return false;
+        },
+        &textes);
+    return textes;
+}
+
+} // namespace
+
+// A base kept in per-table files by a 6.x program: its holidays file holds 24-byte records. The
+// opening reads them in that layout, leaves the old base's files as they were and saves the base
+// under a new name in the current layouts, which the next opening reads back.
+TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
+    UtilisateursReseau.EstAdministrateur = [] { return true; };
+    FichierPrincipalAncien(Chemin("Ancienne.TVL"), {6, 0, 5, 0}, 112);
+    std::vector<uint8_t> feries(24, 0xFF);
+    uint8_t r[24] = {};
+    EcrireU32(5, r);
+    EcrireDouble(45950, r + 8);
+    EcrireDouble(45956, r + 16);
+    feries.insert(feries.end(), r, r + 24);
+    EcrireFichier(Chemin("Ancienne.JFE"), feries);
+    const QByteArray entete = LireFichier(Chemin("Ancienne.TVL"));
+
+    choix = Chemin("Convertie.TVL");
+    ASSERT_TRUE(OuvrirBase(Chemin("Ancienne.TVL"), false));
+    ASSERT_EQ(UniteJoursFeries().Compter(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 0));
+    EXPECT_EQ(JourFerieCourant().DateDebut, 45950);
+    EXPECT_EQ(JourFerieCourant().DateFin, 45956);
+    const std::string libelle = JourFerieCourant().Libelle.Texte();
+    // the old base is left as it was, the open one is the converted copy
+    EXPECT_EQ(LireFichier(Chemin("Ancienne.TVL")), entete);
+    EXPECT_EQ(LireFichier(Chemin("Ancienne.JFE")).size(), 48);
+    EXPECT_EQ(EntreeCourante()->NomFichier, "Convertie.TVL");
+    EXPECT_FALSE(ConversionEnCours);
+    EXPECT_FALSE(BaseModifiee());
+    const QByteArray nouvelle = LireFichier(Chemin("Convertie.TVL"));
+    ASSERT_GE(nouvelle.size(), 8);
+    EXPECT_EQ(nouvelle.mid(0, 8), QByteArray("\x09\x00\x00\x00\x01\x00\x06\x00", 8));
+    EXPECT_EQ(LireFichier(Chemin("Convertie.JFE")).size(), 2 * 112);
+    const std::vector<std::string> historique = Historique();
+    EXPECT_NE(std::find(historique.begin(), historique.end(), "3 6.0.5.0"), historique.end());
+    FermerBase();
+
+    ASSERT_TRUE(OuvrirBase(Chemin("Convertie.TVL"), false));
+    EXPECT_FALSE(ConversionEnCours);
+    ASSERT_EQ(UniteJoursFeries().Compter(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 0));
+    EXPECT_EQ(JourFerieCourant().DateDebut, 45950);
+    EXPECT_EQ(JourFerieCourant().Libelle.Texte(), libelle);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A consultation cannot convert: a base of an older version is not opened in that mode.
+TEST_F(Base, BaseAnterieureRefuseeEnConsultation) {
+    FichierPrincipalAncien(Chemin("Ancienne.TVL"), {8, 0, 1, 0}, 148);
+    ModeAcces = kAccesConsultation;
+    EXPECT_FALSE(OuvrirBase(Chemin("Ancienne.TVL"), false));
+    ModeAcces = kAccesModification;
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult")});
+}
+
+// A current base is never read as an older one: its files keep their layouts whether or not Shift
+// asks for the repairs at the opening.
+TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
+    ASSERT_TRUE(Creer(Chemin("College.TVL")));
+    ASSERT_TRUE(CreerJourFerie(45950, 45956));
+    ASSERT_TRUE(ModifierLibelleJourFerie("Toussaint"));
+    EnregistrerBase(0);
+    FermerBase();
+    for (bool majuscule : {false, true}) {
+        SCOPED_TRACE(majuscule);
+        OuvertureChargement.MajusculeEnfoncee = [majuscule] { return majuscule; };
+        ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
+        EXPECT_EQ(ConversionEnCours, majuscule);
+        EXPECT_FALSE(FichiersTablesAnterieurs);
+        ASSERT_EQ(UniteJoursFeries().Compter(), 1u);
+        ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 0));
+        EXPECT_EQ(JourFerieCourant().Libelle.Texte(), "Toussaint");
+        // the creation's entry, and no conversion
+        EXPECT_EQ(Historique(), std::vector<std::string>{"0 0"});
+        FermerBase();
+    }
+    OuvertureChargement.MajusculeEnfoncee = [] { return false; };
+    EXPECT_EQ(LireFichier(Chemin("College.JFE")).size(), 2 * 112);
+    EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // Opening a base runs the tables' checks and gives the base its own week grid, hour labels and
