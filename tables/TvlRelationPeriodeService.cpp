@@ -880,7 +880,7 @@ void ModifierArrondiServiceSansPeriode(uint32_t service, uint8_t valeur) {
     if (ChercherRelationPeriodeService(0, service)) ModifierArrondiRelationPeriodeService(valeur);
 }
 
-void AnnulerArrondisServicesDeClasse() {
+std::vector<uint32_t> ServicesDeLaClasseCourante() {
     std::vector<uint32_t> services;
     ClasseParcourirServices(
         [](void* p) {
@@ -888,7 +888,11 @@ void AnnulerArrondisServicesDeClasse() {
             return false;
         },
         &services, true);
-    for (uint32_t s : services) ModifierArrondiServiceSansPeriode(s, 0);
+    return services;
+}
+
+void AnnulerArrondisServicesDeClasse() {
+    for (uint32_t s : ServicesDeLaClasseCourante()) ModifierArrondiServiceSansPeriode(s, 0);
 }
 
 void RelationsPeriodeServiceCorrigerCoefficients() {

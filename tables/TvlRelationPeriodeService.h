@@ -147,6 +147,8 @@ bool TesterCloturePeriodeService(uint32_t periode, uint32_t service);
 bool TesterClotureNotesOuAppreciationsPeriodeService(uint32_t periode, uint32_t service);
 
 void ModifierArrondiServiceSansPeriode(uint32_t service, uint8_t valeur);
+// The services of the current class, groups included, in the walk's order.
+std::vector<uint32_t> ServicesDeLaClasseCourante();
 void AnnulerArrondisServicesDeClasse();
 void RelationsPeriodeServiceCorrigerCoefficients();
 void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32_t periode);

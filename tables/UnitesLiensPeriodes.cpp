@@ -57,14 +57,7 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
     TTableStockage* classes = UniteClasses().Table();
     TPositionSauvee position(classes);
     StockageAllerAuRecord(classes, classe);
-    std::vector<uint32_t> services;
-    ClasseParcourirServices(
-        [](void* p) {
-            static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteServices()));
-            return false;
-        },
-        &services, true);
-    for (uint32_t service : services)
+    for (uint32_t service : ServicesDeLaClasseCourante())
         SurEnregistrement(UniteServices(), service, [&] {
             PourChaqueDevoirDuService([](void* g) { return AdapterPeriodesRelationDevoirServiceAuGenre(*static_cast<uint8_t*>(g)); },
                                       &genre, true, false, true, false, false, nullptr);
