@@ -18,6 +18,9 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -26,7 +29,10 @@ namespace tvl {
 // The units that have no step in a pass (levels, teachers, guardians, services, marks...) are
 // passed over: each one not listed has nothing to do there yet.
 
-void AvantChargementUnites() { ClassesPreparerChargement(); }
+void AvantChargementUnites() {
+    ClassesPreparerChargement();
+    RelationsPeriodeClassePreparerChargement();
+}
 
 void ApresChargementUnites(const ContexteChargement& contexte) {
     if (contexte.AutreBase) {
@@ -37,12 +43,19 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The after-read steps, in the units' order: classes, subjects, pupils, periods, sequences, the
     // subject correspondence.
     ClassesTerminerChargement();
+    // Every class's link without a period, for old bases and when a repair is asked.
+    if ((EstVersionFichierAnterieure(3, 0, 0, 0) || contexte.Reparation) && !ModeTransfert) CreerRelationsSansPeriodeDesClasses();
     if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
     ElevesConvertirApresLecture();
+    // The tests' links to their services.
+    RelationsDevoirServiceVerifier();
+    if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
     PeriodesCompleterAncienneBase();
     // The period-class links of every period, for old bases and when a repair is asked.
     if (EstVersionFichierAnterieure(3, 0, 0, 0) || (contexte.Reparation && !ModeTransfert)) PeriodesCreerRelationsClasses();
     ViderSequencesAnciennes();
+    // The period model: the closings and templates of old files.
+    RelationsPeriodeClasseTerminerChargement();
     CorrespondancesMetaMatiereConvertirApresChargement();
     if (contexte.FichierProfesseur) return;
     // The version conversions.
@@ -62,7 +75,11 @@ void VerifierUnitesChargees() {
     EtablissementsApresChargement();
     AgentsCompleterApresChargement();
     ElevesConvertirApresChargement();
+    RelationsDevoirServiceVerifier();
+    if (ConversionEnCours) RelationsDevoirServiceReparer();
+    RelationsPeriodeServiceCorrigerCoefficients();
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
+    RelationsPeriodeClasseVerifier();
     EvenementsMettreAJourApresChargement();
     CategoriesMettreAJourApresChargement();
     ChoixReponseMettreAJourApresChargement();

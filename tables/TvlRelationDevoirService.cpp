@@ -1,5 +1,6 @@
 #include "tables/TvlRelationDevoirService.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -10,14 +11,21 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/ShortString.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
 
 namespace tvl {
 
@@ -27,6 +35,7 @@ namespace {
 
 constexpr uint32_t kIndexDevoir = 2, kIndexService = 3, kIndexPrincipale = 4, kIndexSecondaire = 5;
 constexpr uint32_t kTailleDisque = 20;
+constexpr int kNumeroTable = 46;
 
 std::unique_ptr<TUniteTable> Unite;
 TableVoisine Devoirs, Services, Periodes;
@@ -43,18 +52,8 @@ bool LireService(uint32_t service, Service& r) {
     return SurEnregistrement(UniteServices(), service, [&] { r = ServiceCourant(); });
 }
 
-// The services a walk of the services table gives for the service (sub-services, attached ones).
 std::vector<uint32_t> Collecter(uint32_t service, bool (*parcourir)(RappelService, void*)) {
-    std::vector<uint32_t> liste;
-    SurEnregistrement(UniteServices(), service, [&] {
-        parcourir(
-            [](void* p) {
-                static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteServices()));
-                return false;
-            },
-            &liste);
-    });
-    return liste;
+    return ServicesParcourus(service, parcourir);
 }
 
 bool DecoderCommun(const uint8_t* d, RelationDevoirService& r) {
@@ -101,13 +100,6 @@ void DefinirIndex(TTableStockage* t) {
     deux(kIndexService, &b.Service, &b.Devoir, false);
     deux(kIndexPrincipale, &b.Service, &b.PeriodePrincipale, false);
     deux(kIndexSecondaire, &b.Service, &b.PeriodeSecondaire, false);
-}
-
-// Outside a teacher's file: a link without test, service or main period is dropped. Merging a
-// teacher's file needs the tests table, which is not built: such links are not merged.
-bool Ecarter(const void* m, uint32_t, uint32_t) {
-    const auto& r = *static_cast<const RelationDevoirService*>(m);
-    return ModeTransfert || r.Devoir == 0 || r.Service == 0 || r.PeriodePrincipale == 0;
 }
 
 template <class Action>
@@ -212,6 +204,133 @@ bool ADevoirsDansPeriode(uint32_t service, uint32_t periode) {
     return false;
 }
 
+uint32_t DevoirCourant() {
+    TUniteTable* devoirs = UniteDevoirs();
+    return devoirs ? NumeroCourant(*devoirs) : 0;
+}
+
+uint8_t GenrePeriodeDe(uint32_t periode) { return periode ? GenreDuMot(GenrePeriode(periode)) : 0; }
+
+uint32_t ClasseDe(uint32_t service) {
+    Service s{};
+    return LireService(service, s) ? s.Classe : 0;
+}
+
+// The test falls in the displayed period for the class (for any class with 0); the tests cursor kept.
+bool DevoirDansPeriodeAffichee(uint32_t devoir, uint32_t classe) {
+    TUniteTable* devoirs = UniteDevoirs();
+    std::optional<TPositionSauvee> position;
+    if (devoirs && devoirs->Table()) {
+        position.emplace(devoirs->Table());
+        StockageAllerAuRecord(devoirs->Table(), devoir);
+    }
+    return TesterDevoirDansPeriodeSelectionnee(classe ? &classe : nullptr);
+}
+
+// The pupil's class on the day; 0 when none is known.
+uint32_t ClasseEleveALaDate(uint32_t eleve, double date) {
+    if (!ClassesServices.ClassesDeLEleve) return 0;
+    const std::vector<uint32_t> classes = ClassesServices.ClassesDeLEleve(eleve, date, date);
+    return classes.empty() ? 0 : classes.front();
+}
+
+// The pupil belongs on the day to the service's group (for a service with a group), else to its
+// class. Without the memberships to ask, he is taken to belong: nothing is removed on a guess.
+bool EleveDuServiceALaDate(uint32_t eleve, uint32_t service, double date) {
+    Service s{};
+    if (!LireService(service, s)) return false;
+    if (s.Groupe) {
+        bool dedans = false;
+        SurEnregistrement(UniteEleves(), eleve, [&] { dedans = EleveEstDansGroupeALaDate(s.Groupe, date); });
+        return dedans;
+    }
+    if (!ClassesServices.ClassesDeLEleve) return true;
+    const std::vector<uint32_t> classes = ClassesServices.ClassesDeLEleve(eleve, date, date);
+    return std::find(classes.begin(), classes.end(), s.Classe) != classes.end();
+}
+
+// The services under a group service: its sub-services and the class-and-group services naming it
+// as parent.
+std::vector<uint32_t> ServicesDeClasseSous(uint32_t service) {
+    std::vector<uint32_t> liste = Collecter(service, ServiceParcourirSousServices);
+    Service g{};
+    if (!LireService(service, g) || !g.Groupe) return liste;
+    ParcourirNumeros(UniteServices().Table(), [&] {
+        const Service& r = ServiceCourant();
+        if (r.Principal && r.Classe && r.Groupe == g.Groupe && r.Pere == g.Ident) liste.push_back(NumeroCourant(UniteServices()));
+        return false;
+    });
+    return liste;
+}
+
+// Every main and secondary period of the test's links is active for the service; none: False.
+bool PeriodesDevoirActives(uint32_t devoir, uint32_t service) {
+    std::set<uint32_t> periodes;
+    {
+        TPositionSauvee position(Table());
+        ParcourirDe(kIndexDevoir, devoir, 0, [&] {
+            if (C().PeriodePrincipale) periodes.insert(C().PeriodePrincipale);
+            if (C().PeriodeSecondaire) periodes.insert(C().PeriodeSecondaire);
+            return false;
+        });
+    }
+    if (periodes.empty()) return false;
+    for (uint32_t p : periodes)
+        if (!ServiceActifPourPeriodeDe(service, p)) return false;
+    return true;
+}
+
+bool FermeePour(uint32_t periode, uint32_t service) { return periode && TesterClotureNotesPeriodeService(periode, service); }
+
+// A link of a teacher's file: the base's link of the test and service takes the file's values when
+// its periods are open and the teacher changed the test; a new link is made only in open periods.
+void FusionnerLu(RelationDevoirService lu, uint32_t identFichier) {
+    const auto correspondre = [identFichier](uint32_t ident) {
+        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+    };
+    const bool modifie = DevoirsRelations.ModifieDansFichierProfesseur(lu.Devoir);
+    if (RelationsDevoirServiceTrouver(lu.Devoir, lu.Service)) {
+        const RelationDevoirService base = C();
+        if (!FermeePour(base.PeriodePrincipale, base.Service) && !FermeePour(base.PeriodeSecondaire, base.Service) && modifie) {
+            RelationDevoirService image = lu;
+            image.Service = ServicePourDevoirTransfere(lu.Service, base.Service);
+            image.CleFichier = base.CleFichier;
+            image.Ident = base.Ident;
+            if (RelationsDevoirServiceTrouver(base.Devoir, base.Service)) ModifierRelationDevoirService(image);
+        }
+        correspondre(base.Ident);
+        return;
+    }
+    lu.Service = ServicePourDevoirTransfere(lu.Service, 0);
+    const uint32_t classe = ClasseDe(lu.Service);
+    uint32_t position = 0;
+    if (classe && LongSetChercherSansTri(classe, ClassesARealigner, position))
+        ConvertirPeriodeVersGenre(lu.PeriodePrincipale, LireGenreNotationClasse(classe), 0);
+    if (FermeePour(lu.PeriodePrincipale, lu.Service)) {
+        if (!lu.PeriodeSecondaire || FermeePour(lu.PeriodeSecondaire, lu.Service)) return;
+        lu.PeriodePrincipale = lu.PeriodeSecondaire;
+        lu.PeriodeSecondaire = 0;
+    } else if (FermeePour(lu.PeriodeSecondaire, lu.Service)) {
+        lu.PeriodeSecondaire = 0;
+    }
+    if (modifie || ServiceDuDevoirDonne(lu.Devoir) == 0) {
+        if (CreerRelationDevoirService(lu.Devoir, lu.Service, lu.PeriodePrincipale, lu.PeriodeSecondaire)) correspondre(C().Ident);
+        return;
+    }
+    const uint32_t propre = DevoirsRelations.ServiceDuDevoir(lu.Devoir);
+    if (!FermeePour(lu.PeriodePrincipale, propre) && !FermeePour(lu.PeriodeSecondaire, propre)) ChangerServiceDevoir(lu.Devoir, lu.Service);
+}
+
+void InsererLu(void* m, uint32_t identFichier) {
+    RelationDevoirService lu = *static_cast<const RelationDevoirService*>(m);
+    // A link of a teacher's file known by its second period only counts in it.
+    if (ModeTransfert && lu.PeriodePrincipale == 0 && lu.PeriodeSecondaire != 0) std::swap(lu.PeriodePrincipale, lu.PeriodeSecondaire);
+    if (lu.Devoir == 0 || lu.Service == 0 || lu.PeriodePrincipale == 0) return;
+    if (ModeTransfert) return FusionnerLu(lu, identFichier);
+    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(Table());
+}
+
 bool ServiceExiste(uint32_t service) { return EnregistrementExiste(UniteServices(), service); }
 bool PeriodeExisteEncore(uint32_t periode) { return EnregistrementExiste(UnitePeriodes(), periode); }
 
@@ -221,7 +340,7 @@ DescriptionTable DescriptionRelationsDevoirService() {
     DescriptionTable d;
     DecrireEnregistrement<RelationDevoirService>(d);
     d.Tag = ".RDS";
-    d.NumeroTable = 46;
+    d.NumeroTable = kNumeroTable;
     d.EmplacementCompteur = 43;
     d.OctetCommande = 0x35;
     d.TailleDisque = kTailleDisque;
@@ -231,8 +350,7 @@ DescriptionTable DescriptionRelationsDevoirService() {
     d.NombreIndex = 6;
     d.DefinirIndex = DefinirIndex;
     d.CreerParDefaut = CreerRelationsDevoirServiceParDefaut;
-    d.Ecarter = Ecarter;
-    d.FusionEnTransfert = false;
+    d.InsererLu = InsererLu;
     return d;
 }
 
@@ -442,6 +560,322 @@ bool PeutChangerPeriodeActiveService() {
         }
     }
     return true;
+}
+
+// ---- The test's service, moves of tests between services, and the merge of a teacher's file.
+
+uint32_t ServiceDuDevoirDonne(uint32_t devoir) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    const uint32_t propre = DevoirsRelations.ServiceDuDevoir(devoir);
+    if (propre && RelationsDevoirServiceTrouver(devoir, propre)) return propre;
+    uint32_t premier = 0;
+    ParcourirDe(kIndexDevoir, devoir, 0, [&] {
+        Service s{};
+        if (!LireService(C().Service, s) || s.Genre != 0) return false;
+        premier = ServicePorteurDeLiens(C().Service);
+        return true;
+    });
+    return premier ? premier : propre;
+}
+
+uint32_t ServiceDuDevoir() { return ServiceDuDevoirDonne(DevoirCourant()); }
+
+bool RelationDevoirServiceDeClasse(uint32_t classe) {
+    return ParcourirDe(kIndexDevoir, DevoirCourant(), 0, [classe] {
+        Service s{};
+        return LireService(C().Service, s) && s.Classe == classe;
+    });
+}
+
+bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return RelationDevoirServiceDeClasse(classe) && ChercherRelationPeriodeService(C().PeriodePrincipale, C().Service);
+}
+
+bool PeriodesDevoirActivesPourService() {
+    return PeriodesDevoirActives(DevoirCourant(), NumeroCourant(UniteServices()));
+}
+
+bool ServiceADevoirsDansPeriodeCloturee(uint32_t service) {
+    return ParcourirNumeros(UnitePeriodes().Table(), [service] {
+        const uint32_t periode = NumeroCourant(UnitePeriodes());
+        return !PeriodeCourante().Libre && ADevoirsDansPeriode(service, periode) &&
+               TesterClotureNotesPeriodeService(periode, service);
+    });
+}
+
+void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
+    if (!Table() || !DevoirModifiable(devoir)) return;
+    if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(DevoirsRelations.ServiceDuDevoir(devoir), ProfesseurConnecte)) return;
+    if (!PeriodesDevoirActives(devoir, service)) return;
+    Service nouveau{};
+    if (!LireService(service, nouveau)) return;
+    TPositionSauvee position(Table());
+    DevoirsRelations.ModifierServiceDevoir(devoir, service);
+    std::vector<uint32_t> liens;
+    ParcourirDe(kIndexDevoir, devoir, 0, [&] {
+        liens.push_back(StockageNumeroRecordCourant(Table()));
+        return false;
+    });
+    for (uint32_t lien : liens) {
+        if (!StockageAllerAuRecord(Table(), lien)) continue;
+        Service actuel{};
+        const uint32_t classe = LireService(C().Service, actuel) ? actuel.Classe : 0;
+        if (!DevoirDansPeriodeAffichee(devoir, classe)) continue;
+        uint32_t cible = service;
+        if (nouveau.Groupe) {
+            cible = 0;
+            for (uint32_t sous : ServicesDeClasseSous(service))
+                if (ClasseDe(sous) == classe) {
+                    cible = sous;
+                    break;
+                }
+        }
+        if (cible) ModifierServiceRelationDevoirService(cible);
+    }
+}
+
+void ChangerServiceDevoirs(uint32_t service) {
+    for (uint32_t devoir : DevoirsRelations.Selection()) ChangerServiceDevoir(devoir, service);
+}
+
+uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
+    Service s{};
+    if (!LireService(service, s)) return service;
+    uint32_t sousServices = 0;
+    SurEnregistrement(UniteServices(), service,
+                      [&] { sousServices = s.Principal ? ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) : 0; });
+    if (sousServices == 0) return service;
+    Service d{};
+    if (deja && LireService(deja, d) && !d.Principal && d.Pere == s.Ident) return deja;
+    // A sub-service of the sub-subject named as the subject.
+    uint32_t sousMatiere = 0;
+    SurEnregistrement(UniteMatieres(), s.Matiere, [&] { sousMatiere = SousMatiereTrouverOuCreer(MatiereCourante().Libelle.Texte()); });
+    if (!sousMatiere) return service;
+    uint32_t resultat = service;
+    for (uint32_t sous : ServicesParcourus(service, ServiceParcourirSousServices)) {
+        Service r{};
+        if (LireService(sous, r) && r.Matiere == sousMatiere && r.Genre == 0) resultat = sous;
+    }
+    if (resultat == service && CreerSousService(service, sousMatiere, 256)) resultat = NumeroCourant(UniteServices());
+    Service cree{};
+    if (resultat != service && LireService(resultat, cree) && !cree.Classe) {
+        ParcourirNumeros(UniteServices().Table(), [&] {
+            const Service& r = ServiceCourant();
+            if (r.Principal || r.Genre != 0 || r.Matiere != sousMatiere || r.Groupe != cree.Groupe || r.Classe != cree.Classe ||
+                r.Professeur != cree.Professeur)
+                return false;
+            resultat = NumeroCourant(UniteServices());
+            return true;
+        });
+    }
+    return resultat;
+}
+
+bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre) {
+    const double date = DevoirsRelations.Date(C().Devoir);
+    uint32_t principale = C().PeriodePrincipale, secondaire = C().PeriodeSecondaire;
+    if (GenrePeriodeDe(principale) && ConvertirPeriodeVersGenre(principale, genre, date) && principale != C().PeriodePrincipale)
+        ModifierPeriodePrincipaleRelationDevoirService(principale);
+    if (secondaire && GenrePeriodeDe(secondaire) && ConvertirPeriodeVersGenre(secondaire, genre, date) &&
+        secondaire != C().PeriodeSecondaire)
+        ModifierPeriodeSecondaireRelationDevoirService(secondaire);
+    return false;
+}
+
+// ---- Repairs after a load.
+
+void RelationsDevoirServiceVerifier() {
+    ParcourirNumeros(Table(), [] {
+        const RelationDevoirService r = C();
+        if (r.Devoir == 0 || r.Service == 0) {
+            SupprimerRelationDevoirService();
+            return false;
+        }
+        const uint32_t porteur = ServicePorteurDeLiens(r.Service);
+        if (porteur == DevoirsRelations.ServiceDuDevoir(r.Devoir)) return false;
+        const double date = DevoirsRelations.Date(r.Devoir);
+        for (uint32_t eleve : DevoirsRelations.ElevesNotes(r.Devoir))
+            if (!EleveDuServiceALaDate(eleve, r.Service, date)) {
+                SupprimerRelationDevoirService();
+                return false;
+            }
+        DevoirsRelations.ModifierServiceDevoir(r.Devoir, porteur);
+        return false;
+    });
+}
+
+void RelationsDevoirServiceReparer() {
+    std::set<uint32_t> traites;
+    ParcourirNumeros(Table(), [&] {
+        const RelationDevoirService r = C();
+        Service s{};
+        if (!LireService(r.Service, s)) return false;
+        if (!s.Principal && s.Classe && s.Groupe) {
+            if (!traites.insert(r.Devoir).second) return false;
+            // Each other link of the test goes to a sibling of its class, each sibling used once.
+            std::vector<uint32_t> candidats = ServicesParcourus(r.Service, ServiceParcourirSousServices);
+            std::sort(candidats.begin(), candidats.end());
+            if (!candidats.empty()) candidats.erase(candidats.begin());
+            std::vector<std::pair<uint32_t, uint32_t>> liens; // (Ident, record)
+            ParcourirDe(kIndexDevoir, r.Devoir, 0, [&] {
+                Service ls{};
+                if (LireService(C().Service, ls) && ls.Genre == 0) liens.emplace_back(C().Ident, StockageNumeroRecordCourant(Table()));
+                return false;
+            });
+            std::sort(liens.begin(), liens.end());
+            const uint32_t numero = StockageNumeroRecordCourant(Table());
+            for (size_t i = 1; i < liens.size(); ++i) {
+                if (!StockageAllerAuRecord(Table(), liens[i].second)) continue;
+                const uint32_t classe = ClasseDe(C().Service);
+                const auto it = std::find_if(candidats.begin(), candidats.end(), [&](uint32_t c) { return ClasseDe(c) == classe; });
+                if (it == candidats.end()) continue;
+                ModifierServiceRelationDevoirService(*it);
+                candidats.erase(it);
+            }
+            StockageAllerAuRecord(Table(), numero);
+        } else if (s.Principal) {
+            CalculerSelectionPeriode(r.PeriodePrincipale, AffichagePeriodes.Selection);
+            AffichagePeriodes.Selection.Genre = 2;
+            uint32_t actifs = 0;
+            SurEnregistrement(UniteServices(), r.Service, [&] { actifs = ServiceCompterSousServices(true, r.PeriodePrincipale); });
+            if (actifs) SupprimerRelationDevoirService();
+        }
+        return false;
+    });
+}
+
+std::vector<LienDevoir> LiensDuDevoirCourant() {
+    std::vector<LienDevoir> liens;
+    ParcourirDe(kIndexDevoir, DevoirCourant(), 0, [&] {
+        Service s{};
+        if (!LireService(C().Service, s) || s.Genre != 0) return false;
+        liens.push_back({s.Classe, s.Groupe, C().PeriodePrincipale, C().PeriodeSecondaire, s.Exclu != 0});
+        return false;
+    });
+    return liens;
+}
+
+double DateDuDevoirCourant() { return DevoirsRelations.Date(DevoirCourant()); }
+
+// ---- Collectors over a test's links (the set given as data).
+
+namespace {
+bool AjouterSiDonnee(void* ensemble, uint32_t valeur) {
+    if (valeur) LongSetAjouter(valeur, *static_cast<LongSet*>(ensemble));
+    return false;
+}
+} // namespace
+
+bool CollecterPeriodesRelationDevoirService(void* ensemble) {
+    AjouterSiDonnee(ensemble, C().PeriodePrincipale);
+    return AjouterSiDonnee(ensemble, C().PeriodeSecondaire);
+}
+bool CollecterIdentsRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C().Ident); }
+bool CollecterPeriodePrincipaleEtSecondaireRelationDevoirService(void* ensemble) {
+    LongSetAjouter(C().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
+    return AjouterSiDonnee(ensemble, C().PeriodeSecondaire);
+}
+bool CollecterPeriodePrincipaleRelationDevoirService(void* ensemble) {
+    LongSetAjouter(C().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
+    return false;
+}
+bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C().PeriodeSecondaire); }
+
+// ---- Counts over the walk of a service's tests.
+
+namespace {
+
+struct Comptage {
+    uint32_t Nombre = 0;
+    std::function<bool()> Retenir;
+};
+
+uint32_t Compter(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs, std::function<bool()> retenir) {
+    Comptage c{0, std::move(retenir)};
+    PourChaqueDevoirDuService(
+        [](void* p) {
+            auto& k = *static_cast<Comptage*>(p);
+            if (!k.Retenir || k.Retenir()) ++k.Nombre;
+            return false;
+        },
+        &c, avecSous, avecRattaches, false, sauterClotures, false, professeurs);
+    return c.Nombre;
+}
+
+// The current pupil's mark in the current link's test, when he has one.
+bool NoteDuLien(uint16_t& note) { return DevoirsRelations.NoteEleve(C().Devoir, NumeroCourant(UniteEleves()), note); }
+
+// The count of the tests whose mark of the current pupil passes, his class on the test's date known
+// and the test in the displayed period for it.
+uint32_t CompterNotesEleve(bool avecSous, bool avecRattaches, bool (*accepter)(uint16_t note)) {
+    return Compter(avecSous, avecRattaches, false, nullptr, [accepter] {
+        uint16_t note = 0;
+        if (!NoteDuLien(note)) return false;
+        const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir));
+        return classe && DevoirDansPeriodeAffichee(C().Devoir, classe) && accepter(note);
+    });
+}
+
+} // namespace
+
+uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs) {
+    return Compter(avecSous, avecRattaches, sauterClotures, professeurs, nullptr);
+}
+
+uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs) {
+    Service s{};
+    const uint32_t classe = LireService(NumeroCourant(UniteServices()), s) ? s.Classe : 0;
+    return Compter(avecSous, avecRattaches, false, professeurs, [classe] { return DevoirDansPeriodeAffichee(C().Devoir, classe); });
+}
+
+uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe) {
+    return Compter(avecSous, avecRattaches, false, professeurs, [classe] {
+        uint16_t note = 0;
+        if (!NoteDuLien(note)) return false;
+        const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir));
+        if (classe && aLaDate != classe) return false;
+        return DevoirDansPeriodeAffichee(C().Devoir, classe ? classe : aLaDate);
+    });
+}
+
+uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches) {
+    return Compter(avecSous, avecRattaches, false, nullptr, [] {
+        uint16_t note = 0;
+        return NoteDuLien(note) &&
+               DevoirDansPeriodeAffichee(C().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir)));
+    });
+}
+
+uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return DevoirsRelations.NoteEstNumerique(n); });
+}
+uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteAbsent; });
+}
+uint32_t CompterDevoirsDispenseEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteDispense; });
+}
+uint32_t CompterDevoirsNonNoteEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonNote; });
+}
+uint32_t CompterDevoirsInaptEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteInapte; });
+}
+uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches) {
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteNonRendu; });
+}
+
+uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs) {
+    return Compter(avecSous, true, false, professeurs, [] {
+        const uint32_t service = C().Service;
+        Service s{};
+        if (!LireService(service, s)) return false;
+        return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, DevoirsRelations.Date(C().Devoir)) &&
+               DevoirDansPeriodeAffichee(C().Devoir, s.Classe);
+    });
 }
 
 void InitialiserRelationsDevoirService() {

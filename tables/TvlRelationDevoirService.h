@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/LongSet.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -29,13 +31,33 @@ constexpr uint32_t CM_MODIFIER_PERIODE_SECONDAIRE_RELATION_DEVOIR_SERVICE = 0x80
 constexpr uint32_t CM_MODIFIER_NUMERO_SERVICE_RELATION_DEVOIR_SERVICE = 0x80350203;
 constexpr uint32_t CM_DETRUIRE_RELATION_DEVOIR_SERVICE = 0x80350300;
 
-// What the links need of the tests table and of the application, installed by them. Unset: a test
-// is neither locked nor excluded, deleting marks does nothing, and no message is shown.
+// The special marks (a mark is 16 bits, 5120 = 20.00, 0xFFFE empty).
+constexpr uint16_t kNoteAbsent = 0xFFFD, kNoteDispense = 0xFFFC, kNoteNonNote = 0xFFFB, kNoteInapte = 0xFFFA,
+                   kNoteNonRendu = 0xFFF9;
+
+// What the links need of the tests and marks tables and of the application, installed by them. The
+// defaults: a test is neither locked, excluded nor modified by a teacher's file, has no date, no
+// service of its own and no mark; nothing is deleted, moved or shown; the tests screens select none.
 struct DevoirsPourRelations {
-    std::function<bool(uint32_t devoir)> Verrouille;
-    std::function<bool(uint32_t devoir)> Exclu;
-    std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse;
-    std::function<void(const std::string& texte)> Informer;
+    std::function<bool(uint32_t devoir)> Verrouille = [](uint32_t) { return false; };
+    std::function<bool(uint32_t devoir)> Exclu = [](uint32_t) { return false; };
+    std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse = [](uint32_t, uint32_t) {};
+    std::function<void(const std::string& texte)> Informer = [](const std::string&) {};
+    std::function<double(uint32_t devoir)> Date = [](uint32_t) { return 0.0; };
+    // The test's own service (record number, 0 none) and its change.
+    std::function<uint32_t(uint32_t devoir)> ServiceDuDevoir = [](uint32_t) { return 0u; };
+    std::function<void(uint32_t devoir, uint32_t service)> ModifierServiceDevoir = [](uint32_t, uint32_t) {};
+    // The teacher changed the test in the file being read back.
+    std::function<bool(uint32_t devoir)> ModifieDansFichierProfesseur = [](uint32_t) { return false; };
+    // The pupil's mark record in the test: False when he has none.
+    std::function<bool(uint32_t devoir, uint32_t eleve, uint16_t& note)> NoteEleve = [](uint32_t, uint32_t, uint16_t&) {
+        return false;
+    };
+    std::function<bool(uint16_t note)> NoteEstNumerique = [](uint16_t note) { return note < kNoteNonRendu; };
+    // The pupils who have a mark record in the test.
+    std::function<std::vector<uint32_t>(uint32_t devoir)> ElevesNotes = [](uint32_t) { return std::vector<uint32_t>{}; };
+    // The tests screens' current selection, in its order.
+    std::function<std::vector<uint32_t>()> Selection = [] { return std::vector<uint32_t>{}; };
 };
 extern DevoirsPourRelations DevoirsRelations;
 
@@ -80,6 +102,52 @@ bool DevoirModifiable(uint32_t devoir);
 bool ServiceADevoirs();
 // Whether the active flag of the current service's link of the current period may change.
 bool PeutChangerPeriodeActiveService();
+
+// The test's own service when it has a link to it, else its first ordinary linked service (the
+// group's service for a class-and-group one), else its own service; 0 for none.
+uint32_t ServiceDuDevoir();
+uint32_t ServiceDuDevoirDonne(uint32_t devoir);
+// Positions the table on the current test's link whose service has the class.
+bool RelationDevoirServiceDeClasse(uint32_t classe);
+// The period-service link of that link's main period and service.
+bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe);
+bool PeriodesDevoirActivesPourService();
+bool ServiceADevoirsDansPeriodeCloturee(uint32_t service);
+// Moves a modifiable test to another service whose periods hold every period of its links.
+void ChangerServiceDevoir(uint32_t devoir, uint32_t service);
+void ChangerServiceDevoirs(uint32_t service);
+// The service that receives a test read from a teacher's file (the services cursor may move).
+uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja);
+// Walk callback: the current link's periods replaced by those of the scheme holding the test's date.
+bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre);
+// The current test's links to ordinary services, as the period selection reads them; its date.
+std::vector<LienDevoir> LiensDuDevoirCourant();
+double DateDuDevoirCourant();
+void RelationsDevoirServiceVerifier();
+void RelationsDevoirServiceReparer();
+
+// Walk callbacks over a test's links adding to the LongSet given as data: the main and secondary
+// periods (each when set), the link's Ident, the main period and the secondary when set, the main
+// period alone, the secondary alone when set.
+bool CollecterPeriodesRelationDevoirService(void* ensemble);
+bool CollecterIdentsRelationDevoirService(void* ensemble);
+bool CollecterPeriodePrincipaleEtSecondaireRelationDevoirService(void* ensemble);
+bool CollecterPeriodePrincipaleRelationDevoirService(void* ensemble);
+bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble);
+
+// Counts over the walk of the current service's tests, each test once; the pupil ones for the
+// current pupil and the displayed period.
+uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs);
+uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs);
+uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe);
+uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsDispenseEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNonNoteEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsInaptEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches);
+uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs);
 
 void InitialiserRelationsDevoirService();
 void FinaliserRelationsDevoirService();

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
@@ -515,6 +517,10 @@ void RelationsPeriodeClasseTerminerChargement() {
     }
     if (BulletinsPrepares) MaquettesBulletinAConvertir.clear();
     PeriodesMarqueesPreparees = BulletinsPrepares = false;
+    // A second link of a class and period is dropped at load: said, so that it is never silent.
+    if (DoublonsEcartes > 0)
+        FenetresDonnees.AfficherMessage(TraduireCle("TvlRelationPeriodeClasseDoublonsEcartes") + " " + std::to_string(DoublonsEcartes),
+                                        "");
 }
 
 void RelationsPeriodeClasseCorrigerBulletinsSelonGenre() {
@@ -545,6 +551,13 @@ void RelationsPeriodeClasseVerifier() {
         const double date = C().DateClotureVS;
         if (date > 0 && (date < debut || date > debut + 364))
             ModifierDateClotureVSRelationPeriodeClasse(DateFinPeriodeStandardParNom(NomPeriode(C().Periode)));
+        return false;
+    });
+}
+
+void CreerRelationsSansPeriodeDesClasses() {
+    ParcourirNumeros(UniteClasses().Table(), [] {
+        CreerRelationPeriodeClasse(0, NumeroCourant(UniteClasses()));
         return false;
     });
 }

@@ -111,6 +111,8 @@ void RelationsPeriodeClassePreparerChargement();
 void RelationsPeriodeClasseTerminerChargement();
 void RelationsPeriodeClasseVerifier();
 void RelationsPeriodeClasseCorrigerBulletinsSelonGenre();
+// The link without a period of every class (one that exists stays as it is).
+void CreerRelationsSansPeriodeDesClasses();
 // Links of a load dropped as a second link of the same class and period.
 uint32_t RelationsPeriodeClasseDoublonsEcartes();
 

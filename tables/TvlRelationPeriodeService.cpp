@@ -6,6 +6,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
@@ -15,6 +16,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlService.h"
@@ -39,18 +41,7 @@ bool LireService(uint32_t service, Service& r) {
     return SurEnregistrement(UniteServices(), service, [&] { r = ServiceCourant(); });
 }
 
-std::vector<uint32_t> SousServices(uint32_t service) {
-    std::vector<uint32_t> liste;
-    SurEnregistrement(UniteServices(), service, [&] {
-        ServiceParcourirSousServices(
-            [](void* p) {
-                static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteServices()));
-                return false;
-            },
-            &liste);
-    });
-    return liste;
-}
+std::vector<uint32_t> SousServices(uint32_t service) { return ServicesParcourus(service, ServiceParcourirSousServices); }
 
 uint32_t Pere(uint32_t service) {
     uint32_t pere = 0;
@@ -255,6 +246,81 @@ bool ClotureVueDuService(uint32_t periode, uint32_t service, bool (*test)(uint32
     return false;
 }
 
+// The periods of a scheme (1 to 6) a selection of the whole year covers.
+std::vector<uint32_t> PeriodesDeLAnneeDuGenre(uint8_t genre) {
+    std::vector<uint32_t> periodes;
+    for (uint32_t p = 1; p <= 6; ++p)
+        if (PeriodeDuGenreClasse(p, genre)) periodes.push_back(p);
+    return periodes;
+}
+
+// The periods the displayed selection covers for a class: its scheme's for the whole year, else
+// the selected period.
+std::vector<uint32_t> PeriodesAffichees(uint32_t classe) {
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    if (sel.Genre == 1) return PeriodesDeLAnneeDuGenre(classe ? LireGenreNotationClasse(classe) : 0);
+    return sel.Periode ? std::vector<uint32_t>{sel.Periode} : std::vector<uint32_t>{};
+}
+
+// The periods of a scheme, then the further periods, in record order.
+std::vector<uint32_t> PeriodesDuGenrePuisSuivantes(uint8_t genre) {
+    std::vector<uint32_t> periodes = PeriodesDeLAnneeDuGenre(genre);
+    ParcourirNumeros(UnitePeriodes().Table(), [&] {
+        const uint32_t p = NumeroCourant(UnitePeriodes());
+        if (p >= 7) periodes.push_back(p);
+        return false;
+    });
+    return periodes;
+}
+
+// The link of (period, service) exists, found exactly, and is active; the cursor kept.
+bool LienActif(uint32_t periode, uint32_t service) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return ChercherRelationPeriodeService(periode, service) && C().PeriodeActive;
+}
+
+uint8_t GenreClasseDuService(uint32_t service) {
+    Service s{};
+    return LireService(service, s) && s.Classe ? LireGenreNotationClasse(s.Classe) : 0;
+}
+
+// The schemes of the classes the group's pupils belong to during the school year.
+std::vector<bool> GenresClassesDuGroupe(uint32_t groupe) {
+    std::vector<bool> genres(5, false);
+    const double debut = LireCalendrier().PremierJour;
+    SurEnregistrement(UniteGroupes(), groupe, [&] {
+        GroupeParcourirClasses(
+            [](void* p) {
+                const uint8_t g = LireGenreNotationClasse(NumeroCourant(UniteClasses()));
+                if (g < 5) (*static_cast<std::vector<bool>*>(p))[g] = true;
+                return false;
+            },
+            &genres, debut, debut + 364);
+    });
+    return genres;
+}
+
+// The main service the service is attached to (its record number), 0 when none.
+uint32_t ServiceDeRattachement(const Service& s) {
+    return s.Rattachement && Services.NumeroParIdent ? Services.NumeroParIdent(s.Rattachement) : 0;
+}
+
+// The service that carries the average-by-sub-subject option of a service: the main service it
+// (or one of its sub-services) is attached to, else its parent.
+uint32_t PorteurMoyenneParSousMatiere(uint32_t service) {
+    uint32_t porteur = 0;
+    SurEnregistrement(UniteServices(), service, [&] {
+        uint32_t ident = 0;
+        if (ServiceEstRattache(&ident)) {
+            porteur = Services.NumeroParIdent ? Services.NumeroParIdent(ident) : 0;
+        } else if (ServiceAllerAuPere()) {
+            porteur = ServiceDonnerPere();
+        }
+    });
+    return porteur;
+}
+
 // The flag of the link of (period, service) set, when the link exists and differs.
 void FixerActif(uint32_t service, uint32_t periode, bool actif) {
     TPositionSauvee position(Table());
@@ -262,26 +328,15 @@ void FixerActif(uint32_t service, uint32_t periode, bool actif) {
         ModifierPeriodeActiveRelationPeriodeService(actif);
 }
 
-void Synchroniser(uint32_t service, uint32_t periodeChangee, uint8_t genreChange, bool actif) {
-    const uint8_t genre = GenreService(service);
-    if (genre == 4) return; // groups drawn from classes of several schemes: not followed here
-    if (genre != genreChange) return;
-    const uint32_t annee = RecupererPremierePeriodeDuGenre(3);
-    const auto fixerAnnee = [&](bool valeur) {
-        if (annee && !TesterClotureNotesOuAppreciationsPeriodeService(annee, service)) FixerActif(service, annee, valeur);
-    };
-    if (genre != 3) {
-        if (actif) {
-            fixerAnnee(true);
-        } else {
-            const bool autreActif = RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
-                return C().Periode != periodeChangee && C().Periode != 0 && GenrePeriodeDe(C().Periode) == genreChange &&
-                       C().PeriodeActive;
-            });
-            if (autreActif) return;
-            fixerAnnee(false);
-        }
-    }
+// Another active link of a period of the scheme than the one that changed.
+bool AutreLienActifDuGenre(uint32_t service, uint32_t periodeChangee, uint8_t genre) {
+    return RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
+        return C().Periode != periodeChangee && C().Periode != 0 && GenrePeriodeDe(C().Periode) == genre && C().PeriodeActive;
+    });
+}
+
+// The service's links of trimesters or semesters of neither scheme given, open for it, get the flag.
+void FixerAutresGenres(uint32_t service, uint8_t genre, uint8_t genreChange, bool actif) {
     std::vector<uint32_t> autres;
     RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
         const uint8_t g = GenrePeriodeDe(C().Periode);
@@ -290,6 +345,49 @@ void Synchroniser(uint32_t service, uint32_t periodeChangee, uint8_t genreChange
     });
     for (uint32_t p : autres)
         if (!TesterClotureNotesOuAppreciationsPeriodeService(p, service)) FixerActif(service, p, actif);
+}
+
+// The links of a service follow the one that changed: the year, and the other scheme's periods.
+void Synchroniser(uint32_t service, uint32_t periodeChangee, uint8_t genreChange, bool actif) {
+    const uint8_t genre = GenreService(service);
+    const uint32_t annee = RecupererPremierePeriodeDuGenre(3);
+    const auto fixerAnnee = [&](bool valeur) {
+        if (annee && !TesterClotureNotesOuAppreciationsPeriodeService(annee, service)) FixerActif(service, annee, valeur);
+    };
+    if (genre != 4) {
+        if (genre != genreChange) return;
+        if (genre != 3) {
+            if (actif) {
+                fixerAnnee(true);
+            } else {
+                if (AutreLienActifDuGenre(service, periodeChangee, genreChange)) return;
+                fixerAnnee(false);
+            }
+        }
+        FixerAutresGenres(service, genre, genreChange, actif);
+        return;
+    }
+    // A group drawn from classes of several schemes: the classes of its pupils decide.
+    if (genreChange < 1 || genreChange > 3) return;
+    Service s{};
+    LireService(service, s);
+    const std::vector<bool> genres = GenresClassesDuGroupe(s.Groupe);
+    if (genreChange != 3) {
+        if (actif) {
+            fixerAnnee(true);
+            const uint8_t autre = genreChange == 1 ? 2 : 1;
+            if (genres[autre] && AutreLienActifDuGenre(service, periodeChangee, autre)) return;
+        } else {
+            if (AutreLienActifDuGenre(service, periodeChangee, genreChange)) return;
+            fixerAnnee(false);
+        }
+    }
+    FixerAutresGenres(service, genre, genreChange, actif);
+}
+
+void DesactiverEtSynchroniser(uint32_t service, uint32_t periode, uint8_t genreChange) {
+    FixerActif(service, periode, false);
+    Synchroniser(service, periode, genreChange, false);
 }
 
 void Propager() {
@@ -303,6 +401,19 @@ void Propager() {
     for (uint32_t sous : SousServices(service)) {
         FixerActif(sous, periode, actif);
         Synchroniser(sous, periode, genreChange, actif);
+    }
+    if (actif) return;
+    if (s.Groupe) {
+        SurEnregistrement(UniteServices(), service, [] { VerifierRattachementsSousServices(); });
+        return;
+    }
+    // The services attached to this one lose the period too, through their parent.
+    for (uint32_t rattache : ServicesParcourus(service, ServiceParcourirRattaches)) {
+        const uint32_t pere = Pere(rattache);
+        if (!pere) continue;
+        DesactiverEtSynchroniser(pere, periode, genreChange);
+        for (uint32_t sous : SousServices(pere)) DesactiverEtSynchroniser(sous, periode, genreChange);
+        SurEnregistrement(UniteServices(), pere, [] { VerifierRattachementsSousServices(); });
     }
 }
 
@@ -333,6 +444,19 @@ RelationPeriodeService& RelationPeriodeServiceCourante() { return C(); }
 void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r) { Unite->InitialiserEnregistrement(&r); }
 void CreerRelationsPeriodeServiceParDefaut() {}
 TVL_DEFINIR_FAMILLE(RelationsPeriodeService, *Unite)
+
+std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool (*)(void*), void*)) {
+    std::vector<uint32_t> liste;
+    SurEnregistrement(UniteServices(), service, [&] {
+        parcourir(
+            [](void* p) {
+                static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteServices()));
+                return false;
+            },
+            &liste);
+    });
+    return liste;
+}
 
 uint32_t ServicePorteurDeLiens(uint32_t service) {
     Service s{};
@@ -527,23 +651,13 @@ int16_t RecupererCoefficientServiceSurPeriodes() {
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
     const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServices(service);
-    std::vector<uint32_t> periodes;
-    const SelectionPeriode& sel = AffichagePeriodes.Selection;
     TPositionSauvee position(Table());
     bool trouve = false;
     int16_t commun = 0;
     for (uint32_t sv : services) {
         Service r{};
         if (!LireService(sv, r)) continue;
-        periodes.clear();
-        if (sel.Genre == 1) {
-            const uint8_t genre = r.Classe ? LireGenreNotationClasse(r.Classe) : 0;
-            for (uint32_t p = 1; p <= 6; ++p)
-                if (PeriodeDuGenreClasse(p, genre)) periodes.push_back(p);
-        } else if (sel.Periode) {
-            periodes.push_back(sel.Periode);
-        }
-        for (uint32_t p : periodes) {
+        for (uint32_t p : PeriodesAffichees(r.Classe)) {
             if (!ChercherRelationPeriodeService(p, sv)) continue;
             if (!trouve) {
                 trouve = true;
@@ -581,17 +695,111 @@ bool TesterMoyenneParSousMatierePeriodeService() {
         }
         return false;
     }
-    uint32_t porteur = 0;
-    SurEnregistrement(UniteServices(), service, [&] {
-        uint32_t ident = 0;
-        if (ServiceEstRattache(&ident)) {
-            porteur = Services.NumeroParIdent ? Services.NumeroParIdent(ident) : 0;
-        } else if (ServiceAllerAuPere()) {
-            porteur = ServiceDonnerPere();
-        }
-    });
+    const uint32_t porteur = PorteurMoyenneParSousMatiere(service);
     return porteur != 0 &&
            LireAffiche<bool>(porteur, false, [](const RelationPeriodeService& r) { return r.MoyenneParSousMatiere != 0; });
+}
+
+void TesterMoyennesParSousMatiere(bool& avec, bool& sans) {
+    if (!Table()) return;
+    const uint32_t service = ServiceCourantNumero();
+    const Service s = ServiceCourant();
+    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServices(service);
+    TPositionSauvee position(Table());
+    for (uint32_t sv : services) {
+        Service r{};
+        if (!LireService(sv, r)) continue;
+        const uint32_t porteur = PorteurMoyenneParSousMatiere(sv);
+        if (!porteur) continue;
+        for (uint32_t p : PeriodesAffichees(r.Classe)) {
+            if (!ChercherRelationPeriodeService(p, porteur)) continue;
+            (C().MoyenneParSousMatiere ? avec : sans) = true;
+        }
+    }
+}
+
+bool MoyenneParSousMatiereIdentiqueSurPeriodes() {
+    if (!Table()) return true;
+    const uint32_t service = Pere(ServiceCourantNumero());
+    const uint8_t genre = GenreClasseDuService(service);
+    TPositionSauvee position(Table());
+    // A missing link takes no part in the comparison.
+    const auto identiques = [&](std::initializer_list<uint32_t> periodes) {
+        int premiere = -1;
+        for (uint32_t p : periodes) {
+            if (!ChercherRelationPeriodeService(p, service)) continue;
+            const int valeur = C().MoyenneParSousMatiere ? 1 : 0;
+            if (premiere < 0) premiere = valeur;
+            else if (valeur != premiere) return false;
+        }
+        return true;
+    };
+    return (genre == 2 || identiques({1, 2, 3})) && (genre == 1 || identiques({4, 5}));
+}
+
+bool RefBulletinServiceAffiche(uint32_t service) {
+    Service s{};
+    if (!LireService(service, s)) return false;
+    if (!(s.Classe && s.Groupe)) return true;
+    TTableStockage* services = UniteServices().Table();
+    StockageAllerAuRecord(services, service);
+    if (!s.Principal) ServiceAllerAuPere();
+    const uint32_t pere = Pere(ServiceCourantNumero());
+    {
+        TPositionSauvee position(Table());
+        if (pere && ChercherRelationPeriodeServiceAffichee(pere) && C().RefBulletin) {
+            StockageAllerAuRecord(services, pere);
+            return true;
+        }
+    }
+    StockageAllerAuRecord(services, service);
+    return ServiceAllerAuPere();
+}
+
+bool PeriodeCompatibleAvecServiceDe(uint32_t service, uint32_t periode) {
+    const uint8_t genrePeriode = GenrePeriodeDe(periode);
+    const uint8_t genre = GenreService(service);
+    if (genrePeriode == 0 || genrePeriode == genre) return true;
+    if (genre != 4) return false;
+    Service s{};
+    return LireService(service, s) && genrePeriode < 5 && GenresClassesDuGroupe(s.Groupe)[genrePeriode];
+}
+
+bool PeriodeCompatibleAvecService() {
+    return PeriodeCompatibleAvecServiceDe(ServiceCourantNumero(), NumeroCourant(UnitePeriodes()));
+}
+
+bool PeriodeCompatibleAvecServices(const std::vector<uint32_t>& services, uint32_t periode) {
+    for (uint32_t s : services)
+        if (!PeriodeCompatibleAvecServiceDe(s, periode)) return false;
+    return true;
+}
+
+bool RattachementPossible(uint32_t service) {
+    const uint32_t courant = ServiceCourantNumero();
+    const uint32_t a = ServicePorteurDeLiens(service);
+    bool commune = false;
+    for (uint32_t p : PeriodesDuGenrePuisSuivantes(GenreClasseDuService(courant))) {
+        if (!LienActif(p, a)) continue;
+        if (!LienActif(p, courant)) return false;
+        commune = true;
+    }
+    return commune;
+}
+
+void VerifierRattachementsSousServices() {
+    for (uint32_t sous : ServicesParcourus(ServiceCourantNumero(), ServiceParcourirSousServicesImbriques)) {
+        Service s{};
+        if (!LireService(sous, s)) continue;
+        const uint32_t principal = ServiceDeRattachement(s);
+        Service r{};
+        if (!principal || !LireService(principal, r) || !r.Principal) continue;
+        const uint32_t pere = Pere(sous);
+        bool commune = false;
+        for (uint32_t p : PeriodesDuGenrePuisSuivantes(s.Classe ? LireGenreNotationClasse(s.Classe) : 0))
+            if ((commune = LienActif(p, principal) && LienActif(p, pere))) break;
+        if (!commune) SurEnregistrement(UniteServices(), sous, [] { AffecterRattachementService(0); });
+    }
 }
 
 bool ServiceActifPeriodeAffichee() {
@@ -672,7 +880,7 @@ void ModifierArrondiServiceSansPeriode(uint32_t service, uint8_t valeur) {
     if (ChercherRelationPeriodeService(0, service)) ModifierArrondiRelationPeriodeService(valeur);
 }
 
-void AnnulerArrondisServicesDeClasse() {
+std::vector<uint32_t> ServicesDeLaClasseCourante() {
     std::vector<uint32_t> services;
     ClasseParcourirServices(
         [](void* p) {
@@ -680,7 +888,11 @@ void AnnulerArrondisServicesDeClasse() {
             return false;
         },
         &services, true);
-    for (uint32_t s : services) ModifierArrondiServiceSansPeriode(s, 0);
+    return services;
+}
+
+void AnnulerArrondisServicesDeClasse() {
+    for (uint32_t s : ServicesDeLaClasseCourante()) ModifierArrondiServiceSansPeriode(s, 0);
 }
 
 void RelationsPeriodeServiceCorrigerCoefficients() {
@@ -699,14 +911,9 @@ void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32
     for (uint32_t sv : services) {
         Service r{};
         if (!LireService(sv, r)) continue;
-        std::vector<uint32_t> periodes;
-        if (mode == 1 || mode == 2) {
-            const uint8_t genre = r.Classe ? LireGenreNotationClasse(r.Classe) : 0;
-            for (uint32_t p = 1; p <= 6; ++p)
-                if (PeriodeDuGenreClasse(p, genre)) periodes.push_back(p);
-        } else {
-            periodes.push_back(periode);
-        }
+        const std::vector<uint32_t> periodes = mode == 1 || mode == 2
+                                                   ? PeriodesDeLAnneeDuGenre(r.Classe ? LireGenreNotationClasse(r.Classe) : 0)
+                                                   : std::vector<uint32_t>{periode};
         for (uint32_t p : periodes) {
             if (TesterClotureNotesPeriodeService(p, sv)) continue;
             if (!(p == periode || mode == 1 || !ServiceADevoirsDansPeriodeDonnee(p, sv))) continue;

@@ -117,6 +117,21 @@ bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t p
 bool TesterMoyenneParSousMatierePeriodeService();
 bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode);
 bool ServiceActifPeriodeAffichee();
+// Over the displayed periods, on the service carrying the option: some link has the average by
+// sub-subject (sets `avec`), some lacks it (sets `sans`). Neither is cleared first.
+void TesterMoyennesParSousMatiere(bool& avec, bool& sans);
+// The current main service's trimesters agree on the option, and its semesters.
+bool MoyenneParSousMatiereIdentiqueSurPeriodes();
+// May move the services cursor to the service's parent, as its callers expect.
+bool RefBulletinServiceAffiche(uint32_t service);
+bool PeriodeCompatibleAvecService();
+bool PeriodeCompatibleAvecServiceDe(uint32_t service, uint32_t periode);
+bool PeriodeCompatibleAvecServices(const std::vector<uint32_t>& services, uint32_t periode);
+// The service given may be attached to the current one.
+bool RattachementPossible(uint32_t service);
+// The attachments of the current service's sub-services that no active period supports any
+// longer are removed.
+void VerifierRattachementsSousServices();
 bool PeriodeActiveOuverteService(uint32_t periode);
 bool PeriodeActivePourServicePere(uint32_t periode);
 bool NotesSupA10PourServicePere(uint32_t periode);
@@ -132,9 +147,15 @@ bool TesterCloturePeriodeService(uint32_t periode, uint32_t service);
 bool TesterClotureNotesOuAppreciationsPeriodeService(uint32_t periode, uint32_t service);
 
 void ModifierArrondiServiceSansPeriode(uint32_t service, uint8_t valeur);
+// The services of the current class, groups included, in the walk's order.
+std::vector<uint32_t> ServicesDeLaClasseCourante();
 void AnnulerArrondisServicesDeClasse();
 void RelationsPeriodeServiceCorrigerCoefficients();
 void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32_t periode);
+
+// The services a walk of the services table gives from the service (its sub-services, the services
+// attached to it...), in the walk's order; the services cursor kept.
+std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool (*)(void*), void*));
 
 // The service whose links a service uses (its group's service when it has both a class and a group).
 uint32_t ServicePorteurDeLiens(uint32_t service);

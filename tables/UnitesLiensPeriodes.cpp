@@ -9,6 +9,7 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationEleveService.h"
@@ -48,6 +49,31 @@ void CorrigerBulletinsDeClasse(uint32_t classe) {
             return false;
         },
         nullptr);
+}
+
+// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses move,
+// its links drop the templates outside the scheme, and a continuous class loses its roundings.
+void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    StockageAllerAuRecord(classes, classe);
+    for (uint32_t service : ServicesDeLaClasseCourante())
+        SurEnregistrement(UniteServices(), service, [&] {
+            PourChaqueDevoirDuService([](void* g) { return AdapterPeriodesRelationDevoirServiceAuGenre(*static_cast<uint8_t*>(g)); },
+                                      &genre, true, false, true, false, false, nullptr);
+        });
+    if (ElevesClasses.ElevesDeLaClasse) {
+        const double debut = LireCalendrier().PremierJour;
+        for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
+            SurEnregistrement(UniteEleves(), eleve, [&] {
+                PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
+            });
+    }
+    CorrigerBulletinsDeClasse(classe);
+    if (genre == 3) {
+        AnnulerArrondisRelationsPeriodeClasse();
+        AnnulerArrondisServicesDeClasse();
+    }
 }
 
 void SupprimerLiensMefDeClasse(uint32_t classe) {
@@ -95,7 +121,7 @@ void BorneModifiee(int indice, double ancienne, double nouvelle) {
 
 void InstallerReponsesLiensPeriodes() {
     ReactionsAuxClasses.Creee.push_back([](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
-    ReactionsAuxClasses.GenreChange.push_back([](uint32_t classe, uint8_t, uint8_t) { CorrigerBulletinsDeClasse(classe); });
+    ReactionsAuxClasses.GenreChange.push_back([](uint32_t classe, uint8_t, uint8_t genre) { AdapterClasseAuGenre(classe, genre); });
     ReactionsAuxClasses.Supprimee.push_back([](uint32_t classe) {
         SupprimerRelationsPeriodeClasseDeClasse(classe);
         SupprimerLiensMefDeClasse(classe);
@@ -114,6 +140,8 @@ void InstallerReponsesLiensPeriodes() {
     LiensPeriodes.PeriodeReferencee = PeriodeUtiliseeParRelationsDevoirService;
     LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
+    DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;
+    DevoirsSelectionPeriodes.DateDevoir = DateDuDevoirCourant;
     LiensCalendrierPeriodes.BorneModifiee = BorneModifiee;
 
     // A base without the links' table knows nothing against the service: active, as unset.

@@ -37,6 +37,8 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::LiensPeriodes = {};
     tvl::ReactionsAuxClasses = {};
     tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
+    tvl::DevoirsSelectionPeriodes.LiensDevoir = nullptr;
+    tvl::DevoirsSelectionPeriodes.DateDevoir = nullptr;
     tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
     tvl::PeriodesServices = {};

@@ -262,6 +262,14 @@ TEST_F(LiensPeriodeClasse, UnSecondLienDUneClasseEtDUnePeriodeEstEcarteEtCompte)
     EXPECT_EQ(RelationsPeriodeClasseCompter(), 1u) << "the duplicate and the link of a missing class are dropped";
     EXPECT_EQ(RelationsPeriodeClasseDoublonsEcartes(), 1u);
     EXPECT_EQ(RecupererCoefficientPeriodeClasse(c, 2), 256) << "the first link read stays";
+    // The end of the load says so.
+    std::vector<std::string> messages;
+    const auto garde = FenetresDonnees.AfficherMessage;
+    FenetresDonnees.AfficherMessage = [&](const std::string& texte, const std::string&) { messages.push_back(texte); };
+    RelationsPeriodeClasseTerminerChargement();
+    FenetresDonnees.AfficherMessage = garde;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(" 1"), std::string::npos) << messages[0];
 }
 
 TEST_F(LiensPeriodeClasse, LaFinDUnTrimestreSeReporteSurLesLiensQuiLaPortaient) {
