@@ -4,9 +4,12 @@ SANITIZE  ?= 0
 ifeq ($(SANITIZE),1)
 BUILD_DIR ?= build-asan
 CMAKE_OPTS = -DCMAKE_BUILD_TYPE=Debug -DTVL_SANITIZE=ON
+# Seconds a test may take: instrumented runs are several times slower.
+DELAI_TEST ?= 1800
 else
 BUILD_DIR ?= build
 CMAKE_OPTS = -DCMAKE_BUILD_TYPE=Test
+DELAI_TEST ?= 600
 endif
 BENCH_DIR ?= build-bench
 FUZZ_DIR  ?= build-fuzz
@@ -28,7 +31,7 @@ build: configure
 
 test: build
 	@mkdir -p $(BUILD_DIR)/test-artifacts
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout $(DELAI_TEST)
 
 run: build
 	@$(BUILD_DIR)/tavelin $(ARGS)

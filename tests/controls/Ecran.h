@@ -2,13 +2,17 @@
 // Helpers of the screen tests: pictures for a person to look at, and answering modal boxes from a timer.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
+#include "platform/vcl/Forms.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Surveillance.h"
 
@@ -49,10 +53,13 @@ public:
     explicit Repondeur(std::function<void(T*)> f, int periode = 10) : f_(std::move(f)) {
         vcl::DefinirSurveillance(vcl::Surveillance::Surveillee);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
+            Surveiller();
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* t = dynamic_cast<T*>(w);
                 if (!t || !t->isVisible() || t->property("tvlRepondu").toBool()) continue;
                 t->setProperty("tvlRepondu", true);
+                repondu_ = w;
+                depuis_.start();
                 f_(t);
                 return;
             }
@@ -61,8 +68,24 @@ public:
     }
     ~Repondeur() { vcl::DefinirSurveillance(vcl::Surveillance::SelonEnvironnement); }
 private:
+    // A modal box the script answered but that stayed open (a key lost, a click beside its button)
+    // would hold the test until the suite's timeout: it fails here and is cancelled instead.
+    void Surveiller() {
+        if (!repondu_ || !repondu_->isVisible() || repondu_->windowModality() == Qt::NonModal) return;
+        if (depuis_.elapsed() < kDelaiReponseMs) return;
+        ADD_FAILURE() << "window still open " << kDelaiReponseMs / 1000 << " s after the scripted answer: "
+                      << repondu_->metaObject()->className();
+        if (auto* f = dynamic_cast<vcl::TForm*>(repondu_.data()))
+            f->SetModalResult(vcl::mrCancel);
+        else
+            repondu_->close();
+        repondu_ = nullptr;
+    }
+    static constexpr qint64 kDelaiReponseMs = 20000;
     std::function<void(T*)> f_;
     QTimer timer_;
+    QPointer<QWidget> repondu_;
+    QElapsedTimer depuis_;
 };
 
 } // namespace tvl::test

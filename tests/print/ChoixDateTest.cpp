@@ -60,7 +60,9 @@ TEST(ChoixDate, ValiderAucuneDateImmediatEtEchap) {
     }
     {
         Essai e{[](TFicheChoixDate* f) {
-            // Keyboard: a day later, then Enter validates it.
+            // Keyboard: a day later, then Enter validates it. Enter and Escape are shortcuts of the
+            // window, heard only once it is the active one.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
             QWidget* jours = f->Calendrier->focusProxy() ? f->Calendrier->focusProxy() : f->Calendrier;
             jours->setFocus();
             QTest::keyClick(jours, Qt::Key_Right);
@@ -81,6 +83,7 @@ TEST(ChoixDate, ValiderAucuneDateImmediatEtEchap) {
     }
     for (const bool echap : {true, false}) {
         Essai e{[echap](TFicheChoixDate* f) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f));
             QTest::keyClick(f->Calendrier, Qt::Key_Left);
             if (echap)
                 QTest::keyClick(f, Qt::Key_Escape);
