@@ -42,7 +42,11 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // Files older than the table hold no function the program can use: the defaults take their place.
-bool LectureIgnoree() { return EstVersionFichierAnterieure(9, 0, 0, 0) && !ImportTables.EstTableNonSelectionnee(92); }
+// A partial import reads them all the same (or skips them when the table was not chosen).
+bool LectureIgnoree() {
+    return EstVersionFichierAnterieure(9, 0, 0, 0) && !ImportTables.EstTableNonSelectionnee(92) &&
+           !ImportTables.EstTableSelectionnee(92);
+}
 
 std::unique_ptr<TUniteTable> Unite;
 

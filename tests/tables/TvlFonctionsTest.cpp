@@ -102,4 +102,20 @@ TEST_F(Fonctions, AncienneBaseRemplaceeParLesDefauts) {
     EXPECT_EQ(FonctionsCompter(), 0u);
 }
 
+TEST_F(Fonctions, ImportPartielDUneAncienneBaseLitLesFonctions) {
+    // A partial import that chose the table reads an older file's functions as they stand.
+    CreerFonctionsParDefaut();
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    FluxBaseMemoire sortie;
+    FonctionsEnregistrer(sortie, nullptr);
+    FonctionsDefinirTable();
+    VersionFichierLu = {8, 0, 1, 0};
+    ImportTables.EstTableSelectionnee = [](int n) { return n == 92; };
+    FonctionsCharger(sortie, 7);
+    EXPECT_EQ(sortie.Position(), 7u * 36);
+    EXPECT_EQ(FonctionsCompter(), 7u);
+    EXPECT_TRUE(FonctionsTrouverParNom("Documentaliste"));
+    VersionFichierLu = {9, 0, 1, 6};
+}
+
 } // namespace
