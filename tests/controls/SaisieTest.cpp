@@ -238,6 +238,20 @@ TEST_F(Saisie, Duree) {
         EXPECT_EQ(messages, c.resultat ? 0 : 1);
         ProcAfficherMessage = ancien;
     }
+    // Once the hours are full the caret stands after the separator: Backspace steps back over it and
+    // erases no digit of the hours.
+    for (const bool decimal : {false, true}) {
+        SCOPED_TRACE(decimal);
+        double d = 0;
+        Pendant([&] {
+            QWidget* e = QApplication::focusWidget();
+            QTest::keyClicks(e, "12");
+            Touche(e, Qt::Key_Backspace);
+            Touche(e, Qt::Key_Return);
+        });
+        EXPECT_TRUE(SaisirDuree(panel, Rect(10, 10, 110, 30), true, decimal, 1, 0, decimal ? 9999 : 5999, d));
+        EXPECT_EQ(d, decimal ? 1200 : 720);
+    }
     double d = 30;
     Pendant([&] { Touche(QApplication::focusWidget(), Qt::Key_Escape); });
     EXPECT_FALSE(SaisirDuree(panel, Rect(10, 10, 110, 30), true, false, 1, 0, 600, d));
