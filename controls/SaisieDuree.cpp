@@ -94,26 +94,30 @@ void TChampsSaisieDuree::TraiterCaractere(char c) {
     const int limite = negatif ? LongueurEntiersMin : LongueurEntiersMax;
     int p = Caret();
     if (p < signe) p = signe;
+    // A digit of the integer part: once that part is full and the caret stands at its end, the caret
+    // goes over the separator, so that Backspace then steps back over it rather than erasing a digit.
+    auto entier = [&](int caret) {
+        SetText(t);
+        const int s = static_cast<int>(t.size()) - 3;
+        PlacerCaret(caret == s && s - signe >= limite ? s + 1 : caret);
+    };
     if (p <= sep) {
         const int entiers = sep - signe;
         if (entiers == 1 && t[static_cast<size_t>(signe)] == '0') {
             t[static_cast<size_t>(signe)] = c;
-            SetText(t);
-            PlacerCaret(signe + 1);
+            entier(signe + 1);
             return;
         }
         if (p == sep) {
             if (entiers < limite) {
                 t.insert(static_cast<size_t>(p), 1, c);
-                SetText(t);
-                PlacerCaret(p + 1);
+                entier(p + 1);
                 return;
             }
             p = sep + 1;  // the integer part is full: on to the minutes
         } else {
             t[static_cast<size_t>(p)] = c;
-            SetText(t);
-            PlacerCaret(p + 1);
+            entier(p + 1);
             return;
         }
     }

@@ -242,7 +242,8 @@ void TChampsSaisieImage::DefinirMasque(const std::string& masque) {
     // The picture's digits become required digits; anything else stays as a literal.
     QString m;
     for (char c : masque) m += (c == '9' || c == '#' || c == 'h' || c == 'm') ? QChar('9') : QChar(c);
-    setInputMask(m + ";0");
+    // The blank stays a space: a zero as blank would be stripped from the value read back ("12:30" gave "12:3").
+    setInputMask(m);
 }
 
 bool TChampsSaisieImage::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
@@ -250,7 +251,13 @@ bool TChampsSaisieImage::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
     return true;
 }
 
-void TChampsSaisieImage::DoExit() { TChampsSaisieSimple::DoExit(); }
+// A time typed through a mask may be half-filled: leaving the field for another control of the
+// form cancels it; only a key that validates takes it.
+void TChampsSaisieImage::DoExit() {
+    TCustomEdit::DoExit();
+    if (FinSaisie == 0) FinSaisie |= fsAbandonnee;
+    else Quitter(false);
+}
 
 // ---- Multi-line field -------------------------------------------------------------------------
 TChampsSaisieTexte::TChampsSaisieTexte(QWidget* owner) : TMemo(owner) {

@@ -182,6 +182,34 @@ TEST_F(Saisie, ChampNumerique) {
                                            nullptr, t, texte, false));
 }
 
+// A time field validates with its key and is cancelled when the user clicks elsewhere in the form.
+TEST_F(Saisie, ChampHeure) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> fin;
+        bool resultat;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{"Entrée", [] { Touche(ChampSaisieImage, Qt::Key_Return); }, true, "12:30"},
+                         Cas{"clic ailleurs", [this] { QTest::mouseClick(autre, Qt::LeftButton); }, false, "08:00"}}) {
+        SCOPED_TRACE(c.nom);
+        std::string texte = "08:00";
+        TypeToucheDeValidation t = tvAucune;
+        Pendant([&] {
+            ASSERT_TRUE(ChampSaisieImage);
+            QTest::keyClick(ChampSaisieImage, Qt::Key_Home);
+            QTest::keyClicks(ChampSaisieImage, "1230");
+            EXPECT_EQ(ChampSaisieImage->Text(), "12:30");
+            test::SauverImage(&fiche, "saisie-heure");
+            c.fin();
+        });
+        EXPECT_EQ(SaisirImageDansRectangle(panel, TTypeDonnee::tdHeure, Rect(10, 10, 110, 31), nullptr, false, false,
+                                           nullptr, t, texte),
+                  c.resultat);
+        EXPECT_EQ(texte, c.attendu);
+    }
+}
+
 TEST_F(Saisie, ChampTexteEtDate) {
     std::string texte;
     TypeToucheDeValidation t = tvAucune;
@@ -237,6 +265,20 @@ TEST_F(Saisie, Duree) {
         EXPECT_EQ(d, c.attendu);
         EXPECT_EQ(messages, c.resultat ? 0 : 1);
         ProcAfficherMessage = ancien;
+    }
+    // Once the hours are full the caret stands after the separator: Backspace steps back over it and
+    // erases no digit of the hours.
+    for (const bool decimal : {false, true}) {
+        SCOPED_TRACE(decimal);
+        double d = 0;
+        Pendant([&] {
+            QWidget* e = QApplication::focusWidget();
+            QTest::keyClicks(e, "12");
+            Touche(e, Qt::Key_Backspace);
+            Touche(e, Qt::Key_Return);
+        });
+        EXPECT_TRUE(SaisirDuree(panel, Rect(10, 10, 110, 30), true, decimal, 1, 0, decimal ? 9999 : 5999, d));
+        EXPECT_EQ(d, decimal ? 1200 : 720);
     }
     double d = 30;
     Pendant([&] { Touche(QApplication::focusWidget(), Qt::Key_Escape); });
