@@ -15,9 +15,11 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -34,8 +36,10 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
         MatieresAttribuerMetaMatieresManquantes();
         return;
     }
-    // The after-read steps, in the units' order: classes, subjects, pupils, periods, sequences, the
-    // subject correspondence.
+    // The after-read steps, in the units' order: teachers, classes, subjects, pupils, periods,
+    // sequences, the subject correspondence.
+    ProfesseursTerminerChargement();
+    ProfesseursConvertirApresChargement();
     ClassesTerminerChargement();
     if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
     ElevesConvertirApresLecture();
@@ -50,20 +54,22 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
-void VerifierUnitesChargees() {
+void VerifierUnitesChargees(bool reparation) {
     TCrochetTable crochet;
-    // In the order of the tables' checks: subjects, classes, teacher profiles, places,
-    // establishments, staff, pupils, the period model, events, then the tables whose upgrade
-    // comes once every table is loaded.
+    // In the order of the tables' checks: subjects, classes, teacher profiles, teachers' personal
+    // data, places, establishments, staff, pupils, the period model, events, teachers, then the
+    // tables whose upgrade comes once every table is loaded.
     if (ConversionEnCours) MatieresAttribuerMetaMatieresManquantes();
     ClassesCorrigerApresChargement();
     AutorisationsProfMettreAJourApresChargement();
+    if (ConversionEnCours || reparation) InfosProfesseursSupprimerOrphelins();
     LieuxPurgerApresChargement();
     EtablissementsApresChargement();
     AgentsCompleterApresChargement();
     ElevesConvertirApresChargement();
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
     EvenementsMettreAJourApresChargement();
+    ProfesseursConvertirApresChargementComplet();
     CategoriesMettreAJourApresChargement();
     ChoixReponseMettreAJourApresChargement();
 }

@@ -99,7 +99,8 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
     TablesProfesseurs.AHistoriqueResultats = [](uint32_t) { return false; };
-    TablesProfesseurs.ARelationsCours = [](uint32_t) { return false; };
+    bool liens = true;
+    TablesProfesseurs.ARelationsCours = [&](uint32_t) { return liens; };
     TablesProfesseurs.ReaffecterHistorique = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
     ASSERT_TRUE(ArchiverProfesseur());
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
@@ -109,6 +110,12 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_FALSE(ModifierProfesseur(image, true));
     image.Nom.Affecter("DURAND");
     image.Prenom.Affecter("luc");
+    // An archived homonym that cannot be deleted (course links) keeps its history: nothing moves.
+    EXPECT_FALSE(ModifierProfesseur(image, true));
+    EXPECT_TRUE(historique.empty());
+    EXPECT_TRUE(ProfesseurExiste(b));
+    EXPECT_EQ(Numero(), a);
+    liens = false;
     ASSERT_TRUE(ModifierProfesseur(image, true));
     EXPECT_EQ(Numero(), a);
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "DURAND");
