@@ -385,6 +385,7 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
     if (CreerInfosProfesseurPourProfesseur("", login, TCustomCodage::Coder(GenererMotDePasseAleatoire(6), ""), false))
         C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
     StockageModifierRecord(T());
+    Cascades(TablesProfesseurs.Creation, NumeroCourantProf());
     // A teacher brought back from the archive exists on every station already: its new link is
     // journalled as a change, never as a second creation.
     if (nouveau)
@@ -585,6 +586,8 @@ bool ModifierLoginCrypteProfesseur(const std::string& l) {
 bool ModifierLoginProfesseur(const std::string& login) {
     const size_t debut = login.find_first_not_of(' ');
     const std::string rogne = debut == std::string::npos ? std::string() : login.substr(debut, login.find_last_not_of(' ') - debut + 1);
+    // The coding keeps 32 characters: a longer login would be cut and never typed again.
+    if (rogne.size() > size_t(TLogin::LongueurCode())) return false;
     return ModifierLoginCrypteProfesseur(TLogin::Coder(win::UpperCase1252(rogne), ""));
 }
 bool ModifierMotDePasseInternetProfesseur(const std::string& m, bool masquer) {

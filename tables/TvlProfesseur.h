@@ -93,6 +93,10 @@ struct TablesPourProfesseurs {
     // teacher, once it is found again; each may move the teachers cursor (it is put back after).
     std::vector<std::function<void(uint32_t professeur)>> Suppression;
     std::vector<std::function<void(uint32_t professeur)>> Archivage;
+    // Run inside the bracket of a creation once the teacher (new, or brought back from the
+    // archive) has its personal data: the punishments' requester lists, the absences' teacher sets,
+    // the roll-call's teacher set. The teacher is current again after each.
+    std::vector<std::function<void(uint32_t professeur)>> Creation;
     // The teacher of a teacher's file merged into the base, once met (current): the checks of its
     // services' tests for old files, the deletion of its simulations.
     std::vector<std::function<void(uint32_t professeur)>> FichierFusionne;

@@ -219,6 +219,14 @@ TEST_F(SelectionProfesseurs, IdentifiantsDeLaSelectionSansCollision) {
     Aller(b);
     EXPECT_FALSE(ModifierLoginProfesseur("martin"));
     EXPECT_EQ(Login(b), "MARTIN1");
+    // Nor is a login longer than the coding keeps: cut, it could never be typed.
+    Aller(b);
+    EXPECT_FALSE(ModifierLoginProfesseur(std::string(33, 'L')));
+    EXPECT_EQ(Login(b), "MARTIN1");
+    Aller(b);
+    EXPECT_TRUE(ModifierLoginProfesseur(" " + std::string(32, 'l') + " "));
+    EXPECT_EQ(Login(b), std::string(32, 'L'));
+    ASSERT_TRUE(ModifierLoginProfesseur("martin1"));
 
     // ENT identifiers: one question, each teacher a new identifier of 16 characters.
     selection_ = {a};

@@ -70,6 +70,9 @@ TEST_F(Professeurs, ProfesseurParDefaut) {
 }
 
 TEST_F(Professeurs, CreationHomonymesEtRenommage) {
+    // The tables that follow the teachers hear of each creation, a refused one excepted.
+    std::vector<std::string> crees;
+    TablesProfesseurs.Creation.push_back([&](uint32_t p) { crees.push_back(FormaterNomProfesseur(p, false, 2)); });
     const uint32_t a = Creer("Martin", "Anne");
     EXPECT_EQ(ProfesseurCourant().Ident, 2u);
     EXPECT_TRUE(ProfesseurAllerAuxInfos());
@@ -95,6 +98,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_FALSE(StockageAllerAuRecord(UniteInfosProfesseurs().Table(), infosAvant) &&
                  infosAvant != ProfesseurCourant().InfosProfesseur)
         << "the old personal data are gone";
+    EXPECT_EQ(crees, (std::vector<std::string>{"Martin Anne", "Martin Paul", "Durand Luc", "Durand Luc"}));
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
