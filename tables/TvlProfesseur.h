@@ -306,8 +306,6 @@ bool ProfesseursOntTousEmail(const LongSet& ensemble, int rang);
 uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble);
 uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble);
 uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble);
-// Exactly 10 characters reading as a non-zero number.
-bool EstNumeroSMSValideProfesseur(const std::string& numero);
 
 // --- Head teachers
 bool ProfesseurEstProfPrincipalClasseCourante(uint32_t professeur);

@@ -11,6 +11,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
@@ -194,7 +195,7 @@ void ExtraireProfesseursSupprimables() {
 void ExtraireProfesseursSMSInvalides(const LongSet& ensemble) {
     DesextraireProfesseurs();
     PourChaqueProfesseur(ensemble, [] {
-        if (AccepteSMS() && !EstNumeroSMSValideProfesseur(Portable())) Marquer(true);
+        if (AccepteSMS() && !EstNumeroSMSValide(Portable())) Marquer(true);
     });
     FichierBaseReseau.MarquerBaseModifiee();
 }
@@ -325,16 +326,6 @@ std::string FormaterListeProfesseurs(const TTableauIndices* professeurs, bool av
 
 // ---------------------------------------------------------------- counts over a set
 
-bool EstNumeroSMSValideProfesseur(const std::string& numero) {
-    if (numero.size() != 10) return false;
-    uint64_t valeur = 0;
-    for (char c : numero) {
-        if (c < '0' || c > '9') return false;
-        valeur = valeur * 10 + uint64_t(c - '0');
-    }
-    return valeur != 0;
-}
-
 uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble) { return Compter(ensemble, [] { return AEmail(1); }); }
 bool ProfesseursOntEmail(const LongSet& ensemble) { return ProfesseursCompterAvecEmail(ensemble) != 0; }
 
@@ -347,13 +338,13 @@ bool ProfesseursOntTousEmail(const LongSet& ensemble, int rang) {
 }
 
 uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble) {
-    return Compter(ensemble, [] { return AccepteSMS() && EstNumeroSMSValideProfesseur(Portable()); });
+    return Compter(ensemble, [] { return AccepteSMS() && EstNumeroSMSValide(Portable()); });
 }
 uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble) {
     return Compter(ensemble, [] { return !AccepteSMS() || Portable().empty(); });
 }
 uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble) {
-    return Compter(ensemble, [] { return AccepteSMS() && !EstNumeroSMSValideProfesseur(Portable()); });
+    return Compter(ensemble, [] { return AccepteSMS() && !EstNumeroSMSValide(Portable()); });
 }
 
 // ---------------------------------------------------------------- head teachers
