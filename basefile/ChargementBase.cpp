@@ -12,6 +12,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -138,6 +139,9 @@ bool LireFichierBase(const std::string& chemin) {
                                 " '" + nom + "' " + TraduireCle("TvlFichierEstIssuDeVersionEnseignant"));
             Entete.ProfesseurConnecte = 0;
             Entete.BaseProfesseur = false;
+            IdentProfesseurConnecte = 0;
+            FichierProfesseurEnCours = false;
+            ReinitialiserProfesseurConnecte();
             ok = false;
         } else {
             FenetresDonnees.PatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
@@ -149,6 +153,8 @@ bool LireFichierBase(const std::string& chemin) {
         if (verrouiller) OuvertureChargement.LibererVerrouBase();
         return false;
     }
+    // The default teacher always carries the supervisor's password.
+    if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, TablesProfesseurs.MotDePasseSuperviseur());
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) OuvertureChargement.BaseChargee(chemin);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -556,6 +557,13 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
     std::copy(comptes, comptes + kNombreEmplacementsTables, NombresEnregistrements[NumeroBaseCourante]);
     Entete.ProfesseurConnecte = lu.v.ProfesseurConnecte;
     Entete.BaseProfesseur = lu.v.BaseProfesseur;
+    // The teacher the file names: the teachers' load turns its Ident into its record number. A
+    // source file read into the open base leaves the connected teacher alone.
+    if (!EstImportPartiel && !LectureAutreBase) {
+        ProfesseurConnecte = lu.v.ProfesseurConnecte;
+        IdentProfesseurConnecte = lu.v.ProfesseurConnecte;
+        FichierProfesseurEnCours = lu.v.ProfesseurConnecte != 0;
+    }
     if (LectureFichierProfesseur) {
         Entete.IdentifiantFichierImporte = lu.v.IdentifiantFichierImporte;
         Entete.NombreDevoirsFichier = lu.v.NombreDevoirsFichier;

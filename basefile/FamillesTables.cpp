@@ -240,7 +240,7 @@ void ApresChargementTables() {
 void VerifierToutesLesTables() {
     RecalerCompteursIdents();
     CreerEnregistrementsParDefaut();
-    VerifierUnitesChargees();
+    VerifierUnitesChargees(DrapeauMajuscule);
 }
 
 void DeclarerToutesLesTables() {

@@ -15,9 +15,11 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -40,8 +42,10 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
         MatieresAttribuerMetaMatieresManquantes();
         return;
     }
-    // The after-read steps, in the units' order: classes, subjects, pupils, periods, sequences, the
-    // subject correspondence.
+    // The after-read steps, in the units' order: teachers, classes, subjects, pupils, periods,
+    // sequences, the subject correspondence.
+    ProfesseursTerminerChargement();
+    ProfesseursConvertirApresChargement();
     ClassesTerminerChargement();
     // Every class's link without a period, for old bases and when a repair is asked.
     if ((EstVersionFichierAnterieure(3, 0, 0, 0) || contexte.Reparation) && !ModeTransfert) CreerRelationsSansPeriodeDesClasses();
@@ -63,14 +67,15 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
-void VerifierUnitesChargees() {
+void VerifierUnitesChargees(bool reparation) {
     TCrochetTable crochet;
-    // In the order of the tables' checks: subjects, classes, teacher profiles, places,
-    // establishments, staff, pupils, the period model, events, then the tables whose upgrade
-    // comes once every table is loaded.
+    // In the order of the tables' checks: subjects, classes, teacher profiles, teachers' personal
+    // data, places, establishments, staff, pupils, the period model, events, teachers, then the
+    // tables whose upgrade comes once every table is loaded.
     if (ConversionEnCours) MatieresAttribuerMetaMatieresManquantes();
     ClassesCorrigerApresChargement();
     AutorisationsProfMettreAJourApresChargement();
+    if (ConversionEnCours || reparation) InfosProfesseursSupprimerOrphelins();
     LieuxPurgerApresChargement();
     EtablissementsApresChargement();
     AgentsCompleterApresChargement();
@@ -81,6 +86,7 @@ void VerifierUnitesChargees() {
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
     RelationsPeriodeClasseVerifier();
     EvenementsMettreAJourApresChargement();
+    ProfesseursConvertirApresChargementComplet();
     CategoriesMettreAJourApresChargement();
     ChoixReponseMettreAJourApresChargement();
 }

@@ -26,8 +26,8 @@ void AvantChargementUnites();
 // Once every table is read, after the default records (not for a partial import).
 void ApresChargementUnites(const ContexteChargement& contexte);
 // The check-and-repair pass of an opened base, after the counters and the default records, inside
-// one update bracket.
-void VerifierUnitesChargees();
+// one update bracket; `reparation`: a repair was asked at the opening.
+void VerifierUnitesChargees(bool reparation);
 // Raises each table's ident counter to the highest Ident it holds.
 void AjusterCompteursUnites();
 

@@ -7,6 +7,16 @@ namespace tvl {
 
 MessagesPourReferentiels MessagesReferentiels;
 
+bool EstNumeroSMSValide(const std::string& numero) {
+    if (numero.size() != 10) return false;
+    uint64_t valeur = 0;
+    for (char c : numero) {
+        if (c < '0' || c > '9') return false;
+        valeur = valeur * 10 + uint64_t(c - '0');
+    }
+    return valeur != 0;
+}
+
 bool SubstitutNonVide(const char* tag) {
     const TUniteTable* u = UniteParTag(tag);
     return u && EstSubstitut(*u) && u->Table() && u->Compter() != 0;

@@ -34,6 +34,8 @@ struct ReferencesVersTable {
 bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero);
 void RetirerReferences(const ReferencesVersTable& references, uint32_t numero);
 bool SubstitutNonVide(const char* tag);
+// A mobile number that can receive SMS: exactly 10 characters reading as a non-zero number.
+bool EstNumeroSMSValide(const std::string& numero);
 
 // A question with the buttons yes and no, or an information with OK; answers 6 for yes. Installed
 // by the application; unset, nothing is shown and every question is answered no.

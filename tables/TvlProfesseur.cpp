@@ -44,6 +44,7 @@ constexpr int kNumeroTable = 11;
 constexpr uint32_t kIndexNom = 2, kIndexExtrait = 3, kIndexNomSeul = 4, kIndexHistorique = 5, kIndexCleFichier = 6,
                    kIndexCourants = 7, kIndexInfos = 8;
 constexpr uint32_t kTailleDisque = 92;
+constexpr size_t kLongueurMotDePasseClair = 12;
 
 std::unique_ptr<TUniteTable> Unite;
 TableVoisine Autorisations, Civilites, Infos, Disciplines;
@@ -151,8 +152,22 @@ void DeplacerDonneesWeb(const uint8_t* d, uint8_t operation, bool loginCode) {
     reinterpret_cast<Professeur*>(Unite->Tampon())->InfosProfesseur = infos;
     StockageModifierRecord(Unite->Table());
 }
-void DeplacerDonneesWeb188(const uint8_t* d, uint8_t operation) { DeplacerDonneesWeb(d, operation, false); }
-void DeplacerDonneesWeb192(const uint8_t* d, uint8_t operation) { DeplacerDonneesWeb(d, operation, true); }
+// The older per-table layouts named the teacher's sub-family at offset 4: the families link it.
+void ConvertirSousFamille(const uint8_t* d, uint8_t operation) {
+    const uint32_t sousFamille = LireU32(d + 4);
+    if (operation == 2 || sousFamille == 0 || !Unite->Table()) return;
+    const uint32_t moi = StockageNumeroRecordCourant(Unite->Table());
+    TablesProfesseurs.RattacherSousFamille(sousFamille, moi);
+    StockageAllerAuRecord(Unite->Table(), moi);
+}
+void DeplacerDonneesWeb188(const uint8_t* d, uint8_t operation) {
+    ConvertirSousFamille(d, operation);
+    DeplacerDonneesWeb(d, operation, false);
+}
+void DeplacerDonneesWeb192(const uint8_t* d, uint8_t operation) {
+    ConvertirSousFamille(d, operation);
+    DeplacerDonneesWeb(d, operation, true);
+}
 
 void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Professeur*>(m);
@@ -174,7 +189,8 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Professeur*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Autorisations, r.Autorisation), d + 4);
-    d[8] = r.Extrait;
+    // A teacher's file written for a merge carries every current teacher extracted.
+    d[8] = EnregistrementParListe && ModeTransfert ? (r.Historique ? 0 : 1) : r.Extrait;
     r.Nom.Ecrire(d + 9);
     r.Prenom.Ecrire(d + 40);
     EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 60);
@@ -227,6 +243,17 @@ auto SurProfesseur(uint32_t professeur, F&& f, decltype(f()) defaut) -> decltype
     return f();
 }
 
+// Runs each cascade on the teacher, which is current again after each.
+void Cascades(const std::vector<std::function<void(uint32_t)>>& liste, uint32_t professeur) {
+    for (const auto& cascade : liste) {
+        cascade(professeur);
+        StockageAllerAuRecord(T(), professeur);
+    }
+}
+
+// The record of the teacher the file's header names, once the load met it.
+uint32_t ConnecteLu = 0;
+
 // A record of the base file. In a merge only the file's own teacher comes in: paired by Ident,
 // else by name and first name, or created; every other teacher of the file reads as none.
 void InsererLu(void* memoire, uint32_t identFichier) {
@@ -261,7 +288,10 @@ void InsererLu(void* memoire, uint32_t identFichier) {
         VerifierChargementBase(".PRO");
     }
     if (FichierProfesseurEnCours && T() && StockageStatut >= 0 && C().Ident == IdentProfesseurConnecte)
-        ProfesseurConnecte = NumeroCourantProf();
+    {
+        ProfesseurConnecte = ConnecteLu = NumeroCourantProf();
+        if (ModeTransfert) Cascades(TablesProfesseurs.FichierFusionne, ConnecteLu);
+    }
 }
 
 } // namespace
@@ -274,10 +304,10 @@ DescriptionTable DescriptionProfesseurs() {
     d.EmplacementCompteur = 9;
     d.OctetCommande = 0x12;
     d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, 88, DecoderTableAvant600},
+    d.Dispositions = {{{0, 0, 0, 0}, 88, DecoderTableAvant600, true, nullptr, ConvertirSousFamille},
                       {{6, 0, 0, 0}, 188, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb188},
                       {{6, 0, 1, 0}, 192, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb192},
-                      {{7, 0, 0, 0}, 92, DecoderTable<kTableAvant900>},
+                      {{7, 0, 0, 0}, 92, DecoderTable<kTableAvant900>, true, nullptr, ConvertirSousFamille},
                       {{9, 0, 0, 0}, kTailleDisque, DecoderTable<kTable9>}};
     d.Coder = CoderTable;
     d.DispositionsBase = {{{0, 0, 0, 0}, 64, DecoderBase<kBaseAvant3>},
@@ -303,6 +333,11 @@ TUniteTable& UniteProfesseurs() { return *Unite; }
 Professeur& ProfesseurCourant() { return Courant<Professeur>(*Unite); }
 void ProfesseursInitialiserEnregistrement(Professeur& r) { Unite->InitialiserEnregistrement(&r); }
 TVL_DEFINIR_FAMILLE(Professeurs, *Unite)
+
+void ProfesseursTerminerChargement() {
+    if (FichierProfesseurEnCours) ProfesseurConnecte = ConnecteLu;
+    ConnecteLu = 0;
+}
 
 void ReinitialiserProfesseurConnecte() {
     ProfesseurConnecte = 0;
@@ -350,6 +385,7 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
     if (CreerInfosProfesseurPourProfesseur("", login, TCustomCodage::Coder(GenererMotDePasseAleatoire(6), ""), false))
         C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
     StockageModifierRecord(T());
+    Cascades(TablesProfesseurs.Creation, NumeroCourantProf());
     // A teacher brought back from the archive exists on every station already: its new link is
     // journalled as a change, never as a second creation.
     if (nouveau)
@@ -431,6 +467,11 @@ bool ModifierProfesseurRemplacerHistorique(const Professeur& image) {
         return false;
     }
     const uint32_t homonyme = NumeroCourantProf();
+    // An archived teacher that cannot be deleted keeps its history: the rename fails as a whole.
+    if (TablesProfesseurs.ARelationsCours(homonyme)) {
+        StockageAllerAuRecord(T(), moi);
+        return false;
+    }
     TablesProfesseurs.ReaffecterHistorique(homonyme, moi);
     SupprimerProfesseur();
     if (!StockageAllerAuRecord(T(), moi)) return false;
@@ -545,6 +586,8 @@ bool ModifierLoginCrypteProfesseur(const std::string& l) {
 bool ModifierLoginProfesseur(const std::string& login) {
     const size_t debut = login.find_first_not_of(' ');
     const std::string rogne = debut == std::string::npos ? std::string() : login.substr(debut, login.find_last_not_of(' ') - debut + 1);
+    // The coding keeps 32 characters: a longer login would be cut and never typed again.
+    if (rogne.size() > size_t(TLogin::LongueurCode())) return false;
     return ModifierLoginCrypteProfesseur(TLogin::Coder(win::UpperCase1252(rogne), ""));
 }
 bool ModifierMotDePasseInternetProfesseur(const std::string& m, bool masquer) {
@@ -573,6 +616,8 @@ void InitialiserMotDePasseProfesseursDuTableau(LongSet& ensemble) {
     });
 }
 void ModifierMotDePasseProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasse) {
+    // The coding keeps 12 characters: a longer password would be cut and the teachers locked out.
+    if (motDePasse.size() > kLongueurMotDePasseClair) return LongSetVider(ensemble);
     ChangerDuTableau(ensemble, CM_MODIFIER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU, [&] {
         return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(motDePasse, ""), false);
     });
@@ -592,6 +637,7 @@ void ModifierLoginENTProfesseursDuTableau(LongSet& ensemble) {
                      [] { return ModifierLoginENTCrypteProfesseur(GenererIdentifiantENT()); });
 }
 void ModifierMotDePasseInternetProfesseursDuTableau(LongSet& ensemble, const std::string& code, bool aleatoire, int longueur) {
+    if (aleatoire && (longueur < 1 || longueur > int(kLongueurMotDePasseClair))) return LongSetVider(ensemble);
     ChangerDuTableau(ensemble, CM_MODIFIER_MOT_DE_PASSE_INTERNET_PROFESSEURS_DU_TABLEAU, [&] {
         return ModifierMotDePasseInternetProfesseur(aleatoire ? TCustomCodage::Coder(GenererMotDePasseAleatoire(longueur), "") : code,
                                                     false);
@@ -922,12 +968,6 @@ void RetirerServicesEtClasses(uint32_t professeur) {
     }
 }
 
-void Cascades(const std::vector<std::function<void(uint32_t)>>& liste, uint32_t professeur) {
-    for (const auto& cascade : liste) {
-        cascade(professeur);
-        StockageAllerAuRecord(T(), professeur);
-    }
-}
 } // namespace
 
 bool ArchiverProfesseur() {
@@ -1116,6 +1156,7 @@ void InstallerCrochets() {
 void InitialiserProfesseurs() {
     Unite = std::make_unique<TUniteTable>(DescriptionProfesseurs());
     Unite->Initialiser();
+    LongSetInitialiser(ProfesseursSelectionEcran);
     InscrireUniteTable(".PRO", *Unite);
     Autorisations = VoisineDeUnite(UniteAutorisationsProf);
     Civilites = VoisineDeUnite(UniteCivilites);
@@ -1126,6 +1167,8 @@ void InitialiserProfesseurs() {
 
 void FinaliserProfesseurs() {
     TablesProfesseurs = {};
+    EcransProfesseurs = {};
+    LongSetLiberer(ProfesseursSelectionEcran);
     ReinitialiserProfesseurConnecte();
     Unite.reset();
 }

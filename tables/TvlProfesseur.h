@@ -5,6 +5,7 @@
 // The unit also keeps the teacher for whom the program works in teacher mode.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "tables/UniteTable.h"
 
 namespace tvl {
+
+class TTableauIndices;
 
 struct Professeur {
     int32_t CleFichier;
@@ -68,6 +71,10 @@ extern bool ProfesseurConnecteEstProfPrincipal;
 extern bool FichierProfesseurEnCours;
 // Leaves teacher mode.
 void ReinitialiserProfesseurConnecte();
+// Once the tables of a teacher's file are read: the connected teacher is the record the file's
+// teacher was read into or paired with, none when the file did not hold it (the header's Ident is
+// never taken for a record number).
+void ProfesseursTerminerChargement();
 
 // What the teachers ask of the tables and subsystems that refer to teachers and are built after
 // them. Unset, the safe answers: the supervisor's password is the coded empty password, a teacher
@@ -86,8 +93,45 @@ struct TablesPourProfesseurs {
     // teacher, once it is found again; each may move the teachers cursor (it is put back after).
     std::vector<std::function<void(uint32_t professeur)>> Suppression;
     std::vector<std::function<void(uint32_t professeur)>> Archivage;
+    // Run inside the bracket of a creation once the teacher (new, or brought back from the
+    // archive) has its personal data: the punishments' requester lists, the absences' teacher sets,
+    // the roll-call's teacher set. The teacher is current again after each.
+    std::vector<std::function<void(uint32_t professeur)>> Creation;
+    // The teacher of a teacher's file merged into the base, once met (current): the checks of its
+    // services' tests for old files, the deletion of its simulations.
+    std::vector<std::function<void(uint32_t professeur)>> FichierFusionne;
+    // A teacher read from an older per-table file named its sub-family by this Ident (as read):
+    // the families link it when that sub-family's family is of the teachers' kind.
+    std::function<void(uint32_t identSousFamille, uint32_t professeur)> RattacherSousFamille = [](uint32_t, uint32_t) {};
 };
 extern TablesPourProfesseurs TablesProfesseurs;
+
+// What the teachers ask of the subsystems of the screens, the photos and the courses, built above
+// or after them. Unset, the safe answers: nothing is selected and nothing refreshed, the text entry
+// is abandoned, every teacher is without photo and no course names a teacher.
+struct EcransPourProfesseurs {
+    // The teachers (record numbers) selected in the current resource list of the main window.
+    std::function<std::vector<uint32_t>()> Selection = [] { return std::vector<uint32_t>{}; };
+    // The current resource list is the classes list (its selection then holds classes, else groups).
+    std::function<bool()> ListeDesClasses = [] { return false; };
+    std::function<void()> ActualiserListe = [] {};
+    // The teachers list is built again from the extraction.
+    std::function<void()> ReconstruireListe = [] {};
+    // The text-entry dialog of a genre (5: a password, 6: a web password), at most `longueur`
+    // characters; nothing when abandoned.
+    std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
+        return std::optional<std::string>();
+    };
+    std::function<bool(uint32_t professeur)> SansPhoto = [](uint32_t) { return true; };
+    // The teachers of the courses of a class.
+    std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDesCours = [](uint32_t) {
+        return std::vector<uint32_t>();
+    };
+};
+extern EcransPourProfesseurs EcransProfesseurs;
+
+// The set the teacher screens fill and read (record numbers).
+extern LongSet ProfesseursSelectionEcran;
 
 TUniteTable& UniteProfesseurs();
 DescriptionTable DescriptionProfesseurs();
@@ -211,6 +255,78 @@ bool ArchiverProfesseur();
 bool SupprimerProfesseur();
 void SupprimerProfesseursDuTableau(LongSet& ensemble);
 void SupprimerTousProfesseursSupprimables();
+
+// --- Extraction from the screens' selections and from other tables (TvlProfesseurSelection.cpp)
+void ExtraireProfesseurs();
+void DesextraireProfesseurs();
+// The selection of the current resource list; the base is not marked modified.
+void ExtraireSelectionProfesseurs(bool extrait);
+void ExtraireSeulementSelection();
+void RetirerSelectionExtraction();
+// Classes (the classes list is current) or groups: their head teachers and their services' teachers.
+void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble);
+void ExtraireProfesseursSupprimables();
+void ExtraireProfesseursSMSInvalides(const LongSet& ensemble);
+void RemplirProfesseursSansPhoto(LongSet& ensemble);
+void ExtraireProfesseursSansPhoto();
+void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres);
+// The teachers of the class's services (groups included) and of its courses.
+void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble);
+
+// --- Personal data of the current teacher (or of a teacher given, the cursor kept); empty or
+// False without a personal-data record
+std::string LireAdresse1ProfesseurCourant();
+std::string LireAdresse2ProfesseurCourant();
+std::string LireAdresse3ProfesseurCourant();
+std::string LireAdresse4ProfesseurCourant();
+std::string LireCodePostalProfesseurCourant();
+std::string LireVilleProfesseurCourant();
+std::string LireTelFixeProfesseurCourant();
+std::string LireTelPortableProfesseurCourant();
+std::string LireNumenProfesseurCourant();
+std::string LireTelPortableProfesseur(uint32_t professeur);
+std::string LireEmailProfesseur(uint32_t professeur, int rang);
+bool ProfesseurAccepteSMS();
+bool ProfesseurAccepteSMSParHandle(uint32_t professeur);
+bool ProfesseurAutorisationCDT();
+bool ProfesseurAutorisationCDTParHandle(uint32_t professeur);
+// Bit 0 / bit 1 of the flags of the address of that rank.
+bool ProfesseurDestinataireEmail(uint32_t professeur, int rang);
+bool ProfesseurCorrespondanceParents(uint32_t professeur, int rang);
+bool ModifierExpediteurAutoriseDuProfesseur(uint32_t professeur, int genre, int rang, bool actif);
+bool ModifierAutorisationCDTDuProfesseur(uint32_t professeur, bool autorisation);
+// The names of the teachers of the array in its order, joined by the separator; empty for none.
+std::string FormaterListeProfesseurs(const TTableauIndices* professeurs, bool avecCivilite, bool avecPrenom,
+                                     const std::string& separateur);
+
+// --- Counts over a set of teachers
+uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble);
+bool ProfesseursOntEmail(const LongSet& ensemble);
+bool ProfesseursOntTousEmail(const LongSet& ensemble, int rang);
+uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble);
+uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble);
+uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble);
+
+// --- Head teachers
+bool ProfesseurEstProfPrincipalClasseCourante(uint32_t professeur);
+bool ProfesseurEstProfPrincipalDeClasse(uint32_t professeur, uint32_t classe);
+// Walk actions on the current class: the current teacher leaves it as head teacher / both leave.
+bool RetirerProfesseurDeLaClasse();
+bool EffacerProfsPrincipauxClasse();
+
+// --- Deletion with the user's consent
+bool ProfesseurEstUtiliseParHandle(uint32_t professeur);
+// Teachers with services are kept (left in the set); the others deleted when the user agrees.
+bool SupprimerProfesseursAvecControle(LongSet& ensemble);
+
+// --- Commands on the selection of the current resource list, each after the user's consent
+void InitialiserMotDePasseProfesseursSelectionnes();
+void ModifierMotDePasseProfesseursSelectionnes();
+void AffecterMotDePasseAleatoireProfesseursSelectionnes();
+void ModifierLoginProfesseursSelectionnes(int format);
+void ModifierLoginENTProfesseursSelectionnes();
+// Works on the set given and refreshes no list.
+void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble);
 
 // --- After a base file is loaded
 void ProfesseursConvertirApresChargement();

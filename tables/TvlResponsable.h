@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
@@ -91,15 +92,7 @@ struct CourriersPourResponsables {
     // Deletes the letters and SMS sent to the guardians record (recipient kind 2).
     std::function<void(uint32_t responsables)> SupprimerCourriers = [](uint32_t) {};
     // A mobile number that can receive SMS: exactly 10 characters reading as a non-zero integer.
-    std::function<bool(const std::string& numero)> EstNumeroSMSValide = [](const std::string& numero) {
-        if (numero.size() != 10) return false;
-        uint64_t valeur = 0;
-        for (char c : numero) {
-            if (c < '0' || c > '9') return false;
-            valeur = valeur * 10 + uint64_t(c - '0');
-        }
-        return valeur != 0;
-    };
+    std::function<bool(const std::string& numero)> EstNumeroSMSValide = tvl::EstNumeroSMSValide;
 };
 extern CourriersPourResponsables CourriersResponsables;
 

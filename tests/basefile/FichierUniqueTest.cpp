@@ -35,6 +35,9 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlProfesseur.h"
+#include "foundation/Codage.h"
 
 using namespace tvl;
 namespace fs = std::filesystem;
@@ -357,6 +360,100 @@ TEST_F(FichierUniqueTest, BaseDEnseignantRefuseeCommeBase) {
     EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +
                                 " 'Prof.TVL' " + TraduireCle("TvlFichierEstIssuDeVersionEnseignant"));
     EXPECT_EQ(Entete.ProfesseurConnecte, 0);
+}
+
+// A teacher's base names its teacher in the header: once read, the connected teacher is that
+// teacher's record (not its Ident); a header naming a teacher the file does not hold connects nobody.
+TEST_F(FichierUniqueTest, LEnTeteDUneBaseDEnseignantNommeLeProfesseurConnecte) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        LibererTables();
+        InitialiserEnteteBase();
+        DefinirTables();
+        CreerEnregistrementsParDefaut();
+        ASSERT_TRUE(CreerProfesseur("Henry", "A"));
+        SupprimerProfesseur();
+        ASSERT_TRUE(CreerProfesseur("Ibert", "B"));
+        const uint32_t ident = ProfesseurCourant().Ident;
+        ASSERT_GT(ident, 2u);
+        const uint16_t enTete = uint16_t(present ? ident : ident + 50);
+        Entete.ProfesseurConnecte = enTete;
+        const std::string chemin = Chemin("Enseignant.TVL");
+        ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+        LibererTables();
+        InitialiserEnteteBase();
+        DefinirTables();
+        FluxFichierBase flux;
+        ASSERT_TRUE(flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture));
+        ASSERT_TRUE(LireEnteteBase(flux, false));
+        EXPECT_EQ(IdentProfesseurConnecte, enTete);
+        EXPECT_TRUE(FichierProfesseurEnCours);
+        ASSERT_TRUE(ChargerTablesBase(flux));
+        flux.Fermer();
+        if (present) {
+            ASSERT_TRUE(ProfesseursTrouverParIdent(ident));
+            EXPECT_EQ(ProfesseurConnecte, StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+            EXPECT_EQ(ProfesseurConnecte, 2u) << "the record number, not the Ident";
+        } else {
+            EXPECT_EQ(ProfesseurConnecte, 0u);
+        }
+        Entete.ProfesseurConnecte = 0;
+        IdentProfesseurConnecte = 0;
+        FichierProfesseurEnCours = false;
+        ReinitialiserProfesseurConnecte();
+    }
+}
+
+// Every opened base gives the default teacher the supervisor's password.
+TEST_F(FichierUniqueTest, LeProfesseurParDefautPrendLeMotDePasseDuSuperviseur) {
+    CreerEnregistrementsParDefaut();
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    LibererTables();
+    InitialiserEnteteBase();
+    essai::GardeCrochet<TablesPourProfesseurs> garde(TablesProfesseurs);
+    TablesProfesseurs.MotDePasseSuperviseur = [] { return TMotDePasse::Codage.Coder("SUPER1", "").substr(0, 16); };
+    ASSERT_TRUE(LireFichierBase(chemin));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
+    EXPECT_EQ(TMotDePasse::Codage.Decoder(ProfesseurCourant().MotDePasse.Texte()), "SUPER1");
+}
+
+// The teachers' checks of an opened base: an archived teacher loses its personal data, a current
+// one whose personal data are gone gets new ones; a personal-data record no teacher names goes only
+// when a repair is asked.
+TEST_F(FichierUniqueTest, LesProfesseursSontVerifiesALOuverture) {
+    for (bool reparation : {false, true}) {
+        SCOPED_TRACE(reparation);
+        LibererTables();
+        InitialiserEnteteBase();
+        DefinirTables();
+        CreerEnregistrementsParDefaut();
+        ASSERT_TRUE(CreerProfesseur("Archive", "A"));
+        ASSERT_TRUE(ArchiverProfesseur());
+        ASSERT_NE(ProfesseurCourant().InfosProfesseur, 0u) << "kept until the next load";
+        ASSERT_TRUE(CreerInfosProfesseurPourProfesseur("", TLogin::Coder("ORPHELIN", ""), TCustomCodage::Coder("ABCDEF", ""), false));
+        ASSERT_TRUE(CreerProfesseur("Sansfiche", "B"));
+        ASSERT_TRUE(SupprimerInfosProfesseurParHandle(ProfesseurCourant().InfosProfesseur));
+        const std::string chemin = Chemin("Ecole.TVL");
+        ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+        LibererTables();
+        InitialiserEnteteBase();
+        OuvertureChargement.MajusculeEnfoncee = [reparation] { return reparation; };
+        ASSERT_TRUE(LireFichierBase(chemin));
+        VerifierToutesLesTables();
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Archive", "A"));
+        EXPECT_EQ(ProfesseurCourant().InfosProfesseur, 0u);
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Sansfiche", "B"));
+        ASSERT_TRUE(ProfesseurAllerAuxInfos());
+        EXPECT_EQ(LireLoginInfosProfesseur(), "SANSFICHE");
+        std::vector<std::string> logins;
+        ParcourirNumeros(UniteInfosProfesseurs().Table(), [&] {
+            logins.push_back(LireLoginInfosProfesseur());
+            return false;
+        });
+        EXPECT_EQ(std::count(logins.begin(), logins.end(), "ORPHELIN"), reparation ? 0 : 1);
+        EXPECT_EQ(logins.size(), reparation ? 2u : 3u) << "the default teacher's, Sansfiche's and the orphan";
+    }
 }
 
 // The lock of another program keeps the base closed.

@@ -70,6 +70,9 @@ TEST_F(Professeurs, ProfesseurParDefaut) {
 }
 
 TEST_F(Professeurs, CreationHomonymesEtRenommage) {
+    // The tables that follow the teachers hear of each creation, a refused one excepted.
+    std::vector<std::string> crees;
+    TablesProfesseurs.Creation.push_back([&](uint32_t p) { crees.push_back(FormaterNomProfesseur(p, false, 2)); });
     const uint32_t a = Creer("Martin", "Anne");
     EXPECT_EQ(ProfesseurCourant().Ident, 2u);
     EXPECT_TRUE(ProfesseurAllerAuxInfos());
@@ -95,11 +98,13 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_FALSE(StockageAllerAuRecord(UniteInfosProfesseurs().Table(), infosAvant) &&
                  infosAvant != ProfesseurCourant().InfosProfesseur)
         << "the old personal data are gone";
+    EXPECT_EQ(crees, (std::vector<std::string>{"Martin Anne", "Martin Paul", "Durand Luc", "Durand Luc"}));
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
     TablesProfesseurs.AHistoriqueResultats = [](uint32_t) { return false; };
-    TablesProfesseurs.ARelationsCours = [](uint32_t) { return false; };
+    bool liens = true;
+    TablesProfesseurs.ARelationsCours = [&](uint32_t) { return liens; };
     TablesProfesseurs.ReaffecterHistorique = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
     ASSERT_TRUE(ArchiverProfesseur());
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
@@ -109,6 +114,12 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     EXPECT_FALSE(ModifierProfesseur(image, true));
     image.Nom.Affecter("DURAND");
     image.Prenom.Affecter("luc");
+    // An archived homonym that cannot be deleted (course links) keeps its history: nothing moves.
+    EXPECT_FALSE(ModifierProfesseur(image, true));
+    EXPECT_TRUE(historique.empty());
+    EXPECT_TRUE(ProfesseurExiste(b));
+    EXPECT_EQ(Numero(), a);
+    liens = false;
     ASSERT_TRUE(ModifierProfesseur(image, true));
     EXPECT_EQ(Numero(), a);
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "DURAND");

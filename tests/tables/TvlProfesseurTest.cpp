@@ -171,4 +171,54 @@ TEST_F(OctetsProfesseurs, FichierParTableGardeLaDiscipline) {
     }
 }
 
+// The older per-table layouts named the teacher's sub-family at offset 4: the families are asked to
+// link the record once it is in the table; a record without one, or being deleted, asks nothing.
+TEST_F(OctetsProfesseurs, SousFamilleDesAnciensFichiersParTable) {
+    std::vector<std::pair<uint32_t, std::string>> rattachements;
+    essai::GardeCrochet<TablesPourProfesseurs> garde(TablesProfesseurs);
+    TablesProfesseurs.RattacherSousFamille = [&](uint32_t sousFamille, uint32_t professeur) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeur));
+        rattachements.emplace_back(sousFamille, ProfesseurCourant().Nom.Texte());
+        StockageAllerAuPremier(UniteProfesseurs().Table(), 1); // the cursor is put back after
+    };
+    ConversionEnCours = true;
+    VersionFichierLu = {8, 0, 0, 0};
+    ReseauLibererRegistre();
+    UniteProfesseurs().DeclarerTable();
+    for (auto [nom, sousFamille, operation] : {std::tuple{"Martin", 7u, 0}, std::tuple{"Nadal", 0u, 0}, std::tuple{"Olivier", 7u, 2}}) {
+        const std::vector<uint8_t> lu = Disque(92).U32(0, 10 + sousFamille + uint32_t(operation)).U32(4, sousFamille).U32(8, 1)
+                                            .Chaine(12, nom).Chaine(43, "Anne").Octets(68, kCode);
+        Professeur r;
+        ProfesseursInitialiserEnregistrement(r);
+        ASSERT_TRUE(UniteProfesseurs().ConvertirDepuisDisque(lu.data(), &r, 5, 0));
+        ProfesseurCourant() = r;
+        StockageAjouterRecord(UniteProfesseurs().Table());
+        const uint32_t numero = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        UniteProfesseurs().ApresRecordCharge(lu.data(), uint8_t(operation));
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteProfesseurs().Table()), numero) << nom;
+    }
+    EXPECT_EQ(rattachements, (std::vector<std::pair<uint32_t, std::string>>{{7, "Martin"}}));
+}
+
+// A teacher's file written for a merge (a list of Idents) carries the current teachers extracted and
+// the archived ones not, whatever their local mark; a plain save writes the mark.
+TEST_F(OctetsProfesseurs, FichierDeFusionExtraitLesProfesseursCourants) {
+    for (uint8_t historique : {0, 1}) {
+        ProfesseursDefinirTable();
+        const std::vector<uint8_t> lu = Disque(92).U32(0, 4).U32(4, 1).Octet(8, 0).Chaine(9, "Martin").Chaine(40, "Anne")
+                                            .Octets(68, kCode).Octet(85, historique);
+        FluxBaseMemoire flux(lu);
+        ProfesseursCharger(flux, 1);
+        const std::vector<uint32_t> idents{4};
+        for (bool fusion : {false, true}) {
+            ModeTransfert = fusion;
+            FluxBaseMemoire sortie;
+            ProfesseursEnregistrer(sortie, &idents);
+            ModeTransfert = false;
+            ASSERT_EQ(sortie.Octets().size(), 92u);
+            EXPECT_EQ(sortie.Octets()[8], fusion && !historique ? 1 : 0) << int(historique) << fusion;
+        }
+    }
+}
+
 } // namespace
