@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
@@ -18,6 +19,8 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -26,7 +29,10 @@ namespace tvl {
 // The units that have no step in a pass (levels, teachers, guardians, services, marks...) are
 // passed over: each one not listed has nothing to do there yet.
 
-void AvantChargementUnites() { ClassesPreparerChargement(); }
+void AvantChargementUnites() {
+    ClassesPreparerChargement();
+    AucuneRelationClasseEleveAuPremierJour = true;
+}
 
 void ApresChargementUnites(const ContexteChargement& contexte) {
     if (contexte.AutreBase) {
@@ -39,6 +45,7 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     ClassesTerminerChargement();
     if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
     ElevesConvertirApresLecture();
+    RelationsClasseEleveAlignerSurAnnee();
     PeriodesCompleterAncienneBase();
     // The period-class links of every period, for old bases and when a repair is asked.
     if (EstVersionFichierAnterieure(3, 0, 0, 0) || (contexte.Reparation && !ModeTransfert)) PeriodesCreerRelationsClasses();
@@ -59,9 +66,12 @@ void VerifierUnitesChargees() {
     ClassesCorrigerApresChargement();
     AutorisationsProfMettreAJourApresChargement();
     LieuxPurgerApresChargement();
+    AbsencesRepasCompleterSuivisApresChargement(ModeTransfert);
     EtablissementsApresChargement();
     AgentsCompleterApresChargement();
     ElevesConvertirApresChargement();
+    RelationsClasseEleveVerifier();
+    RelationsMatiereEleveVerifierApresChargement();
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
     EvenementsMettreAJourApresChargement();
     CategoriesMettreAJourApresChargement();
