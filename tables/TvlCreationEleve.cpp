@@ -12,6 +12,7 @@
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlMutateursEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
@@ -524,6 +525,9 @@ int ElevesCloreAffectationsALaSortie() {
 
 void InitialiserCreationEleve() {}
 
-void FinaliserCreationEleve() { DependancesEleves = {}; }
+void FinaliserCreationEleve() {
+    DependancesEleves = {};
+    VieScolaireMutateursEleve = {};
+}
 
 } // namespace tvl

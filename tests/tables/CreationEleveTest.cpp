@@ -23,6 +23,8 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRegimeEleve.h"
 #include "tables/TvlResponsable.h"
 
 using namespace tvl;
@@ -57,6 +59,7 @@ protected:
     void TearDown() override {
         MessagesReferentiels = {};
         DependancesEleves = {};
+        VieScolaireMutateursEleve = {};
         NotesRelationsClasseEleve = {};
         essai::RendreBase();
     }
@@ -251,6 +254,76 @@ TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
     EXPECT_TRUE(EleveADesDonnees(&d));
     EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Notes)]);
     EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
+}
+
+// ---------------------------------------------------------------- field changes
+
+TEST_F(CreationEleve, ChampsDeclares) {
+    const uint32_t a = Creer("DURAND");
+    ASSERT_TRUE(Aller(a));
+    const std::string quarante(40, 'x');
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::Ville, quarante));
+    EXPECT_EQ(EleveCourant().Ville.Texte(), std::string(30, 'x')) << "the town takes 30 characters of 32";
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, "1234567890ABCDEF"));
+    EXPECT_EQ(EleveCourant().NumeroNational.Texte(), "1234567890ABC");
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::Adresse3, " rue  "));
+    EXPECT_EQ(EleveCourant().Adresse[2].Texte(), " rue  ") << "plain texts are not trimmed";
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::Prenom2, " Marie "));
+    EXPECT_EQ(EleveCourant().Prenom2.Texte(), "Marie");
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 2u));
+    EXPECT_EQ(EleveCourant().Sexe, 2);
+    EXPECT_FALSE(ModifierChampEleve(ChampEleve::Sexe, "2")) << "not a text field";
+    {
+        essai::Journal journal;
+        EXPECT_FALSE(ModifierChampEleve(ChampEleve::ClasseAnneePrecedente, 4242u)) << "no such class";
+        EXPECT_TRUE(ModifierChampEleve(ChampEleve::TitulaireB2I, 2u));
+        EXPECT_FALSE(ModifierChampEleve(ChampEleve::TitulaireB2I, 2u)) << "the same level";
+        EXPECT_FALSE(ModifierChampEleve(ChampEleve::MEFPourLAnnee, 0u)) << "the same MEF";
+        EXPECT_EQ(journal.Texte(), "V1 S1/0:n0 M D1 |") << "refusals open no bracket";
+    }
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::ClasseAnneePrecedente, classe));
+    EXPECT_EQ(EleveCourant().ClassePrecedente, classe);
+    // The regime brings its meals on the working days.
+    UniteRegimesEleve().DefinirTable();
+    ASSERT_TRUE(CreerRegimeEleve("Demi-pension", 1));
+    const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    essai::GardeCrochet garde(ConversionsEleves);
+    ConversionsEleves.JourOuvre = [](int jour) { return jour < 5 && jour != 2; };
+    ASSERT_TRUE(Aller(a));
+    EXPECT_TRUE(ModifierChampEleve(ChampEleve::Regime, regime));
+    EXPECT_EQ(std::vector<uint8_t>(EleveCourant().Repas, EleveCourant().Repas + 7), (std::vector<uint8_t>{1, 1, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(CreationEleve, TableauxEtDateDeSortie) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    for (uint32_t e : {a, b, c}) LongSetAjouter(e, eleves);
+    ASSERT_TRUE(Aller(b));
+    SupprimerEleve();
+    ModifierChampElevesDuTableau(ChampEleve::Appel, eleves, 1u);
+    EXPECT_EQ(eleves.Nombre, 2u) << "the pupil gone drops out";
+    ModifierChampElevesDuTableau(ChampEleve::Sexe, eleves, 1u);
+    EXPECT_EQ(eleves.Nombre, 2u) << "no set variant: nothing done, the set kept";
+    // An exit date before the last mark: silently that mark's date; asked and refused: nothing.
+    VieScolaireMutateursEleve.DerniereNote = [](uint32_t) { return P + 100; };
+    ModifierDateChampElevesDuTableau(ChampEleve::DateSortie, eleves, P + 50);
+    ASSERT_TRUE(Aller(a));
+    EXPECT_EQ(EleveCourant().DateSortie, P + 100);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 100) << "his class ends that day";
+    std::vector<std::string> questions;
+    VieScolaireMutateursEleve.Demander = [&](const std::string& t) {
+        questions.push_back(t);
+        return 7;
+    };
+    EXPECT_FALSE(ModifierDateSortieEleve(false, false, P + 60));
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(EleveCourant().DateSortie, P + 100);
+    EXPECT_TRUE(ModifierNumeroGEPEleve("1234-ABCDEFGHIJ"));
+    EXPECT_EQ(EleveCourant().NumeroGEP, 1234);
+    EXPECT_EQ(EleveCourant().CodeGEP.Texte(), "ABCDEFGH");
+    VieScolaireMutateursEleve = {};
+    LongSetLiberer(eleves);
 }
 
 // ---------------------------------------------------------------- options
