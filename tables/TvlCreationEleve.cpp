@@ -289,6 +289,49 @@ bool ModifierLoginENTEleve(const std::string& login) {
     return ChangerTexte36(CM_MODIFIER_LOGIN_ENT_ELEVE, &Eleve::LoginENT, login);
 }
 
+bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(Coder(Majuscules(Rogner(login)))); }
+
+namespace {
+void SurEnsemble(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
+    if (!T() || eleves.Nombre == 0) return;
+    TCommandeEnCours cmd(commande);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
+}
+} // namespace
+
+void ModifierLoginElevesDuTableau(LongSet& eleves, int genre) {
+    SurEnsemble(CM_MODIFIER_LOGIN_ELEVES_DU_TABLEAU, eleves, [genre] {
+        std::string login;
+        if (genre == 1)
+            GenererLoginEleveCourt(login);
+        else if (genre == 2)
+            GenererLoginEleveAleatoire(login);
+        else
+            GenererLoginEleve(login);
+        return ModifierLoginEleve(login);
+    });
+}
+
+void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves) {
+    SurEnsemble(CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_ELEVES_DU_TABLEAU, eleves, [] {
+        std::string code;
+        GenererCodeAleatoire(6, code);
+        ModifierMotDePasseEleve(TMotDePasse::Coder(code, "").substr(0, 16), false);
+        return true;
+    });
+}
+
+void ModifierLoginENTElevesDuTableau(LongSet& eleves) {
+    SurEnsemble(CM_MODIFIER_LOGIN_ENT_ELEVES_DU_TABLEAU, eleves, [] {
+        std::string login;
+        GenererLoginENT(login);
+        ModifierLoginENTEleve(login);
+        return true;
+    });
+}
+
 // ---------------------------------------------------------------- creation
 
 bool EleveRaviverHomonymeHistorique(const Eleve& image) {

@@ -74,6 +74,17 @@ void GenererCodeAleatoire(int longueur, std::string& code);
 bool ModifierLoginEleve(const std::string& login);
 bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache);
 bool ModifierLoginENTEleve(const std::string& login);
+// Trimmed, in capitals, coded.
+bool ModifierLoginEleveEnClair(const std::string& login);
+// For each pupil of the set: a generated login (kind 0 name, 1 short, 2 random), a random password
+// of 6 characters, a generated ENT login. The set gives back the pupils changed (found, for the
+// last two).
+constexpr uint32_t CM_MODIFIER_LOGIN_ELEVES_DU_TABLEAU = 0x802A0222;
+constexpr uint32_t CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_ELEVES_DU_TABLEAU = 0x802A0223;
+constexpr uint32_t CM_MODIFIER_LOGIN_ENT_ELEVES_DU_TABLEAU = 0x802A0230;
+void ModifierLoginElevesDuTableau(LongSet& eleves, int genre);
+void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves);
+void ModifierLoginENTElevesDuTableau(LongSet& eleves);
 
 // Creation: False when the class does not exist, when the identity is a current pupil's, or when
 // the placement in the class fails (the pupil is then removed again, or made historical again).

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CalendrierPeriodes.h"
@@ -667,6 +668,36 @@ bool ClasseCommuneDesEleves(uint32_t& classe, const std::vector<uint32_t>& eleve
         if (LireClasseEleveEntreDates(eleve, p, p + 364) != commune) return false;
     classe = commune;
     return true;
+}
+
+namespace {
+bool ClasseDuNiveau(uint32_t classe, const char* libelle) {
+    uint32_t niveau = 0;
+    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
+    return niveau != 0 && NiveauxClassesCrochets.Libelle && NiveauxClassesCrochets.Libelle(niveau) == libelle;
+}
+bool EleveCourantEnNiveau(const char* libelle) {
+    const double p = Premiere();
+    return ClasseDuNiveau(LireClasseEleveEntreDates(EleveCourant_(), p, p + 364), libelle);
+}
+} // namespace
+
+bool EleveCourantEstEnSixieme() { return EleveCourantEnNiveau("6EME"); }
+bool EleveCourantEstEnTroisieme() { return EleveCourantEnNiveau("3EME"); }
+bool EleveCourantEstEnSeconde() { return EleveCourantEnNiveau("2NDE"); }
+
+bool ExisteRelationEnTroisieme() {
+    return T() && ParcourirNumeros(T(), [] { return ClasseDuNiveau(C().Classe, "3EME"); });
+}
+
+void FormaterDateFinClasseEleve(uint32_t eleve, uint32_t classe, std::string& texte) {
+    texte.clear();
+    if (!T()) return;
+    TPositionSauvee pe(TE()), pc(TC()), position(T());
+    if (!Sur(TE(), eleve, [] { return true; })) return;
+    StockageAllerAuRecord(TE(), eleve);
+    if (TC()) StockageAllerAuRecord(TC(), classe);
+    if (RelationsClasseEleveTrouverDerniere()) texte = FormaterDateHeure("dd mmmm yyyy", C().DateFin);
 }
 
 // ---------------------------------------------------------------- queries on memberships

@@ -116,6 +116,13 @@ bool EleveCourantEstDansClasseCourante();
 bool PositionnerClasseDeLEleveCourant();
 uint32_t EleveCompterClasses(double debut, double fin);
 bool ClasseCommuneDesEleves(uint32_t& classe, const std::vector<uint32_t>& eleves);
+// The current pupil's class over the year is of the level "6EME", "3EME", "2NDE".
+bool EleveCourantEstEnSixieme();
+bool EleveCourantEstEnTroisieme();
+bool EleveCourantEstEnSeconde();
+bool ExisteRelationEnTroisieme();
+// The end of the pupil's last membership of the class, "dd mmmm yyyy"; empty when none.
+void FormaterDateFinClasseEleve(uint32_t eleve, uint32_t classe, std::string& texte);
 
 // Queries that leave the membership found current.
 bool RelationsClasseEleveTrouverDerniere();

@@ -90,6 +90,19 @@ TEST_F(CreationEleve, CreePlaceEtIdentifie) {
     Creer("LI");
     const std::string court = TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte());
     EXPECT_EQ(court.substr(0, 5), "LIPAU");
+    // Generated again for a set: the same name-based login stays the pupil's own.
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    LongSetAjouter(a, ensemble);
+    LongSetAjouter(4242, ensemble);
+    ModifierLoginElevesDuTableau(ensemble, 0);
+    ASSERT_EQ(ensemble.Nombre, 1u);
+    ASSERT_TRUE(Aller(a));
+    EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DURAND");
+    EXPECT_FALSE(ModifierLoginEleveEnClair(" durand1 ")) << "another pupil's login";
+    EXPECT_TRUE(ModifierLoginEleveEnClair(" dupont "));
+    EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DUPONT");
+    LongSetLiberer(ensemble);
     const uint32_t avant = UniteEleves().Compteur();
     EXPECT_FALSE(CreerEleve("DURAND", "Paul", classe, 40000)) << "a current pupil holds the identity";
     EXPECT_FALSE(CreerEleve("MARTIN", "Paul", 999, 40000)) << "no such class";

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
@@ -224,6 +225,11 @@ TEST_F(RelationsClasse, ParcoursAuxBornes) {
     EleveBornesClasseAnnee(debut, fin);
     EXPECT_EQ(debut, P);
     EXPECT_EQ(fin, Y);
+    std::string fin_;
+    FormaterDateFinClasseEleve(eleve, K('A'), fin_);
+    EXPECT_EQ(fin_, FormaterDateHeure("dd mmmm yyyy", P + 99));
+    FormaterDateFinClasseEleve(eleve, K('C'), fin_);
+    EXPECT_EQ(fin_, "");
     uint32_t commune = 77;
     EXPECT_FALSE(ClasseCommuneDesEleves(commune, {eleve, autre})) << "B and A over the year";
     EXPECT_EQ(commune, 0u);
