@@ -33,15 +33,7 @@ Eleve& E() { return EleveCourant(); }
 uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
 double Premiere() { return PremiereDateAnneeRelations(); }
 
-// Blanks and control characters off both ends.
-std::string Rogner(std::string s) {
-    auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blanc(s.back())) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && blanc(s[i])) ++i;
-    return s.substr(i);
-}
-std::string Identite(const std::string& texte) { return Rogner(texte.substr(0, 25)); }
+std::string Identite(const std::string& texte) { return RognerTexteEleve(texte.substr(0, 25)); }
 
 bool ChangerTexte36(uint32_t commande, ShortString<36> Eleve::*champ, const std::string& texte) {
     ShortString<36> v;
@@ -289,7 +281,7 @@ bool ModifierLoginENTEleve(const std::string& login) {
     return ChangerTexte36(CM_MODIFIER_LOGIN_ENT_ELEVE, &Eleve::LoginENT, login);
 }
 
-bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(Coder(Majuscules(Rogner(login)))); }
+bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(Coder(Majuscules(RognerTexteEleve(login)))); }
 
 namespace {
 void SurEnsemble(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
@@ -534,6 +526,23 @@ bool SupprimerElevesAvecConfirmation(LongSet& eleves) {
     }
     LongSetLiberer(avecDonnees);
     return confirme;
+}
+
+int EleveRetirerDesClassesEtGroupesEntreDates(void* periode) {
+    const double* p = static_cast<const double*>(periode);
+    const uint32_t eleve = Numero();
+    if (eleve == 0) return 0;
+    std::vector<uint32_t> groupes;
+    if (UniteRelationsGroupeEleve().Table())
+        EleveParcourirGroupes(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationGroupeEleveCourante().Groupe);
+                return false;
+            },
+            &groupes, false, p[0], p[1]);
+    for (uint32_t groupe : groupes) GroupeRetirerEleveEntreDates(eleve, groupe, p[0], p[1]);
+    PlacerEleveDansClasse(0, p[0], p[1]);
+    return 0;
 }
 
 int ElevesCloreAffectationsALaSortie() {

@@ -103,6 +103,8 @@ void SupprimerElevesDuTableau(LongSet& eleves);
 bool ConfirmerSuppressionEleves(LongSet& eleves, LongSet& avecDonnees);
 bool SupprimerElevesAvecConfirmation(LongSet& eleves);
 
+// Walk action: the current pupil leaves every group and class over the period (the data, two doubles).
+int EleveRetirerDesClassesEtGroupesEntreDates(void* periode);
 // Memberships ending on the year's last day end at each leaving pupil's exit date (or last mark).
 int ElevesCloreAffectationsALaSortie();
 

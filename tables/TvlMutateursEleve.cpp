@@ -81,14 +81,6 @@ Eleve& E() { return EleveCourant(); }
 uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
 const Mutateur& M(ChampEleve c) { return kMutateurs[static_cast<size_t>(c)]; }
 
-std::string Rogner(std::string s) {
-    auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!s.empty() && blanc(s.back())) s.pop_back();
-    size_t i = 0;
-    while (i < s.size() && blanc(s[i])) ++i;
-    return s.substr(i);
-}
-
 uint32_t Lire(const Mutateur& m) {
     uint32_t v = 0;
     std::memcpy(&v, reinterpret_cast<const uint8_t*>(&E()) + m.Decalage, m.Largeur);
@@ -138,25 +130,40 @@ bool ModifierChampEleve(ChampEleve champ, const std::string& texte) {
     const Mutateur& m = M(champ);
     if (!T() || Numero() == 0 || (m.R != Regle::Texte && m.R != Regle::TexteRogne)) return false;
     std::string t = texte.substr(0, m.Prise ? m.Prise : m.Largeur);
-    if (m.R == Regle::TexteRogne) t = Rogner(t);
+    if (m.R == Regle::TexteRogne) t = RognerTexteEleve(t);
     std::vector<uint8_t> v(m.Largeur + 1, 0);
     v[0] = static_cast<uint8_t>(std::min<size_t>(t.size(), m.Largeur));
     std::memcpy(v.data() + 1, t.data(), v[0]);
     return Ecrire(m, v.data(), static_cast<uint32_t>(v.size()));
 }
 
+bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien) {
+    if (!T() || Numero() == 0) return false;
+    const uint32_t ancien = E().Responsables;
+    if (!Valeur(ChampEleve::Responsables, responsables)) return false;
+    if (supprimerAncien && ancien != 0 && ancien != responsables && !ResponsablesEnregistrementEstUtilise(ancien))
+        SupprimerResponsablesEnregistrement(ancien);
+    return true;
+}
+
 bool ModifierChampEleve(ChampEleve champ, uint32_t valeur) {
-    if (champ == ChampEleve::Responsables) {
-        if (!T() || Numero() == 0) return false;
-        const uint32_t ancien = E().Responsables;
-        if (!Valeur(champ, valeur)) return false;
-        // The former family goes when no pupil keeps it.
-        if (ancien != 0 && ancien != valeur && !ResponsablesEnregistrementEstUtilise(ancien)) SupprimerResponsablesEnregistrement(ancien);
-        return true;
-    }
+    if (champ == ChampEleve::Responsables) return ModifierResponsablesEleve(valeur, true);
     const Mutateur& m = M(champ);
     if (m.R == Regle::Date || m.R == Regle::Texte || m.R == Regle::TexteRogne) return false;
     return Valeur(champ, valeur);
+}
+
+bool EleveEffacerNationalite(void*) {
+    ModifierChampEleve(ChampEleve::Nationalite, 0u);
+    return false;
+}
+bool EleveEffacerPays(void*) {
+    ModifierChampEleve(ChampEleve::Pays, 0u);
+    return false;
+}
+bool EleveChangerResponsables(void* responsables) {
+    ModifierResponsablesEleve(*static_cast<const uint32_t*>(responsables), false);
+    return false;
 }
 
 bool ModifierDateChampEleve(ChampEleve champ, double date) {
@@ -216,6 +223,14 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     if (cascade) TerminerClasseEleveADateSortie();
     if (date > 0 && h.TronquerAbsencesApres) h.TronquerAbsencesApres(eleve, date);
     return true;
+}
+
+std::string RognerTexteEleve(std::string s) {
+    auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blanc(s.back())) s.pop_back();
+    size_t i = 0;
+    while (i < s.size() && blanc(s[i])) ++i;
+    return s.substr(i);
 }
 
 bool ModifierNumeroGEPEleve(const std::string& texte) {

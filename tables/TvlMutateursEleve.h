@@ -44,4 +44,15 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date);
 // "number-code": the number before the first "-", the code after it (8 characters).
 bool ModifierNumeroGEPEleve(const std::string& texte);
 
+// The guardians record; the former one is deleted when asked and no pupil keeps it.
+bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien);
+// Walk actions of the countries and guardians tables over their pupils (the data: nothing, or the
+// new guardians record as a uint32_t).
+bool EleveEffacerNationalite(void* donnees);
+bool EleveEffacerPays(void* donnees);
+bool EleveChangerResponsables(void* responsables);
+
+// A text without the blanks and control characters at either end (the names and first names).
+std::string RognerTexteEleve(std::string texte);
+
 } // namespace tvl

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
@@ -13,13 +14,21 @@
 
 namespace tvl {
 
+TVL_DEFINIR_CLASSE(TVerificateurRelationsMatiereEleve, TVerificateurNetQa)
+
 namespace {
 
 constexpr int kNumeroTable = 40;
 constexpr uint32_t kIndexMatiere = 2, kIndexRang = 3, kIndexParMatiere = 4, kIndexCle = 5;
 
 std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TVerificateurRelationsMatiereEleve> Verificateur;
 TableVoisine Matieres_, Eleves_;
+
+void Declarer(int32_t indexRegistre) {
+    Verificateur.reset();
+    Verificateur = std::make_unique<TVerificateurRelationsMatiereEleve>(indexRegistre);
+}
 
 TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
 RelationMatiereEleve& C() { return RelationMatiereEleveCourante(); }
@@ -104,7 +113,30 @@ DescriptionTable DescriptionRelationsMatiereEleve() {
     d.DefinirIndex = DefinirIndex;
     d.IndexCleFichier = kIndexCle;
     d.InsererLu = InsererLu;
+    d.ApresDeclaration = Declarer;
     return d;
+}
+
+TVerificateurRelationsMatiereEleve* VerificateurRelationsMatiereEleve() { return Verificateur.get(); }
+
+bool TVerificateurRelationsMatiereEleve::VerifierArticle(TErreur*& erreur) {
+    const auto perte = [&](const char* message) {
+        const RelationMatiereEleve r = C();
+        std::string eleve, matiere, annee;
+        LireNomPrenomEleve(r.Eleve, eleve);
+        SurEnregistrement(UniteMatieres(), r.Matiere, [&] { matiere = MatiereCourante().Libelle.Texte(); });
+        LibelleAnneeRelationMatiereEleve(r.Annee, annee);
+        const std::string description = "Ident = " + std::to_string(r.Ident) + ";" + "Eleve = " + eleve + ";" +
+                                        "Matiere = " + matiere + ";" + "Ann\xE9" "e = " + annee + ";" +
+                                        "Ordre = " + std::to_string(r.Rang) + ";";
+        if (!erreur) erreur = new TErreur(message);
+        (new TErreur(description))->RattacherA(erreur);
+        SupprimerRelationMatiereEleve();
+        return false;
+    };
+    if (!MatiereExiste(C().Matiere)) return perte("V\xE9rification RelationMatiereEleve : Perte de la r\xE9" "f\xE9rence mati\xE8re");
+    if (!EleveExiste(C().Eleve)) return perte("V\xE9rification RelationMatiereEleve : perte de la r\xE9" "f\xE9rence \xE9l\xE8ve");
+    return true;
 }
 
 TUniteTable& UniteRelationsMatiereEleve() { return *Unite; }
@@ -260,6 +292,7 @@ void InitialiserRelationsMatiereEleve() {
 }
 
 void FinaliserRelationsMatiereEleve() {
+    Verificateur.reset();
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "recordstore/VerificateurNetQa.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -28,6 +29,17 @@ constexpr uint32_t CM_CREER_RELATION_MATIERE_ELEVE = 0x802C0100;
 constexpr uint32_t CM_MODIFIER_RELATION_MATIERE_ELEVE = 0x802C0200;
 constexpr uint32_t CM_MODIFIER_NUMERO_MATIERE_RELATION_MATIERE_ELEVE = 0x802C0201;
 constexpr uint32_t CM_SUPPRIMER_RELATION_MATIERE_ELEVE = 0x802C0300;
+
+// Checks that each option's subject and pupil still exist; an option that lost one is reported and
+// deleted.
+class TVerificateurRelationsMatiereEleve : public TVerificateurNetQa {
+    TVL_CLASSE(TVerificateurRelationsMatiereEleve)
+public:
+    using TVerificateurNetQa::TVerificateurNetQa;
+    bool VerifierArticle(TErreur*& erreur) override;
+};
+// The verifier of the table as last registered; nullptr before.
+TVerificateurRelationsMatiereEleve* VerificateurRelationsMatiereEleve();
 
 TUniteTable& UniteRelationsMatiereEleve();
 DescriptionTable DescriptionRelationsMatiereEleve();

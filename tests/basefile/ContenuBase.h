@@ -38,7 +38,8 @@ inline std::string Contenu() {
     return texte;
 }
 
-// Records of generation g in the built tables and in a few placeholders of known size; with a
+// Records of generation g in the built tables and in a few placeholders of known size (records
+// with no reference to another table); with a
 // higher generation, some records change, some go and some come.
 inline void Remplir(int g) {
     using namespace tvl;
@@ -50,7 +51,7 @@ inline void Remplir(int g) {
         CreerFonction("Fonction " + std::to_string(g) + "-" + std::to_string(i), i % 2 == 0);
         CreerChaineTexte("Texte \xE9t\xE9 " + std::to_string(g * 100 + i), static_cast<uint32_t>(i));
     }
-    for (const char* tag : {".ENV", ".RCP", ".ABR", ".TAF", ".CDC"}) {
+    for (const char* tag : {".ENV", ".RCP", ".TAF", ".CDC"}) {
         TUniteTable& u = *UniteParTag(tag);
         std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
         for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/Codage.h"
+#include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
@@ -269,6 +270,38 @@ TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
     EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
 }
 
+TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {
+    struct Cas {
+        std::string Prenom, Defaut2, Defaut3, Prenom2, Prenom3, Attendu2, Attendu3;
+    } cas[] = {
+        {"Jean Pierre", "Paul", "", "", "", "Paul", ""},
+        {"Jean", "", "", "Jean", "Luc", "", "Luc"},
+        {"Jean Pierre", "", "", "Pierre", "Marc", "", "Marc"},
+        {"Jean Pierre", "", "", "ierre", "", "ierre", ""},
+        {"", "Paul", "Luc", "", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        std::string p2 = c.Prenom2, p3 = c.Prenom3;
+        NettoyerPrenomsSecondaires(c.Prenom, c.Defaut2, c.Defaut3, p2, p3);
+        EXPECT_EQ(p2, c.Attendu2) << c.Prenom;
+        EXPECT_EQ(p3, c.Attendu3) << c.Prenom;
+    }
+}
+
+// Memberships running to the year's end stop at the exit date, or at the last mark after it.
+TEST_F(CreationEleve, AffectationsCloseesALaSortie) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
+    ASSERT_TRUE(Aller(a));
+    ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 30));
+    ASSERT_TRUE(Aller(b));
+    ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 40));
+    DependancesEleves.DerniereNote = [b](uint32_t e) { return e == b ? P + 50 : 0.0; };
+    EXPECT_EQ(ElevesCloreAffectationsALaSortie(), 0);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 30);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(b, P, P + 364), P + 50);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(c, P, P + 364), P + 364) << "no exit date";
+}
+
 // ---------------------------------------------------------------- field changes
 
 TEST_F(CreationEleve, ChampsDeclares) {
@@ -390,6 +423,23 @@ TEST_F(Options, RangsDecales) {
     std::string texte;
     LibelleAnneeRelationMatiereEleve(2, texte);
     EXPECT_EQ(texte, "");
+}
+
+// An option whose subject is gone is reported and deleted by the table's verifier.
+TEST_F(Options, VerificateurDesReferences) {
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[1], eleve, 1, false, 1));
+    TVerificateurRelationsMatiereEleve verificateur(UniteRelationsMatiereEleve().IndexRegistre());
+    TErreur* erreur = nullptr;
+    UniteRelationsMatiereEleve().Parcourir(1, [&] { return !verificateur.VerifierArticle(erreur); });
+    EXPECT_EQ(erreur, nullptr);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), matieres[1]));
+    StockageSupprimerRecord(UniteMatieres().Table());
+    ASSERT_TRUE(StockageAllerAuPremier(UniteRelationsMatiereEleve().Table(), 1));
+    EXPECT_FALSE(verificateur.VerifierArticle(erreur));
+    ASSERT_NE(erreur, nullptr);
+    EXPECT_EQ(erreur->GetMessage(), "V\xE9rification RelationMatiereEleve : Perte de la r\xE9" "f\xE9rence mati\xE8re");
+    EXPECT_EQ(RelationsMatiereEleveCompter(), 0u);
+    delete erreur;
 }
 
 TEST_F(Options, OctetsEtSuppressionAvecLEleve) {
