@@ -38,9 +38,9 @@ inline std::string Contenu() {
     return texte;
 }
 
-// Records of generation g in the built tables and in a few placeholders of known size (records
-// with no reference to another table); with a
-// higher generation, some records change, some go and some come.
+// Records of generation g in the built tables and in a few placeholders of known size whose
+// records name no other table; with a higher generation, some records change, some go and some
+// come.
 inline void Remplir(int g) {
     using namespace tvl;
     for (int i = 0; i < 3; ++i) {
