@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
@@ -20,7 +21,9 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlSequences.h"
@@ -34,6 +37,7 @@ namespace tvl {
 void AvantChargementUnites() {
     ClassesPreparerChargement();
     RelationsPeriodeClassePreparerChargement();
+    AucuneRelationClasseEleveAuPremierJour = true;
 }
 
 void ApresChargementUnites(const ContexteChargement& contexte) {
@@ -51,6 +55,7 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     if ((EstVersionFichierAnterieure(3, 0, 0, 0) || contexte.Reparation) && !ModeTransfert) CreerRelationsSansPeriodeDesClasses();
     if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
     ElevesConvertirApresLecture();
+    RelationsClasseEleveAlignerSurAnnee();
     // The tests' links to their services.
     RelationsDevoirServiceVerifier();
     if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
@@ -77,9 +82,12 @@ void VerifierUnitesChargees(bool reparation) {
     AutorisationsProfMettreAJourApresChargement();
     if (ConversionEnCours || reparation) InfosProfesseursSupprimerOrphelins();
     LieuxPurgerApresChargement();
+    AbsencesRepasCompleterSuivisApresChargement(ModeTransfert);
     EtablissementsApresChargement();
     AgentsCompleterApresChargement();
     ElevesConvertirApresChargement();
+    RelationsClasseEleveVerifier();
+    RelationsMatiereEleveVerifierApresChargement();
     RelationsDevoirServiceVerifier();
     if (ConversionEnCours) RelationsDevoirServiceReparer();
     RelationsPeriodeServiceCorrigerCoefficients();

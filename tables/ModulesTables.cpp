@@ -40,6 +40,10 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlResponsable.h"
@@ -107,6 +111,10 @@ constexpr Module kModules[] = {
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
     {"Eleves", InitialiserEleves, FinaliserEleves},
+    {"RelationsClasseEleve", InitialiserRelationsClasseEleve, FinaliserRelationsClasseEleve},
+    {"RelationsMatiereEleve", InitialiserRelationsMatiereEleve, FinaliserRelationsMatiereEleve},
+    {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
+    {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

@@ -40,8 +40,9 @@ inline std::string Contenu(const std::string& sauf = {}) {
     return texte;
 }
 
-// Records of generation g in the built tables and in a few placeholders of known size; with a
-// higher generation, some records change, some go and some come.
+// Records of generation g in the built tables and in a few placeholders of known size whose
+// records name no other table; with a higher generation, some records change, some go and some
+// come.
 inline void Remplir(int g) {
     using namespace tvl;
     for (int i = 0; i < 3; ++i) {
@@ -52,7 +53,7 @@ inline void Remplir(int g) {
         CreerFonction("Fonction " + std::to_string(g) + "-" + std::to_string(i), i % 2 == 0);
         CreerChaineTexte("Texte \xE9t\xE9 " + std::to_string(g * 100 + i), static_cast<uint32_t>(i));
     }
-    for (const char* tag : {".ENV", ".RCP", ".ABR", ".TAF", ".CDC"}) {
+    for (const char* tag : {".ENV", ".RCP", ".TAF", ".CDC"}) {
         TUniteTable& u = *UniteParTag(tag);
         std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
         for (int i = 0; i < 4; ++i) {

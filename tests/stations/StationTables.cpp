@@ -19,6 +19,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/ChargementTables.h"
 #include "objectdb/TableauIndices.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
@@ -27,6 +28,8 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
@@ -64,6 +67,8 @@ bool Ouvrir() {
     if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
     const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
     tvl::ModeFichiersParTable = true;
+    // As the base loader does: the counters start above the Idents read.
+    if (ok) tvl::AjusterCompteursUnites();
     return ok;
 }
 
@@ -94,6 +99,12 @@ std::string Liste(tvl::TUniteTable& unite, size_t decalage) {
         return false;
     });
     return s.str();
+}
+
+uint32_t NumeroClasse(const std::string& nom) {
+    if (nom == "-") return 0;
+    tvl::ClasseCourante().Nom.Affecter(nom);
+    return tvl::UniteClasses().Chercher(2) ? tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table()) : 999999;
 }
 
 std::string Espaces(std::string s) {
@@ -379,6 +390,35 @@ int main() {
                 if (p.Discipline != 0 && tvl::StockageAllerAuRecord(tvl::UniteDisciplines().Table(), p.Discipline))
                     discipline = tvl::DisciplineCourante().Code.Texte();
                 s << ' ' << p.Nom.Texte() << ':' << tvl::TMotDePasse::Codage.Decoder(p.MotDePasse.Texte()) << ':' << discipline;
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "inscrire") {
+            // A pupil created in a class for the year.
+            std::string nom, classe;
+            in >> nom >> classe;
+            reponse = tvl::CreerEleve(nom, "Paul", NumeroClasse(classe), 40000) ? "ok" : "ko";
+        } else if (cmd == "placer") {
+            std::string nom, classe;
+            double debut = 0, fin = 0;
+            in >> nom >> classe >> debut >> fin;
+            const bool trouve = tvl::ElevesTrouverParNomPrenomDate(nom, "Paul", 40000);
+            const uint32_t eleve = trouve ? tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()) : 0;
+            reponse = eleve && tvl::AffecterEleveALaClasse(eleve, NumeroClasse(classe), debut, fin) == tvl::ResultatPlacement::Fait
+                          ? "ok"
+                          : "ko";
+        } else if (cmd == "inscriptions") {
+            // "pupil:class:first-last ..." in the order of the pupils, then of the ends.
+            std::ostringstream s;
+            s << tvl::RelationsClasseEleveCompter();
+            tvl::UniteRelationsClasseEleve().Parcourir(3, [&] {
+                const auto& r = tvl::RelationClasseEleveCourante();
+                std::string eleve, classe;
+                tvl::LireNomPrenomEleve(r.Eleve, eleve);
+                tvl::LireNomClasse(r.Classe, classe);
+                for (char& c : eleve)
+                    if (c == ' ') c = '_';
+                s << ' ' << eleve << ':' << classe << ':' << r.DateDebut << '-' << r.DateFin;
                 return false;
             });
             reponse = s.str();

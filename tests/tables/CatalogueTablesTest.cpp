@@ -109,7 +109,9 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         bool Lisible;
     } cas[] = {
         {".NOE", {9, 0, 1, 6}, false}, // no size known at all
-        {".ABR", {8, 0, 1, 0}, false}, // an older layout it cannot convert
+        {".TAF", {8, 0, 1, 0}, false}, // an older layout it cannot convert
+        {".TAF", {9, 0, 1, 6}, true},
+        {".ABR", {8, 0, 1, 0}, true},  // a built unit reads its older layout
         {".ABR", {9, 0, 0, 0}, true},
         {".CDC", {9, 0, 1, 6}, true},
     };

@@ -22,6 +22,9 @@
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlAbsenceRepas.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
@@ -654,6 +657,53 @@ void EchantillonLienMatiereMef(int i, void* m) {
     r.Valeur = uint8_t(i);
 }
 
+// The memberships, options and meal absences: six pupils, classes and subjects to name.
+void PreparerEleves() { Six(UniteEleves(), EchantillonEleve); }
+void PreparerInscriptions() {
+    Six(UniteEleves(), EchantillonEleve);
+    Six(UniteClasses(), EchantillonClasse);
+}
+void PreparerOptions() {
+    Six(UniteEleves(), EchantillonEleve);
+    Six(UniteMatieres(), EchantillonMatiere);
+}
+void EchantillonInscription(int i, void* m) {
+    auto& r = *static_cast<RelationClasseEleve*>(m);
+    r.Classe = uint32_t(i);
+    r.Eleve = uint32_t(i);
+    r.DateDebut = 46000 + i;
+    r.DateFin = 46100 + i;
+}
+void DoublonInscription(int i, void* m) {
+    EchantillonInscription(i, m);
+    static_cast<RelationClasseEleve*>(m)->DateDebut = 45000;
+}
+void EchantillonOption(int i, void* m) {
+    auto& r = *static_cast<RelationMatiereEleve*>(m);
+    r.Annee = uint8_t(i % 2);
+    r.Matiere = uint32_t(i);
+    r.Eleve = uint32_t(i);
+    r.Rang = i;
+}
+void DoublonOption(int i, void* m) {
+    EchantillonOption(i, m);
+    static_cast<RelationMatiereEleve*>(m)->Rang = 20 + i;
+}
+void EchantillonRepas(int i, void* m) {
+    auto& r = *static_cast<AbsenceRepas*>(m);
+    r.Eleve = uint32_t(i);
+    r.Date = 46000 + i;
+    r.Repas = uint8_t(1 + i % 3);
+    r.Regle = uint8_t(i % 2);
+    r.DateEcheance = 46200 + i;
+    r.Selection = 1;
+    r.SelectionSMS = uint8_t(i % 2);
+}
+void DoublonRepas(int i, void* m) {
+    EchantillonRepas(i, m);
+    static_cast<AbsenceRepas*>(m)->Repas = 3;
+}
+
 const Profil kProfils[] = {
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
@@ -713,6 +763,9 @@ const Profil kProfils[] = {
     {".RDS", EchantillonLienDevoir, EchantillonLienDevoir, PreparerLiensDevoirs},
     {".RCM", EchantillonLienClasseMef, EchantillonLienClasseMef, PreparerLiensClasseMef},
     {".RMM", EchantillonLienMatiereMef, EchantillonLienMatiereMef, PreparerLiensMatiereMef},
+    {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
+    {".RME", EchantillonOption, DoublonOption, PreparerOptions},
+    {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -246,4 +246,31 @@ TEST_F(DeuxStations, ClotureEtBonusVusParLAutreStation) {
     EXPECT_EQ(a.Demander("bonuslus"), "1 DUPONT:400");
 }
 
+// A pupil created in a class on one station and moved to another class from a date on the other:
+// both list the same memberships, the first class keeping the days after the move.
+TEST_F(DeuxStations, InscriptionsEntreDeuxStations) {
+    ASSERT_EQ(a.Demander("classe 6A"), "ok");
+    ASSERT_EQ(a.Demander("classe 6B"), "ok");
+    ASSERT_EQ(a.Demander("inscrire DURAND 6A"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string annee = b.Demander("inscriptions");
+    EXPECT_EQ(annee.substr(0, 2), "1 ") << annee;
+    EXPECT_NE(annee.find(":6A:"), std::string::npos) << annee;
+    EXPECT_EQ(annee, a.Demander("inscriptions"));
+    // B moves him to 6B for January: 6A keeps the rest of the year. (The ident counters of these
+    // stations are their own: B reads them again from the base first.)
+    ASSERT_EQ(b.Demander("recharger"), "ok");
+    const double premier = std::stod(annee.substr(annee.rfind(":6A:") + 4));
+    const std::string debut = std::to_string(int(premier) + 120), fin = std::to_string(int(premier) + 150);
+    ASSERT_EQ(b.Demander("placer DURAND 6B " + debut + " " + fin), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    const std::string apres = a.Demander("inscriptions");
+    EXPECT_EQ(apres, b.Demander("inscriptions"));
+    EXPECT_EQ(apres.substr(0, 2), "3 ") << apres;
+    EXPECT_NE(apres.find(":6B:" + debut + "-" + fin), std::string::npos) << apres;
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("inscriptions"), apres);
+}
+
 } // namespace

@@ -1,0 +1,252 @@
+#include "tables/TvlMutateursEleve.h"
+
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/Referentiels.h"
+#include "tables/ShortString.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+namespace tvl {
+
+VieScolairePourMutateursEleve VieScolaireMutateursEleve;
+
+namespace {
+
+enum class Regle { Texte, TexteRogne, Octet, Date, Reference, ReferenceChangee };
+
+struct Mutateur {
+    uint32_t Commande;
+    uint32_t CommandeTableau; // 0: no set variant
+    size_t Decalage;
+    uint32_t Largeur;         // capacity of a text, size of a value
+    Regle R;
+    const char* Tag = nullptr; // the table a reference names
+    uint32_t Prise = 0;        // characters taken from a text argument when fewer than its capacity
+};
+
+#define CHAMP(membre) offsetof(Eleve, membre), sizeof(Eleve::membre)
+
+const Mutateur kMutateurs[] = {
+    {0x802A0206, 0, CHAMP(Sexe), Regle::Octet},
+    {0x802A0226, 0, offsetof(Eleve, NumeroNational), 13, Regle::Texte},
+    {0x802A023E, 0, offsetof(Eleve, Adresse) + 0 * sizeof(ShortString<32>), 32, Regle::Texte},
+    {0x802A023F, 0, offsetof(Eleve, Adresse) + 1 * sizeof(ShortString<32>), 32, Regle::Texte},
+    {0x802A0240, 0, offsetof(Eleve, Adresse) + 2 * sizeof(ShortString<32>), 32, Regle::Texte},
+    {0x802A0241, 0, offsetof(Eleve, Adresse) + 3 * sizeof(ShortString<32>), 32, Regle::Texte},
+    {0x802A0242, 0, offsetof(Eleve, CodePostal), 10, Regle::Texte},
+    {0x802A0243, 0, offsetof(Eleve, Ville), 32, Regle::Texte, nullptr, 30},
+    {0x802A0246, 0, offsetof(Eleve, Email), 60, Regle::Texte},
+    {0x802A0247, 0, offsetof(Eleve, Portable), 20, Regle::Texte},
+    {0x802A0248, 0x802A0249, CHAMP(SmsAutorise), Regle::Octet},
+    {0x802A024A, 0x802A024B, CHAMP(EmailAutorise), Regle::Octet},
+    {0x802A0227, 0x802A0228, offsetof(Eleve, AnneeCourante) + offsetof(SituationEleve, Redoublant), 1, Regle::Octet},
+    {0x802A0210, 0x802A021B, CHAMP(Appel), Regle::Octet},
+    {0x802A0211, 0x802A021C, CHAMP(NiveauASSR), Regle::Octet},
+    {0x802A021E, 0x802A021F, CHAMP(NiveauB2I), Regle::Octet},
+    {0x802A023C, 0x802A023D, CHAMP(DateEntree), Regle::Date},
+    {0x802A0208, 0x802A023B, CHAMP(DateSortie), Regle::Date},
+    {0x802A0204, 0x802A024E, CHAMP(LieuNaissance), Regle::Reference, ".LIE"},
+    {0x802A0205, 0x802A0250, CHAMP(Nationalite), Regle::Reference, ".PAY"},
+    {0x802A0244, 0x802A024F, CHAMP(Pays), Regle::Reference, ".PAY"},
+    {0x802A0207, 0x802A0251, CHAMP(DernierEtablissement), Regle::Reference, ".ETA"},
+    {0x802A0209, 0x802A0216, CHAMP(Statut), Regle::Reference, ".ENU"},
+    {0x802A020A, 0x802A0217, offsetof(Eleve, AnneeCourante) + offsetof(SituationEleve, Regime), 4, Regle::Reference, ".RGM"},
+    {0x802A020B, 0, CHAMP(Responsables), Regle::Reference, ".REP"},
+    {0x802A020F, 0x802A0219, CHAMP(ExamenScolaire), Regle::Reference, ".EXA"},
+    {0x802A0224, 0x802A0231, CHAMP(Entreprise), Regle::Reference, ".ETR"},
+    {0x802A0225, 0, CHAMP(MaitreStage), Regle::Reference, ".MDS"},
+    {0x802A0229, 0x802A022A, offsetof(Eleve, AnneePrecedente) + offsetof(SituationEleve, Mef), 4, Regle::ReferenceChangee, ".MEF"},
+    {0x802A0237, 0x802A0236, offsetof(Eleve, AnneeCourante) + offsetof(SituationEleve, Mef), 4, Regle::ReferenceChangee, ".MEF"},
+    {0x802A022B, 0x802A022C, CHAMP(ClassePrecedente), Regle::Reference, ".CLA"},
+    {0x802A022D, 0x802A022E, offsetof(Eleve, AnneePrecedente) + offsetof(SituationEleve, Etablissement), 4, Regle::Reference, ".ETA"},
+    {0x802A024C, 0, offsetof(Eleve, Prenom2), 25, Regle::TexteRogne},
+    {0x802A024D, 0, offsetof(Eleve, Prenom3), 25, Regle::TexteRogne},
+};
+#undef CHAMP
+static_assert(std::size(kMutateurs) == static_cast<size_t>(ChampEleve::Nombre));
+
+TUniteTable& U() { return UniteEleves(); }
+TTableStockage* T() { return U().Table(); }
+Eleve& E() { return EleveCourant(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+const Mutateur& M(ChampEleve c) { return kMutateurs[static_cast<size_t>(c)]; }
+
+uint32_t Lire(const Mutateur& m) {
+    uint32_t v = 0;
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&E()) + m.Decalage, m.Largeur);
+    return v;
+}
+
+bool Ecrire(const Mutateur& m, const void* valeur, uint32_t taille) {
+    return U().ModifierChamp(m.Commande, static_cast<uint32_t>(m.Decalage), valeur, taille);
+}
+
+// The weekly meals follow the regime: its meal bits on the school's working days.
+void RepasSelonRegime() {
+    uint8_t bits = 0;
+    const uint32_t regime = E().AnneeCourante.Regime;
+    if (regime) SurEnregistrement(UniteRegimesEleve(), regime, [&] { bits = RegimeEleveCourant().Genre & 3; });
+    ModifierRegimeHebdomadaireEleve(bits);
+    RegimesEleveRecalculerUtilises(true);
+}
+
+bool Valeur(ChampEleve champ, uint32_t valeur) {
+    const Mutateur& m = M(champ);
+    if (!T() || Numero() == 0) return false;
+    if (m.R == Regle::Reference || m.R == Regle::ReferenceChangee) {
+        // A reference to a missing record is refused before the bracket.
+        if (valeur != 0 && !VoisineParTag(m.Tag).Existe(valeur)) return false;
+        if (m.R == Regle::ReferenceChangee && Lire(m) == valeur) return false;
+    }
+    if (champ == ChampEleve::TitulaireB2I && E().NiveauB2I == valeur) return false;
+    const uint32_t eleve = Numero();
+    if (!Ecrire(m, &valeur, m.Largeur)) return false;
+    switch (champ) {
+    case ChampEleve::TitulaireB2I:
+        if (valeur == 2 && VieScolaireMutateursEleve.CocherB2IBrevet) VieScolaireMutateursEleve.CocherB2IBrevet(eleve);
+        break;
+    case ChampEleve::Regime:
+        RepasSelonRegime();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ModifierChampEleve(ChampEleve champ, const std::string& texte) {
+    const Mutateur& m = M(champ);
+    if (!T() || Numero() == 0 || (m.R != Regle::Texte && m.R != Regle::TexteRogne)) return false;
+    std::string t = texte.substr(0, m.Prise ? m.Prise : m.Largeur);
+    if (m.R == Regle::TexteRogne) t = RognerTexteEleve(t);
+    std::vector<uint8_t> v(m.Largeur + 1, 0);
+    v[0] = static_cast<uint8_t>(std::min<size_t>(t.size(), m.Largeur));
+    std::memcpy(v.data() + 1, t.data(), v[0]);
+    return Ecrire(m, v.data(), static_cast<uint32_t>(v.size()));
+}
+
+bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien) {
+    if (!T() || Numero() == 0) return false;
+    const uint32_t ancien = E().Responsables;
+    if (!Valeur(ChampEleve::Responsables, responsables)) return false;
+    if (supprimerAncien && ancien != 0 && ancien != responsables && !ResponsablesEnregistrementEstUtilise(ancien))
+        SupprimerResponsablesEnregistrement(ancien);
+    return true;
+}
+
+bool ModifierChampEleve(ChampEleve champ, uint32_t valeur) {
+    if (champ == ChampEleve::Responsables) return ModifierResponsablesEleve(valeur, true);
+    const Mutateur& m = M(champ);
+    if (m.R == Regle::Date || m.R == Regle::Texte || m.R == Regle::TexteRogne) return false;
+    return Valeur(champ, valeur);
+}
+
+bool EleveEffacerNationalite(void*) {
+    ModifierChampEleve(ChampEleve::Nationalite, 0u);
+    return false;
+}
+bool EleveEffacerPays(void*) {
+    ModifierChampEleve(ChampEleve::Pays, 0u);
+    return false;
+}
+bool EleveChangerResponsables(void* responsables) {
+    ModifierResponsablesEleve(*static_cast<const uint32_t*>(responsables), false);
+    return false;
+}
+
+bool ModifierDateChampEleve(ChampEleve champ, double date) {
+    const Mutateur& m = M(champ);
+    if (!T() || Numero() == 0 || m.R != Regle::Date) return false;
+    if (champ == ChampEleve::DateSortie) return ModifierDateSortieEleve(false, false, date);
+    return Ecrire(m, &date, 8);
+}
+
+namespace {
+void Tableau(ChampEleve champ, LongSet& eleves, const std::function<bool()>& changer) {
+    const Mutateur& m = M(champ);
+    if (!T() || eleves.Nombre == 0 || m.CommandeTableau == 0) return;
+    TCommandeEnCours cmd(m.CommandeTableau);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
+}
+} // namespace
+
+void ModifierChampElevesDuTableau(ChampEleve champ, LongSet& eleves, uint32_t valeur) {
+    const Mutateur& m = M(champ);
+    if ((m.R == Regle::Reference || m.R == Regle::ReferenceChangee) && valeur != 0 && !VoisineParTag(m.Tag).Existe(valeur)) return;
+    Tableau(champ, eleves, [&] { return ModifierChampEleve(champ, valeur); });
+}
+
+void ModifierDateChampElevesDuTableau(ChampEleve champ, LongSet& eleves, double date) {
+    Tableau(champ, eleves, [&] {
+        return champ == ChampEleve::DateSortie ? ModifierDateSortieEleve(true, true, date) : ModifierDateChampEleve(champ, date);
+    });
+}
+
+bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
+    if (!T() || Numero() == 0) return false;
+    const uint32_t eleve = Numero();
+    const auto& h = VieScolaireMutateursEleve;
+    const double derniere = h.DerniereNote ? h.DerniereNote(eleve) : 0;
+    if (date != 0 && date < derniere) {
+        if (silencieux) {
+            date = derniere;
+        } else {
+            std::string nom;
+            FormaterNomEleveCourant(3, nom);
+            const std::string jour = FormaterDateHeure("dd/mm/yyyy", derniere);
+            const std::string texte = nom + " " + TraduireCle("TvlEleveAParticipeAUnDevoirLe") + " " + jour + ".\r" +
+                                      TraduireCle("TvlEleveSaDateDeSortieNePeutEtreAnterieure") + "\r" +
+                                      TraduireCle("TvlEleveVoulezVousAffecterLe") + " " + jour + " " +
+                                      TraduireCle("TvlEleveCommeDateDeSortie");
+            if (!h.Demander || h.Demander(texte) != 6) return false;
+            date = derniere;
+        }
+    }
+    const Mutateur& m = M(ChampEleve::DateSortie);
+    TCommandeEnCours cmd(m.Commande);
+    TCrochetTable crochet;
+    if (!Ecrire(m, &date, 8)) return false;
+    if (cascade) TerminerClasseEleveADateSortie();
+    if (date > 0 && h.TronquerAbsencesApres) h.TronquerAbsencesApres(eleve, date);
+    return true;
+}
+
+std::string RognerTexteEleve(std::string s) {
+    auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && blanc(s.back())) s.pop_back();
+    size_t i = 0;
+    while (i < s.size() && blanc(s[i])) ++i;
+    return s.substr(i);
+}
+
+bool ModifierNumeroGEPEleve(const std::string& texte) {
+    if (!T() || Numero() == 0) return false;
+    const std::string t = texte.substr(0, 39);
+    const size_t tiret = t.find('-');
+    int32_t numero = 0;
+    try {
+        numero = std::stoi(t.substr(0, tiret));
+    } catch (...) {
+        numero = 0;
+    }
+    Eleve image = E();
+    image.NumeroGEP = numero;
+    image.CodeGEP.Affecter(tiret == std::string::npos ? std::string() : t.substr(tiret + 1, 8));
+    return U().Modifier(&image, 0x802A020C);
+}
+
+} // namespace tvl

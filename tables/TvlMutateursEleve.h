@@ -1,0 +1,58 @@
+#pragma once
+// The changes of one field of the current pupil, and of a set of pupils, as one declared table:
+// each field's command, offset, width and rule (a text cut to its width, a byte or a date written
+// as given, a reference to another table that must exist), with the few fields whose change does
+// more (the exit date, the IT certificate, the regime, the guardians, the GEP number).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "foundation/LongSet.h"
+
+namespace tvl {
+
+enum class ChampEleve {
+    Sexe, NumeroNational, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville, Email, TelPortable, SMSAutorise,
+    EmailAutorise, Redoublant, Appel, CertificationSecurite, TitulaireB2I, DateEntree, DateSortie, LieuNaissance,
+    Nationalite, Pays, DernierEtablissement, Statut, Regime, Responsables, ExamenScolaire, Entreprise, MaitreDeStage,
+    MEFAnneePrecedente, MEFPourLAnnee, ClasseAnneePrecedente, EtablissementAnneePrecedente, Prenom2, Prenom3, Nombre
+};
+
+// What some fields' changes need of later subsystems. Unset: no mark, no brevet record, nothing to
+// cut, no message.
+struct VieScolairePourMutateursEleve {
+    std::function<double(uint32_t eleve)> DerniereNote; // 0 when none
+    std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
+    std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
+    // A question with yes and no; 6 for yes.
+    std::function<int(const std::string& texte)> Demander;
+};
+extern VieScolairePourMutateursEleve VieScolaireMutateursEleve;
+
+// The current pupil; True when the change was accepted. A text is cut to its field, a reference
+// (record number, 0 none) must exist in its table.
+bool ModifierChampEleve(ChampEleve champ, const std::string& texte);
+bool ModifierChampEleve(ChampEleve champ, uint32_t valeur);
+bool ModifierDateChampEleve(ChampEleve champ, double date);
+// Each pupil of the set; on return the set holds the pupils changed.
+void ModifierChampElevesDuTableau(ChampEleve champ, LongSet& eleves, uint32_t valeur);
+void ModifierDateChampElevesDuTableau(ChampEleve champ, LongSet& eleves, double date);
+
+// The exit date: a date before the pupil's last mark becomes that mark's date when silent, else
+// is asked; refused (-1) nothing changes. With `cascade`, his class and groups end that day.
+bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date);
+// "number-code": the number before the first "-", the code after it (8 characters).
+bool ModifierNumeroGEPEleve(const std::string& texte);
+
+// The guardians record; the former one is deleted when asked and no pupil keeps it.
+bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien);
+// Walk actions of the countries and guardians tables over their pupils (the data: nothing, or the
+// new guardians record as a uint32_t).
+bool EleveEffacerNationalite(void* donnees);
+bool EleveEffacerPays(void* donnees);
+bool EleveChangerResponsables(void* responsables);
+
+// A text without the blanks and control characters at either end (the names and first names).
+std::string RognerTexteEleve(std::string texte);
+
+} // namespace tvl

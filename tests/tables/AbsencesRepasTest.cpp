@@ -1,0 +1,181 @@
+// The meals missed: marking and clearing a pupil's meals with their follow-up, the set changes,
+// the two layouts byte for byte with the merge, the walks and counts around the year's first date,
+// the text of a record and the mail-merge criteria.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/EssaiClasses.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAbsenceRepas.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+using namespace tvl;
+
+namespace {
+
+constexpr double P = 45900;
+
+// The records a walk visits.
+template <class Parcours>
+uint32_t Visites(Parcours&& parcourir) {
+    uint32_t n = 0;
+    parcourir(
+        [](void* p) {
+            ++*static_cast<uint32_t*>(p);
+            return 0;
+        },
+        &n);
+    return n;
+}
+
+class AbsencesRepas_ : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteAbsencesRepas()})
+            u->DefinirTable();
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = P;
+        c.DernierJour = P + 364;
+        EcrireCalendrier(c);
+        eleve = Eleve_("DURAND");
+        SuivisAbsencesRepas.CreerSuivi = [this] { suivis.push_back(AbsenceRepasCourante().Ident); };
+        SuivisAbsencesRepas.SupprimerSuivis = [this] { suivis.push_back(-int(AbsenceRepasCourante().Ident)); };
+    }
+    void TearDown() override {
+        SuivisAbsencesRepas = {};
+        ModeTransfert = false;
+        VersionFichierLu = VersionFichier{};
+        essai::RendreBase();
+    }
+    static uint32_t Eleve_(const std::string& nom) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        return StockageNumeroRecordCourant(UniteEleves().Table());
+    }
+    uint32_t eleve = 0;
+    std::vector<int> suivis;
+};
+
+TEST_F(AbsencesRepas_, MidiPuisSoirPuisEffaces) {
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    MarquerRepasManque(0, P + 3);
+    MarquerRepasManque(1, P + 3);
+    ASSERT_EQ(AbsencesRepasCompter(), 1u);
+    ASSERT_TRUE(ChercherAbsenceRepasEleve(P + 3));
+    EXPECT_EQ(AbsenceRepasCourante().Repas, 3);
+    EXPECT_EQ(CompterRepasManquesEleve(P, P + 364), 2u);
+    EffacerRepasManque(0, P + 3);
+    EXPECT_EQ(AbsencesRepasCompter(), 1u);
+    EffacerRepasManque(1, P + 3);
+    EXPECT_EQ(AbsencesRepasCompter(), 0u);
+    EXPECT_EQ(suivis, (std::vector<int>{1, -1})) << "the follow-up comes and goes with it";
+    EXPECT_FALSE(CreerAbsenceRepas(999, 1, P)) << "no such pupil";
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, P));
+    const uint32_t compteur = UniteAbsencesRepas().Compteur();
+    EXPECT_FALSE(CreerAbsenceRepas(eleve, 2, P)) << "one record a pupil and day";
+    EXPECT_EQ(UniteAbsencesRepas().Compteur(), compteur);
+}
+
+TEST_F(AbsencesRepas_, EnsemblesRendentLesChanges) {
+    LongSet absences{};
+    LongSetInitialiser(absences);
+    for (double d : {P + 1, P + 2, P + 3}) {
+        ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, d));
+        LongSetAjouter(StockageNumeroRecordCourant(UniteAbsencesRepas().Table()), absences);
+    }
+    SupprimerAbsenceRepasNumero(absences[2]);
+    ModifierReglementAbsencesRepasDuTableau(absences, true);
+    EXPECT_EQ(absences.Nombre, 2u);
+    EXPECT_EQ(CompterRepasNonReglesClasse(0, P, P + 364), 0u);
+    ModifierLettreTypeAbsencesRepasDuTableau(absences, 4242);
+    EXPECT_EQ(absences.Nombre, 2u) << "a missing letter template changes nothing";
+    LongSetLiberer(absences);
+}
+
+TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, P + 7));
+    ASSERT_TRUE(ModifierAbsenceRepasPublipostage(0, true, P + 30));
+    ASSERT_TRUE(ModifierReglementAbsenceRepas(true));
+    FluxBaseMemoire flux;
+    AbsencesRepasEnregistrer(flux, nullptr);
+    essai::Octets attendu(48);
+    attendu.U32(0, 1).U32(4, EleveIdentParHandle(eleve)).Double(8, P + 7).U8(16, 2).U8(17, 1).Double(24, P + 30).U8(32, 1);
+    EXPECT_EQ(flux.Octets(), attendu.Vecteur());
+    // A base of version 8: 24 bytes, the follow-up fields empty, a follow-up each after the load.
+    UniteAbsencesRepas().DefinirTable();
+    suivis.clear();
+    VersionFichierLu = {8, 0, 5, 0};
+    essai::Octets ancien(24);
+    ancien.U32(0, 5).U32(4, EleveIdentParHandle(eleve)).Double(8, P + 8).U8(16, 3);
+    FluxBaseMemoire lu(ancien.Vecteur());
+    AbsencesRepasCharger(lu, 1);
+    AbsencesRepasCompleterSuivisApresChargement(false);
+    ASSERT_EQ(AbsencesRepasCompter(), 1u);
+    ASSERT_TRUE(AbsencesRepasTrouverParIdent(5));
+    EXPECT_EQ(AbsenceRepasCourante().Repas, 3);
+    EXPECT_EQ(AbsenceRepasCourante().Regle, 0);
+    EXPECT_EQ(AbsenceRepasCourante().DateEcheance, 0);
+    EXPECT_EQ(suivis, (std::vector<int>{5}));
+    // A merge: the known ident is paired, not created again.
+    VersionFichierLu = VersionFichier{};
+    ModeTransfert = true;
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    essai::GardeCrochet garde(ImportTables);
+    ImportTables.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
+    FluxBaseMemoire meme;
+    AbsencesRepasEnregistrer(meme, nullptr);
+    FluxBaseMemoire relu(meme.Octets());
+    AbsencesRepasCharger(relu, 1);
+    EXPECT_EQ(AbsencesRepasCompter(), 1u);
+    EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 5}}));
+}
+
+TEST_F(AbsencesRepas_, AnneeTexteEtCriteres) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, P, P + 20));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 3, P - 1));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, P + 40));
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    EXPECT_TRUE(ChercherAbsenceRepasEleve(P - 1)) << "the day before the year is found";
+    EXPECT_EQ(CompterRepasManquesEleve(P - 10, P + 364), 1u) << "but not counted";
+    EXPECT_EQ(Visites(ParcourirAbsencesRepasEleve), 1u);
+    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, P - 1), 0);
+    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, P + 40), 7);
+    CriteresPublipostage criteres{};
+    criteres.DateDebut = P - 5;
+    criteres.DateFin = P + 364;
+    criteres.Reglement = 2;
+    EXPECT_EQ(Visites([&](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasEleveFiltre(criteres, r, d); }), 2u);
+    criteres.Reglement = 1;
+    EXPECT_EQ(Visites([&](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasEleveFiltre(criteres, r, d); }), 0u);
+    // The class walk visits the pupil who left it, with all his records of the year.
+    StockageAllerAuRecord(UniteClasses().Table(), classe);
+    EXPECT_EQ(Visites([](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasClasse(r, d, P + 10, P + 30); }), 1u);
+    EXPECT_EQ(CompterRepasNonReglesClasse(classe, P, P + 364), 1u);
+    ASSERT_TRUE(ChercherAbsenceRepasEleve(P + 40));
+    std::string texte;
+    FormaterAbsenceRepas(texte);
+    EXPECT_EQ(texte, FormaterDateHeure("ddd", P + 40) + " " + FormaterDateHeure("dd/mm", P + 40) + " " +
+                         TraduireCle("TvlAbsenceRepasSoir") + " ");
+    double premiere = 0, derniere = 0;
+    DatesExtremesAbsencesRepas(premiere, derniere);
+    EXPECT_EQ(premiere, P - 1);
+    EXPECT_EQ(derniere, P + 40);
+    UniteAbsencesRepas().DefinirTable();
+    DatesExtremesAbsencesRepas(premiere, derniere);
+    EXPECT_EQ(premiere, 9223372036854775808.0);
+    EXPECT_EQ(derniere, 0);
+}
+
+} // namespace
