@@ -41,8 +41,8 @@ void InitialiserModuleEssai() {
     TVueCoquille vue;
     vue.Activer = [](QWidget*, int32_t a) { appels.push_back("activer " + std::to_string(a)); };
     vue.Desactiver = [] { appels.push_back("desactiver"); };
-    r.AjouterVueOnglet(2, 0x00CCFF, vue);
-    r.AjouterVueRessource(4, vue);
+    r.AjouterVueOnglet(12, 0x00CCFF, vue);
+    r.AjouterVueRessource(9, vue);
     r.AjouterCommande({"CmdEssai", "EssaiLibelle", "Edition", 2, 0, -1, 0, [](int32_t t) { appels.push_back("essai " + std::to_string(t)); }, {}});
     r.AjouterCommande({"CmdToutSelectionner", "ToutSelectionner", "Edition", 1, 0, -1, 0, {}, {}});
     r.AjouterCommande({"CmdSansGestionnaire", "Rien", "Edition", 3, 0, -1, 0, {}, {}});
@@ -60,15 +60,15 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     s.Initialiser({kModuleEssai});
     TRegistreCoquille& r = RegistreCoquille();
 
-    EXPECT_TRUE(r.OngletEnregistre(2));
-    EXPECT_EQ(r.CouleurOnglet(2), 0x00CCFFu);
-    r.VueOnglet(2).Activer(nullptr, 3);
+    EXPECT_TRUE(r.OngletEnregistre(12));
+    EXPECT_EQ(r.CouleurOnglet(12), 0x00CCFFu);
+    r.VueOnglet(12).Activer(nullptr, 3);
     EXPECT_FALSE(r.OngletEnregistre(5));
     EXPECT_EQ(&r.VueOnglet(5), &VueNeutre());
     EXPECT_EQ(&r.VueRessource(12), &VueNeutre());
-    EXPECT_TRUE(r.VueRessourceEnregistree(4));
+    EXPECT_TRUE(r.VueRessourceEnregistree(9));
     // a number taken, tab 0 and numbers out of range are refused
-    EXPECT_FALSE(r.AjouterVueOnglet(2, 0, {}));
+    EXPECT_FALSE(r.AjouterVueOnglet(12, 0, {}));
     EXPECT_FALSE(r.AjouterVueOnglet(0, 0, {}));
     EXPECT_FALSE(r.AjouterVueOnglet(13, 0, {}));
     EXPECT_FALSE(r.AjouterVueRessource(10, {}));
@@ -120,7 +120,7 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_EQ(appels, (std::vector<std::string>{"activer 3", "essai 5", "B", "A", "C", "defauts", "supprime 9"}));
     s.Finaliser();
     r.Vider();
-    EXPECT_FALSE(r.OngletEnregistre(2));
+    EXPECT_FALSE(r.OngletEnregistre(12));
 }
 
 // ---------------------------------------------------------------- open forms

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -41,6 +42,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Forms.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
@@ -457,14 +460,14 @@ TVueCoquille Espion(const std::string& nom) {
 
 TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
-    ASSERT_TRUE(r.AjouterVueOnglet(2, 0x00CCFF, Espion("services")));
+    ASSERT_TRUE(r.AjouterVueOnglet(1, 0x00CCFF, Espion("donnees")));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
-    ASSERT_TRUE(r.AjouterVueRessource(4, Espion("groupes")));
+    ASSERT_TRUE(r.AjouterVueRessource(5, Espion("eleves")));
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
-    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(2).Visible());
+    EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
     EXPECT_FALSE(f->BoutonsGeneraux->Bouton(3).Visible());
-    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(2).Enabled());
+    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(1).Enabled());
 
     journal.clear();
     AnnulerDialogue();
@@ -472,17 +475,17 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     ASSERT_TRUE(BaseChargee());
     // the first registered tab shows, in the work area
     ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "activer services 0");
-    EXPECT_EQ(OngletCourant, 2);
+    EXPECT_EQ(journal.front(), "activer donnees 0");
+    EXPECT_EQ(OngletCourant, 1);
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
 
     journal.clear();
-    SelectionnerVueRessource(4, nullptr, 7);
-    EXPECT_EQ(journal, (std::vector<std::string>{"activer groupes 7", "actualiser groupes 7"}));
+    SelectionnerVueRessource(5, nullptr, 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"activer eleves 7", "actualiser eleves 7"}));
     journal.clear();
     ActualiserVueCourante(true, 3);
     ActualiserVueCourante(false, 4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser groupes 3", "actualiser services 4"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser eleves 3", "actualiser donnees 4"}));
 
     // the tab button clicked with the mouse: the sub-view, then the tab leave before the next comes
     journal.clear();
@@ -492,8 +495,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     QTest::mouseMove(f->BoutonsGeneraux, centre);
     QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
     ASSERT_GE(journal.size(), 3u);
-    EXPECT_EQ(journal[0], "desactiver groupes");
-    EXPECT_EQ(journal[1], "desactiver services");
+    EXPECT_EQ(journal[0], "desactiver eleves");
+    EXPECT_EQ(journal[1], "desactiver donnees");
     EXPECT_EQ(journal[2], "activer resultats 0");
     EXPECT_EQ(OngletCourant, 5);
     EXPECT_EQ(VueRessourceCourante, 0);
@@ -817,6 +820,64 @@ TEST(CaptureProgramme, BaseDeDemonstration) {
     EXPECT_EQ(c.erreurs, "");
     ASSERT_FALSE(c.image.isNull());
     EXPECT_NE(c.image.pixelColor(c.image.width() / 2, c.image.height() - 20), kBleuLogo);
+}
+
+// The user's story: a base made through File > New, a class typed in the creation row of the
+// classes list that the Services tab hosts, the base saved and closed; a second program opens
+// the base and shows it, and the base opened again holds the class.
+TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme) {
+    // a test before this one in the same run may have emptied the registry
+    if (!RegistreCoquille().OngletEnregistre(2)) {
+        InscrireListesRessources();
+        InscrireFicheServices();
+    }
+    f->MettreAJourBoutonsOnglets();
+    TaperDansDialogue(Chemin("Histoire.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+
+    // the Services tab chosen with the mouse
+    f->BoutonsGeneraux->repaint();
+    const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(2);
+    const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+    QTest::mouseMove(f->BoutonsGeneraux, centre);
+    QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+    ASSERT_EQ(OngletCourant, 2);
+    TFicheListeRessources* liste = FicheListeClasses();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible());
+    QTest::mouseClick(liste->SaisieCreation, Qt::LeftButton);
+    QTest::keyClicks(liste->SaisieCreation, "6A");
+    QTest::keyClick(liste->SaisieCreation, Qt::Key_Return);
+    EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
+    ASSERT_EQ(liste->Liste->count(), 1);
+    EXPECT_EQ(liste->Liste->item(0)->text(), "6A");
+    EXPECT_TRUE(liste->Liste->item(0)->isSelected());
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("histoire-classe-creee.png"))));
+    Fichier('E');
+    EXPECT_FALSE(BaseModifiee());
+    Fichier('F');
+    EXPECT_FALSE(BaseChargee());
+
+    // the base opened again holds the class
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase(Chemin("Histoire.TVL"), false)) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(ClassesPositionnerSurNom("6A") && ClasseCourante().Nom.Texte() == "6A");
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+
+    // a second program on the base: its window, captured once the base is open, shows the Services
+    // tab and the classes list
+    const QString png = QString::fromStdString(Artefact("histoire-second-programme.png"));
+    QFile::remove(png);
+    QTemporaryDir reglages;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TAVELIN_CONFIG_DIR", reglages.path());
+    p.setProcessEnvironment(env);
+    p.start(TVL_TAVELIN, {"--capture=" + png, QString::fromStdString(Chemin("Histoire.TVL"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(png));
 }
 
 } // namespace

@@ -1,0 +1,288 @@
+#include "people/DonneeClasse.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "foundation/LongSet.h"
+#include "people/ListesRessources.h"
+#include "people/TextesEcrans.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+
+namespace tvl {
+
+int AffichageDonneeClasse = 0;
+CoefficientsPourDonneeClasse CoefficientsDonneeClasse;
+
+namespace {
+
+constexpr int kAffichageListe = 1, kAffichageCloture = 3;
+constexpr const char* kClesBoutons[kNombreAffichagesClasse + 1] = {
+    nullptr,
+    "PplDonneeClasseListe",
+    "PplDonneeClasseInfosEleves",
+    "PplDonneeClasseCloture",
+    "PplDonneeClasseTrombinoscope",
+    "PplDonneeClasseCahierTexte",
+    "PplDonneeClasseEmploiDuTemps",
+    "PplDonneeClasseServices",
+    "PplDonneeClasseJeuxCoefficients",
+    "PplDonneeClasseTrombinoscopeProfs",
+    nullptr, // l'affichage 10 n'a pas de bouton
+};
+constexpr const char* kNomsBoutons[kNombreAffichagesClasse + 1] = {
+    nullptr, "BtnAfficherListeClasses", "BtnAfficherInfosEleves", "BtnAfficherCloturePeriode", "BtnAfficherTrombinoscope",
+    "BtnAfficherCahierTexte", "BtnAfficherEmploiDuTps", "BtnAfficherServiceClasse", "BtnAfficherJeuxCoeff",
+    "BtnAfficherTrombinoscopeProf", nullptr,
+};
+enum ColonnesCloture { kColClasse, kColPeriode, kColNotes, kColAppreciations, kColDateVS, kNombreColonnes };
+
+struct Emplacement {
+    bool inscrit = false;
+    TAffichageClasse affichage;
+};
+Emplacement affichages[kNombreAffichagesClasse + 1];
+QPointer<TFicheAffichageDonneeClasse> fiche;
+
+QString TexteDate(double date) {
+    if (date <= 0) return {};
+    int32_t a, m, j;
+    DecoderDate(date, a, m, j);
+    return QDate(a, m, j).toString("dd/MM/yyyy");
+}
+
+} // namespace
+
+bool InscrireAffichageClasse(int numero, TAffichageClasse affichage) {
+    if (numero < 1 || numero > kNombreAffichagesClasse || affichages[numero].inscrit) return false;
+    affichages[numero] = {true, std::move(affichage)};
+    return true;
+}
+
+void DesinscrireAffichagesClasse() {
+    for (Emplacement& e : affichages) e = {};
+}
+
+// ---------------------------------------------------------------- la grille de clôture
+
+TGrilleCloture::TGrilleCloture(QWidget* parent) : QWidget(parent) {
+    setObjectName("GrilleCloture");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    Grille = new QTableWidget(this);
+    Grille->setObjectName("GrilleClotures");
+    Grille->setColumnCount(kNombreColonnes);
+    Grille->setHorizontalHeaderLabels({Texte("PplClotureClasse"), Texte("PplCloturePeriode"), Texte("PplClotureNotes"),
+                                       Texte("PplClotureAppreciations"), Texte("PplClotureDateVS")});
+    Grille->verticalHeader()->hide();
+    Grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->addWidget(Grille);
+    QObject::connect(Grille, &QTableWidget::cellChanged, this, [this](int r, int c) { CelluleModifiee(r, c); });
+}
+
+void TGrilleCloture::Remplir(const std::vector<uint32_t>& classes) {
+    remplissage_ = true;
+    Grille->setRowCount(0);
+    Liens.clear();
+    const bool consultation = ModeAcces == kAccesConsultation;
+    TUniteTable& liens = UniteRelationsPeriodeClasse();
+    TUniteTable& periodes = UnitePeriodes();
+    if (liens.Table() && periodes.Table()) {
+        TPositionSauvee pl(liens.Table()), pp(periodes.Table()), pc(UniteClasses().Table());
+        for (uint32_t classe : classes) {
+            if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) continue;
+            const uint8_t genre = ClasseCourante().GenreNotation;
+            const QString nomClasse = win::ToQString(ClasseCourante().Nom.Texte());
+            // les périodes du genre de la classe, dans l'ordre de leur rang
+            std::vector<std::pair<uint8_t, uint32_t>> duGenre;
+            for (bool ok = StockageAllerAuPremier(periodes.Table(), 1); ok; ok = StockageAllerAuSuivant(periodes.Table(), 1))
+                if (PeriodeCourante().Genre == genre) duGenre.emplace_back(PeriodeCourante().Rang, StockageNumeroRecordCourant(periodes.Table()));
+            std::sort(duGenre.begin(), duGenre.end());
+            for (const auto& [rang, periode] : duGenre) {
+                if (!RelationsPeriodeClasseTrouver(classe, periode)) continue;
+                const RelationPeriodeClasse lien = RelationPeriodeClasseCourante();
+                Liens.push_back(StockageNumeroRecordCourant(liens.Table()));
+                const int r = Grille->rowCount();
+                Grille->insertRow(r);
+                auto texte = [&](int c, const QString& t, bool modifiable) {
+                    auto* item = new QTableWidgetItem(t);
+                    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                    if (modifiable && !consultation) f |= Qt::ItemIsEditable;
+                    item->setFlags(f);
+                    Grille->setItem(r, c, item);
+                };
+                auto cocher = [&](int c, bool coche) {
+                    auto* item = new QTableWidgetItem;
+                    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                    if (!consultation) f |= Qt::ItemIsUserCheckable;
+                    item->setFlags(f);
+                    item->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
+                    Grille->setItem(r, c, item);
+                };
+                texte(kColClasse, nomClasse, false);
+                std::string nomPeriode;
+                RecupererNomPeriode(periode, nomPeriode);
+                texte(kColPeriode, win::ToQString(nomPeriode), false);
+                cocher(kColNotes, lien.ClotureNote != 0);
+                cocher(kColAppreciations, lien.ClotureAppr != 0);
+                texte(kColDateVS, TexteDate(lien.DateClotureVS), true);
+            }
+        }
+    }
+    Grille->resizeColumnsToContents();
+    remplissage_ = false;
+}
+
+void TGrilleCloture::CelluleModifiee(int ligne, int colonne) {
+    if (remplissage_ || ligne < 0 || ligne >= int(Liens.size()) || ModeAcces == kAccesConsultation) return;
+    QTableWidgetItem* item = Grille->item(ligne, colonne);
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    LongSetAjouter(Liens[size_t(ligne)], ensemble);
+    if (colonne == kColNotes) {
+        ModifierClotureNoteRelationsPeriodeClasseDuTableau(ensemble, item->checkState() == Qt::Checked);
+    } else if (colonne == kColAppreciations) {
+        ModifierClotureApprRelationsPeriodeClasseDuTableau(ensemble, item->checkState() == Qt::Checked);
+    } else if (colonne == kColDateVS) {
+        const QString t = item->text().trimmed();
+        const QDate d = QDate::fromString(t, "dd/MM/yyyy");
+        if (t.isEmpty()) ModifierDateClotureVSRelationsPeriodeClasseDuTableau(ensemble, 0);
+        else if (d.isValid()) ModifierDateClotureVSRelationsPeriodeClasseDuTableau(ensemble, EncoderDate(d.year(), d.month(), d.day()));
+    }
+    LongSetLiberer(ensemble);
+    // la grille montre ce que la table a gardé (un changement refusé revient)
+    TUniteTable& liens = UniteRelationsPeriodeClasse();
+    TPositionSauvee position(liens.Table());
+    if (!StockageAllerAuRecord(liens.Table(), Liens[size_t(ligne)])) return;
+    const RelationPeriodeClasse lien = RelationPeriodeClasseCourante();
+    remplissage_ = true;
+    Grille->item(ligne, kColNotes)->setCheckState(lien.ClotureNote ? Qt::Checked : Qt::Unchecked);
+    Grille->item(ligne, kColAppreciations)->setCheckState(lien.ClotureAppr ? Qt::Checked : Qt::Unchecked);
+    Grille->item(ligne, kColDateVS)->setText(TexteDate(lien.DateClotureVS));
+    remplissage_ = false;
+}
+
+// ---------------------------------------------------------------- l'écran
+
+TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheAffichageDonneeClasse");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* bande = new QHBoxLayout;
+    for (int i = 1; i <= kNombreAffichagesClasse; ++i) {
+        if (!kClesBoutons[i]) continue;
+        auto* b = new QPushButton(Texte(kClesBoutons[i]), this);
+        b->setObjectName(kNomsBoutons[i]);
+        b->setCheckable(true);
+        // un affichage qu'aucun sous-système n'a inscrit garde son bouton caché
+        b->setVisible(i == kAffichageListe || i == kAffichageCloture || affichages[i].inscrit);
+        QObject::connect(b, &QPushButton::clicked, this, [this, i] { Afficher(i); });
+        Boutons[i] = b;
+        bande->addWidget(b);
+    }
+    bande->addStretch(1);
+    l->addLayout(bande);
+    Zone = new QWidget(this);
+    Zone->setObjectName("ZoneAffichage");
+    auto* lz = new QVBoxLayout(Zone);
+    lz->setContentsMargins(0, 0, 0, 0);
+    Cloture = new TGrilleCloture(Zone);
+    Cloture->hide();
+    lz->addWidget(Cloture);
+    l->addWidget(Zone, 1);
+}
+
+TFicheAffichageDonneeClasse::~TFicheAffichageDonneeClasse() {
+    Afficher(0);
+    AffichageDonneeClasse = 0;
+}
+
+void TFicheAffichageDonneeClasse::Afficher(int numero) {
+    if (numero < 0 || numero > kNombreAffichagesClasse) return;
+    // l'affichage quitté se retire
+    if (affichage_ == kAffichageCloture) Cloture->hide();
+    else if (affichage_ == kAffichageListe) {
+        if (TFicheListeRessources* f = FicheListeClasses(); f && f->parentWidget() == Zone) {
+            f->hide();
+            f->setParent(nullptr);
+        }
+    } else if (affichage_ > 0 && affichages[affichage_].affichage.Retirer) {
+        affichages[affichage_].affichage.Retirer();
+    }
+    affichage_ = numero;
+    AffichageDonneeClasse = numero;
+    for (int i = 1; i <= kNombreAffichagesClasse; ++i)
+        if (Boutons[i]) Boutons[i]->setChecked(i == numero);
+    if (numero == kAffichageCloture) {
+        Cloture->show();
+    } else if (numero == kAffichageListe) {
+        if (TFicheListeRessources* f = FicheListeClasses()) {
+            f->setParent(Zone);
+            Zone->layout()->addWidget(f);
+            f->show();
+        }
+    } else if (numero > 0 && affichages[numero].affichage.Ancrer) {
+        affichages[numero].affichage.Ancrer(Zone);
+    }
+    Rafraichir(0);
+}
+
+void TFicheAffichageDonneeClasse::Rafraichir(int32_t argument) {
+    if (affichage_ == kAffichageCloture) Cloture->Remplir(ClassesSelectionnees());
+    else if (affichage_ == kAffichageListe) RemplirListeClassesCourante();
+    else if (affichage_ > 0 && affichages[affichage_].affichage.Rafraichir) affichages[affichage_].affichage.Rafraichir(argument);
+}
+
+void TFicheAffichageDonneeClasse::Disposer() {
+    if (affichage_ > 0 && affichage_ != kAffichageListe && affichage_ != kAffichageCloture && affichages[affichage_].affichage.Disposer)
+        affichages[affichage_].affichage.Disposer();
+}
+
+void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
+    if (!fiche) fiche = new TFicheAffichageDonneeClasse;
+    fiche->setParent(hote);
+    if (hote && hote->layout()) hote->layout()->addWidget(fiche);
+    fiche->show();
+    fiche->Afficher(affichage > 0 ? affichage : kAffichageListe);
+    if (CoefficientsDonneeClasse.RafraichirJeuxCoefficients) CoefficientsDonneeClasse.RafraichirJeuxCoefficients();
+}
+
+void FermerDonneeClasse() {
+    delete fiche.data();
+    fiche = nullptr;
+    AffichageDonneeClasse = 0;
+}
+
+void RafraichirDonneeClasse(int32_t argument) {
+    if (!fiche) return;
+    fiche->Rafraichir(argument);
+    if (CoefficientsDonneeClasse.RafraichirJeuxCoefficients) CoefficientsDonneeClasse.RafraichirJeuxCoefficients();
+}
+
+void DisposerDonneeClasse() {
+    if (fiche) fiche->Disposer();
+}
+
+TFicheAffichageDonneeClasse* FicheDonneeClasse() { return fiche; }
+bool PageDonneesClassesAffichee() { return fiche && fiche->isVisible(); }
+
+void FinaliserDonneeClasse() {
+    FermerDonneeClasse();
+    DesinscrireAffichagesClasse();
+    CoefficientsDonneeClasse = {};
+}
+
+} // namespace tvl

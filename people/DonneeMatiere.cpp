@@ -1,0 +1,101 @@
+#include "people/DonneeMatiere.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "people/FicheServices.h"
+#include "people/TextesEcrans.h"
+#include "recordstore/Stockage.h"
+#include "tables/ListeServices.h"
+#include "tables/TvlMatieres.h"
+
+namespace tvl {
+
+int AffichageDonneeMatiere = 0;
+
+namespace {
+
+constexpr uint32_t kIndexLibelle = 2;
+QPointer<TFicheAffichageDonneeMatiere> fiche;
+
+} // namespace
+
+TFicheAffichageDonneeMatiere::TFicheAffichageDonneeMatiere(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheAffichageDonneeMatiere");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* bande = new QHBoxLayout;
+    BtnAfficherListeMatiere = new QPushButton(Texte("PplDonneeMatiereListe"), this);
+    BtnAfficherListeMatiere->setObjectName("BtnAfficherListeMatiere");
+    BtnAfficherTousLesServices = new QPushButton(Texte("PplDonneeMatiereServices"), this);
+    BtnAfficherTousLesServices->setObjectName("BtnAfficherTousLesServices");
+    for (QPushButton* b : {BtnAfficherListeMatiere, BtnAfficherTousLesServices}) {
+        b->setCheckable(true);
+        bande->addWidget(b);
+    }
+    bande->addStretch(1);
+    l->addLayout(bande);
+    ListeMatieres = new QListWidget(this);
+    ListeMatieres->setObjectName("ListeMatieres");
+    l->addWidget(ListeMatieres, 1);
+    TousLesServices = new TFicheAffichageService(this);
+    l->addWidget(TousLesServices, 1);
+    QObject::connect(BtnAfficherListeMatiere, &QPushButton::clicked, this, [this] { Afficher(1); });
+    QObject::connect(BtnAfficherTousLesServices, &QPushButton::clicked, this, [this] { Afficher(2); });
+    Afficher(1);
+}
+
+TFicheAffichageDonneeMatiere::~TFicheAffichageDonneeMatiere() { AffichageDonneeMatiere = 0; }
+
+void TFicheAffichageDonneeMatiere::Afficher(int numero) {
+    AffichageDonneeMatiere = numero;
+    BtnAfficherListeMatiere->setChecked(numero == 1);
+    BtnAfficherTousLesServices->setChecked(numero == 2);
+    ListeMatieres->setVisible(numero == 1);
+    TousLesServices->setVisible(numero == 2);
+    Rafraichir();
+}
+
+void TFicheAffichageDonneeMatiere::Rafraichir() {
+    TUniteTable& u = UniteMatieres();
+    std::vector<uint32_t> matieres;
+    ListeMatieres->clear();
+    if (u.Table())
+        u.Parcourir(kIndexLibelle, [&] {
+            std::string libelle;
+            LireLibelleMatiereCourante(libelle);
+            if (!libelle.empty()) {
+                ListeMatieres->addItem(win::ToQString(libelle));
+                matieres.push_back(StockageNumeroRecordCourant(u.Table()));
+            }
+            return false;
+        });
+    if (AffichageDonneeMatiere == 2) TousLesServices->Construire(kListeParMatieres, matieres);
+}
+
+void OuvrirDonneeMatiere(QWidget* hote, int32_t affichage) {
+    if (!fiche) fiche = new TFicheAffichageDonneeMatiere;
+    fiche->setParent(hote);
+    if (hote && hote->layout()) hote->layout()->addWidget(fiche);
+    fiche->show();
+    fiche->Afficher(affichage == 2 ? 2 : 1);
+}
+
+void FermerDonneeMatiere() {
+    delete fiche.data();
+    fiche = nullptr;
+    AffichageDonneeMatiere = 0;
+}
+
+void RafraichirDonneeMatiere() {
+    if (fiche) fiche->Rafraichir();
+}
+
+
+TFicheAffichageDonneeMatiere* FicheDonneeMatiere() { return fiche; }
+
+} // namespace tvl

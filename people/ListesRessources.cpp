@@ -1,0 +1,433 @@
+#include "people/ListesRessources.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <QPointer>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
+#include "people/TextesEcrans.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+
+namespace tvl {
+
+TrombinoscopePourListes TrombinoscopeListes;
+ColonnesPourListes ColonnesListes;
+
+namespace {
+
+constexpr int kVueClasses = 3, kVueGroupes = 4;
+constexpr int kLongueurNomClasse = 30, kLongueurNomGroupe = 16;
+constexpr uint32_t kIndexNom = 2;
+// Marge du bandeau de titre au-dessus de la ligne de création.
+constexpr int kHauteurTitre = 24;
+
+// Une fiche vit le temps d'une base chargée ; l'hôte qui la montre ne la possède pas.
+QPointer<TFicheListeRessources> fiches[2];
+
+QPointer<TFicheListeRessources>& Fiche(GenreListe g) { return fiches[g == GenreListe::Classes ? 0 : 1]; }
+
+bool EnConsultation() { return ModeAcces == kAccesConsultation; }
+
+// Les classes de la liste : nommées et non archivées, dans l'ordre des noms.
+std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
+    std::vector<std::pair<uint32_t, std::string>> lignes;
+    TUniteTable& u = UniteClasses();
+    if (!u.Table()) return lignes;
+    u.Parcourir(kIndexNom, [&] {
+        const Classe& c = ClasseCourante();
+        if (c.Nom.Longueur > 0 && !c.Historique) lignes.emplace_back(StockageNumeroRecordCourant(u.Table()), c.Nom.Texte());
+        return false;
+    });
+    return lignes;
+}
+
+std::vector<std::pair<uint32_t, std::string>> LignesGroupes() {
+    std::vector<std::pair<uint32_t, std::string>> lignes;
+    TUniteTable& u = UniteGroupes();
+    if (!u.Table()) return lignes;
+    u.Parcourir(kIndexNom, [&] {
+        const Groupe& g = GroupeCourant();
+        if (g.Nom.Longueur > 0) lignes.emplace_back(StockageNumeroRecordCourant(u.Table()), g.Nom.Texte());
+        return false;
+    });
+    return lignes;
+}
+
+bool ClasseListeeDeNom(const std::string& nom) {
+    for (const auto& [numero, texte] : LignesClasses())
+        if (QString::compare(win::ToQString(texte), win::ToQString(nom), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+void Informer(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK); }
+
+// La vue de ressources d'une liste : la fiche posée dans l'hôte que donne la fenêtre.
+TVueCoquille VueListe(GenreListe genre) {
+    TVueCoquille v;
+    v.Activer = [genre](QWidget* hote, int32_t) {
+        TFicheListeRessources* f = Fiche(genre);
+        if (!f || !hote) return;
+        f->setParent(hote);
+        if (hote->layout()) hote->layout()->addWidget(f);
+        f->AppliquerModeAcces();
+        f->show();
+        genre == GenreListe::Classes ? DisposerListeClasses() : DisposerListeGroupes();
+    };
+    v.Desactiver = [genre] {
+        if (TFicheListeRessources* f = Fiche(genre)) {
+            f->hide();
+            f->setParent(nullptr);
+        }
+    };
+    v.Actualiser = [genre](int32_t) {
+        if (TFicheListeRessources* f = Fiche(genre)) f->Remplir();
+    };
+    v.Redimensionner = [genre] { genre == GenreListe::Classes ? DisposerListeClasses() : DisposerListeGroupes(); };
+    v.MemoriserSelection = [genre](LongSet& s) {
+        LongSetVider(s);
+        if (TFicheListeRessources* f = Fiche(genre))
+            for (uint32_t n : f->Selection()) LongSetAjouter(n, s);
+    };
+    v.RestaurerSelection = [genre](const LongSet& s) {
+        if (TFicheListeRessources* f = Fiche(genre)) {
+            std::vector<uint32_t> numeros;
+            for (uint32_t i = 1; i <= s.Nombre; ++i) numeros.push_back(s[i]);
+            f->Selectionner(numeros);
+        }
+    };
+    return v;
+}
+
+void Disposer(GenreListe genre) {
+    TFicheListeRessources* f = Fiche(genre);
+    const int vue = genre == GenreListe::Classes ? kVueClasses : kVueGroupes;
+    if (!f || VueRessourceCourante != vue || !f->parentWidget()) return;
+    QWidget* hote = f->parentWidget();
+    // sans disposition propre, l'hôte laisse la fiche suivre la règle de la zone des listes
+    if (hote->layout()) return;
+    const DispositionListe d = CalculerDispositionListe(hote->width(), 0, hote->height());
+    f->setGeometry(5, 0, d.LargeurZone, d.HauteurListe);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- la fiche
+
+TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) : QWidget(parent), Genre(genre) {
+    const bool classes = genre == GenreListe::Classes;
+    setObjectName(classes ? "FicheListeClasses" : "FicheListeGroupes");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+    PanelTitre = new QWidget(this);
+    PanelTitre->setObjectName(classes ? "PanelTitreClasses" : "PanelTitreGroupes");
+    PanelTitre->setFixedHeight(kHauteurTitre);
+    PanelTitre->setAutoFillBackground(true);
+    QPalette p = PanelTitre->palette();
+    p.setColor(QPalette::Window, QColor(0x33, 0x66, 0x99));
+    p.setColor(QPalette::WindowText, Qt::white);
+    PanelTitre->setPalette(p);
+    auto* lt = new QHBoxLayout(PanelTitre);
+    lt->setContentsMargins(6, 0, 2, 0);
+    Titre = new QLabel(Texte(classes ? "PplTitreClasses" : "PplTitreGroupes"), PanelTitre);
+    lt->addWidget(Titre, 1);
+    BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
+    BoutonColonnes->setObjectName("BoutonColonnes");
+    BoutonColonnes->setVisible(static_cast<bool>(ColonnesListes.ChoisirColonnes));
+    lt->addWidget(BoutonColonnes);
+    QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
+        // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre
+        if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
+        if (ColonnesListes.ChoisirColonnes) ColonnesListes.ChoisirColonnes(Genre == GenreListe::Classes ? 6 : 4);
+    });
+    l->addWidget(PanelTitre);
+
+    SaisieCreation = new QLineEdit(this);
+    SaisieCreation->setObjectName("SaisieCreation");
+    SaisieCreation->setPlaceholderText(Texte(classes ? "PplCreerClasse" : "PplCreerGroupe"));
+    SaisieCreation->setMaxLength(classes ? kLongueurNomClasse : kLongueurNomGroupe);
+    QObject::connect(SaisieCreation, &QLineEdit::returnPressed, this, [this] { CreerDepuisSaisie(); });
+    l->addWidget(SaisieCreation);
+
+    Liste = new QListWidget(this);
+    Liste->setObjectName(classes ? "ListeClasses" : "ListeGroupes");
+    Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Liste->installEventFilter(this);
+    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!remplissage_ && SurChangementSelection) SurChangementSelection();
+    });
+    l->addWidget(Liste, 1);
+}
+
+void TFicheListeRessources::Remplir() {
+    const std::vector<uint32_t> garde = Selection();
+    remplissage_ = true;
+    Liste->clear();
+    Lignes.clear();
+    for (const auto& [numero, nom] : Genre == GenreListe::Classes ? LignesClasses() : LignesGroupes()) {
+        Lignes.push_back(numero);
+        Liste->addItem(win::ToQString(nom));
+    }
+    remplissage_ = false;
+    Selectionner(garde);
+}
+
+std::vector<uint32_t> TFicheListeRessources::Selection() const {
+    std::vector<uint32_t> s;
+    for (int i = 0; i < Liste->count() && i < int(Lignes.size()); ++i)
+        if (Liste->item(i)->isSelected()) s.push_back(Lignes[size_t(i)]);
+    return s;
+}
+
+void TFicheListeRessources::Selectionner(const std::vector<uint32_t>& numeros) {
+    const bool avant = remplissage_;
+    remplissage_ = true;
+    Liste->clearSelection();
+    int premiere = -1;
+    for (int i = 0; i < Liste->count() && i < int(Lignes.size()); ++i)
+        if (std::find(numeros.begin(), numeros.end(), Lignes[size_t(i)]) != numeros.end()) {
+            Liste->item(i)->setSelected(true);
+            if (premiere < 0) premiere = i;
+        }
+    if (premiere >= 0) Liste->setCurrentRow(premiere, QItemSelectionModel::NoUpdate);
+    remplissage_ = avant;
+}
+
+bool TFicheListeRessources::CreerDepuisSaisie() {
+    if (EnConsultation()) return false;
+    const std::string nom = win::FromQString(SaisieCreation->text().trimmed());
+    bool cree = false;
+    if (Genre == GenreListe::Classes) {
+        if (nom.empty()) Informer("PplClasseNomVide");
+        else if (ClasseListeeDeNom(nom)) Informer("PplClasseNomExistant");
+        else cree = CreerClasse(nom);
+    } else {
+        // la table refuse elle-même, avec son message, un nom vide ou déjà pris
+        cree = GroupesCreer(nom);
+    }
+    if (!cree) {
+        SaisieCreation->selectAll();
+        return false;
+    }
+    SaisieCreation->clear();
+    Remplir();
+    // la ressource créée devient la sélection
+    const auto lignes = Genre == GenreListe::Classes ? LignesClasses() : LignesGroupes();
+    for (const auto& [numero, texte] : lignes)
+        if (texte == nom) Selectionner({numero});
+    if (SurChangementSelection) SurChangementSelection();
+    return true;
+}
+
+bool TFicheListeRessources::SupprimerSelection() {
+    if (EnConsultation()) return false;
+    const std::vector<uint32_t> s = Selection();
+    if (s.empty()) return false;
+    bool supprime = false;
+    if (Genre == GenreListe::Classes) {
+        if (TrombinoscopeListes.EstAncre()) {
+            Informer("PplSuppressionTrombinoscope");
+            return false;
+        }
+        LongSet ensemble{};
+        LongSetInitialiser(ensemble);
+        for (uint32_t n : s) LongSetAjouter(n, ensemble);
+        // la table pose elle-même la question et passe par ses cascades
+        supprime = SupprimerClassesSelection(ensemble);
+        LongSetLiberer(ensemble);
+    } else {
+        if (AfficherMessage(true, TraduireCle("PplGroupesConfirmerSuppression"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+            return false;
+        // du dernier au premier : les numéros d'enregistrement des suivants ne bougent pas
+        std::vector<uint32_t> ordre = s;
+        std::sort(ordre.rbegin(), ordre.rend());
+        for (uint32_t n : ordre)
+            if (StockageAllerAuRecord(UniteGroupes().Table(), n) && SupprimerGroupeCourant()) supprime = true;
+    }
+    Remplir();
+    if (SurChangementSelection) SurChangementSelection();
+    return supprime;
+}
+
+void TFicheListeRessources::AppliquerModeAcces() {
+    const bool consultation = EnConsultation();
+    SaisieCreation->setVisible(!consultation);
+}
+
+bool TFicheListeRessources::eventFilter(QObject* o, QEvent* e) {
+    if (o == Liste && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        SupprimerSelection();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+TFicheListeRessources* FicheListeClasses() { return Fiche(GenreListe::Classes); }
+TFicheListeRessources* FicheListeGroupes() { return Fiche(GenreListe::Groupes); }
+
+// ---------------------------------------------------------------- les routines des listes
+
+DispositionListe CalculerDispositionListe(int largeur, int reserve, int hauteurZone) {
+    DispositionListe d;
+    d.LargeurZone = std::max(0, largeur - 10);
+    d.LargeurListe = largeur > reserve + 10 ? largeur - reserve - 10 : 0;
+    d.HauteurListe = std::max(0, hauteurZone - reserve);
+    return d;
+}
+
+void DisposerListeClasses() { Disposer(GenreListe::Classes); }
+void DisposerListeGroupes() { Disposer(GenreListe::Groupes); }
+
+void RemplirListeClassesCourante() {
+    if (TFicheListeRessources* f = FicheListeClasses()) f->Remplir();
+}
+void RemplirListeGroupesCourante() {
+    if (TFicheListeRessources* f = FicheListeGroupes()) f->Remplir();
+}
+void RemplirListeClasses() { RemplirListeClassesCourante(); }
+void RemplirListeGroupes() { RemplirListeGroupesCourante(); }
+
+void SelectionnerClassesDesElevesSelectionnes(const std::vector<uint32_t>& classesDesEleves) {
+    if (VueRessourceCourante == kVueClasses) return;
+    if (TFicheListeRessources* f = FicheListeClasses()) f->Selectionner(classesDesEleves);
+}
+
+void SelectionnerGroupesDesElevesSelectionnes(const std::vector<uint32_t>& groupesDesEleves) {
+    if (VueRessourceCourante == kVueGroupes) return;
+    if (TFicheListeRessources* f = FicheListeGroupes()) f->Selectionner(groupesDesEleves);
+}
+
+namespace {
+void GarderPremiere(TFicheListeRessources* f) {
+    if (!f) return;
+    const std::vector<uint32_t> s = f->Selection();
+    if (s.size() < 2) return;
+    f->Selectionner({s.front()});
+    if (f->SurChangementSelection) f->SurChangementSelection();
+}
+} // namespace
+
+void GarderPremiereClasseSelectionnee() { GarderPremiere(FicheListeClasses()); }
+void GarderPremierGroupeSelectionne() { GarderPremiere(FicheListeGroupes()); }
+
+std::vector<uint32_t> ClassesSelectionnees() {
+    TFicheListeRessources* f = FicheListeClasses();
+    return f ? f->Selection() : std::vector<uint32_t>{};
+}
+std::vector<uint32_t> GroupesSelectionnes() {
+    TFicheListeRessources* f = FicheListeGroupes();
+    return f ? f->Selection() : std::vector<uint32_t>{};
+}
+
+// ---------------------------------------------------------------- listes déroulantes
+
+void ClassesRemplirComboParNom(QComboBox* combo) {
+    combo->clear();
+    TUniteTable& u = UniteClasses();
+    if (!u.Table()) return;
+    u.Parcourir(kIndexNom, [&] {
+        if (ClasseCourante().Nom.Longueur > 0) combo->addItem(win::ToQString(ClasseCourante().Nom.Texte()));
+        return false;
+    });
+}
+
+void ClassesSelectionnerDansCombo(uint32_t classe, QComboBox* combo) {
+    int position = 0, trouvee = 0;
+    TUniteTable& u = UniteClasses();
+    if (classe != 0 && u.Table())
+        u.Parcourir(kIndexNom, [&] {
+            ++position;
+            if (StockageNumeroRecordCourant(u.Table()) == classe) trouvee = position;
+            return trouvee != 0;
+        });
+    const int element = trouvee - 2;
+    if (trouvee == 0 || element < 0 || element >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText({});
+        return;
+    }
+    combo->setCurrentIndex(element);
+}
+
+// ---------------------------------------------------------------- la liste à cocher
+
+bool ChoisirClassesSelectionCourante() {
+    TFicheListeRessources* f = FicheListeClasses();
+    if (!f) return false;
+    QDialog d(vcl::Application().MainForm);
+    d.setObjectName("ChoixClasses");
+    d.setWindowTitle(Texte("EcnCriteresSelectionAbsRetSelectionClasses"));
+    auto* l = new QVBoxLayout(&d);
+    l->addWidget(new QLabel(Texte("EcnCriteresSelectionAbsRetSelectionCocherClasses"), &d));
+    auto* liste = new QListWidget(&d);
+    liste->setObjectName("ListeACocher");
+    const std::vector<uint32_t> courantes = f->Selection();
+    const auto lignes = LignesClasses();
+    for (const auto& [numero, nom] : lignes) {
+        auto* item = new QListWidgetItem(win::ToQString(nom), liste);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        const bool cochee = std::find(courantes.begin(), courantes.end(), numero) != courantes.end();
+        item->setCheckState(cochee ? Qt::Checked : Qt::Unchecked);
+    }
+    l->addWidget(liste);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    l->addWidget(boutons);
+    d.move(100, 100);
+    if (d.exec() != QDialog::Accepted) return false;
+    std::vector<uint32_t> cochees;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->checkState() == Qt::Checked) cochees.push_back(lignes[size_t(i)].first);
+    f->Selectionner(cochees);
+    if (f->SurChangementSelection) f->SurChangementSelection();
+    return true;
+}
+
+bool ChoisirClassesSelection() { return ChoisirClassesSelectionCourante(); }
+
+// ---------------------------------------------------------------- inscription
+
+void InscrireListesRessources() {
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterVueRessource(kVueClasses, VueListe(GenreListe::Classes));
+    r.AjouterVueRessource(kVueGroupes, VueListe(GenreListe::Groupes));
+    // les fiches vivent le temps d'une base chargée
+    r.AjouterInitialisationVues([] {
+        FinaliserListesRessources();
+        for (GenreListe g : {GenreListe::Classes, GenreListe::Groupes}) {
+            Fiche(g) = new TFicheListeRessources(g);
+            Fiche(g)->Remplir();
+        }
+    });
+    r.AjouterFermetureVues([] { FinaliserListesRessources(); });
+    SelectionTables.Classes = [] { return ClassesSelectionnees(); };
+}
+
+void FinaliserListesRessources() {
+    for (QPointer<TFicheListeRessources>& f : fiches) {
+        delete f.data();
+        f = nullptr;
+    }
+}
+
+} // namespace tvl

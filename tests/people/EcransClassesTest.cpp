@@ -1,0 +1,723 @@
+// Les écrans des classes, des groupes et des services comme un utilisateur s'en sert : la ligne de
+// création au clavier, les plages à la souris, la suppression et sa question, la sélection gardée
+// d'un remplissage à l'autre, le mode consultation, la grille de clôture, la fiche service ancrée
+// et détachée, les dialogues du coefficient et de la date ; la base vérifiée après, et les images
+// des écrans dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "people/DialoguesServices.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeMatiere.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ListeServices.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+std::string Artefact(const std::string& nom) {
+    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
+    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+}
+
+// Le prochain dialogue modal de type T reçoit l'action dès qu'il se montre.
+template <class T> void QuandDialogue(std::function<void(T*)> action) {
+    auto* minuteur = new QTimer;
+    minuteur->setInterval(0);
+    QObject::connect(minuteur, &QTimer::timeout, [minuteur, action] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<T*>(w); d && d->isVisible()) {
+                minuteur->stop();
+                minuteur->deleteLater();
+                action(d);
+                return;
+            }
+    });
+    minuteur->start();
+}
+
+QPushButton* Bouton(QDialog* d, QDialogButtonBox::StandardButton b) { return d->findChild<QDialogButtonBox*>()->button(b); }
+
+// Les messages sont en 1252, les textes attendus en UTF-8.
+std::string Utf8(const std::string& texte1252) { return win::ToQString(texte1252).toStdString(); }
+
+// La classe de ce nom exactement (le positionnement par nom s'arrête sur la plus proche).
+bool ClasseNommee(const std::string& nom) { return ClassesPositionnerSurNom(nom) && ClasseCourante().Nom.Texte() == nom; }
+
+std::vector<std::string> Textes(QListWidget* l) {
+    std::vector<std::string> v;
+    for (int i = 0; i < l->count(); ++i) v.push_back(l->item(i)->text().toStdString());
+    return v;
+}
+
+class Ecrans : public ::testing::Test {
+public:
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+    TProcAfficherMessage ancien;
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (!reponses.empty()) {
+                const int r = reponses.front();
+                reponses.pop_front();
+                return r;
+            }
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        auto* l = new QVBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hote = new QWidget(&fenetre);
+        new QVBoxLayout(hote);
+        hote->layout()->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(hote);
+        fenetre.resize(260, 360);
+        // the main window's part: one resource sub-view at a time, in the host given
+        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
+        FenetreEcrans.DeselectionnerVueRessource = [this] { Montrer(0); };
+        RegistreCoquille().InitialiserVues();
+    }
+    void TearDown() override {
+        Montrer(0);
+        RegistreCoquille().FermerVues();
+        FermerBase();
+        ModeAcces = kAccesModification;
+        ProcAfficherMessage = ancien;
+        UtilisateursTables = {};
+        ReinitialiserFenetreEcrans();
+    }
+    // La sous-vue de ressources dans l'hôte, comme la fenêtre la montre.
+    void Montrer(int vue) { MontrerDans(vue, hote); }
+    void MontrerDans(int vue, QWidget* dans) {
+        if (VueRessourceCourante != 0) {
+            const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+            VueRessourceCourante = 0;
+            if (v.Desactiver) v.Desactiver();
+        }
+        if (vue == 0) return;
+        VueRessourceCourante = vue;
+        const TVueCoquille& v = RegistreCoquille().VueRessource(vue);
+        v.Activer(dans, 0);
+        v.Actualiser(0);
+        fenetre.show();
+        QApplication::processEvents();
+    }
+    void Taper(QLineEdit* saisie, const QString& texte) {
+        QTest::mouseClick(saisie, Qt::LeftButton);
+        QTest::keyClicks(saisie, texte);
+        QTest::keyClick(saisie, Qt::Key_Return);
+    }
+    QPoint Centre(QListWidget* l, int ligne) { return l->visualItemRect(l->item(ligne)).center(); }
+};
+
+TEST_F(Ecrans, LesDeuxSousVuesSontInscrites) {
+    EXPECT_TRUE(RegistreCoquille().VueRessourceEnregistree(3));
+    EXPECT_TRUE(RegistreCoquille().VueRessourceEnregistree(4));
+    EXPECT_TRUE(RegistreCoquille().OngletEnregistre(2));
+}
+
+// Ligne de création des classes : ce qui est tapé, puis Entrée ; un refus laisse la base telle
+// quelle et dit pourquoi en français.
+TEST_F(Ecrans, CreationDesClassesAuClavier) {
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->SaisieCreation->isVisible());
+    EXPECT_EQ(f->SaisieCreation->maxLength(), 30);
+    struct Cas {
+        QString tape;
+        bool creee;
+        const char* message; // début du message attendu, nul sans message
+    } cas[] = {
+        {"6A", true, nullptr},
+        {"  5B ", true, nullptr},
+        {"", false, "Le nom de la classe ne peut pas"},
+        {"   ", false, "Le nom de la classe ne peut pas"},
+        {"6A", false, "Une classe de ce nom existe"},
+        {"6a", false, "Une classe de ce nom existe"},
+        {"Terminale S specialite mathematiques et physique", true, nullptr},
+    };
+    for (const Cas& c : cas) {
+        messages.clear();
+        const uint32_t avant = UniteClasses().Compter();
+        f->SaisieCreation->clear();
+        Taper(f->SaisieCreation, c.tape);
+        EXPECT_EQ(UniteClasses().Compter(), avant + (c.creee ? 1 : 0)) << c.tape.toStdString();
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1u) << c.tape.toStdString();
+            EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << messages[0];
+            EXPECT_FALSE(f->SaisieCreation->text().isEmpty() && !c.tape.trimmed().isEmpty()) << "the refused name stays to be mended";
+        } else {
+            EXPECT_TRUE(messages.empty()) << c.tape.toStdString() << ": " << (messages.empty() ? "" : messages[0]);
+            EXPECT_TRUE(f->SaisieCreation->text().isEmpty());
+        }
+    }
+    EXPECT_TRUE(ClassesPositionnerSurNom("5B")) << "the spaces around the name are dropped";
+    // the field takes no more than a class name: the long name was cut to 30 characters
+    EXPECT_TRUE(ClassesPositionnerSurNom("Terminale S specialite mathema"));
+    EXPECT_EQ(Textes(f->Liste), (std::vector<std::string>{"5B", "6A", "Terminale S specialite mathema"}));
+    // the class just made is the one selected
+    ASSERT_EQ(f->Selection().size(), 1u);
+    EXPECT_EQ(f->Liste->currentItem()->text().toStdString(), "Terminale S specialite mathema");
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes.png"))));
+}
+
+TEST_F(Ecrans, CreationDesGroupesAuClavier) {
+    Montrer(4);
+    TFicheListeRessources* f = FicheListeGroupes();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->SaisieCreation->maxLength(), 16);
+    struct Cas {
+        QString tape;
+        bool cree;
+        bool message;
+    } cas[] = {{"Latin", true, false}, {"", false, true}, {"Latin", false, true}, {"Allemand LV2 renforce", true, false}};
+    for (const Cas& c : cas) {
+        messages.clear();
+        const uint32_t avant = GroupesCompter();
+        f->SaisieCreation->clear();
+        Taper(f->SaisieCreation, c.tape);
+        EXPECT_EQ(GroupesCompter(), avant + (c.cree ? 1 : 0)) << c.tape.toStdString();
+        EXPECT_EQ(messages.size(), c.message ? 1u : 0u) << c.tape.toStdString();
+    }
+    EXPECT_TRUE(GroupesTrouverParNom("Allemand LV2 ren"));
+    EXPECT_EQ(Textes(f->Liste), (std::vector<std::string>{"Allemand LV2 ren", "Latin"}));
+    EXPECT_EQ(f->Titre->text().toStdString(), "Groupes");
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-groupes.png"))));
+}
+
+// Une plage prise au clic puis au clic avec Maj, supprimée par la touche Suppr : la question
+// d'abord (Non ne change rien), puis Oui.
+TEST_F(Ecrans, PlageALaSourisPuisSuppressionConfirmee) {
+    for (const char* n : {"3A", "4A", "5A", "6A", "6B"}) ASSERT_TRUE(CreerClasse(n));
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    ASSERT_EQ(f->Liste->count(), 5);
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(f->Liste, 3));
+    ASSERT_EQ(f->Selection().size(), 3u);
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-plage.png"))));
+
+    reponses = {vcl::mrCancel};
+    messages.clear();
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("supprimer les classes"), std::string::npos) << messages[0];
+    EXPECT_EQ(UniteClasses().Compter(), 6u) << "five and the default class";
+
+    reponses = {vcl::mrYes};
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    EXPECT_EQ(Textes(f->Liste), (std::vector<std::string>{"3A", "6B"}));
+    EXPECT_FALSE(ClasseNommee("5A"));
+    EXPECT_TRUE(ClassesPositionnerSurNom("6B"));
+
+    // the photo board docked: the deletion is refused with a message, nothing asked
+    TrombinoscopeListes.EstAncre = [] { return true; };
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
+    messages.clear();
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    TrombinoscopeListes = {};
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("trombinoscope"), std::string::npos);
+    EXPECT_TRUE(ClassesPositionnerSurNom("3A"));
+}
+
+TEST_F(Ecrans, SuppressionDeGroupesConfirmee) {
+    for (const char* n : {"Grec", "Latin", "Chorale"}) ASSERT_TRUE(GroupesCreer(n));
+    Montrer(4);
+    TFicheListeRessources* f = FicheListeGroupes();
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(f->Liste, 2));
+    reponses = {vcl::mrNo};
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    EXPECT_EQ(GroupesCompter(), 3u);
+    reponses = {vcl::mrYes};
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    EXPECT_EQ(Textes(f->Liste), (std::vector<std::string>{"Grec"}));
+    EXPECT_FALSE(GroupesTrouverParNom("Latin"));
+    EXPECT_FALSE(GroupesTrouverParNom("Chorale"));
+}
+
+// Le remplissage après un changement garde la sélection ; la sélection depuis les élèves ne fait
+// rien tant que la vue est la vue courante ; garder la première ligne.
+TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
+    for (const char* n : {"6A", "6B", "6C"}) ASSERT_TRUE(CreerClasse(n));
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(f->Liste, 2));
+    const std::vector<uint32_t> avant = f->Selection();
+    ASSERT_EQ(avant.size(), 2u);
+    // another class made elsewhere sorts before them: the rows move, the selection stays
+    ASSERT_TRUE(CreerClasse("5A"));
+    RemplirListeClassesCourante();
+    EXPECT_EQ(f->Selection(), avant);
+    EXPECT_EQ(f->Liste->item(2)->isSelected() && f->Liste->item(3)->isSelected(), true);
+    EXPECT_EQ(ClassesSelectionnees(), avant);
+
+    SelectionnerClassesDesElevesSelectionnes({f->Lignes[0]});
+    EXPECT_EQ(f->Selection(), avant) << "the classes view is current";
+    Montrer(4);
+    SelectionnerClassesDesElevesSelectionnes({f->Lignes[0]});
+    EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{f->Lignes[0]}));
+
+    f->Selectionner(avant);
+    GarderPremiereClasseSelectionnee();
+    EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{avant[0]}));
+}
+
+TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    ModeAcces = kAccesConsultation;
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    EXPECT_FALSE(f->SaisieCreation->isVisible());
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
+    messages.clear();
+    QTest::keyClick(f->Liste, Qt::Key_Delete);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
+    f->SaisieCreation->setText("6B");
+    EXPECT_FALSE(f->CreerDepuisSaisie());
+    EXPECT_FALSE(ClasseNommee("6B"));
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-consultation.png"))));
+}
+
+TEST(ReglesListes, DispositionDeLaZoneDesClasses) {
+    struct Cas {
+        int w, b, h;
+        DispositionListe attendu;
+    } cas[] = {
+        {300, 100, 500, {290, 190, 400}},
+        {111, 100, 500, {101, 1, 400}},
+        {110, 100, 500, {100, 0, 400}}, // w = b + 10: no list
+        {50, 100, 80, {40, 0, 0}},
+        {5, 0, 30, {0, 0, 30}},
+    };
+    for (const Cas& c : cas) {
+        const DispositionListe d = CalculerDispositionListe(c.w, c.b, c.h);
+        EXPECT_EQ(d.LargeurZone, c.attendu.LargeurZone) << c.w << " " << c.b;
+        EXPECT_EQ(d.LargeurListe, c.attendu.LargeurListe) << c.w << " " << c.b;
+        EXPECT_EQ(d.HauteurListe, c.attendu.HauteurListe) << c.w << " " << c.b;
+    }
+}
+
+// L'élément d'une classe est sa position dans l'index des noms moins 2 : la classe vide par défaut
+// est la première et ne figure pas dans la liste.
+TEST_F(Ecrans, ListeDeroulanteDesClasses) {
+    for (const char* n : {"6B", "3A", "5C"}) ASSERT_TRUE(CreerClasse(n));
+    QComboBox combo;
+    ClassesRemplirComboParNom(&combo);
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0).toStdString(), "3A");
+    struct Cas {
+        const char* nom;
+        int element;
+    } cas[] = {{"3A", 0}, {"5C", 1}, {"6B", 2}};
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(ClassesPositionnerSurNom(c.nom));
+        ClassesSelectionnerDansCombo(StockageNumeroRecordCourant(UniteClasses().Table()), &combo);
+        EXPECT_EQ(combo.currentIndex(), c.element) << c.nom;
+        EXPECT_EQ(combo.currentText().toStdString(), c.nom);
+    }
+    ClassesSelectionnerDansCombo(0, &combo);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_TRUE(combo.currentText().isEmpty());
+}
+
+// La liste à cocher : au point (100, 100), la sélection cochée ; Annuler ne change rien,
+// OK remplace la sélection par les cochées.
+TEST_F(Ecrans, ListeACocherDesClasses) {
+    for (const char* n : {"6A", "6B", "6C"}) ASSERT_TRUE(CreerClasse(n));
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    f->Selectionner({f->Lignes[0]});
+    QPoint position;
+    std::vector<bool> cochees;
+    QuandDialogue<QDialog>([&](QDialog* d) {
+        position = d->pos();
+        auto* l = d->findChild<QListWidget*>("ListeACocher");
+        for (int i = 0; i < l->count(); ++i) cochees.push_back(l->item(i)->checkState() == Qt::Checked);
+        // the third ticked, then Cancel
+        const QRect r = l->visualItemRect(l->item(2));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
+        QTest::mouseClick(Bouton(d, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(ChoisirClassesSelectionCourante());
+    EXPECT_EQ(position, QPoint(100, 100));
+    EXPECT_EQ(cochees, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{f->Lignes[0]}));
+
+    QuandDialogue<QDialog>([&](QDialog* d) {
+        auto* l = d->findChild<QListWidget*>("ListeACocher");
+        l->item(0)->setCheckState(Qt::Unchecked);
+        l->item(2)->setCheckState(Qt::Checked);
+        l->item(1)->setCheckState(Qt::Checked);
+        QTest::mouseClick(Bouton(d, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ChoisirClassesSelection());
+    EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{f->Lignes[1], f->Lignes[2]}));
+}
+
+// ---------------------------------------------------------------- services
+
+class Services : public Ecrans {
+public:
+    uint32_t classe6A = 0, classe5B = 0;
+    void SetUp() override {
+        Ecrans::SetUp();
+        ASSERT_TRUE(CreerClasse("6A"));
+        classe6A = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("5B"));
+        classe5B = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+        const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ASSERT_TRUE(CreerProfesseur("DURAND", "Anne"));
+        const uint32_t durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        struct S {
+            const char* libelle;
+            const char* code;
+            uint32_t prof, classe;
+        };
+        for (const S& s : std::initializer_list<S>{{"Math\xE9matiques", "MATHS", martin, classe6A},
+                                                   {"Fran\xE7" "ais", "FRANC", durand, classe6A},
+                                                   {"Histoire", "HG", durand, classe5B}}) {
+            if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false));
+            ASSERT_TRUE(MatieresChercherParLibelleEtCode(s.libelle, s.code));
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+            r.Professeur = s.prof;
+            r.Classe = s.classe;
+            ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << s.code << (messages.empty() ? "" : messages.back());
+        }
+        CreerFicheService();
+        fenetre.resize(900, 560);
+    }
+    void TearDown() override {
+        const TVueCoquille& v = RegistreCoquille().VueOnglet(2);
+        if (FicheServices()) v.Desactiver();
+        LibererFicheService();
+        Ecrans::TearDown();
+    }
+    TFicheServices* Onglet() {
+        RegistreCoquille().VueOnglet(2).Activer(hote, 0);
+        fenetre.show();
+        QApplication::processEvents();
+        return FicheServices();
+    }
+    std::vector<std::string> Colonne(QTableWidget* g, int c) {
+        std::vector<std::string> v;
+        for (int r = 0; r < g->rowCount(); ++r) v.push_back(g->item(r, c)->text().toStdString());
+        return v;
+    }
+};
+
+// L'onglet choisit ses classes dans la liste qu'il héberge : les services des classes
+// sélectionnées, avec les colonnes et leurs titres ; la fiche service suit la ligne courante.
+TEST_F(Services, OngletParClassesEtFicheAncree) {
+    TFicheServices* o = Onglet();
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Genre(), kListeParClasses);
+    TFicheListeRessources* f = FicheListeClasses();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->parentWidget(), o->HoteListe);
+    QTableWidget* g = o->AffichageService->Grille;
+    EXPECT_EQ(g->rowCount(), 0) << "no class selected";
+    // 6A picked with the mouse
+    const int ligne6A = Textes(f->Liste) == std::vector<std::string>{"5B", "6A"} ? 1 : -1;
+    ASSERT_EQ(ligne6A, 1);
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, ligne6A));
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(Colonne(g, 1), (std::vector<std::string>{"6A", "6A"}));
+    EXPECT_EQ(g->horizontalHeaderItem(0)->text().toStdString(), "Matière / sous-matière");
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Classe et groupe");
+    EXPECT_EQ(g->horizontalHeaderItem(2)->text().toStdString(), "Professeur");
+    // the sheet docked under the list follows the current row
+    TFicheService* fs = FicheService();
+    ASSERT_NE(fs, nullptr);
+    EXPECT_FALSE(fs->Detachee());
+    EXPECT_EQ(fs->parentWidget(), o->HoteFicheService);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(1, 0)).center());
+    EXPECT_NE(fs->ServiceMontre(), 0u);
+    EXPECT_EQ(fs->ValeurClasseGroupe->text().toStdString(), "6A");
+    EXPECT_EQ(fs->ValeurProfesseur->text(), g->item(1, 2)->text());
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("onglet-services.png"))));
+
+    // by groups the hosted list is the groups list
+    o->ComboGenre->setCurrentIndex(kListeParGroupes - 1);
+    EXPECT_EQ(VueRessourceCourante, 4);
+    EXPECT_EQ(FicheListeGroupes()->parentWidget(), o->HoteListe);
+    EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Groupe");
+}
+
+TEST_F(Services, SuppressionDUneSelectionDeServices) {
+    TFicheServices* o = Onglet();
+    FicheListeClasses()->Selectionner({classe6A, classe5B});
+    o->Actualiser();
+    QTableWidget* g = o->AffichageService->Grille;
+    ASSERT_EQ(g->rowCount(), 3);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 0)).center());
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ShiftModifier, g->visualItemRect(g->item(1, 0)).center());
+    reponses = {vcl::mrNo};
+    messages.clear();
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Utf8(messages[0]), "Voulez-vous supprimer les services sélectionnés ?");
+    EXPECT_EQ(ServicesCompter(), 3u);
+    reponses = {vcl::mrYes};
+    QTest::keyClick(g, Qt::Key_Delete);
+    EXPECT_EQ(ServicesCompter(), 1u);
+    EXPECT_EQ(g->rowCount(), 1);
+}
+
+// Détachée, la fiche est une fenêtre à part ; le mode et la visibilité des paramètres sont relus
+// par une fiche neuve, comme après un redémarrage.
+TEST_F(Services, FicheDetacheeEtSesReglages) {
+    TFicheServices* o = Onglet();
+    FicheListeClasses()->Selectionner({classe6A});
+    o->Actualiser();
+    o->AffichageService->Grille->setCurrentCell(0, 0);
+    TFicheService* fs = FicheService();
+    QTest::mouseClick(fs->BoutonDetacher, Qt::LeftButton);
+    EXPECT_TRUE(fs->Detachee());
+    EXPECT_TRUE(fs->isWindow());
+    EXPECT_TRUE(fs->isVisible());
+    EXPECT_EQ(fs->BoutonDetacher->text().toStdString(), "Ancrer");
+    QTest::mouseClick(fs->BoutonParametres, Qt::LeftButton);
+    EXPECT_FALSE(fs->PanelParametres->isVisible());
+    EXPECT_TRUE(fs->grab().save(QString::fromStdString(Artefact("fiche-service-detachee.png"))));
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("onglet-services-fiche-detachee.png"))));
+
+    RegistreCoquille().VueOnglet(2).Desactiver();
+    LibererFicheService();
+    CreerFicheService();
+    EXPECT_TRUE(FicheService()->Detachee());
+    EXPECT_FALSE(FicheService()->ParametresVisibles());
+    // closing the window docks it back
+    o = Onglet();
+    fs = FicheService();
+    EXPECT_TRUE(fs->isWindow());
+    fs->close();
+    EXPECT_FALSE(fs->Detachee());
+    EXPECT_EQ(fs->parentWidget(), o->HoteFicheService);
+    QTest::mouseClick(fs->BoutonParametres, Qt::LeftButton);
+    EXPECT_TRUE(fs->ParametresVisibles());
+}
+
+// Les réglages de la fiche changent le service ; en consultation ils sont grisés.
+TEST_F(Services, ParametresDeLaFiche) {
+    TFicheServices* o = Onglet();
+    FicheListeClasses()->Selectionner({classe5B});
+    o->Actualiser();
+    o->AffichageService->Grille->setCurrentCell(0, 0);
+    TFicheService* fs = FicheService();
+    const uint32_t service = fs->ServiceMontre();
+    ASSERT_NE(service, 0u);
+    int recalculs = 0;
+    NotesFicheService.RecalculerAffichageNotes = [&] { ++recalculs; };
+    const bool avant = fs->CaseSousServices->isChecked();
+    QTest::keyClick(fs->CaseSousServices, Qt::Key_Space);
+    NotesFicheService = {};
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+    EXPECT_EQ(ServiceCourant().AfficherSousServices != 0, !avant);
+    EXPECT_EQ(ServiceCourant().Personnalise, 1);
+    EXPECT_EQ(recalculs, 1);
+    ModeAcces = kAccesConsultation;
+    fs->Rafraichir(service);
+    EXPECT_FALSE(fs->CaseSousServices->isEnabled());
+}
+
+// ---------------------------------------------------------------- l'écran des données d'une classe
+
+TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
+    fenetre.resize(700, 420);
+    Montrer(3);
+    Montrer(0);
+    FicheListeClasses()->Selectionner({classe6A, classe5B});
+    OuvrirDonneeClasse(hote, 0);
+    fenetre.show();
+    TFicheAffichageDonneeClasse* d = FicheDonneeClasse();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(AffichageDonneeClasse, 1);
+    EXPECT_EQ(FicheListeClasses()->parentWidget(), d->Zone);
+    // the later subsystems' displays show no button until registered
+    EXPECT_FALSE(d->Boutons[4]->isVisibleTo(d));
+    EXPECT_TRUE(d->Boutons[3]->isVisibleTo(d));
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-1.png"))));
+
+    QTest::mouseClick(d->Boutons[3], Qt::LeftButton);
+    EXPECT_EQ(AffichageDonneeClasse, 3);
+    QTableWidget* g = d->Cloture->Grille;
+    // 5B and 6A, in the list's order, are trimestrial by default: three periods each
+    ASSERT_EQ(g->rowCount(), 6);
+    EXPECT_EQ(g->item(0, 0)->text().toStdString(), "5B");
+    EXPECT_EQ(g->item(3, 0)->text().toStdString(), "6A");
+    // the marks of 5B's second period closed with the mouse
+    const QRect r = g->visualItemRect(g->item(1, 2));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
+    EXPECT_EQ(g->item(1, 2)->checkState(), Qt::Checked);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[1]));
+    EXPECT_EQ(RelationPeriodeClasseCourante().ClotureNote, 1);
+    EXPECT_EQ(RelationPeriodeClasseCourante().Classe, classe5B);
+    // a date typed in the school-life closing cell
+    const QString date = "16/03/2026";
+    g->setCurrentCell(0, 4);
+    g->editItem(g->item(0, 4));
+    QApplication::processEvents();
+    QLineEdit* editeur = g->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    editeur->selectAll();
+    QTest::keyClicks(editeur, date);
+    QTest::keyClick(editeur, Qt::Key_Return);
+    // the editor's entry is committed from the event queue
+    QApplication::processEvents();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
+    EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
+    EXPECT_EQ(g->item(0, 4)->text(), date);
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-3.png"))));
+
+    // read-only in consultation
+    ModeAcces = kAccesConsultation;
+    d->Rafraichir(0);
+    EXPECT_FALSE(g->item(1, 2)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(g->item(0, 4)->flags() & Qt::ItemIsEditable);
+    FermerDonneeClasse();
+    EXPECT_EQ(AffichageDonneeClasse, 0);
+}
+
+TEST_F(Services, DonneeMatiereListeEtTousLesServices) {
+    OuvrirDonneeMatiere(hote, 0);
+    fenetre.show();
+    TFicheAffichageDonneeMatiere* d = FicheDonneeMatiere();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(AffichageDonneeMatiere, 1);
+    EXPECT_TRUE(d->ListeMatieres->isVisible());
+    EXPECT_EQ(d->ListeMatieres->count(), 3);
+    QTest::mouseClick(d->BtnAfficherTousLesServices, Qt::LeftButton);
+    EXPECT_EQ(AffichageDonneeMatiere, 2);
+    EXPECT_FALSE(d->ListeMatieres->isVisible());
+    EXPECT_EQ(d->TousLesServices->Grille->rowCount(), 3);
+    FermerDonneeMatiere();
+    EXPECT_EQ(AffichageDonneeMatiere, 0);
+}
+
+// ---------------------------------------------------------------- dialogues
+
+TEST(ReglesDialogues, LectureDesCoefficients) {
+    struct Cas {
+        const char* texte;
+        bool lu;
+        uint16_t valeur;
+    } cas[] = {{"1", true, 256},   {"1,5", true, 384},    {"0,25", true, 64},  {"2.00", true, 512}, {"0", true, 0},
+               {"99,99", true, 25597}, {"100", false, 0}, {"-1", false, 0},    {"", false, 0},      {"1,2,3", false, 0},
+               {"abc", false, 0},  {",", false, 0}};
+    for (const Cas& c : cas) {
+        uint16_t v = 7;
+        EXPECT_EQ(LireCoefficient(c.texte, v), c.lu) << c.texte;
+        if (c.lu) EXPECT_EQ(v, c.valeur) << c.texte;
+    }
+    EXPECT_EQ(EcrireCoefficient(256), "1,00");
+    EXPECT_EQ(EcrireCoefficient(384), "1,50");
+}
+
+TEST_F(Ecrans, DialogueDuCoefficient) {
+    uint16_t coefficient = 256;
+    std::vector<std::string> vus;
+    QuandDialogue<QDialog>([&](QDialog* d) {
+        auto* saisie = d->findChild<QLineEdit*>("SaisieCoefficient");
+        vus.push_back(saisie->text().toStdString());
+        // out of range: a message, the dialog stays
+        saisie->selectAll();
+        QTest::keyClicks(saisie, "120");
+        QTest::keyClick(saisie, Qt::Key_Return);
+        vus.push_back(d->isVisible() ? "ouvert" : "ferme");
+        d->grab().save(QString::fromStdString(Artefact("dialogue-coefficient.png")));
+        saisie->selectAll();
+        QTest::keyClicks(saisie, "2,5");
+        QTest::keyClick(saisie, Qt::Key_Return);
+    });
+    EXPECT_TRUE(SaisirCoefficient(coefficient));
+    EXPECT_EQ(coefficient, 640);
+    EXPECT_EQ(vus, (std::vector<std::string>{"1,00", "ouvert"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Utf8(messages[0]), "Le coefficient doit être compris entre 0,00 et 99,99.");
+    // Cancel leaves it
+    QuandDialogue<QDialog>([&](QDialog* d) {
+        d->findChild<QLineEdit*>("SaisieCoefficient")->setText("3");
+        QTest::mouseClick(Bouton(d, QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(SaisirCoefficient(coefficient));
+    EXPECT_EQ(coefficient, 640);
+}
+
+TEST_F(Ecrans, DialogueDeLaDateDEntree) {
+    const double debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 4);
+    struct Cas {
+        double date;
+        const char* refus;
+    } cas[] = {{debut, ""}, {fin, ""}, {debut - 1, "PplDateEntreeAvantDebut"}, {fin + 1, "PplDateEntreeApresFin"}};
+    for (const Cas& c : cas) EXPECT_EQ(RefusDateEntree(c.date, debut, fin), c.refus);
+
+    double date = EncoderDate(2025, 10, 6);
+    QuandDialogue<QDialog>([&](QDialog* d) {
+        auto* saisie = d->findChild<QDateEdit*>("SaisieDateEntree");
+        saisie->setDate(QDate(2026, 8, 1));
+        QTest::mouseClick(Bouton(d, QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        saisie->setDate(QDate(2025, 11, 3));
+        QTest::mouseClick(Bouton(d, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ChoisirDateEntreeEleves(date, true, debut, fin));
+    EXPECT_EQ(date, EncoderDate(2025, 11, 3));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Utf8(messages[0]), "La date d'entrée ne peut pas dépasser la fin de l'année scolaire.");
+}
+
+} // namespace
+} // namespace tvl
