@@ -343,7 +343,6 @@ void TFicheSelection::RemplirSousAttente() {
     // The wait window's activation changes arrive later: they must not close the dialog.
     actif_ = false;
     desactivationDetachee_ = false;
-    if (isVisible()) activateWindow();
 }
 
 void TFicheSelection::Preparer(uint8_t genre, std::function<void()> nouveau, bool avecAucun, bool afficherNouveau) {

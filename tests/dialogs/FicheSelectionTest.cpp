@@ -169,12 +169,18 @@ TEST_F(Selection, FermeturesDUneListeFixe) {
 
 TEST_F(Selection, UnAppelPendantQuElleEstOuverteEstRefuse) {
     bool dedans = true;
+    QImage img;
+    QPoint milieu;
     test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
         dedans = SelectionnerCategorieAppreciation(nullptr);
         Cliquer(1);
+        img = Image("selection-liste-fixe");
+        milieu = DansFiche({80, CentreLigne(1).y()});
         QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
     });
     EXPECT_TRUE(SelectionnerDuree(nullptr));
+    EXPECT_EQ(img.pixelColor(milieu), QColor(0, 0, 128)) << "the chosen row is drawn selected";
+    EXPECT_EQ(FicheSelection->ListeSelection->Liste->RowCount(), 10);
     EXPECT_FALSE(dedans) << "the work table is shared: a second entry returns false at once";
     EXPECT_EQ(LignesChoisies(), std::vector<int>{2});
 }
@@ -298,7 +304,6 @@ TEST_F(Selection, RechercheTapee) {
     for (const auto& c : cas) {
         int choisie = 0;
         test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
-            fprintf(stderr, "%s -> %d\n", c.texte, f->ListeSelectionSurParseur(c.texte));
             QTest::keyClicks(f->ListeSelection->Liste, c.texte);
             choisie = FicheSelection->ListeSelection->LigneSelectionnee(1);
             QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
@@ -388,7 +393,7 @@ TEST_F(Selection, ListeCoupeeAvecBarre) {
     int hauteur = 0;
     bool barre = false;
     test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
-        hauteur = f->frameGeometry().height();
+        hauteur = f->height();
         barre = Liste()->verticalScrollBar()->isVisible();
         img = Image("selection-classes-coupee");
         QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
