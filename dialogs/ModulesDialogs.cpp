@@ -1,6 +1,9 @@
 #include "dialogs/ModulesDialogs.h"
 
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/GenresSelection.h"
 #include "dialogs/PeriodeAbsence.h"
 
 namespace tvl {
@@ -9,6 +12,9 @@ namespace {
 constexpr Module kModules[] = {
     {"ColonnesListes", InitialiserColonnesListes, FinaliserColonnesListes},
     {"PeriodeAbsence", InitialiserPeriodeAbsence, FinaliserPeriodeAbsence},
+    {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
+    {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
+    {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
 };
 } // namespace
 

@@ -1,0 +1,714 @@
+#include "dialogs/EntreesSelection.h"
+
+#include "basefile/FamillesTables.h"
+#include "controls/VclDessin.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/GenresSelection.h"
+#include "objectdb/Traduction.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFiliere.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlSMSType.h"
+
+namespace tvl {
+
+TextesPourEntreesSelection TextesEntreesSelection;
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr vcl::TColor kBleuCiel = 0xF0CAA6; // le bleu ciel des rubriques
+
+TFicheSelection* F() { return FicheSelectionUnique(); }
+TVyxSortedStringList* L() { return F()->ListeSelection; }
+
+template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+
+// La ligne de la table de travail d'une ligne de grille.
+bool AllerALigne(TVyxCustomList* liste, int row) { return AllerALigneSelection(row - liste->FixedRows() + 1); }
+
+// Le fond et la couleur du texte d'une cellule : blanc sur la sélection, noir sinon.
+void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, vcl::TColor fond = vcl::clWhite) {
+    auto& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : fond;
+    c.FillRect(r);
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    c.Font.SetStyle(0);
+}
+
+void Texte(TVyxCustomList* liste, const TRect& r, const std::string& t, int marge = 2, int haut = 0) {
+    DessinerTexteCellule(liste->Canvas(), r, marge, haut, t, kFormat);
+}
+
+// « Aucun » ou « Aucune » en gras italique.
+void TexteAucun(TVyxCustomList* liste, const TRect& r, const char* cle, int marge = 2) {
+    liste->Canvas().Font.SetStyle(vcl::fsBold | vcl::fsItalic);
+    Texte(liste, r, TraduireCle(cle), marge, 1);
+}
+
+// Une cellule qui lit l'enregistrement de sa ligne dans sa table, le curseur de la table gardé.
+template <class Dessin>
+TDessinColonne CelluleTable(TUniteTable& (*unite)(), Dessin dessin) {
+    return [unite, dessin](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        if (!AllerALigne(liste, row)) return;
+        const LigneSelection ligne = LigneSel();
+        TUniteTable& u = unite();
+        if (!u.Table()) return;
+        TPositionSauvee garde(u.Table());
+        const bool trouve = ligne.Element != 0 && StockageAllerAuRecord(u.Table(), ligne.Element);
+        dessin(liste, col, r, etat, ligne, trouve);
+    };
+}
+
+// Une cellule d'une liste fixe : la ligne de données depuis 0.
+TDessinColonne CelluleFixe(std::function<std::string(int ligne)> texte, int marge = 2, bool gras = false) {
+    return [texte, marge, gras](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        if (gras) liste->Canvas().Font.SetStyle(vcl::fsBold);
+        Texte(liste, r, texte(row - liste->FixedRows()), marge);
+    };
+}
+
+void Colonne(const std::string& nom, int largeur, TDessinColonne cellule, bool valider = false,
+             TDessinColonne titre = nullptr) {
+    L()->AjouterColonne(nom, largeur, std::move(titre), nullptr, std::move(cellule),
+                        valider ? TEditionColonne(ValiderSelectionDepuisListe) : TEditionColonne(), "");
+}
+
+void ChoixSimple(bool activation = true) { L()->Liste->SetVyxOptions(activation ? AvecModification : 0); }
+void ChoixMultiple() { L()->Liste->SetVyxOptions(AvecMultiSelec); }
+void Lignes(bool thumb = true) { L()->Liste->SetOptions(goHorzLine | goRangeSelect | (thumb ? goThumbTracking : 0)); }
+void LignesCroisees() {
+    L()->Liste->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking);
+}
+
+// Le début commun : fenêtre libre, cachée.
+bool Prendre() {
+    if (!SelectionLibre()) return false;
+    F()->Hide();
+    return true;
+}
+
+bool Executer(int lignes, bool sansMessage = false, bool garder = false) {
+    return F()->Executer(lignes, sansMessage, garder) == vcl::mrOk;
+}
+
+// L'action « Nouveau » ordinaire : les curseurs gardés autour des paramètres, la liste remplie à nouveau.
+std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true) {
+    return [onglet, page, actualiser] {
+        if (!TextesEntreesSelection.OuvrirParametresGeneraux) return;
+        if (actualiser) SauverPositionsTables();
+        TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
+        if (actualiser) {
+            RestaurerPositionsTables();
+            ActualiserSelection();
+        }
+    };
+}
+bool NouveauPossible() { return static_cast<bool>(TextesEntreesSelection.OuvrirParametresGeneraux); }
+bool SansProfesseurConnecte() { return ProfesseurConnecte == 0; }
+
+// ---- Les cellules partagées ---------------------------------------------------------------------
+
+void CelluleProfesseur(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool trouve) {
+    TRect c = r;
+    c.Right -= 20;
+    if (!trouve) return;
+    if (Rec<Professeur>(UniteProfesseurs()).Ident == 1 || l.Element == 0) return TexteAucun(liste, c, "TvlConstAucun", 5);
+    liste->Canvas().Font.SetStyle(vcl::fsBold);
+    Texte(liste, c, FormaterNomPrenomProfesseurCourant(false, true), 5);
+}
+
+void CelluleClasse(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool trouve) {
+    if (!trouve) return;
+    TRect c = r;
+    c.Right -= 20;
+    const Classe& k = Rec<Classe>(UniteClasses());
+    if (k.Ident == 1) return TexteAucun(liste, c, "TvlConstAucune");
+    liste->Canvas().Font.SetStyle(vcl::fsBold);
+    if (TextesEntreesSelection.ClasseSansEleve && TextesEntreesSelection.ClasseSansEleve(StockageNumeroRecordCourant(UniteClasses().Table())))
+        liste->Canvas().Font.SetColor(vcl::clRed);
+    else if (!(etat & gdSelected)) liste->Canvas().Font.SetColor(vcl::clBlack);
+    Texte(liste, c, k.Nom.Texte(), 5);
+}
+
+void CelluleGroupe(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool trouve) {
+    if (!trouve) return;
+    TRect c = r;
+    c.Right -= 20;
+    const Groupe& g = Rec<Groupe>(UniteGroupes());
+    if (g.Ident == 1) {
+        liste->Canvas().Font.SetColor(vcl::clBlack);
+        return TexteAucun(liste, c, "TvlConstAucun");
+    }
+    if (TextesEntreesSelection.GroupeSansEleve && TextesEntreesSelection.GroupeSansEleve(StockageNumeroRecordCourant(UniteGroupes().Table())))
+        liste->Canvas().Font.SetColor(vcl::clRed);
+    Texte(liste, c, g.Nom.Texte(), 5);
+}
+
+// L'image cochée au centre de la cellule : fixe quand la ligne n'est pas cochable.
+void DessinerCoche(TVyxCustomList* liste, const TRect& r, const QImage& img) {
+    liste->Canvas().Draw(r.Left + (r.Width() - img.width()) / 2, r.Top + (r.Height() - img.height()) / 2, img);
+}
+
+TDessinColonne CelluleCoche(bool imageProfPrincipal) {
+    return [imageProfPrincipal](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = vcl::clWhite;
+        c.FillRect(r);
+        if (!AllerALigne(liste, row) || !LigneSel().Cochee) return;
+        const QImage& img = imageProfPrincipal ? F()->ImageProfPrincipal
+                            : LigneSel().Cochable ? F()->ImageCoche
+                                                  : F()->ImageCocheFixe;
+        DessinerCoche(liste, r, img);
+    };
+}
+
+// Sélectionne chaque ligne cochée (de la dernière à la première).
+void SelectionnerLignesCochees() {
+    if (!TableSelection) return;
+    std::vector<int> positions;
+    for (bool ok = StockageAllerAuPremier(TableSelection, kIndexSelectionAffichage); ok;
+         ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionAffichage))
+        if (LigneSel().Cochee && LigneSel().Affichee)
+            positions.push_back(static_cast<int>(StockagePositionCourante(TableSelection, kIndexSelectionAffichage)));
+    for (auto i = positions.rbegin(); i != positions.rend(); ++i) L()->SelectionnerLigne(*i);
+}
+
+} // namespace
+
+// ---- La réponse ---------------------------------------------------------------------------------
+
+std::vector<int> LignesChoisies() {
+    std::vector<int> r;
+    if (!FicheSelection) return r;
+    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) r.push_back(L()->LigneSelectionnee(i));
+    return r;
+}
+
+std::vector<uint32_t> ElementsChoisis() {
+    std::vector<uint32_t> r;
+    for (int p : LignesChoisies())
+        if (AllerALigneSelection(p)) r.push_back(LigneSel().Element);
+    return r;
+}
+
+std::vector<uint32_t> ElementsCoches() {
+    std::vector<uint32_t> r;
+    if (!TableSelection) return r;
+    LigneSel().Cochee = 1;
+    if (!StockageChercherCle(TableSelection, kIndexSelectionCochee)) return r;
+    for (bool ok = true; ok && LigneSel().Cochee; ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionCochee))
+        r.push_back(LigneSel().Element);
+    return r;
+}
+
+// ---- Personnes ----------------------------------------------------------------------------------
+
+bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
+    if (!Prendre()) return false;
+    F()->Preparer(5, nullptr, avecAucun, false);
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
+    L()->SupprimerColonnes();
+    Colonne("1", 30, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                auto& c = liste->Canvas();
+                const Matiere& m = Rec<Matiere>(UniteMatieres());
+                c.Brush.Color = !t || m.Ident == 1 ? vcl::clWhite
+                                : MetaMatieresCrochets.Couleur && m.MetaMatiere ? vcl::TColor(MetaMatieresCrochets.Couleur(m.MetaMatiere))
+                                                                                : vcl::TColor(kCouleurMatiereSansMetaMatiere);
+                c.FillRect(r);
+            }));
+    Colonne("2", 50, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (t) Texte(liste, r, Rec<Matiere>(UniteMatieres()).Code.Texte());
+            }));
+    Colonne("3", 170, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (!t) return;
+                const Matiere& m = Rec<Matiere>(UniteMatieres());
+                if (m.Ident == 1) return TexteAucun(liste, r, "TvlConstAucune");
+                Texte(liste, r, m.Libelle.Texte());
+            }));
+    multiple ? ChoixMultiple() : ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerDisciplines(QWidget*, bool multiple) {
+    if (!Prendre()) return false;
+    F()->Preparer(57, nullptr, false, false);
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerDisciplines"));
+    L()->SupprimerColonnes();
+    Colonne("1", 30, CelluleCoche(false));
+    Colonne("2", 240, CelluleTable(UniteDisciplines, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (!t) return;
+                const Discipline& d = Rec<Discipline>(UniteDisciplines());
+                Texte(liste, r, d.Code.Texte() + " - " + d.Libelle.Texte());
+            }));
+    L()->Liste->SetVyxOptions(multiple ? AvecMultiSelec : 0);
+    Lignes();
+    F()->BoutonValider->setEnabled(true);
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerProfesseurs(QWidget*, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection) {
+    if (!Prendre()) return false;
+    F()->CheckBoxTousLesProfs->SetChecked(false);
+    F()->Preparer(coEnseignement ? 9 : 8, nullptr, avecAucun, false);
+    F()->SetCaption(TraduireCle("TvlConstProfesseurs"));
+    L()->SupprimerColonnes();
+    Colonne("1", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur));
+    multiple ? L()->Liste->SetVyxOptions(AvecModification | AvecMultiSelec) : ChoixSimple();
+    Lignes();
+    if (!sansPreselection && (coEnseignement || ServicesSelection.ChoixProfesseursService())) SelectionnerLignesCochees();
+    const int n = L()->NombreLignesSelectionnees();
+    if (n > 1) {
+        F()->CheckBoxTousLesProfs->SetChecked(true);
+        L()->Liste->SetVyxOptions(static_cast<TVyxOptions>(L()->Liste->VyxOptions() | AvecMultiSelec));
+    }
+    if (n > 0) F()->BoutonValider->setEnabled(true);
+    return Executer(CompterLignesAffichees(), false, n > 0);
+}
+
+bool CocherProfesseurs(QWidget*, const std::string& titre, bool toutCochable, bool plusieurs) {
+    if (!Prendre()) return false;
+    F()->ToutCochable = toutCochable;
+    F()->CocherPlusieurs = plusieurs;
+    OptionsSelection[11].ExtraitVisible = true;
+    OptionsSelection[11].Extrait = true;
+    F()->Preparer(11, nullptr, false, false);
+    F()->SetCaption(titre.empty() ? TraduireCle("TvlConstProfesseurs") : titre);
+    L()->SupprimerColonnes();
+    L()->Liste->SetFixedRows(1);
+    Colonne("1", 50, CelluleCoche(false), false, [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        liste->Canvas().Brush.Color = vcl::clBtnFace;
+        liste->Canvas().FillRect(r);
+        DessinerCoche(liste, r, F()->ImageCoche);
+    });
+    Colonne("2", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur), false,
+            [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                liste->Canvas().Brush.Color = vcl::clBtnFace;
+                liste->Canvas().FillRect(r);
+                Texte(liste, r, TraduireCle("TvlConstProfesseur"), 2, 1);
+            });
+    L()->Liste->SetVyxOptions(plusieurs ? AvecMultiSelec : 0);
+    LignesCroisees();
+    F()->BoutonValider->setEnabled(CompterLignesCochees() > 0);
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerProfesseursPrincipaux(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(10, nullptr, false, false);
+    F()->SetCaption(TraduireCle("TvlConstProfesseurs"));
+    L()->SupprimerColonnes();
+    Colonne("1", 25, CelluleCoche(true));
+    Colonne("2", 220, CelluleTable(UniteProfesseurs, CelluleProfesseur));
+    ChoixSimple(false);
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerPersonnel(QWidget*, bool pourSanction) {
+    if (!Prendre()) return false;
+    F()->Preparer(pourSanction ? 34 : 33, nullptr, false, false);
+    F()->SetCaption(TraduireCle(pourSanction ? "EcnSelectionPersonnelSanction" : "EcnSelectionPersonnel"));
+    L()->SupprimerColonnes();
+    Colonne("1", 240, CelluleTable(UniteAgents, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                if (l.Element == 0) return Texte(liste, r, TraduireCle("EcnSelectionAucun"));
+                if (!t) return;
+                const Agent& a = Rec<Agent>(UniteAgents());
+                std::string fonction;
+                FonctionTexteAgent(StockageNumeroRecordCourant(UniteAgents().Table()), fonction);
+                Texte(liste, r, a.Nom.Texte() + " " + a.Prenoms.Texte() + " (" + fonction + ")");
+            }), true);
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+
+bool SelectionnerResponsables(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(43, nullptr, false, false);
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerResponsables"));
+    L()->SupprimerColonnes();
+    for (int g = 0; g < 2; ++g)
+        Colonne(std::to_string(g + 1), 200,
+                CelluleTable(UniteResponsables, [g](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                    if (l.Element == 0) return Texte(liste, r, TraduireCle(g == 0 ? "TvlConstAucun" : "TvlConstResponsable"), 2, 2);
+                    if (!t) return;
+                    const BlocResponsable& b = Rec<Responsables>(UniteResponsables()).R[g];
+                    Texte(liste, r, b.Nom.Texte() + " " + b.Prenoms.Texte());
+                }));
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+// ---- Modèles, objets de vie scolaire, listes fixes ----------------------------------------------
+
+bool SelectionnerSMSType(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(27, nullptr, true, false);
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerSMSType"));
+    L()->SupprimerColonnes();
+    Colonne("1", 200, CelluleTable(UniteSMSTypes, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                if (l.Element == 0) return Texte(liste, r, "Aucun");
+                if (t) Texte(liste, r, Rec<SMSType>(UniteSMSTypes()).Libelle.Texte());
+            }));
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerRegime(QWidget*) {
+    if (!Prendre()) return false;
+    // Le régime créé dans les paramètres n'apparaît qu'à la prochaine ouverture.
+    F()->Preparer(30, ActionNouveau(1, 5, false), false, NouveauPossible());
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
+    L()->SupprimerColonnes();
+    const auto texte = [](std::function<std::string(const RegimeEleve&)> f) {
+        return CelluleTable(UniteRegimesEleve, [f](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+            if (t) Texte(liste, r, f(Rec<RegimeEleve>(UniteRegimesEleve())));
+        });
+    };
+    Colonne("1", 350, texte([](const RegimeEleve& g) { return g.Libelle.Texte(); }));
+    Colonne("2", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 1 ? "RM" : ""); }));
+    Colonne("3", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 2 ? "RS" : ""); }));
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerCategorieLettreType(uint8_t genre) {
+    if (genre < 48 || genre > 54 || !Prendre()) return false;
+    L()->SupprimerColonnes();
+    F()->Preparer(genre, nullptr, false, false);
+    F()->SetCaption("Cat\xE9gories");
+    Colonne("1", 150,
+            [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                if (!AllerALigne(liste, row)) return PreparerCellule(liste, r, etat);
+                const LigneSelection l = LigneSel();
+                const std::string t = TextesEntreesSelection.TexteCategorieLettreType(l.Ordre);
+                if (l.Entete) {
+                    PreparerCellule(liste, r, 0, kBleuCiel);
+                    liste->Canvas().Font.SetStyle(vcl::fsBold);
+                    return Texte(liste, r, t);
+                }
+                PreparerCellule(liste, r, etat);
+                Texte(liste, r, " " + t);
+            },
+            true);
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+bool SelectionnerCategorieLettreType48() { return SelectionnerCategorieLettreType(48); }
+bool SelectionnerCategorieLettreType49() { return SelectionnerCategorieLettreType(49); }
+bool SelectionnerCategorieLettreType50() { return SelectionnerCategorieLettreType(50); }
+bool SelectionnerCategorieLettreType51() { return SelectionnerCategorieLettreType(51); }
+bool SelectionnerCategorieLettreType52() { return SelectionnerCategorieLettreType(52); }
+bool SelectionnerCategorieLettreType53() { return SelectionnerCategorieLettreType(53); }
+bool SelectionnerCategorieLettreType54() { return SelectionnerCategorieLettreType(54); }
+
+bool SelectionnerCategorieInternet(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(47, nullptr, false, false);
+    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerInternetCategorie"));
+    L()->SupprimerColonnes();
+    Colonne("1", 200, CelluleTable(UniteCategories, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (t) Texte(liste, r, Rec<Categorie>(UniteCategories()).Nom.Texte());
+            }), true);
+    ChoixSimple();
+    Lignes();
+    return Executer(UniteCategories().Table() ? static_cast<int>(UniteCategories().Compter()) : 0);
+}
+
+bool SelectionnerSituation(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(0, nullptr, false, false);
+    F()->SetCaption("");
+    L()->SupprimerColonnes();
+    Colonne("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        TTableStockage* t = UniteSituations().Table();
+        if (!t) return;
+        TPositionSauvee garde(t);
+        if (!StockageAllerALaPosition(t, 2, static_cast<uint32_t>(row - liste->FixedRows() + 1))) return;
+        liste->Canvas().Font.SetStyle(vcl::fsBold);
+        Texte(liste, r, Rec<Situation>(UniteSituations()).Libelle.Texte());
+    });
+    ChoixSimple(false);
+    Lignes();
+    return Executer(UniteSituations().Table() ? static_cast<int>(UniteSituations().Compter()) : 0);
+}
+
+// Les listes fixes : genre 0, les lignes dessinées d'après leur seul numéro.
+namespace {
+bool ListeFixe(const std::string& titre, int lignes, int largeur, std::function<std::string(int)> texte,
+               bool activation = true, bool premiere = false, int marge = 2, bool gras = false) {
+    if (!Prendre()) return false;
+    F()->Preparer(0, nullptr, false, false);
+    F()->SetCaption(titre);
+    L()->SupprimerColonnes();
+    Colonne("1", largeur, CelluleFixe(std::move(texte), marge, gras), activation);
+    ChoixSimple(activation);
+    Lignes();
+    if (premiere) L()->SelectionnerLigne(1);
+    return Executer(lignes, false, premiere);
+}
+
+std::string DureeEnHeures(int minutes) {
+    const int h = minutes / 60, m = minutes % 60;
+    return std::to_string(h) + "h" + (m < 10 ? "0" : "") + std::to_string(m);
+}
+} // namespace
+
+bool SelectionnerDuree(QWidget*) {
+    return ListeFixe(TraduireCle("EcnSelectionSelectionnerUnDuree"), 10, 100,
+                     [](int r) { return DureeEnHeures(30 * (r + 1)); });
+}
+
+bool SelectionnerModeDevoirFacultatif(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(0, nullptr, false, false);
+    F()->SetCaption(TraduireCle("EcnSelectionDevoirFacultatif"));
+    L()->SupprimerColonnes();
+    Colonne("1", 185, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        const int ligne = row - liste->FixedRows();
+        PreparerCellule(liste, r, etat);
+        if (!(etat & gdSelected)) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = ligne == 0 ? vcl::clWhite : ligne == 1 ? vcl::clLime : vcl::TColor(0x0080FF);
+            c.FillRect(TRect{r.Left, r.Top, r.Right / 10, r.Bottom});
+        }
+        liste->Canvas().Font.SetStyle(vcl::fsBold);
+        static const char* const cles[] = {"EcnSelectionDevoirNonFacultatif", "EcnSelectionCommeBonus", "EcnSelectionCommeNote"};
+        TRect t = r;
+        t.Left = r.Right / 10;
+        Texte(liste, t, (ligne == 0 ? "" : " ") + TraduireCle(cles[std::clamp(ligne, 0, 2)]));
+    });
+    ChoixSimple(false);
+    Lignes();
+    return Executer(3);
+}
+
+bool SelectionnerEvolution(QWidget*, std::string& texte) {
+    if (!Prendre()) return false;
+    F()->SetCaption(TraduireCle("EcnLstSelectionSaisieEvolution"));
+    F()->Preparer(0, nullptr, false, false);
+    F()->BoutonAnnuler->SetCaption(TraduireCle("EcnLstSelectionFermer"));
+    L()->SupprimerColonnes();
+    static const char* const cles[] = {"EcnLstSelectionVide", "EcnLstSelectionEnHausse", "EcnLstSelectionStable",
+                                       "EcnLstSelectionEnBaisse"};
+    Colonne("1", 140, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        const int ligne = std::clamp(row - liste->FixedRows(), 0, 3);
+        PreparerCellule(liste, r, etat);
+        Texte(liste, r, TraduireCle(cles[ligne]), ligne == 0 ? 2 : 5);
+    }, true);
+    ChoixSimple();
+    Lignes(false);
+    if (!Executer(4) || L()->NombreLignesSelectionnees() == 0) return false;
+    static const char* const signes[] = {"", "+", "=", "-"};
+    texte = signes[std::clamp(L()->LigneSelectionnee(1) - 1, 0, 3)];
+    return true;
+}
+
+bool SelectionnerCategorieAppreciation(QWidget*) {
+    return ListeFixe(TraduireCle("EcnAppreciationGeneriqueCategories"), 3, 200,
+                     [](int r) { return TraduireCle("EcnParamAppreciationAppreciation") + (r == 0 ? " A" : r == 1 ? " B" : " C"); },
+                     true, true);
+}
+
+// ---- Examens et orientation ---------------------------------------------------------------------
+
+bool SelectionnerNiveauASSR(QWidget*) {
+    return ListeFixe(TraduireCle("EcnSelectionTitreNiveauASSR"), 4, 200, [](int r) {
+        switch (r) {
+            case 0: return TraduireCle("EcnEleveNiveauASSRAucune");
+            case 1: return TraduireCle("EcnEleveNiveauASSR") + " 1";
+            case 2: return TraduireCle("EcnEleveNiveauASSR") + " 2";
+            default: return TraduireCle("EcnEleveNiveauxASSR") + " 1 et 2";
+        }
+    }, true, true);
+}
+
+bool SelectionnerNiveauB2I(QWidget*) {
+    static const char* const cles[] = {"EcnEleveNiveauB2IAucun", "EcnEleveB2IEcole", "EcnEleveB2ICollege", "EcnEleveB2ILyceeCFA"};
+    return ListeFixe(TraduireCle("EcnSelectionTitreNiveauB2I"), 4, 200,
+                     [](int r) { return TraduireCle(cles[std::clamp(r, 0, 3)]); }, true, true);
+}
+
+namespace {
+// Les listes de valeurs des genres 60 à 62 : une ligne par valeur, la première choisie.
+bool ListeValeurs(uint8_t genre, const std::string& titre, std::function<std::string(uint32_t)> texte) {
+    if (!Prendre()) return false;
+    L()->SupprimerColonnes();
+    F()->Preparer(genre, nullptr, false, false);
+    F()->SetCaption(titre);
+    Colonne("1", 150, [texte](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        if (AllerALigne(liste, row)) Texte(liste, r, texte(LigneSel().Element));
+    }, true);
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+
+std::string TexteEvaluation(uint32_t v, bool b2i) {
+    if (v == 0) return TraduireCle("TvlConstNonRempli");
+    static const char* const codes[] = {"TvlConstMS", "TvlConstME", "TvlConstAB", "TvlConstMN"};
+    static const char* const a2[] = {"TvlConstA2Total", "TvlConstA2Partiel", "TvlConstA2Absent"};
+    static const char* const b2[] = {"TvlConstB2ITotal", "TvlConstB2IPartiel", "TvlConstB2IAbsent", "TvlConstB2INonEvalue"};
+    const uint32_t i = std::min<uint32_t>(v - 1, b2i ? 3 : 2);
+    if (TextesEntreesSelection.EvaluationsEnCodes()) return TraduireCle(codes[i]);
+    return TraduireCle(b2i ? b2[i] : a2[i]);
+}
+} // namespace
+
+bool SelectionnerEvaluationNiveauA2(QWidget*) {
+    return ListeValeurs(60, TraduireCle("EcnSelectionEvaluationNiveauA2"), [](uint32_t v) { return TexteEvaluation(v, false); });
+}
+bool SelectionnerEvaluationB2I(QWidget*) {
+    return ListeValeurs(61, TraduireCle("EcnSelectionEvaluationB2I"), [](uint32_t v) { return TexteEvaluation(v, true); });
+}
+bool SelectionnerAvisBrevet(QWidget*) {
+    return ListeValeurs(62, "Avis", [](uint32_t v) {
+        return TraduireCle(v == 0 ? "TvlConstNonRempli" : v == 1 ? "TvlConstAvisBrevetFavorable" : "TvlConstAvisBrevetDoitFaireSesPreuves");
+    });
+}
+bool SelectionnerReponseConseil() {
+    return ListeValeurs(37, TraduireCle("EcnSelectionReponseConseil"),
+                        [](uint32_t v) { return TextesEntreesSelection.TexteAvisOrientation(v); });
+}
+
+bool SelectionnerFiliere() {
+    if (!Prendre()) return false;
+    L()->SupprimerColonnes();
+    F()->Preparer(3, ActionNouveau(1, 7), true, NouveauPossible() && SansProfesseurConnecte());
+    F()->SetCaption(TraduireCle("EcnSelectionFiliere"));
+    Colonne("1", 300, CelluleTable(UniteFilieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                auto& c = liste->Canvas();
+                if (l.GenreLigne == 4) {
+                    static const char* const cles[] = {"TvlFiliereCollege", "TvlFiliereLycee", "TvlFiliereLyceeProfessionnel"};
+                    c.Brush.Color = vcl::clGray;
+                    c.FillRect(r);
+                    c.Font.SetColor(vcl::clWhite);
+                    c.Font.SetStyle(vcl::fsBold);
+                    return Texte(liste, r, TraduireCle(cles[std::min<uint32_t>(l.Element, 2)]));
+                }
+                if (l.Element == 0) {
+                    c.Font.SetColor(vcl::clBlack);
+                    return TexteAucun(liste, r, "TvlConstAucune");
+                }
+                if (!t) return;
+                std::string s;
+                LireLibelleFiliereCourante(false, s);
+                if (TextesEntreesSelection.FiliereSansClasse &&
+                    TextesEntreesSelection.FiliereSansClasse(StockageNumeroRecordCourant(UniteFilieres().Table())))
+                    c.Font.SetColor(vcl::clRed);
+                Texte(liste, r, s);
+            }), true);
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+
+// ---- Classes, groupes, niveaux ------------------------------------------------------------------
+
+bool SelectionnerGroupeOuClasse(QWidget*) {
+    if (!Prendre()) return false;
+    F()->Preparer(15, nullptr, false, false);
+    F()->SetCaption(TraduireCle("EcnSelectionGroupesOuClasses"));
+    L()->SupprimerColonnes();
+    Colonne("1", 200, [](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+        static const TDessinColonne groupe = CelluleTable(UniteGroupes, CelluleGroupe);
+        static const TDessinColonne classe = CelluleTable(UniteClasses, CelluleClasse);
+        (OptionsSelection[15].Groupes ? groupe : classe)(liste, col, row, r, etat);
+    });
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerClasses(QWidget*, bool avecAucun, bool multiple, bool sansProfPrincipal) {
+    if (!Prendre()) return false;
+    F()->Preparer(sansProfPrincipal ? 14 : 13, nullptr, avecAucun, false);
+    F()->SetCaption(TraduireCle("TvlConstClasses"));
+    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L()->SupprimerColonnes();
+    Colonne("1", 250, CelluleTable(UniteClasses, CelluleClasse), !multiple);
+    multiple ? ChoixMultiple() : ChoixSimple();
+    Lignes(false);
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerClassePersonnalisee(QWidget*, bool libelleBulletin) {
+    if (!Prendre()) return false;
+    F()->Preparer(13, nullptr, false, false);
+    F()->SetCaption(TraduireCle("TvlConstClasses"));
+    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L()->SupprimerColonnes();
+    Colonne("1", 250, CelluleTable(UniteClasses, [libelleBulletin](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (!t) return;
+                const Classe& k = Rec<Classe>(UniteClasses());
+                std::string s = k.Nom.Texte().substr(0, 31);
+                if (k.BulletinPersonnalise)
+                    s += " " + TraduireCle(libelleBulletin ? "TvlPersoBulletinPersonnalise" : "EcnSelectionPersonnalise");
+                Texte(liste, r, s, 5);
+            }), true);
+    ChoixSimple();
+    Lignes(false);
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerGroupe(QWidget*, bool multiple) {
+    if (!Prendre()) return false;
+    F()->Preparer(12, nullptr, false, false);
+    F()->SetCaption("Groupe de Tavelin");
+    L()->SupprimerColonnes();
+    Colonne("1", 200, CelluleTable(UniteGroupes, CelluleGroupe));
+    multiple ? ChoixMultiple() : ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerNiveau() {
+    if (!Prendre()) return false;
+    L()->SupprimerColonnes();
+    F()->Preparer(1, ActionNouveau(5, 0), false, NouveauPossible() && SansProfesseurConnecte());
+    F()->SetCaption("Niveaux");
+    Colonne("1", 150, CelluleTable(UniteNiveaux, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (!t) return;
+                std::string s;
+                NiveauDonnerLibelle(true, s);
+                if (TextesEntreesSelection.NiveauSansClasse &&
+                    TextesEntreesSelection.NiveauSansClasse(StockageNumeroRecordCourant(UniteNiveaux().Table())))
+                    liste->Canvas().Font.SetColor(vcl::clRed);
+                Texte(liste, r, s);
+            }), true);
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+
+void InitialiserEntreesSelection() {}
+void FinaliserEntreesSelection() { TextesEntreesSelection = {}; }
+
+} // namespace tvl

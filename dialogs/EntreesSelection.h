@@ -1,0 +1,86 @@
+#pragma once
+// Les fonctions d'entrée de la fenêtre de sélection : chacune la prépare pour un genre, déclare ses
+// colonnes et leurs cellules, décide du choix simple ou multiple et de ce qui est présélectionné,
+// l'exécute et répond vrai exactement quand l'utilisateur a validé. L'appelant lit ensuite les lignes
+// choisies dans la liste de la fenêtre et dans sa table de travail (ElementsChoisis, ElementsCoches).
+// Une fonction d'entrée appelée pendant qu'une autre tient la fenêtre répond faux aussitôt.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+// Ce que les entrées demandent aux textes et aux écrans pas encore construits ; non posés : les
+// nombres eux-mêmes, aucun « Nouveau ».
+struct TextesPourEntreesSelection {
+    // Ouvre les paramètres généraux sur un onglet et une page ; non posé, le panneau « Nouveau »
+    // n'est pas offert.
+    std::function<void(int onglet, int page)> OuvrirParametresGeneraux;
+    std::function<std::string(int32_t numero)> TexteCategorieLettreType = [](int32_t n) { return std::to_string(n); };
+    std::function<std::string(uint32_t valeur)> TexteAvisOrientation = [](uint32_t v) { return std::to_string(v); };
+    // Le paramètre d'affichage des évaluations en codes.
+    std::function<bool()> EvaluationsEnCodes = [] { return false; };
+    // Sans élève (sans classe pour un niveau) dans la période d'affichage : le nom est rouge.
+    std::function<bool(uint32_t classe)> ClasseSansEleve;
+    std::function<bool(uint32_t groupe)> GroupeSansEleve;
+    std::function<bool(uint32_t niveau)> NiveauSansClasse;
+    // Aucune classe n'a cette filière : elle est rouge.
+    std::function<bool(uint32_t filiere)> FiliereSansClasse;
+};
+extern TextesPourEntreesSelection TextesEntreesSelection;
+
+// La réponse : les éléments des lignes choisies, dans l'ordre d'affichage ; ceux des lignes cochées.
+std::vector<uint32_t> ElementsChoisis();
+std::vector<uint32_t> ElementsCoches();
+// Les lignes choisies (depuis 1), pour les listes fixes.
+std::vector<int> LignesChoisies();
+
+// Personnes et ce qui leur appartient.
+bool SelectionnerMatieres(QWidget* ancre, bool avecAucun, bool multiple);
+bool SelectionnerDisciplines(QWidget* ancre, bool multiple);
+bool SelectionnerProfesseurs(QWidget* ancre, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection);
+bool CocherProfesseurs(QWidget* ancre, const std::string& titre, bool toutCochable, bool plusieurs);
+bool SelectionnerProfesseursPrincipaux(QWidget* ancre);
+bool SelectionnerPersonnel(QWidget* ancre, bool pourSanction);
+bool SelectionnerResponsables(QWidget* ancre);
+
+// Modèles, objets de vie scolaire, listes fixes.
+bool SelectionnerSMSType(QWidget* ancre);
+bool SelectionnerRegime(QWidget* ancre);
+bool SelectionnerCategorieLettreType(uint8_t genre); // 48 à 54
+bool SelectionnerCategorieLettreType48();
+bool SelectionnerCategorieLettreType49();
+bool SelectionnerCategorieLettreType50();
+bool SelectionnerCategorieLettreType51();
+bool SelectionnerCategorieLettreType52();
+bool SelectionnerCategorieLettreType53();
+bool SelectionnerCategorieLettreType54();
+bool SelectionnerCategorieInternet(QWidget* ancre);
+bool SelectionnerSituation(QWidget* ancre);
+bool SelectionnerDuree(QWidget* ancre);
+bool SelectionnerModeDevoirFacultatif(QWidget* ancre);
+bool SelectionnerEvolution(QWidget* ancre, std::string& texte);
+bool SelectionnerCategorieAppreciation(QWidget* ancre);
+
+// Examens et orientation.
+bool SelectionnerNiveauASSR(QWidget* ancre);
+bool SelectionnerNiveauB2I(QWidget* ancre);
+bool SelectionnerEvaluationNiveauA2(QWidget* ancre);
+bool SelectionnerEvaluationB2I(QWidget* ancre);
+bool SelectionnerAvisBrevet(QWidget* ancre);
+bool SelectionnerReponseConseil();
+bool SelectionnerFiliere();
+
+// Classes, groupes, niveaux.
+bool SelectionnerGroupeOuClasse(QWidget* ancre);
+bool SelectionnerClasses(QWidget* ancre, bool avecAucun, bool multiple, bool sansProfPrincipal);
+bool SelectionnerClassePersonnalisee(QWidget* ancre, bool libelleBulletin);
+bool SelectionnerGroupe(QWidget* ancre, bool multiple);
+bool SelectionnerNiveau();
+
+void InitialiserEntreesSelection();
+void FinaliserEntreesSelection();
+
+} // namespace tvl

@@ -1,0 +1,500 @@
+#include "dialogs/GenresSelection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "dialogs/FicheSelection.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCategories.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFiliere.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlSMSType.h"
+
+namespace tvl {
+
+ServicesPourSelection ServicesSelection;
+PreferencesPourSelection PreferencesSelection;
+uint32_t CategoriesLettresAutorisees = 0;
+
+namespace {
+
+// Les index des tables que lisent les remplissages.
+constexpr uint32_t kOrdreRecords = 0, kIndexNomNiveau = 2, kIndexLibelleMatiere = 2, kIndexNomProfesseur = 2,
+                   kIndexNomGroupe = 2, kIndexNomClasse = 2, kIndexLibelleRegime = 2, kIndexSMS = 3,
+                   kIndexLibelleProfil = 2, kIndexCategories = 3, kIndexLibelleDiscipline = 2, kIndexFilieres = 2,
+                   kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4;
+
+uint8_t GenreCourant() { return FicheSelection ? FicheSelection->Genre() : 0; }
+bool AvecAucun() { return FicheSelection && FicheSelection->AvecAucun(); }
+
+template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+
+int32_t Position(TUniteTable& u, uint32_t index) {
+    return static_cast<int32_t>(StockagePositionDuRecord(u.Table(), StockageNumeroRecordCourant(u.Table()), index));
+}
+
+// Le parcours d'une table : après le premier enregistrement, on passe au suivant sans « aucun »
+// demandé (le premier est l'élément vide des tables qui en gardent un).
+template <class Garder, class Ligne>
+void Parcourir(TUniteTable& u, uint32_t index, bool sauterPremier, Garder garder, Ligne ligne, bool sauverCurseur = false) {
+    TTableStockage* t = u.Table();
+    if (!t) return;
+    std::unique_ptr<TPositionSauvee> garde;
+    if (sauverCurseur) garde = std::make_unique<TPositionSauvee>(t);
+    bool ok = StockageAllerAuPremier(t, index);
+    if (ok && sauterPremier && !AvecAucun()) ok = StockageAllerAuSuivant(t, index);
+    for (; ok; ok = StockageAllerAuSuivant(t, index)) {
+        if (!garder()) continue;
+        NouvelleLigne l = ligne();
+        l.Element = StockageNumeroRecordCourant(t);
+        AjouterLigneSelection(l);
+    }
+}
+
+NouvelleLigne Valide(uint8_t genre, int32_t ordre, bool rattachee = false) {
+    NouvelleLigne l;
+    l.Genre = genre;
+    l.Ordre = ordre;
+    l.Selectionnable = true;
+    l.Rattachee = rattachee;
+    return l;
+}
+
+NouvelleLigne Aucun(uint8_t genre, bool valide, bool rattachee) {
+    NouvelleLigne l;
+    l.Genre = genre;
+    l.Selectionnable = valide;
+    l.Rattachee = rattachee;
+    return l;
+}
+
+// ---- Les remplissages ---------------------------------------------------------------------------
+
+void RemplirNiveaux() {
+    auto& u = UniteNiveaux();
+    Parcourir(u, kOrdreRecords, true, [] { return true; }, [&] {
+        AucunElementAjoute = false;
+        return Valide(1, Position(u, kIndexNomNiveau));
+    });
+}
+
+void RemplirMatieres() {
+    auto& u = UniteMatieres();
+    const bool extraites = OptionsSelection[GenreCourant()].Extrait;
+    Parcourir(u, kOrdreRecords, true, [&] { return !extraites || Rec<Matiere>(u).Extraite; }, [&] {
+        AucunElementAjoute = false;
+        return Valide(5, Position(u, kIndexLibelleMatiere));
+    });
+}
+
+void RemplirGroupes() {
+    auto& u = UniteGroupes();
+    const bool extraits = OptionsSelection[GenreCourant()].Extrait;
+    Parcourir(u, kIndexNomGroupe, true, [&] { return !extraits || Rec<Groupe>(u).Extrait; },
+              [&] { return Valide(12, Position(u, kIndexNomGroupe) * 100000, true); });
+}
+
+void RemplirClasses() {
+    auto& u = UniteClasses();
+    const auto& o = OptionsSelection[GenreCourant()];
+    const uint8_t genre = GenreCourant();
+    Parcourir(
+        u, kIndexNomClasse, true,
+        [&] {
+            const Classe& c = Rec<Classe>(u);
+            return !c.Historique && c.Active && (!o.Extrait || c.Extraite) && (!o.SansPP || c.ProfPrincipal == 0);
+        },
+        [&] { return Valide(genre, Position(u, kIndexNomClasse) * 100000, true); }, true);
+}
+
+void RemplirGroupesOuClasses() {
+    if (OptionsSelection[15].Groupes) RemplirGroupes();
+    else RemplirClasses();
+}
+
+void RemplirProfesseurs() {
+    auto& u = UniteProfesseurs();
+    const uint8_t genre = GenreCourant();
+    const bool extraits = OptionsSelection[genre].Extrait;
+    auto& s = ServicesSelection;
+    const auto garder = [&] { return !Rec<Professeur>(u).Historique && (!extraits || Rec<Professeur>(u).Extrait); };
+    const auto coche = [&](uint32_t p, NouvelleLigne& l) {
+        switch (genre) {
+            case 8:
+                if (s.ChoixProfesseursService())
+                    l.Cochee = s.ServiceCourantEstSousService() ? s.ProfesseurDuServiceCourant() == p : s.ServiceEstDuProfesseur(p);
+                break;
+            case 9: l.Cochee = s.ServiceEstDuProfesseur(p); break;
+            case 10: {
+                const Classe& c = Rec<Classe>(UniteClasses());
+                l.Cochee = UniteClasses().Table() && (c.ProfPrincipal == p || c.ProfPrincipal2 == p);
+                break;
+            }
+            case 11:
+                if (FicheSelection && FicheSelection->ToutCochable) {
+                    l.Cochable = true;
+                    l.Cochee = false;
+                } else {
+                    const bool avecSous = s.ServiceCourantAvecSousServices();
+                    l.Cochable = !(avecSous && s.ProfesseurADesDevoirsDansService(p));
+                    l.Cochee = avecSous ? s.ServiceEstDuProfesseur(p) : s.ProfesseurDuServiceCourant() == p;
+                }
+                break;
+        }
+    };
+    const auto ligne = [&] {
+        NouvelleLigne l = Valide(genre, Position(u, kIndexNomProfesseur) * 100000, true);
+        coche(StockageNumeroRecordCourant(u.Table()), l);
+        return l;
+    };
+    if (genre == 10 && !OptionsSelection[10].TousProfs) {
+        const uint32_t classe = s.ClasseDeLaVue();
+        const auto profs = classe ? s.ProfesseursDeLaClasse(classe) : std::vector<uint32_t>{};
+        if (!profs.empty()) {
+            TTableStockage* t = u.Table();
+            if (AvecAucun() && StockageAllerAuPremier(t, kIndexNomProfesseur) && garder()) {
+                NouvelleLigne l = ligne();
+                l.Element = StockageNumeroRecordCourant(t);
+                AjouterLigneSelection(l);
+            }
+            for (uint32_t p : profs)
+                if (StockageAllerAuRecord(t, p) && garder()) {
+                    NouvelleLigne l = ligne();
+                    l.Element = p;
+                    AjouterLigneSelection(l);
+                }
+            return;
+        }
+    }
+    Parcourir(u, kIndexNomProfesseur, true, garder, ligne);
+}
+
+// Les filières sous leur catégorie : les en-têtes montrés, les filières cachées jusqu'au clic.
+void RemplirFilieres() {
+    auto& u = UniteFilieres();
+    AucunElementAjoute = false;
+    NouvelleLigne aucun = Aucun(3, true, true);
+    AjouterLigneSelection(aucun);
+    TTableStockage* t = u.Table();
+    if (!t) return;
+    int categorie = -1;
+    for (bool ok = StockageAllerAuPremier(t, kIndexFilieres); ok; ok = StockageAllerAuSuivant(t, kIndexFilieres)) {
+        const Filiere& f = Rec<Filiere>(u);
+        const int32_t base = (int32_t(f.Genre) + 1) * 10000;
+        if (f.Genre != categorie) {
+            categorie = f.Genre;
+            NouvelleLigne e = Valide(4, base);
+            e.Element = f.Genre;
+            AjouterLigneSelection(e);
+        }
+        NouvelleLigne l = Valide(3, base + Position(u, kIndexFilieres), true);
+        l.Element = StockageNumeroRecordCourant(t);
+        l.Affichee = false;
+        AjouterLigneSelection(l);
+    }
+}
+
+void RemplirMetaMatieres() {
+    auto& u = UniteMetaMatieres();
+    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
+        AucunElementAjoute = false;
+        return Valide(6, Position(u, kIndexNomMetaMatiere));
+    });
+}
+
+void RemplirAgents(uint8_t genre) {
+    auto& u = UniteAgents();
+    AjouterLigneSelection(Aucun(genre, true, true));
+    if (!u.Table()) return;
+    const RappelAgent ajouter = [&](void*) {
+        NouvelleLigne l;
+        l.Genre = genre;
+        l.Rattachee = true;
+        l.Ordre = Position(u, kIndexFonctionAgent);
+        l.Element = StockageNumeroRecordCourant(u.Table());
+        AjouterLigneSelection(l);
+        return false;
+    };
+    if (genre == 33) AgentsParcourirSaufInspecteurs(ajouter, nullptr);
+    else AgentsParcourirAutorisesSanction(ajouter, nullptr);
+}
+
+// Les fiches de responsables triées par nom et prénom du premier responsable.
+void RemplirResponsables() {
+    auto& u = UniteResponsables();
+    AjouterLigneSelection(Aucun(43, true, true));
+    Parcourir(
+        u, kOrdreRecords, false,
+        [&] {
+            const auto& r = Rec<Responsables>(u);
+            for (const auto& b : r.R)
+                if (b.Nom.Longueur || b.Prenoms.Longueur) return true;
+            return false;
+        },
+        [&] {
+            const auto& r = Rec<Responsables>(u);
+            NouvelleLigne l = Valide(43, 1, true);
+            l.Texte1 = r.R[0].Nom.Texte();
+            l.Texte2 = r.R[0].Prenoms.Texte();
+            return l;
+        },
+        true);
+}
+
+void RemplirSMSTypes() {
+    auto& u = UniteSMSTypes();
+    AjouterLigneSelection(Aucun(27, true, true));
+    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] { return Valide(27, Position(u, kIndexSMS), true); }, true);
+}
+
+void RemplirRegimes() {
+    auto& u = UniteRegimesEleve();
+    Parcourir(u, kIndexLibelleRegime, false, [] { return true; },
+              [&] { return Valide(30, Position(u, kIndexLibelleRegime), true); }, true);
+}
+
+void RemplirProfils() {
+    auto& u = UniteAutorisationsProf();
+    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
+        AucunElementAjoute = false;
+        return Valide(42, Position(u, kIndexLibelleProfil), true);
+    });
+}
+
+void RemplirCategoriesInternet() {
+    auto& u = UniteCategories();
+    Parcourir(u, kIndexCategories, false, [] { return true; }, [&] {
+        NouvelleLigne l;
+        l.Genre = 47;
+        l.Rattachee = true;
+        l.Ordre = Position(u, kIndexCategories);
+        return l;
+    });
+}
+
+// Le membre du personnel courant a cette discipline.
+bool AgentADiscipline(uint32_t agent, uint32_t discipline) {
+    auto& r = UniteRelationsAgentDiscipline();
+    if (!r.Table()) return false;
+    return r.Parcourir(kOrdreRecords, [&] {
+        const auto& l = Rec<RelationAgentDiscipline>(r);
+        return l.Agent == agent && l.Discipline == discipline;
+    });
+}
+
+bool DisciplineDUnProfesseur(uint32_t discipline) {
+    auto& p = UniteProfesseurs();
+    return p.Table() && p.Parcourir(kOrdreRecords, [&] { return Rec<Professeur>(p).Discipline == discipline; });
+}
+
+void RemplirDisciplinesAgent() {
+    auto& u = UniteDisciplines();
+    const uint32_t agent = UniteAgents().Table() ? StockageNumeroRecordCourant(UniteAgents().Table()) : 0;
+    const bool extraites = OptionsSelection[57].Extrait;
+    Parcourir(u, kOrdreRecords, false,
+              [&] { return !extraites || DisciplineDUnProfesseur(StockageNumeroRecordCourant(u.Table())); }, [&] {
+                  NouvelleLigne l = Valide(57, Position(u, kIndexLibelleDiscipline));
+                  l.Cochable = true;
+                  l.Cochee = AgentADiscipline(agent, StockageNumeroRecordCourant(u.Table()));
+                  return l;
+              });
+}
+
+void RemplirDisciplines() {
+    auto& u = UniteDisciplines();
+    if (AvecAucun()) AjouterLigneSelection(Aucun(58, true, false));
+    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
+        AucunElementAjoute = false;
+        return Valide(58, Position(u, kIndexLibelleDiscipline));
+    });
+}
+
+void RemplirReponsesConseil() {
+    for (uint32_t v = 0; v < 5; ++v) {
+        NouvelleLigne l;
+        l.Genre = 37;
+        l.Element = v;
+        l.Ordre = static_cast<int32_t>(v);
+        l.Rattachee = true;
+        AjouterLigneSelection(l);
+    }
+}
+
+void RemplirValeurs(uint8_t genre, uint32_t n) {
+    for (uint32_t v = 0; v < n; ++v) {
+        NouvelleLigne l = Valide(genre, 0);
+        l.Element = v;
+        AjouterLigneSelection(l);
+    }
+}
+
+// Les catégories de lettres types sous leurs rubriques : (élément, ordre), les rubriques à partir
+// de 1000.
+void RemplirCategoriesLettres(uint8_t genre) {
+    const auto rubrique = [](uint32_t e, int32_t o) {
+        NouvelleLigne l;
+        l.Genre = 48;
+        l.Element = e;
+        l.Ordre = o;
+        l.Entete = true;
+        AjouterLigneSelection(l);
+    };
+    const auto item = [](uint32_t e, int32_t o, uint8_t g) {
+        NouvelleLigne l = Valide(g, o);
+        l.Element = e;
+        AjouterLigneSelection(l);
+    };
+    const auto debut = [&](uint8_t g) {
+        item(0, 1, g);
+        item(1, 2, g);
+        item(19, 3, g);
+        for (int n = 3; n <= 11; ++n) item(uint32_t(n - 1), n + 1, g);
+    };
+    switch (genre) {
+        case 48:
+            rubrique(1000, 0);
+            debut(48);
+            item(12, 13, 48);
+            rubrique(1001, 14);
+            item(11, 15, 48);
+            if (PreferencesSelection.GestionEntreprises()) {
+                rubrique(1002, 16);
+                for (int n = 13; n <= 16; ++n) item(uint32_t(n), n + 4, 48);
+            }
+            rubrique(1003, 21);
+            item(17, 22, 48);
+            if (UtilisateurCourantEstAdministrateur()) {
+                rubrique(1004, 23);
+                item(18, 24, 48);
+            }
+            break;
+        case 49:
+            rubrique(1000, 0);
+            debut(48);
+            item(12, 13, 49);
+            break;
+        case 50:
+            rubrique(1000, 0);
+            for (int n = 1; n <= 12; ++n) item(uint32_t(n - 1), n, 50);
+            item(12, 13, 50);
+            break;
+        case 51: rubrique(1000, 14); item(11, 15, 51); break;
+        case 52:
+            rubrique(1000, 16);
+            for (int n = 13; n <= 16; ++n) item(uint32_t(n), n + 4, 52);
+            break;
+        case 53: rubrique(1000, 21); item(17, 22, 53); break;
+        case 54: rubrique(1000, 23); item(18, 24, 54); break;
+    }
+}
+
+// ---- Les recherches -----------------------------------------------------------------------------
+
+// La première ligne d'une table à partir du texte, dans l'ordre de l'index ; le rang moins le décalage,
+// ou le nombre d'enregistrements quand aucune ne suit.
+template <class T, class Champ>
+int RechercherPosition(TUniteTable& u, uint32_t index, Champ T::*champ, const std::string& texte, int decalage) {
+    TTableStockage* t = u.Table();
+    if (!t) return -1;
+    TPositionSauvee garde(t);
+    std::memset(reinterpret_cast<void*>(t), 0, StockageTailleRecord(t));
+    (Rec<T>(u).*champ).Affecter(texte);
+    const uint32_t p = StockageChercherCle(t, index);
+    if (p == 0 || p > StockageNombreRecords(t)) return static_cast<int>(StockageNombreRecords(t));
+    return static_cast<int>(p) - decalage;
+}
+
+// Le premier élément à partir du texte qui a une ligne dans la table de travail : la position de
+// cette ligne ; le nombre de lignes montrées quand aucun.
+template <class Poser>
+int RechercherDansTravail(TUniteTable& u, uint32_t index, Poser poser, const std::string& texte) {
+    TTableStockage* t = u.Table();
+    if (!t) return -1;
+    TPositionSauvee garde(t);
+    std::memset(reinterpret_cast<void*>(t), 0, StockageTailleRecord(t));
+    poser(texte);
+    uint32_t p = StockageChercherCle(t, index);
+    if (p == 0 || p > StockageNombreRecords(t)) return CompterLignesAffichees();
+    for (bool ok = StockageAllerALaPosition(t, index, p); ok; ok = StockageAllerAuSuivant(t, index))
+        if (const int r = PositionElementSelection(StockageNumeroRecordCourant(t)); r > 0) return r;
+    return CompterLignesAffichees();
+}
+
+int RechercherMatiere(const std::string& texte) {
+    auto& u = UniteMatieres();
+    TTableStockage* t = u.Table();
+    if (!t) return -1;
+    TPositionSauvee garde(t);
+    std::memset(reinterpret_cast<void*>(t), 0, StockageTailleRecord(t));
+    Rec<Matiere>(u).Libelle.Affecter(texte);
+    const uint32_t p = StockageChercherCle(t, kIndexLibelleMatiere);
+    if (p == 0 || p > StockageNombreRecords(t)) return CompterLignesAffichees();
+    const int r = PositionElementSelection(StockageNumeroRecordCourant(t));
+    return r > 0 ? r : CompterLignesAffichees();
+}
+
+} // namespace
+
+void InitialiserGenresSelection() {
+    InscrireGenreSelection(1, {RemplirNiveaux, [](const std::string& s) {
+                                   return RechercherPosition(UniteNiveaux(), kIndexNomNiveau, &Niveau::Nom, s, 1);
+                               }});
+    InscrireGenreSelection(3, {RemplirFilieres, nullptr});
+    InscrireGenreSelection(5, {RemplirMatieres, RechercherMatiere});
+    InscrireGenreSelection(6, {RemplirMetaMatieres, [](const std::string& s) {
+                                   return RechercherPosition(UniteMetaMatieres(), kIndexNomMetaMatiere, &MetaMatiere::Nom, s, 0);
+                               }});
+    InscrireGenreSelection(33, {[] { RemplirAgents(33); }, nullptr});
+    InscrireGenreSelection(34, {[] { RemplirAgents(34); }, nullptr});
+    InscrireGenreSelection(43, {RemplirResponsables, [](const std::string& s) {
+                                    return RechercherDansTravail(UniteResponsables(), kIndexNomsResponsable1, [](const std::string& x) { Rec<Responsables>(UniteResponsables()).R[0].Nom.Affecter(x); }, s);
+                                }});
+    for (uint8_t g : {8, 9, 10, 11})
+        InscrireGenreSelection(g, {RemplirProfesseurs, [](const std::string& s) {
+                                       return RechercherDansTravail(UniteProfesseurs(), kIndexNomProfesseur, [](const std::string& x) { Rec<Professeur>(UniteProfesseurs()).Nom.Affecter(x); }, s);
+                                   }});
+    InscrireGenreSelection(12, {RemplirGroupes, [](const std::string& s) {
+                                    return RechercherDansTravail(UniteGroupes(), kIndexNomGroupe, [](const std::string& x) { Rec<Groupe>(UniteGroupes()).Nom.Affecter(x); }, s);
+                                }});
+    for (uint8_t g : {13, 14})
+        InscrireGenreSelection(g, {RemplirClasses, [](const std::string& s) {
+                                       return RechercherDansTravail(UniteClasses(), kIndexNomClasse, [](const std::string& x) { Rec<Classe>(UniteClasses()).Nom.Affecter(x); }, s);
+                                   }});
+    InscrireGenreSelection(15, {RemplirGroupesOuClasses, nullptr});
+    InscrireGenreSelection(27, {RemplirSMSTypes, nullptr});
+    InscrireGenreSelection(30, {RemplirRegimes, nullptr});
+    InscrireGenreSelection(37, {RemplirReponsesConseil, nullptr});
+    InscrireGenreSelection(42, {RemplirProfils, [](const std::string& s) {
+                                    return RechercherPosition(UniteAutorisationsProf(), kIndexLibelleProfil,
+                                                              &AutorisationProfesseur::Libelle, s, 0);
+                                }});
+    InscrireGenreSelection(47, {RemplirCategoriesInternet, nullptr});
+    for (uint8_t g = 48; g <= 54; ++g) InscrireGenreSelection(g, {[g] { RemplirCategoriesLettres(g); }, nullptr});
+    InscrireGenreSelection(57, {RemplirDisciplinesAgent, nullptr});
+    InscrireGenreSelection(58, {RemplirDisciplines, nullptr});
+    InscrireGenreSelection(60, {[] { RemplirValeurs(60, 4); }, nullptr});
+    InscrireGenreSelection(61, {[] { RemplirValeurs(61, 5); }, nullptr});
+    InscrireGenreSelection(62, {[] { RemplirValeurs(62, 3); }, nullptr});
+}
+
+void FinaliserGenresSelection() {
+    for (int g = 0; g < kNombreGenresSelection; ++g) DesinscrireGenreSelection(static_cast<uint8_t>(g));
+    ServicesSelection = {};
+    PreferencesSelection = {};
+    CategoriesLettresAutorisees = 0;
+}
+
+} // namespace tvl

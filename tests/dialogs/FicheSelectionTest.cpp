@@ -1,0 +1,411 @@
+// The selection dialog over a base built through the real tables: the work table's display order,
+// the ways it closes (Esc, Enter, double click, a click in another window, an empty list, a call
+// while it is open), the selection rules of the tick kinds and of the header kinds, typed search,
+// the sizes, and screenshots of a fixed list, a table kind with "Nouveau", a tick list, a header
+// kind and a list cut to two thirds of the screen.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/GenresSelection.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+
+using namespace tvl;
+
+namespace {
+
+int64_t gHorloge = 0;
+
+// Pixels of the head-teacher picture's dark blue, antialiasing included.
+int Bleus(const QImage& img, const QRect& zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() > 120 && c.red() < 80 && c.green() < 80) ++n;
+        }
+    return n;
+}
+
+class Selection : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::PreparerBase();
+        DefinirTables();
+        CivilitesCreerParDefaut();
+        CreerAutorisationsProfParDefaut();
+        ProfesseursCreerParDefaut();
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return static_cast<int>(vcl::mrOk);
+        };
+    }
+    void TearDown() override {
+        ProcAfficherMessage = nullptr;
+        CoquilleSelection = {};
+        TextesEntreesSelection = {};
+        ServicesSelection = {};
+        InitialiserOptionsSelection();
+        if (FicheSelection) FicheSelection->Hide();
+        Rearmer();
+        essai::RendreBase();
+    }
+    static void Professeurs(std::initializer_list<const char*> noms) {
+        for (const char* n : noms) EXPECT_TRUE(CreerProfesseur(n, "Jean")) << n;
+    }
+    static TVyxStringList* Liste() { return FicheSelection->ListeSelection->Liste; }
+    // The dialog is one window used again and again: the scripted user answers it each time.
+    static void Rearmer() {
+        if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+    }
+    // A point of the list in the dialog's coordinates, for the pictures.
+    static QPoint DansFiche(QPoint p) { return Liste()->Client()->mapTo(FicheSelection, p); }
+    static QPoint CentreLigne(int row) {
+        vcl::TRect r;
+        Liste()->RectangleCellule(0, row, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    static void Cliquer(int row, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, m, CentreLigne(row));
+    }
+    static QImage Image(const std::string& nom) {
+        test::SauverImage(FicheSelection, nom);
+        return FicheSelection->grab().toImage();
+    }
+    std::vector<std::string> messages;
+};
+
+// ---- The work table -------------------------------------------------------------------------------
+
+TEST_F(Selection, IndexUnMontreDAbordPuisOrdreTextesElement) {
+    CreerTableSelection();
+    const auto ligne = [](uint32_t e, int32_t o, const char* t1, bool affichee = true) {
+        NouvelleLigne l;
+        l.Element = e;
+        l.Ordre = o;
+        l.Texte1 = t1;
+        l.Affichee = affichee;
+        return AjouterLigneSelection(l);
+    };
+    EXPECT_TRUE(ligne(7, 2, "b"));
+    EXPECT_TRUE(ligne(6, -1, "z", false));
+    EXPECT_TRUE(ligne(5, 2, "A"));
+    EXPECT_TRUE(ligne(4, -3, "x"));
+    EXPECT_TRUE(ligne(9, 2, "\xE9t\xE9"));
+    EXPECT_TRUE(ligne(3, 2, "b"));
+    EXPECT_FALSE(ligne(3, 2, "B")) << "a row equal on all five keys is refused";
+    std::vector<uint32_t> ordre;
+    for (int p = 1; AllerALigneSelection(p); ++p) ordre.push_back(LigneSel().Element);
+    EXPECT_EQ(ordre, (std::vector<uint32_t>{4, 5, 3, 7, 9, 6})) << "shown first, signed order, French texts, element";
+    EXPECT_EQ(CompterLignesAffichees(), 5);
+    EXPECT_EQ(PositionElementSelection(9), 5);
+    LibererTableSelection();
+}
+
+// ---- Closing ---------------------------------------------------------------------------------------
+
+struct CasFermeture {
+    const char* nom;
+    std::function<void(TFicheSelection*)> geste;
+    bool valide;
+    std::vector<int> lignes;
+};
+
+TEST_F(Selection, FermeturesDUneListeFixe) {
+    const std::vector<CasFermeture> cas = {
+        {"Esc", [](TFicheSelection* f) { QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape); }, false, {}},
+        {"Entree", [](TFicheSelection* f) {
+             Cliquer(2);
+             QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Return);
+         }, true, {3}},
+        {"DoubleClic", [](TFicheSelection*) { QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, CentreLigne(9)); }, true, {10}},
+        {"Valider", [](TFicheSelection* f) {
+             Cliquer(0);
+             QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+         }, true, {1}},
+        {"AutreFenetre", [](TFicheSelection*) {
+             auto* autre = new QWidget;
+             autre->setAttribute(Qt::WA_DeleteOnClose);
+             autre->show();
+             QApplication::setActiveWindow(FicheSelection);
+             autre->activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(autre));
+
+             QTest::mouseClick(autre, Qt::LeftButton);
+             autre->close();
+         }, false, {}},
+    };
+    for (const auto& c : cas) {
+        bool vu = false;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            vu = true;
+            f->activateWindow();
+            c.geste(f);
+        });
+        EXPECT_EQ(SelectionnerDuree(nullptr), c.valide) << c.nom;
+        EXPECT_TRUE(vu) << c.nom;
+        EXPECT_FALSE(FicheSelection->isVisible()) << c.nom;
+        if (c.valide) EXPECT_EQ(LignesChoisies(), c.lignes) << c.nom;
+        Rearmer();
+    }
+}
+
+TEST_F(Selection, UnAppelPendantQuElleEstOuverteEstRefuse) {
+    bool dedans = true;
+    QImage img;
+    QPoint milieu;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        dedans = SelectionnerCategorieAppreciation(nullptr);
+        Cliquer(1);
+        img = Image("selection-liste-fixe");
+        milieu = DansFiche({80, CentreLigne(1).y()});
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(SelectionnerDuree(nullptr));
+    EXPECT_EQ(img.pixelColor(milieu), QColor(0, 0, 128)) << "the chosen row is drawn selected";
+    EXPECT_EQ(FicheSelection->ListeSelection->Liste->RowCount(), 10);
+    EXPECT_FALSE(dedans) << "the work table is shared: a second entry returns false at once";
+    EXPECT_EQ(LignesChoisies(), std::vector<int>{2});
+}
+
+TEST_F(Selection, ListeVideMessageOuListeVide) {
+    // Kind 8 over the default teacher alone: the message, the dialog never shown.
+    bool montre = false;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        montre = true;
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(SelectionnerProfesseurs(nullptr, false, false, false, true));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Il n'y a aucun \xE9l\xE9ment \xE0 s\xE9lectionner.");
+    EXPECT_FALSE(montre);
+    // Kind 42 is never empty for the message: it opens, with its rows.
+    FicheSelectionUnique()->Preparer(0, nullptr, false, false);
+    EXPECT_EQ(FicheSelection->Executer(0, false, false), 0) << "kind 0 with no row";
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_FALSE(montre);
+}
+
+// ---- Selection rules --------------------------------------------------------------------------------
+
+TEST_F(Selection, ProfesseursPrincipauxDeuxCochesAuPlus) {
+    Professeurs({"ALBERT", "BRUN", "COLIN"});
+    std::vector<int> cochees;
+    QImage img;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        for (int row : {0, 1, 2}) Cliquer(row);
+        cochees.push_back(CompterLignesCochees());
+        Cliquer(0);
+        Cliquer(2);
+        cochees.push_back(CompterLignesCochees());
+        img = Image("selection-coches-pp");
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(SelectionnerProfesseursPrincipaux(nullptr));
+    EXPECT_EQ(cochees, (std::vector<int>{2, 2})) << "a third tick is refused; unticking frees a place";
+    ASSERT_EQ(ElementsCoches().size(), 2u);
+    // The head-teacher picture is drawn on the ticked rows only.
+    const QRect l0(DansFiche({2, CentreLigne(0).y() - 6}), QSize(21, 12));
+    const QRect l1(DansFiche({2, CentreLigne(1).y() - 6}), QSize(21, 12));
+    EXPECT_GT(Bleus(img, l1), 10);
+    EXPECT_EQ(Bleus(img, l0), 0);
+}
+
+TEST_F(Selection, DisciplinesLesCochesSontLeChoix) {
+    essai::InstallerInterlocuteurLocal();
+    ASSERT_TRUE(CreerDiscipline("MATH", "Maths"));
+    ASSERT_TRUE(CreerDiscipline("LET", "Lettres"));
+    ASSERT_TRUE(CreerAgent("DUPONT", "Anne"));
+    OptionsSelection[57].Extrait = false;
+    bool valider = false;
+    int choisies = -1;
+    QImage img;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        valider = f->BoutonValider->isEnabled();
+        Cliquer(1);
+        choisies = FicheSelection->ListeSelection->NombreLignesSelectionnees();
+        img = Image("selection-disciplines");
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(SelectionnerDisciplines(nullptr, true));
+    EXPECT_TRUE(valider) << "Valider enabled from the start";
+    EXPECT_EQ(choisies, 0) << "the ticks are the choice, the list selection stays empty";
+    EXPECT_EQ(ElementsCoches().size(), 1u);
+    const QRect coche(DansFiche({0, CentreLigne(1).y() - 6}), QSize(30, 12));
+    EXPECT_GT(test::CompterPixels(img, coche, QColor(0, 128, 0)), 3) << "the tick is drawn";
+}
+
+TEST_F(Selection, CoEnseignementDemandeDeuxProfesseurs) {
+    Professeurs({"ALBERT", "BRUN", "COLIN"});
+    OptionsSelection[9].Extrait = false;
+    std::vector<bool> etats;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        Cliquer(0);
+        etats.push_back(f->BoutonValider->isEnabled());
+        QTest::mouseClick(f->CheckBoxTousLesProfs, Qt::LeftButton);
+        etats.push_back(f->BoutonValider->isEnabled());
+        Cliquer(1, Qt::ControlModifier);
+        etats.push_back(f->BoutonValider->isEnabled());
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(SelectionnerProfesseurs(nullptr, false, false, true, true));
+    EXPECT_EQ(etats, (std::vector<bool>{true, false, true})) << "one teacher alone, then co-teaching needs two";
+    EXPECT_EQ(ElementsChoisis().size(), 2u);
+}
+
+TEST_F(Selection, UneRubriqueParmiPlusieursRetombeSurLaPremiere) {
+    // Kind 49: a heading (not valid), then the categories.
+    std::vector<int> apres;
+    bool valider = true;
+    QImage img;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        Liste()->SetVyxOptions(AvecMultiSelec);
+        Cliquer(2);
+        Cliquer(0, Qt::ControlModifier);
+        apres = LignesChoisies();
+        Cliquer(0);
+        valider = f->BoutonValider->isEnabled();
+        img = Image("selection-rubriques");
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(SelectionnerCategorieLettreType49());
+    EXPECT_EQ(apres, std::vector<int>{1}) << "with a heading among several rows, the first selected row stays";
+    EXPECT_FALSE(valider) << "a heading never validates";
+    // The heading is painted sky blue.
+    EXPECT_EQ(img.pixelColor(DansFiche({140, CentreLigne(0).y()})), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST_F(Selection, RechercheTapee) {
+    Professeurs({"ALBERT", "BRUN", "COLIN", "DURAND"});
+    OptionsSelection[8].Extrait = false;
+    struct Cas {
+        const char* texte;
+        int ligne;
+    };
+    const std::vector<Cas> cas = {{"c", 3}, {"BR", 2}, {"zz", 4}, {"a", 1}};
+    HorlogeListes = [] { return gHorloge; };
+    for (const auto& c : cas) {
+        int choisie = 0;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            QTest::keyClicks(f->ListeSelection->Liste, c.texte);
+            choisie = FicheSelection->ListeSelection->LigneSelectionnee(1);
+            QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+        });
+        SelectionnerProfesseurs(nullptr, false, false, false, true);
+        EXPECT_EQ(choisie, c.ligne) << c.texte;
+        Rearmer();
+        gHorloge += 5000; // the list forgets the typed prefix after a second
+    }
+    // A kind without a search routine moves nothing.
+    int choisie = -1;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        QTest::keyClicks(f->ListeSelection->Liste, "5");
+        choisie = FicheSelection->ListeSelection->NombreLignesSelectionnees();
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+    });
+    SelectionnerDuree(nullptr);
+    EXPECT_EQ(choisie, 0);
+    HorlogeListes = [] { return int64_t(QDateTime::currentMSecsSinceEpoch()); };
+}
+
+// ---- Sizes -------------------------------------------------------------------------------------------
+
+TEST_F(Selection, HauteurEtLargeur) {
+    struct Cas {
+        int ecran, lignes, largeurColonne;
+        uint8_t genre;
+        int hauteur;      // client height expected, or the frame's when cut
+        bool barre;
+        int largeurListe;
+    };
+    const int barre = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // 8 rows at least: 8 × 18 + 4 = 148 for the list, 32 for the buttons.
+    const std::vector<Cas> cas = {
+        {1000, 3, 100, 0, 180, false, 101},
+        {1000, 20, 100, 0, 32 + 20 * 18 + 4, false, 101},
+        {600, 40, 100, 0, 400, true, 101 + barre},      // cut to two thirds of 600
+        {1000, 3, 100, 5, 17 + 180, false, 200},         // the extracted-only option: 200 wide at least
+    };
+    for (const auto& c : cas) {
+        CoquilleSelection.HauteurEcranPrincipal = [&] { return c.ecran; };
+        auto* f = FicheSelectionUnique();
+        f->Preparer(c.genre, nullptr, false, false);
+        f->ListeSelection->SupprimerColonnes();
+        f->ListeSelection->AjouterColonne("1", c.largeurColonne, nullptr, nullptr, nullptr, nullptr, "");
+        f->ListeSelection->DefinirNombreLignes(c.lignes, 1, 0);
+        f->move(0, 0);
+        f->Dimensionner(true);
+        EXPECT_EQ(c.barre ? f->frameGeometry().height() : f->height(), c.hauteur) << c.ecran << "/" << c.lignes;
+        EXPECT_EQ(f->ListeSelection->Width(), c.largeurListe) << c.ecran << "/" << c.lignes;
+    }
+}
+
+// ---- Screens ------------------------------------------------------------------------------------------
+
+TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
+    for (const char* n : {"6EME", "5EME", "4EME", "3EME"}) ASSERT_TRUE(NiveauxCreer(n, true));
+    int ouvertures = 0;
+    TextesEntreesSelection.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        EXPECT_EQ(onglet * 10 + page, 50);
+        ++ouvertures;
+    };
+    bool valider = false, validerApres = true;
+    QImage img;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        valider = f->BoutonValider->isEnabled();
+        img = Image("selection-niveaux-nouveau");
+        QTest::mouseClick(f->PanelNouveau, Qt::LeftButton);
+        validerApres = f->BoutonValider->isEnabled();
+        Cliquer(1);
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Return);
+    });
+    EXPECT_TRUE(SelectionnerNiveau());
+    EXPECT_TRUE(valider) << "first row preselected, Valider enabled";
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_FALSE(validerApres) << "the panel refilled the list and emptied the selection";
+    EXPECT_EQ(LignesChoisies(), std::vector<int>{2});
+    // The "Nouveau" band is painted in its own colour just above the list.
+    EXPECT_EQ(img.pixelColor(10, FicheSelection->PanelNouveau->y() + 3), QColor(vcl::ToQColor(15780004)));
+}
+
+TEST_F(Selection, ListeCoupeeAvecBarre) {
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(CreerClasse("C" + std::to_string(100 + i)));
+    CoquilleSelection.HauteurEcranPrincipal = [] { return 600; };
+    OptionsSelection[13].Extrait = false;
+    QImage img;
+    int hauteur = 0;
+    bool barre = false;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        hauteur = f->height();
+        barre = Liste()->verticalScrollBar()->isVisible();
+        img = Image("selection-classes-coupee");
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(SelectionnerClasses(nullptr, false, false, false));
+    // Two thirds of 600, or the room below the centred dialog's top minus 10.
+    EXPECT_LE(hauteur, 400);
+    EXPECT_GT(hauteur, 150);
+    EXPECT_TRUE(barre) << "more than 8 rows in a cut list: a scroll bar";
+    // The first class name is drawn in the first row.
+    const QRect boite = test::BoiteEncre(img, QRect(DansFiche({5, 1}), QSize(100, 16)), Qt::white);
+    EXPECT_FALSE(boite.isEmpty());
+}
+
+} // namespace
