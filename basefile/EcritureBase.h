@@ -28,8 +28,6 @@ struct OuverturePourEcriture {
     std::function<bool()> BaseAEnregistrer = [] { return false; };
     // The base was written to path (not a temporary copy): it is no longer modified.
     std::function<void(const std::string& chemin)> BaseEnregistree = [](const std::string&) {};
-    // A question with Yes and No; True for Yes. Nothing fills it yet: an existing copy is kept.
-    std::function<bool(const std::string& texte)> Confirmer = [](const std::string&) { return false; };
 };
 extern OuverturePourEcriture OuvertureEcriture;
 

@@ -488,6 +488,30 @@ TEST_F(FichierUniqueTest, CopieDeSecoursEtNomsTemporaires) {
     EXPECT_EQ(LireTout(Chemin("SAV1.$$$")), std::vector<uint8_t>{1});
 }
 
+// A copy under a chosen name over an existing file asks first: No keeps the file as it was, Yes
+// writes the copy.
+TEST_F(FichierUniqueTest, CopieSousUnNomChoisiDemandeAvantDEcraser) {
+    const std::string copie = Chemin("Copie.TVL");
+    EcrireTout(copie, {7, 7, 7});
+    DefinirNomCopieBase(copie);
+    const auto question = FenetresDonnees.DemanderConfirmation;
+    std::vector<std::string> questions;
+    for (const bool oui : {false, true}) {
+        FenetresDonnees.DemanderConfirmation = [&](const std::string& t) {
+            questions.push_back(t);
+            return oui;
+        };
+        EXPECT_EQ(EcrireBaseSousNomChoisi(), oui);
+        EXPECT_EQ(questions.size(), oui ? 2u : 1u);
+        EXPECT_NE(questions.back().find(TraduireCle("TvlFichierBaseExisteDeja")), std::string::npos);
+        if (oui)
+            EXPECT_EQ(int64_t(LireTout(copie).size()), TailleAttendueFichierBase());
+        else
+            EXPECT_EQ(LireTout(copie), (std::vector<uint8_t>{7, 7, 7}));
+    }
+    FenetresDonnees.DemanderConfirmation = question;
+}
+
 // A write that fails at any point (a full disk) leaves the previous copy whole, tries five times,
 // says so and leaves no temporary file.
 TEST_F(FichierUniqueTest, EchecDEcritureGardeLaCopiePrecedente) {
