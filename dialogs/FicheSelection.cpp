@@ -532,7 +532,9 @@ void TFicheSelection::FormDeactivate() {
     if (isVisible()) Hide();
 }
 
-void TFicheSelection::DeplierEntete() {
+// Les lignes rattachées à l'en-tête courant apparaissent ou disparaissent ; décochées en disparaissant
+// si demandé. L'en-tête reste la ligne courante.
+void TFicheSelection::BasculerLignesRattachees(bool decocherMasquees) {
     const uint32_t depart = StockageNumeroRecordCourant(TableSelection);
     std::vector<uint32_t> rattachees;
     for (bool ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre); ok && LigneSel().Rattachee;
@@ -541,10 +543,13 @@ void TFicheSelection::DeplierEntete() {
     for (uint32_t r : rattachees) {
         StockageAllerAuRecord(TableSelection, r);
         LigneSel().Affichee = !LigneSel().Affichee;
+        if (decocherMasquees && !LigneSel().Affichee) LigneSel().Cochee = 0;
         StockageModifierRecord(TableSelection);
     }
     StockageAllerAuRecord(TableSelection, depart);
 }
+
+void TFicheSelection::DeplierEntete() { BasculerLignesRattachees(false); }
 
 void TFicheSelection::ListeSelectionSurSelection() {
     if (genre_ == 3) return;
@@ -655,19 +660,7 @@ void TFicheSelection::CocherLignesSurClic(int position, int mode, int premiere, 
     };
     if (LigneSel().Ordre % 10000 == 0) {
         // En-tête : ses lignes apparaissent ou disparaissent, décochées quand elles disparaissent.
-        const uint32_t depart = StockageNumeroRecordCourant(TableSelection);
-        std::vector<uint32_t> r;
-        for (bool ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre); ok && LigneSel().Rattachee;
-             ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre))
-            r.push_back(StockageNumeroRecordCourant(TableSelection));
-        for (uint32_t n : r) {
-            StockageAllerAuRecord(TableSelection, n);
-            ecrire([](LigneSelection& l) {
-                l.Affichee = !l.Affichee;
-                if (!l.Affichee) l.Cochee = 0;
-            });
-        }
-        StockageAllerAuRecord(TableSelection, depart);
+        BasculerLignesRattachees(true);
     } else if (LigneSel().Ordre % 10000 == 1 || LigneSel().Rattachee) {
         const uint32_t clic = StockageNumeroRecordCourant(TableSelection);
         if (mode == 0) {
@@ -696,18 +689,7 @@ void TFicheSelection::BasculerCategorieSurClic(int position) {
     DefinirValider(true);
     if (!AllerALigneSelection(position)) return;
     if (LigneSel().GenreLigne == 3) return;
-    const uint32_t depart = StockageNumeroRecordCourant(TableSelection);
-    std::vector<uint32_t> r;
-    for (bool ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre); ok && LigneSel().Rattachee;
-         ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre))
-        r.push_back(StockageNumeroRecordCourant(TableSelection));
-    for (uint32_t n : r) {
-        StockageAllerAuRecord(TableSelection, n);
-        LigneSel().Affichee = !LigneSel().Affichee;
-        if (!LigneSel().Affichee) LigneSel().Cochee = 0;
-        StockageModifierRecord(TableSelection);
-    }
-    StockageAllerAuRecord(TableSelection, depart);
+    BasculerLignesRattachees(true);
     ReconstruireSelectionDepuisCoches();
 }
 

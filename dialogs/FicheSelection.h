@@ -166,6 +166,7 @@ private:
     void BasculerCategorieSurClic(int position);
     void ReconstruireSelectionDepuisCoches();
     void DeplierEntete();
+    void BasculerLignesRattachees(bool decocherMasquees);
     void DefinirValider(bool actif);
     int HauteurCadres() const;
     int LargeurCadres() const;
