@@ -545,7 +545,7 @@ TErreur* TOrdreModifierLibelleLongMatiere::Executer() {
     GetString(1, libelle);
     M().LibelleLong.Affecter(libelle);
     StockageModifierRecord(Table());
-    if (StockageStatut != 0) return new TErreur("Impossible de modifier le libell\xE9 long de la mati\xE8re");
+    if (StockageStatut != 0) return new TErreur("Affectation Matiere impossible");
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(M().CleFichier));
     FichierBaseReseau.MarquerBaseModifiee();
     return nullptr;
