@@ -310,6 +310,9 @@ uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble);
 // --- Head teachers
 bool ProfesseurEstProfPrincipalClasseCourante(uint32_t professeur);
 bool ProfesseurEstProfPrincipalDeClasse(uint32_t professeur, uint32_t classe);
+// Head teacher of the class the pupil (the current one, or a record number) is in over the year.
+bool ProfesseurEstProfPrincipalDeLEleve(uint32_t professeur);
+bool ProfesseurEstProfPrincipalDeLEleveParHandle(uint32_t professeur, uint32_t eleve);
 // Walk actions on the current class: the current teacher leaves it as head teacher / both leave.
 bool RetirerProfesseurDeLaClasse();
 bool EffacerProfsPrincipauxClasse();

@@ -16,7 +16,9 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -359,6 +361,18 @@ bool ProfesseurEstProfPrincipalDeClasse(uint32_t professeur, uint32_t classe) {
     if (professeur == 0 || classe == 0 || !UniteClasses().Table()) return false;
     TPositionSauvee position(UniteClasses().Table());
     return StockageAllerAuRecord(UniteClasses().Table(), classe) && ProfesseurEstProfPrincipalClasseCourante(professeur);
+}
+
+// The pupil's class is the last one he is in over the school year.
+bool ProfesseurEstProfPrincipalDeLEleveParHandle(uint32_t professeur, uint32_t eleve) {
+    if (professeur == 0 || eleve == 0) return false;
+    const double debut = PremiereDateAnneeRelations();
+    return ProfesseurEstProfPrincipalDeClasse(professeur, LireClasseEleveEntreDates(eleve, debut, debut + 364));
+}
+
+bool ProfesseurEstProfPrincipalDeLEleve(uint32_t professeur) {
+    TTableStockage* eleves = UniteEleves().Table();
+    return eleves && ProfesseurEstProfPrincipalDeLEleveParHandle(professeur, StockageNumeroRecordCourant(eleves));
 }
 
 bool RetirerProfesseurDeLaClasse() {

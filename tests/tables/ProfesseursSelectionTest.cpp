@@ -12,16 +12,19 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
 
 using namespace tvl;
@@ -307,6 +310,41 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
     selection_ = {autre};
     ExtraireSelectionProfesseurs(true);
     EXPECT_TRUE(Extraits().empty());
+}
+
+// A pupil's head teacher is the one of the class he is last in over the school year: a class left
+// in the year still counts until another takes over, a class after the year never does.
+TEST_F(SelectionProfesseurs, ProfesseurPrincipalDUnEleve) {
+    constexpr double P = 45900;
+    CalendrierBase cal = LireCalendrier();
+    cal.PremierJour = P;
+    cal.DernierJour = P + 364;
+    EcrireCalendrier(cal);
+    const uint32_t dumas = Creer("Dumas", "Eve"), faure = Creer("Faure", "Leo");
+    std::vector<uint32_t> classes;
+    for (auto [nom, pp] : {std::pair{"6A", dumas}, std::pair{"6B", faure}}) {
+        ASSERT_TRUE(CreerClasse(nom));
+        ModifierProfsPrincipauxClasse(pp, 0);
+        classes.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+    }
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    EXPECT_FALSE(ProfesseurEstProfPrincipalDeLEleveParHandle(dumas, eleve)) << "in no class";
+
+    ASSERT_TRUE(CreerRelationClasseEleve(classes[0], eleve, P, P + 99));
+    EXPECT_TRUE(ProfesseurEstProfPrincipalDeLEleveParHandle(dumas, eleve));
+    EXPECT_FALSE(ProfesseurEstProfPrincipalDeLEleveParHandle(faure, eleve));
+    EXPECT_FALSE(ProfesseurEstProfPrincipalDeLEleveParHandle(0, eleve));
+    ASSERT_TRUE(CreerRelationClasseEleve(classes[1], eleve, P + 100, P + 364));
+    EXPECT_TRUE(ProfesseurEstProfPrincipalDeLEleveParHandle(faure, eleve));
+    EXPECT_FALSE(ProfesseurEstProfPrincipalDeLEleveParHandle(dumas, eleve));
+    // the current pupil, his cursor kept
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    EXPECT_TRUE(ProfesseurEstProfPrincipalDeLEleve(faure));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
 }
 
 // SMS: valid means exactly 10 digits reading as a non-zero number; a teacher that does not accept
