@@ -8,6 +8,7 @@
 
 #include "basefile/ChargementBase.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 #include "controls/Ressources.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
@@ -30,13 +31,6 @@ QString TexteQ(const std::string& cle) {
     TraduireCle(cle, CP_ANSI, t);
     return win::ToQString(t.empty() ? cle : t);
 }
-
-// The backup waits for a loaded base.
-class TTacheSauvegardeFiche : public TTacheSauvegarde {
-public:
-    TTacheSauvegardeFiche() : TTacheSauvegarde(true) {}
-    bool PeutSauvegarder() override { return BaseChargee(); }
-};
 
 // The pictures are drawn here until the real ones come: a tick, or a few letters on a colour.
 QPixmap Coche(QColor couleur) {
@@ -99,8 +93,11 @@ const std::vector<std::string>& TFicheGlobale::NomsImages() {
 }
 
 TFicheGlobale::TFicheGlobale(QWidget* fenetre)
-    : QObject(fenetre), fenetre_(fenetre), destination_(std::make_unique<TVyxCanvasDestination>()), tache_(std::make_unique<TTacheSauvegardeFiche>()) {
+    : QObject(fenetre), fenetre_(fenetre), destination_(std::make_unique<TVyxCanvasDestination>()), tache_(std::make_unique<TTacheSauvegardeTavelin>()),
+      cible_(std::make_unique<TSauvegardeBase>(*tache_)) {
     ficheGlobale = this;
+    tache_->AjouterCible(cible_.get());
+    DeclarerTacheSauvegarde(tache_.get());
     setObjectName("FicheGlobale");
     destination_->SetAvecZoom(false);
     destination_->SetZoom(90);
@@ -113,6 +110,7 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
 }
 
 TFicheGlobale::~TFicheGlobale() {
+    if (TacheSauvegardeProgramme() == tache_.get()) DeclarerTacheSauvegarde(nullptr);
     FicheGlobaleImpression = {};
     LibererCurseurs();
     if (ficheGlobale == this) ficheGlobale = nullptr;

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace tvl {
 
-class TTacheSauvegarde;
+class TTacheSauvegardeTavelin;
+class TSauvegardeBase;
 class TVyxCanvasDestination;
 
 // What a file dialog remembers from one use to the next.
@@ -48,7 +49,7 @@ public:
 
     TVyxCanvasDestination& Destination() { return *destination_; }
     // Made inactive, on a timer of its own; it waits while no base is loaded.
-    TTacheSauvegarde* TacheSauvegarde() const { return tache_.get(); }
+    TTacheSauvegardeTavelin* TacheSauvegarde() const { return tache_.get(); }
     QColorDialog* DialogueCouleur();
 
     // The pictures by their names: "Coche" (the 15-pixel tick of check columns and pick lists),
@@ -65,7 +66,8 @@ private:
                                        const std::string& nom);
     QWidget* fenetre_;
     std::unique_ptr<TVyxCanvasDestination> destination_;
-    std::unique_ptr<TTacheSauvegarde> tache_;
+    std::unique_ptr<TTacheSauvegardeTavelin> tache_;
+    std::unique_ptr<TSauvegardeBase> cible_;
     QColorDialog* couleur_ = nullptr;
     std::map<std::string, QPixmap> images_;
 };

@@ -1,4 +1,5 @@
 #include "basefile/EnteteBase.h"
+#include "basefile/SauvegardesBase.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,6 +117,12 @@ private:
 enum class Forme { FichierUnique, FichierPrincipal };
 
 void InitialiserSauvegarde(ParametresSauvegarde& s) { s = ParametresSauvegarde{}; }
+
+std::string RognerBlancs(const std::string& t) {
+    const auto debut = t.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
 void InitialiserArchivage(ParametresArchivage& a) { a = ParametresArchivage{}; }
 
 void EcrireBlocVersion(Ecrivain& e, Forme forme) {
@@ -184,6 +191,9 @@ void EcrireCorps(Ecrivain& e, const ParametresBase& p, Forme forme) {
 }
 
 void EcrireSauvegardeEtArchivage(Ecrivain& e) {
+    // The program's task holds the settings while the base is open.
+    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) Entete.Sauvegarde = ParametresSauvegardeAEcrire(*t);
+    Entete.Sauvegarde.Dossier = RognerBlancs(Entete.Sauvegarde.Dossier);
     const ParametresSauvegarde& s = Entete.Sauvegarde;
     e.U8(s.Active);
     e.I32(s.Nombre);
@@ -434,9 +444,10 @@ void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
     ParametresSauvegarde& s = v.Sauvegarde;
     s.Active = l.U8();
     s.Nombre = l.I32();
-    s.Dossier = l.Chaine();
+    s.Dossier = RognerBlancs(l.Chaine());
     if (Avant(9, 0, 0, 0)) {
-        // Older files kept the date of the next backup: taken as the last one.
+        // Older files kept the date of the next backup: the last one was a period before, and the
+        // task's period is zero once it has been put back to its defaults for this base.
         s.DerniereCopie = 1;
         s.DerniereDate = std::max(0.0, l.Date());
     } else {
@@ -644,6 +655,10 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
     ParametresBaseCourante() = std::move(lu.p);
     Entete = std::move(lu.v);
+    if (TTacheSauvegardeTavelin* tache = LectureAutreBase || EstImportPartiel ? nullptr : TacheSauvegardeProgramme()) {
+        tache->Reinitialiser();
+        AppliquerParametresSauvegarde(*tache, Entete.Sauvegarde);
+    }
     return true;
 }
 

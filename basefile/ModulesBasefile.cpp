@@ -1,5 +1,6 @@
 #include "basefile/ModulesBasefile.h"
 
+#include "basefile/ArchivesBase.h"
 #include "basefile/CalendrierEntete.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
@@ -7,7 +8,9 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 
 namespace tvl {
 
@@ -21,6 +24,9 @@ constexpr Module kModules[] = {
     {"FamillesTables", InitialiserFamillesTables, FinaliserFamillesTables},
     {"OuvertureBase", InitialiserOuvertureBase, FinaliserOuvertureBase},
     {"CreationBase", InitialiserCreationBase, FinaliserCreationBase},
+    {"SauvegardesBase", InitialiserSauvegardesBase, FinaliserSauvegardesBase},
+    {"ArchivesBase", InitialiserArchivesBase, FinaliserArchivesBase},
+    {"FichiersAnnexes", InitialiserFichiersAnnexes, FinaliserFichiersAnnexes},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 //   sauver CHEMIN ETAPE N   opens the base, adds a generation of records in memory only, and saves
 //                           it, dying (SIGKILL) at the Nth passage of the save's step ETAPE
 //   copier CHEMIN CIBLE ETAPE N   the same, writing a copy of the base at CIBLE
+//   sauvegarder CHEMIN DOSSIER ETAPE N   the same, writing backup copy 1 of the base into DOSSIER
 //   lire CHEMIN             opens the base and prints its content
 //   tenir CHEMIN            opens the base in modification, prints "pret", then follows the lines
 //                           of its standard input: "remplir N" (a generation of records, journalled),
@@ -24,6 +25,7 @@
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
     } else if (cmd == "lire") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << essai_base::Contenu();
-    } else if ((cmd == "sauver" && argc >= 5) || (cmd == "copier" && argc >= 6)) {
+    } else if ((cmd == "sauver" && argc >= 5) || ((cmd == "copier" || cmd == "sauvegarder") && argc >= 6)) {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         // changes made in memory only, as in a base read from an older file: the save carries them
         tvl::ModeFichiersParTable = false;
@@ -93,9 +95,18 @@ int main(int argc, char** argv) {
             MourirA(argv[3], std::atoi(argv[4]));
             tvl::EnregistrerBase(0);
             code = tvl::BaseModifiee() ? 1 : 0;
-        } else {
+        } else if (cmd == "copier") {
             MourirA(argv[4], std::atoi(argv[5]));
             code = tvl::CopierBaseSous(argv[3], false, false) ? 0 : 1;
+        } else {
+            tvl::TTacheSauvegardeTavelin tache;
+            tache.Parametres.Dossier = argv[3];
+            tache.Parametres.Nombre = 1;
+            tvl::TSauvegardeBase cible(tache);
+            MourirA(argv[4], std::atoi(argv[5]));
+            tvl::TErreur* erreur = cible.Sauvegarder();
+            code = erreur ? 1 : 0;
+            delete erreur;
         }
         tvl::EtapeEnregistrement = nullptr;
     } else {

@@ -1,0 +1,76 @@
+#pragma once
+// Zip archives of a base: the base's own files, with its photos, letter templates, letters sent and
+// attached documents (kept under the data folder, keyed by the base identifier), packed into one
+// archive; and an archive unpacked into a base ready to be opened. Every name of an archive is
+// checked before anything is written; what comes out goes first to staging folders and is moved
+// in only once every entry came out whole, so a hostile or damaged archive changes nothing.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tvl {
+
+// The shell's dialogs and the archive form (filled by the window layer; by default every dialog
+// is cancelled and nothing is shown).
+struct ChoixNomArchive {
+    std::string Chemin;
+    // photos, letter templates, letters sent, attached documents
+    std::array<bool, 4> Options{};
+};
+struct FenetresPourArchives {
+    // The open dialog: a file, or nothing when cancelled.
+    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier, const std::string& filtre)>
+        ChoisirFichier = [](const std::string&, const std::string&, const std::string&) { return std::nullopt; };
+    // The save dialog (the base to restore into).
+    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier, const std::string& filtre,
+                                             const std::string& nom)>
+        ChoisirEnregistrement = [](const std::string&, const std::string&, const std::string&, const std::string&) { return std::nullopt; };
+    // The archive-name dialog with its four boxes.
+    std::function<std::optional<ChoixNomArchive>(const std::string& titre, const std::string& dossier, const std::string& filtre,
+                                                 const std::string& nom)>
+        ChoisirNomArchive = [](const std::string&, const std::string&, const std::string&, const std::string&) { return std::nullopt; };
+    // The archive form: shown with its caption and its bar's maximum, advanced, hidden.
+    std::function<void(const std::string& titre, int maximum)> MontrerProgression = [](const std::string&, int) {};
+    std::function<void()> AvancerProgression = [] {};
+    std::function<void()> CacherProgression = [] {};
+};
+extern FenetresPourArchives FenetresArchives;
+
+// The working values of one command.
+struct TravailArchive {
+    std::string Base;           // the base to archive
+    std::string Archive;        // the archive to write
+    std::string ArchiveALire;   // the archive to restore
+    std::string BaseRestauree;  // the base to restore into
+    std::array<bool, 4> Options{};
+    std::string Resultat;       // the restored base, empty when nothing was restored
+};
+extern TravailArchive TravailArchivage;
+
+// mode 0 restores, 1 archives. True when the dialogs went through.
+bool TraiterArchiveBase(int mode, bool baseChargee);
+bool ChoisirFichiersArchive(int mode, bool baseChargee);
+bool ChoisirBaseDecompactee(const std::string& cheminArchive);
+// The zip work; false (with the message shown) when it failed, nothing changed by a restore.
+bool ExecuterArchivage(int mode);
+
+// "X.TVL" -> "X(TVL).zip".
+std::string NomArchiveParDefaut(const std::string& cheminBase);
+std::string NomBaseRestaureeParDefaut(const std::string& cheminArchive);
+// The folder part of a photo's stored name, without PHOTO/, ELEVES/ and ENSEIGNANTS/.
+void SousDossierPhoto(const std::string& nomEntree, std::string& sousDossier);
+void ExtensionEntreParentheses(const std::string& nom, std::string& texte);
+
+// Packs one file into the archive named like it with ".zip"; nomArchive receives that name. The
+// previous archive of that name is replaced only once the new one is complete.
+bool CompacterFichier(std::string& nomArchive, const std::string& fichier);
+// For a ".zip" name, unpacks every entry into the folder and gives the first entry's name; any other
+// name: true, unchanged. False (nothing written) for an archive refused.
+bool DecompacterFichierProfesseur(std::string& nom, const std::string& dossier);
+
+void InitialiserArchivesBase();
+void FinaliserArchivesBase();
+
+} // namespace tvl
