@@ -1,5 +1,6 @@
 #include "app/ModulesApp.h"
 
+#include "app/FenetresBase.h"
 #include "app/FicheMenus.h"
 
 #include "controls/LiensCoquille.h"
@@ -56,6 +57,7 @@ void FinaliserCoquille() {
 constexpr Module kModules[] = {
     {"Coquille", InitialiserCoquille, FinaliserCoquille},
     {"FenetrePrincipale", InitialiserFenetrePrincipale, FinaliserFenetrePrincipale},
+    {"FenetresBase", InstallerFenetresArchives, nullptr},
 };
 
 } // namespace

@@ -1,0 +1,350 @@
+#include "app/FenetresBase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "basefile/ArchivesBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/MultiFichier.h"
+#include "basefile/OuvertureBase.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/CrochetsReseau.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlInformationBase.h"
+
+namespace tvl {
+
+namespace {
+
+QString T(const std::string& cle) { return win::ToQString(TraduireCle(cle)); }
+
+QLabel* Gras(const QString& texte, QWidget* parent) {
+    auto* l = new QLabel(texte, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setWordWrap(true);
+    return l;
+}
+
+QString DateTexte(double jours, bool avecHeure) {
+    const QDateTime origine(QDate(1899, 12, 30), QTime(0, 0));
+    const QDateTime d = origine.addMSecs(qint64(jours * 86400000.0 + 0.5));
+    return avecHeure ? QLocale(QLocale::French).toString(d, QLocale::ShortFormat) : QLocale(QLocale::French).toString(d.date(), QLocale::ShortFormat);
+}
+
+// The records of a table of the open base; 0 when it is not loaded.
+int64_t Nombre(const char* tag) {
+    TUniteTable* u = UniteParTag(tag);
+    return u && u->Table() ? int64_t(u->Compter()) : 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- list of open bases
+
+TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDialog(parent), liste_(liste) {
+    setObjectName("FicheMultiBases");
+    setWindowTitle(T("EcnMultiBasesAjouterOuEnleverBase"));
+    auto* v = new QVBoxLayout(this);
+    auto* principal = new QLabel(T("EcnMultiBasesPrincipale"), this);
+    principal->setObjectName("LabelPrincipal");
+    LabelNomBase = new QLabel(this);
+    LabelNomBase->setObjectName("LabelNomBase");
+    LabelNomBase->setAutoFillBackground(true);
+    LabelNomBase->setStyleSheet("background: #FFF6C8; padding: 4px;");
+    LabelNomBase->setText(win::ToQString(TMultiFichier::DonnerNomFichier(&liste_, TMultiFichier::DonnerIndiceCourant(&liste_))));
+    ListeBases = new QTreeWidget(this);
+    ListeBases->setObjectName("ListeBases");
+    ListeBases->setColumnCount(2);
+    ListeBases->setHeaderLabels({T("EcnMultiBasesNomFichier"), T("EcnMultiBasesActive")});
+    QFont gras = ListeBases->header()->font();
+    gras.setBold(true);
+    ListeBases->header()->setFont(gras);
+    ListeBases->setColumnWidth(0, 200);
+    ListeBases->setColumnWidth(1, 92);
+    ListeBases->setRootIsDecorated(false);
+    ListeBases->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    BtnAjouter = new QPushButton(T("EcnMultiBasesAjouterBase"), this);
+    BtnEnlever = new QPushButton(T("EcnMultiBasesEnleverBase"), this);
+    BtnFermer = new QPushButton(T("TvlConstFermer"), this);
+    BtnEnlever->setEnabled(false);
+    auto* b = new QHBoxLayout;
+    b->addWidget(BtnAjouter);
+    b->addWidget(BtnEnlever);
+    b->addStretch();
+    b->addWidget(BtnFermer);
+    v->addWidget(principal);
+    v->addWidget(LabelNomBase);
+    v->addWidget(ListeBases);
+    v->addLayout(b);
+    resize(330, 260);
+    connect(BtnFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnAjouter, &QPushButton::clicked, this, [this] { Ajouter(); });
+    connect(BtnEnlever, &QPushButton::clicked, this, [this] { Enlever(); });
+    connect(ListeBases, &QTreeWidget::itemSelectionChanged, this,
+            [this] { BtnEnlever->setEnabled(!ListeBases->selectedItems().isEmpty()); });
+    // a click in the second column ticks or unticks the base
+    connect(ListeBases, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int colonne) {
+        if (colonne != 1) return;
+        const int n = ListeBases->indexOfTopLevelItem(item);
+        TMultiFichier::MettreActive(&liste_, n, !TMultiFichier::EstActive(&liste_, n));
+        Rafraichir();
+    });
+    Rafraichir();
+}
+
+void TFicheMultiBases::Rafraichir() {
+    ListeBases->clear();
+    for (uint32_t i = 0; i < TMultiFichier::NombreBases(&liste_); ++i) {
+        auto* item = new QTreeWidgetItem(ListeBases);
+        item->setText(0, win::ToQString(TMultiFichier::DonnerNomFichier(&liste_, i)));
+        const bool active = TMultiFichier::EstActive(&liste_, i);
+        if (!active) {
+            QFont f = item->font(0);
+            f.setItalic(true);
+            item->setFont(0, f);
+            item->setForeground(0, QColor(Qt::gray));
+        }
+        item->setText(1, active ? QString::fromUtf8("\u2714") : QString());
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setForeground(1, QColor(0x20, 0xA0, 0x20));
+    }
+}
+
+void TFicheMultiBases::Ajouter() {
+    const std::string chemin = ChoisirFichier();
+    if (chemin.empty()) return;
+    if (TMultiFichier::NombreBases(&liste_) >= liste_.Maximum()) {
+        FenetresDonnees.AfficherMessage(TraduireCle("EcnMultiBasesMaximumAtteint"), {});
+        return;
+    }
+    const uint32_t numero = TMultiFichier::NombreBases(&liste_);
+    if (OuvrirAutreBase(chemin)) TMultiFichier::MettreActive(&liste_, numero, true);
+    Rafraichir();
+}
+
+void TFicheMultiBases::Enlever() {
+    std::vector<int> lignes;
+    for (QTreeWidgetItem* i : ListeBases->selectedItems()) lignes.push_back(ListeBases->indexOfTopLevelItem(i));
+    std::sort(lignes.begin(), lignes.end());
+    for (size_t k = 0; k < lignes.size(); ++k) TMultiFichier::EnleverBase(&liste_, lignes[k] - int(k));
+    ListeBases->clearSelection();
+    Rafraichir();
+    BtnEnlever->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- exclusive mode
+
+TFicheInfosModeExclusif::TFicheInfosModeExclusif(bool versionHttp, QWidget* parent) : QDialog(parent) {
+    setObjectName("FicheInfosModeExclusif");
+    setWindowTitle(T("EcnInfosModeExclusifTitre"));
+    auto* v = new QVBoxLayout(this);
+    const char* cles[5] = {"EcnInfosModeExclusifLabel1", "EcnInfosModeExclusifLabel2", "EcnInfosModeExclusifLabel3",
+                           versionHttp ? "EcnInfosModeExclusifLabel4VersionHttp" : "EcnInfosModeExclusifLabel4",
+                           versionHttp ? "EcnInfosModeExclusifLabel5VersionHttp" : "EcnInfosModeExclusifLabel5"};
+    for (int i = 0; i < 5; ++i) {
+        Labels[i] = Gras(T(cles[i]), this);
+        Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
+        v->addWidget(Labels[i]);
+    }
+    BtnFermer = new QPushButton(T("TvlConstFermer"), this);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(BtnFermer);
+    v->addLayout(b);
+    connect(BtnFermer, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedWidth(460);
+}
+
+// ---------------------------------------------------------------- information window
+
+TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) {
+    setObjectName("FicheInformationBase");
+    const EntreeBaseOuverte* e = EntreeCourante();
+    const std::string nom = e ? e->NomFichier : std::string(), dossier = e ? e->Repertoire : std::string();
+    setWindowTitle(T("EcnAffInformationBaseInformationsSurLaBase") + " " + win::ToQString(nom));
+    auto* v = new QVBoxLayout(this);
+    auto* titre = Gras(T("EcnAffInformationBaseAPropos"), this);
+    titre->setObjectName("PanelTitre");
+    titre->setStyleSheet("background: #2F5D8A; color: white; padding: 6px;");
+    v->addWidget(titre);
+
+    auto* infos = new QGridLayout;
+    auto paire = [&](int ligne, const char* cle, QLabel*& valeur, const char* nomValeur) {
+        infos->addWidget(Gras(T(cle), this), ligne, 0);
+        valeur = new QLabel(this);
+        valeur->setObjectName(nomValeur);
+        infos->addWidget(valeur, ligne, 1);
+    };
+    paire(0, "EcnAffInformationBaseBase", LabelValeurBase, "LabelValeurBase");
+    paire(1, "EcnAffInformationBaseVersion", LabelValeurVersion, "LabelValeurVersion");
+    paire(2, "EcnAffInformationBaseDate", LabelValeurDate, "LabelValeurDate");
+    paire(3, "EcnAffInformationBaseEmplacement", LabelValeurEmplacementTavelin, "LabelValeurEmplacementTavelin");
+    infos->setColumnStretch(1, 1);
+    v->addLayout(infos);
+
+    const std::string chemin = dossier.empty() ? nom : dossier + "/" + nom;
+    LabelValeurBase->setText(win::ToQString(nom));
+    const VersionFichier lu = VersionBaseOuverte;
+    LabelValeurVersion->setText(QString("%1.%2.%3.%4").arg(lu.Majeure).arg(lu.Mineure).arg(lu.Revision).arg(lu.Construction));
+    const double date = ParametresBaseCourante().DateEcritureFichier;
+    LabelValeurDate->setText(date > 0 ? DateTexte(date, true) : QString());
+    if (!nom.empty() && QFileInfo::exists(win::ToQString(chemin))) {
+        const bool disquette = chemin.size() >= 2 && (chemin[0] == 'A' || chemin[0] == 'a') && chemin[1] == ':';
+        LabelValeurEmplacementTavelin->setText(win::ToQString(dossier) + (disquette ? " (disquette)" : ""));
+    } else {
+        const VersionFichier c = kVersionFichierCourante;
+        LabelValeurVersion->setText(QString("%1.%2.%3.%4").arg(c.Majeure).arg(c.Mineure).arg(c.Revision).arg(c.Construction));
+        LabelValeurEmplacementTavelin->clear();
+    }
+
+    auto* recap = Gras(T("EcnAffInformationBaseRecapitulatif"), this);
+    recap->setObjectName("LabelTitreRecapitulatif");
+    v->addWidget(recap);
+    auto memo = [&](const char* objet, std::initializer_list<std::pair<int64_t, const char*>> lignes) {
+        auto* m = new QPlainTextEdit(this);
+        m->setObjectName(objet);
+        m->setReadOnly(true);
+        m->setFocusPolicy(Qt::NoFocus);
+        QStringList texte;
+        for (const auto& [n, mot] : lignes)
+            if (mot) texte << "- " + QString::number(n) + " " + T(mot);
+        m->setPlainText(texte.join("\n"));
+        m->setFixedHeight(76);
+        return m;
+    };
+    auto moinsUn = [](int64_t n) { return std::max<int64_t>(0, n - 1); };
+    MemoStructuresFixes1 = memo("MemoStructuresFixes1", {{moinsUn(Nombre(".PRO")), "EcnAffInformationBaseProfesseurs"}, {moinsUn(Nombre(".CLA")), "EcnAffInformationBaseClasses"},
+                                                         {Nombre(".ELE"), "EcnAffInformationBaseEleves"}});
+    MemoStructuresFixes2 = memo("MemoStructuresFixes2", {{moinsUn(Nombre(".MAT")), "EcnAffInformationBaseMatieres"}, {moinsUn(Nombre(".GRO")), "EcnAffInformationBaseGroupes"},
+                                                         {Nombre(".ELA"), "EcnAffInformationBaseElevesArchives"}});
+    MemoStructuresVariables1 = memo("MemoStructuresVariables1", {{Nombre(".DEV"), "EcnAffInformationBaseDevoirs"}, {Nombre(".APS"), "EcnAffInformationBaseAppreciations"},
+                                                                 {Nombre(".ABE"), "EcnAffInformationBaseAbsences"}, {Nombre(".SUI"), "EcnAffInformationBaseSuivis"}});
+    MemoStructuresVariables2 =
+        memo("MemoStructuresVariables2", {{Nombre(".NOE"), "EcnAffInformationBaseNotes"}, {Nombre(".ORE"), Entete.ProfesseurConnecte == 1 ? nullptr : "EcnAffInformationBaseOrientations"},
+                                          {Nombre(".RET"), "EcnAffInformationBaseRetards"}});
+    auto* grille = new QGridLayout;
+    grille->addWidget(MemoStructuresFixes1, 0, 0);
+    grille->addWidget(MemoStructuresFixes2, 0, 1);
+    grille->addWidget(MemoStructuresVariables1, 1, 0);
+    grille->addWidget(MemoStructuresVariables2, 1, 1);
+    v->addLayout(grille);
+
+    auto* histo = Gras(T("EcnAffInformationBaseHistorique"), this);
+    histo->setObjectName("LabelTitreHistorique");
+    v->addWidget(histo);
+    v->addSpacing(4);
+    ListeOperations = new QTreeWidget(this);
+    ListeOperations->setObjectName("ListeOperations");
+    ListeOperations->setColumnCount(2);
+    ListeOperations->setHeaderHidden(true);
+    ListeOperations->setRootIsDecorated(false);
+    ListeOperations->setColumnWidth(0, 75);
+    ListeOperations->setColumnWidth(1, 375);
+    ListeOperations->setSelectionMode(QAbstractItemView::NoSelection);
+    if (UniteInformationsBase().Table()) {
+        InformationsBaseParcourir(
+            [](void* d) {
+                auto* liste = static_cast<QTreeWidget*>(d);
+                const InformationBase& r = InformationBaseCourante();
+                std::string description;
+                FormaterInformationBase(description);
+                auto* item = new QTreeWidgetItem(liste);
+                item->setText(0, r.Date > 0 ? DateTexte(r.Date, false) : QString());
+                item->setText(1, win::ToQString(description));
+                return false;
+            },
+            ListeOperations);
+    }
+    v->addWidget(ListeOperations);
+    BtnFermer = new QPushButton(T("TvlConstFermer"), this);
+    auto* b = new QHBoxLayout;
+    b->addStretch();
+    b->addWidget(BtnFermer);
+    v->addLayout(b);
+    connect(BtnFermer, &QPushButton::clicked, this, &QDialog::accept);
+    resize(480, 560);
+}
+
+void AfficherInformationsBase(QWidget* parent) {
+    static QPointer<TFicheInformationBase> courante;
+    delete courante.data();
+    auto fiche = std::make_unique<TFicheInformationBase>(parent);
+    courante = fiche.get();
+    fiche->exec();
+}
+
+// ---------------------------------------------------------------- archive form
+
+TFicheZipAb::TFicheZipAb() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName("FicheZipAb");
+    setFixedSize(280, 240);
+    setAutoFillBackground(true);
+    setStyleSheet("#FicheZipAb { background: #F4F4F0; border: 1px solid #7A7A7A; }");
+    auto* v = new QVBoxLayout(this);
+    Titre = Gras(QString(), this);
+    Titre->setAlignment(Qt::AlignCenter);
+    auto* image = new QLabel(this);
+    image->setFixedSize(164, 103);
+    image->setAlignment(Qt::AlignCenter);
+    image->setText(QString::fromUtf8("\u231B"));
+    QFont f = image->font();
+    f.setPointSize(48);
+    image->setFont(f);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setTextVisible(false);
+    v->addWidget(Titre);
+    v->addWidget(image, 0, Qt::AlignHCenter);
+    v->addWidget(ProgressBar1);
+    if (QScreen* s = QApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+}
+
+void InstallerFenetresArchives() {
+    static std::unique_ptr<TFicheZipAb> fiche;
+    static std::vector<QPointer<QWidget>> desactivees;
+    FenetresArchives.MontrerProgression = [](const std::string& titre, int maximum) {
+        fiche = std::make_unique<TFicheZipAb>();
+        fiche->Titre->setText(win::ToQString(titre));
+        fiche->ProgressBar1->setRange(0, std::max(1, maximum));
+        fiche->ProgressBar1->setValue(0);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != fiche.get() && w->isVisible() && w->isEnabled()) {
+                w->setEnabled(false);
+                desactivees.emplace_back(w);
+            }
+        fiche->show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    FenetresArchives.AvancerProgression = [] {
+        if (!fiche) return;
+        fiche->ProgressBar1->setValue(std::min(fiche->ProgressBar1->maximum(), fiche->ProgressBar1->value() + 1));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    FenetresArchives.CacherProgression = [] {
+        for (QPointer<QWidget>& w : desactivees)
+            if (w) w->setEnabled(true);
+        desactivees.clear();
+        fiche.reset();
+    };
+}
+
+} // namespace tvl

@@ -1,0 +1,65 @@
+#pragma once
+// The windows about the open bases: the list of open bases (adding and removing the bases worked on
+// beside the main one), the notice about the exclusive-use mode, the information window about the
+// open base, and the archive form shown while a base is packed or unpacked.
+#include <QDialog>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QPlainTextEdit;
+
+namespace tvl {
+
+class TMultiFichier;
+
+class TFicheMultiBases : public QDialog {
+public:
+    // ouvrir: opens the chosen file as the next base number; false when it could not be opened.
+    TFicheMultiBases(TMultiFichier& liste, QWidget* parent = nullptr);
+    std::function<std::string()> ChoisirFichier = [] { return std::string(); };
+    std::function<bool(const std::string& chemin)> OuvrirAutreBase = [](const std::string&) { return false; };
+    QTreeWidget* ListeBases;
+    QPushButton *BtnAjouter, *BtnEnlever, *BtnFermer;
+    QLabel* LabelNomBase;
+    void Rafraichir();
+
+private:
+    void Ajouter();
+    void Enlever();
+    TMultiFichier& liste_;
+};
+
+class TFicheInfosModeExclusif : public QDialog {
+public:
+    explicit TFicheInfosModeExclusif(bool versionHttp, QWidget* parent = nullptr);
+    QLabel* Labels[5];
+    QPushButton* BtnFermer;
+};
+
+class TFicheInformationBase : public QDialog {
+public:
+    explicit TFicheInformationBase(QWidget* parent = nullptr);
+    QLabel *LabelValeurBase, *LabelValeurVersion, *LabelValeurDate, *LabelValeurEmplacementTavelin;
+    QPlainTextEdit *MemoStructuresFixes1, *MemoStructuresFixes2, *MemoStructuresVariables1, *MemoStructuresVariables2;
+    QTreeWidget* ListeOperations;
+    QPushButton* BtnFermer;
+};
+// Shows the information window modally and frees it.
+void AfficherInformationsBase(QWidget* parent = nullptr);
+
+// The archive form: borderless, centred, a caption and a bar; the other windows are disabled while
+// it shows.
+class TFicheZipAb : public QWidget {
+public:
+    TFicheZipAb();
+    QLabel* Titre;
+    QProgressBar* ProgressBar1;
+};
+// The basefile layer's archive form, from the shell's module start.
+void InstallerFenetresArchives();
+
+} // namespace tvl

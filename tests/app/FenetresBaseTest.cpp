@@ -1,0 +1,142 @@
+// The windows about the open bases, used with the mouse; pictures in build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/FenetresBase.h"
+#include "basefile/ArchivesBase.h"
+#include "basefile/MultiFichier.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/CrochetsReseau.h"
+
+using namespace tvl;
+
+namespace {
+
+void Sauver(QWidget* w, const char* nom) {
+    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(w->grab().save(dossier + "/" + nom));
+}
+
+QString T(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+// Clicks a row's cell of a list, with the keys held.
+void Cliquer(QTreeWidget* l, int ligne, int colonne, Qt::KeyboardModifiers touches = {}) {
+    const QRect r = l->visualRect(l->model()->index(ligne, colonne));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, touches, r.center());
+}
+
+} // namespace
+
+TEST(FenetresBase, ModeExclusif) {
+    for (bool http : {false, true}) {
+        TFicheInfosModeExclusif f(http);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.windowTitle(), T("EcnInfosModeExclusifTitre"));
+        EXPECT_EQ(f.Labels[0]->text(), T("EcnInfosModeExclusifLabel1"));
+        EXPECT_EQ(f.Labels[4]->text(), T(http ? "EcnInfosModeExclusifLabel5VersionHttp" : "EcnInfosModeExclusifLabel5"));
+        EXPECT_TRUE(f.Labels[2]->font().bold());
+        if (!http) Sauver(&f, "mode-exclusif.png");
+        QTest::mouseClick(f.BtnFermer, Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
+// Three bases, the second ticked: rows 1 and 2 removed in one click; a click in the second column
+// ticks the first base.
+TEST(FenetresBase, ListeDesBasesOuvertes) {
+    TMultiFichier liste(4);
+    for (const char* nom : {"College.TVL", "Annexe.TVL", "Lycee.TVL"}) {
+        ASSERT_TRUE(TMultiFichier::AjouterBase(&liste));
+        TMultiFichier::MettreNomFichier(&liste, TMultiFichier::NombreBases(&liste) - 1, nom);
+    }
+    TMultiFichier::MettreActive(&liste, 1, true);
+    TFicheMultiBases f(liste);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.LabelNomBase->text(), "College.TVL");
+    ASSERT_EQ(f.ListeBases->topLevelItemCount(), 3);
+    EXPECT_TRUE(f.ListeBases->topLevelItem(0)->font(0).italic());
+    EXPECT_FALSE(f.ListeBases->topLevelItem(1)->font(0).italic());
+    EXPECT_FALSE(f.ListeBases->topLevelItem(1)->text(1).isEmpty());
+    Sauver(&f, "bases-ouvertes.png");
+
+    EXPECT_FALSE(f.BtnEnlever->isEnabled());
+    Cliquer(f.ListeBases, 1, 0);
+    EXPECT_TRUE(f.BtnEnlever->isEnabled());
+    Cliquer(f.ListeBases, 2, 0, Qt::ControlModifier);
+    QTest::mouseClick(f.BtnEnlever, Qt::LeftButton);
+    EXPECT_EQ(TMultiFichier::NombreBases(&liste), 1u);
+    EXPECT_EQ(TMultiFichier::DonnerNomFichier(&liste, 0), "College.TVL");
+    EXPECT_EQ(liste.NombreActives(), 0u);
+    EXPECT_EQ(f.ListeBases->topLevelItemCount(), 1);
+    EXPECT_FALSE(f.BtnEnlever->isEnabled());
+
+    Cliquer(f.ListeBases, 0, 1);
+    EXPECT_TRUE(TMultiFichier::EstActive(&liste, 0));
+    EXPECT_FALSE(f.ListeBases->topLevelItem(0)->font(0).italic());
+
+    // beyond four bases the add is refused before any file is opened
+    for (int i = 0; i < 3; ++i) TMultiFichier::AjouterBase(&liste);
+    bool ouvert = false;
+    f.ChoisirFichier = [] { return std::string("/tmp/x.TVL"); };
+    f.OuvrirAutreBase = [&](const std::string&) { return ouvert = true; };
+    std::vector<std::string> messages;
+    const FenetresPourDonnees avant = FenetresDonnees;
+    FenetresDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    QTest::mouseClick(f.BtnAjouter, Qt::LeftButton);
+    FenetresDonnees = avant;
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMultiBasesMaximumAtteint")});
+    QTest::mouseClick(f.BtnFermer, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+}
+
+// No base saved: the current version, no location, no date; the counts at zero.
+TEST(FenetresBase, InformationsSansBase) {
+    TFicheInformationBase f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.LabelValeurVersion->text(), "9.0.1.6");
+    EXPECT_TRUE(f.LabelValeurEmplacementTavelin->text().isEmpty());
+    EXPECT_TRUE(f.LabelValeurDate->text().isEmpty());
+    EXPECT_EQ(f.MemoStructuresFixes1->toPlainText(),
+              "- 0 " + T("EcnAffInformationBaseProfesseurs") + "\n- 0 " + T("EcnAffInformationBaseClasses") + "\n- 0 " +
+                  T("EcnAffInformationBaseEleves"));
+    EXPECT_EQ(f.ListeOperations->topLevelItemCount(), 0);
+    Sauver(&f, "informations-base.png");
+    QTest::mouseClick(f.BtnFermer, Qt::LeftButton);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+// The archive form while a base is packed: the bar advances, the other windows are disabled,
+// then enabled again.
+TEST(FenetresBase, FicheArchive) {
+    QWidget autre;
+    autre.show();
+    FenetresArchives.MontrerProgression(TraduireCle("EcnZipCompactageBaseCours"), 10);
+    TFicheZipAb* fiche = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* z = dynamic_cast<TFicheZipAb*>(w)) fiche = z;
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_FALSE(autre.isEnabled());
+    for (int i = 0; i < 4; ++i) FenetresArchives.AvancerProgression();
+    EXPECT_EQ(fiche->ProgressBar1->value(), 4);
+    EXPECT_EQ(fiche->size(), QSize(280, 240));
+    Sauver(fiche, "fiche-archive.png");
+    FenetresArchives.CacherProgression();
+    EXPECT_TRUE(autre.isEnabled());
+}
