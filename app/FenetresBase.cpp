@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/MultiFichier.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
@@ -318,7 +321,63 @@ TFicheZipAb::TFicheZipAb() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wind
     if (QScreen* s = QApplication::primaryScreen()) move(s->geometry().center() - rect().center());
 }
 
+namespace {
+
+// "Texte (*.ZIP)|*.ZIP" -> "Texte (*.ZIP)".
+QString Filtre(const std::string& f) { return win::ToQString(f.substr(0, f.find('|'))); }
+
+std::optional<std::string> Choix(const QString& chemin) {
+    if (chemin.isEmpty()) return std::nullopt;
+    return win::FromQString(chemin);
+}
+
+// The save dialog of an archive's name, with the four boxes of what goes with the base.
+std::optional<ChoixNomArchive> ChoisirNomArchiveDialogue(const std::string& titre, const std::string& dossier, const std::string& filtre,
+                                                         const std::string& nom) {
+    QFileDialog d(QApplication::activeWindow(), win::ToQString(titre), win::ToQString(dossier), Filtre(filtre));
+    d.setObjectName("DialogueNomArchive");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.selectFile(win::ToQString(nom));
+    auto* groupe = new QGroupBox(T("VclDlgsOptionsDeCompactage"), &d);
+    auto* v = new QVBoxLayout(groupe);
+    QCheckBox* cases[4];
+    const char* cles[4] = {"VclDlgsAvecLesPhotos", "VclDlgsAvecLesLettresTypes", "VclDlgsAvecLesArchives", "VclDlgsAvecLesDocsJoints"};
+    for (int i = 0; i < 4; ++i) v->addWidget(cases[i] = new QCheckBox(T(cles[i]), groupe));
+    if (auto* g = qobject_cast<QGridLayout*>(d.layout())) g->addWidget(groupe, g->rowCount(), 0, 1, g->columnCount());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    ChoixNomArchive c;
+    c.Chemin = win::FromQString(d.selectedFiles().front());
+    for (int i = 0; i < 4; ++i) c.Options[size_t(i)] = cases[i]->isChecked();
+    return c;
+}
+
+void Restaurer() {
+    if (!TraiterArchiveBase(0, BaseChargee()) || TravailArchivage.Resultat.empty()) return;
+    if (BaseChargee() && !FermerBaseApresConfirmation()) return;
+    OuvrirBase(TravailArchivage.Resultat, false);
+}
+
+} // namespace
+
 void InstallerFenetresArchives() {
+    FenetresArchives.ChoisirFichier = [](const std::string& titre, const std::string& dossier, const std::string& filtre) {
+        return Choix(QFileDialog::getOpenFileName(QApplication::activeWindow(), win::ToQString(titre), win::ToQString(dossier), Filtre(filtre),
+                                                  nullptr, QFileDialog::DontUseNativeDialog));
+    };
+    FenetresArchives.ChoisirEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& filtre,
+                                                const std::string& nom) {
+        return Choix(QFileDialog::getSaveFileName(QApplication::activeWindow(), win::ToQString(titre),
+                                                  win::ToQString(nom.empty() ? dossier : nom), Filtre(filtre), nullptr,
+                                                  QFileDialog::DontUseNativeDialog));
+    };
+    FenetresArchives.ChoisirNomArchive = ChoisirNomArchiveDialogue;
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0,
+                       [](int32_t) { TraiterArchiveBase(1, BaseChargee()); }, {}});
+    r.AjouterCommande({"CmdRestaurerBase", "FenCmdRestaurerBase", "MenuFichier", 21, 0, -1, 0, [](int32_t) { Restaurer(); }, {}});
+    r.AjouterCommande({"CmdInformationsBase", "FenCmdInformationsBase", "MenuFichier", 22, 0, -1, 0,
+                       [](int32_t) { AfficherInformationsBase(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
     static std::unique_ptr<TFicheZipAb> fiche;
     static std::vector<QPointer<QWidget>> desactivees;
     FenetresArchives.MontrerProgression = [](const std::string& titre, int maximum) {
