@@ -8,6 +8,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 #include "basefile/VerrouBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Folders.h"
@@ -101,6 +102,8 @@ bool EcritureEnCours = false;
 bool EnregistrementPossible() { return ModeAcces != kAccesConsultation && !ReseauLectureSeule; }
 
 void InitialiserIdentiteBase() {
+    // a new base starts without backup settings
+    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
     static std::mt19937 alea{std::random_device{}()};
     Entete.IdentifiantBase = static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 65534)(alea));
     ParametresBase& p = ParametresBaseCourante();

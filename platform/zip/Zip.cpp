@@ -1,5 +1,6 @@
 #include "platform/zip/Zip.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,6 +46,16 @@ std::string NomTemporaire(const std::string& cible) {
         std::error_code ec;
         if (!fs::exists(win::NativePath(t), ec)) return t;
     }
+}
+
+bool DejaCompresse(const std::string& nom) {
+    const auto point = nom.rfind('.');
+    if (point == std::string::npos) return false;
+    std::string e = nom.substr(point + 1);
+    for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* x : {"jpg", "jpeg", "png", "gif", "pdf", "zip", "docx", "xlsx", "odt", "ods", "mp3", "mp4"})
+        if (e == x) return true;
+    return false;
 }
 
 void Supprimer(const std::string& chemin) {
@@ -100,10 +111,13 @@ void EcrireArchive(const std::string& cible, const std::vector<FichierAAjouter>&
         if (::access(natif.c_str(), R_OK) != 0) abandonner(CodeZip::Lecture, f.Chemin, std::strerror(errno));
         zip_source_t* src = zip_source_file(za, natif.c_str(), 0, -1);
         if (!src) abandonner(CodeZip::Lecture, f.Chemin, zip_strerror(za));
-        if (zip_file_add(za, NormaliserNom(f.NomStocke).c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) < 0) {
+        const zip_int64_t index = zip_file_add(za, NormaliserNom(f.NomStocke).c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+        if (index < 0) {
             zip_source_free(src);
             abandonner(CodeZip::Ecriture, f.NomStocke, zip_strerror(za));
         }
+        // Photos and documents are compressed already: deflating them again costs time for nothing.
+        if (DejaCompresse(f.NomStocke)) zip_set_file_compression(za, zip_uint64_t(index), ZIP_CM_STORE, 0);
     }
     if (progres)
         zip_register_progress_callback_with_state(

@@ -111,9 +111,9 @@ TEST(Zip, EchecEcritureGardeLAncienneArchive) {
 TEST(Zip, EcrivainTueGardeLAncienneArchive) {
     QTemporaryDir d;
     const std::string dos = d.path().toStdString();
-    std::string gros(8 << 20, '\0');
+    std::string gros(2 << 20, '\0');
     for (size_t i = 0; i < gros.size(); ++i) gros[i] = char((i * 2654435761u) >> 13);
-    Ecrire(dos + "/a.TVL", gros);
+    for (const char* n : {"/a.TVL", "/a.CMP", "/a.CMF", "/a.ADO"}) Ecrire(dos + n, gros);
     Ecrire(dos + "/b.TVL", "petit");
     const std::string archive = dos + "/sortie.zip";
     tvl::zip::EcrireArchive(archive, {{dos + "/b.TVL", "b.TVL"}});
@@ -121,7 +121,9 @@ TEST(Zip, EcrivainTueGardeLAncienneArchive) {
     const pid_t fils = ::fork();
     ASSERT_GE(fils, 0);
     if (fils == 0) {
-        tvl::zip::EcrireArchive(archive, {{dos + "/a.TVL", "a.TVL"}}, [](double f) {
+        // libzip tells its progress entry by entry: the child dies with half of them written
+        tvl::zip::EcrireArchive(archive, {{dos + "/a.TVL", "a.TVL"}, {dos + "/a.CMP", "a.CMP"}, {dos + "/a.CMF", "a.CMF"}, {dos + "/a.ADO", "a.ADO"}},
+                                [](double f) {
             if (f > 0.3 && f < 1) ::raise(SIGKILL);
         });
         ::_exit(0);
