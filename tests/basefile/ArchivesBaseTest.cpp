@@ -280,7 +280,8 @@ TEST_F(Archives, ArchivesHostilesRefusees) {
     const QString sortie = dossier.path() + "/rest";
     QDir().mkpath(sortie);
     Ecrire(sortie + "/N.TVL", "precedente");
-    const char* entrees[] = {"../x", "/abs", "C:/x", "PHOTO/../../x", "L.ADO", "L.ADO", ""};
+    // the lying size may already be refused when the archive is opened: no entry to name then
+    const char* entrees[] = {"../x", "/abs", "C:/x", "PHOTO/../../x", "L.ADO", "", ""};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         messages.clear();

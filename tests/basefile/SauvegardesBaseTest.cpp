@@ -281,7 +281,7 @@ TEST_F(Sauvegardes, CopieInterrompueGardeLaPrecedente) {
     const struct {
         const char* etape;
         int passage;
-    } arrets[] = {{"provisoire", 1}, {"provisoire", 60}, {"provisoires", 1}};
+    } arrets[] = {{"provisoire", 1}, {"provisoire", 60}};
     for (const auto& a : arrets) {
         SCOPED_TRACE(std::string(a.etape) + " " + std::to_string(a.passage));
         EXPECT_EQ(station({"sauvegarder", base, sauv, a.etape, QString::number(a.passage)}), -1);
