@@ -9,6 +9,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/ChoixDate.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "print/engine/GestionnaireColonnes.h"
 #include "print/engine/VclQrReport.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
@@ -23,6 +24,7 @@ void FinaliserCrochetsImpression() {
     FicheGlobaleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
+    ApplicationColonnesImpression = {};
 }
 
 void FinaliserCrochetsDialoguesImpression() {

@@ -21,6 +21,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "print/device/VyxPrinter.h"
+#include "print/engine/VclQrListeParametrable.h"
 #include "print/engine/VclQrReport.h"
 
 namespace tvl {
@@ -116,14 +117,14 @@ QString EnCentimetres(const std::string& t) {
     while (chiffres.size() < 3) chiffres.insert(chiffres.begin(), '0');
     return QString::fromStdString(chiffres.substr(0, chiffres.size() - 2) + "," + chiffres.substr(chiffres.size() - 2));
 }
-// Le texte saisi, virgule ôtée et blancs lus comme des zéros.
+// Le texte saisi, virgule ôtée et blancs lus comme des zéros : gardé tel quel ("050" reste "050").
 std::string DepuisCentimetres(const QString& q) {
     std::string t;
     for (QChar c : q) {
         if (c == ',') continue;
         t += c == ' ' ? '0' : static_cast<char>(c.toLatin1());
     }
-    return std::to_string(EnEntier(t));
+    return t;
 }
 
 constexpr const char* kPapiers[68] = {
@@ -422,18 +423,27 @@ void TQRVCLImprimante::CreerFenetre() {
     if (!Selection) {
         Selection = new TVyxSelection(OngletContenu);
         Selection->setObjectName("Selection");
-        // Sans événement posé, un passage et les deux boutons sont permis.
-        Selection->OnListeChange = [this](vcl::TObject*) {
+        // Sans événement posé, le gestionnaire de colonnes de la liste paramétrable ; sans l'un ni
+        // l'autre, un passage et les deux boutons sont permis.
+        const auto gestionnaire = [this]() -> IGestionnaireColonnes* {
+            return ListeParametrable ? ListeParametrable->Gestionnaire : nullptr;
+        };
+        Selection->OnListeChange = [this, gestionnaire](vcl::TObject*) {
             if (OnVyxSelectionListeChange) OnVyxSelectionListeChange(this, Selection);
+            else if (IGestionnaireColonnes* g = gestionnaire()) g->AppliquerColonnes();
         };
-        Selection->OnClicDown = [this](vcl::TObject*, uint32_t inf, uint32_t sup) {
+        Selection->OnClicDown = [this, gestionnaire](vcl::TObject*, uint32_t inf, uint32_t sup) {
             if (OnVyxSelectionClickBoutonBas) OnVyxSelectionClickBoutonBas(this, Selection, inf, sup);
+            else if (IGestionnaireColonnes* g = gestionnaire()) g->DescendreColonne(inf, sup);
         };
-        Selection->OnClicUp = [this](vcl::TObject*, uint32_t inf, uint32_t sup) {
+        Selection->OnClicUp = [this, gestionnaire](vcl::TObject*, uint32_t inf, uint32_t sup) {
             if (OnVyxSelectionClickBoutonHaut) OnVyxSelectionClickBoutonHaut(this, Selection, inf, sup);
+            else if (IGestionnaireColonnes* g = gestionnaire()) g->MonterColonne(inf, sup);
         };
-        Selection->SurRequetePassage = [this](vcl::TObject*, uint32_t element) {
-            return !OnVyxSelectionSurRequetePassage || OnVyxSelectionSurRequetePassage(this, Selection, element);
+        Selection->SurRequetePassage = [this, gestionnaire](vcl::TObject*, uint32_t element) {
+            if (OnVyxSelectionSurRequetePassage) return OnVyxSelectionSurRequetePassage(this, Selection, element);
+            IGestionnaireColonnes* g = gestionnaire();
+            return !g || g->EstColonneDeplacable(element);
         };
         Selection->SurAutoriserBoutonBas = [this](vcl::TObject*) {
             return !OnVyxSelectionSurAutoriserBoutonBas || OnVyxSelectionSurAutoriserBoutonBas(this, Selection);

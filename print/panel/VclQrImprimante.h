@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace tvl {
 
+class TQRVCLListeParametrable;
 class TQRVCLReport;
 class TVyxSelection;
 
@@ -61,13 +62,6 @@ extern ImprimantePourPanneau ImprimantePanneau;
 enum TCaseMarge { cmG = 0, cmD = 1, cmH = 2, cmB = 3 };
 std::array<double, 4> CalculerMargesMinimales(const TMetriquesImprimante& m, bool portrait);
 
-// La zone imprimée d'une liste paramétrable, qui suit la page.
-class IListeParametrable {
-public:
-    virtual ~IListeParametrable() = default;
-    virtual void DefinirLargeurZone(int32_t mm) = 0;
-};
-
 class TQRVCLImprimante : public TVyxPanel {
 public:
     explicit TQRVCLImprimante(QWidget* parent = nullptr);
@@ -76,7 +70,9 @@ public:
     // ---- Propriétés publiées ----
     TQRVCLReport* Etat() const { return etat_; }
     void SetEtat(TQRVCLReport* r) { etat_ = r; }
-    IListeParametrable* ListeParametrable = nullptr;
+    // La liste paramétrable dont la zone imprimée suit la page ; son gestionnaire de colonnes
+    // reçoit les événements du sélecteur que le panneau laisse sans gestionnaire.
+    TQRVCLListeParametrable* ListeParametrable = nullptr;
     void SetA_Titre(const std::string& t);
     void SetA_TitrePage(const std::string& t);
     void SetA_TitrePrecisPage(const std::string& t);
