@@ -20,6 +20,9 @@ void FinaliserCrochetsImpression() {
     PreferencesImpression = {};
     BulletinsImpression = {};
     DonneesCourriels = {};
+    ContactsImpression = {};
+    NotesImpression = {};
+    LibererTableEleves();
     FicheGlobaleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
