@@ -21,6 +21,9 @@ void FinaliserCrochetsImpression() {
     PreferencesImpression = {};
     BulletinsImpression = {};
     DonneesCourriels = {};
+    ContactsImpression = {};
+    NotesImpression = {};
+    LibererTableEleves();
     FicheGlobaleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};

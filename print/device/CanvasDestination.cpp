@@ -132,6 +132,7 @@ void TVyxCanvasDestination::CalculerZone() {
         TEntreeZone e;
         QPrinter* p = imprimante.Handle();
         e.ResolutionImprimante = p ? p->resolution() : 600;
+        e.ResolutionEcran = std::max(1, boite_->logicalDpiX());
         e.LargeurPage = imprimante.PageWidth();
         e.HauteurPage = imprimante.PageHeight();
         e.Paysage = imprimante.Reglages() && imprimante.Orientation() == 1;

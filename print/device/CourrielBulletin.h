@@ -12,6 +12,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/xml/XmlDocument.h"
+#include "recordstore/Stockage.h"
 #include "print/device/UtilitairesImpression.h"
 
 namespace tvl {
@@ -70,6 +71,43 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
+
+// La fiche de contact d'un élève (numéro d'enregistrement) : vrai quand il en a une, son
+// consentement au courriel et son adresse alors remplis. Sans les fiches, aucun élève n'en a.
+struct ContactsPourImpression {
+    std::function<bool(uint32_t eleve, bool& consentement, std::string& courriel)> ContactEleve =
+        [](uint32_t, bool&, std::string&) { return false; };
+};
+extern ContactsPourImpression ContactsImpression;
+
+// La table temporaire des destinataires : une ligne par élève et classe (ou groupe), chacun par sa
+// position dans l'index des noms de sa table.
+struct LigneDestinataire {
+    uint32_t Eleve;
+    uint32_t Classe;
+    uint32_t Groupe;
+};
+constexpr uint32_t kIndexEleveClasse = 1, kIndexClasseEleve = 2, kIndexEleveGroupe = 3, kIndexGroupeEleve = 4;
+// Les genres de destinataires demandés.
+constexpr uint32_t kDestinatairesResponsables = 2, kDestinatairesEleves = 8;
+
+// Libère une table précédente puis en crée une vide.
+void CreerTableEleves();
+void LibererTableEleves();
+// Nulle hors d'une création.
+TTableStockage* TableElevesDestinataires();
+// mode 0 : les élèves choisis dans les classes choisies ; 1 : les élèves des classes choisies ;
+// 2 : les élèves de toutes les classes, par nom. Sur [debut, fin] ; curseurs remis en place.
+void RemplirElevesClasses(const std::vector<uint32_t>& selectionEleves, const std::vector<uint32_t>& selectionClasses,
+                          int32_t mode, double debut, double fin);
+void RemplirElevesGroupes(const std::vector<uint32_t>& selectionEleves, const std::vector<uint32_t>& selectionGroupes,
+                          int32_t mode, double debut, double fin);
+void CompterDestinataires(uint32_t& respAvecCourriel, uint32_t& respSansCourriel, uint32_t& elevesAvecCourriel,
+                          uint32_t& elevesSansCourriel, uint32_t& respDestinataires, uint32_t& elevesAvecFiche);
+bool DestinatairesAvecCourrielClasses(const std::vector<uint32_t>& selectionEleves, const std::vector<uint32_t>& selectionClasses,
+                                      int32_t mode, uint32_t destinataires, double debut, double fin);
+bool DestinatairesAvecCourrielGroupes(const std::vector<uint32_t>& selectionEleves, const std::vector<uint32_t>& selectionGroupes,
+                                      int32_t mode, uint32_t destinataires, double debut, double fin);
 
 void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat);
 void CouleurEnTexteHtml(vcl::TColor couleur, std::string& texte);

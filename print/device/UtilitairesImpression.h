@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/DateHeure.h"
 #include "platform/vcl/Graphics.h"
@@ -21,13 +22,40 @@ struct TPeriodeImprimee {
     std::string NomPeriode;
 };
 
-// Ce que ces outils lisent de l'impression des bulletins et de la base ; sans elles, l'année entière
-// et aucun libellé d'année.
+// Genres de ressource d'une impression de bulletins.
+constexpr int32_t kRessourceMatieres = 1, kRessourceProfesseurs = 2, kRessourceClasses = 3, kRessourceGroupes = 4,
+                  kRessourceEleves = 5;
+
+// Ce que ces outils lisent de l'état de l'impression des bulletins et de la base ; sans elle, l'année
+// entière sans libellé d'année, aucune ressource, aucun document et aucune sélection.
 struct BulletinsPourImpression {
+    // Debut et Fin donnent les dates de la période quel que soit son genre (0 et 0 : l'année scolaire).
     std::function<TPeriodeImprimee()> Periode = [] { return TPeriodeImprimee{}; };
     std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
+    // 1 matières, 2 professeurs, 3 classes, 4 groupes, 5 élèves ; 0 aucun.
+    std::function<int32_t()> GenreRessource = [] { return 0; };
+    // 1, 2, 4 ou 5 ; 0 aucun.
+    std::function<int32_t()> GenreDocument = [] { return 0; };
+    // Les enregistrements sélectionnés pour un genre de ressource.
+    std::function<std::vector<uint32_t>(int32_t genre)> Selection = [](int32_t) { return std::vector<uint32_t>(); };
+    std::function<uint32_t()> NombreElevesSelectionnes = [] { return 0u; };
+    // 2 : les groupes (les classes) s'impriment élève par élève.
+    std::function<int32_t()> ModeGroupes = [] { return 0; };
+    std::function<int32_t()> ModeClasses = [] { return 0; };
+    std::function<bool()> AvecMatieres = [] { return false; };
+    std::function<uint32_t()> SecondeSelection = [] { return 0u; };
 };
 extern BulletinsPourImpression BulletinsImpression;
+
+// Les variantes du modèle de notes des comptes de matières (matières notées de la matière, du
+// professeur, du groupe, de la classe courants) ; sans lui, aucune.
+struct NotesPourImpression {
+    std::function<uint32_t()> MatiereCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> ProfesseurCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> GroupeCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> ClasseCompterMatieresNotees = [] { return 0u; };
+};
+extern NotesPourImpression NotesImpression;
 
 // Géométrie de la page, en pixels de l'imprimante une fois mise à l'échelle.
 extern int32_t MargeGauche, MargeHaute, MargeDroite, MargeBasse;
@@ -57,5 +85,23 @@ void RectAvecMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas, v
 void EcrireTexteA(int32_t x, int32_t y, const std::string& texte);
 void EcrireTexteDansRect(const vcl::TRect& rect, int32_t dx, int32_t dyBas, int32_t angle, uint32_t format,
                          const std::string& texte);
+
+// Les dates de la période imprimée (l'année scolaire quand l'état n'en donne pas).
+void DatesPeriodeImprimee(double& debut, double& fin);
+
+// Les comptes qui disent combien de documents une impression produira ; curseurs remis en place.
+uint32_t CompterElevesClasses(bool selection);
+uint32_t CompterElevesGroupes(bool selection);
+// genre 4 le professeur courant, 5 le groupe courant, 6 la classe courante (avec ses services de groupes).
+bool ARessourceServices(int32_t genre);
+uint32_t CompterRessourcesAvecServices(int32_t genre);
+uint32_t MatiereCompterMatieresServices();
+uint32_t ProfesseurCompterMatieresServices();
+uint32_t GroupeCompterMatieresServices();
+uint32_t ClasseCompterMatieresServices();
+uint32_t CompterMatieresRessources(bool variante);
+uint32_t CompterMatieresClassesSelectionnees(bool variante);
+// portee 2 tous les enregistrements, 1 les extraits, 0 la sélection de l'impression.
+uint32_t NombreDocuments(int32_t portee);
 
 } // namespace tvl

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
+#include <QPalette>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,26 @@ void CacherStandards(TVyxOpenDialog* d) {
                 b->setEnabled(false);
             }
 }
+
+// Les éléments de la liste qui ne sont pas des dossiers du dossier courant, en texte grisé.
+class ModeleGrise : public QIdentityProxyModel {
+public:
+    ModeleGrise(QObject* parent, std::function<bool(const std::string&)> grise)
+        : QIdentityProxyModel(parent), grise_(std::move(grise)) {}
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ForegroundRole && index.isValid() &&
+            grise_(A(QIdentityProxyModel::data(index.siblingAtColumn(0), Qt::DisplayRole).toString())))
+            return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        return QIdentityProxyModel::data(index, role);
+    }
+    // Le dossier a changé : tout se redessine.
+    void Rafraichir() {
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+    }
+
+private:
+    std::function<bool(const std::string&)> grise_;
+};
 
 } // namespace
 
@@ -317,6 +339,16 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* parent) : TCustomCheck
     PanneauChemin->OnDblClick = [this](TObject*) { SaisirChemin(); };
     ParcourirOpenDialog = new TVyxOpenDialog(this);
     ParcourirOpenDialog->setObjectName("ParcourirOpenDialog");
+    // Son coin haut gauche au milieu de la largeur et au quart de la hauteur de l'écran de la fiche
+    // active (de la fenêtre principale sans fiche active), sa taille gardée.
+    ParcourirOpenDialog->OnShow = [this] {
+        QWidget* actif = QApplication::activeWindow();
+        if (!actif || actif == ParcourirOpenDialog) actif = Application().MainForm;
+        const QScreen* ecran = actif ? actif->screen() : QGuiApplication::primaryScreen();
+        if (!ecran) return;
+        const QRect g = ecran->geometry();
+        ParcourirOpenDialog->move(g.left() + g.width() / 2, g.top() + g.height() / 4);
+    };
 }
 
 void TParametreZipSaveDialog::Disposer() {
@@ -326,6 +358,10 @@ void TParametreZipSaveDialog::Disposer() {
 }
 
 void TParametreZipSaveDialog::Parcourir() {
+    // Les options de la boîte, sans la poignée de redimensionnement ; la boîte d'ouverture reste une
+    // boîte d'ouverture d'un fichier existant.
+    ParcourirOpenDialog->setOptions(options());
+    ParcourirOpenDialog->setSizeGripEnabled(false);
     if (!ParcourirOpenDialog->Execute()) return;
     const std::string chemin = ParcourirOpenDialog->FileName;
     PanneauChemin->SetCaption(" " + chemin);
@@ -412,6 +448,23 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
     MemoMessage->OnKeyDown = [](TObject*, uint16_t& touche, TShiftState) {
         if (touche == VK_ESCAPE) touche = 0;
     };
+    auto* grise = new ModeleGrise(this, [this](const std::string& nom) { return EstGrise(nom); });
+    setProxyModel(grise);
+    connect(this, &QFileDialog::directoryEntered, grise, &ModeleGrise::Rafraichir);
+}
+
+bool TChoixRepDravoDialog::EstGrise(const std::string& nom) const {
+    return !nom.empty() && !QFileInfo(Q(FullPath + nom)).isDir();
+}
+
+void TChoixRepDravoDialog::SurChangementSelection() {
+    if (auto* liste = findChild<QListView*>("listView"); liste && liste->selectionModel()) {
+        const QModelIndexList choisis = liste->selectionModel()->selectedRows();
+        if (!choisis.isEmpty() && EstGrise(A(choisis.first().data().toString()))) {
+            liste->selectionModel()->clearSelection();
+        }
+    }
+    TChoixRepertoireDialog::SurChangementSelection();
 }
 
 int32_t TChoixRepDravoDialog::Numero() const {

@@ -61,7 +61,7 @@ public:
 
     vcl::TButton* ButtonAction;
     void SurChangementDossier();
-    void SurChangementSelection();
+    virtual void SurChangementSelection();
     void ValiderRepertoireChoisi();
     // Le sous-dossier sélectionné (vide sans sélection).
     const std::string& SousDossier() const { return sousDossier_; }
@@ -147,6 +147,10 @@ public:
     // Un nombre entier au-dessus de 0 est montré précédé d'un blanc ; sinon bip, avertissement et
     // l'ancien numéro reste. Vrai quand le texte est pris.
     bool ValiderNumero(const std::string& texte);
+    // Les éléments qui ne sont pas des dossiers sont grisés ; un tel élément choisi est désélectionné.
+    void SurChangementSelection() override;
+    // Vrai quand l'élément nommé dans le dossier courant est montré grisé.
+    bool EstGrise(const std::string& nom) const;
 
 protected:
     void Disposer() override;

@@ -3,6 +3,7 @@
 // panel, and the input box.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -126,6 +127,10 @@ TEST(DialoguesFichiers, ArchiveZipDUneBase) {
         // (the zip dialog is already marked as answered).
         test::Repondeur<TVyxOpenDialog> parcourir([&](TVyxOpenDialog* fenetre) {
             EXPECT_EQ(fenetre, d.ParcourirOpenDialog);
+            // Its top-left corner at half the width and a quarter of the height of the screen.
+            const QRect ecran = fenetre->screen()->geometry();
+            EXPECT_EQ(fenetre->pos(), QPoint(ecran.left() + ecran.width() / 2, ecran.top() + ecran.height() / 4));
+            EXPECT_FALSE(fenetre->isSizeGripEnabled());
             auto* nom = qobject_cast<QLineEdit*>(fenetre->Standard("fileNameEdit"));
             nom->setText(base);
             QTest::keyClick(nom, Qt::Key_Return);
@@ -184,6 +189,42 @@ TEST(DialoguesFichiers, NumeroDesFichiersDesProfesseurs) {
     EXPECT_EQ(d.MemoMessage->Text().size(), 509u);
     ProcSaisirDansRectangle = ancienne;
     ProcBoiteDeMessage = nullptr;
+}
+
+TEST(DialoguesFichiers, LesFichiersDesProfesseursSontGrisesEtNeSeChoisissentPas) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("Copies"));
+    QFile dvr(tmp.path() + "/maths.dvr");
+    ASSERT_TRUE(dvr.open(QIODevice::WriteOnly));
+    dvr.close();
+    TChoixRepDravoDialog d;
+    d.InitialDir = tmp.path().toStdString();
+    std::string apresFichier;
+    test::Repondeur<TChoixRepDravoDialog> u([&](TChoixRepDravoDialog* f) {
+        const QModelIndex copies = Entree(f, "Copies");
+        const QModelIndex fichier = Entree(f, "maths.dvr");
+        ASSERT_TRUE(copies.isValid() && fichier.isValid());
+        const QBrush grise = QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        EXPECT_EQ(fichier.data(Qt::ForegroundRole).value<QBrush>(), grise);
+        EXPECT_FALSE(copies.data(Qt::ForegroundRole).isValid());
+        auto* v = f->findChild<QListView*>("listView");
+        // A click on the marks file leaves nothing selected; the folder itself stays the choice.
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(fichier).center());
+        apresFichier = f->SousDossier();
+        EXPECT_TRUE(v->selectionModel()->selectedRows().isEmpty());
+        EXPECT_TRUE(f->ButtonAction->isEnabled());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(copies).center());
+        EXPECT_EQ(f->SousDossier(), "Copies");
+        test::SauverImage(f, "choix-fichiers-professeurs");
+        // The dialog's own OK never closes it.
+        static_cast<QDialog*>(f)->accept();
+        EXPECT_TRUE(f->isVisible());
+        QTest::mouseClick(f->ButtonAction, Qt::LeftButton);
+    });
+    EXPECT_TRUE(d.Execute());
+    EXPECT_EQ(apresFichier, "");
+    EXPECT_EQ(d.FullPath, tmp.path().toStdString() + "/Copies");
+    QDir::setCurrent(QString(TVL_BINARY_DIR));
 }
 
 TEST(DialoguesFichiers, BoiteDeSaisie) {
