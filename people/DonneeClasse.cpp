@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
+#include "people/AffichageEleve.h"
+#include "people/AffichageEquipe.h"
+#include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
@@ -25,11 +29,12 @@
 namespace tvl {
 
 int AffichageDonneeClasse = 0;
+DimensionsOngletsClasse OngletsDonneesClasse;
 CoefficientsPourDonneeClasse CoefficientsDonneeClasse;
 
 namespace {
 
-constexpr int kAffichageListe = 1, kAffichageCloture = 3;
+constexpr int kAffichageListe = 1, kAffichageCloture = 3, kAffichageServices = 7;
 constexpr const char* kClesBoutons[kNombreAffichagesClasse + 1] = {
     nullptr,
     "PplDonneeClasseListe",
@@ -56,6 +61,8 @@ struct Emplacement {
 };
 Emplacement affichages[kNombreAffichagesClasse + 1];
 QPointer<TFicheAffichageDonneeClasse> fiche;
+// L'affichage montré en dernier : l'écran rouvert sans numéro y revient.
+int dernierAffichage = kAffichageListe;
 
 QString TexteDate(double date) {
     if (date <= 0) return {};
@@ -188,7 +195,7 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
         b->setObjectName(kNomsBoutons[i]);
         b->setCheckable(true);
         // un affichage qu'aucun sous-système n'a inscrit garde son bouton caché
-        b->setVisible(i == kAffichageListe || i == kAffichageCloture || affichages[i].inscrit);
+        b->setVisible(i == kAffichageListe || i == kAffichageCloture || i == kAffichageServices || affichages[i].inscrit);
         QObject::connect(b, &QPushButton::clicked, this, [this, i] { Afficher(i); });
         Boutons[i] = b;
         bande->addWidget(b);
@@ -202,6 +209,21 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
     Cloture = new TGrilleCloture(Zone);
     Cloture->hide();
     lz->addWidget(Cloture);
+    // l'affichage 1 : la liste des élèves des classes sélectionnées et l'équipe de la première
+    auto* liste = new QSplitter(Qt::Horizontal, Zone);
+    liste->setObjectName("AffichageListe");
+    Liste = liste;
+    PanelEleves = new QWidget(liste);
+    PanelEleves->setObjectName("PanelEleves");
+    auto* le = new QVBoxLayout(PanelEleves);
+    le->setContentsMargins(0, 0, 0, 0);
+    Equipe = new TFicheAffichageEquipe(liste);
+    liste->addWidget(PanelEleves);
+    liste->addWidget(Equipe);
+    liste->setStretchFactor(0, 3);
+    liste->setStretchFactor(1, 2);
+    liste->hide();
+    lz->addWidget(liste);
     l->addWidget(Zone, 1);
 }
 
@@ -215,40 +237,60 @@ void TFicheAffichageDonneeClasse::Afficher(int numero) {
     // l'affichage quitté se retire
     if (affichage_ == kAffichageCloture) Cloture->hide();
     else if (affichage_ == kAffichageListe) {
-        if (TFicheListeRessources* f = FicheListeClasses(); f && f->parentWidget() == Zone) {
-            f->hide();
-            f->setParent(nullptr);
-        }
-    } else if (affichage_ > 0 && affichages[affichage_].affichage.Retirer) {
+        MasquerListeElevesClasse();
+        Liste->hide();
+    } else if (affichage_ > 0 && affichages[affichage_].inscrit && affichages[affichage_].affichage.Retirer) {
         affichages[affichage_].affichage.Retirer();
+    } else if (affichage_ == kAffichageServices) {
+        FermerListeServicesClasse();
     }
     affichage_ = numero;
     AffichageDonneeClasse = numero;
+    if (numero > 0) dernierAffichage = numero;
     for (int i = 1; i <= kNombreAffichagesClasse; ++i)
         if (Boutons[i]) Boutons[i]->setChecked(i == numero);
     if (numero == kAffichageCloture) {
         Cloture->show();
     } else if (numero == kAffichageListe) {
-        if (TFicheListeRessources* f = FicheListeClasses()) {
-            f->setParent(Zone);
-            Zone->layout()->addWidget(f);
-            f->show();
-        }
-    } else if (numero > 0 && affichages[numero].affichage.Ancrer) {
+        Liste->show();
+        AfficherListeElevesClasse(PanelEleves);
+    } else if (numero > 0 && affichages[numero].inscrit && affichages[numero].affichage.Ancrer) {
         affichages[numero].affichage.Ancrer(Zone);
+    } else if (numero == kAffichageServices) {
+        OuvrirListeServicesClasse(Zone, 0);
     }
+    Disposer();
     Rafraichir(0);
 }
 
 void TFicheAffichageDonneeClasse::Rafraichir(int32_t argument) {
-    if (affichage_ == kAffichageCloture) Cloture->Remplir(ClassesSelectionnees());
-    else if (affichage_ == kAffichageListe) RemplirListeClassesCourante();
-    else if (affichage_ > 0 && affichages[affichage_].affichage.Rafraichir) affichages[affichage_].affichage.Rafraichir(argument);
+    const std::vector<uint32_t> classes = ClassesSelectionnees();
+    if (affichage_ == kAffichageCloture) Cloture->Remplir(classes);
+    else if (affichage_ == kAffichageListe) {
+        ActualiserListeElevesClasse();
+        Equipe->Rafraichir(classes.empty() ? 0 : classes.front());
+    } else if (affichage_ > 0 && affichages[affichage_].inscrit) {
+        if (affichages[affichage_].affichage.Rafraichir) affichages[affichage_].affichage.Rafraichir(argument);
+    } else if (affichage_ == kAffichageServices) {
+        RafraichirListeServicesClasse();
+    }
 }
 
 void TFicheAffichageDonneeClasse::Disposer() {
-    if (affichage_ > 0 && affichage_ != kAffichageListe && affichage_ != kAffichageCloture && affichages[affichage_].affichage.Disposer)
-        affichages[affichage_].affichage.Disposer();
+    // les dimensions partagées des onglets : la zone sous la rangée de boutons
+    OngletsDonneesClasse.Largeur = Zone->width();
+    OngletsDonneesClasse.Hauteur = Zone->height();
+    if (affichage_ == kAffichageListe) DisposerAffichageEleve();
+    else if (affichage_ > 0 && affichages[affichage_].inscrit) {
+        if (affichages[affichage_].affichage.Disposer) affichages[affichage_].affichage.Disposer();
+    } else if (affichage_ == kAffichageServices) {
+        RedimensionnerListeServicesClasse();
+    }
+}
+
+void TFicheAffichageDonneeClasse::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Disposer();
 }
 
 void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
@@ -256,11 +298,12 @@ void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
     fiche->setParent(hote);
     if (hote && hote->layout()) hote->layout()->addWidget(fiche);
     fiche->show();
-    fiche->Afficher(affichage > 0 ? affichage : kAffichageListe);
+    fiche->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
     if (CoefficientsDonneeClasse.RafraichirJeuxCoefficients) CoefficientsDonneeClasse.RafraichirJeuxCoefficients();
 }
 
 void FermerDonneeClasse() {
+    if (fiche) fiche->Afficher(0);
     delete fiche.data();
     fiche = nullptr;
     AffichageDonneeClasse = 0;
@@ -281,6 +324,7 @@ bool PageDonneesClassesAffichee() { return fiche && fiche->isVisible(); }
 
 void FinaliserDonneeClasse() {
     FermerDonneeClasse();
+    dernierAffichage = kAffichageListe;
     DesinscrireAffichagesClasse();
     CoefficientsDonneeClasse = {};
 }

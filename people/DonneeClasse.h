@@ -5,7 +5,9 @@
 // coefficients, 9 le trombinoscope des professeurs, 10 sans bouton), et la zone où l'affichage
 // choisi se pose. Chaque affichage a sa table de routines (ancrer, retirer, rafraîchir, disposer) ;
 // ceux des sous-systèmes ultérieurs s'inscrivent et ne montrent rien tant qu'ils ne l'ont pas fait.
-// L'affichage 3 est la grille des classes sélectionnées × les périodes de leur genre.
+// L'affichage 1 est la liste des élèves des classes sélectionnées avec l'équipe pédagogique de la
+// première, l'affichage 3 la grille des classes sélectionnées × les périodes de leur genre,
+// l'affichage 7 la liste des services des classes tant qu'un sous-système ne l'a pas remplacé.
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,13 @@ struct TAffichageClasse {
     std::function<void(int32_t argument)> Rafraichir;
     std::function<void()> Disposer;
 };
+// Les dimensions partagées des onglets : la zone où l'affichage se pose.
+struct DimensionsOngletsClasse {
+    int Largeur = 0;
+    int Hauteur = 0;
+};
+extern DimensionsOngletsClasse OngletsDonneesClasse;
+
 // Un sous-système inscrit son affichage (1 à 10) ; False quand le numéro est pris ou hors bornes.
 bool InscrireAffichageClasse(int numero, TAffichageClasse affichage);
 void DesinscrireAffichagesClasse();
@@ -48,6 +57,8 @@ private:
     bool remplissage_ = false;
 };
 
+class TFicheAffichageEquipe;
+
 class TFicheAffichageDonneeClasse : public QWidget {
 public:
     explicit TFicheAffichageDonneeClasse(QWidget* parent = nullptr);
@@ -55,10 +66,17 @@ public:
     QPushButton* Boutons[kNombreAffichagesClasse + 1] = {};
     QWidget* Zone;
     TGrilleCloture* Cloture;
+    // L'affichage 1 : le panneau où la liste des élèves s'ancre, et l'équipe.
+    QWidget* Liste;
+    QWidget* PanelEleves;
+    TFicheAffichageEquipe* Equipe;
     int Affichage() const { return affichage_; }
     void Afficher(int numero);
     void Rafraichir(int32_t argument);
     void Disposer();
+
+protected:
+    void resizeEvent(class QResizeEvent* e) override;
 
 private:
     int affichage_ = 0;

@@ -95,6 +95,10 @@ void RafraichirDonneeMatiere() {
     if (fiche) fiche->Rafraichir();
 }
 
+void DisposerDonneeMatiere() {
+    if (fiche && fiche->parentWidget() && !fiche->parentWidget()->layout()) fiche->setGeometry(fiche->parentWidget()->rect());
+}
+
 
 TFicheAffichageDonneeMatiere* FicheDonneeMatiere() { return fiche; }
 

@@ -29,6 +29,7 @@ public:
 void OuvrirDonneeMatiere(QWidget* hote, int32_t affichage);
 void FermerDonneeMatiere();
 void RafraichirDonneeMatiere();
+void DisposerDonneeMatiere();
 TFicheAffichageDonneeMatiere* FicheDonneeMatiere();
 
 } // namespace tvl

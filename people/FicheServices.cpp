@@ -40,6 +40,9 @@
 namespace tvl {
 
 NotesPourFicheService NotesFicheService;
+bool ChoixProfesseursService = false;
+ServicesClassePourOnglet ServicesClasseOnglet;
+bool ServicesDansVue1 = false;
 
 namespace {
 
@@ -343,11 +346,14 @@ void TFicheService::Ancrer(QWidget* hote) {
 
 void TFicheService::Desancrer() {
     hote_ = nullptr;
+    ChoixProfesseursService = false;
     hide();
     if (parentWidget()) setParent(nullptr);
 }
 
 void TFicheService::Placer() {
+    // le panneau ancré dans un écran hôte : le choix des professeurs coche ceux du service
+    ChoixProfesseursService = !detachee_ && hote_;
     if (detachee_ || !hote_) {
         if (parentWidget()) {
             setParent(nullptr);
@@ -472,6 +478,10 @@ TFicheServices::TFicheServices() {
 }
 
 TFicheServices::~TFicheServices() {
+    if (conteneurClasse_ && ServicesClasseOnglet.DesactiverSousVuesServiceClasse) ServicesClasseOnglet.DesactiverSousVuesServiceClasse();
+    // les listes survivent à l'onglet : elles ne doivent plus l'appeler
+    for (TFicheListeRessources* f : {FicheListeClasses(), FicheListeGroupes()})
+        if (f) f->SurChangementSelection = nullptr;
     // les fiches hébergées repartent avant l'hôte
     if (VueRessourceCourante == kVueClasses || VueRessourceCourante == kVueGroupes) DeselectionnerVueRessource();
     if (ficheService) ficheService->Desancrer();
@@ -481,6 +491,14 @@ uint8_t TFicheServices::Genre() const { return uint8_t(ComboGenre->currentIndex(
 
 void TFicheServices::ChoisirGenre(int) {
     const uint8_t g = Genre();
+    // le conteneur des services de la classe suit le genre par classe
+    if (g == kListeParClasses && !conteneurClasse_ && ServicesClasseOnglet.AfficherSousVuesServiceClasse) {
+        conteneurClasse_ = true;
+        ServicesClasseOnglet.AfficherSousVuesServiceClasse(HoteFicheService);
+    } else if (g != kListeParClasses && conteneurClasse_) {
+        conteneurClasse_ = false;
+        if (ServicesClasseOnglet.DesactiverSousVuesServiceClasse) ServicesClasseOnglet.DesactiverSousVuesServiceClasse();
+    }
     if (g == kListeParClasses || g == kListeParGroupes) {
         SelectionnerVueRessource(g == kListeParClasses ? kVueClasses : kVueGroupes, HoteListe, 0);
         if (TFicheListeRessources* f = g == kListeParClasses ? FicheListeClasses() : FicheListeGroupes())
@@ -544,6 +562,77 @@ void ActualiserAffichageServices() {
     if (affichageHeberge && affichageHeberge->isVisible()) affichageHeberge->Construire(ListeServices().Genre, ListeServices().Ressources);
 }
 
+// ---------------------------------------------------------------- les services des classes
+
+namespace {
+QPointer<TFicheAffichageService> servicesClasse;
+QPointer<TFicheAffichageService> servicesProfesseur;
+uint32_t professeurMontre = 0;
+
+TFicheAffichageService* Ancrer(QPointer<TFicheAffichageService>& f, QWidget* hote) {
+    if (!f) f = new TFicheAffichageService;
+    f->setParent(hote);
+    if (hote && hote->layout()) hote->layout()->addWidget(f);
+    f->show();
+    return f;
+}
+
+void Redimensionner(TFicheAffichageService* f) {
+    if (f && f->parentWidget() && !f->parentWidget()->layout()) f->setGeometry(f->parentWidget()->rect());
+}
+} // namespace
+
+void OuvrirListeServicesClasse(QWidget* hote, int32_t) {
+    Ancrer(servicesClasse, hote);
+    RafraichirListeServicesClasse();
+}
+
+void FermerListeServicesClasse() {
+    delete servicesClasse.data();
+    servicesClasse = nullptr;
+}
+
+void RafraichirListeServicesClasse() {
+    if (servicesClasse) servicesClasse->Construire(kListeParClasses, ClassesSelectionnees());
+}
+
+void RedimensionnerListeServicesClasse() { Redimensionner(servicesClasse); }
+
+TFicheAffichageService* ListeServicesClasse() { return servicesClasse; }
+
+void OuvrirServicesProfesseur(QWidget* hote, int32_t professeur) {
+    Ancrer(servicesProfesseur, hote);
+    RafraichirServicesProfesseur(professeur);
+}
+
+void FermerServicesProfesseur() {
+    delete servicesProfesseur.data();
+    servicesProfesseur = nullptr;
+    professeurMontre = 0;
+}
+
+void RafraichirServicesProfesseur(int32_t professeur) {
+    if (!servicesProfesseur) return;
+    if (professeur > 0) professeurMontre = uint32_t(professeur);
+    std::vector<uint32_t> professeurs;
+    if (professeurMontre != 0) professeurs.push_back(professeurMontre);
+    servicesProfesseur->Construire(kListeParProfesseurs, professeurs);
+}
+
+void DisposerServicesProfesseur() { Redimensionner(servicesProfesseur); }
+
+TFicheAffichageService* ServicesDuProfesseur() { return servicesProfesseur; }
+
+// ---------------------------------------------------------------- l'état de l'onglet pour les autres écrans
+
+std::vector<uint32_t> ServicesSelectionnes() {
+    return ongletServices ? ongletServices->AffichageService->ServicesSelectionnes() : std::vector<uint32_t>{};
+}
+
+int32_t LigneCouranteServices() { return ongletServices ? ongletServices->AffichageService->LigneCourante() : -1; }
+
+bool PanelServiceAncre() { return ficheService && ficheService->Ancree(); }
+
 // ---------------------------------------------------------------- inscription
 
 void InscrireFicheServices() {
@@ -579,6 +668,11 @@ void InscrireFicheServices() {
 
 void FinaliserFicheServices() {
     RetirerAffichageServices();
+    FermerListeServicesClasse();
+    FermerServicesProfesseur();
+    ChoixProfesseursService = false;
+    ServicesDansVue1 = false;
+    ServicesClasseOnglet = {};
     delete ongletServices.data();
     LibererFicheService();
     NotesFicheService = {};

@@ -7,6 +7,7 @@
 // réglages son mode détaché et la visibilité de ses paramètres.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     QCheckBox* CaseAppreciations;
 
     bool Detachee() const { return detachee_; }
+    // Ancrée dans l'écran qui l'héberge (ni détachée ni seule).
+    bool Ancree() const { return hote_ && !detachee_; }
     bool ParametresVisibles() const { return parametresVisibles_; }
     // Dans l'hôte (son QVBoxLayout) quand elle n'est pas détachée ; sinon fenêtre à part.
     void Ancrer(QWidget* hote);
@@ -101,6 +104,14 @@ extern NotesPourFicheService NotesFicheService;
 
 // ---------------------------------------------------------------- l'onglet
 
+// Le conteneur des services de la classe (sous-système ultérieur) : l'onglet l'ouvre dans son
+// panneau quand il liste par classe et le ferme quand il en sort. Non posé : rien.
+struct ServicesClassePourOnglet {
+    std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse;
+    std::function<void()> DesactiverSousVuesServiceClasse;
+};
+extern ServicesClassePourOnglet ServicesClasseOnglet;
+
 class TFicheServices : public QWidget {
 public:
     TFicheServices();
@@ -117,6 +128,7 @@ public:
 
 private:
     void ChoisirGenre(int index);
+    bool conteneurClasse_ = false;
 };
 
 // L'onglet montré, nul sinon.
@@ -129,6 +141,33 @@ void RetirerAffichageServices();
 void RafraichirAffichageServices(int32_t argument);
 void RedimensionnerAffichageServices();
 void ActualiserAffichageServices();
+
+// Le panneau de la fiche service est ancré dans un écran hôte : le choix des professeurs coche
+// alors ceux du service courant.
+extern bool ChoixProfesseursService;
+// L'écran des services est montré dans la vue d'onglet 1 (lu par le rafraîchissement après avis).
+extern bool ServicesDansVue1;
+// Ce que l'onglet donne aux autres écrans : les services sélectionnés (numéros d'enregistrement,
+// triés), la ligne courante de sa liste (-1 aucune), et si sa fiche est ancrée.
+std::vector<uint32_t> ServicesSelectionnes();
+int32_t LigneCouranteServices();
+bool PanelServiceAncre();
+
+// La liste des services des classes sélectionnées, ancrée dans un hôte (affichage 7 des données
+// d'une classe) : ouvrir, fermer, rafraîchir, redimensionner.
+void OuvrirListeServicesClasse(QWidget* hote, int32_t mode);
+void FermerListeServicesClasse();
+void RafraichirListeServicesClasse();
+void RedimensionnerListeServicesClasse();
+TFicheAffichageService* ListeServicesClasse();
+
+// Les services du professeur (numéro d'enregistrement en argument ; 0 garde celui qui est montré),
+// page de l'écran des données d'un professeur : ouvrir, fermer, rafraîchir, disposer.
+void OuvrirServicesProfesseur(QWidget* hote, int32_t professeur);
+void FermerServicesProfesseur();
+void RafraichirServicesProfesseur(int32_t professeur);
+void DisposerServicesProfesseur();
+TFicheAffichageService* ServicesDuProfesseur();
 
 void InscrireFicheServices();
 void FinaliserFicheServices();

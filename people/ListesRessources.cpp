@@ -20,17 +20,24 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
+#include "people/DonneeClasse.h"
 #include "people/TextesEcrans.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 
 TrombinoscopePourListes TrombinoscopeListes;
 ColonnesPourListes ColonnesListes;
+BulletinsPourListes BulletinsListes;
+CahierTextePourListes CahierTexteListes;
+LongSet ClassesAffichees{};
 
 namespace {
 
@@ -47,6 +54,8 @@ QPointer<TFicheListeRessources>& Fiche(GenreListe g) { return fiches[g == GenreL
 
 bool EnConsultation() { return ModeAcces == kAccesConsultation; }
 
+bool Retenue(GenreListe genre, uint32_t numero) { return !CahierTexteListes.Retenir || CahierTexteListes.Retenir(genre, numero); }
+
 // Les classes de la liste : nommées et non archivées, dans l'ordre des noms.
 std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
     std::vector<std::pair<uint32_t, std::string>> lignes;
@@ -54,7 +63,8 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
     if (!u.Table()) return lignes;
     u.Parcourir(kIndexNom, [&] {
         const Classe& c = ClasseCourante();
-        if (c.Nom.Longueur > 0 && !c.Historique) lignes.emplace_back(StockageNumeroRecordCourant(u.Table()), c.Nom.Texte());
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (c.Nom.Longueur > 0 && !c.Historique && Retenue(GenreListe::Classes, n)) lignes.emplace_back(n, c.Nom.Texte());
         return false;
     });
     return lignes;
@@ -66,7 +76,8 @@ std::vector<std::pair<uint32_t, std::string>> LignesGroupes() {
     if (!u.Table()) return lignes;
     u.Parcourir(kIndexNom, [&] {
         const Groupe& g = GroupeCourant();
-        if (g.Nom.Longueur > 0) lignes.emplace_back(StockageNumeroRecordCourant(u.Table()), g.Nom.Texte());
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (g.Nom.Longueur > 0 && Retenue(GenreListe::Groupes, n)) lignes.emplace_back(n, g.Nom.Texte());
         return false;
     });
     return lignes;
@@ -173,7 +184,13 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Liste->installEventFilter(this);
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!remplissage_ && SurChangementSelection) SurChangementSelection();
+        if (remplissage_) return;
+        if (Genre == GenreListe::Classes) {
+            if (BulletinsListes.ViderSelectionPersoBulletin) BulletinsListes.ViderSelectionPersoBulletin();
+            // l'écran des données des classes suit la sélection
+            if (PageDonneesClassesAffichee()) RafraichirDonneeClasse(0);
+        }
+        if (SurChangementSelection) SurChangementSelection();
     });
     l->addWidget(Liste, 1);
 }
@@ -329,6 +346,97 @@ void GarderPremiere(TFicheListeRessources* f) {
 void GarderPremiereClasseSelectionnee() { GarderPremiere(FicheListeClasses()); }
 void GarderPremierGroupeSelectionne() { GarderPremiere(FicheListeGroupes()); }
 
+void GarderPremiereSelection() {
+    if (VueRessourceCourante == kVueClasses) GarderPremiereClasseSelectionnee();
+    else if (VueRessourceCourante == kVueGroupes) GarderPremierGroupeSelectionne();
+}
+
+void ChangementEleveEcranClasses(int32_t) {
+    TFicheListeRessources* f = FicheListeClasses();
+    if (f && f->isVisible()) f->Remplir();
+}
+
+void ChangementEleveEcranGroupes(int32_t) {
+    TFicheListeRessources* f = FicheListeGroupes();
+    if (f && f->isVisible()) f->Remplir();
+}
+
+void ClassesAfficheesActualiser() {
+    LongSetVider(ClassesAffichees);
+    const std::vector<uint32_t> s = ClassesSelectionnees();
+    for (uint32_t n : s) LongSetAjouter(n, ClassesAffichees);
+    TUniteTable& u = UniteClasses();
+    if (s.empty() || !u.Table()) return;
+    TPositionSauvee p(u.Table());
+    if (StockageAllerAuRecord(u.Table(), s.front()) && ClasseCourante().GenreNotation != 0)
+        AffichagePeriodes.GenreAffiche = ClasseCourante().GenreNotation;
+}
+
+namespace {
+void AnneeComplete(double& debut, double& fin) {
+    double d = 0, f = 0;
+    AnneeScolaire(d, f);
+    debut = d;
+    fin = d + 364;
+}
+
+bool CompterGroupe(void* d) {
+    ++*static_cast<uint32_t*>(d);
+    return false;
+}
+} // namespace
+
+std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement) {
+    std::vector<LigneTriRessource> table;
+    TUniteTable& u = UniteClasses();
+    if (!u.Table()) return table;
+    double debut, fin;
+    AnneeComplete(debut, fin);
+    u.Parcourir(kIndexNom, [&] {
+        const Classe& c = ClasseCourante();
+        const bool retenue = extraitesSeulement ? c.Extraite != 0 : c.Nom.Longueur > 0 && !c.Historique;
+        if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), ClasseCompterEleves(debut, fin)});
+        return false;
+    });
+    return table;
+}
+
+std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulement) {
+    std::vector<LigneTriRessource> table;
+    TUniteTable& u = UniteGroupes();
+    if (!u.Table()) return table;
+    double debut, fin;
+    AnneeComplete(debut, fin);
+    u.Parcourir(kIndexNom, [&] {
+        const Groupe& g = GroupeCourant();
+        if (g.Nom.Longueur > 0 && (extraitsSeulement ? g.Extrait != 0 : g.Marque != 0)) {
+            uint32_t n = 0;
+            GroupeParcourirEleves(CompterGroupe, &n, false, debut, fin);
+            table.push_back({StockageNumeroRecordCourant(u.Table()), n});
+        }
+        return false;
+    });
+    return table;
+}
+
+uint32_t NombreClassesListees() {
+    TFicheListeRessources* f = FicheListeClasses();
+    return f ? uint32_t(f->Lignes.size()) : 0;
+}
+
+uint32_t CompterElevesClassesListees() {
+    TFicheListeRessources* f = FicheListeClasses();
+    TUniteTable& u = UniteClasses();
+    if (!f || !u.Table()) return 0;
+    double debut, fin;
+    AnneeComplete(debut, fin);
+    TPositionSauvee p(u.Table());
+    uint32_t total = 0;
+    for (uint32_t n : f->Lignes)
+        if (StockageAllerAuRecord(u.Table(), n)) total += ClasseCompterEleves(debut, fin);
+    return total;
+}
+
 std::vector<uint32_t> ClassesSelectionnees() {
     TFicheListeRessources* f = FicheListeClasses();
     return f ? f->Selection() : std::vector<uint32_t>{};
@@ -424,6 +532,7 @@ void InscrireListesRessources() {
 }
 
 void FinaliserListesRessources() {
+    LongSetLiberer(ClassesAffichees);
     for (QPointer<TFicheListeRessources>& f : fiches) {
         delete f.data();
         f = nullptr;

@@ -35,6 +35,21 @@ extern ColonnesPourListes ColonnesListes;
 
 enum class GenreListe : uint8_t { Classes, Groupes };
 
+// Le bulletin personnalisé (écran d'un sous-système ultérieur) vide sa sélection quand celle des
+// classes change. Non posé : rien.
+struct BulletinsPourListes {
+    std::function<void()> ViderSelectionPersoBulletin;
+};
+extern BulletinsPourListes BulletinsListes;
+
+// Le récapitulatif du travail donné du cahier de textes (sous-système ultérieur) : tant qu'il est
+// montré, les listes ne gardent que les classes (groupes) où le professeur a un cours. Non posé :
+// tout est listé.
+struct CahierTextePourListes {
+    std::function<bool(GenreListe genre, uint32_t numero)> Retenir;
+};
+extern CahierTextePourListes CahierTexteListes;
+
 class TFicheListeRessources : public QWidget {
 public:
     TFicheListeRessources(GenreListe genre, QWidget* parent = nullptr);
@@ -98,6 +113,34 @@ void SelectionnerGroupesDesElevesSelectionnes(const std::vector<uint32_t>& group
 // Quand deux lignes ou plus sont sélectionnées, ne garde que la première.
 void GarderPremiereClasseSelectionnee();
 void GarderPremierGroupeSelectionne();
+
+// Quand plusieurs lignes de la liste de la vue courante (classes ou groupes) sont sélectionnées, ne
+// garde que la première.
+void GarderPremiereSelection();
+
+// L'élève courant a changé dans le panneau de sélection des élèves : la liste montrée se relit ;
+// cachée, rien. L'argument est ignoré (0 ou rien).
+void ChangementEleveEcranClasses(int32_t argument = 0);
+void ChangementEleveEcranGroupes(int32_t argument = 0);
+
+// Les classes affichées : l'ensemble des classes sélectionnées ; la première donne son genre de
+// périodes à l'affichage.
+extern LongSet ClassesAffichees;
+void ClassesAfficheesActualiser();
+
+// Les tables de tri des listes pour les impressions : une ligne par classe (groupe), son numéro et
+// son effectif sur l'année, dans l'ordre des noms ; seulement les extraites (extraits) quand demandé,
+// sinon les classes actives (les groupes marqués).
+struct LigneTriRessource {
+    uint32_t Numero = 0;
+    uint32_t Effectif = 0;
+};
+std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeulement);
+std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulement);
+// Le nombre de classes listées, et leurs élèves (chaque classe comptée du premier jour de l'année à
+// ce jour + 364).
+uint32_t NombreClassesListees();
+uint32_t CompterElevesClassesListees();
 
 // Les sélections courantes (numéros d'enregistrement).
 std::vector<uint32_t> ClassesSelectionnees();

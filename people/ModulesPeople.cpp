@@ -1,5 +1,6 @@
 #include "people/ModulesPeople.h"
 
+#include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
 #include "people/FicheServices.h"
@@ -16,11 +17,14 @@ void InitialiserEcransClasses() {
 
 void FinaliserEcransClasses() {
     FinaliserDonneeClasse();
+    FinaliserAffichageEleve();
     FermerDonneeMatiere();
     FinaliserFicheServices();
     FinaliserListesRessources();
     TrombinoscopeListes = {};
     ColonnesListes = {};
+    BulletinsListes = {};
+    CahierTexteListes = {};
 }
 
 constexpr Module kModules[] = {

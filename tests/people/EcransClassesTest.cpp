@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "people/AffichageEleve.h"
+#include "people/AffichageEquipe.h"
 #include "people/DialoguesServices.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
@@ -43,7 +46,12 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ListeServices.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlProfesseur.h"
@@ -95,6 +103,9 @@ public:
     TProcAfficherMessage ancien;
     QWidget fenetre;
     QWidget* hote = nullptr;
+    // Beside the resource list, the data screens' host, as the data tab places them; hidden
+    // until a test uses it.
+    QWidget* hoteDonnees = nullptr;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -110,12 +121,18 @@ public:
         UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        auto* l = new QVBoxLayout(&fenetre);
+        auto* l = new QHBoxLayout(&fenetre);
         l->setContentsMargins(0, 0, 0, 0);
         hote = new QWidget(&fenetre);
         new QVBoxLayout(hote);
         hote->layout()->setContentsMargins(0, 0, 0, 0);
         l->addWidget(hote);
+        hoteDonnees = new QWidget(&fenetre);
+        hoteDonnees->setObjectName("HoteDonnees");
+        new QVBoxLayout(hoteDonnees);
+        hoteDonnees->layout()->setContentsMargins(0, 0, 0, 0);
+        hoteDonnees->hide();
+        l->addWidget(hoteDonnees, 3);
         fenetre.resize(260, 360);
         // the main window's part: one resource sub-view at a time, in the host given
         FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
@@ -408,7 +425,7 @@ TEST_F(Ecrans, ListeACocherDesClasses) {
 
 class Services : public Ecrans {
 public:
-    uint32_t classe6A = 0, classe5B = 0;
+    uint32_t classe6A = 0, classe5B = 0, martin = 0, durand = 0;
     void SetUp() override {
         Ecrans::SetUp();
         ASSERT_TRUE(CreerClasse("6A"));
@@ -416,9 +433,9 @@ public:
         ASSERT_TRUE(CreerClasse("5B"));
         classe5B = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
-        const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
         ASSERT_TRUE(CreerProfesseur("DURAND", "Anne"));
-        const uint32_t durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
         struct S {
             const char* libelle;
             const char* code;
@@ -461,7 +478,12 @@ public:
 // L'onglet choisit ses classes dans la liste qu'il héberge : les services des classes
 // sélectionnées, avec les colonnes et leurs titres ; la fiche service suit la ligne courante.
 TEST_F(Services, OngletParClassesEtFicheAncree) {
+    // the class-services container of a later subsystem follows the by-class kind
+    std::vector<std::string> conteneur;
+    ServicesClasseOnglet.AfficherSousVuesServiceClasse = [&](QWidget*) { conteneur.push_back("ouvert"); };
+    ServicesClasseOnglet.DesactiverSousVuesServiceClasse = [&] { conteneur.push_back("ferme"); };
     TFicheServices* o = Onglet();
+    EXPECT_EQ(conteneur, (std::vector<std::string>{"ouvert"}));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->Genre(), kListeParClasses);
     TFicheListeRessources* f = FicheListeClasses();
@@ -494,6 +516,43 @@ TEST_F(Services, OngletParClassesEtFicheAncree) {
     EXPECT_EQ(VueRessourceCourante, 4);
     EXPECT_EQ(FicheListeGroupes()->parentWidget(), o->HoteListe);
     EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Groupe");
+    EXPECT_EQ(conteneur, (std::vector<std::string>{"ouvert", "ferme"}));
+    ServicesClasseOnglet = {};
+    // what the tab tells the other screens
+    EXPECT_TRUE(ChoixProfesseursService) << "the sheet is docked in the tab";
+    EXPECT_TRUE(PanelServiceAncre());
+}
+
+// The lists outlive the tab that hosted them: a selection made after the tab closed reaches nobody.
+TEST_F(Services, LesListesSurviventALOnglet) {
+    Onglet();
+    QTest::mouseClick(FicheListeClasses()->Liste->viewport(), Qt::LeftButton, {}, Centre(FicheListeClasses()->Liste, 0));
+    ASSERT_EQ(ServicesSelectionnes().size(), 0u);
+    RegistreCoquille().VueOnglet(2).Desactiver();
+    ASSERT_EQ(FicheServices(), nullptr);
+    EXPECT_EQ(LigneCouranteServices(), -1);
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
+    EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{classe6A}));
+    EXPECT_FALSE(ChoixProfesseursService);
+}
+
+// A teacher's services, as the teacher data screen shows them.
+TEST_F(Services, ServicesDUnProfesseur) {
+    OuvrirServicesProfesseur(hote, int32_t(durand));
+    fenetre.show();
+    ASSERT_NE(ServicesDuProfesseur(), nullptr);
+    QTableWidget* g = ServicesDuProfesseur()->Grille;
+    EXPECT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(Colonne(g, 2), (std::vector<std::string>{"DURAND A.", "DURAND A."}));
+    // refreshed without a teacher: the one shown stays
+    RafraichirServicesProfesseur(0);
+    EXPECT_EQ(g->rowCount(), 2);
+    RafraichirServicesProfesseur(int32_t(martin));
+    EXPECT_EQ(g->rowCount(), 1);
+    FermerServicesProfesseur();
+    EXPECT_EQ(ServicesDuProfesseur(), nullptr);
 }
 
 TEST_F(Services, SuppressionDUneSelectionDeServices) {
@@ -526,6 +585,7 @@ TEST_F(Services, FicheDetacheeEtSesReglages) {
     TFicheService* fs = FicheService();
     QTest::mouseClick(fs->BoutonDetacher, Qt::LeftButton);
     EXPECT_TRUE(fs->Detachee());
+    EXPECT_FALSE(ChoixProfesseursService) << "no longer docked in a host";
     EXPECT_TRUE(fs->isWindow());
     EXPECT_TRUE(fs->isVisible());
     EXPECT_EQ(fs->BoutonDetacher->text().toStdString(), "Ancrer");
@@ -575,20 +635,25 @@ TEST_F(Services, ParametresDeLaFiche) {
 
 // ---------------------------------------------------------------- l'écran des données d'une classe
 
+// The classes list on the left, as the data tab shows it, the class data screen beside it.
 TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
-    fenetre.resize(700, 420);
+    fenetre.resize(980, 420);
     Montrer(3);
-    Montrer(0);
-    FicheListeClasses()->Selectionner({classe6A, classe5B});
-    OuvrirDonneeClasse(hote, 0);
-    fenetre.show();
+    hoteDonnees->show();
+    TFicheListeRessources* f = FicheListeClasses();
+    OuvrirDonneeClasse(hoteDonnees, 1);
     TFicheAffichageDonneeClasse* d = FicheDonneeClasse();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(AffichageDonneeClasse, 1);
-    EXPECT_EQ(FicheListeClasses()->parentWidget(), d->Zone);
+    EXPECT_EQ(f->parentWidget(), hote) << "the classes list stays where the resource view put it";
     // the later subsystems' displays show no button until registered
     EXPECT_FALSE(d->Boutons[4]->isVisibleTo(d));
     EXPECT_TRUE(d->Boutons[3]->isVisibleTo(d));
+    // both classes picked with the mouse: the screen follows the list
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(f->Liste, 1));
+    ASSERT_EQ(f->Selection().size(), 2u);
+    EXPECT_EQ(d->Equipe->Classe(), classe5B);
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-1.png"))));
 
     QTest::mouseClick(d->Boutons[3], Qt::LeftButton);
@@ -605,17 +670,29 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[1]));
     EXPECT_EQ(RelationPeriodeClasseCourante().ClotureNote, 1);
     EXPECT_EQ(RelationPeriodeClasseCourante().Classe, classe5B);
-    // a date typed in the school-life closing cell
+    // a date typed in the school-life closing cell: clicked, F2, typed, Enter
     const QString date = "16/03/2026";
-    g->setCurrentCell(0, 4);
-    g->editItem(g->item(0, 4));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 4)).center());
+    QTest::keyClick(g, Qt::Key_F2);
     QApplication::processEvents();
     QLineEdit* editeur = g->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editeur, nullptr);
-    editeur->selectAll();
+    ASSERT_NE(editeur, nullptr) << "F2 opens the cell's editor";
+    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editeur, date);
     QTest::keyClick(editeur, Qt::Key_Return);
     // the editor's entry is committed from the event queue
+    QApplication::processEvents();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
+    EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
+    EXPECT_EQ(g->item(0, 4)->text(), date);
+    // a text that is no date changes nothing and the cell shows the stored date again
+    QTest::keyClick(g, Qt::Key_F2);
+    QApplication::processEvents();
+    editeur = g->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editeur, nullptr);
+    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editeur, "31/02/2026");
+    QTest::keyClick(editeur, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
     EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
@@ -627,8 +704,113 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     d->Rafraichir(0);
     EXPECT_FALSE(g->item(1, 2)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(g->item(0, 4)->flags() & Qt::ItemIsEditable);
+    ModeAcces = kAccesModification;
+
+    // display 7: the services of the selected classes
+    QTest::mouseClick(d->Boutons[7], Qt::LeftButton);
+    EXPECT_EQ(AffichageDonneeClasse, 7);
+    ASSERT_NE(ListeServicesClasse(), nullptr);
+    EXPECT_EQ(ListeServicesClasse()->Grille->rowCount(), 3);
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
+    EXPECT_EQ(ListeServicesClasse()->Grille->rowCount(), 1) << "5B alone: its history service";
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-7.png"))));
     FermerDonneeClasse();
     EXPECT_EQ(AffichageDonneeClasse, 0);
+    EXPECT_EQ(ListeServicesClasse(), nullptr);
+    // opened again without a number: the display left last
+    OuvrirDonneeClasse(hoteDonnees, 0);
+    EXPECT_EQ(AffichageDonneeClasse, 7);
+    FermerDonneeClasse();
+}
+
+// Display 1: the pupils of the selected classes, sorted by a click on a column's title, those who
+// left before the end of the year greyed; the teaching team of the first class, its main teacher
+// first. A group's pupils show their class.
+TEST_F(Services, ListeDesElevesEtEquipe) {
+    CalendrierBase annee = LireCalendrier();
+    annee.PremierJour = EncoderDate(2025, 9, 1);
+    annee.DernierJour = EncoderDate(2026, 7, 4);
+    EcrireCalendrier(annee);
+    double debut = 0, fin = 0;
+    AnneeScolaire(debut, fin);
+    ASSERT_EQ(debut, EncoderDate(2025, 9, 1));
+    struct E {
+        const char* nom;
+        const char* prenom;
+        uint32_t classe;
+        int annee;
+    } eleves[] = {{"MARTIN", "Zoe", classe6A, 2013}, {"BERNARD", "Louis", classe6A, 2014}, {"DUBOIS", "Anna", classe6A, 2012},
+                  {"PETIT", "Hugo", classe5B, 2012}};
+    std::vector<uint32_t> numeros;
+    for (const E& e : eleves) {
+        ASSERT_TRUE(CreerEleve(e.nom, e.prenom, e.classe, EncoderDate(e.annee, 5, 1)));
+        numeros.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+    }
+    // DUBOIS leaves 6A in the middle of the year
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), numeros[2]));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A));
+    ASSERT_TRUE(RelationsClasseEleveTrouverDerniere());
+    ASSERT_TRUE(ModifierDateFinRelationClasseEleve(debut + 100));
+    // DURAND main teacher of 6A
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(durand));
+
+    fenetre.resize(980, 420);
+    Montrer(3);
+    hoteDonnees->show();
+    FicheListeClasses()->Selectionner({classe6A});
+    OuvrirDonneeClasse(hoteDonnees, 1);
+    TFicheAffichageEleve* e = FicheAffichageEleve();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Ancree());
+    QTableWidget* l = e->Liste;
+    auto noms = [&] { return Colonne(l, 0); };
+    EXPECT_EQ(noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN"}));
+    EXPECT_TRUE(l->isColumnHidden(3)) << "no class column in a class's list";
+    EXPECT_EQ(l->item(1, 0)->foreground().color(), QColor(Qt::gray)) << "DUBOIS left before the end";
+    EXPECT_NE(l->item(0, 0)->foreground().color(), QColor(Qt::gray));
+    // the work table follows the rows
+    ASSERT_EQ(e->Lignes.size(), 3u);
+    EXPECT_EQ(e->Lignes[0].Eleve, numeros[1]);
+    // sorted by birth date with a click on its title, then the other way with a second click
+    QHeaderView* titres = l->horizontalHeader();
+    const QPoint colonneNaissance(titres->sectionViewportPosition(2) + 5, titres->height() / 2);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, colonneNaissance);
+    EXPECT_EQ(e->Contexte.ColonneTri, "ColDateNaissanceEleve");
+    EXPECT_EQ(noms(), (std::vector<std::string>{"DUBOIS", "MARTIN", "BERNARD"}));
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, colonneNaissance);
+    EXPECT_EQ(noms(), (std::vector<std::string>{"BERNARD", "MARTIN", "DUBOIS"}));
+    // the team: DURAND first as main teacher, with his subject; MARTIN with mathematics
+    TFicheAffichageEquipe* q = FicheDonneeClasse()->Equipe;
+    ASSERT_EQ(q->Liste->rowCount(), 2);
+    EXPECT_EQ(q->Liste->item(0, 0)->text().toStdString(), "DURAND Anne (professeur principal)");
+    EXPECT_EQ(q->Liste->item(0, 1)->text().toStdString(), "Français");
+    EXPECT_EQ(q->Liste->item(1, 0)->text().toStdString(), "MARTIN Paul");
+    EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-1-eleves.png"))));
+
+    // another class chosen in the list: both follow
+    QTest::mouseClick(FicheListeClasses()->Liste->viewport(), Qt::LeftButton, {}, Centre(FicheListeClasses()->Liste, 0));
+    EXPECT_EQ(noms(), (std::vector<std::string>{"PETIT"}));
+    EXPECT_EQ(q->Classe(), classe5B);
+    FermerDonneeClasse();
+    EXPECT_FALSE(e->Ancree());
+
+    // a group's list: its pupils with their class; docking twice does nothing
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupeAjouterEleve(numeros[0], latin, debut, fin));
+    ASSERT_TRUE(GroupeAjouterEleve(numeros[3], latin, debut, fin));
+    Montrer(4);
+    FicheListeGroupes()->Selectionner({latin});
+    AttacherAffichageEleve(hoteDonnees, 4);
+    AttacherAffichageEleve(hoteDonnees, 3);
+    EXPECT_EQ(e->Contexte.Genre, 4);
+    EXPECT_FALSE(l->isColumnHidden(3));
+    EXPECT_EQ(noms(), (std::vector<std::string>{"MARTIN", "PETIT"}));
+    EXPECT_EQ(Colonne(l, 3), (std::vector<std::string>{"6A", "5B"}));
+    DetacherAffichageEleve();
+    DetacherAffichageEleve();
+    EXPECT_FALSE(e->Ancree());
 }
 
 TEST_F(Services, DonneeMatiereListeEtTousLesServices) {

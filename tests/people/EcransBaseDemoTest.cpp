@@ -1,0 +1,222 @@
+// The screens of classes, groups and services on a copy of the demonstration base, driven with the
+// mouse and the keyboard, each saved as a picture in build/test-artifacts (demo-*.png) to be looked
+// at: the classes and groups lists, the services tab with its sheet docked and detached, the class
+// data screen's displays 1 and 3, the coefficient dialog and the classes list in consultation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "people/AffichageEleve.h"
+#include "people/AffichageEquipe.h"
+#include "people/DialoguesServices.h"
+#include "people/DonneeClasse.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlGroupe.h"
+
+#ifdef TVL_BASE_DEMO
+
+namespace tvl {
+namespace {
+
+std::string Artefact(const std::string& nom) {
+    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
+    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+}
+
+bool Capturer(QWidget* w, const std::string& nom) {
+    QApplication::processEvents();
+    return w->grab().save(QString::fromStdString(Artefact(nom)));
+}
+
+class BaseDemo : public ::testing::Test {
+public:
+    QTemporaryDir dossier;
+    TProcAfficherMessage ancien;
+    std::vector<std::string> messages;
+    QWidget fenetre;
+    QWidget* gauche = nullptr;
+    QWidget* droite = nullptr;
+
+    void SetUp() override {
+        const QFileInfo demo(TVL_BASE_DEMO);
+        if (!demo.exists()) GTEST_SKIP() << "no demonstration base: build the whole tree (" << TVL_BASE_DEMO << ")";
+        int copies = 0;
+        for (const QFileInfo& f : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+            copies += QFile::copy(f.absoluteFilePath(), dossier.filePath(f.fileName()));
+        ASSERT_GT(copies, 0);
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
+        ASSERT_TRUE(BaseChargee());
+        RegistreCoquille().InitialiserVues();
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        for (QWidget** h : {&gauche, &droite}) {
+            *h = new QWidget(&fenetre);
+            new QVBoxLayout(*h);
+            (*h)->layout()->setContentsMargins(0, 0, 0, 0);
+        }
+        gauche->setFixedWidth(220);
+        l->addWidget(gauche);
+        l->addWidget(droite, 1);
+        droite->hide();
+        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
+        FenetreEcrans.DeselectionnerVueRessource = [this] { MontrerDans(0, nullptr); };
+        CreerFicheService();
+    }
+    void TearDown() override {
+        if (BaseChargee()) {
+            if (FicheServices()) RegistreCoquille().VueOnglet(2).Desactiver();
+            FermerDonneeClasse();
+            MontrerDans(0, nullptr);
+            LibererFicheService();
+            RegistreCoquille().FermerVues();
+            FermerBase();
+        }
+        ModeAcces = kAccesModification;
+        if (ancien) ProcAfficherMessage = ancien;
+        UtilisateursTables = {};
+        ReinitialiserFenetreEcrans();
+    }
+    void MontrerDans(int vue, QWidget* dans) {
+        if (VueRessourceCourante != 0) {
+            const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+            VueRessourceCourante = 0;
+            if (v.Desactiver) v.Desactiver();
+        }
+        if (vue == 0) return;
+        VueRessourceCourante = vue;
+        const TVueCoquille& v = RegistreCoquille().VueRessource(vue);
+        v.Activer(dans, 0);
+        v.Actualiser(0);
+        fenetre.show();
+        QApplication::processEvents();
+    }
+    QPoint Centre(QListWidget* l, int ligne) { return l->visualItemRect(l->item(ligne)).center(); }
+    // A range picked as a user does: a click on the first row, a shift-click on the last.
+    void Plage(QListWidget* l, int premiere, int derniere) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, Centre(l, premiere));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(l, derniere));
+    }
+};
+
+TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
+    // the classes and groups lists, as the resource views show them
+    fenetre.resize(220, 360);
+    MontrerDans(3, gauche);
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_EQ(classes->Liste->count(), 7);
+    EXPECT_EQ(classes->Liste->item(0)->text().toStdString(), "3A");
+    EXPECT_TRUE(Capturer(&fenetre, "demo-liste-classes.png"));
+    MontrerDans(4, gauche);
+    ASSERT_EQ(FicheListeGroupes()->Liste->count(), 3);
+    EXPECT_TRUE(Capturer(&fenetre, "demo-liste-groupes.png"));
+    MontrerDans(0, nullptr);
+
+    // the services tab by class: every class picked, a service clicked, the sheet docked under
+    gauche->hide();
+    droite->show();
+    fenetre.resize(1000, 600);
+    RegistreCoquille().VueOnglet(2).Activer(droite, 0);
+    TFicheServices* onglet = FicheServices();
+    ASSERT_NE(onglet, nullptr);
+    Plage(classes->Liste, 0, 6);
+    QTableWidget* g = onglet->AffichageService->Grille;
+    ASSERT_GT(g->rowCount(), 6);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(2, 0)).center());
+    TFicheService* fiche = FicheService();
+    EXPECT_NE(fiche->ServiceMontre(), 0u);
+    EXPECT_TRUE(ChoixProfesseursService);
+    EXPECT_TRUE(Capturer(&fenetre, "demo-onglet-services.png"));
+    // detached with the mouse: a window of its own, the tab without it
+    QTest::mouseClick(fiche->BoutonDetacher, Qt::LeftButton);
+    EXPECT_TRUE(fiche->isWindow());
+    EXPECT_FALSE(ChoixProfesseursService);
+    EXPECT_TRUE(Capturer(fiche, "demo-fiche-service-detachee.png"));
+    EXPECT_TRUE(Capturer(&fenetre, "demo-onglet-services-fiche-detachee.png"));
+    QTest::mouseClick(fiche->BoutonDetacher, Qt::LeftButton);
+    EXPECT_EQ(fiche->parentWidget(), onglet->HoteFicheService);
+    RegistreCoquille().VueOnglet(2).Desactiver();
+
+    // the class data screen beside the classes list: display 1 with three pupils of 6A, then 3
+    ASSERT_TRUE(ClassesPositionnerSurNom("6A"));
+    const uint32_t sixiemeA = StockageNumeroRecordCourant(UniteClasses().Table());
+    for (const char* nom : {"LEROY", "GARNIER", "FAURE"}) ASSERT_TRUE(CreerEleve(nom, "Camille", sixiemeA, EncoderDate(2013, 3, 9)));
+    gauche->show();
+    MontrerDans(3, gauche);
+    fenetre.resize(1100, 460);
+    OuvrirDonneeClasse(droite, 1);
+    TFicheAffichageDonneeClasse* donnees = FicheDonneeClasse();
+    // 6A is the sixth in name order: 3A 3B 4A 5A 5B 6A 6B
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, Centre(classes->Liste, 5));
+    ASSERT_NE(FicheAffichageEleve(), nullptr);
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 3);
+    EXPECT_GT(donnees->Equipe->Liste->rowCount(), 0);
+    EXPECT_TRUE(Capturer(&fenetre, "demo-donnee-classe-1.png"));
+    Plage(classes->Liste, 3, 6);
+    QTest::mouseClick(donnees->Boutons[3], Qt::LeftButton);
+    EXPECT_EQ(donnees->Cloture->Grille->rowCount(), 12) << "four trimestrial classes";
+    EXPECT_TRUE(Capturer(&fenetre, "demo-donnee-classe-3.png"));
+    FermerDonneeClasse();
+    droite->hide();
+
+    // the coefficient dialog, as it opens
+    bool vu = false;
+    auto* minuteur = new QTimer(&fenetre);
+    minuteur->setInterval(0);
+    QObject::connect(minuteur, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == "DialogueCoefficient") {
+                minuteur->stop();
+                vu = Capturer(d, "demo-dialogue-coefficient.png");
+                QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                return;
+            }
+    });
+    minuteur->start();
+    uint16_t coefficient = 384;
+    EXPECT_FALSE(SaisirCoefficient(coefficient));
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(coefficient, 384);
+
+    // the classes list in consultation: no creation row
+    ModeAcces = kAccesConsultation;
+    fenetre.resize(220, 360);
+    MontrerDans(3, gauche);
+    EXPECT_FALSE(classes->SaisieCreation->isVisible());
+    EXPECT_TRUE(Capturer(&fenetre, "demo-liste-classes-consultation.png"));
+}
+
+} // namespace
+} // namespace tvl
+
+#endif

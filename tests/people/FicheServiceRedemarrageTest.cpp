@@ -1,0 +1,73 @@
+// The service sheet's settings outlive the program: a first process detaches the sheet and hides
+// its settings with the mouse, then ends; a second process started on the same settings folder
+// makes the sheet at start-up detached with its settings hidden, and shows it as its own window
+// when the services tab opens. Both are real processes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "stations/ProcessusStation.h"
+
+namespace tvl {
+namespace {
+
+std::string Artefact(const std::string& nom) {
+    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
+    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+}
+
+// A station started with its own settings folder (the test's environment is put back at once:
+// the child has its copy).
+class StationEcrans : public test::ProcessusStation {
+public:
+    static const char* Avec(const QString& reglages, std::string& ancien) {
+        const char* a = std::getenv("TAVELIN_CONFIG_DIR");
+        ancien = a ? a : "";
+        setenv("TAVELIN_CONFIG_DIR", reglages.toUtf8().constData(), 1);
+        return TVL_STATION_ECRANS;
+    }
+    StationEcrans(const QString& reglages, std::string ancien = {}) : ProcessusStation(Avec(reglages, ancien)) {
+        setenv("TAVELIN_CONFIG_DIR", ancien.c_str(), 1);
+    }
+};
+
+TEST(FicheServiceRedemarrage, DetacheeEtParametresCachesApresUnRedemarrage) {
+    QTemporaryDir reglages;
+    ASSERT_TRUE(reglages.isValid());
+    {
+        StationEcrans premier(reglages.path());
+        ASSERT_EQ(premier.Lire(), "pret");
+        // made at start-up, docked, its settings shown
+        EXPECT_EQ(premier.Demander("etat"), "detachee=0 parametres=1 fenetre=1 visible=0");
+        EXPECT_EQ(premier.Demander("onglet"), "detachee=0 parametres=1 fenetre=0 visible=1");
+        EXPECT_EQ(premier.Demander("detacher"), "detachee=1 parametres=1 fenetre=1 visible=1");
+        EXPECT_EQ(premier.Demander("parametres"), "detachee=1 parametres=0 fenetre=1 visible=1");
+        EXPECT_EQ(premier.Demander("fin"), "fini");
+    }
+    {
+        StationEcrans second(reglages.path());
+        ASSERT_EQ(second.Lire(), "pret");
+        // read back at start-up, before the tab is opened
+        EXPECT_EQ(second.Demander("etat"), "detachee=1 parametres=0 fenetre=1 visible=0");
+        EXPECT_EQ(second.Demander("onglet"), "detachee=1 parametres=0 fenetre=1 visible=1");
+        const std::string png = Artefact("fiche-service-detachee-apres-redemarrage.png");
+        ASSERT_EQ(second.Demander("capture " + png), "ok");
+        const QImage image(QString::fromStdString(png));
+        EXPECT_FALSE(image.isNull());
+        EXPECT_LT(image.width(), 600) << "the sheet's own window, not the tab";
+        // docked again with the mouse, which the next start finds
+        EXPECT_EQ(second.Demander("detacher"), "detachee=0 parametres=0 fenetre=0 visible=1");
+        EXPECT_EQ(second.Demander("fin"), "fini");
+    }
+    StationEcrans troisieme(reglages.path());
+    ASSERT_EQ(troisieme.Lire(), "pret");
+    EXPECT_EQ(troisieme.Demander("etat"), "detachee=0 parametres=0 fenetre=1 visible=0");
+    EXPECT_EQ(troisieme.Demander("fin"), "fini");
+}
+
+} // namespace
+} // namespace tvl
