@@ -4,6 +4,8 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
 
 namespace tvl {
@@ -15,6 +17,8 @@ constexpr Module kModules[] = {
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
+    {"ListeSelection", InitialiserListeSelection, FinaliserListeSelection},
+    {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
 };
 } // namespace
 

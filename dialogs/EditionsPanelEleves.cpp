@@ -1,0 +1,233 @@
+#include "dialogs/EditionsPanelEleves.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include "controls/VclDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+namespace tvl {
+
+DialoguesPourPanelEleves DialoguesPanelEleves;
+
+namespace {
+
+double Aujourdhui() { return double(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }
+
+std::vector<uint32_t> Selection() { return SelectionPanelEleves(); }
+
+uint32_t PremiereSelection() {
+    const auto s = Selection();
+    return s.empty() ? 0 : s.front();
+}
+
+void Refus(const char* cle, TypeToucheDeValidation& touche) {
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
+    touche = tvAucune;
+}
+
+// L'élève d'une ligne déjà là : le premier élève courant, sinon celui de la ligne.
+bool AllerAuPremierEleveCourant() {
+    const auto& courants = ElevesCourants();
+    return !courants.empty() && StockageAllerAuRecord(UniteEleves().Table(), courants.front());
+}
+
+bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+
+// Un rafraîchissement ne change pas la fin de la saisie en cours.
+void Rafraichir() {
+    const TFinSaisie fin = FinSaisie;
+    ActualiserPanelElevesSelection(true);
+    FinSaisie = fin;
+}
+
+} // namespace
+
+bool DateNaissanceAcceptee(double date, double aujourdhui, double& retenue) {
+    if (date > aujourdhui || date <= -1) return false;
+    retenue = date == aujourdhui ? 0 : date;
+    return true;
+}
+
+void EditerNomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    std::string texte = creation ? std::string() : EleveCourantCopie.Nom.Texte();
+    const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 25, true, !creation, nullptr, touche, texte);
+    if (valide) {
+        texte = texte.substr(0, 25);
+        EleveCourantCopie.Nom.Affecter(texte);
+        if (!creation) {
+            TPositionSauvee garde(UniteEleves().Table());
+            if (AllerAuPremierEleveCourant() && ModifierNomEleve(texte)) {
+                garde.Restaurer();
+                Rafraichir();
+            } else {
+                Refus("EcnLstEleveDejaDansListe", touche);
+            }
+        }
+    }
+    continuer = !Quitte();
+}
+
+void EditerPrenomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    std::string texte = creation ? std::string() : EleveCourantCopie.Prenom.Texte();
+    const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 25, false, false, nullptr, touche, texte);
+    bool echec = false;
+    if (valide) {
+        texte = texte.substr(0, 25);
+        EleveCourantCopie.Prenom.Affecter(texte);
+        bool ok = false;
+        {
+            TPositionSauvee garde(UniteEleves().Table());
+            if (creation) {
+                const uint32_t classe = PremiereSelection();
+                ok = classe != 0 && CreerEleve(EleveCourantCopie.Nom.Texte(), texte, classe, EleveCourantCopie.DateNaissance);
+            } else {
+                ok = AllerAuPremierEleveCourant() && ModifierPrenomEleve(texte);
+            }
+        }
+        if (ok) {
+            Rafraichir();
+        } else {
+            echec = true;
+            Refus("EcnEleveDejaDansListe", touche);
+        }
+    }
+    continuer = creation ? !(echec || (FinSaisie & fsException)) : !(FinSaisie & fsSortie);
+}
+
+void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    if (liste->EtatSaisie & esCreation) {
+        continuer = false;
+        return;
+    }
+    const double aujourdhui = Aujourdhui();
+    double date = EleveCourantCopie.DateNaissance > 0 ? EleveCourantCopie.DateNaissance : aujourdhui;
+    vcl::TRect r = liste->CalculerRectangleCellule(col, row);
+    if (SaisirDateDansRectangle(liste->Controle(), r, false, -1e6, 1e6, false, nullptr, touche, date)) {
+        double retenue = 0;
+        if (!DateNaissanceAcceptee(date, aujourdhui, retenue)) {
+            QApplication::beep();
+            const QDate d = QDate(1899, 12, 30).addDays(int64_t(date));
+            AfficherMessage(true, d.toString("dd/MM/yyyy").toStdString() + " " + TraduireCle("EcnElevePasDateValide"), "",
+                            gmSimple, mbOK);
+            touche = tvAucune;
+        } else if (retenue != EleveCourantCopie.DateNaissance) {
+            bool ok = false;
+            {
+                TPositionSauvee garde(UniteEleves().Table());
+                ok = AllerAuPremierEleveCourant() && ModifierDateNaissanceEleve(retenue);
+            }
+            if (ok) {
+                EleveCourantCopie.DateNaissance = retenue;
+                Rafraichir();
+            }
+        }
+    }
+    continuer = !Quitte();
+}
+
+void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidation& touche, bool& continuer) {
+    std::vector<uint32_t> choisis;
+    if (!(liste->EtatSaisie & esCreation) || !DialoguesPanelEleves.SelectionnerEleves(choisis)) {
+        continuer = false;
+        return;
+    }
+    const uint32_t premiere = PremiereSelection();
+    const bool groupes = CoquillePanelEleves.GenreRessource() != kRessourceClasses;
+    double debut = 0, fin = 0;
+    AnneeScolaire(debut, fin);
+    LongSet directs{};
+    LongSetInitialiser(directs);
+    for (uint32_t eleve : choisis) {
+        if (groupes) {
+            continuer = DialoguesPanelEleves.AjouterAuGroupe(eleve, premiere);
+            continue;
+        }
+        bool classeEtNotes = false;
+        {
+            TPositionSauvee garde(UniteEleves().Table());
+            classeEtNotes = StockageAllerAuRecord(UniteEleves().Table(), eleve) && EleveCompterClasses(debut, fin) > 0 &&
+                            NotesPanelEleves.ANotes(eleve, debut, fin);
+        }
+        if (classeEtNotes) {
+            continuer = DialoguesPanelEleves.ChangerDeClasse(eleve, premiere);
+        } else {
+            LongSetAjouter(eleve, directs);
+            continuer = false;
+        }
+    }
+    if (directs.Nombre > 0 && premiere != 0) AffecterClasseElevesDuTableau(directs, premiere, debut, fin);
+    LongSetLiberer(directs);
+    Rafraichir();
+    CoquillePanelEleves.ActualiserRessource();
+    touche = tvAucune;
+}
+
+void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
+    if (!(liste->EtatSaisie & esCreation)) {
+        uint32_t serie = 0;
+        if (DialoguesPanelEleves.SelectionnerSerieBrevet(serie)) DialoguesPanelEleves.AffecterSerieBrevet(ElevesCourants(), serie);
+    }
+    continuer = false;
+}
+
+void LireDatesClasseEleve(uint32_t classe, double& debut, double& fin) {
+    AnneeScolaire(debut, fin);
+    TUniteTable& classes = UniteClasses();
+    TUniteTable& relations = UniteRelationsClasseEleve();
+    if (!classes.Table() || !relations.Table()) return;
+    TPositionSauvee g1(classes.Table());
+    TPositionSauvee g2(relations.Table());
+    if (!StockageAllerAuRecord(classes.Table(), classe)) return;
+    if (!RelationsClasseEleveTrouverDerniere()) return;
+    debut = RelationClasseEleveCourante().DateDebut;
+    fin = RelationClasseEleveCourante().DateFin;
+}
+
+void ListeElevesSelectionSurSuppression() {
+    const auto& courants = ElevesCourants();
+    if (courants.empty()) return;
+    const std::vector<uint32_t> selection = Selection();
+    double debut = 0, fin = 0;
+    AnneeScolaire(debut, fin);
+    const uint8_t genre = CoquillePanelEleves.GenreRessource();
+    if (genre == kRessourceGroupes) {
+        std::vector<uint32_t> groupes;
+        {
+            TPositionSauvee garde(UniteEleves().Table());
+            if (!StockageAllerAuRecord(UniteEleves().Table(), courants.front())) return;
+            for (uint32_t g : selection)
+                if (EleveEstDansGroupe(g, debut, fin)) groupes.push_back(g);
+        }
+        if (groupes.empty()) return;
+        if (DialoguesPanelEleves.RetirerDesGroupes(courants.front(), groupes)) {
+            ActualiserPanelElevesSelection(true);
+            CoquillePanelEleves.ActualiserRessource();
+        }
+        return;
+    }
+    const uint32_t classe = selection.size() == 1 && genre == kRessourceClasses
+                                ? selection.front()
+                                : LireClasseEleveEntreDates(courants.front(), debut, fin);
+    if (classe == 0) return;
+    double d = 0, f = 0;
+    {
+        TPositionSauvee garde(UniteEleves().Table());
+        if (StockageAllerAuRecord(UniteEleves().Table(), courants.front())) LireDatesClasseEleve(classe, d, f);
+    }
+    if (genre == kRessourceClasses && DialoguesPanelEleves.RetirerDeLaClasse(courants, classe, d, f))
+        ActualiserPanelElevesSelection(true);
+}
+
+} // namespace tvl

@@ -1,0 +1,825 @@
+#include "dialogs/PanelEleves.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cstring>
+
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDessin.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionsPanelEleves.h"
+#include "dialogs/TablesDeTri.h"
+#include "foundation/ComparateursCles.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/EtatBase.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+namespace tvl {
+
+CoquillePourPanelEleves CoquillePanelEleves;
+NotesPourPanelEleves NotesPanelEleves;
+bool PanelElevesSelectionAffiche = false;
+TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
+TTableStockage* TableLignesEleves = nullptr;
+TTableStockage* TableTriEleves = nullptr;
+std::string ColonneTriEleves = "ColAffichageNomEleve";
+bool TriInverseEleves = false;
+uint32_t IndexAffichageEleves = kIndexTriCroissant;
+LongSet LignesElevesSelectionnees{};
+Eleve EleveCourantCopie{};
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kIndexLignePosition = 1, kIndexLigneNom = 2;
+
+std::vector<uint32_t> gElevesCourants, gCompares;
+uint32_t gRecordLigneSauve = 0;
+
+TFicheListeElevesSelection* F() { return FicheListeElevesSelection; }
+TVyxSortedStringList* L() { return FicheListeElevesSelection->ListeElevesSelection; }
+uint8_t Genre() { return CoquillePanelEleves.GenreRessource(); }
+int Page(int onglet) { return CoquillePanelEleves.PageOnglet(onglet); }
+bool Montre(EcranPanel e) { return CoquillePanelEleves.EcranAffiche(e); }
+
+} // namespace
+
+std::vector<uint32_t> SelectionPanelEleves() {
+    if (CoquillePanelEleves.Selection) return CoquillePanelEleves.Selection();
+    if (Genre() == kRessourceClasses) return ClassesSelectionnees();
+    if (Genre() == kRessourceGroupes) return GroupesSelectionnes();
+    return {};
+}
+
+namespace {
+
+std::vector<uint32_t> SelectionCourante() { return SelectionPanelEleves(); }
+
+int32_t& MoyenneTri() {
+    static_assert(sizeof(LigneTableDeTri::Libre) >= sizeof(int32_t));
+    return *reinterpret_cast<int32_t*>(LigneTri(TableTriEleves).Libre);
+}
+
+// Les enregistrements d'une ligne de la liste : la ligne de tri à la position, sa ligne, son élève.
+bool AllerALigneAffichee(int position) {
+    if (!TableTriEleves || position <= 0) return false;
+    if (!StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, uint32_t(position))) return false;
+    if (!StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement)) return false;
+    return StockageAllerAuRecord(UniteEleves().Table(), LigneEl().NumeroEleve);
+}
+
+// La position affichée de la ligne de TableLignesEleves à cette position d'index 1.
+int PositionAfficheeDeLigne(uint32_t positionLigne) {
+    if (!StockageAllerALaPosition(TableLignesEleves, kIndexLignePosition, positionLigne)) return 0;
+    LigneTri(TableTriEleves).Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
+    if (StockageChercherCle(TableTriEleves, kIndexTriEnregistrement) != 1) return 0;
+    return int(StockagePositionCourante(TableTriEleves, IndexAffichageEleves));
+}
+
+uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Table(), UniteEleves().Description().IndexNom); }
+
+std::string ClassesEleveCourant() {
+    double d = 0, f = 0;
+    if (Montre(EcranPanel::FicheBrevet))
+        AnneeScolaire(d, f);
+    else
+        PeriodePanelElevesSelection(d, f, true);
+    LongSet classes{};
+    LongSetInitialiser(classes);
+    EleveAjouterClassesEntreDates(classes, d, f);
+    std::string texte;
+    TUniteTable& u = UniteClasses();
+    TPositionSauvee garde(u.Table());
+    for (uint32_t i = 1; i <= classes.Nombre; ++i)
+        if (StockageAllerAuRecord(u.Table(), classes[i])) {
+            if (!texte.empty()) texte += ", ";
+            texte += EnregistrementCourant<Classe>(u.Table()).Nom.Texte();
+        }
+    LongSetLiberer(classes);
+    return texte;
+}
+
+std::string DateCourte(double date) {
+    if (date <= 0) return {};
+    const QDate d = QDate(1899, 12, 30).addDays(int64_t(date));
+    return d.toString("dd/MM/yyyy").toStdString();
+}
+
+// ---- Construction des lignes ----------------------------------------------------------------
+
+struct Parcours {
+    double debut, fin;
+    bool groupe;
+    uint32_t ressource;
+    uint32_t positionRessource;
+    bool moyennes;
+    uint32_t premiere;
+};
+
+void AjouterLigneEleve(Parcours& p) {
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const bool membre = p.groupe || EleveEstDansClasse(p.ressource, p.debut, p.fin);
+    const uint32_t position = PositionNomEleve();
+    LigneEl().PositionEleve = position;
+    if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) == 1) {
+        LigneEl().NomEleve = EleveCourant().Nom;
+        if (membre && !LigneEl().Membre) {
+            LigneEl().PositionClasseOuGroupe = p.positionRessource;
+            LigneEl().Membre = 1;
+        }
+        StockageModifierRecord(TableLignesEleves);
+        return;
+    }
+    LigneEleve& l = LigneEl();
+    l = {};
+    l.PositionEleve = position;
+    l.PositionClasseOuGroupe = p.positionRessource;
+    l.NumeroEleve = eleve;
+    l.NomEleve = EleveCourant().Nom;
+    l.Membre = membre;
+    if (!StockageAjouterRecord(TableLignesEleves)) return;
+    LigneTableDeTri& t = LigneTri(TableTriEleves);
+    t = {};
+    t.Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
+    MoyenneTri() = p.moyennes ? NotesPanelEleves.MoyenneGenerale(eleve, p.premiere) : -1;
+    StockageAjouterRecord(TableTriEleves);
+}
+
+bool RappelLigneEleve(void* donnees) {
+    AjouterLigneEleve(*static_cast<Parcours*>(donnees));
+    return false;
+}
+
+void CreerTablesPanelElevesSelection() {
+    StockageLibererTable(TableLignesEleves);
+    TableLignesEleves = nullptr;
+    StockageCreerTable(TableLignesEleves, 0, sizeof(LigneEleve), 2);
+    auto& l = LigneEl();
+    StockageDefinirIndex(TableLignesEleves, kIndexLignePosition, 1, true);
+    StockageDefinirPartieCle(TableLignesEleves, 1, 1, &l.PositionEleve, 4, ComparerCardinal);
+    StockageDefinirIndex(TableLignesEleves, kIndexLigneNom, 2, false);
+    StockageDefinirPartieCle(TableLignesEleves, 2, 1, &l.NomEleve, sizeof l.NomEleve, ComparerChaineCourte);
+    StockageDefinirPartieCle(TableLignesEleves, 2, 2, &l.PositionEleve, 4, ComparerCardinal);
+    CreerTableDeTri(TableTriEleves);
+}
+
+void LibererTablesPanelElevesSelection() {
+    StockageLibererTable(TableLignesEleves);
+    TableLignesEleves = nullptr;
+    LibererTableDeTri(TableTriEleves);
+}
+
+void Avertir(SuiviEleve s) { RegistreCoquille().AppelerCrochets(NomSuiviEleve(s), 0); }
+
+void AvertirEcransSuivants() {
+    Avertir(SuiviEleve::ListeClasses);
+    Avertir(SuiviEleve::ListeGroupes);
+    if (Montre(EcranPanel::FicheEleve)) {
+        Avertir(SuiviEleve::FicheEleve);
+    } else {
+        for (SuiviEleve s : {SuiviEleve::Bulletin, SuiviEleve::Releve, SuiviEleve::ImpressionReleve, SuiviEleve::Orientation,
+                             SuiviEleve::SuiviPluriannuel, SuiviEleve::FicheBrevet, SuiviEleve::RecapAbsencesEleve,
+                             SuiviEleve::SuivisEleve, SuiviEleve::RecapPunitions})
+            Avertir(s);
+    }
+    for (SuiviEleve s : {SuiviEleve::PageInformations, SuiviEleve::GraphesResultats, SuiviEleve::AffectationModeles,
+                         SuiviEleve::GrilleAbsencesEleve, SuiviEleve::Publipostage, SuiviEleve::Dispenses,
+                         SuiviEleve::PunitionsProgrammees, SuiviEleve::SaisieSanction})
+        Avertir(s);
+}
+
+// ---- Dessin -----------------------------------------------------------------------------------------
+
+void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, bool italique) {
+    auto& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    c.Font.SetStyle(italique ? vcl::fsItalic : 0);
+    (void)r;
+}
+
+bool ItaliqueNonMembre() { return OngletCourant == 5 && Page(5) != 8 && !LigneEl().Membre; }
+
+TDessinColonne Cellule(std::function<std::string()> texte, bool italique = false) {
+    return [texte, italique](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee g1(UniteEleves().Table());
+        if (!AllerALigneAffichee(row - liste->FixedRows() + 1)) {
+            PreparerCellule(liste, r, etat, false);
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        PreparerCellule(liste, r, etat, italique && ItaliqueNonMembre());
+        DessinerTexteCellule(liste->Canvas(), r, 2, 0, texte(), kFormat);
+    };
+}
+
+TDessinColonne Titre(const char* cle) {
+    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        DessinerTexteCellule(c, r, 2, 0, TraduireCle(cle), kFormat);
+    };
+}
+
+TDessinColonne Creation(bool nom) {
+    return [nom](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->CreateColor();
+        c.Font.SetColor(vcl::clNavy);
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetSize(CoquillePanelEleves.GrandesPolices() ? 8 : 7);
+        std::string texte;
+        if (liste->EtatSaisie & esCreation) {
+            texte = nom ? EleveCourantCopie.Nom.Texte() : EleveCourantCopie.Prenom.Texte();
+        } else if (nom) {
+            const bool ajouter = OngletCourant == 1 && (Genre() == kRessourceGroupes ||
+                                                        (Genre() == kRessourceClasses && CoquillePanelEleves.IdentProfesseurConnecte() != 1));
+            texte = TraduireCle(ajouter ? "TvlConstAjouter" : "TvlConstNouveau");
+        }
+        DessinerTexteCellule(c, r, 2, 0, texte, kFormat);
+    };
+}
+
+// Les largeurs par classe de largeur 1 à 10.
+constexpr int kLargeurNom[10] = {70, 70, 80, 100, 150, 215, 230, 230, 230, 230};
+constexpr int kLargeurPrenom[10] = {75, 75, 90, 130, 160, 245, 260, 260, 260, 260};
+constexpr int kLargeurPrenomExamen[10] = {75, 75, 90, 100, 110, 245, 260, 260, 260, 260};
+constexpr int kLargeurPrenomSaisie[10] = {75, 75, 90, 130, 160, 160, 160, 160, 160, 160};
+constexpr int kLargeurExamen[10] = {50, 50, 50, 50, 60, 60, 80, 80, 80, 80};
+constexpr int kLargeurClasse[10] = {90, 90, 90, 90, 140, 215, 230, 230, 230, 230};
+constexpr int kLargeurMoyenne[10] = {70, 70, 70, 70, 80, 80, 100, 100, 100, 100};
+constexpr int kPoliceGrande[10] = {8, 8, 8, 9, 10, 10, 10, 10, 10, 10};
+constexpr int kPolicePetite[10] = {6, 7, 7, 7, 8, 8, 8, 8, 8, 8};
+
+int ClasseLargeur() {
+    const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
+    return std::clamp(c, 1, 10) - 1;
+}
+
+void AppliquerLargeursPanelElevesSelection() {
+    auto* l = L();
+    l->hide();
+    const int c = ClasseLargeur();
+    const int taille = CoquillePanelEleves.GrandesPolices() ? kPoliceGrande[c] : kPolicePetite[c];
+    l->Liste->Font().SetSize(taille);
+    l->Liste->Canvas().Font.SetSize(taille);
+    const bool examen = l->EstColonneNommeeAffichee("ColAffichageExamenScolEleve");
+    const bool saisie = F()->ModeSaisie();
+    l->EcrireLargeurColonneNommee("ColAffichageNomEleve", kLargeurNom[c]);
+    l->EcrireLargeurColonneNommee("ColAffichagePrenomEleve", saisie ? kLargeurPrenomSaisie[c]
+                                                                   : (OngletCourant == 1 && examen ? kLargeurPrenomExamen[c] : kLargeurPrenom[c]));
+    l->EcrireLargeurColonneNommee("ColAffichageExamenScolEleve", kLargeurExamen[c]);
+    l->EcrireLargeurColonneNommee("ColAffichageClasseEleve", kLargeurClasse[c]);
+    l->EcrireLargeurColonneNommee("ColAffichageMoyenneEleve", kLargeurMoyenne[c]);
+    l->EcrireLargeurColonneNommee("ColAffichagedateNaissanceEleve", kLargeurMoyenne[c]);
+    if (!saisie) {
+        const int h = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 1;
+        l->Liste->SetDefaultRowHeight(h <= 1 ? 16 : h == 2 ? 17 : h == 3 ? 18 : h == 4 ? 19 : 20);
+    }
+    l->show();
+}
+
+// Une liste de ressources modifiable a sa ligne de création, la suppression et la modification ;
+// en consultation, ni création ni suppression.
+TVyxOptions ModifiableOuConsultation(TVyxOptions o, bool modifiable) {
+    if (modifiable) return o | AvecCreation | AvecSuppression | AvecModification;
+    return o & ~(AvecCreation | AvecSuppression);
+}
+
+bool ExamenAfficheSurFiche() {
+    // Un niveau 3EME qui a des classes : sans la table des examens, jamais.
+    return false;
+}
+
+} // namespace
+
+// ---- État partagé ------------------------------------------------------------------------------------
+
+std::vector<uint32_t>& ElevesCourants() { return gElevesCourants; }
+std::vector<uint32_t>& ElevesCompares() { return gCompares; }
+
+std::string NomSuiviEleve(SuiviEleve s) {
+    static const char* const noms[] = {"ListeClasses", "ListeGroupes", "FicheEleve", "Bulletin", "Releve",
+                                       "ImpressionReleve", "Orientation", "SuiviPluriannuel", "FicheBrevet",
+                                       "RecapAbsencesEleve", "SuivisEleve", "RecapPunitions", "PageInformations",
+                                       "GraphesResultats", "AffectationModeles", "GrilleAbsencesEleve", "Publipostage",
+                                       "Dispenses", "PunitionsProgrammees", "SaisieSanction"};
+    return std::string("SuiviEleveCourant/") + noms[size_t(s)];
+}
+
+void InscrireSuiviEleveCourant(SuiviEleve rang, std::function<void()> routine) {
+    RegistreCoquille().AjouterCrochet(NomSuiviEleve(rang), [r = std::move(routine)](uint32_t) { r(); });
+}
+
+void AnneeScolaire(double& debut, double& fin) {
+    debut = LireCalendrier().PremierJour;
+    fin = debut + 364;
+}
+
+void PeriodePanelElevesSelection(double& debut, double& fin, bool groupes) {
+    const int o = OngletCourant;
+    if (!groupes && (o == 12 || o == 7 ||
+                     (o == 5 && (Montre(EcranPanel::FicheBrevet) || Montre(EcranPanel::SuiviPluriannuel) ||
+                                 Montre(EcranPanel::Orientation))))) {
+        AnneeScolaire(debut, fin);
+        return;
+    }
+    debut = AffichagePeriodes.Selection.DateDebut;
+    fin = AffichagePeriodes.Selection.DateFin;
+    if (debut == 0 && fin == 0) AnneeScolaire(debut, fin);
+}
+
+std::string NoteEnTexte(int32_t centiemes) {
+    if (centiemes < 0) return {};
+    char b[16];
+    std::snprintf(b, sizeof b, "%d,%02d", centiemes / 100, centiemes % 100);
+    return b;
+}
+
+// ---- La fiche ---------------------------------------------------------------------------------------
+
+TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheListeElevesSelection");
+    PanelElevesSelection = new TVyxPanel(this);
+    PanelElevesSelection->setObjectName("PanelElevesSelection");
+    PanelElevesSelection->SetBevelOuter(TBevelCut::bvNone);
+    PanelElevesSelection->Font().SetStyle(vcl::fsBold);
+    PanelElevesSelection->Font().SetHeight(-12);
+    PanelTitreElevesSelection = new TVyxPanel(PanelElevesSelection);
+    PanelTitreElevesSelection->setObjectName("PanelTitreElevesSelection");
+    TitreSelectionListeElevesSelection = new TVyxPanel(PanelTitreElevesSelection);
+    TitreSelectionListeElevesSelection->setObjectName("TitreSelectionListeElevesSelection");
+    TitreSelectionListeElevesSelection->SetColor(vcl::clHighlight);
+    TitreSelectionListeElevesSelection->Font().SetStyle(vcl::fsBold);
+    TitreSelectionListeElevesSelection->Font().SetColor(vcl::clWhite);
+    TitreSelectionListeElevesSelection->SetCaption("0");
+    TitreListeElevesSelection = new TVyxPanel(PanelTitreElevesSelection);
+    TitreListeElevesSelection->setObjectName("TitreListeElevesSelection");
+    TitreListeElevesSelection->Font().SetStyle(vcl::fsBold);
+    LabelElevesSelection = new vcl::TLabel(TitreListeElevesSelection);
+    LabelElevesSelection->setObjectName("LabelElevesSelection");
+    LabelElevesSelection->SetCaption(TraduireCle("TvlConstElevesMaj"));
+    LabelElevesSelection->Font().SetStyle(vcl::fsBold);
+    LabelElevesSelection->Alignment = vcl::TAlignment::taCenter;
+    LabelElevesSelection->SetAutoSize(false);
+    PanelListeElevesSelection = new TVyxPanel(PanelElevesSelection);
+    PanelListeElevesSelection->setObjectName("PanelListeElevesSelection");
+    ListeElevesSelection = new TVyxSortedStringList(PanelListeElevesSelection);
+    ListeElevesSelection->setObjectName("ListeElevesSelection");
+    auto* l = ListeElevesSelection->Liste;
+    l->Font().SetHeight(-13);
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(0);
+    l->ShowVyxHint = true;
+    l->SetScrollBars(TScrollStyle::ssVertical);
+    ListeElevesSelection->SetNombreTris(1);
+
+    // FormCreate
+    const bool blanc = OngletCourant == 6 || OngletCourant == 7 || OngletCourant == 12;
+    LabelElevesSelection->Font().SetColor(blanc ? vcl::clWhite : vcl::clBlack);
+    const uint32_t couleur = CoquillePanelEleves.CouleurOnglet ? CoquillePanelEleves.CouleurOnglet()
+                                                               : RegistreCoquille().CouleurOnglet(OngletCourant);
+    TitreListeElevesSelection->SetColor(couleur ? couleur : vcl::clBtnFace);
+
+    PanelElevesSelection->OnPreResize = [this](vcl::TObject*) { PanelElevesSelectionPreResize(); };
+    ListeElevesSelection->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
+        return AllerALigneAffichee(c.Y - L()->Liste->FixedRows() + 1);
+    };
+    ListeElevesSelection->SurAvancer = [](vcl::TObject*, TListCoord c) {
+        return AllerALigneAffichee(c.Y - L()->Liste->FixedRows() + 1);
+    };
+    ListeElevesSelection->SurSauverPointeurs = [](vcl::TObject*) {
+        UniteEleves().SauverPosition();
+        gRecordLigneSauve = TableLignesEleves ? StockageNumeroRecordCourant(TableLignesEleves) : 0;
+    };
+    ListeElevesSelection->SurRestaurerPointeurs = [](vcl::TObject*) {
+        UniteEleves().RestaurerPosition();
+        if (TableLignesEleves && gRecordLigneSauve) StockageAllerAuRecord(TableLignesEleves, gRecordLigneSauve);
+    };
+    ListeElevesSelection->SurAfficherInfos = [](vcl::TObject*) { MettreAJourTitrePanelElevesSelection(); };
+    ListeElevesSelection->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        std::string t;
+        if (gElevesCourants.empty()) return t;
+        TPositionSauvee garde(UniteEleves().Table());
+        if (!StockageAllerAuRecord(UniteEleves().Table(), gElevesCourants.front())) return t;
+        t = EleveCourant().Nom.Texte();
+        if (!EleveCourant().Prenom.Texte().empty()) t += " " + EleveCourant().Prenom.Texte();
+        return t;
+    };
+    ListeElevesSelection->SurSelection = [](vcl::TObject*) { ChangerSelectionPanelElevesSelection(); };
+    ListeElevesSelection->SurSuppression = [](vcl::TObject*) { ListeElevesSelectionSurSuppression(); };
+    ListeElevesSelection->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurTrierColonnes(); };
+    ListeElevesSelection->SurInverserTri = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurInverserTri(); };
+    ListeElevesSelection->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSelectionSurParseur(t); };
+}
+
+TFicheListeElevesSelection::~TFicheListeElevesSelection() {
+    if (FicheListeElevesSelection == this) FicheListeElevesSelection = nullptr;
+}
+
+void TFicheListeElevesSelection::PanelElevesSelectionPreResize() {
+    const int W = PanelElevesSelection->Width(), h = PanelElevesSelection->Height();
+    const int decalage = OngletCourant != 1 && Montre(EcranPanel::RecapAbsencesEleve) ? 45 : 0;
+    PanelTitreElevesSelection->SetBounds(0, decalage, W, 20);
+    PanelListeElevesSelection->SetBounds(0, decalage + 23, W, std::max(0, h - decalage - 23));
+    TitreSelectionListeElevesSelection->SetBounds(1, 1, 40, 18);
+    TitreListeElevesSelection->SetBounds(41, 1, std::max(0, W - 42), 18);
+    LabelElevesSelection->SetBounds(0, 1, std::max(0, W - 42), 16);
+    ListeElevesSelection->SetBounds(1, 1, std::max(0, W - 2), std::max(0, PanelListeElevesSelection->Height() - 4));
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes() {
+    if (Genre() == kRessourceGroupes) {
+        TrierLesGroupesEleves();
+        return;
+    }
+    TriInverseEleves = false;
+    IndexAffichageEleves = kIndexTriCroissant;
+    TrierLesClassesEleves();
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurInverserTri() {
+    if (Genre() == kRessourceGroupes) {
+        TrierLesGroupesEleves();
+        return;
+    }
+    TriInverseEleves = !TriInverseEleves;
+    IndexAffichageEleves = TriInverseEleves ? kIndexTriDecroissant : kIndexTriCroissant;
+    TrierLesClassesEleves();
+}
+
+std::string CalculerCleTriEleve(int genre) {
+    const Eleve& e = EleveCourant();
+    std::string cle;
+    switch (genre) {
+        case 0: case 1: cle = e.Nom.Texte(); break;
+        case 2: cle = e.Prenom.Texte(); if (cle.empty()) cle = "zzzz"; break;
+        case 3:
+            cle = ClassesEleveCourant();
+            if (cle.empty()) cle = "zzzz";
+            IndexAffichageEleves = kIndexTriCroissant;
+            break;
+        case 4: {
+            cle = NoteEnTexte(MoyenneTri());
+            if (cle.size() == 4) cle = "0" + cle;
+            if (cle.size() == 5) {
+                cle.erase(2, 1);
+                if (!TriInverseEleves) cle = std::to_string(9999 - std::stoi(cle));
+            }
+            if (cle.empty()) cle = "zzzz";
+            IndexAffichageEleves = kIndexTriCroissant;
+            break;
+        }
+        case 5: cle = "zzzz"; break; // le libellé de l'examen : sans la table des examens, aucun
+        case 6: cle = "z"; break;
+        default: cle = e.Nom.Texte();
+    }
+    return cle;
+}
+
+namespace {
+void CalculerCles() {
+    ColonneTriEleves = L()->LireColonneTri(1);
+    const int k = PositionColonneAffichageEleve(ColonneTriEleves);
+    if (!TableTriEleves) return;
+    for (bool ok = StockageAllerAuPremier(TableTriEleves, 0); ok; ok = StockageAllerAuSuivant(TableTriEleves, 0)) {
+        if (!StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement)) continue;
+        if (!StockageAllerAuRecord(UniteEleves().Table(), LigneEl().NumeroEleve)) continue;
+        CopierCleDeTri(CalculerCleTriEleve(k), LigneTri(TableTriEleves).Cle1);
+        CopierCleDeTri(CalculerCleTriEleve(k == 1 ? 2 : 1), LigneTri(TableTriEleves).Cle2);
+        StockageModifierRecord(TableTriEleves);
+    }
+}
+
+void ReselectionnerLignesRetenues() {
+    L()->ViderSelection();
+    for (uint32_t i = 1; i <= LignesElevesSelectionnees.Nombre; ++i)
+        if (const int p = PositionAfficheeDeLigne(LignesElevesSelectionnees[i]); p > 0) L()->SelectionnerLigne(p);
+}
+} // namespace
+
+void TFicheListeElevesSelection::TrierLesClassesEleves() {
+    TPositionSauvee garde(UniteEleves().Table());
+    CalculerCles();
+    ReselectionnerLignesRetenues();
+    L()->Invalidate();
+}
+
+void TFicheListeElevesSelection::TrierLesGroupesEleves() {
+    {
+        TPositionSauvee garde(UniteEleves().Table());
+        CalculerCles();
+        ReselectionnerLignesRetenues();
+    }
+    for (uint32_t eleve : gElevesCourants) {
+        TPositionSauvee garde(UniteEleves().Table());
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
+        LigneEl().PositionEleve = PositionNomEleve();
+        if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) != 1) continue;
+        if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
+            L()->SelectionnerLigne(p);
+    }
+    L()->Invalidate();
+}
+
+int TFicheListeElevesSelection::ListeElevesSelectionSurParseur(const std::string& texte) {
+    if (!TableLignesEleves || StockageNombreRecords(TableLignesEleves) == 0) return -1;
+    const uint32_t ligne = StockageNumeroRecordCourant(TableLignesEleves);
+    const uint32_t tri = StockageNumeroRecordCourant(TableTriEleves);
+    LigneEl().NomEleve.Affecter(texte.substr(0, 25));
+    LigneEl().PositionEleve = 0;
+    StockageChercherCle(TableLignesEleves, kIndexLigneNom);
+    bool trouve = StockageStatut != 0;
+    if (!trouve) trouve = StockageAllerAuDernier(TableLignesEleves, kIndexLigneNom);
+    int resultat = -1;
+    if (trouve) {
+        LigneTri(TableTriEleves).Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
+        if (StockageChercherCle(TableTriEleves, kIndexTriEnregistrement) == 1)
+            resultat = int(StockagePositionCourante(TableTriEleves, IndexAffichageEleves));
+    }
+    if (ligne) StockageAllerAuRecord(TableLignesEleves, ligne);
+    if (tri) StockageAllerAuRecord(TableTriEleves, tri);
+    return resultat;
+}
+
+// ---- Ancrage ----------------------------------------------------------------------------------------
+
+void AfficherPanelElevesSelection(QWidget* hote) {
+    if (PanelElevesSelectionAffiche) return;
+    if (FicheListeElevesSelection && DesinscrireFicheOuverte(FicheListeElevesSelection)) {
+        delete FicheListeElevesSelection;
+        FicheListeElevesSelection = nullptr;
+    }
+    PanelElevesSelectionAffiche = true;
+    delete FicheListeElevesSelection;
+    FicheListeElevesSelection = new TFicheListeElevesSelection();
+    auto* p = F()->PanelElevesSelection;
+    p->hide();
+    p->SetParent(hote);
+    DeclarerColonnesPanelElevesSelection();
+    p->show();
+    L()->SurTerminerEdition = [](TVyxCustomList*) { ActualiserPanelElevesSelection(true); };
+}
+
+void RetirerPanelElevesSelection() {
+    if (!PanelElevesSelectionAffiche || !F()) return;
+    auto* p = F()->PanelElevesSelection;
+    p->hide();
+    p->SetParent(F());
+    p->show();
+    InscrireFicheOuverte(F(), &FicheListeElevesSelection);
+    PanelElevesSelectionAffiche = false;
+}
+
+void DeclarerColonnesPanelElevesSelection() {
+    auto* l = L();
+    l->SupprimerColonnes();
+    const bool saisie = CoquillePanelEleves.IdentProfesseurConnecte() == 1 && Genre() != kRessourceGroupes;
+    F()->modeSaisie_ = saisie;
+    auto nom = [] { return EleveCourant().Nom.Texte(); };
+    auto prenom = [] { return EleveCourant().Prenom.Texte(); };
+    if (saisie) {
+        l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom), EditerNomEleve, "");
+        l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom),
+                          EditerPrenomEleve, "");
+        l->AjouterColonne("ColAffichagedateNaissanceEleve", 90, Titre("EcnEleveDateNaissance"), nullptr,
+                          Cellule([] { return DateCourte(EleveCourant().DateNaissance); }), EditerDateNaissanceEleve, "");
+    } else {
+        if (OngletCourant == 5 && Page(5) == 7) {
+            l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNomEtPrenom"), nullptr,
+                              Cellule([] { return EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte(); }, true),
+                              nullptr, "");
+            l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
+                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+        } else {
+            l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom, true),
+                              AjouterElevesAuPanel, "");
+            l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom, true),
+                              AjouterElevesAuPanel, "");
+        }
+        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr, Cellule(ClassesEleveCourant),
+                          AjouterElevesAuPanel, "");
+        if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
+            l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
+                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+            l->AfficherColonneNommee("ColAffichageExamenScolEleve", ExamenAfficheSurFiche());
+        }
+        if (OngletCourant == 4)
+            l->AjouterColonne("ColAffichageMoyenneEleve", 90, Titre("EcnEleveMoyenne"), nullptr,
+                              Cellule([] { return NoteEnTexte(MoyenneTri()); }), AjouterElevesAuPanel, "");
+    }
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTriEleves) > 0 ? ColonneTriEleves : "ColAffichageNomEleve");
+    ConfigurerOptionsPanelElevesSelection(true);
+}
+
+void ConfigurerOptionsPanelElevesSelection(bool toutes) {
+    if (!F()) return;
+    auto* liste = L()->Liste;
+    TVyxOptions o = liste->VyxOptions() & ~AvecMultiSelec;
+    const int t = OngletCourant;
+    if ((t >= 3 && t <= 7) || (t == 1 && !Montre(EcranPanel::PageFicheEleve2)) || (t == 12 && Page(12) == 0)) o |= AvecMultiSelec;
+    if (t == 12 && Page(12) == 3) o |= AvecMultiSelec | AvecModification;
+    if (toutes) {
+        o |= AvecMultiSelec;
+        o = ModifiableOuConsultation(o, CoquillePanelEleves.ModificationPermise());
+    }
+    liste->SetVyxOptions(o);
+}
+
+// ---- Rafraîchissement -------------------------------------------------------------------------------
+
+void ConstruireLignesPanelElevesSelection(const std::vector<uint32_t>& selection) {
+    CreerTablesPanelElevesSelection();
+    TUniteTable& eleves = UniteEleves();
+    if (!eleves.Table()) return;
+    TPositionSauvee garde(eleves.Table());
+    const uint8_t genre = Genre();
+    const bool moyennes = OngletCourant == 4 && !selection.empty();
+    for (uint32_t r : selection) {
+        Parcours p{};
+        p.ressource = r;
+        p.moyennes = moyennes;
+        p.premiere = selection.front();
+        if (genre == kRessourceGroupes) {
+            TUniteTable& g = UniteGroupes();
+            if (!g.Table() || !StockageAllerAuRecord(g.Table(), r)) continue;
+            p.groupe = true;
+            p.positionRessource = StockagePositionCourante(g.Table(), g.Description().IndexNom);
+            PeriodePanelElevesSelection(p.debut, p.fin, true);
+            GroupeParcourirEleves(RappelLigneEleve, &p, false, p.debut, p.fin);
+        } else if (genre == kRessourceClasses) {
+            TUniteTable& c = UniteClasses();
+            if (!c.Table() || !StockageAllerAuRecord(c.Table(), r)) continue;
+            p.positionRessource = StockagePositionCourante(c.Table(), c.Description().IndexNom);
+            if (OngletCourant == 6) {
+                // La plage de la vie scolaire : la période choisie tant qu'elle n'a pas la sienne.
+                PeriodePanelElevesSelection(p.debut, p.fin, true);
+            } else {
+                PeriodePanelElevesSelection(p.debut, p.fin, false);
+            }
+            ClasseParcourirEleves(RappelLigneEleve, &p, false, p.debut, p.fin);
+        }
+    }
+}
+
+void ReselectionnerElevesCourants() {
+    L()->ViderSelection();
+    TPositionSauvee garde(UniteEleves().Table());
+    for (uint32_t eleve : gElevesCourants) {
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
+        LigneEl().PositionEleve = PositionNomEleve();
+        if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) != 1) continue;
+        if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
+            L()->SelectionnerLigne(p);
+    }
+}
+
+void ActualiserPanelElevesSelection(bool reconstruire) {
+    if (!PanelElevesSelectionAffiche || !F()) return;
+    if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
+        const bool voulu = ExamenAfficheSurFiche();
+        if (L()->EstColonneNommeeAffichee("ColAffichageExamenScolEleve") != voulu) {
+            L()->AfficherColonneNommee("ColAffichageExamenScolEleve", voulu);
+            AppliquerLargeursPanelElevesSelection();
+        }
+    }
+    if (reconstruire) {
+        const std::vector<uint32_t> selection = SelectionCourante();
+        ConstruireLignesPanelElevesSelection(selection);
+        bool modifiable = selection.size() == 1 && CoquillePanelEleves.ModificationPermise();
+        if (modifiable && Genre() == kRessourceClasses) {
+            TPositionSauvee garde(UniteClasses().Table());
+            modifiable = StockageAllerAuRecord(UniteClasses().Table(), selection.front()) && !ClasseEstHistorique();
+        }
+        L()->Liste->SetVyxOptions(ModifiableOuConsultation(L()->Liste->VyxOptions(), modifiable));
+        L()->DefinirNombreLignes(int(StockageNombreRecords(TableLignesEleves)), 2, 0);
+        F()->TrierLesGroupesEleves();
+        RedimensionnerVueCourante();
+    }
+    if (!TableLignesEleves) ConstruireLignesPanelElevesSelection({});
+    ReselectionnerElevesCourants();
+    ChangerSelectionPanelElevesSelection();
+    MettreAJourTitrePanelElevesSelection();
+}
+
+void ChangerSelectionPanelElevesSelection() {
+    if (!F() || !TableLignesEleves) return;
+    ElevesInitialiserEnregistrement(EleveCourantCopie);
+    gElevesCourants.clear();
+    LongSetVider(LignesElevesSelectionnees);
+    const bool multi = L()->Liste->VyxOptions() & AvecMultiSelec;
+    const int n = multi ? L()->NombreLignesSelectionnees() : std::min(1, L()->NombreLignesSelectionnees());
+    {
+        TPositionSauvee garde(UniteEleves().Table());
+        for (int i = 1; i <= n; ++i) {
+            if (!AllerALigneAffichee(L()->LigneSelectionnee(i))) continue;
+            LongSetAjouter(StockagePositionCourante(TableLignesEleves, kIndexLignePosition), LignesElevesSelectionnees);
+            gElevesCourants.push_back(LigneEl().NumeroEleve);
+            const bool copier = !multi || (Montre(EcranPanel::SuiviPluriannuel) ? i == 1 : true);
+            if (copier) EleveCourantCopie = EleveCourant();
+        }
+    }
+    ReselectionnerLignesRetenues();
+    MettreAJourElevesCompares();
+    if (F()->TitreSelectionListeElevesSelection)
+        F()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+    AvertirEcransSuivants();
+}
+
+void MettreAJourElevesCompares() {
+    if (LignesElevesSelectionnees.Nombre > 1) {
+        std::vector<uint32_t> retenus;
+        for (uint32_t i = 1; i <= LignesElevesSelectionnees.Nombre; ++i)
+            if (StockageAllerALaPosition(TableLignesEleves, kIndexLignePosition, LignesElevesSelectionnees[i]))
+                retenus.push_back(LigneEl().NumeroEleve);
+        bool ajoute = false;
+        for (uint32_t e : retenus)
+            if (std::find(gCompares.begin(), gCompares.end(), e) == gCompares.end()) {
+                gCompares.push_back(e);
+                ajoute = true;
+            }
+        if (!ajoute)
+            for (uint32_t& e : gCompares)
+                if (std::find(retenus.begin(), retenus.end(), e) == retenus.end()) e = 0;
+        return;
+    }
+    gCompares.clear();
+    if (!gElevesCourants.empty()) gCompares.push_back(gElevesCourants.front());
+}
+
+void MettreAJourTitrePanelElevesSelection() {
+    if (!F() || !PanelElevesSelectionAffiche) return;
+    const int affiches = std::max(0, L()->Liste->RowCount() - L()->Liste->FixedRows());
+    const int total = ElevesCompterNonHistoriques();
+    const std::string compte = std::to_string(affiches) + " / " + std::to_string(total);
+    std::string texte = TraduireCle("TvlConstElevesMaj") + " : " + compte;
+    const int place = F()->PanelElevesSelection->Width() - 40;
+    if (QFontMetrics(F()->LabelElevesSelection->Font().ToQFont()).horizontalAdvance(vcl::AnsiToQString(texte)) > place)
+        texte = compte;
+    F()->LabelElevesSelection->SetCaption(texte);
+    F()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+}
+
+PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur) {
+    const int t = OngletCourant;
+    const bool recap = Montre(EcranPanel::RecapAbsencesEleve), suivi = Montre(EcranPanel::SuiviAbsences);
+    if (t == 1 || (!recap && !suivi)) H = (V - 10) / 3;
+    PlacementPanel p;
+    if (largeur <= 0) return {0, 0, 0, H};
+    if (Montre(EcranPanel::GrilleAbsencesProfesseurs) || Montre(EcranPanel::Dispenses) || t == 7) return {-1, -1, -1, -1};
+    if (t != 1 && recap) return {0, 5, largeur, H + 5};
+    if (suivi) return {5, 5, largeur, H + 5};
+    return {5, H + 15, largeur, V - H - 16};
+}
+
+void DimensionnerPanelElevesSelection() {
+    if (!PanelElevesSelectionAffiche || !F()) return;
+    const int V = CoquillePanelEleves.HauteurZoneVue ? CoquillePanelEleves.HauteurZoneVue()
+                                                     : (DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ZoneTravail.Hauteur : 0);
+    AppliquerLargeursPanelElevesSelection();
+    int largeur = L()->CalculerLargeurTotale() + 6;
+    largeur = std::min(largeur, CoquillePanelEleves.LargeurListeMax());
+    PlacementPanel p = CalculerPlacementPanelElevesSelection(V, CoquillePanelEleves.HauteurZoneHaute(), largeur);
+    auto* panel = F()->PanelElevesSelection;
+    if (p.Gauche < 0) {
+        QWidget* hote = panel->parentWidget();
+        p = {0, 0, hote ? hote->width() : 0, hote ? hote->height() : 0};
+    }
+    panel->SetBounds(p.Gauche, p.Haut, p.Largeur, p.Hauteur);
+    F()->PanelElevesSelectionPreResize();
+    MettreAJourTitrePanelElevesSelection();
+}
+
+void InitialiserPanelEleves() { LongSetInitialiser(LignesElevesSelectionnees); }
+
+void FinaliserPanelEleves() {
+    if (FicheListeElevesSelection) {
+        DesinscrireFicheOuverte(FicheListeElevesSelection);
+        delete FicheListeElevesSelection;
+        FicheListeElevesSelection = nullptr;
+    }
+    PanelElevesSelectionAffiche = false;
+    LibererTablesPanelElevesSelection();
+    LongSetLiberer(LignesElevesSelectionnees);
+    gElevesCourants.clear();
+    gCompares.clear();
+    CoquillePanelEleves = {};
+    NotesPanelEleves = {};
+}
+
+} // namespace tvl

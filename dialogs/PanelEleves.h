@@ -1,0 +1,157 @@
+#pragma once
+// Le panneau ancré des élèves : la liste des élèves des classes ou des groupes sélectionnés dans la
+// fenêtre principale, que l'écran actif accueille dans un contrôle à lui. Cliquer des élèves en fait
+// les élèves courants du programme et chaque écran qui suit l'élève courant en est averti. La fiche
+// elle-même n'est jamais montrée : seul son panneau passe d'un hôte à l'autre.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+
+// Une ligne par élève listé.
+struct LigneEleve {
+    uint32_t PositionEleve;          // rang dans l'ordre des noms des élèves
+    uint32_t PositionClasseOuGroupe; // rang de la première classe ou du premier groupe listé qui le contient
+    uint32_t NumeroEleve;
+    ShortString<25> NomEleve;
+    uint8_t Membre;
+    uint8_t Remplissage[1];
+};
+
+enum : uint8_t { kRessourceAutre = 0, kRessourceClasses = 1, kRessourceGroupes = 2 };
+
+// Les écrans qui accueillent le panneau ou qui changent ce qu'il montre.
+enum class EcranPanel : uint8_t {
+    FicheEleve, PageFicheEleve2, FicheBrevet, SuiviPluriannuel, Orientation, RecapAbsencesEleve, SuiviAbsences,
+    SuivisEleve, Bulletin, Releve, GrilleAbsencesProfesseurs, Dispenses
+};
+
+// Ce que le panneau lit de la fenêtre principale ; non posé : aucun onglet de page, les classes
+// courantes, aucun écran montré, rien à rafraîchir, aucun professeur connecté, pas de modification.
+struct CoquillePourPanelEleves {
+    std::function<int(int onglet)> PageOnglet = [](int) { return 0; };
+    std::function<uint8_t()> GenreRessource = [] { return kRessourceClasses; };
+    // La sélection du genre courant (numéros d'enregistrement, dans l'ordre de la liste).
+    std::function<std::vector<uint32_t>()> Selection;
+    std::function<void()> ActualiserRessource = [] {};
+    std::function<bool(EcranPanel)> EcranAffiche = [](EcranPanel) { return false; };
+    // V, la hauteur de la zone des vues ; H, celle de la partie haute de l'hôte.
+    std::function<int()> HauteurZoneVue;
+    std::function<int()> HauteurZoneHaute = [] { return 0; };
+    std::function<int()> LargeurListeMax = [] { return 100000; };
+    std::function<bool()> GrandesPolices = [] { return false; };
+    std::function<uint32_t()> IdentProfesseurConnecte = [] { return 0u; };
+    // L'administrateur en modification, l'état de l'utilisateur non verrouillé.
+    std::function<bool()> ModificationPermise = [] { return false; };
+    // La couleur de l'onglet courant.
+    std::function<uint32_t()> CouleurOnglet;
+};
+extern CoquillePourPanelEleves CoquillePanelEleves;
+
+// Les moyennes ; non posé : aucune (valeur négative).
+struct NotesPourPanelEleves {
+    // La moyenne générale de l'élève pour la classe ou le groupe, en centièmes.
+    std::function<int32_t(uint32_t eleve, uint32_t ressource)> MoyenneGenerale = [](uint32_t, uint32_t) { return -1; };
+    // L'élève a des notes sur l'intervalle.
+    std::function<bool(uint32_t eleve, double debut, double fin)> ANotes = [](uint32_t, double, double) { return false; };
+};
+extern NotesPourPanelEleves NotesPanelEleves;
+
+// La sélection du genre courant : celle que donne la coquille, sinon celle des listes de classes
+// ou de groupes.
+std::vector<uint32_t> SelectionPanelEleves();
+
+// Les élèves courants de la fenêtre principale, dans l'ordre de leur sélection.
+std::vector<uint32_t>& ElevesCourants();
+// Les élèves comparés des graphes de résultats : 0 à la place d'un élève qui n'est plus choisi.
+std::vector<uint32_t>& ElevesCompares();
+
+// Les écrans avertis d'un nouvel élève courant, dans cet ordre ; chacun inscrit sa routine sous
+// son rang par le registre de la coquille (liste « SuiviEleveCourant/<rang> »).
+enum class SuiviEleve : uint8_t {
+    ListeClasses, ListeGroupes, FicheEleve, Bulletin, Releve, ImpressionReleve, Orientation, SuiviPluriannuel,
+    FicheBrevet, RecapAbsencesEleve, SuivisEleve, RecapPunitions, PageInformations, GraphesResultats,
+    AffectationModeles, GrilleAbsencesEleve, Publipostage, Dispenses, PunitionsProgrammees, SaisieSanction
+};
+std::string NomSuiviEleve(SuiviEleve s);
+void InscrireSuiviEleveCourant(SuiviEleve rang, std::function<void()> routine);
+
+class TFicheListeElevesSelection : public vcl::TForm {
+public:
+    explicit TFicheListeElevesSelection(QWidget* owner = nullptr);
+    ~TFicheListeElevesSelection() override;
+
+    TVyxPanel* PanelElevesSelection;
+    TVyxPanel* PanelTitreElevesSelection;
+    TVyxPanel* TitreSelectionListeElevesSelection;
+    TVyxPanel* TitreListeElevesSelection;
+    vcl::TLabel* LabelElevesSelection;
+    TVyxPanel* PanelListeElevesSelection;
+    TVyxSortedStringList* ListeElevesSelection;
+
+    void TrierLesGroupesEleves();
+    void TrierLesClassesEleves();
+    void ListeElevesSelectionSurTrierColonnes();
+    void ListeElevesSelectionSurInverserTri();
+    int ListeElevesSelectionSurParseur(const std::string& texte);
+    void PanelElevesSelectionPreResize();
+    bool ModeSaisie() const { return modeSaisie_; }
+
+private:
+    friend void DeclarerColonnesPanelElevesSelection();
+    bool modeSaisie_ = false;
+};
+
+extern bool PanelElevesSelectionAffiche;
+extern TFicheListeElevesSelection* FicheListeElevesSelection;
+extern TTableStockage* TableLignesEleves;
+extern TTableStockage* TableTriEleves;
+extern std::string ColonneTriEleves;
+extern bool TriInverseEleves;
+extern uint32_t IndexAffichageEleves;
+extern LongSet LignesElevesSelectionnees;
+extern Eleve EleveCourantCopie;
+inline LigneEleve& LigneEl() { return EnregistrementCourant<LigneEleve>(TableLignesEleves); }
+
+void AfficherPanelElevesSelection(QWidget* hote);
+void RetirerPanelElevesSelection();
+void ActualiserPanelElevesSelection(bool reconstruire);
+void DimensionnerPanelElevesSelection();
+void ConfigurerOptionsPanelElevesSelection(bool toutes);
+
+// Les routines internes, publiques pour les modifications du panneau et pour les essais.
+void DeclarerColonnesPanelElevesSelection();
+void ConstruireLignesPanelElevesSelection(const std::vector<uint32_t>& selection);
+void ChangerSelectionPanelElevesSelection();
+void ReselectionnerElevesCourants();
+void MettreAJourElevesCompares();
+void MettreAJourTitrePanelElevesSelection();
+std::string CalculerCleTriEleve(int genre);
+// La période des classes : l'année scolaire sur les onglets 12 et 7, et sur l'onglet 5 avec la
+// fiche brevet, le suivi pluriannuel ou l'orientation ; la vie scolaire sur l'onglet 6 ; sinon la
+// période choisie.
+void PeriodePanelElevesSelection(double& debut, double& fin, bool groupes);
+void AnneeScolaire(double& debut, double& fin);
+// La moyenne en texte (centièmes) : « 12,50 », vide sans moyenne.
+std::string NoteEnTexte(int32_t centiemes);
+
+// Le placement du panneau pour V et H : gauche, haut, largeur, hauteur.
+struct PlacementPanel {
+    int Gauche = 0, Haut = 0, Largeur = 0, Hauteur = 0;
+};
+PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur);
+
+void InitialiserPanelEleves();
+void FinaliserPanelEleves();
+
+} // namespace tvl

@@ -1,0 +1,429 @@
+#include "dialogs/ReglagesListeSelection.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <algorithm>
+
+#include "basefile/EnteteBase.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ListeSelection.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "tables/EtatBase.h"
+#include "tables/LibellesHeures.h"
+#include "tables/TvlActeursDossier.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlSurMatiere.h"
+
+namespace tvl {
+
+NotesPourListeSelection NotesListeSelection;
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormatTitre = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr vcl::TPoint kPointCentre{300, 400}, kPointAutonome{100, 100};
+
+TFicheListeSelection* F() { return FicheListeSelection; }
+TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+bool Coche(const LongSet& e, uint32_t numero) {
+    uint32_t p = 0;
+    return LongSetChercher(numero, e, p);
+}
+template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+uint32_t PositionNom(TUniteTable& u) { return StockagePositionCourante(u.Table(), u.Description().IndexNom); }
+
+TDessinColonne Titre(const std::string& texte) {
+    return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        DessinerTexteCellule(c, r, 2, 1, texte, kFormatTitre);
+    };
+}
+
+TDessinColonne TitreImage() {
+    return [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.FillRect(r);
+        const QImage& i = F()->ImageCoche;
+        c.Draw(r.Left + (r.Width() - 10) / 2, r.Top + (r.Height() - i.height()) / 2, i);
+    };
+}
+
+void CrochetsCoches() {
+    F()->ProcAccederAuPremier = AllerALaLigneListeSelection;
+    F()->ProcAvancer = AvancerListeSelection;
+    F()->ProcSauverPointeurs = SauverPointeurListeSelection;
+    F()->ProcRestaurerPointeurs = RestaurerPointeurListeSelection;
+    F()->NombreLignes = TableListeSelection ? static_cast<int32_t>(StockageNombreRecords(TableListeSelection)) : 0;
+}
+
+void ColonnesCocheDabord(const std::string& titre0, const std::string& titre1) {
+    L()->SupprimerColonnes();
+    F()->ModeCoche = 1;
+    L()->Liste->SetVyxOptions(AvecModification);
+    L()->AjouterColonne("0", 30, Titre(titre0), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L()->AjouterColonne("1", 160, Titre(titre1), nullptr, DessinerLibelleListeSelection, nullptr, "");
+    CrochetsCoches();
+}
+
+std::string Cle(const char* c) { return TraduireCle(c); }
+
+// La suite autonome : table créée, remplie, montrée, relue sur Valider, libérée dans tous les cas.
+bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, const char* titre, const std::string& titre1,
+                   const std::string& titre2) {
+    CreerTableListeSelection();
+    remplir();
+    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "", [&] { DefinirColonnesLibelleCoche(titre1, titre2); },
+                                           nullptr, 4);
+    const bool valide = r == vcl::mrOk;
+    if (valide) RecupererCochesListeSelection(ensemble);
+    LibererTableListeSelection();
+    return valide;
+}
+
+} // namespace
+
+// ---- Dispositions ---------------------------------------------------------------------------------------
+
+void DefinirColonnesCocheNom() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionNom")); }
+void DefinirColonnesCocheLibelle() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionLibelle")); }
+
+void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
+    L()->SupprimerColonnes();
+    F()->ModeCoche = 1;
+    L()->Liste->SetVyxOptions(0);
+    L()->AjouterColonne("1", 180, Titre(titre1), nullptr, DessinerLibelleNormalListeSelection, BasculerCocheListeSelection, "");
+    L()->AjouterColonne("2", 40, titre2.empty() ? TDessinColonne(Titre("")) : Titre(titre2), nullptr,
+                        DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    CrochetsCoches();
+}
+
+void DefinirColonnesNiveaux() {
+    L()->SupprimerColonnes();
+    CochesVerrouillees = true;
+    F()->ModeCoche = 2;
+    L()->Liste->SetVyxOptions(0);
+    L()->AjouterColonne("Select", 30, TitreImage(), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L()->AjouterColonne("1", 160, Titre(Cle("EcnLstSelectionNom")), nullptr, DessinerLibelleListeSelection, nullptr, "");
+    CrochetsCoches();
+}
+
+// ---- Remplissages ----------------------------------------------------------------------------------------
+
+void RemplirListeSelectionClasses(const LongSet& e, bool extraitesSeules) {
+    TUniteTable& u = UniteClasses();
+    if (!u.Table()) return;
+    u.Parcourir(u.Description().IndexNom, [&] {
+        const Classe& c = Rec<Classe>(u);
+        if (c.Historique || c.Nom.Texte().empty() || (extraitesSeules ? !c.Extraite : !c.Active)) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        AjouterLigneListeSelection(int32_t(n), PositionNom(u), c.Nom.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+void RemplirListeSelectionGroupes(const LongSet& e, bool extraitsSeuls) {
+    TUniteTable& u = UniteGroupes();
+    if (!u.Table()) return;
+    u.Parcourir(extraitsSeuls ? u.Description().IndexNom : 0, [&] {
+        const Groupe& g = Rec<Groupe>(u);
+        if (g.Nom.Texte().empty() || (extraitsSeuls && !g.Extrait)) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        AjouterLigneListeSelection(int32_t(n), PositionNom(u), g.Nom.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+namespace {
+void Matieres(const LongSet& e, bool couleur) {
+    TUniteTable& u = UniteMatieres();
+    if (!u.Table()) return;
+    u.Parcourir(0, [&] {
+        const Matiere& m = Rec<Matiere>(u);
+        if (m.Libelle.Texte().empty()) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        uint32_t c = 0;
+        if (couleur && m.MetaMatiere && MetaMatieresCrochets.Couleur) c = MetaMatieresCrochets.Couleur(m.MetaMatiere);
+        AjouterLigneListeSelection(int32_t(n), PositionNom(u), m.Libelle.Texte(), Coche(e, n), false, "", c);
+        return false;
+    });
+}
+} // namespace
+
+void RemplirListeSelectionMatieres(const LongSet& e) { Matieres(e, true); }
+
+void RemplirListeSelectionOptions(const LongSet& e) {
+    AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansOption"), Coche(e, 0));
+    Matieres(e, false);
+}
+
+void RemplirListeSelectionNiveaux(const LongSet& e, bool avecVerrous) {
+    TUniteTable& u = UniteNiveaux();
+    if (!u.Table()) return;
+    u.Parcourir(0, [&] {
+        const Niveau& v = Rec<Niveau>(u);
+        if (v.Nom.Texte().empty()) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        const bool modifiable = !avecVerrous || !NotesListeSelection.CoupleBrevetBlancFixe(n);
+        AjouterLigneListeSelection(int32_t(n), PositionNom(u), v.Nom.Texte(), Coche(e, n), modifiable);
+        return false;
+    });
+}
+
+void RemplirListeSelectionProfesseurs(const LongSet& e, bool avecPermanence) {
+    if (avecPermanence) AjouterLigneListeSelection(1, 0, Cle("TvlAbsenceProfesseurPermanence"), Coche(e, 1));
+    TUniteTable& u = UniteProfesseurs();
+    if (!u.Table()) return;
+    u.Parcourir(u.Description().IndexNom, [&] {
+        const Professeur& p = Rec<Professeur>(u);
+        if (p.Historique || p.Nom.Texte().empty()) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        AjouterLigneListeSelection(int32_t(n), PositionNom(u), FormaterNomPrenomProfesseurCourant(false, true), Coche(e, n));
+        return false;
+    });
+}
+
+void RemplirListeSelectionAgents(const LongSet& e, bool droitSanction) {
+    AjouterLigneListeSelection(0, 0, Cle("TvlConstAucun"), Coche(e, 0));
+    TUniteTable& u = UniteAgents();
+    if (!u.Table()) return;
+    // L'ordre des droits de sanction (index 7) ou celui des fonctions (index 4), qui saute les inspecteurs.
+    const uint32_t index = droitSanction ? 7 : 4;
+    u.Parcourir(index, [&] {
+        const Agent& a = Rec<Agent>(u);
+        if (droitSanction ? !a.AutorisationSanction : AgentCourantEstInspecteur()) return false;
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        std::string texte;
+        FormaterNomAgentCourant(0, false, true, texte);
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), index) + 1, texte, Coche(e, n));
+        return false;
+    });
+    if (!droitSanction) AjouterLigneListeSelection(-1, 1, Cle("TvlConstUnProfesseur"), Coche(e, 0xFFFFFFFFu));
+}
+
+void RemplirListeSelectionJours(const LongSet& e) {
+    const auto& ouvres = ParametresBases[NumeroBaseCourante].JoursOuvres;
+    // Le 1er janvier 2024 est un lundi : le nom long du jour dans la langue de l'utilisateur.
+    const QLocale locale;
+    for (int j = 0; j <= 6; ++j) {
+        if (!ouvres[size_t(j)]) continue;
+        const std::string nom = win::FromQString(locale.dayName(j + 1, QLocale::LongFormat).toUpper());
+        AjouterLigneListeSelection(j, uint32_t(j), nom, Coche(e, uint32_t(j)));
+    }
+}
+
+void RemplirListeSelectionHeures(const LongSet& e) {
+    const GrilleLibelles g = GrilleCourante();
+    if (g.PlacesParHeure <= 0) return;
+    for (int32_t p = 0; p < g.PlacesParJour; ++p) {
+        if (p % g.PlacesParHeure != 0) continue;
+        std::string libelle;
+        RecupererLibelleHeureDebut(p, libelle);
+        AjouterLigneListeSelection(p, uint32_t(p), libelle, Coche(e, uint32_t(p)));
+    }
+}
+
+// ---- Listes sur une table remplie par l'appelant --------------------------------------------------------
+
+bool CocherClassesListeSelection() {
+    return OuvrirListeSelection(kPointCentre, Cle("EcnLstSelectionClasses"), Cle("EcnLstSelectionCochezLesClasses"),
+                                DefinirColonnesCocheNom, nullptr, 4) == vcl::mrOk;
+}
+
+bool CocherMatieresListeSelection() {
+    return OuvrirListeSelection(kPointCentre, Cle("EcnLstSelectionMatiere"), Cle("EcnLstSelectionCochezLesMatiere"),
+                                DefinirColonnesCocheLibelle, nullptr, 4) == vcl::mrOk;
+}
+
+bool CocherNiveauxPeriode(int x, int y, int position) {
+    std::string periode;
+    if (UnitePeriodes().Table()) periode = PeriodeCourante().Nom.Texte();
+    std::string commentaire = Cle("EcnLstSelectionCochezLesNiveaux");
+    if (const auto p = commentaire.find("%s"); p != std::string::npos) commentaire.replace(p, 2, periode);
+    const vcl::TPoint point{x == 0 ? 300 : x, y == 0 ? 400 : y};
+    return OuvrirListeSelection(point, Cle("EcnLstSelectionNiveaux"), commentaire, DefinirColonnesNiveaux, nullptr, position) ==
+           vcl::mrOk;
+}
+
+// ---- Listes autonomes ---------------------------------------------------------------------------------
+
+bool SelectionnerProfesseursDansListe(LongSet& e, bool avecPermanence) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionProfesseurs(e, avecPermanence); },
+                         "EcnCriteresSelectionAbsRetSelectionProfesseurs", Cle("EcnCriteresSelectionAbsRetProfesseur"), "");
+}
+
+bool SelectionnerMatieresDansListe(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionMatieres(e); }, "EcnCriteresSelectionAbsRetSelectionMatieres",
+                         Cle("EcnLstSelectionMatiere"), "");
+}
+
+bool SelectionnerClassesDansListe(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionClasses(e, false); }, "EcnCriteresSelectionAbsRetSelectionClasses",
+                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerAgents(LongSet& e, bool droitSanction) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionAgents(e, droitSanction); }, "EcnCriteresSelectionAbsRetSelectionAgents",
+                         Cle("EcnCriteresSelectionAbsRetAgent"), Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerJoursDansListe(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionJours(e); }, "EcnCriteresSelectionAbsRetSelectionJours",
+                         Cle("EcnCriteresSelectionAbsRetJour"), "");
+}
+
+// ---- Éditeurs en place -------------------------------------------------------------------------------------
+
+namespace {
+
+// Ce qui distingue un éditeur : sa table, sa longueur de libellé, ses opérations et ses messages.
+struct Editeur {
+    TUniteTable& (*unite)();
+    int longueur;
+    bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
+    std::function<std::string()> libelle;
+    std::function<bool(const std::string&)> creer, modifier;
+    const char* dejaPris;
+    std::function<void(TVyxCustomList*)> supprimer;
+};
+
+uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
+
+bool AllerALaPositionEditee(const Editeur& e, int position) {
+    TUniteTable& u = e.unite();
+    return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), uint32_t(position));
+}
+
+void RafraichirEditeur(const Editeur& e) {
+    F()->NombreLignes = int32_t(e.unite().Compter());
+    L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
+    if (e.valideSuitSelection) F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
+    L()->Invalidate();
+}
+
+void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    TUniteTable& u = e.unite();
+    F()->BtnValider->setEnabled(false);
+    if (!creation) AllerALaPositionEditee(e, row - liste->FixedRows() + 1);
+    std::string texte = creation ? std::string() : e.libelle();
+    if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
+        texte = texte.substr(0, size_t(e.longueur));
+        const bool ok = creation ? e.creer(texte) : e.modifier(texte);
+        if (!ok) {
+            QApplication::beep();
+            AfficherMessage(true, Cle(e.dejaPris), "", gmSimple, mbOK);
+            touche = tvAucune;
+        }
+        const uint32_t position = StockagePositionCourante(u.Table(), IndexNomDe(e));
+        RafraichirEditeur(e);
+        if (ok && position > 0) {
+            L()->ViderSelection();
+            L()->SelectionnerLigne(int(position));
+        }
+    }
+    continuer = false;
+    F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+}
+
+bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
+    TUniteTable& u = e.unite();
+    if (!u.Table()) return false;
+    auto remplir = [&] {
+        L()->SupprimerColonnes();
+        F()->ModeCoche = 0;
+        L()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+        const std::string nouveau = Cle("TvlConstNouveau");
+        TDessinColonne creation = [nouveau](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = liste->CreateColor();
+            c.Font.SetColor(vcl::clNavy);
+            c.Font.SetStyle(vcl::fsBold);
+            c.Font.SetSize(7);
+            DessinerTexteCellule(c, r, 2, 0, nouveau, kFormatTitre);
+        };
+        TDessinColonne cellule = [&e](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            auto& c = liste->Canvas();
+            const bool choisie = etat & gdSelected;
+            c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+            c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+            TPositionSauvee garde(e.unite().Table());
+            const std::string t = AllerALaPositionEditee(e, row - liste->FixedRows() + 1) ? e.libelle() : std::string();
+            DessinerTexteCellule(c, r, 2, 0, t, kFormatTitre);
+        };
+        L()->AjouterColonne("1", largeur, Titre(Cle(titreColonne)), creation, cellule,
+                            [&e](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& t, bool& c) { SaisirLibelle(e, l, col, row, t, c); },
+                            "");
+        F()->ProcAccederAuPremier = [&e](TVyxCustomList* l, TListCoord c) { return AllerALaPositionEditee(e, c.Y - l->FixedRows() + 1); };
+        F()->ProcAvancer = [&e](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(e.unite().Table(), IndexNomDe(e)); };
+        F()->ProcSelection = [&e](TVyxCustomList* l) {
+            return l->NombreLignesSelectionnees() > 0 && AllerALaPositionEditee(e, l->LigneSelectionnee(1));
+        };
+        F()->ProcSuppression = [&e](TVyxCustomList* l) {
+            e.supprimer(l);
+            RafraichirEditeur(e);
+        };
+        F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
+        F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+        F()->NombreLignes = int32_t(u.Compter());
+    };
+    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
+}
+
+} // namespace
+
+bool EditerSurMatieres() {
+    const Editeur e{
+        UniteSurMatieres, 12, false,
+        [] { return SurMatiereCourante().Libelle.Texte(); },
+        [](const std::string& t) { return CreerSurMatiere(t); },
+        [](const std::string& t) { return ModifierLibelleSurMatiere(t); },
+        "EcnLstSelectionLibelleDejaDansListe",
+        [](TVyxCustomList* l) {
+            if (l->NombreLignesSelectionnees() == 0) return;
+            if (!StockageAllerALaPosition(UniteSurMatieres().Table(), UniteSurMatieres().Description().IndexNom,
+                                          uint32_t(l->LigneSelectionnee(1))))
+                return;
+            if (SurMatiereEstUtilisee())
+                AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
+            else
+                SupprimerSurMatiere();
+        }};
+    return OuvrirEditeur(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
+}
+
+bool EditerActeursDossier() {
+    const Editeur e{
+        UniteActeursDossier, 40, false,
+        [] { return ActeurDossierCourant().Nom.Texte(); },
+        [](const std::string& t) {
+            ActeurDossier r;
+            ActeursDossierInitialiserEnregistrement(r);
+            r.Nom.Affecter(t);
+            return CreerActeurDossier(r);
+        },
+        [](const std::string& t) {
+            ActeurDossier r = ActeurDossierCourant();
+            r.Nom.Affecter(t);
+            return ModifierActeurDossier(r);
+        },
+        "TvlConstNomDejaDansListe",
+        [](TVyxCustomList*) {
+            if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
+        }};
+    return OuvrirEditeur(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
+}
+
+} // namespace tvl

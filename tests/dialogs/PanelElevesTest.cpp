@@ -1,0 +1,396 @@
+// The docked pupil panel in a test host, over a base built through the real tables (two classes, a
+// group, thirty pupils, averages from a stub): docking, the rows of two classes on the report-card
+// tab, the average sort and its inversion, the compared pupils, type-ahead by keyboard, the title,
+// the placing for a 610-pixel view, the order in which the following screens are told; the edits as
+// a table (name and first-name clashes, creation, birth dates), adding pupils through the class-change
+// dialog, and a removal that opens no dialog; pictures of both layouts.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/EditionsPanelEleves.h"
+#include "dialogs/PanelEleves.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "dialogs/TablesDeTri.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+using namespace tvl;
+
+namespace {
+
+const char* const kNoms[] = {"ARNAUD", "BERTIN", "CARON", "DUBOIS", "DURAND", "ESNAULT", "FABRE", "GARNIER",
+                             "HENRY", "IMBERT", "JOLY", "KLEIN", "LEROY", "MARTIN", "NOEL", "OLIVIER",
+                             "PERRIN", "QUENTIN", "RENARD", "SIMON", "TESSIER", "URBAIN", "VIDAL", "WEBER",
+                             "XAVIER", "YVON", "ZIMMER", "ABADIE", "BLANC", "COLIN"};
+
+TVyxStringList* Liste() { return FicheListeElevesSelection->ListeElevesSelection->Liste; }
+
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Liste()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+std::string NomEleve(uint32_t eleve) {
+    TPositionSauvee g(UniteEleves().Table());
+    return StockageAllerAuRecord(UniteEleves().Table(), eleve) ? EleveCourant().Nom.Texte() : std::string();
+}
+
+class Panel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrOk);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        AnneeScolaire(debut, fin);
+        AffichagePeriodes.Selection.DateDebut = debut;
+        AffichagePeriodes.Selection.DateFin = fin;
+        ASSERT_TRUE(CreerClasse("6A"));
+        classeA = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("6B"));
+        classeB = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(GroupesCreer("Latin"));
+        groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+        for (int i = 0; i < 30; ++i) {
+            ASSERT_TRUE(CreerEleve(kNoms[i], "Prenom" + std::to_string(i), i < 15 ? classeA : classeB, 0)) << kNoms[i];
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+            if (i % 5 == 0) GroupeAjouterEleve(eleves.back(), groupe, debut, fin);
+        }
+        // averages: 8.00 + i/2 for every pupil but the last of each class
+        NotesPanelEleves.MoyenneGenerale = [this](uint32_t eleve, uint32_t ressource) {
+            ressources.push_back(ressource);
+            const auto it = std::find(eleves.begin(), eleves.end(), eleve);
+            const int i = int(it - eleves.begin());
+            return i == 14 || i == 29 ? -1 : 800 + i * 50;
+        };
+        CoquillePanelEleves.Selection = [this] { return selection; };
+        CoquillePanelEleves.GenreRessource = [this] { return genre; };
+        CoquillePanelEleves.HauteurZoneVue = [] { return 610; };
+        hote.resize(420, 640);
+        hote.show();
+        OngletCourant = 4;
+    }
+    void TearDown() override {
+        RetirerPanelElevesSelection();
+        LibererFichesOuvertes();
+        FinaliserPanelEleves();
+        InitialiserPanelEleves();
+        DialoguesPanelEleves = {};
+        ProcSaisirDateDansRectangle = nullptr;
+        OngletCourant = 0;
+        ProcAfficherMessage = nullptr;
+        AffichagePeriodes.Selection = {};
+        FermerBase();
+    }
+    void Ancrer(std::vector<uint32_t> s) {
+        selection = std::move(s);
+        AfficherPanelElevesSelection(&hote);
+        DimensionnerPanelElevesSelection();
+        ActualiserPanelElevesSelection(true);
+    }
+    // The names in display order.
+    static std::vector<std::string> Ordre() {
+        std::vector<std::string> v;
+        for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, p); ++p) {
+            StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement);
+            v.push_back(LigneEl().NomEleve.Texte());
+        }
+        return v;
+    }
+    static void Cliquer(int row, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, m, Centre(0, row));
+    }
+    QWidget hote;
+    double debut = 0, fin = 0;
+    uint32_t classeA = 0, classeB = 0, groupe = 0;
+    std::vector<uint32_t> eleves, selection, ressources;
+    uint8_t genre = kRessourceClasses;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Panel, AncrerDeuxFoisNeChangeRienEtRetirerDeuxFoisNonPlus) {
+    Ancrer({classeA});
+    TFicheListeElevesSelection* f = FicheListeElevesSelection;
+    AfficherPanelElevesSelection(&hote);
+    EXPECT_EQ(FicheListeElevesSelection, f);
+    EXPECT_EQ(f->PanelElevesSelection->parentWidget(), &hote);
+    RetirerPanelElevesSelection();
+    EXPECT_FALSE(PanelElevesSelectionAffiche);
+    EXPECT_EQ(f->PanelElevesSelection->parentWidget(), f);
+    RetirerPanelElevesSelection();
+    EXPECT_EQ(NombreFichesOuvertes(), 1u);
+    QPointer<TFicheListeElevesSelection> ancienne(f);
+    AfficherPanelElevesSelection(&hote);
+    EXPECT_FALSE(ancienne) << "the registered form is freed by the next docking";
+    EXPECT_TRUE(PanelElevesSelectionAffiche);
+}
+
+TEST_F(Panel, DeuxClassesSurLOngletBulletinsEtTriParMoyenne) {
+    Ancrer({classeA, classeB});
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 30u) << "each pupil once";
+    EXPECT_EQ(Liste()->RowCount() - Liste()->FixedRows(), 30);
+    ASSERT_FALSE(ressources.empty());
+    EXPECT_TRUE(std::all_of(ressources.begin(), ressources.end(), [&](uint32_t r) { return r == classeA; }))
+        << "every average computed for the first selected class";
+    std::vector<std::string> parNom = Ordre();
+    EXPECT_TRUE(std::is_sorted(parNom.begin(), parNom.end()));
+
+    FicheListeElevesSelection->ListeElevesSelection->DefinirColonneTri(1, "ColAffichageMoyenneEleve");
+    FicheListeElevesSelection->ListeElevesSelectionSurTrierColonnes();
+    std::vector<std::string> o = Ordre();
+    EXPECT_EQ(o.front(), kNoms[28]) << "best average first";
+    EXPECT_EQ(std::vector<std::string>(o.end() - 2, o.end()), (std::vector<std::string>{kNoms[29], kNoms[14]}))
+        << "no average: last, by name";
+    FicheListeElevesSelection->ListeElevesSelectionSurInverserTri();
+    o = Ordre();
+    EXPECT_EQ(o.front(), kNoms[0]) << "inverted: lowest first";
+    EXPECT_EQ(std::vector<std::string>(o.end() - 2, o.end()), (std::vector<std::string>{kNoms[29], kNoms[14]}));
+    EXPECT_EQ(IndexAffichageEleves, kIndexTriCroissant) << "the average is always read ascending";
+    FicheListeElevesSelection->ListeElevesSelectionSurInverserTri();
+    test::SauverImage(&hote, "PanelElevesAffichage");
+    FicheListeElevesSelection->ListeElevesSelection->DefinirColonneTri(1, "ColAffichageNomEleve");
+    FicheListeElevesSelection->ListeElevesSelectionSurTrierColonnes();
+}
+
+TEST_F(Panel, InverserAvecLesGroupesNeChangeRien) {
+    genre = kRessourceGroupes;
+    Ancrer({groupe});
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u);
+    const auto avant = Ordre();
+    FicheListeElevesSelection->ListeElevesSelectionSurInverserTri();
+    EXPECT_EQ(Ordre(), avant);
+    EXPECT_FALSE(TriInverseEleves);
+}
+
+TEST_F(Panel, ElevesComparesGardentLeurPlace) {
+    Ancrer({classeA});
+    Cliquer(1);
+    Cliquer(2, Qt::ControlModifier);
+    Cliquer(3, Qt::ControlModifier);
+    const std::vector<uint32_t> trois = ElevesCompares();
+    ASSERT_EQ(trois.size(), 3u);
+    Cliquer(2, Qt::ControlModifier);
+    EXPECT_EQ(ElevesCompares(), (std::vector<uint32_t>{trois[0], 0, trois[2]}));
+    Cliquer(4, Qt::ControlModifier);
+    ASSERT_EQ(ElevesCompares().size(), 4u);
+    EXPECT_EQ(ElevesCompares()[1], 0u);
+    EXPECT_EQ(ElevesCourants().size(), 3u);
+    EXPECT_EQ(ElevesCourants().back(), ElevesCompares()[3]);
+    EXPECT_EQ(EleveCourantCopie.Nom.Texte(), NomEleve(ElevesCourants().back())) << "the last selected row is the copy";
+    Cliquer(5);
+    EXPECT_EQ(ElevesCompares(), (std::vector<uint32_t>{ElevesCourants().front()})) << "one row: the list starts again";
+}
+
+TEST_F(Panel, RecherchePendantLaFrappe) {
+    Ancrer({classeA, classeB});
+    auto* f = FicheListeElevesSelection;
+    const int dubois = f->ListeElevesSelectionSurParseur("DUB");
+    ASSERT_GT(dubois, 0);
+    ASSERT_TRUE(StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, dubois));
+    StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement);
+    EXPECT_EQ(LigneEl().NomEleve.Texte(), "DUBOIS");
+    EXPECT_EQ(f->ListeElevesSelectionSurParseur("ZZZZZ"), 30) << "after every name: the last pupil";
+    Liste()->setFocus();
+    QTest::keyClicks(Liste(), "dur");
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    EXPECT_EQ(NomEleve(ElevesCourants().front()), "DURAND");
+}
+
+TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
+    // The registry keeps its routines to the end of the program: they write into a static list.
+    static std::vector<std::string> appels;
+    for (SuiviEleve s : {SuiviEleve::SaisieSanction, SuiviEleve::Bulletin, SuiviEleve::FicheEleve, SuiviEleve::ListeClasses,
+                         SuiviEleve::PageInformations})
+        InscrireSuiviEleveCourant(s, [s] { appels.push_back(NomSuiviEleve(s)); });
+    Ancrer({classeA});
+    appels.clear();
+    Cliquer(1);
+    EXPECT_EQ(appels, (std::vector<std::string>{NomSuiviEleve(SuiviEleve::ListeClasses), NomSuiviEleve(SuiviEleve::Bulletin),
+                                                NomSuiviEleve(SuiviEleve::PageInformations),
+                                                NomSuiviEleve(SuiviEleve::SaisieSanction)}));
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30");
+    EXPECT_EQ(FicheListeElevesSelection->TitreSelectionListeElevesSelection->Caption(), "1");
+    const PlacementPanel p = CalculerPlacementPanelElevesSelection(610, 0, 300);
+    EXPECT_EQ(p.Gauche, 5);
+    EXPECT_EQ(p.Haut, 215);
+    EXPECT_EQ(p.Hauteur, 394);
+    auto* panel = FicheListeElevesSelection->PanelElevesSelection;
+    EXPECT_EQ(panel->Top(), 215);
+    EXPECT_EQ(panel->Height(), 394);
+}
+
+// ---- Edits --------------------------------------------------------------------------------------------
+
+class Editions : public Panel {
+protected:
+    void SetUp() override {
+        Panel::SetUp();
+        CoquillePanelEleves.IdentProfesseurConnecte = [] { return 1u; };
+        CoquillePanelEleves.ModificationPermise = [] { return true; };
+        OngletCourant = 1;
+        ASSERT_TRUE(CreerEleve("TESTARD", "Paul", classeA, 0));
+        ASSERT_TRUE(CreerEleve("VALLET", "Paul", classeA, 0));
+    }
+    static int LigneDe(const std::string& nom) {
+        for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, p); ++p) {
+            StockageAllerAuRecord(TableLignesEleves, LigneTri(TableTriEleves).Enregistrement);
+            if (LigneEl().NomEleve.Texte() == nom) return p + Liste()->FixedRows() - 1;
+        }
+        return -1;
+    }
+    static bool Existe(const std::string& nom, const std::string& prenom) {
+        bool trouve = false;
+        UniteEleves().Parcourir(0, [&] {
+            trouve = EleveCourant().Nom.Texte() == nom && EleveCourant().Prenom.Texte() == prenom;
+            return trouve;
+        });
+        return trouve;
+    }
+};
+
+struct CasEdition {
+    const char* nom;
+    const char* ligne; // "" : the creation row
+    int colonne;
+    std::vector<std::string> textes;
+    std::vector<std::string> messages;
+    const char* existeNom;
+    const char* existePrenom;
+    bool doitExister;
+};
+
+TEST_F(Editions, NomsPrenomsEtCreationAuClavier) {
+    const std::vector<CasEdition> cas = {
+        {"renommer", "VALLET", 0, {"DUPONT"}, {}, "DUPONT", "Paul", true},
+        {"nom deja pris", "DUPONT", 0, {"TESTARD"}, {"Un \xE9l\xE8ve de ce nom existe d\xE9j\xE0 dans la liste."}, "DUPONT", "Paul", true},
+        {"nom coupe a 25", "DUPONT", 0, {"DUPONTDUPONTDUPONTDUPONTDUPONT"}, {}, "DUPONTDUPONTDUPONTDUPONTD", "Paul", true},
+        {"creation", "", 0, {"NOUVEAU", "Anne"}, {}, "NOUVEAU", "Anne", true},
+        {"creation deja prise", "", 0, {"TESTARD", "Paul"}, {"Cet \xE9l\xE8ve existe d\xE9j\xE0."}, "TESTARD", "Paul", true},
+    };
+    Ancrer({classeA});
+    test::SauverImage(&hote, "PanelElevesSaisie");
+    for (const auto& c : cas) {
+        messages.clear();
+        const uint32_t avant = UniteEleves().Compter();
+        const int row = *c.ligne ? LigneDe(c.ligne) : Liste()->FixedRows() - 1;
+        ASSERT_GE(row, 0) << c.nom;
+        {
+            test::RepondeurSaisie r(std::deque<std::string>(c.textes.begin(), c.textes.end()));
+            if (*c.ligne) {
+                QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(c.colonne, row));
+                QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(c.colonne, row));
+            } else {
+                QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, row));
+            }
+        }
+        QTRY_VERIFY(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_EQ(messages, c.messages) << c.nom;
+        EXPECT_EQ(Existe(c.existeNom, c.existePrenom), c.doitExister) << c.nom;
+        if (!c.messages.empty() && !*c.ligne) EXPECT_EQ(UniteEleves().Compter(), avant) << c.nom << ": nothing created";
+    }
+}
+
+TEST_F(Editions, DatesDeNaissance) {
+    struct Cas {
+        double date;
+        bool acceptee;
+        double retenue;
+    };
+    const double aujourdhui = 46000;
+    for (const Cas& c : {Cas{aujourdhui, true, 0}, Cas{aujourdhui + 1, false, 0}, Cas{aujourdhui - 4000, true, aujourdhui - 4000},
+                         Cas{-1, false, 0}, Cas{0, true, 0}}) {
+        double r = -5;
+        EXPECT_EQ(DateNaissanceAcceptee(c.date, aujourdhui, r), c.acceptee) << c.date;
+        if (c.acceptee) EXPECT_EQ(r, c.retenue) << c.date;
+    }
+    Ancrer({classeA});
+    const int row = LigneDe("TESTARD");
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, row));
+    const double demain = double(QDate(1899, 12, 30).daysTo(QDate::currentDate())) + 1;
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation&, double& date) {
+        date = demain;
+        FinSaisie = fsValidee;
+        return true;
+    };
+    TypeToucheDeValidation t = tvRetour;
+    bool continuer = true;
+    EditerDateNaissanceEleve(Liste(), 2, row, t, continuer);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("n'est pas une date de naissance valide."), std::string::npos);
+    EXPECT_EQ(t, tvAucune);
+    ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
+                                      TypeToucheDeValidation&, double& date) {
+        date = demain - 5000;
+        FinSaisie = fsValidee;
+        return true;
+    };
+    EditerDateNaissanceEleve(Liste(), 2, LigneDe("TESTARD"), t, continuer);
+    TPositionSauvee g(UniteEleves().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), ElevesCourants().front()));
+    EXPECT_EQ(EleveCourant().DateNaissance, demain - 5000);
+}
+
+TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
+    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    const std::vector<uint32_t> ajoutes = {eleves[0], eleves[1], eleves[2]};
+    // pupils 0 to 2 are in 6A; only pupil 1 has marks this year
+    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == eleves[1]; };
+    DialoguesPanelEleves.SelectionnerEleves = [&](std::vector<uint32_t>& v) {
+        v = ajoutes;
+        return true;
+    };
+    std::vector<uint32_t> changes;
+    DialoguesPanelEleves.ChangerDeClasse = [&](uint32_t e, uint32_t c) {
+        changes.push_back(e);
+        EXPECT_EQ(c, classeB);
+        return false;
+    };
+    Ancrer({classeB});
+    const int avant = Liste()->RowCount();
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));
+    EXPECT_EQ(changes, (std::vector<uint32_t>{eleves[1]}));
+    for (uint32_t e : {eleves[0], eleves[2]}) {
+        TPositionSauvee g(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+        EXPECT_TRUE(EleveEstDansClasse(classeB, debut, fin)) << NomEleve(e);
+    }
+    EXPECT_EQ(Liste()->RowCount(), avant + 2);
+}
+
+TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
+    genre = kRessourceGroupes;
+    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    int dialogues = 0;
+    DialoguesPanelEleves.RetirerDesGroupes = [&](uint32_t, const std::vector<uint32_t>&) { return ++dialogues, true; };
+    Ancrer({groupe});
+    ElevesCourants() = {eleves[1]}; // not in the group
+    ListeElevesSelectionSurSuppression();
+    EXPECT_EQ(dialogues, 0);
+    ElevesCourants() = {eleves[5]};
+    ListeElevesSelectionSurSuppression();
+    EXPECT_EQ(dialogues, 1);
+}
+
+} // namespace

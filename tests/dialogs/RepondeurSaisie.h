@@ -1,0 +1,41 @@
+#pragma once
+// A scripted user for the in-place entries of the lists: each new entry field gets the next text
+// typed over its content and Return; once the texts are used up, each further entry gets Escape.
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+
+#include "controls/VclSaisie.h"
+
+namespace tvl::test {
+
+class RepondeurSaisie {
+public:
+    explicit RepondeurSaisie(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            ++reponses_;
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            const std::string t = textes_.front();
+            textes_.pop_front();
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+    int Reponses() const { return reponses_; }
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+    int reponses_ = 0;
+};
+
+} // namespace tvl::test
