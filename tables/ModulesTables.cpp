@@ -23,6 +23,9 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlFamilles.h"
+#include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
@@ -121,6 +124,9 @@ constexpr Module kModules[] = {
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
+    {"Familles", InitialiserFamilles, FinaliserFamilles},
+    {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
+    {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
 };
 } // namespace
 
