@@ -73,6 +73,9 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     // The tables that follow the teachers hear of each creation, a refused one excepted.
     std::vector<std::string> crees;
     TablesProfesseurs.Creation.push_back([&](uint32_t p) { crees.push_back(FormaterNomProfesseur(p, false, 2)); });
+    // A homonym met: the absence recap hears of a teacher brought back, the statistics of any.
+    std::vector<std::pair<uint32_t, bool>> homonymes;
+    TablesProfesseurs.Homonyme.push_back([&](uint32_t p, bool ramene) { homonymes.push_back({p, ramene}); });
     const uint32_t a = Creer("Martin", "Anne");
     EXPECT_EQ(ProfesseurCourant().Ident, 2u);
     EXPECT_TRUE(ProfesseurAllerAuxInfos());
@@ -99,6 +102,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
                  infosAvant != ProfesseurCourant().InfosProfesseur)
         << "the old personal data are gone";
     EXPECT_EQ(crees, (std::vector<std::string>{"Martin Anne", "Martin Paul", "Durand Luc", "Durand Luc"}));
+    EXPECT_EQ(homonymes, (std::vector<std::pair<uint32_t, bool>>{{a, false}, {b, true}}));
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
