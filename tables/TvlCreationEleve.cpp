@@ -575,9 +575,120 @@ int ElevesCloreAffectationsALaSortie() {
     return 0;
 }
 
+namespace {
+std::vector<uint32_t> GroupesEntre(double debut, double fin) {
+    std::vector<uint32_t> groupes;
+    if (UniteRelationsGroupeEleve().Table())
+        EleveParcourirGroupes(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationGroupeEleveCourante().Groupe);
+                return false;
+            },
+            &groupes, false, debut, fin);
+    return groupes;
+}
+
+// The current pupil leaves the days that leave the year and keeps, over the days that enter it,
+// the class (and its groups) he had on the edge day, or his first (last) class ever when the two
+// years do not meet.
+void EleveDecalerAnnee(double ancienne, double nouvelle) {
+    const uint32_t eleve = Numero();
+    const double u = ancienne, v = nouvelle;
+    double sortDebut, sortFin, entreDebut, entreFin, bord;
+    if (v <= u) {
+        sortDebut = v + 365, sortFin = u + 364;
+        entreDebut = v, entreFin = std::min(v + 364, u - 1);
+        bord = u;
+    } else {
+        sortDebut = u, sortFin = v - 1;
+        entreDebut = std::max(u + 365, v), entreFin = v + 364;
+        bord = u + 364;
+    }
+    uint32_t source = LireClasseEleveCourantALaDate(bord);
+    if (source == 0 && v <= u && u > v + 364) source = LirePremiereClasseEleveEntreDates(eleve, 0, kFinOuverte);
+    if (source == 0 && v > u && v > u + 364) source = LireClasseEleveEntreDates(eleve, 0, kFinOuverte);
+    const std::vector<uint32_t> groupesBord = source ? GroupesEntre(bord, bord) : std::vector<uint32_t>();
+    const std::vector<uint32_t> groupesSortants = GroupesEntre(sortDebut, sortFin);
+    AffecterEleveALaClasse(eleve, 0, sortDebut, sortFin);
+    for (uint32_t groupe : groupesSortants) GroupeRetirerEleveEntreDates(eleve, groupe, sortDebut, sortFin);
+    if (source == 0 || entreDebut > entreFin) return;
+    AffecterEleveALaClasse(eleve, source, entreDebut, entreFin);
+    for (uint32_t groupe : groupesBord) GroupeAjouterEleve(eleve, groupe, entreDebut, entreFin);
+}
+} // namespace
+
+void ElevesDecalerAnnee(double ancienne, double nouvelle) {
+    if (ancienne == nouvelle || !T()) return;
+    TCrochetTable crochet;
+    TPositionSauvee position(T());
+    ParcourirNumeros(T(), [&] {
+        EleveDecalerAnnee(ancienne, nouvelle);
+        return false;
+    });
+}
+
+EcransPourEleves EcransEleves;
+
+namespace {
+// The selection of the pupil lists; the question asked, the routine run on it and the list
+// refreshed when the answer is yes.
+void SurSelectionEleves(const std::function<std::string(uint32_t nombre)>& question, const std::function<void(LongSet&)>& changer) {
+    LongSet eleves{};
+    for (uint32_t eleve : EcransEleves.Selection ? EcransEleves.Selection() : std::vector<uint32_t>()) LongSetAjouter(eleve, eleves);
+    if (eleves.Nombre != 0 && AfficherMessageReferentiel(question(eleves.Nombre), true) == 6) {
+        changer(eleves);
+        if (EcransEleves.ActualiserListe) EcransEleves.ActualiserListe();
+    }
+    LongSetLiberer(eleves);
+}
+} // namespace
+
+void ConfirmerLoginSelection(int genre) {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle(n == 1 ? "TvlEleveIdentifiantDeLEleveSelectionne" : "TvlEleveIdentifiantDesElevesSelectionnes");
+        },
+        [genre](LongSet& e) { ModifierLoginElevesDuTableau(e, genre); });
+}
+
+void ConfirmerMotDePasseAleatoireSelection() {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle("TvlEleveVoulezVousRemplacer") + " " +
+                   (n == 1 ? TraduireCle("TvlEleveMDPEleveSelectionne")
+                           : TraduireCle("TvlEleveLesMotsDePasseDes") + " " + std::to_string(n) + " " + TraduireCle("TvlElevesSelectionnes"));
+        },
+        [](LongSet& e) { AffecterMotDePasseAleatoireElevesDuTableau(e); });
+}
+
+void ConfirmerLoginENTSelection() {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle(n == 1 ? "TvlEleveIdentifiantENTDeLEleveSelectionne" : "TvlEleveIdentifiantENTDesElevesSelectionnes");
+        },
+        [](LongSet& e) { ModifierLoginENTElevesDuTableau(e); });
+}
+
+void ElevesCouperPrenomsSelection() {
+    if (!T() || !EcransEleves.Selection) return;
+    TPositionSauvee position(T());
+    for (uint32_t eleve : EcransEleves.Selection()) {
+        if (!StockageAllerAuRecord(T(), eleve)) continue;
+        const std::string prenom = E().Prenom.Texte();
+        const size_t blanc = prenom.find(' ');
+        if (blanc == std::string::npos || blanc < 2) continue;
+        Eleve image = E();
+        image.Prenom.Affecter(prenom.substr(0, blanc));
+        ModifierEleve(image, true);
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    if (EcransEleves.ActualiserListe) EcransEleves.ActualiserListe();
+}
+
 void InitialiserCreationEleve() {}
 
 void FinaliserCreationEleve() {
+    EcransEleves = {};
     DependancesEleves = {};
     VieScolaireMutateursEleve = {};
 }

@@ -86,6 +86,20 @@ void ModifierLoginElevesDuTableau(LongSet& eleves, int genre);
 void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves);
 void ModifierLoginENTElevesDuTableau(LongSet& eleves);
 
+// What the commands on the selection ask of the pupil lists. Unset: nothing selected.
+struct EcransPourEleves {
+    std::function<std::vector<uint32_t>()> Selection; // record numbers
+    std::function<void()> ActualiserListe;
+};
+extern EcransPourEleves EcransEleves;
+// Asked on the selection, then run on it: generated logins (kind as above), random passwords,
+// ENT logins. No answer, nothing.
+void ConfirmerLoginSelection(int genre);
+void ConfirmerMotDePasseAleatoireSelection();
+void ConfirmerLoginENTSelection();
+// Each selected pupil's first name is cut before its first blank past its second character.
+void ElevesCouperPrenomsSelection();
+
 // Creation: False when the class does not exist, when the identity is a current pupil's, or when
 // the placement in the class fails (the pupil is then removed again, or made historical again).
 bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t classe, double dateNaissance);
@@ -103,6 +117,10 @@ void SupprimerElevesDuTableau(LongSet& eleves);
 bool ConfirmerSuppressionEleves(LongSet& eleves, LongSet& avecDonnees);
 bool SupprimerElevesAvecConfirmation(LongSet& eleves);
 
+// The school year's first date moves from `ancienne` to `nouvelle`: each pupil leaves every class
+// and group over the days that leave the year and keeps his class and groups of the edge day over
+// the days that enter it.
+void ElevesDecalerAnnee(double ancienne, double nouvelle);
 // Walk action: the current pupil leaves every group and class over the period (the data, two doubles).
 int EleveRetirerDesClassesEtGroupesEntreDates(void* periode);
 // Memberships ending on the year's last day end at each leaving pupil's exit date (or last mark).

@@ -10,6 +10,7 @@
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 
@@ -159,8 +160,10 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // A record of a base file whose login another record already holds is kept under a fresh login
-// instead of being dropped with its address, phones and NUMEN; the user is told.
+// instead of being dropped with its address, phones and NUMEN; the user is told. A merged file's
+// records stay out: its teacher gets new personal data from his creation.
 void InsererLu(void* memoire, uint32_t) {
+    if (ModeTransfert) return;
     std::memcpy(Unite->Tampon(), memoire, sizeof(InfosProfesseur));
     StockageAjouterRecord(T());
     if (StockageStatut == 1) return;
@@ -392,6 +395,34 @@ std::string LireMotDePasseAfficheInfosProfesseur() {
     return C().MasquerMotDePasse ? "*****" : LireMotDePasseInfosProfesseur();
 }
 std::string LireEmailInfosProfesseur(int rang) { return RangValide(rang) ? C().Emails[rang - 1].Adresse.Texte() : std::string(); }
+
+#define TVL_LECTEUR_TEXTE(Nom, champ)                                                                   \
+    std::string Nom() { return T() ? C().champ.Texte() : std::string(); }                                \
+    std::string Nom(uint32_t infos) {                                                                   \
+        std::string texte;                                                                              \
+        SurInfos(infos, [&] {                                                                           \
+            texte = C().champ.Texte();                                                                  \
+            return true;                                                                                \
+        });                                                                                             \
+        return texte;                                                                                   \
+    }
+TVL_LECTEUR_TEXTE(LireAdresse1InfosProfesseur, Adresse1)
+TVL_LECTEUR_TEXTE(LireAdresse2InfosProfesseur, Adresse2)
+TVL_LECTEUR_TEXTE(LireAdresse3InfosProfesseur, Adresse3)
+TVL_LECTEUR_TEXTE(LireAdresse4InfosProfesseur, Adresse4)
+TVL_LECTEUR_TEXTE(LireCodePostalInfosProfesseur, CodePostal)
+TVL_LECTEUR_TEXTE(LireVilleInfosProfesseur, Ville)
+TVL_LECTEUR_TEXTE(LireTelFixeInfosProfesseur, TelFixe)
+TVL_LECTEUR_TEXTE(LireTelPortableInfosProfesseur, TelPortable)
+TVL_LECTEUR_TEXTE(LireNumenInfosProfesseur, Numen)
+#undef TVL_LECTEUR_TEXTE
+#define TVL_LECTEUR_DRAPEAU(Nom, champ)                                                                 \
+    bool Nom() { return T() && C().champ != 0; }                                                        \
+    bool Nom(uint32_t infos) { return SurInfos(infos, [] { return C().champ != 0; }); }
+TVL_LECTEUR_DRAPEAU(InfosProfesseurMotDePasseMasque, MasquerMotDePasse)
+TVL_LECTEUR_DRAPEAU(InfosProfesseurAccepteSMS, AccepteSMS)
+TVL_LECTEUR_DRAPEAU(InfosProfesseurAutorisationCDT, AutorisationCDT)
+#undef TVL_LECTEUR_DRAPEAU
 
 bool InfosProfesseurDestinataireEmail(uint32_t infos, int rang) {
     return RangValide(rang) && SurInfos(infos, [rang] { return (C().Emails[rang - 1].Drapeaux & 1) != 0; });

@@ -117,6 +117,32 @@ std::string LireMotDePasseInfosProfesseur();
 // "*****" when the password is masked.
 std::string LireMotDePasseAfficheInfosProfesseur();
 std::string LireEmailInfosProfesseur(int rang);
+// The other fields, of the current record or of a given one (cursor kept; empty or False when it
+// does not exist).
+std::string LireAdresse1InfosProfesseur();
+std::string LireAdresse1InfosProfesseur(uint32_t infos);
+std::string LireAdresse2InfosProfesseur();
+std::string LireAdresse2InfosProfesseur(uint32_t infos);
+std::string LireAdresse3InfosProfesseur();
+std::string LireAdresse3InfosProfesseur(uint32_t infos);
+std::string LireAdresse4InfosProfesseur();
+std::string LireAdresse4InfosProfesseur(uint32_t infos);
+std::string LireCodePostalInfosProfesseur();
+std::string LireCodePostalInfosProfesseur(uint32_t infos);
+std::string LireVilleInfosProfesseur();
+std::string LireVilleInfosProfesseur(uint32_t infos);
+std::string LireTelFixeInfosProfesseur();
+std::string LireTelFixeInfosProfesseur(uint32_t infos);
+std::string LireTelPortableInfosProfesseur();
+std::string LireTelPortableInfosProfesseur(uint32_t infos);
+std::string LireNumenInfosProfesseur();
+std::string LireNumenInfosProfesseur(uint32_t infos);
+bool InfosProfesseurMotDePasseMasque();
+bool InfosProfesseurMotDePasseMasque(uint32_t infos);
+bool InfosProfesseurAccepteSMS();
+bool InfosProfesseurAccepteSMS(uint32_t infos);
+bool InfosProfesseurAutorisationCDT();
+bool InfosProfesseurAutorisationCDT(uint32_t infos);
 bool InfosProfesseurDestinataireEmail(uint32_t infos, int rang);
 bool InfosProfesseurCorrespondanceParents(uint32_t infos, int rang);
 

@@ -11,6 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -174,17 +175,119 @@ bool ModifierDateChampEleve(ChampEleve champ, double date) {
 }
 
 namespace {
-void Tableau(ChampEleve champ, LongSet& eleves, const std::function<bool()>& changer) {
-    const Mutateur& m = M(champ);
-    if (!T() || eleves.Nombre == 0 || m.CommandeTableau == 0) return;
-    TCommandeEnCours cmd(m.CommandeTableau);
+// The shape of every set variant: the set gives back the pupils for which `changer` answered True.
+void TableauCommande(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
+    if (!T() || eleves.Nombre == 0 || commande == 0) return;
+    TCommandeEnCours cmd(commande);
     TPositionSauvee position(T());
     TCrochetTable crochet;
     TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
 }
+void Tableau(ChampEleve champ, LongSet& eleves, const std::function<bool()>& changer) {
+    TableauCommande(M(champ).CommandeTableau, eleves, changer);
+}
+bool SurEleve(uint32_t eleve, const std::function<bool()>& changer) {
+    if (!T() || eleve == 0) return false;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), eleve) && changer();
+}
 } // namespace
 
+bool ModifierDateSortieEleveParHandle(uint32_t eleve, bool silencieux, bool cascade, double date) {
+    return SurEleve(eleve, [&] { return ModifierDateSortieEleve(silencieux, cascade, date); });
+}
+bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise) {
+    return SurEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::Entreprise, entreprise); });
+}
+bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau) {
+    return SurEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{niveau}); });
+}
+
+void ModifierRegimeQuotidienElevesDuTableau(LongSet& eleves, uint8_t repas, int jour) {
+    TableauCommande(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU, eleves,
+                    [&] { return ModifierRegimeQuotidienEleve(repas, jour); });
+}
+
+void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
+    if (examen != 0 && !VoisineParTag(".EXA").Existe(examen)) return;
+    TTableStockage* tc = UniteClasses().Table();
+    const double p = PremiereDateAnneeRelations();
+    TableauCommande(M(ChampEleve::ExamenScolaire).CommandeTableau, eleves, [&] {
+        const uint32_t eleve = Numero();
+        const uint32_t classe = LireClasseEleveEntreDates(eleve, p, p + 364);
+        if (classe == 0 || !tc) return false;
+        {
+            TPositionSauvee position(tc);
+            if (StockageAllerAuRecord(tc, classe) && ClasseCourante().ExamenScolaire == 0 && examen != 0)
+                ModifierExamenScolaireClasse(examen);
+        }
+        if (E().ExamenScolaire != examen) {
+            if (VieScolaireMutateursEleve.AdapterAppreciationsExamen)
+                VieScolaireMutateursEleve.AdapterAppreciationsExamen(eleve, examen);
+            ModifierChampEleve(ChampEleve::ExamenScolaire, examen);
+        }
+        // Every pupil with a class stays in the set, changed or not.
+        return true;
+    });
+}
+
+void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise) {
+    MaitreDeStageParcourirEleves(
+        [](void* d) {
+            ModifierChampEleve(ChampEleve::Entreprise, *static_cast<const uint32_t*>(d));
+            return false;
+        },
+        &entreprise);
+}
+
+void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise) {
+    TableVoisine maitres = VoisineParTag(".MDS");
+    if (maitre == 0 || !maitres.AllerA) return;
+    if (maitres.SauverPosition) maitres.SauverPosition();
+    if (maitres.AllerA(maitre)) ModifierEntrepriseElevesDuMaitre(entreprise);
+    if (maitres.RestaurerPosition) maitres.RestaurerPosition();
+}
+
+void ElevesAffecterMaitresDeStage() {
+    const auto& seul = VieScolaireMutateursEleve.MaitreUniqueEntreprise;
+    if (!T() || !seul) return;
+    TPositionSauvee position(T());
+    ParcourirNumeros(T(), [&] {
+        if (E().Historique == 0 && E().MaitreStage == 0 && E().Entreprise != 0) {
+            const uint32_t maitre = seul(E().Entreprise);
+            if (maitre != 0) ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
+        }
+        return false;
+    });
+}
+
+void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves) {
+    TTableStockage* tr = UniteResponsables().Table();
+    if (!T() || !tr) return;
+    ResponsablesRienExtraire();
+    TPositionSauvee pe(T());
+    TPositionSauvee pr(tr);
+    for (uint32_t eleve : eleves) {
+        if (!StockageAllerAuRecord(T(), eleve) || E().Responsables == 0) continue;
+        if (!StockageAllerAuRecord(tr, E().Responsables)) continue;
+        for (uint32_t rang = 1; rang <= 2; ++rang)
+            if (ResponsableAutorisationSMS(rang) &&
+                !EstNumeroSMSValide(ResponsablesCourant().R[rang - 1].TelPortable.Texte()))
+                ModifierExtractionResponsable(true, rang);
+    }
+}
+
+bool EleveEnregistrerResponsables(const Responsables& image) {
+    TTableStockage* tr = UniteResponsables().Table();
+    if (!T() || Numero() == 0 || !tr) return false;
+    TPositionSauvee pr(tr);
+    if (E().Responsables != 0 && StockageAllerAuRecord(tr, E().Responsables)) return ModifierResponsables(image);
+    if (!CreerResponsables(image)) return false;
+    return ModifierResponsablesEleve(StockageNumeroRecordCourant(tr), true);
+}
+
 void ModifierChampElevesDuTableau(ChampEleve champ, LongSet& eleves, uint32_t valeur) {
+    if (champ == ChampEleve::ExamenScolaire) return EleveActualiserExamenSelonClasse(eleves, valeur);
     const Mutateur& m = M(champ);
     if ((m.R == Regle::Reference || m.R == Regle::ReferenceChangee) && valeur != 0 && !VoisineParTag(m.Tag).Existe(valeur)) return;
     Tableau(champ, eleves, [&] { return ModifierChampEleve(champ, valeur); });

@@ -26,6 +26,10 @@ struct VieScolairePourMutateursEleve {
     std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
     // A question with yes and no; 6 for yes.
     std::function<int(const std::string& texte)> Demander;
+    // The pupil's annual appreciations follow his new school exam.
+    std::function<void(uint32_t eleve, uint32_t examen)> AdapterAppreciationsExamen;
+    // The internship master of a company that has exactly one (record numbers); 0 otherwise.
+    std::function<uint32_t(uint32_t entreprise)> MaitreUniqueEntreprise;
 };
 extern VieScolairePourMutateursEleve VieScolaireMutateursEleve;
 
@@ -41,6 +45,30 @@ void ModifierDateChampElevesDuTableau(ChampEleve champ, LongSet& eleves, double 
 // The exit date: a date before the pupil's last mark becomes that mark's date when silent, else
 // is asked; refused (-1) nothing changes. With `cascade`, his class and groups end that day.
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date);
+// The same on a given pupil (record number), the pupils cursor kept; False when he does not exist.
+bool ModifierDateSortieEleveParHandle(uint32_t eleve, bool silencieux, bool cascade, double date);
+bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise);
+bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau);
+
+constexpr uint32_t CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU = 0x802A0233;
+// One weekday's meals (0 Monday) of each pupil of the set; the set gives back those changed.
+void ModifierRegimeQuotidienElevesDuTableau(LongSet& eleves, uint8_t repas, int jour);
+// The school exam of a set: each pupil's class of the year takes the exam when it has none, and
+// the pupil's appreciations follow it before his exam changes. The set keeps the pupils that have
+// a class, changed or not.
+void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen);
+
+// The company of every pupil of the current internship master, or of the given one.
+void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise);
+void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise);
+// Each current pupil without master whose company has exactly one gets it.
+void ElevesAffecterMaitresDeStage();
+// The guardians' extraction becomes the guardians of these pupils who accept SMS on an invalid
+// mobile number.
+void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves);
+// The guardians record of the current pupil takes the image; a pupil without one gets a new one.
+bool EleveEnregistrerResponsables(const struct Responsables& image);
+
 // "number-code": the number before the first "-", the code after it (8 characters).
 bool ModifierNumeroGEPEleve(const std::string& texte);
 

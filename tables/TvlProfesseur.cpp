@@ -375,7 +375,14 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
     const bool nouveau = StockageStatut == 1;
     if (!nouveau) {
         --Unite->Compteur();
-        if (!ProfesseurRestaurerHomonymeArchive(r)) return false;
+        const bool ramene = ProfesseurRestaurerHomonymeArchive(r);
+        const uint32_t atteint = NumeroCourantProf();
+        if (atteint != 0)
+            for (const auto& homonyme : TablesProfesseurs.Homonyme) {
+                homonyme(atteint, ramene);
+                StockageAllerAuRecord(T(), atteint);
+            }
+        if (!ramene) return false;
         // The personal data kept since the archiving give way to new ones (their login would
         // otherwise stand in the way of the new one).
         if (C().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C().InfosProfesseur);

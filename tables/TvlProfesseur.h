@@ -97,6 +97,10 @@ struct TablesPourProfesseurs {
     // archive) has its personal data: the punishments' requester lists, the absences' teacher sets,
     // the roll-call's teacher set. The teacher is current again after each.
     std::vector<std::function<void(uint32_t professeur)>> Creation;
+    // A creation met a teacher of the same name and first name (current after each): `ramene`
+    // when he was brought back from the archive (the absence recap's selections take him), in
+    // every case the absence statistics' teacher set, when in use, takes him.
+    std::vector<std::function<void(uint32_t professeur, bool ramene)>> Homonyme;
     // The teacher of a teacher's file merged into the base, once met (current): the checks of its
     // services' tests for old files, the deletion of its simulations.
     std::vector<std::function<void(uint32_t professeur)>> FichierFusionne;

@@ -15,6 +15,8 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationGroupeEleve.h"
 
 namespace tvl {
@@ -767,6 +769,98 @@ uint32_t CompterElevesSansClasse(double debut, double fin) {
         return false;
     });
     return n;
+}
+
+namespace {
+// The pupils of the class over the period that the test keeps (each made current for it).
+uint32_t CompterRetenus(uint32_t classe, double debut, double fin, const std::function<bool()>& garder) {
+    const std::vector<uint32_t> eleves = ElevesDeClasseEntreDates(classe, debut, fin);
+    if (!garder) return static_cast<uint32_t>(eleves.size());
+    uint32_t n = 0;
+    for (uint32_t eleve : eleves)
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            if (garder()) ++n;
+        });
+    return n;
+}
+std::function<bool()> DeSexe(uint8_t sexe) {
+    return [sexe] { return EleveCourant().Sexe == sexe; };
+}
+// Sum over the classes (record order) that `classe` keeps.
+uint32_t SommeClasses(double debut, double fin, const std::function<bool(const Classe&)>& classe,
+                      const std::function<bool()>& garder) {
+    uint32_t n = 0;
+    if (TC()) ParcourirNumeros(TC(), [&] {
+        if (!classe || classe(ClasseCourante())) n += CompterRetenus(Numero(TC()), debut, fin, garder);
+        return false;
+    });
+    return n;
+}
+uint32_t SansClasse(double debut, double fin, const std::function<bool()>& garder) {
+    uint32_t n = 0;
+    if (TE()) ParcourirNumeros(TE(), [&] {
+        if (ClassesDeLEleveEntreDates(Numero(TE()), debut, fin).empty() && (!garder || garder())) ++n;
+        return false;
+    });
+    return n;
+}
+uint32_t NiveauCourant_() { return UniteNiveaux().Table() ? StockageNumeroRecordCourant(UniteNiveaux().Table()) : 0; }
+uint32_t DuNiveau(double debut, double fin, const std::function<bool()>& garder) {
+    const uint32_t niveau = NiveauCourant_();
+    if (niveau == 0) return 0;
+    return SommeClasses(debut, fin, [niveau](const Classe& c) { return c.Niveau == niveau; }, garder);
+}
+// The classes of which the connected teacher is head teacher (all, or those of the brevet level).
+uint32_t DesClassesPrincipales(double debut, double fin, bool brevet) {
+    if (ProfesseurConnecte == 0 || !TC()) return 0;
+    std::vector<uint32_t> classes;
+    auto rappel = [](void* d) {
+        static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+        return false;
+    };
+    if (brevet)
+        ProfesseurParcourirClassesPrincipalesBrevet(ProfesseurConnecte, rappel, &classes);
+    else
+        ProfesseurParcourirClassesPrincipales(ProfesseurConnecte, rappel, &classes);
+    uint32_t n = 0;
+    for (uint32_t classe : classes) n += CompterElevesDeClasse(classe, debut, fin);
+    return n;
+}
+} // namespace
+
+uint32_t NiveauCompterElevesEntreDates(double debut, double fin) { return DuNiveau(debut, fin, {}); }
+uint32_t ProfesseurConnecteCompterEleves(double debut, double fin) { return DesClassesPrincipales(debut, fin, false); }
+uint32_t ProfesseurConnecteCompterElevesEnTroisieme(double debut, double fin) {
+    return DesClassesPrincipales(debut, fin, true);
+}
+uint32_t ClasseCompterElevesDeSexe(uint8_t sexe, double debut, double fin) {
+    return CompterRetenus(Numero(TC()), debut, fin, DeSexe(sexe));
+}
+uint32_t CompterElevesDesClassesDeSexe(uint8_t sexe, double debut, double fin) {
+    return SommeClasses(debut, fin, {}, DeSexe(sexe));
+}
+uint32_t NiveauCompterElevesEntreDatesDeSexe(uint8_t sexe, double debut, double fin) {
+    return DuNiveau(debut, fin, DeSexe(sexe));
+}
+uint32_t CompterElevesSansClasseDeSexe(uint8_t sexe, double debut, double fin) {
+    return SansClasse(debut, fin, DeSexe(sexe));
+}
+
+uint32_t ClasseCompterElevesDuJeuCoefficients(uint32_t jeu) {
+    const double p = Premiere();
+    const auto& h = NotesRelationsClasseEleve.JeuCoefficientsEleve;
+    return CompterRetenus(Numero(TC()), p, p + 364, [&] {
+        const uint32_t sien = h ? h(Numero(TE()), 0) : 0;
+        return sien == jeu;
+    });
+}
+bool ClasseAElevesAvecJeuCoefficients() {
+    const auto& h = NotesRelationsClasseEleve.JeuCoefficientsEleve;
+    if (!h) return false;
+    const double p = Premiere();
+    for (uint32_t eleve : ElevesDeClasseEntreDates(Numero(TC()), p, p + 364))
+        if (h(eleve, 1) != 0) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------- after a load

@@ -53,6 +53,8 @@ struct NotesPourRelationsClasseEleve {
         RealignerServicesGroupe;
     // The group's services given with the class, once the class has no pupil left in the group.
     std::function<void(uint32_t groupe, uint32_t classe)> SupprimerServicesGroupeClasse;
+    // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
+    std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
 };
 extern NotesPourRelationsClasseEleve NotesRelationsClasseEleve;
 
@@ -138,6 +140,20 @@ uint32_t ClasseCompterEleves(double debut, double fin);
 uint32_t CompterElevesDeClasse(uint32_t classe, double debut, double fin);
 uint32_t CompterElevesDesClasses(double debut, double fin);
 uint32_t CompterElevesSansClasse(double debut, double fin);
+// Pupils of the classes of the current level; of the connected teacher's classes as head teacher
+// (all of them, or those of the brevet level).
+uint32_t NiveauCompterElevesEntreDates(double debut, double fin);
+uint32_t ProfesseurConnecteCompterEleves(double debut, double fin);
+uint32_t ProfesseurConnecteCompterElevesEnTroisieme(double debut, double fin);
+// The same counts kept to the pupils of one sex byte.
+uint32_t ClasseCompterElevesDeSexe(uint8_t sexe, double debut, double fin);
+uint32_t CompterElevesDesClassesDeSexe(uint8_t sexe, double debut, double fin);
+uint32_t NiveauCompterElevesEntreDatesDeSexe(uint8_t sexe, double debut, double fin);
+uint32_t CompterElevesSansClasseDeSexe(uint8_t sexe, double debut, double fin);
+// Pupils of the current class over the school year whose current coefficient set is that one (0:
+// those with none); whether one of them has a set for period code 1.
+uint32_t ClasseCompterElevesDuJeuCoefficients(uint32_t jeu);
+bool ClasseAElevesAvecJeuCoefficients();
 // The distinct pupils (classes) of a class (pupil) over a period, by ascending record number.
 std::vector<uint32_t> ElevesDeClasseEntreDates(uint32_t classe, double debut, double fin);
 std::vector<uint32_t> ClassesDeLEleveEntreDates(uint32_t eleve, double debut, double fin);

@@ -302,6 +302,68 @@ TEST_F(CreationEleve, AffectationsCloseesALaSortie) {
     EXPECT_EQ(LireDateFinClasseEleveEntreDates(c, P, P + 364), P + 364) << "no exit date";
 }
 
+// The year's first date moves: the days that leave the year lose their class and groups, the days
+// that enter it take the class and groups of the edge day; the memberships that touch are merged.
+TEST_F(CreationEleve, DecalageDeLAnnee) {
+    const uint32_t a = Creer("DURAND");
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupeAjouterEleve(a, groupe, P, P + 364));
+    auto bornes = [&] {
+        return std::pair{LireDateDebutClasseEleveEntreDates(a, 0, kFinOuverte), LireDateFinClasseEleveEntreDates(a, 0, kFinOuverte)};
+    };
+    auto dansGroupe = [&](double jour) {
+        Aller(a);
+        return EleveEstDansGroupeALaDate(groupe, jour);
+    };
+    ElevesDecalerAnnee(P, P + 30); // later: P..P+29 leave, P+365..P+394 enter
+    EXPECT_EQ(bornes(), std::pair(P + 30, P + 394));
+    EXPECT_EQ(CompterElevesDeClasse(classe, 0, kFinOuverte), 1u);
+    EXPECT_FALSE(dansGroupe(P + 29));
+    EXPECT_TRUE(dansGroupe(P + 30));
+    EXPECT_TRUE(dansGroupe(P + 394));
+    ElevesDecalerAnnee(P + 30, P + 20); // earlier: P+385..P+394 leave, P+20..P+29 enter
+    EXPECT_EQ(bornes(), std::pair(P + 20, P + 384));
+    EXPECT_TRUE(dansGroupe(P + 20));
+    EXPECT_FALSE(dansGroupe(P + 385));
+    ElevesDecalerAnnee(P + 20, P + 20);
+    EXPECT_EQ(bornes(), std::pair(P + 20, P + 384)) << "the same date: nothing";
+    // Two years that do not meet: his last class ever covers the new one.
+    ElevesDecalerAnnee(P + 20, P + 1000);
+    EXPECT_EQ(bornes(), std::pair(P + 1000, P + 1364));
+}
+
+// Commands on the selection of the pupil lists: asked, then run on the selection; the list refreshed.
+TEST_F(CreationEleve, CommandesSurLaSelection) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN");
+    ASSERT_TRUE(Aller(a));
+    ASSERT_TRUE(ModifierPrenomEleve("Jean Paul"));
+    ASSERT_TRUE(Aller(b));
+    ASSERT_TRUE(ModifierPrenomEleve("J Paul"));
+    int actualisations = 0;
+    EcransEleves.Selection = [&] { return std::vector<uint32_t>{a, b}; };
+    EcransEleves.ActualiserListe = [&] { ++actualisations; };
+    ASSERT_TRUE(Aller(a));
+    const std::string avant = EleveCourant().LoginENT.Texte();
+    reponses = {7};
+    ConfirmerLoginENTSelection();
+    EXPECT_EQ(messages.back(), TraduireCle("TvlEleveIdentifiantENTDesElevesSelectionnes"));
+    ASSERT_TRUE(Aller(a));
+    EXPECT_EQ(EleveCourant().LoginENT.Texte(), avant) << "no: nothing";
+    EXPECT_EQ(actualisations, 0);
+    reponses = {6};
+    ConfirmerMotDePasseAleatoireSelection();
+    EXPECT_EQ(messages.back(), TraduireCle("TvlEleveVoulezVousRemplacer") + " " + TraduireCle("TvlEleveLesMotsDePasseDes") +
+                                   " 2 " + TraduireCle("TvlElevesSelectionnes"));
+    EXPECT_EQ(actualisations, 1);
+    ElevesCouperPrenomsSelection();
+    ASSERT_TRUE(Aller(a));
+    EXPECT_EQ(EleveCourant().Prenom.Texte(), "Jean");
+    ASSERT_TRUE(Aller(b));
+    EXPECT_EQ(EleveCourant().Prenom.Texte(), "J Paul") << "its first blank is not after the second character";
+    EcransEleves = {};
+}
+
 // ---------------------------------------------------------------- field changes
 
 TEST_F(CreationEleve, ChampsDeclares) {

@@ -18,7 +18,9 @@
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlDiscipline.h"
+#include "objectdb/TableauIndices.h"
 #include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
 
 using namespace tvl;
@@ -73,6 +75,9 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
     // The tables that follow the teachers hear of each creation, a refused one excepted.
     std::vector<std::string> crees;
     TablesProfesseurs.Creation.push_back([&](uint32_t p) { crees.push_back(FormaterNomProfesseur(p, false, 2)); });
+    // A homonym met: the absence recap hears of a teacher brought back, the statistics of any.
+    std::vector<std::pair<uint32_t, bool>> homonymes;
+    TablesProfesseurs.Homonyme.push_back([&](uint32_t p, bool ramene) { homonymes.push_back({p, ramene}); });
     const uint32_t a = Creer("Martin", "Anne");
     EXPECT_EQ(ProfesseurCourant().Ident, 2u);
     EXPECT_TRUE(ProfesseurAllerAuxInfos());
@@ -99,6 +104,7 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
                  infosAvant != ProfesseurCourant().InfosProfesseur)
         << "the old personal data are gone";
     EXPECT_EQ(crees, (std::vector<std::string>{"Martin Anne", "Martin Paul", "Durand Luc", "Durand Luc"}));
+    EXPECT_EQ(homonymes, (std::vector<std::pair<uint32_t, bool>>{{a, false}, {b, true}}));
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
@@ -319,6 +325,61 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
 }
 
 // The profiles and civilities ask the teachers: a civility held by a teacher is in use.
+// The discipline travels as orders: the single one for a teacher, the array one for several, each
+// teacher of the array through its own single order.
+TEST_F(Professeurs, OrdresDeDiscipline) {
+    essai::InstallerInterlocuteurLocal();
+    struct Fin {
+        ~Fin() { TGestionnaireTypesInterlocuteur::Finaliser(); }
+    } fin;
+    auto creerDiscipline = [](const char* code) {
+        Discipline d;
+        DisciplinesInitialiserEnregistrement(d);
+        d.Code.Affecter(code);
+        EXPECT_TRUE(UniteDisciplines().Creer(&d, 0));
+        return StockageNumeroRecordCourant(UniteDisciplines().Table());
+    };
+    const uint32_t anglais = creerDiscipline("ANG"), latin = creerDiscipline("LAT");
+    const uint32_t a = Creer("Martin", "Anne"), b = Creer("Durand", "Luc");
+    const uint32_t identB = ProfesseurCourant().Ident;
+    auto disciplineDe = [](uint32_t p) {
+        StockageAllerAuRecord(UniteProfesseurs().Table(), p);
+        return ProfesseurCourant().Discipline;
+    };
+    ASSERT_TRUE(ModifierDisciplineProfesseur(a, anglais));
+    EXPECT_EQ(disciplineDe(a), anglais);
+    ASSERT_TRUE(ModifierDisciplineProfesseur(a, 0));
+    EXPECT_EQ(disciplineDe(a), 0u) << "0 clears it";
+    EXPECT_FALSE(ModifierDisciplineProfesseur(999, anglais)) << "no such teacher";
+    ASSERT_TRUE(ModifierDisciplineProfesseur(1, anglais)) << "the default teacher: nothing, no error";
+    EXPECT_EQ(disciplineDe(1), 0u);
+
+    // The array order skips a teacher gone since, without error.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), b));
+    SupprimerProfesseur();
+    ASSERT_FALSE(ProfesseurExiste(b));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    {
+        auto* idents = new TTableauIndices();
+        idents->AjouterEnFin(ProfesseurCourant().Ident);
+        idents->AjouterEnFin(identB);
+        TOrdreModifierDisciplineTableauProf ordre(idents, latin);
+        EXPECT_EQ(ordre.Executer(), nullptr);
+    }
+    EXPECT_EQ(disciplineDe(a), latin);
+    // An array order naming a discipline gone since changes nobody and answers no error.
+    {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+        auto* idents = new TTableauIndices();
+        idents->AjouterEnFin(ProfesseurCourant().Ident);
+        TOrdreModifierDisciplineTableauProf ordre(idents, anglais);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteDisciplines().Table(), anglais));
+        ASSERT_TRUE(SupprimerDisciplineCourante());
+        EXPECT_EQ(ordre.Executer(), nullptr);
+    }
+    EXPECT_EQ(disciplineDe(a), latin);
+}
+
 TEST_F(Professeurs, CrochetsDesAutresTables) {
     Creer("Faure", "A");
     ModifierCiviliteProfesseur(6 <= CivilitesCompter() ? 6 : 2);

@@ -15,6 +15,8 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlNiveau.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 
@@ -237,6 +239,53 @@ TEST_F(RelationsClasse, ParcoursAuxBornes) {
     EXPECT_TRUE(ClasseCommuneDesEleves(commune, {eleve, autre}));
     EXPECT_EQ(commune, K('A'));
     EXPECT_FALSE(ClasseCommuneDesEleves(commune, {}));
+}
+
+// The counts kept to a sex, to the classes of the current level, to the connected teacher's classes
+// and to a coefficient set: each pupil once per class over the period.
+TEST_F(RelationsClasse, ComptesRestreints) {
+    const uint32_t troisieme = NouvelEleve("PETIT");
+    Poser(eleve, 'A', P, P + 99);
+    Poser(eleve, 'B', P + 100, Y);
+    Poser(autre, 'A', P, Y);
+    Poser(troisieme, 'C', P, Y);
+    const uint32_t sansClasse = NouvelEleve("SEUL");
+    for (auto [qui, sexe] : {std::pair{eleve, 1u}, {autre, 0u}, {troisieme, 1u}, {sansClasse, 0u}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), qui));
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, sexe));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), K('A')));
+    EXPECT_EQ(ClasseCompterElevesDeSexe(1, P, Y), 1u);
+    EXPECT_EQ(ClasseCompterElevesDeSexe(0, P, Y), 1u);
+    EXPECT_EQ(ClasseCompterElevesDeSexe(1, P + 100, Y), 0u) << "DURAND left A the day before";
+    EXPECT_EQ(CompterElevesDesClassesDeSexe(1, P, Y), 3u) << "DURAND in A and in B";
+    EXPECT_EQ(CompterElevesDesClassesDeSexe(0, P, Y), 1u);
+    EXPECT_EQ(CompterElevesSansClasseDeSexe(0, P, Y), 1u) << "SEUL";
+    EXPECT_EQ(CompterElevesSansClasseDeSexe(1, P, Y), 0u);
+
+    UniteNiveaux().DefinirTable();
+    ASSERT_TRUE(NiveauxCreer("6EME", true));
+    const uint32_t niveau = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    for (char c : {'A', 'C'}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), K(c)));
+        ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), niveau));
+    EXPECT_EQ(NiveauCompterElevesEntreDates(P, Y), 3u);
+    EXPECT_EQ(NiveauCompterElevesEntreDates(P + 100, Y), 2u);
+    EXPECT_EQ(NiveauCompterElevesEntreDatesDeSexe(1, P, Y), 2u);
+    EXPECT_EQ(ProfesseurConnecteCompterEleves(P, Y), 0u) << "no teacher connected";
+
+    // A's pupils by their coefficient set for the current period; none given: those without.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), K('A')));
+    EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(0), 2u) << "unset: nobody has a set";
+    EXPECT_FALSE(ClasseAElevesAvecJeuCoefficients());
+    NotesRelationsClasseEleve.JeuCoefficientsEleve = [this](uint32_t qui, int periode) {
+        return qui == autre ? (periode == 1 ? 9u : 7u) : 0u;
+    };
+    EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(7), 1u);
+    EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(0), 1u);
+    EXPECT_TRUE(ClasseAElevesAvecJeuCoefficients());
 }
 
 TEST_F(RelationsClasse, DatesDesTableauxEtSortie) {

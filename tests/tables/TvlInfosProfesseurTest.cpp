@@ -170,4 +170,28 @@ TEST_F(InfosProfesseurs, LoginPrisAuChargementGardeLaFiche) {
     EXPECT_NE(messages[0].find("MARTIN"), std::string::npos);
 }
 
+// A merged teacher's file brings no personal data (its teacher gets new ones at his creation); the
+// readers by record number keep the cursor.
+TEST_F(InfosProfesseurs, FusionSansDonneesPersonnellesEtLecteurs) {
+    Disque d(752);
+    d.U32(0, 1).Octets(8, TLogin::Coder("MARTIN", "")).Chaine(61, "1 rue Haute").Chaine(283, "NUMEN1");
+    d.Octet(282, 1);
+    ModeTransfert = true;
+    {
+        FluxBaseMemoire flux(d);
+        InfosProfesseursCharger(flux, 1);
+    }
+    ModeTransfert = false;
+    EXPECT_EQ(InfosProfesseursCompter(), 0u);
+    FluxBaseMemoire flux(d);
+    InfosProfesseursCharger(flux, 1);
+    ASSERT_TRUE(InfosProfesseursTrouverParIdent(1));
+    const uint32_t n = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
+    EXPECT_EQ(LireAdresse1InfosProfesseur(), "1 rue Haute");
+    EXPECT_EQ(LireNumenInfosProfesseur(n), "NUMEN1");
+    EXPECT_TRUE(InfosProfesseurAccepteSMS(n));
+    EXPECT_FALSE(InfosProfesseurAutorisationCDT(n));
+    EXPECT_EQ(LireVilleInfosProfesseur(n + 5), "") << "no such record";
+}
+
 } // namespace
