@@ -1066,7 +1066,7 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     EXPECT_EQ(vus, (std::vector<std::string>{"travaile", "ecrit"}));
     EXPECT_EQ(zone->toPlainText(), "Il travaille bien et lit");
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("terminée"), std::string::npos) << messages.back();
+    EXPECT_NE(messages.back().find("est termin"), std::string::npos) << messages.back();
 
     // nothing left: said, no dialog
     messages.clear();
