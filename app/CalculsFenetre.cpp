@@ -23,10 +23,6 @@ int ClasseHauteur(int hauteurClient, int hauteurBarres) {
     return ClasseTaille(hauteurClient - hauteurBarres - kHauteurBandeau, kSeuilsHauteur);
 }
 
-int ValeurParClasse(const std::array<int, 10>& table, int classe) {
-    return table[static_cast<size_t>(std::clamp(classe, 1, 10) - 1)];
-}
-
 int IntervalleSauvegardeMs(int index) {
     if (index < 0 || index >= kNombreIntervallesSauvegarde) index = kIntervalleSauvegardeParDefaut;
     return (index + 1) * 300000;

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/EtatFenetre.h"
+
 namespace tvl {
 
 // --- Size classes. A class counts the thresholds that the size reaches, from 1 to 6; a size
-// below the first threshold still gets class 1. Classes 7 to 10 of the tables below are never
+// below the first threshold still gets class 1. Classes 7 to 10 of the tables by class are never
 // reached from the window's size.
 inline constexpr std::array<int, 6> kSeuilsLargeur = {1, 580, 700, 900, 1100, 1300};
 inline constexpr std::array<int, 6> kSeuilsHauteur = {200, 385, 450, 510, 670, 800};
@@ -22,14 +24,7 @@ int ClasseLargeur(int largeurClient);
 // The height less the tool bar rows and the band.
 int ClasseHauteur(int hauteurClient, int hauteurBarres);
 
-// Tables by size class 1..10 (index 0 is class 1).
-inline constexpr std::array<int, 10> kPoliceListeGrandes = {8, 8, 8, 9, 10, 10, 10, 10, 10, 10};
-inline constexpr std::array<int, 10> kPoliceListeNormales = {6, 7, 7, 7, 8, 8, 8, 8, 8, 8};
-inline constexpr std::array<int, 10> kHauteurLignes = {16, 17, 18, 19, 20, 20, 20, 20, 20, 20};
-// The width of a data panel for classes 0..10.
-inline constexpr std::array<int, 11> kLargeurPanneauDonnees = {900, 400, 500, 600, 700, 800, 900, 1000, 1100, 1100, 1100};
-// The value of a 1..10 table for a class, the class held within the table.
-int ValeurParClasse(const std::array<int, 10>& table, int classe);
+// The tables indexed by the classes are the screens' (controls/EtatFenetre.h).
 
 // --- The backup timer: twelve choices of five minutes to one hour.
 inline constexpr int kNombreIntervallesSauvegarde = 12;

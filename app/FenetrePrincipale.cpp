@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/CalculsFenetre.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/BoutonsGeneraux.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
@@ -127,7 +129,11 @@ TEcranPrincipal::TEcranPrincipal() {
     BoutonsGeneraux->Position().SetRemplissageBas(2);
     BoutonsGeneraux->Position().SetBoutonsTop(5);
     BoutonsGeneraux->Position().SetBoutonsEcart(4);
-    BoutonsGeneraux->OnSourisClick = [this](vcl::TObject*) { SelectionnerOnglet(BoutonsGeneraux->Tag, 0, false); };
+    // a tab's button goes back to the page last shown in that tab
+    BoutonsGeneraux->OnSourisClick = [this](vcl::TObject*) {
+        const int onglet = BoutonsGeneraux->Tag;
+        if (onglet > 0 && onglet < kNombreOnglets) SelectionnerOnglet(onglet, PagesOnglets[static_cast<size_t>(onglet)], false);
+    };
     Disposition->addWidget(bande);
 
     Hote = new QWidget(this);
@@ -143,6 +149,11 @@ TEcranPrincipal::TEcranPrincipal() {
     FenetreEcrans.DeselectionnerVueRessource = [this] { DeselectionnerVueRessource(); };
     FenetreEcrans.ActualiserVueCourante = [this](bool r, int32_t a) { ActualiserVueCourante(r, a); };
     FenetreEcrans.RedimensionnerVueCourante = [this] { RedimensionnerVueCourante(); };
+
+    // the screens take their list fonts from the large column when the reference font is 12 points
+    GrandesPolices = font().pointSize() == 12;
+    PagesOnglets = {};
+    SelectionRessources.Reinitialiser();
 
     MettreAJourBoutonsOnglets();
     MettreAJourTitre();
@@ -172,6 +183,7 @@ void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forc
     }
     OngletCourant = onglet;
     argumentOnglet_ = argument;
+    PagesOnglets[static_cast<size_t>(onglet)] = argument;
     BoutonsGeneraux->SetBoutonActif(onglet);
     const TVueCoquille& vue = r.VueOnglet(onglet);
     if (vue.Activer) vue.Activer(Hote, argument);
@@ -185,7 +197,10 @@ void TEcranPrincipal::SelectionnerVueRessource(int vue, QWidget* hote, int32_t a
         const TVueCoquille& ancienne = r.VueRessource(VueRessourceCourante);
         if (ancienne.Desactiver) ancienne.Desactiver();
     }
+    if (VueRessourceCourante != 0) SelectionRessources[VueRessourceCourante].Ancree = false;
     VueRessourceCourante = vue;
+    SelectionRessources.Genre = vue;
+    if (vue != 0) SelectionRessources[vue].Ancree = true;
     const TVueCoquille& v = r.VueRessource(vue);
     if (v.Activer) v.Activer(hote ? hote : Hote, argument);
     if (v.Actualiser) v.Actualiser(argument);
@@ -194,14 +209,27 @@ void TEcranPrincipal::SelectionnerVueRessource(int vue, QWidget* hote, int32_t a
 void TEcranPrincipal::DeselectionnerVueRessource() {
     if (VueRessourceCourante == 0) return;
     const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+    SelectionRessources[VueRessourceCourante].Ancree = false;
     VueRessourceCourante = 0;
+    SelectionRessources.Genre = 0;
     if (v.Desactiver) v.Desactiver();
 }
 
 void TEcranPrincipal::ActualiserVueCourante(bool vueRessource, int32_t argument) {
     TerminerSaisieEnCours();
     const TRegistreCoquille& r = RegistreCoquille();
-    const TVueCoquille& v = vueRessource && VueRessourceCourante != 0 ? r.VueRessource(VueRessourceCourante) : r.VueOnglet(OngletCourant);
+    if (vueRessource && VueRessourceCourante != 0) {
+        // the list is refilled: its selection is kept across
+        const TVueCoquille& v = r.VueRessource(VueRessourceCourante);
+        LongSet selection;
+        LongSetInitialiser(selection);
+        if (v.MemoriserSelection) v.MemoriserSelection(selection);
+        if (v.Actualiser) v.Actualiser(argument);
+        if (v.RestaurerSelection) v.RestaurerSelection(selection);
+        LongSetLiberer(selection);
+        return;
+    }
+    const TVueCoquille& v = r.VueOnglet(OngletCourant);
     if (v.Actualiser) v.Actualiser(argument);
 }
 
@@ -229,6 +257,17 @@ int TEcranPrincipal::AdapterTailleEcran(bool forcer) {
     disposition.ZoneTravail = {zone->width(), zone->height()};
     disposition.ZonePrincipale = {zone->width(), std::max(0, zone->height() - 10)};
     disposition.HauteurDisponible = disposition.ZoneTravail.Hauteur;
+    disposition.TailleHote = {zone->width(), zone->height()};
+    disposition.TailleZoneClient = {largeur, std::max(0, client - kHauteurBandeau)};
+    disposition.TailleContenuEcran = {zone->width(), zone->height()};
+    disposition.ZoneAffichagePrincipale = QRect(zone->mapTo(this, QPoint(0, 0)), zone->size());
+    disposition.LargeurPageDonnees = LargeurPanneauDonnees(cl);
+    disposition.LargeurRestanteListe = std::max(0, zone->width() - disposition.LargeurPageDonnees);
+    disposition.LargeurAscenseur = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    disposition.GaucheMemorisee = x();
+    disposition.HautMemorise = y();
+    disposition.LargeurClientMemorisee = largeur;
+    disposition.HauteurFicheMenus = (menus && menus->isVisible() ? menus->height() : 0) + (outils && outils->isVisible() ? outils->height() : 0);
     if ((change || forcer) && baseAffichee_) RedimensionnerVueCourante();
     return disposition.HauteurDisponible;
 }
@@ -297,6 +336,12 @@ void TEcranPrincipal::MontrerLogo() {
         OngletCourant = 0;
     }
     RegistreCoquille().FermerVues();
+    // nothing of the closed base stays selected or docked
+    SelectionRessources.Reinitialiser();
+    EcransAncres = {};
+    EcransActifs = {};
+    EcranHebergeCourant = nullptr;
+    PagesOnglets = {};
     baseAffichee_ = false;
     BoutonsGeneraux->SetBoutonActif(0);
     Hote->hide();

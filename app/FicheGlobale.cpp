@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "basefile/ChargementBase.h"
+#include "controls/CorrectionOrthographique.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/SauvegardesBase.h"
 #include "controls/Ressources.h"
@@ -14,8 +15,10 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
+#include "platform/spell/Correcteur.h"
 #include "platform/windows/Folders.h"
 #include "print/device/CanvasDestination.h"
+#include "print/dialogs/VclDlgs.h"
 #include "recordstore/TachesPlanifiees.h"
 
 namespace tvl {
@@ -77,15 +80,18 @@ constexpr ImageNommee kPastilles[] = {
     {"RDV", "R", 0xFF6A1B9A},        {"SMS", "S", 0xFFEF6C00},       {"Trombonne", "P", 0xFF546E7A}, {"Info", "i", 0xFF1976D2},
     {"Deplier", "+", 0xFF607D8B},    {"Replier", "-", 0xFF607D8B},   {"Regle", "=", 0xFF388E3C}, {"AjouterSuivi", "+", 0xFF00897B},
     {"COENSEIGNEMENT", "Co", 0xFF8E24AA}, {"CoursMultiProfesseurs", "MP", 0xFF3949AB},
+    {"EvolutionPlus", "+", 0xFF2E7D32}, {"EvolutionMoins", "-", 0xFFC62828}, {"EvolutionEgal", "=", 0xFF757575},
 };
 
 } // namespace
 
 TFicheGlobale* FicheGlobale() { return ficheGlobale; }
 
+std::string FichierMotsUtilisateur() { return win::ToQString(win::SettingsFolder() + "/Tavelin.dic").toStdString(); }
+
 const std::vector<std::string>& TFicheGlobale::NomsImages() {
     static const std::vector<std::string> noms = [] {
-        std::vector<std::string> n = {"Coche", "CocheGrise", "COCHEVERTE"};
+        std::vector<std::string> n = {"Coche", "CocheGrise", "COCHEVERTE", "EvolutionAucune"};
         for (const ImageNommee& i : kPastilles) n.push_back(i.nom);
         return n;
     }();
@@ -106,12 +112,22 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
     images_["Coche"] = Coche(QColor(0x20, 0xA0, 0x20));
     images_["CocheGrise"] = Coche(QColor(0xA0, 0xA0, 0xA0));
     images_["COCHEVERTE"] = images_["Coche"];
+    // an evolution that cannot be told: the place kept, nothing drawn
+    QPixmap aucune(16, 16);
+    aucune.fill(Qt::transparent);
+    images_["EvolutionAucune"] = aucune;
     for (const ImageNommee& i : kPastilles) images_[i.nom] = Pastille(QString::fromUtf8(i.lettres), QColor::fromRgba(i.fond));
+    // without the dictionary every word passes: the screens still work
+    correcteur_ = std::make_unique<spell::TCorrecteurOrthographique>();
+    correcteur_->ChargerAuBesoin("fr");
+    correcteur_->ChargerMotsUtilisateur(FichierMotsUtilisateur());
+    DefinirCorrecteurPartage(correcteur_.get());
 }
 
 TFicheGlobale::~TFicheGlobale() {
     if (TacheSauvegardeProgramme() == tache_.get()) DeclarerTacheSauvegarde(nullptr);
     FicheGlobaleImpression = {};
+    if (CorrecteurPartage() == correcteur_.get()) DefinirCorrecteurPartage(nullptr);
     LibererCurseurs();
     if (ficheGlobale == this) ficheGlobale = nullptr;
 }
@@ -128,6 +144,17 @@ QColorDialog* TFicheGlobale::DialogueCouleur() {
         couleur_->setOption(QColorDialog::DontUseNativeDialog);
     }
     return couleur_;
+}
+
+TParametreZipSaveDialog* TFicheGlobale::ParametreZipSaveDialog1() {
+    if (!zip_) {
+        zip_ = new TParametreZipSaveDialog(fenetre_);
+        zip_->setObjectName("ParametreZipSaveDialog1");
+        zip_->SetNombreDeParametre(4);
+        zip_->PanelHautVisible = true;
+        zip_->PanelMilieuVisible = true;
+    }
+    return zip_;
 }
 
 std::optional<std::string> TFicheGlobale::ChoisirOuverture(const std::string& titre, const std::string& dossier) {

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace tvl {
 
+namespace spell {
+class TCorrecteurOrthographique;
+}
+class TParametreZipSaveDialog;
 class TTacheSauvegardeTavelin;
 class TSauvegardeBase;
 class TVyxCanvasDestination;
@@ -51,12 +55,21 @@ public:
     // Made inactive, on a timer of its own; it waits while no base is loaded.
     TTacheSauvegardeTavelin* TacheSauvegarde() const { return tache_.get(); }
     QColorDialog* DialogueCouleur();
+    // The save dialog of a compressed base: four options, its top and middle panels shown.
+    TParametreZipSaveDialog* ParametreZipSaveDialog1();
+    // The program's spell checker: the French dictionary of the system and the user's own words,
+    // kept in the settings folder. Lent to the screens through CorrecteurPartage.
+    spell::TCorrecteurOrthographique& Correcteur() { return *correcteur_; }
 
     // The pictures by their names: "Coche" (the 15-pixel tick of check columns and pick lists),
     // "CocheGrise", "TEL", "COURRIER1", "FAX", "MEL", "RDV", "SMS", "Trombonne", "Info", "Deplier",
-    // "Replier", "Regle", "AjouterSuivi", "COCHEVERTE", "COENSEIGNEMENT", "CoursMultiProfesseurs".
-    // An unknown name gives a null picture.
+    // "Replier", "Regle", "AjouterSuivi", "COCHEVERTE", "COENSEIGNEMENT", "CoursMultiProfesseurs",
+    // and the four of an evolution: "EvolutionPlus", "EvolutionMoins", "EvolutionEgal",
+    // "EvolutionAucune" (blank). An unknown name gives a null picture.
     QPixmap Image(const std::string& nom) const;
+    std::vector<QPixmap> ImagesEvolution() const {
+        return {Image("EvolutionPlus"), Image("EvolutionMoins"), Image("EvolutionEgal"), Image("EvolutionAucune")};
+    }
     // The one tick list: 0 green (or full), 1 grey (or partial).
     std::vector<QPixmap> ListeCoches() const { return {Image("Coche"), Image("CocheGrise")}; }
     static const std::vector<std::string>& NomsImages();
@@ -68,9 +81,14 @@ private:
     std::unique_ptr<TVyxCanvasDestination> destination_;
     std::unique_ptr<TTacheSauvegardeTavelin> tache_;
     std::unique_ptr<TSauvegardeBase> cible_;
+    std::unique_ptr<spell::TCorrecteurOrthographique> correcteur_;
     QColorDialog* couleur_ = nullptr;
+    TParametreZipSaveDialog* zip_ = nullptr;
     std::map<std::string, QPixmap> images_;
 };
+
+// The file of the user's own words, in the settings folder.
+std::string FichierMotsUtilisateur();
 
 // The one shared-resources form, while the main window lives.
 TFicheGlobale* FicheGlobale();

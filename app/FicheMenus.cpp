@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
@@ -38,6 +40,9 @@ namespace tvl {
 namespace {
 
 constexpr char kMenuFichier[] = "MenuFichier";
+constexpr char kMenuEdition[] = "MenuEdition";
+// Registered by the folder of the base construction assistant; the logo's button runs it.
+constexpr char kCmdAssistantConstruction[] = "AssistantDeConstructionDeBase";
 constexpr char kCleBasesRecentes[] = "BasesRecentes";
 constexpr char kCleSauvegarde[] = "SauvegardeAutomatique";
 // Bit 0 is the start menu, shown while no base is open.
@@ -77,6 +82,12 @@ private:
 
 int Question(const std::string& texte, const std::string& titre, uint8_t boutons) {
     return AfficherMessage(true, texte, titre, gmConfirmation, boutons);
+}
+
+// The edit that has the focus, when it takes text that may be checked.
+QTextEdit* ZoneTexteAVerifier() {
+    auto* zone = qobject_cast<QTextEdit*>(QApplication::focusWidget());
+    return zone && !zone->isReadOnly() && zone->isVisible() ? zone : nullptr;
 }
 
 // The base files' hooks, filled with this form's dialogs and the window's state.
@@ -129,6 +140,16 @@ void InscrireCommandesFichier() {
                        },
                        [] { return BaseChargee() && (ImpressionsCoquille.LancerImpressionEcranCourant(true) || ImpressionsCoquille.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
+
+    // Shared commands: each screen that takes one registers its responder; with none they stay hidden.
+    r.AjouterCommande({"CmdToutSelectionner", "FenCmdToutSelectionner", kMenuEdition, 10, 0, -1, 0, {}, avecBase});
+    r.AjouterCommande({"CmdSupprimerSelection", "FenCmdSupprimerSelection", kMenuEdition, 11, 0, -1, 0, {}, avecBase});
+    r.AjouterCommande({"BtnCorrecteur", "FenCmdCorrecteur", kMenuEdition, 12, 0, 4, 0, {}, avecBase});
+    r.AjouterCommande({"BtnPublipostage", "FenCmdPublipostage", kMenuEdition, 13, 0, 5, 0, {}, avecBase});
+    r.AjouterCommande({"BtnSMS", "FenCmdSMS", kMenuEdition, 14, 0, 6, 0, {}, avecBase});
+    // after every screen's own: the text being typed, when it is a text that may be checked
+    r.AjouterRepondeur("BtnCorrecteur", {"FenetrePrincipale", [] { return ZoneTexteAVerifier() != nullptr; },
+                                         [](int32_t) { CorrigerZoneTexte(ZoneTexteAVerifier()); }});
 }
 
 } // namespace
@@ -251,6 +272,7 @@ void TFicheMenus::ConstruireMenus() {
     if (QAction* a = Action("CmdEnregistrer")) a->setShortcut(QKeySequence::Save);
     if (QAction* a = Action("CmdQuitter")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (QAction* a = Action("PrintBtn")) a->setShortcut(QKeySequence::Print);
+    if (QAction* a = Action("BtnCorrecteur")) a->setShortcut(QKeySequence(Qt::Key_F7));
     std::stable_sort(boutons.begin(), boutons.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [place, action] : boutons) BarreOutils->addAction(action);
     RafraichirMenusBasesRecentes();
@@ -420,8 +442,11 @@ void CreerFenetrePrincipale() {
         f->EnregistrerBornes();
         vcl::Application().Terminate();
     };
+    // the base construction assistant when its folder registered it, else a new empty base
     QObject::connect(f->Logo->ButtonCreerBase, &QPushButton::clicked, f, [] {
-        if (ficheMenus) ficheMenus->ExecuterCommande("CmdNouveau", 0);
+        if (!ficheMenus) return;
+        const bool assistant = RegistreCoquille().Visible(kCmdAssistantConstruction);
+        ficheMenus->ExecuterCommande(assistant ? kCmdAssistantConstruction : "CmdNouveau", 0);
     });
     vcl::Application().MainForm = f;
 }

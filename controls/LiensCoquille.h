@@ -2,6 +2,7 @@
 // What the components and the screens need of the application shell: the registry of open forms,
 // freed at the next idle time, the idle refresh of the menus, and the layout values of the main
 // window.
+#include <QRect>
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,8 @@ struct TTaille {
 };
 
 // The layout values of the main window, read and written by the resize routine of every view.
+// The main window writes the classes, the zones it knows and the remembered bounds at each size
+// adaptation; the others are written by the views that own them and read by their neighbours.
 struct TDispositionFenetrePrincipale {
     int ClasseLargeur = 1;
     TTaille ZoneTravail, ZoneLaterale, ZonePrincipale, ZoneInterieure;
@@ -50,7 +53,36 @@ struct TDispositionFenetrePrincipale {
     int ClasseHauteur = 1;
     // What AdapterTailleEcran last gave.
     int HauteurDisponible = 0;
+    // The host of the views and the main window's client area (its height less the band of 32).
+    TTaille TailleHote, TailleZoneClient, TailleContenuEcran;
+    // The data page docked at the right: its width for the class, its height, and what it leaves to
+    // the list at the left.
+    int LargeurPageDonnees = 0;
+    int HauteurPage = 0;
+    int LargeurRestanteListe = 0;
+    // The resource list: its extra width, its margin and its greatest width.
+    int ListeLargeurSupplementaire = 0;
+    int ListeMarge = 0;
+    int ListeLargeurMax = 0;
+    // The sub-view area: its height set by its container, its width by the sub-view's resize.
+    TTaille ZoneSousVue;
+    // The pupil file's area, the list's area and greatest size, and the room a scroll bar takes.
+    TTaille ZoneFicheEleve, ZoneListe, TailleMaxListe;
+    int LargeurAscenseur = 0;
+    // The upper area's height and the largest list width.
+    int HauteurZoneHaute = 0;
+    int LargeurListeMax = 0;
+    int BandeauHaut = 0;
+    int MargeStandard = 0;
+    int LargeurMaxChoixAncre = 0;
+    // The window's left, top and client width when last adapted, and the menu form's height.
+    int GaucheMemorisee = 0, HautMemorise = 0, LargeurClientMemorisee = 0;
+    int HauteurFicheMenus = 0;
+    // The part of the window where the views show, in the window's coordinates.
+    QRect ZoneAffichagePrincipale;
 };
+// The width class counted from 0, which indexes the catalogue widths.
+inline int ClasseLargeurEcran(const TDispositionFenetrePrincipale& d) { return d.ClasseLargeur - 1; }
 extern TDispositionFenetrePrincipale* DispositionFenetrePrincipale;
 
 // What the screens ask of the main window, installed by it. Without a window each routine does

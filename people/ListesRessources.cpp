@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -191,6 +192,17 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
             if (PageDonneesClassesAffichee()) RafraichirDonneeClasse(0);
         }
         if (SurChangementSelection) SurChangementSelection();
+    });
+    // la sélection de cette vue dans la fenêtre principale suit la liste, pour les écrans qui la lisent
+    const int vue = classes ? kVueClasses : kVueGroupes;
+    SelectionRessources[vue].Liste = Liste;
+    SelectionRessources[vue].Actualiser = [this] { Remplir(); };
+    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] { SelectionRessources[vue].Definir(Selection()); });
+    QObject::connect(Liste, &QObject::destroyed, [liste = static_cast<QObject*>(Liste), vue] {
+        if (SelectionRessources[vue].Liste == liste) {
+            SelectionRessources[vue].Liste = nullptr;
+            SelectionRessources[vue].Actualiser = nullptr;
+        }
     });
     l->addWidget(Liste, 1);
 }

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +24,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
 #include <deque>
@@ -39,13 +43,17 @@
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/BoutonsGeneraux.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "platform/vcl/Forms.h"
+#include "platform/spell/Correcteur.h"
 #include "print/device/CanvasDestination.h"
+#include "print/dialogs/VclDlgs.h"
 #include "print/device/VyxPrinter.h"
 #include "recordstore/TachesPlanifiees.h"
 #include "recordstore/BaseTavelin.h"
@@ -681,6 +689,13 @@ TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
     ASSERT_EQ(g->ListeCoches().size(), 2u);
     EXPECT_NE(g->ListeCoches()[0].toImage(), g->ListeCoches()[1].toImage()) << "green and grey";
     EXPECT_TRUE(g->Image("Inconnue").isNull());
+    ASSERT_EQ(g->ImagesEvolution().size(), 4u);
+    TParametreZipSaveDialog* zip = g->ParametreZipSaveDialog1();
+    ASSERT_NE(zip, nullptr);
+    EXPECT_EQ(zip, g->ParametreZipSaveDialog1());
+    EXPECT_EQ(zip->NombreDeParametre(), 4u);
+    EXPECT_TRUE(zip->PanelHautVisible && zip->PanelMilieuVisible);
+    EXPECT_NE(g->ImagesEvolution()[0].toImage(), g->ImagesEvolution()[1].toImage()) << "+ and -";
     ASSERT_NE(g->TacheSauvegarde(), nullptr);
     EXPECT_FALSE(g->TacheSauvegarde()->Actif());
     EXPECT_FALSE(g->TacheSauvegarde()->PeutSauvegarder());
@@ -878,6 +893,227 @@ TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(png));
+}
+
+// ---------------------------------------------------------------- selections, docked flags, pages
+
+TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqueOnglet) {
+    TRegistreCoquille& r = RegistreCoquille();
+    // views no other test takes
+    TVueCoquille stages = Espion("stages");
+    LongSet* gardee = nullptr;
+    std::vector<uint32_t> liste = {4, 9};
+    stages.MemoriserSelection = [&](LongSet& s) {
+        journal.push_back("memoriser stages");
+        for (uint32_t n : liste) LongSetAjouter(n, s);
+        gardee = &s;
+    };
+    stages.RestaurerSelection = [&](const LongSet& s) {
+        journal.push_back("restaurer stages " + std::to_string(s.Nombre));
+        EXPECT_EQ(&s, gardee);
+    };
+    r.AjouterVueRessource(kVueRessourceMaitresStage, stages);
+    r.AjouterVueRessource(kVueRessourcePersonnels, Espion("personnels"));
+    r.AjouterVueOnglet(9, 0x00336699, Espion("statistiques"));
+    r.AjouterVueOnglet(10, 0x00996633, Espion("internet"));
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+
+    // the sub-view shown is the current kind and is docked; the next one takes its place
+    SelectionnerVueRessource(kVueRessourceMaitresStage, f->Hote, 0);
+    EXPECT_EQ(GenreSelectionCourante(), kVueRessourceMaitresStage);
+    EXPECT_TRUE(SelectionRessources[kVueRessourceMaitresStage].Ancree);
+    // a refresh of the list keeps its selection across
+    journal.clear();
+    ActualiserVueCourante(true, 2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"memoriser stages", "actualiser stages 2", "restaurer stages 2"}));
+    SelectionRessources[kVueRessourceMaitresStage].Definir(std::vector<uint32_t>{4, 9});
+    SelectionRessources[kVueRessourceMaitresStage].Courant = 9;
+    SelectionnerVueRessource(kVueRessourcePersonnels, f->Hote, 0);
+    EXPECT_FALSE(SelectionRessources[kVueRessourceMaitresStage].Ancree);
+    EXPECT_TRUE(SelectionRessources[kVueRessourcePersonnels].Ancree);
+    EXPECT_EQ(GenreSelectionCourante(), kVueRessourcePersonnels);
+    // the selection of a view left stays for the screens that read it
+    EXPECT_EQ(SelectionRessources[kVueRessourceMaitresStage].Nombre(), 2u);
+    DeselectionnerVueRessource();
+    EXPECT_EQ(GenreSelectionCourante(), 0);
+    EXPECT_FALSE(SelectionRessources[kVueRessourcePersonnels].Ancree);
+
+    // each tab keeps its last page: its button brings it back
+    SelectionnerOnglet(9, 3);
+    EXPECT_EQ(CouleurOngletCourant(), 0x00336699u);
+    SelectionnerOnglet(10, 1);
+    EXPECT_EQ(PagesOnglets[9], 3);
+    journal.clear();
+    f->BoutonsGeneraux->repaint();
+    const vcl::TRect zone = f->BoutonsGeneraux->RectBouton(9);
+    const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
+    QTest::mouseMove(f->BoutonsGeneraux, centre);
+    QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "desactiver internet");
+    EXPECT_EQ(journal[1], "activer statistiques 3");
+    EXPECT_EQ(OngletCourant, 9);
+
+    // the values of the layout follow the window
+    AdapterTailleEcran(true);
+    const TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
+    EXPECT_EQ(d.TailleHote.Largeur, f->Hote->width());
+    EXPECT_EQ(d.TailleHote.Hauteur, f->Hote->height());
+    EXPECT_EQ(d.ZonePrincipale.Hauteur, f->Hote->height() - 10);
+    EXPECT_EQ(d.LargeurPageDonnees, LargeurPanneauDonnees(d.ClasseLargeur));
+    EXPECT_EQ(d.LargeurRestanteListe, std::max(0, f->Hote->width() - d.LargeurPageDonnees));
+    EXPECT_EQ(d.ZoneAffichagePrincipale, QRect(f->Hote->mapTo(f, QPoint(0, 0)), f->Hote->size()));
+    EXPECT_EQ(d.LargeurClientMemorisee, f->width());
+    EXPECT_EQ(ClasseLargeurEcran(d), d.ClasseLargeur - 1);
+    EXPECT_GT(d.HauteurFicheMenus, 0);
+    EXPECT_GT(d.LargeurAscenseur, 0);
+    EXPECT_EQ(GrandesPolices, f->font().pointSize() == 12);
+
+    // a base closed leaves nothing selected, docked or remembered
+    SelectionnerVueRessource(kVueRessourceMaitresStage, f->Hote, 0);
+    EcransAncres.FicheEleve = true;
+    EcransActifs.Donnees = true;
+    EcranHebergeCourant = f->Hote;
+    reponses = {vcl::mrNo};
+    Fichier('F');
+    ASSERT_FALSE(BaseChargee());
+    EXPECT_EQ(GenreSelectionCourante(), 0);
+    EXPECT_EQ(SelectionRessources[kVueRessourceMaitresStage].Nombre(), 0u);
+    EXPECT_FALSE(SelectionRessources[kVueRessourceMaitresStage].Ancree);
+    EXPECT_EQ(SelectionRessources[kVueRessourceMaitresStage].Courant, 0u);
+    EXPECT_FALSE(EcransAncres.FicheEleve);
+    EXPECT_FALSE(EcransActifs.Donnees);
+    EXPECT_EQ(EcranHebergeCourant, nullptr);
+    EXPECT_EQ(PagesOnglets[9], 0);
+    EXPECT_EQ(CouleurOngletCourant(), 0u);
+}
+
+TEST_F(Fenetre, LeBoutonDeLAccueilLanceLAssistantQuandIlExiste) {
+    // no assistant: a new base, its name asked (and refused here)
+    AnnulerDialogue();
+    QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee());
+    reponses = {vcl::mrNo};
+    Fichier('F');
+    ASSERT_FALSE(BaseChargee());
+    // the assistant's folder registered its command: the button runs it, and asks no name
+    // (kept in the registry after this test: the count outlives it)
+    static int lancements;
+    lancements = 0;
+    RegistreCoquille().AjouterCommande({"AssistantDeConstructionDeBase", "Assistant", "", 0, 0, -1, 0, [](int32_t) { ++lancements; }, {}});
+    QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(lancements, 1);
+    EXPECT_FALSE(BaseChargee());
+}
+
+// ---------------------------------------------------------------- the spell checker
+
+TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
+    spell::TCorrecteurOrthographique* c = CorrecteurPartage();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c, &FicheGlobale()->Correcteur());
+    ASSERT_TRUE(c->Charge()) << "hunspell-fr";
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    // without a text being typed the command has nothing to check
+    EXPECT_TRUE(Visible("BtnCorrecteur"));
+    EXPECT_FALSE(Actif("BtnCorrecteur"));
+
+    auto* zone = new QTextEdit(f->Hote);
+    zone->setGeometry(10, 10, 400, 120);
+    zone->show();
+    AttacherCorrecteur(zone);
+    QTest::mouseClick(zone->viewport(), Qt::LeftButton);
+    QTest::keyClicks(zone, "Il travaile bien et ecrit");
+    // underlined as typed
+    std::vector<std::pair<int, int>> soulignes;
+    for (const QTextLayout::FormatRange& r : zone->document()->firstBlock().layout()->formats())
+        if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) soulignes.emplace_back(r.start, r.length);
+    EXPECT_EQ(soulignes, (std::vector<std::pair<int, int>>{{3, 8}, {20, 5}}));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(Actif("BtnCorrecteur"));
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("correcteur-soulignement.png"))));
+
+    // F7: the dialog goes from one mistake to the next
+    std::vector<std::string> vus;
+    QuandDialogue<QDialog>([&](QDialog* dlg) {
+        auto* d = dynamic_cast<TDialogueCorrection*>(dlg);
+        ASSERT_NE(d, nullptr) << dlg->objectName().toStdString();
+        vus.push_back(d->MotInconnu->text().toStdString());
+        EXPECT_TRUE(d->ListeSuggestions->count() > 0);
+        EXPECT_FALSE(d->ListeSuggestions->findItems("travaille", Qt::MatchExactly).isEmpty());
+        // the suggestion chosen with the mouse, then Replace
+        QListWidgetItem* item = d->ListeSuggestions->findItems("travaille", Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(d->ListeSuggestions->viewport(), Qt::LeftButton, {}, d->ListeSuggestions->visualItemRect(item).center());
+        EXPECT_EQ(d->Remplacement->text(), "travaille");
+        d->grab().save(QString::fromStdString(Artefact("correcteur-dialogue.png")));
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+        vus.push_back(d->MotInconnu->text().toStdString());
+        // the second one typed by hand
+        d->Remplacement->clear();
+        QTest::keyClicks(d->Remplacement, "lit");
+        QTest::keyClick(d->Remplacement, Qt::Key_Return);
+    });
+    messages.clear();
+    QTest::keyClick(zone, Qt::Key_F7);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(vus, (std::vector<std::string>{"travaile", "ecrit"}));
+    EXPECT_EQ(zone->toPlainText(), "Il travaille bien et lit");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("est termin"), std::string::npos) << messages.back();
+
+    // nothing left: said, no dialog
+    messages.clear();
+    QTest::keyClick(zone, Qt::Key_F7);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Aucune faute"), std::string::npos) << messages[0];
+    delete zone;
+}
+
+TEST(Correcteur, MotsDuDictionnaireDeLUtilisateurEtIgnores) {
+    QTemporaryDir dossier;
+    const std::string mots = dossier.path().toStdString() + "/mots.dic";
+    spell::TCorrecteurOrthographique c;
+    ASSERT_TRUE(c.Charger("fr"));
+    struct Cas {
+        const char* mot;
+        bool juste;
+    } cas[] = {{"élève", true}, {"eleve", false}, {"l'élève", true}, {"l\u2019élève", true}, {"peut-être", true},
+               {"bonjoure", false}, {"2024", true}, {"", true}, {"Collège", true}};
+    for (const Cas& k : cas) EXPECT_EQ(c.Verifier(QString::fromUtf8(k.mot)), k.juste) << k.mot;
+    EXPECT_TRUE(c.Suggestions("bonjoure").contains("bonjour"));
+    const std::vector<spell::TFaute> fautes = c.Fautes(QString::fromUtf8("Un élève travaile, l’autre bavarde ; Tavelinou."));
+    ASSERT_EQ(fautes.size(), 2u);
+    EXPECT_EQ(fautes[0], (spell::TFaute{9, 8}));
+    EXPECT_EQ(fautes[1].Longueur, 9);
+
+    // the user's words are kept in the file, the ignored ones for the session only
+    EXPECT_FALSE(c.ChargerMotsUtilisateur(mots)); // none yet
+    c.AjouterMot("Tavelinou");
+    c.IgnorerMot("Zorglub");
+    EXPECT_TRUE(c.Verifier("Tavelinou"));
+    EXPECT_TRUE(c.Verifier("Zorglub"));
+    spell::TCorrecteurOrthographique autre;
+    autre.ChargerAuBesoin("fr");
+    EXPECT_TRUE(autre.ChargerMotsUtilisateur(mots));
+    EXPECT_TRUE(autre.Verifier("Tavelinou"));
+    EXPECT_FALSE(autre.Verifier("Zorglub"));
+    EXPECT_TRUE(autre.Charge());
+
+    // no dictionary for the language: every word passes, nothing is suggested
+    spell::TCorrecteurOrthographique sans;
+    EXPECT_FALSE(sans.Charger("xx", dossier.path().toStdString()));
+    EXPECT_FALSE(sans.Charge());
+    EXPECT_TRUE(sans.Verifier("bonjoure"));
+    EXPECT_TRUE(sans.Suggestions("bonjoure").isEmpty());
+    EXPECT_TRUE(sans.Fautes("bonjoure").empty());
 }
 
 } // namespace

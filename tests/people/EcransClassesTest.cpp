@@ -29,6 +29,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -310,6 +311,9 @@ TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(f->Liste, 2));
     const std::vector<uint32_t> avant = f->Selection();
     ASSERT_EQ(avant.size(), 2u);
+    // the main window's selection of the classes view follows the list
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), avant);
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Liste, f->Liste);
     // another class made elsewhere sorts before them: the rows move, the selection stays
     ASSERT_TRUE(CreerClasse("5A"));
     RemplirListeClassesCourante();
@@ -326,6 +330,7 @@ TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
     f->Selectionner(avant);
     GarderPremiereClasseSelectionnee();
     EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{avant[0]}));
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), (std::vector<uint32_t>{avant[0]}));
 }
 
 TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
