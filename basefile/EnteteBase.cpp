@@ -655,10 +655,6 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
     ParametresBaseCourante() = std::move(lu.p);
     Entete = std::move(lu.v);
-    if (TTacheSauvegardeTavelin* tache = LectureAutreBase || EstImportPartiel ? nullptr : TacheSauvegardeProgramme()) {
-        tache->Reinitialiser();
-        AppliquerParametresSauvegarde(*tache, Entete.Sauvegarde);
-    }
     return true;
 }
 

@@ -110,11 +110,11 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
     ReglagesConfiguration c = Configuration;
     const uint8_t* h = l.Bloc(64);
     VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), 0};
-    VersionConfiguration = v;
-    if (Apres(v, 9, 0, 1, 6)) return;
     const bool ancien = Avant(v, 1, 0, 5, 0);
+    // the build is part of the version compared: a 9.0.1.7 file is newer than this program
     if (!ancien) v[3] = Mot(h, 6);
     VersionConfiguration = v;
+    if (Apres(v, 9, 0, 1, 6)) return;
     const size_t n = ancien ? Mot(h, 6) : Mot(h, 8);
     const std::vector<const uint8_t*> colonnes = l.Enregistrements(n, kTailleColonne);
     c.MasquerZentil = Bas(h, ancien ? 8 : 10);
@@ -204,11 +204,10 @@ void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe&
     ImpressionsAnnexes.DefautsBulletins();
     const uint8_t* h = l.Bloc(64);
     VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), 0};
-    VersionFichierAnnexe = v;
-    if (Apres(v, 9, 0, 1, 6) || v > versionBase) return;
     const bool ancien = Avant(v, 1, 0, 5, 0);
     if (!ancien) v[3] = Mot(h, 6);
     VersionFichierAnnexe = v;
+    if (Apres(v, 9, 0, 1, 6) || v > versionBase) return;
     const size_t n1 = ancien ? Mot(h, 6) : Mot(h, 8);
     const size_t n2 = ancien ? Mot(h, 8) : Mot(h, 10);
     const std::vector<const uint8_t*> colonnes = l.Enregistrements(n1, kTailleColonne);

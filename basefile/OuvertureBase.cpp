@@ -1,4 +1,5 @@
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 
 #include <QDir>
 #include <QString>
@@ -521,6 +522,13 @@ void LireEnTetePrincipal(FluxFichier& f) {
     } catch (const EFinEntete&) {
         // a header cut short changes nothing
     }
+    // The backup settings follow the base opened; the header read again at each change of a
+    // shared base leaves the task as the user set it.
+    if (lu && lisible && !ConnexionEtablie && !LectureAutreBase && !EstImportPartiel)
+        if (TTacheSauvegardeTavelin* tache = TacheSauvegardeProgramme()) {
+            tache->Reinitialiser();
+            AppliquerParametresSauvegarde(*tache, Entete.Sauvegarde);
+        }
     // The verdict on the version counts at the opening only: a newer program's base is not opened
     // (its table files would be read in layouts it does not have), an older one is opened by an
     // administrator only, its tables declared in the layouts of its version.

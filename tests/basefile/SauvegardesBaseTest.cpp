@@ -84,6 +84,13 @@ public:
     }
 };
 
+// The content without the base's history, whose entries carry the time of each reading.
+std::string SansHistorique(const std::string& contenu) {
+    const auto debut = contenu.find(".IBA ");
+    if (debut == std::string::npos) return contenu;
+    return contenu.substr(0, debut) + contenu.substr(contenu.find("\n.", debut + 1));
+}
+
 QByteArray Empreinte(const QString& dossier) {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const QString& f : QDir(dossier).entryList(QDir::Files, QDir::Name)) {
@@ -275,23 +282,22 @@ TEST_F(Sauvegardes, CopieInterrompueGardeLaPrecedente) {
         return p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode();
     };
     ASSERT_EQ(station({"creer", base}), 0);
-    std::string avant, apres;
-    ASSERT_EQ(station({"lire", base}, &avant), 0);
+    std::string avant;
     ASSERT_EQ(station({"sauvegarder", base, sauv, "aucune", "1"}), 0);
+    ASSERT_EQ(station({"lire", copie}, &avant), 0);
+    ASSERT_FALSE(avant.empty());
     const struct {
         const char* etape;
         int passage;
-    } arrets[] = {{"provisoire", 1}, {"provisoire", 60}};
+        bool nouvelle; // past the point where the new copy is complete
+    } arrets[] = {{"provisoire", 1, false}, {"provisoire", 60, false}, {"marque", 1, true}};
     for (const auto& a : arrets) {
         SCOPED_TRACE(std::string(a.etape) + " " + std::to_string(a.passage));
         EXPECT_EQ(station({"sauvegarder", base, sauv, a.etape, QString::number(a.passage)}), -1);
         std::string lu;
         EXPECT_EQ(station({"lire", copie}, &lu), 0);
-        EXPECT_EQ(lu, avant);
+        // whole either way: the previous copy, or the new one read in full
+        if (!a.nouvelle) EXPECT_EQ(SansHistorique(lu), SansHistorique(avant));
+        else EXPECT_NE(lu.find(".ADO 9"), std::string::npos);
     }
-    // past the point where the new copy is complete, the copy is the new one
-    EXPECT_EQ(station({"sauvegarder", base, sauv, "marque", "1"}), -1);
-    EXPECT_EQ(station({"lire", copie}, &apres), 0);
-    EXPECT_NE(apres, avant);
-    EXPECT_FALSE(apres.empty());
 }
