@@ -44,7 +44,7 @@ void InitialiserModuleEssai() {
     r.AjouterVueOnglet(12, 0x00CCFF, vue);
     r.AjouterVueRessource(9, vue);
     r.AjouterCommande({"CmdEssai", "EssaiLibelle", "Edition", 2, 0, -1, 0, [](int32_t t) { appels.push_back("essai " + std::to_string(t)); }, {}});
-    r.AjouterCommande({"CmdToutSelectionner", "ToutSelectionner", "Edition", 1, 0, -1, 0, {}, {}});
+    r.AjouterCommande({"CmdEssaiPartagee", "ToutSelectionner", "Edition", 1, 0, -1, 0, {}, {}});
     r.AjouterCommande({"CmdSansGestionnaire", "Rien", "Edition", 3, 0, -1, 0, {}, {}});
     r.AjouterBlocParametres({"Essai", 1, {}, {}, [] { appels.push_back("defauts"); }});
     r.AjouterCrochet("SuppressionService", [](uint32_t n) { appels.push_back("supprime " + std::to_string(n)); });
@@ -81,19 +81,19 @@ TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
     EXPECT_TRUE(r.Executer("CmdEssai", 5));
     const auto menu = r.CommandesDuMenu("Edition");
     ASSERT_EQ(menu.size(), 3u);
-    EXPECT_EQ(menu[0]->Id, "CmdToutSelectionner");
+    EXPECT_EQ(menu[0]->Id, "CmdEssaiPartagee");
     EXPECT_EQ(menu[2]->Id, "CmdSansGestionnaire");
 
     // a shared command runs the first responder concerned, in registration order
     bool listeA = false, listeB = true;
-    r.AjouterRepondeur("CmdToutSelectionner", {"A", [&] { return listeA; }, [](int32_t) { appels.push_back("A"); }});
-    r.AjouterRepondeur("CmdToutSelectionner", {"B", [&] { return listeB; }, [](int32_t) { appels.push_back("B"); }});
-    r.AjouterRepondeur("CmdToutSelectionner", {"C", {}, [](int32_t) { appels.push_back("C"); }});
-    EXPECT_TRUE(r.Executer("CmdToutSelectionner"));
+    r.AjouterRepondeur("CmdEssaiPartagee", {"A", [&] { return listeA; }, [](int32_t) { appels.push_back("A"); }});
+    r.AjouterRepondeur("CmdEssaiPartagee", {"B", [&] { return listeB; }, [](int32_t) { appels.push_back("B"); }});
+    r.AjouterRepondeur("CmdEssaiPartagee", {"C", {}, [](int32_t) { appels.push_back("C"); }});
+    EXPECT_TRUE(r.Executer("CmdEssaiPartagee"));
     listeA = true;
-    EXPECT_TRUE(r.Executer("CmdToutSelectionner"));
+    EXPECT_TRUE(r.Executer("CmdEssaiPartagee"));
     listeA = listeB = false;
-    EXPECT_TRUE(r.Executer("CmdToutSelectionner"));
+    EXPECT_TRUE(r.Executer("CmdEssaiPartagee"));
 
     // settings blocks: one per key
     EXPECT_FALSE(r.AjouterBlocParametres({"Essai", 2, {}, {}, {}}));

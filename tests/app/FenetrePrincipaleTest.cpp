@@ -1028,7 +1028,11 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     zone->setGeometry(10, 10, 400, 120);
     zone->show();
     AttacherCorrecteur(zone);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     QTest::mouseClick(zone->viewport(), Qt::LeftButton);
+    zone->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), zone);
     QTest::keyClicks(zone, "Il travaile bien et ecrit");
     // underlined as typed
     std::vector<std::pair<int, int>> soulignes;
@@ -1069,6 +1073,10 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     EXPECT_NE(messages.back().find("est termin"), std::string::npos) << messages.back();
 
     // nothing left: said, no dialog
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    zone->setFocus();
+    essai_coquille::TournerJusquAOisivete();
     messages.clear();
     QTest::keyClick(zone, Qt::Key_F7);
     essai_coquille::TournerJusquAOisivete();
