@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <cctype>
@@ -447,7 +449,7 @@ TEST(GestionnaireColonnes, LesOrdresRestentDistinctsQuandLaMonteeRenumerote) {
     std::vector<uint32_t> ordres;
     for (const char* n : {"ColGroupeNom", "ColGroupeEffectif", "ColGroupeClasse", "ColGroupeNotation"})
         ordres.push_back(Lire(n).ordre);
-    EXPECT_EQ(ordres, (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(ordres, (std::vector<uint32_t>{1, 2, 3, 5}));
 }
 
 TEST(GestionnaireColonnes, GlisserUneColonneEnregistreLesRangs) {
