@@ -200,6 +200,7 @@ void TVyxOpenDialog::showEvent(QShowEvent* e) {
 TChoixRepertoireDialog::TChoixRepertoireDialog(QWidget* parent) : TVyxOpenDialog(parent) {
     setFileMode(QFileDialog::Directory);
     setOption(QFileDialog::ShowDirsOnly, true);
+    setSizeGripEnabled(false);
     ButtonAction = new TButton(this);
     ButtonAction->SetName("ButtonAction");
     ButtonAction->OnClick = [this](TObject*) { ValiderRepertoireChoisi(); };

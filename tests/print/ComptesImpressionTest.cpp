@@ -31,6 +31,8 @@ protected:
         c.PremierJour = P;
         c.DernierJour = Y;
         EcrireCalendrier(c);
+        // The default class comes first, as in every base.
+        ClassesCreerParDefaut();
         ASSERT_TRUE(CreerClasse("A"));
         A = Numero(UniteClasses());
         ASSERT_TRUE(CreerClasse("B"));
