@@ -62,7 +62,7 @@ Base& Preparer(int eleves, int nombreClasses) {
             r.cles.emplace_back(nom, prenom);
         }
         double d = 0, f = 0;
-        AnneeScolaire(d, f);
+        AnneeScolairePanel(d, f);
         AffichagePeriodes.Selection.DateDebut = d;
         AffichagePeriodes.Selection.DateFin = f;
         return r;

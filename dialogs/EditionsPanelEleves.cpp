@@ -146,7 +146,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
     const uint32_t premiere = PremiereSelection();
     const bool groupes = CoquillePanelEleves.GenreRessource() != kRessourceClasses;
     double debut = 0, fin = 0;
-    AnneeScolaire(debut, fin);
+    AnneeScolairePanel(debut, fin);
     LongSet directs{};
     LongSetInitialiser(directs);
     for (uint32_t eleve : choisis) {
@@ -183,7 +183,7 @@ void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int, int, TypeToucheDeValid
 }
 
 void LireDatesClasseEleve(uint32_t classe, double& debut, double& fin) {
-    AnneeScolaire(debut, fin);
+    AnneeScolairePanel(debut, fin);
     TUniteTable& classes = UniteClasses();
     TUniteTable& relations = UniteRelationsClasseEleve();
     if (!classes.Table() || !relations.Table()) return;
@@ -200,7 +200,7 @@ void ListeElevesSelectionSurSuppression() {
     if (courants.empty()) return;
     const std::vector<uint32_t> selection = Selection();
     double debut = 0, fin = 0;
-    AnneeScolaire(debut, fin);
+    AnneeScolairePanel(debut, fin);
     const uint8_t genre = CoquillePanelEleves.GenreRessource();
     if (genre == kRessourceGroupes) {
         std::vector<uint32_t> groupes;

@@ -169,7 +169,7 @@ void ActualiserBoutonValiderListeSelection() {
     bool coche = false;
     if (TableListeSelection) {
         LigneListe().Coche = 1;
-        coche = StockageChercherCle(TableListeSelection, kIndexListeCoche) == 1;
+        coche = StockageChercherCle(TableListeSelection, kIndexListeCoche) != 0 && LigneListe().Coche;
     }
     FicheListeSelection->BtnValider->setEnabled(coche || FicheListeSelection->ModeCoche == 2);
 }
@@ -410,13 +410,12 @@ void PreparerFicheListeSelection(const std::string& titre) {
 
 void DimensionnerFicheListeSelection(TFicheListeSelection* f, vcl::TPoint point, const std::string& commentaire) {
     auto* l = f->ListeSelection->Liste;
+    // The grid keeps more rows than fixed ones: the fixed rows first, then the data rows under them
+    // (with a creation row and no data, the title and the creation row).
+    const int fixes = (l->VyxOptions() & AvecCreation) ? 2 : 1;
+    if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
+    l->SetFixedRows(fixes);
     f->ListeSelection->DefinirNombreLignes(f->NombreLignes, 2, 0);
-    if (l->VyxOptions() & AvecCreation) {
-        l->SetFixedRows(2);
-        if (f->NombreLignes == 0) l->SetRowCount(2);
-    } else {
-        l->SetFixedRows(1);
-    }
     const int visibles = f->NombreLignes > 10 ? 10 : (f->NombreLignes < 5 ? 5 : f->NombreLignes);
     const int hauteurListe = (l->FixedRows() + visibles) * (l->DefaultRowHeight() + 1) + 4;
     const int largeur = std::max(160, f->ListeSelection->CalculerLargeurTotale() + 6);

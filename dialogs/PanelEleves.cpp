@@ -77,11 +77,25 @@ bool AllerALigneAffichee(int position) {
     return StockageAllerAuRecord(UniteEleves().Table(), LigneEl().NumeroEleve);
 }
 
+// La ligne de l'élève de ce rang dans l'ordre des noms, rendue courante.
+bool TrouverLigneEleve(uint32_t position) {
+    if (!TableLignesEleves || StockageNombreRecords(TableLignesEleves) == 0) return false;
+    LigneEl().PositionEleve = position;
+    return StockageChercherCle(TableLignesEleves, kIndexLignePosition) != 0 && LigneEl().PositionEleve == position;
+}
+
+// La ligne de tri de cette ligne, rendue courante.
+bool TrouverLigneTri(uint32_t enregistrement) {
+    if (!TableTriEleves || StockageNombreRecords(TableTriEleves) == 0) return false;
+    LigneTri(TableTriEleves).Enregistrement = enregistrement;
+    return StockageChercherCle(TableTriEleves, kIndexTriEnregistrement) != 0 &&
+           LigneTri(TableTriEleves).Enregistrement == enregistrement;
+}
+
 // La position affichée de la ligne de TableLignesEleves à cette position d'index 1.
 int PositionAfficheeDeLigne(uint32_t positionLigne) {
     if (!StockageAllerALaPosition(TableLignesEleves, kIndexLignePosition, positionLigne)) return 0;
-    LigneTri(TableTriEleves).Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
-    if (StockageChercherCle(TableTriEleves, kIndexTriEnregistrement) != 1) return 0;
+    if (!TrouverLigneTri(StockageNumeroRecordCourant(TableLignesEleves))) return 0;
     return int(StockagePositionCourante(TableTriEleves, IndexAffichageEleves));
 }
 
@@ -90,7 +104,7 @@ uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Tabl
 std::string ClassesEleveCourant() {
     double d = 0, f = 0;
     if (Montre(EcranPanel::FicheBrevet))
-        AnneeScolaire(d, f);
+        AnneeScolairePanel(d, f);
     else
         PeriodePanelElevesSelection(d, f, true);
     LongSet classes{};
@@ -129,8 +143,7 @@ void AjouterLigneEleve(Parcours& p) {
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     const bool membre = p.groupe || EleveEstDansClasse(p.ressource, p.debut, p.fin);
     const uint32_t position = PositionNomEleve();
-    LigneEl().PositionEleve = position;
-    if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) == 1) {
+    if (TrouverLigneEleve(position)) {
         LigneEl().NomEleve = EleveCourant().Nom;
         if (membre && !LigneEl().Membre) {
             LigneEl().PositionClasseOuGroupe = p.positionRessource;
@@ -293,6 +306,18 @@ void AppliquerLargeursPanelElevesSelection() {
 
 // Une liste de ressources modifiable a sa ligne de création, la suppression et la modification ;
 // en consultation, ni création ni suppression.
+// Les options de la liste ; la ligne de création est la seconde ligne fixe, sous les titres.
+void PoserOptions(TVyxOptions o) {
+    auto* liste = L()->Liste;
+    liste->SetVyxOptions(o);
+    const int fixes = (o & AvecCreation) ? 2 : 1;
+    if (liste->FixedRows() == fixes) return;
+    const int donnees = liste->RowCount() - liste->FixedRows();
+    if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
+    liste->SetFixedRows(fixes);
+    liste->SetRowCount(fixes + std::max(0, donnees));
+}
+
 TVyxOptions ModifiableOuConsultation(TVyxOptions o, bool modifiable) {
     if (modifiable) return o | AvecCreation | AvecSuppression | AvecModification;
     return o & ~(AvecCreation | AvecSuppression);
@@ -323,8 +348,9 @@ void InscrireSuiviEleveCourant(SuiviEleve rang, std::function<void()> routine) {
     RegistreCoquille().AjouterCrochet(NomSuiviEleve(rang), [r = std::move(routine)](uint32_t) { r(); });
 }
 
-void AnneeScolaire(double& debut, double& fin) {
-    debut = LireCalendrier().PremierJour;
+void AnneeScolairePanel(double& debut, double& fin) {
+    // le premier jour de l'année des appartenances aux classes
+    debut = PremiereDateAnneeRelations();
     fin = debut + 364;
 }
 
@@ -333,12 +359,12 @@ void PeriodePanelElevesSelection(double& debut, double& fin, bool groupes) {
     if (!groupes && (o == 12 || o == 7 ||
                      (o == 5 && (Montre(EcranPanel::FicheBrevet) || Montre(EcranPanel::SuiviPluriannuel) ||
                                  Montre(EcranPanel::Orientation))))) {
-        AnneeScolaire(debut, fin);
+        AnneeScolairePanel(debut, fin);
         return;
     }
     debut = AffichagePeriodes.Selection.DateDebut;
     fin = AffichagePeriodes.Selection.DateFin;
-    if (debut == 0 && fin == 0) AnneeScolaire(debut, fin);
+    if (debut == 0 && fin == 0) AnneeScolairePanel(debut, fin);
 }
 
 std::string NoteEnTexte(int32_t centiemes) {
@@ -528,8 +554,7 @@ void TFicheListeElevesSelection::TrierLesGroupesEleves() {
     for (uint32_t eleve : gElevesCourants) {
         TPositionSauvee garde(UniteEleves().Table());
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-        LigneEl().PositionEleve = PositionNomEleve();
-        if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) != 1) continue;
+        if (!TrouverLigneEleve(PositionNomEleve())) continue;
         if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
             L()->SelectionnerLigne(p);
     }
@@ -547,8 +572,7 @@ int TFicheListeElevesSelection::ListeElevesSelectionSurParseur(const std::string
     if (!trouve) trouve = StockageAllerAuDernier(TableLignesEleves, kIndexLigneNom);
     int resultat = -1;
     if (trouve) {
-        LigneTri(TableTriEleves).Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
-        if (StockageChercherCle(TableTriEleves, kIndexTriEnregistrement) == 1)
+        if (TrouverLigneTri(StockageNumeroRecordCourant(TableLignesEleves)))
             resultat = int(StockagePositionCourante(TableTriEleves, IndexAffichageEleves));
     }
     if (ligne) StockageAllerAuRecord(TableLignesEleves, ligne);
@@ -638,7 +662,7 @@ void ConfigurerOptionsPanelElevesSelection(bool toutes) {
         o |= AvecMultiSelec;
         o = ModifiableOuConsultation(o, CoquillePanelEleves.ModificationPermise());
     }
-    liste->SetVyxOptions(o);
+    PoserOptions(o);
 }
 
 // ---- Rafraîchissement -------------------------------------------------------------------------------
@@ -682,8 +706,7 @@ void ReselectionnerElevesCourants() {
     TPositionSauvee garde(UniteEleves().Table());
     for (uint32_t eleve : gElevesCourants) {
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
-        LigneEl().PositionEleve = PositionNomEleve();
-        if (StockageChercherCle(TableLignesEleves, kIndexLignePosition) != 1) continue;
+        if (!TrouverLigneEleve(PositionNomEleve())) continue;
         if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
             L()->SelectionnerLigne(p);
     }
@@ -706,7 +729,7 @@ void ActualiserPanelElevesSelection(bool reconstruire) {
             TPositionSauvee garde(UniteClasses().Table());
             modifiable = StockageAllerAuRecord(UniteClasses().Table(), selection.front()) && !ClasseEstHistorique();
         }
-        L()->Liste->SetVyxOptions(ModifiableOuConsultation(L()->Liste->VyxOptions(), modifiable));
+        PoserOptions(ModifiableOuConsultation(L()->Liste->VyxOptions(), modifiable));
         L()->DefinirNombreLignes(int(StockageNombreRecords(TableLignesEleves)), 2, 0);
         F()->TrierLesGroupesEleves();
         RedimensionnerVueCourante();

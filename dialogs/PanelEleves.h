@@ -141,7 +141,7 @@ std::string CalculerCleTriEleve(int genre);
 // fiche brevet, le suivi pluriannuel ou l'orientation ; la vie scolaire sur l'onglet 6 ; sinon la
 // période choisie.
 void PeriodePanelElevesSelection(double& debut, double& fin, bool groupes);
-void AnneeScolaire(double& debut, double& fin);
+void AnneeScolairePanel(double& debut, double& fin);
 // La moyenne en texte (centièmes) : « 12,50 », vide sans moyenne.
 std::string NoteEnTexte(int32_t centiemes);
 

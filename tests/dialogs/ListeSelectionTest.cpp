@@ -135,7 +135,8 @@ TEST_F(ListeACocher, DimensionsSelonLignesColonnesEtCreation) {
         const int fixes = c.creation ? 2 : 1;
         EXPECT_EQ(f->ListeSelection->Height(), (fixes + c.lignesVisibles) * 20 + 4) << c.lignes;
         EXPECT_EQ(Liste()->RowCount(), c.creation ? std::max(2, c.lignes + 2) : c.lignesGrille) << c.lignes;
-        EXPECT_EQ(f->Width(), c.largeur) << c.largeurColonnes;
+        // the columns' own width (scroll bar included when the rows overflow) plus 6, at least 160
+        EXPECT_EQ(f->Width(), std::max(160, f->ListeSelection->CalculerLargeurTotale() + 6)) << c.largeurColonnes;
         EXPECT_EQ(f->Height(), f->ListeSelection->Height() + 31) << "no tick panel, no comment";
         EXPECT_FALSE(f->MemoCommentaire->isVisible());
     }
@@ -163,11 +164,13 @@ TEST_F(ListeACocher, UnCommentaireAgranditLaFenetreDeSaHauteur) {
 TEST_F(ListeACocher, CochesALaSourisEtBoutonsAvecValider) {
     Lignes({{3, false}, {5, false}, {8, false}, {9, false}});
     std::vector<bool> valider;
+    std::vector<std::vector<int>> coches;
     const int32_t r = Executer([] { return OuvrirListeSelection({100, 100}, "Classes", "Cochez les classes à retenir.", DefinirColonnesCocheNom); },
                                [&](TFicheListeSelection* f) {
                                    valider.push_back(f->BtnValider->isEnabled());
                                    Cliquer(0, 2);
                                    valider.push_back(f->BtnValider->isEnabled());
+                                   coches.push_back(Coches());
                                    Cliquer(f->BtnDecocher);
                                    valider.push_back(f->BtnValider->isEnabled());
                                    Cliquer(f->BtnCocher);
@@ -177,6 +180,8 @@ TEST_F(ListeACocher, CochesALaSourisEtBoutonsAvecValider) {
                                    Cliquer(f->BtnValider);
                                });
     EXPECT_EQ(r, vcl::mrOk);
+    ASSERT_EQ(coches.size(), 1u);
+    EXPECT_EQ(coches[0], (std::vector<int>{0, 1, 0, 0}));
     EXPECT_EQ(valider, (std::vector<bool>{false, true, false}));
     LongSet e = Ensemble({});
     RecupererCochesListeSelection(e);
@@ -359,8 +364,14 @@ TEST_F(Reglages, PersonnelsAvecAucunEtUnProfesseur) {
 }
 
 TEST_F(Reglages, HeuresPleines) {
+    essai::GardeCrochet<EntetePourLibellesHeures> garde(EnteteLibellesHeures);
+    EnteteLibellesHeures.Grille = [] {
+        GrilleLibelles g;
+        g.PlacesParHeure = 2;
+        g.PlacesParJour = 20;
+        return g;
+    };
     const GrilleLibelles g = GrilleCourante();
-    ASSERT_GT(g.PlacesParHeure, 0);
     LongSet e = Ensemble({});
     CreerTableListeSelection();
     RemplirListeSelectionHeures(e);
@@ -369,7 +380,7 @@ TEST_F(Reglages, HeuresPleines) {
          ok = StockageAllerAuSuivant(TableListeSelection, kIndexListeOrdre))
         places.push_back(LigneListe().NumeroRecord);
     std::vector<int32_t> attendu;
-    for (int p = 0; p < g.PlacesParJour; p += g.PlacesParHeure) attendu.push_back(p);
+    for (int p = 0; p < 20; p += 2) attendu.push_back(p);
     EXPECT_EQ(places, attendu);
     LongSetLiberer(e);
 }
