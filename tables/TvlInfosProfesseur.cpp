@@ -10,7 +10,6 @@
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 
@@ -160,10 +159,8 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // A record of a base file whose login another record already holds is kept under a fresh login
-// instead of being dropped with its address, phones and NUMEN; the user is told. A merged file's
-// records stay out: its teacher gets new personal data from his creation.
+// instead of being dropped with its address, phones and NUMEN; the user is told.
 void InsererLu(void* memoire, uint32_t) {
-    if (ModeTransfert) return;
     std::memcpy(Unite->Tampon(), memoire, sizeof(InfosProfesseur));
     StockageAjouterRecord(T());
     if (StockageStatut == 1) return;
@@ -201,8 +198,10 @@ bool EcrireDrapeaux(uint32_t commande, uint8_t drapeaux, int rang) {
     return Unite->ModifierChamp(commande, DecalageEmail(rang) + offsetof(EmailProfesseur, Drapeaux), &drapeaux, 1);
 }
 
+// The action's answer on that record (cursor kept); False when it does not exist.
 bool SurInfos(uint32_t infos, const std::function<bool()>& action) {
-    return infos != 0 && T() && SurEnregistrement(*Unite, infos, action);
+    bool reponse = false;
+    return infos != 0 && T() && SurEnregistrement(*Unite, infos, [&] { reponse = action(); }) && reponse;
 }
 
 } // namespace
@@ -242,6 +241,7 @@ DescriptionTable DescriptionInfosProfesseurs() {
     d.NombreIndex = 5;
     d.DefinirIndex = DefinirIndex;
     d.IndexCleFichier = kIndexCleFichier;
+    // A merged file's records stay out: its teacher gets new personal data from his creation.
     d.FusionEnTransfert = false;
     d.InsererLu = InsererLu;
     return d;

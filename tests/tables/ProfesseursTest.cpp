@@ -374,7 +374,7 @@ TEST_F(Professeurs, OrdresDeDiscipline) {
         idents->AjouterEnFin(ProfesseurCourant().Ident);
         TOrdreModifierDisciplineTableauProf ordre(idents, anglais);
         ASSERT_TRUE(StockageAllerAuRecord(UniteDisciplines().Table(), anglais));
-        ASSERT_TRUE(SupprimerDisciplineCourante());
+        ASSERT_FALSE(SupprimerDisciplineCourante()) << "answers whether it failed";
         EXPECT_EQ(ordre.Executer(), nullptr);
     }
     EXPECT_EQ(disciplineDe(a), latin);

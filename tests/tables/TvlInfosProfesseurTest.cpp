@@ -191,6 +191,7 @@ TEST_F(InfosProfesseurs, FusionSansDonneesPersonnellesEtLecteurs) {
     EXPECT_EQ(LireNumenInfosProfesseur(n), "NUMEN1");
     EXPECT_TRUE(InfosProfesseurAccepteSMS(n));
     EXPECT_FALSE(InfosProfesseurAutorisationCDT(n));
+    EXPECT_FALSE(InfosProfesseurDestinataireEmail(n, 1)) << "the flags read, not whether the record exists";
     EXPECT_EQ(LireVilleInfosProfesseur(n + 5), "") << "no such record";
 }
 

@@ -1,0 +1,252 @@
+// Opening and saving a base of pupils, in its two forms: the single base file (written whole, read
+// whole) and the per-table files of a shared base (each table written into its own file, then the
+// base connected and every table read back). Beside each, the same bytes written with write +
+// fsync + rename and read with read: the physical limit.
+// The base: 80 classes, four subjects, n pupils each with a guardians record, two class memberships
+// (one class until the winter, another after) and four subject options; n = 1,000, 2,000 and 4,000
+// to show the cost linear in the pupils. The summary prints our times and the limit's, and their
+// ratio (x_brut 0.2 means plain file I/O takes a fifth of our time).
+#include <benchmark/benchmark.h>
+
+#include "Application.h"
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Essai.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetQa.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlResponsable.h"
+
+using namespace tvl;
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+template <typename F>
+double Mesurer(F&& f) {
+    const auto t0 = Horloge::now();
+    f();
+    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+}
+
+constexpr double kPremierJour = 45900;
+
+void Preparer() {
+    static bool pret = [] {
+        tvl::bench::ApplicationBanc("bench_eleves");
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
+                            ModulesTables(), ModulesBasefile(), ModulesControls()});
+        // The wait windows and messages are not what is measured.
+        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        return true;
+    }();
+    (void)pret;
+}
+
+std::string Dossier() {
+    static QTemporaryDir d;
+    return d.path().toStdString();
+}
+
+// A new base of n pupils made by the tables' own routines.
+void RemplirBase(uint32_t n) {
+    LibererTables();
+    DefinirTables();
+    CalendrierBase c = LireCalendrier();
+    c.PremierJour = kPremierJour;
+    c.DernierJour = kPremierJour + 364;
+    EcrireCalendrier(c);
+    std::vector<uint32_t> classes, matieres;
+    for (int i = 0; i < 80; ++i) {
+        char nom[8];
+        std::snprintf(nom, sizeof nom, "C%02d", i);
+        CreerClasse(nom);
+        classes.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+    }
+    for (const char* code : {"ANG", "ESP", "LAT", "GRE"}) {
+        CreerMatiere(std::string("Option ") + code, code, 0, 0, false);
+        matieres.push_back(StockageNumeroRecordCourant(UniteMatieres().Table()));
+    }
+    for (uint32_t i = 0; i < n; ++i) {
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "NOM%05u", i);
+        if (!CreerEleve(nom, "Prenom", classes[i % 80], 40000 + i % 700)) continue;
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        Responsables famille;
+        ResponsablesInitialiserEnregistrement(famille);
+        famille.R[0].Nom.Affecter(nom);
+        famille.R[0].Ville.Affecter("Lyon");
+        EleveEnregistrerResponsables(famille);
+        AffecterEleveALaClasse(eleve, classes[(i + 1) % 80], kPremierJour + 150, kPremierJour + 364);
+        for (int32_t rang = 1; rang <= 4; ++rang) CreerRelationMatiereEleve(matieres[rang - 1], eleve, rang, true, 1);
+    }
+}
+
+// ---- the physical limit: the same bytes, plain file I/O
+void EcrireBrut(const std::string& chemin, const std::vector<uint8_t>& o) {
+    const std::string t = chemin + ".tmp";
+    const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (size_t fait = 0; fait < o.size();) {
+        const ssize_t k = ::write(fd, o.data() + fait, std::min<size_t>(o.size() - fait, 1 << 20));
+        if (k <= 0) break;
+        fait += size_t(k);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(t.c_str(), chemin.c_str());
+}
+std::vector<uint8_t> LireBrut(const std::string& chemin) {
+    std::vector<uint8_t> o(std::filesystem::file_size(chemin));
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    for (size_t fait = 0; fait < o.size();) {
+        const ssize_t k = ::read(fd, o.data() + fait, o.size() - fait);
+        if (k <= 0) break;
+        fait += size_t(k);
+    }
+    ::close(fd);
+    return o;
+}
+
+// The files of a folder and their bytes.
+std::map<std::string, std::vector<uint8_t>> Fichiers(const std::string& dossier) {
+    std::map<std::string, std::vector<uint8_t>> f;
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+        if (e.is_regular_file()) f[e.path().filename().string()] = LireBrut(e.path().string());
+    return f;
+}
+
+struct Mesure {
+    double tvl = 0, brut = 0;
+    int n = 0;
+};
+// (form, operation, pupils) -> times
+std::map<std::tuple<std::string, std::string, int64_t>, Mesure> Mesures;
+std::map<std::pair<std::string, int64_t>, int64_t> Octets;
+
+void Noter(benchmark::State& etat, const std::string& forme, const std::string& operation, int64_t eleves, double tvl,
+           double brut) {
+    Mesure& m = Mesures[{forme, operation, eleves}];
+    m.tvl += tvl;
+    m.brut += brut;
+    ++m.n;
+    etat.counters["x_brut"] = m.brut / m.tvl;
+}
+
+void BM_FichierUnique(benchmark::State& etat) {
+    Preparer();
+    const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
+    RemplirBase(n);
+    const std::string dossier = Dossier() + "/unique" + std::to_string(n);
+    std::filesystem::create_directories(dossier);
+    const std::string base = dossier + "/Ecole.TVL", brut = dossier + "/Brut.bin";
+    for (auto _ : etat) {
+        const double ecriture = Mesurer([&] {
+            if (!EnregistrerFichierBase(base, true)) etat.SkipWithError("enregistrement refus\xE9");
+        });
+        const std::vector<uint8_t> octets = LireBrut(base);
+        Octets[{"fichier unique", n}] = int64_t(octets.size());
+        Noter(etat, "fichier unique", "enregistrement", n, ecriture, Mesurer([&] { EcrireBrut(brut, octets); }));
+        const double lecture = Mesurer([&] {
+            InitialiserEnteteBase();
+            if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
+        });
+        int64_t lus = 0;
+        Noter(etat, "fichier unique", "ouverture", n, lecture, Mesurer([&] { lus += int64_t(LireBrut(brut).size()); }));
+        benchmark::DoNotOptimize(lus);
+        if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
+    }
+}
+
+void BM_FichiersParTable(benchmark::State& etat) {
+    Preparer();
+    const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
+    int tour = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        RemplirBase(n);
+        const std::string dossier = Dossier() + "/partage" + std::to_string(n) + "_" + std::to_string(tour++);
+        std::filesystem::create_directories(dossier);
+        const std::string base = dossier + "/Ecole.TVL";
+        etat.ResumeTiming();
+        const double ecriture = Mesurer([&] {
+            DeclarerToutesLesTables();
+            if (!EcrireFichiersTables(base, false)) etat.SkipWithError("enregistrement refus\xE9");
+        });
+        const auto fichiers = Fichiers(dossier);
+        int64_t total = 0;
+        for (const auto& [nom, o] : fichiers) total += int64_t(o.size());
+        Octets[{"fichiers par table", n}] = total;
+        const std::string brut = Dossier() + "/brut" + std::to_string(n);
+        std::filesystem::create_directories(brut);
+        Noter(etat, "fichiers par table", "enregistrement", n, ecriture, Mesurer([&] {
+                  for (const auto& [nom, o] : fichiers) EcrireBrut(brut + "/" + nom, o);
+              }));
+        const double lecture = Mesurer([&] {
+            ReseauLibererRegistre();
+            LibererTables();
+            DefinirTables();
+            DeclarerTables();
+            CheminBase = base;
+            ModeFichiersParTable = true;
+            if (!ReseauConnecter([](bool*) {}, "")) etat.SkipWithError("connexion refus\xE9" "e");
+        });
+        const uint32_t relus = ElevesCompter();
+        ReseauDeconnecter(nullptr);
+        ModeFichiersParTable = false;
+        int64_t lus = 0;
+        Noter(etat, "fichiers par table", "ouverture", n, lecture, Mesurer([&] {
+                  for (const auto& [nom, o] : fichiers) lus += int64_t(LireBrut(brut + "/" + nom).size());
+              }));
+        benchmark::DoNotOptimize(lus);
+        if (relus < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
+    }
+}
+
+void Resume(benchmark::State& etat) {
+    for (auto _ : etat) {
+    }
+    std::printf("\n| forme | opération | élèves | octets | notre code (ms) | fichier brut (ms) | brut / nous | ms par 1 000 élèves |\n");
+    std::printf("|---|---|---:|---:|---:|---:|---:|---:|\n");
+    for (const auto& [cle, m] : Mesures) {
+        const auto& [forme, operation, eleves] = cle;
+        if (!m.n) continue;
+        std::printf("| %s | %s | %lld | %lld | %.1f | %.1f | %.3f | %.1f |\n", forme.c_str(), operation.c_str(),
+                    static_cast<long long>(eleves), static_cast<long long>(Octets[{forme, eleves}]), m.tvl / m.n,
+                    m.brut / m.n, m.brut / m.tvl, m.tvl / m.n * 1000.0 / double(eleves));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FichierUnique)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FichiersParTable)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Resume)->Iterations(1);
