@@ -66,6 +66,9 @@
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationsMef.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlFamilles.h"
+#include "tables/TvlMaitresDeStage.h"
 
 using namespace tvl;
 
@@ -704,7 +707,72 @@ void DoublonRepas(int i, void* m) {
     static_cast<AbsenceRepas*>(m)->Repas = 3;
 }
 
+// Families, their sub-families and links: six families of classes, each with one sub-family, and
+// six classes to link.
+void EchantillonFamille(int i, void* m) {
+    auto& r = *static_cast<Famille*>(m);
+    r.Nom.Affecter("famille " + std::to_string(i));
+    r.Genre = kFamilleClasses;
+}
+void DoublonFamille(int i, void* m) {
+    EchantillonFamille(i, m);
+    static_cast<Famille*>(m)->Nom.Affecter("FAMILLE " + std::to_string(i));
+}
+void EchantillonSousFamille(int i, void* m) {
+    auto& r = *static_cast<SousFamille*>(m);
+    r.Famille = uint32_t(i);
+    r.Nom.Affecter("rubrique " + std::to_string(i));
+}
+void DoublonSousFamille(int i, void* m) {
+    EchantillonSousFamille(i, m);
+    static_cast<SousFamille*>(m)->Nom.Affecter("RUBRIQUE " + std::to_string(i));
+}
+void PreparerSousFamilles() { Six(UniteFamilles(), EchantillonFamille); }
+void PreparerLiensFamille() {
+    Six(UniteFamilles(), EchantillonFamille);
+    Six(UniteSousFamilles(), EchantillonSousFamille);
+    Six(UniteClasses(), EchantillonClasse);
+}
+void EchantillonLienFamille(int i, void* m) {
+    auto& r = *static_cast<RelationFamille*>(m);
+    r.Famille = uint32_t(i);
+    r.SousFamille = uint32_t(i);
+    r.Element = uint32_t(i);
+}
+void EchantillonEntreprise(int i, void* m) {
+    auto& r = *static_cast<Entreprise*>(m);
+    r.RaisonSociale.Affecter("entreprise " + std::to_string(i));
+    for (int k = 0; k < 4; ++k) r.Adresse[k].Affecter("ligne " + std::to_string(k) + " " + std::to_string(i));
+    r.CodePostal.Affecter("6900" + std::to_string(i));
+    r.Ville.Affecter("Lyon");
+    r.Pays = uint32_t(i);
+}
+void EchantillonMaitre(int i, void* m) {
+    auto& r = *static_cast<MaitreDeStage*>(m);
+    r.Nom.Affecter("ma\xEEtre " + std::to_string(i));
+    r.Prenoms.Affecter("p");
+    r.Email.Affecter("m" + std::to_string(i) + "@exemple.fr");
+    r.DestinataireEmail = 1;
+    r.TelFixe.Affecter("01020304" + std::to_string(i));
+    r.SMSAutorise = uint8_t(i % 2);
+    r.DestBulletin = 1;
+    r.DestCourrier = uint8_t(i % 2);
+    r.LoginCrypte.Affecter(TLogin::Coder("LOGIN" + std::to_string(i), "").substr(0, 36));
+    r.MotDePasse.Affecter(TMotDePasse::Coder("MDP" + std::to_string(i), "").substr(0, 16));
+    r.MotDePasseMasque = uint8_t(i % 2);
+}
+void DoublonMaitre(int i, void* m) {
+    EchantillonMaitre(i, m);
+    static_cast<MaitreDeStage*>(m)->Nom.Affecter("MA\xCETRE " + std::to_string(i));
+    static_cast<MaitreDeStage*>(m)->Prenoms.Affecter("P");
+}
+
 const Profil kProfils[] = {
+    {".FAM", EchantillonFamille, DoublonFamille},
+    {".SFM", EchantillonSousFamille, DoublonSousFamille, PreparerSousFamilles},
+    {".RFM", EchantillonLienFamille, EchantillonLienFamille, PreparerLiensFamille},
+    {".ETR", EchantillonEntreprise, nullptr},
+    {".MDS", EchantillonMaitre, DoublonMaitre},
     {".ADO", EchantillonActeur, DoublonActeur},
     {".FCT", EchantillonFonction, DoublonFonction},
     {".TLG", EchantillonPiece, nullptr},
