@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -39,6 +40,7 @@ public:
         zone->setParent(this);
         l->addWidget(zone);
         auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        boutons->button(QDialogButtonBox::Cancel)->setText(Texte("PplAnnuler"));
         QObject::connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         QObject::connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         l->addWidget(boutons);

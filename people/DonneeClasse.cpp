@@ -222,6 +222,7 @@ TFicheAffichageDonneeClasse::TFicheAffichageDonneeClasse(QWidget* parent) : QWid
     liste->addWidget(Equipe);
     liste->setStretchFactor(0, 3);
     liste->setStretchFactor(1, 2);
+    liste->setChildrenCollapsible(false);
     liste->hide();
     lz->addWidget(liste);
     l->addWidget(Zone, 1);
@@ -254,6 +255,12 @@ void TFicheAffichageDonneeClasse::Afficher(int numero) {
     } else if (numero == kAffichageListe) {
         Liste->show();
         AfficherListeElevesClasse(PanelEleves);
+        // la liste des élèves prend les trois cinquièmes, l'équipe le reste
+        auto* s = static_cast<QSplitter*>(Liste);
+        if (s->sizes().value(0) == 0) {
+            const int w = std::max(Zone->width(), 500);
+            s->setSizes({w * 3 / 5, w - w * 3 / 5});
+        }
     } else if (numero > 0 && affichages[numero].inscrit && affichages[numero].affichage.Ancrer) {
         affichages[numero].affichage.Ancrer(Zone);
     } else if (numero == kAffichageServices) {

@@ -510,6 +510,7 @@ bool ChoisirClassesSelectionCourante() {
     }
     l->addWidget(liste);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    boutons->button(QDialogButtonBox::Cancel)->setText(Texte("PplAnnuler"));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     l->addWidget(boutons);

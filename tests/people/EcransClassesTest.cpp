@@ -769,6 +769,8 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Ancree());
     QTableWidget* l = e->Liste;
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_GT(l->width(), 300) << "the pupils list beside the team, not squeezed out";
     auto noms = [&] { return Colonne(l, 0); };
     EXPECT_EQ(noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN"}));
     EXPECT_TRUE(l->isColumnHidden(3)) << "no class column in a class's list";
