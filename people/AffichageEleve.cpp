@@ -33,8 +33,9 @@ constexpr int kNombreColonnes = 6;
 
 QPointer<TFicheAffichageEleve> fiche;
 
+// Une appartenance ouverte (sans début, ou sans fin) ne montre aucune date.
 QString TexteDate(double date) {
-    if (date <= 0) return {};
+    if (date <= 0 || date >= kFinOuverte) return {};
     int32_t a, m, j;
     DecoderDate(date, a, m, j);
     return QDate(a, m, j).toString("dd/MM/yyyy");

@@ -42,6 +42,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/SauvegardesBase.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"

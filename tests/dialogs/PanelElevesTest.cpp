@@ -281,7 +281,7 @@ struct CasEdition {
     bool doitExister;
 };
 
-// Crashes on the first click in the entry layout: left open.
+// Disabled: the first click in the entry layout opens an entry that the scripted user never answers, and the test waits.
 TEST_F(Editions, DISABLED_NomsPrenomsEtCreationAuClavier) {
     const std::vector<CasEdition> cas = {
         {"renommer", "VALLET", 0, {"DUPONT"}, {}, "DUPONT", "Paul", true},
@@ -315,7 +315,7 @@ TEST_F(Editions, DISABLED_NomsPrenomsEtCreationAuClavier) {
     }
 }
 
-// Crashes on the first click in the entry layout: left open.
+// Disabled: the first click in the entry layout opens an entry that the scripted user never answers, and the test waits.
 TEST_F(Editions, DISABLED_DatesDeNaissance) {
     struct Cas {
         double date;
