@@ -23,6 +23,14 @@ void SupprimerCourantJournalise(TUniteTable& unite) {
     FichierBaseReseau.MarquerBaseModifiee();
 }
 
+bool RecrireCourantJournalise(TUniteTable& unite, uint32_t cle) {
+    StockageModifierRecord(unite.Table());
+    if (StockageStatut != 0) return false;
+    ReseauTables.Signaler(kOperationModification, unite.IndexRegistre(), cle);
+    FichierBaseReseau.MarquerBaseModifiee();
+    return true;
+}
+
 TErreur* SupprimerParIdents(TUniteTable& unite, TTableauIndices* idents, const std::function<bool()>& supprimer,
                             const std::string& racine, const std::string& formatEchec) {
     std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(idents, unite.Table());

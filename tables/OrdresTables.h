@@ -18,6 +18,8 @@ class TTableauIndices;
 bool OrdreReussi(TOrdreReseau* ordre);
 // Journals the deletion of the unit's current record, deletes it and marks the base.
 void SupprimerCourantJournalise(TUniteTable& unite);
+// Rewrites the unit's current record; journalled under `cle` and the base marked when the store took it.
+bool RecrireCourantJournalise(TUniteTable& unite, uint32_t cle);
 // The records of the Idents that still exist, each made current and handed to `supprimer` (True on
 // success); each failure adds a child "<format with the record number>" under a root named `racine`.
 TErreur* SupprimerParIdents(TUniteTable& unite, TTableauIndices* idents, const std::function<bool()>& supprimer,

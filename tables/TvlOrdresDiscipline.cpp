@@ -34,14 +34,7 @@ constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentDiscipline", "TT
 Discipline& C() { return DisciplineCourante(); }
 TUniteTable& U() { return UniteDisciplines(); }
 
-// Rewrites the current discipline; journalled and the base marked when the store accepted it.
-bool Recrire() {
-    StockageModifierRecord(U().Table());
-    if (StockageStatut != 0) return false;
-    ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
-    return true;
-}
+bool Recrire() { return RecrireCourantJournalise(U(), static_cast<uint32_t>(C().CleFichier)); }
 
 } // namespace
 

@@ -32,14 +32,7 @@ constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentResponsables", "
 TTableStockage* T() { return UniteResponsables().Table(); }
 
 // Rewrites the current record as it stands in the buffer; journalled when the store accepts it.
-bool Recrire() {
-    StockageModifierRecord(T());
-    if (StockageStatut != 0) return false;
-    ReseauTables.Signaler(kOperationModification, UniteResponsables().IndexRegistre(),
-                          static_cast<uint32_t>(ResponsablesCourant().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
-    return true;
-}
+bool Recrire() { return RecrireCourantJournalise(UniteResponsables(), static_cast<uint32_t>(ResponsablesCourant().CleFichier)); }
 
 TErreur* RecalculerTous(void (*recalculer)(Responsables&)) {
     if (!T()) return nullptr;

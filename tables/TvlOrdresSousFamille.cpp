@@ -31,14 +31,7 @@ constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentSousFamille", "T
 TUniteTable& U() { return UniteSousFamilles(); }
 SousFamille& C() { return SousFamilleCourante(); }
 
-// Rewrites the current sub-family; journalled and the base marked when the store accepted it.
-bool Recrire() {
-    StockageModifierRecord(U().Table());
-    if (StockageStatut != 0) return false;
-    ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
-    return true;
-}
+bool Recrire() { return RecrireCourantJournalise(U(), static_cast<uint32_t>(C().CleFichier)); }
 
 std::string Nom(TOrdreReseau& o, int rang) {
     std::string nom;

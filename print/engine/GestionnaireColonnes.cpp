@@ -191,31 +191,20 @@ void TGestionnaireColonnes::Renumeroter(uint32_t autre, uint32_t ordreAutre) {
     }
 }
 
-void TGestionnaireColonnes::DescendreColonne(uint32_t colonne, uint32_t autre) {
-    PositionCatalogue garde;
-    if (!AllerA(colonne)) return;
-    const uint32_t o1 = LigneCouranteColonnes().Ordre;
-    if (!AllerA(autre)) return;
-    const uint32_t o2 = LigneCouranteColonnes().Ordre;
-    if (o1 < o2) {
-        LigneCouranteColonnes().Ordre = o1;
-        StockageModifierRecord(CatalogueColonnesListes);
-        AllerA(colonne);
-        LigneCouranteColonnes().Ordre = o2;
-        StockageModifierRecord(CatalogueColonnesListes);
-        return;
-    }
-    Renumeroter(autre, o1 + 1);
-}
+void TGestionnaireColonnes::DescendreColonne(uint32_t colonne, uint32_t autre) { Deplacer(colonne, autre, false); }
 
 // Comme la descente : les colonnes qui suivent gardent des ordres distincts.
-void TGestionnaireColonnes::MonterColonne(uint32_t colonne, uint32_t autre) {
+void TGestionnaireColonnes::MonterColonne(uint32_t colonne, uint32_t autre) { Deplacer(colonne, autre, true); }
+
+// Les deux colonnes échangent leurs ordres quand elles sont déjà dans le sens du mouvement ; sinon
+// l'autre colonne et celles qui la suivent prennent la place d'après.
+void TGestionnaireColonnes::Deplacer(uint32_t colonne, uint32_t autre, bool monter) {
     PositionCatalogue garde;
     if (!AllerA(colonne)) return;
     const uint32_t o1 = LigneCouranteColonnes().Ordre;
     if (!AllerA(autre)) return;
     const uint32_t o2 = LigneCouranteColonnes().Ordre;
-    if (o2 < o1) {
+    if (monter ? o2 < o1 : o1 < o2) {
         LigneCouranteColonnes().Ordre = o1;
         StockageModifierRecord(CatalogueColonnesListes);
         AllerA(colonne);
@@ -223,7 +212,7 @@ void TGestionnaireColonnes::MonterColonne(uint32_t colonne, uint32_t autre) {
         StockageModifierRecord(CatalogueColonnesListes);
         return;
     }
-    Renumeroter(autre, o2 + 1);
+    Renumeroter(autre, (monter ? o2 : o1) + 1);
 }
 
 void TGestionnaireColonnes::AppliquerColonnes() {

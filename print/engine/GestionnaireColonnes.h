@@ -55,6 +55,7 @@ public:
 private:
     void AjouterSelection();
     void Renumeroter(uint32_t autre, uint32_t ordreAutre);
+    void Deplacer(uint32_t colonne, uint32_t autre, bool monter);
 };
 
 } // namespace tvl
