@@ -89,7 +89,9 @@ TEST(Rapport, PageTropPetiteOuSansColonneNePrepareRien) {
             EXPECT_EQ(imp.R.LignesParPage, 0u);
             EXPECT_TRUE(imp.R.Pages.empty());
             EXPECT_EQ(messages.Textes.size(), mode == 2 ? 0u : 1u);
-            if (mode != 2) EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportEspaceImpressionInsuffisant"));
+            if (mode != 2) {
+                EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportEspaceImpressionInsuffisant"));
+            }
         }
         {
             ImpressionEssai imp(25);
@@ -101,7 +103,9 @@ TEST(Rapport, PageTropPetiteOuSansColonneNePrepareRien) {
             EXPECT_TRUE(imp.R.Pages.empty());
             EXPECT_FALSE(imp.R.Detail()->HasChild());
             EXPECT_EQ(messages.Textes.size(), mode == 2 ? 0u : 1u);
-            if (mode != 2) EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportAucuneColonnesSelectionnee"));
+            if (mode != 2) {
+                EXPECT_EQ(messages.Textes[0], TraduireCle("VclQrReportAucuneColonnesSelectionnee"));
+            }
         }
     }
 }
