@@ -173,7 +173,11 @@ TQRVCLImprimante::TQRVCLImprimante(QWidget* parent) : TVyxPanel(parent) {
     Construire();
 }
 
-TQRVCLImprimante::~TQRVCLImprimante() = default;
+// Un champ de marge qui perd le focus pendant la destruction du panneau ne doit plus le rappeler.
+TQRVCLImprimante::~TQRVCLImprimante() {
+    for (QLineEdit* e : EditsMarges)
+        if (e) e->disconnect(this);
+}
 
 void TQRVCLImprimante::Construire() {
     const bool petit = QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->logicalDotsPerInchY() < 100;
