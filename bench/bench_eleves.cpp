@@ -109,31 +109,6 @@ void RemplirBase(uint32_t n) {
     }
 }
 
-// ---- the physical limit: the same bytes, plain file I/O
-void EcrireBrut(const std::string& chemin, const std::vector<uint8_t>& o) {
-    const std::string t = chemin + ".tmp";
-    const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    for (size_t fait = 0; fait < o.size();) {
-        const ssize_t k = ::write(fd, o.data() + fait, std::min<size_t>(o.size() - fait, 1 << 20));
-        if (k <= 0) break;
-        fait += size_t(k);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    std::rename(t.c_str(), chemin.c_str());
-}
-std::vector<uint8_t> LireBrut(const std::string& chemin) {
-    std::vector<uint8_t> o(std::filesystem::file_size(chemin));
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    for (size_t fait = 0; fait < o.size();) {
-        const ssize_t k = ::read(fd, o.data() + fait, o.size() - fait);
-        if (k <= 0) break;
-        fait += size_t(k);
-    }
-    ::close(fd);
-    return o;
-}
-
 struct Mesure {
     double tvl = 0, brut = 0;
     int n = 0;
@@ -162,15 +137,15 @@ void BM_FichierUnique(benchmark::State& etat) {
         const double ecriture = Mesurer([&] {
             if (!EnregistrerFichierBase(base, true)) etat.SkipWithError("enregistrement refus\xE9");
         });
-        const std::vector<uint8_t> octets = LireBrut(base);
+        const std::vector<uint8_t> octets = bench::LireBrut(base);
         Octets[{"fichier unique", n}] = int64_t(octets.size());
-        Noter(etat, "fichier unique", "enregistrement", n, ecriture, Mesurer([&] { EcrireBrut(brut, octets); }));
+        Noter(etat, "fichier unique", "enregistrement", n, ecriture, Mesurer([&] { bench::EcrireBrut(brut, octets); }));
         const double lecture = Mesurer([&] {
             InitialiserEnteteBase();
             if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
         });
         int64_t lus = 0;
-        Noter(etat, "fichier unique", "ouverture", n, lecture, Mesurer([&] { lus += int64_t(LireBrut(brut).size()); }));
+        Noter(etat, "fichier unique", "ouverture", n, lecture, Mesurer([&] { lus += int64_t(bench::LireBrut(brut).size()); }));
         benchmark::DoNotOptimize(lus);
         if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
     }

@@ -102,31 +102,6 @@ std::string Dossier() {
     return d.path().toStdString();
 }
 
-// ---- the physical limit
-void EcrireBrut(const std::string& chemin, const std::vector<uint8_t>& o) {
-    const std::string t = chemin + ".tmp";
-    const int fd = ::open(t.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    for (size_t fait = 0; fait < o.size();) {
-        const ssize_t k = ::write(fd, o.data() + fait, std::min<size_t>(o.size() - fait, 1 << 20));
-        if (k <= 0) break;
-        fait += size_t(k);
-    }
-    ::fsync(fd);
-    ::close(fd);
-    std::rename(t.c_str(), chemin.c_str());
-}
-std::vector<uint8_t> LireBrut(const std::string& chemin) {
-    std::vector<uint8_t> o(std::filesystem::file_size(chemin));
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    for (size_t fait = 0; fait < o.size();) {
-        const ssize_t k = ::read(fd, o.data() + fait, o.size() - fait);
-        if (k <= 0) break;
-        fait += size_t(k);
-    }
-    ::close(fd);
-    return o;
-}
-
 // ---- SQLite: the same rows, one table per record table
 void EcrireSqlite(const std::string& chemin) {
     std::filesystem::remove(chemin);
@@ -186,7 +161,7 @@ void BM_EcritureFichierUnique(benchmark::State& etat) {
     Octets = int64_t(image.Octets().size());
     for (auto _ : etat) {
         Ecriture.tvl += Mesurer([&] { EnregistrerFichierBase(base, true); });
-        Ecriture.brut += Mesurer([&] { EcrireBrut(brut, image.Octets()); });
+        Ecriture.brut += Mesurer([&] { bench::EcrireBrut(brut, image.Octets()); });
         Ecriture.sqlite += Mesurer([&] { EcrireSqlite(sql); });
         ++Ecriture.n;
     }
@@ -204,7 +179,7 @@ void BM_LectureFichierUnique(benchmark::State& etat) {
             InitialiserEnteteBase();
             if (!LireFichierBase(base)) etat.SkipWithError("lecture refus\xE9" "e");
         });
-        Lecture.brut += Mesurer([&] { lus += int64_t(LireBrut(brut).size()); });
+        Lecture.brut += Mesurer([&] { lus += int64_t(bench::LireBrut(brut).size()); });
         Lecture.sqlite += Mesurer([&] { lus += LireSqlite(sql); });
         ++Lecture.n;
     }
