@@ -7,6 +7,7 @@
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAbsenceRepas.h"
@@ -683,6 +684,24 @@ void ElevesCouperPrenomsSelection() {
     }
     FichierBaseReseau.MarquerBaseModifiee();
     if (EcransEleves.ActualiserListe) EcransEleves.ActualiserListe();
+}
+
+void ElevesSeparerPrenomsSelection() {
+    if (!T() || !EcransEleves.Selection) return;
+    const std::vector<uint32_t> eleves = EcransEleves.Selection();
+    if (eleves.empty()) return;
+    TPositionSauvee position(T());
+    if (FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
+    for (uint32_t eleve : eleves) {
+        if (FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+        if (!StockageAllerAuRecord(T(), eleve)) continue;
+        std::string premier, second, reste;
+        DecouperPrenoms(E().Prenom.Texte(), premier, second, reste);
+        ModifierPrenomEleve(premier);
+        ModifierChampEleve(ChampEleve::Prenom2, second);
+        ModifierChampEleve(ChampEleve::Prenom3, reste);
+    }
+    if (FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
 }
 
 void InitialiserCreationEleve() {}

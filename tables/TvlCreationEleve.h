@@ -99,6 +99,9 @@ void ConfirmerMotDePasseAleatoireSelection();
 void ConfirmerLoginENTSelection();
 // Each selected pupil's first name is cut before its first blank past its second character.
 void ElevesCouperPrenomsSelection();
+// Each selected pupil's first names split into his first, second and third first names, under a
+// counted wait.
+void ElevesSeparerPrenomsSelection();
 
 // Creation: False when the class does not exist, when the identity is a current pupil's, or when
 // the placement in the class fails (the pupil is then removed again, or made historical again).

@@ -1181,27 +1181,10 @@ void PourChaqueEleve(Action action) {
     });
 }
 
-// The text up to the first blank, up to the next one, and the rest; a blank as first character
-// does not split.
-void DecouperPrenoms(const std::string& prenom, std::string parties[3]) {
-    size_t debut = 0;
-    for (int i = 0; i < 2; ++i) {
-        size_t blanc = prenom.find(' ', i == 0 ? 1 : debut);
-        if (blanc == std::string::npos) {
-            parties[i] = prenom.substr(std::min(debut, prenom.size()));
-            debut = prenom.size();
-            continue;
-        }
-        parties[i] = prenom.substr(debut, blanc - debut);
-        debut = blanc + 1;
-    }
-    parties[2] = debut < prenom.size() ? prenom.substr(debut) : std::string();
-}
-
 void EleveSeparerPrenoms() {
     const Eleve courant = E();
     std::string parties[3];
-    DecouperPrenoms(courant.Prenom.Texte(), parties);
+    DecouperPrenoms(courant.Prenom.Texte(), parties[0], parties[1], parties[2]);
     if (Rogner(parties[0]) == Rogner(courant.Prenom.Texte())) return;
     bool existe = false;
     {
@@ -1233,6 +1216,22 @@ void EleveAppliquerRegimeHebdomadaire() {
     SurEnregistrement(UniteRegimesEleve(), regime, [] { ModifierRegimeHebdomadaireEleve(RegimeEleveCourant().Genre); });
 }
 } // namespace
+
+void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste) {
+    std::string* parties[2] = {&premier, &second};
+    size_t debut = 0;
+    for (int i = 0; i < 2; ++i) {
+        const size_t blanc = prenoms.find(' ', i == 0 ? 1 : debut);
+        if (blanc == std::string::npos) {
+            *parties[i] = prenoms.substr(std::min(debut, prenoms.size()));
+            debut = prenoms.size();
+            continue;
+        }
+        *parties[i] = prenoms.substr(debut, blanc - debut);
+        debut = blanc + 1;
+    }
+    reste = debut < prenoms.size() ? prenoms.substr(debut) : std::string();
+}
 
 void ElevesSeparerPrenoms() {
     TCrochetTable crochet;

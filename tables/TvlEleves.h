@@ -274,6 +274,9 @@ void ElevesSortirDeLHistorique(const TTableauIndices& eleves);
 int ElevesConvertirApresLecture();
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
+// The first names up to the first blank, up to the next one, and the rest; a blank as first
+// character does not split.
+void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
 // What the conversions ask of the layers above. Unset: the statuses are not checked, every weekday
 // is a working day, and no brevet record is made.
 struct ConversionsPourEleves {

@@ -10,6 +10,7 @@
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/CrochetsReseau.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
@@ -362,6 +363,58 @@ TEST_F(CreationEleve, CommandesSurLaSelection) {
     ASSERT_TRUE(Aller(b));
     EXPECT_EQ(EleveCourant().Prenom.Texte(), "J Paul") << "its first blank is not after the second character";
     EcransEleves = {};
+}
+
+TEST(DecoupagePrenoms, TroisPartsAuPlus) {
+    struct Cas {
+        const char* prenoms;
+        const char* premier;
+        const char* second;
+        const char* reste;
+    };
+    for (const Cas& c : std::vector<Cas>{{"Jean", "Jean", "", ""},
+                                         {"Jean Paul", "Jean", "Paul", ""},
+                                         {"Jean Paul Marie Louis", "Jean", "Paul", "Marie Louis"},
+                                         {" Jean Paul", " Jean", "Paul", ""},
+                                         {"Jean  Paul", "Jean", "", "Paul"},
+                                         {"Jean ", "Jean", "", ""},
+                                         {"", "", "", ""}}) {
+        std::string premier = "x", second = "x", reste = "x";
+        DecouperPrenoms(c.prenoms, premier, second, reste);
+        EXPECT_EQ(premier, c.premier) << c.prenoms;
+        EXPECT_EQ(second, c.second) << c.prenoms;
+        EXPECT_EQ(reste, c.reste) << c.prenoms;
+    }
+}
+
+// Each selected pupil gets his three first names, under a wait counted once per pupil; the
+// others keep theirs.
+TEST_F(CreationEleve, SeparerPrenomsDeLaSelection) {
+    const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
+    for (uint32_t e : {a, b, c}) {
+        ASSERT_TRUE(Aller(e));
+        ASSERT_TRUE(ModifierPrenomEleve("Jean Paul Marie Louis"));
+    }
+    std::vector<std::string> attente;
+    FenetresDonnees.Attente.Montrer = [&](const std::string& texte, uint32_t n) { attente.push_back(texte + "/" + std::to_string(n)); };
+    FenetresDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
+    FenetresDonnees.Attente.Cacher = [&] { attente.push_back("fin"); };
+    EcransEleves.Selection = [&] { return std::vector<uint32_t>{a, c}; };
+    ASSERT_TRUE(Aller(b));
+    ElevesSeparerPrenomsSelection();
+    FenetresDonnees.Attente = {};
+    EcransEleves = {};
+    EXPECT_EQ(attente, (std::vector<std::string>{TraduireCle("TvlConstTraitementEnCours") + "/2", "-", "-", "fin"}));
+    EXPECT_EQ(Courant(), b) << "the cursor is given back";
+    for (uint32_t e : {a, c}) {
+        ASSERT_TRUE(Aller(e));
+        EXPECT_EQ(EleveCourant().Prenom.Texte(), "Jean");
+        EXPECT_EQ(EleveCourant().Prenom2.Texte(), "Paul");
+        EXPECT_EQ(EleveCourant().Prenom3.Texte(), "Marie Louis");
+    }
+    ASSERT_TRUE(Aller(b));
+    EXPECT_EQ(EleveCourant().Prenom.Texte(), "Jean Paul Marie Louis");
+    EXPECT_EQ(EleveCourant().Prenom2.Texte(), "");
 }
 
 // ---------------------------------------------------------------- field changes
