@@ -8,6 +8,7 @@
 #include "tables/FiltresVieScolaire.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TextesClasses.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -108,6 +109,7 @@ constexpr Module kModules[] = {
     {"Periodes", InitialiserPeriodes, FinaliserPeriodes},
     {"CalendrierPeriodes", InitialiserCalendrierPeriodes, FinaliserCalendrierPeriodes},
     {"SelectionPeriodes", InitialiserSelectionPeriodes, FinaliserSelectionPeriodes},
+    {"TextesClasses", InitialiserTextesClasses, FinaliserTextesClasses},
     {"LibellesHeures", InitialiserLibellesHeures, FinaliserLibellesHeures},
     {"VieScolaire", InitialiserVieScolaire, FinaliserVieScolaire},
     {"Sequences", InitialiserSequences, FinaliserSequences},

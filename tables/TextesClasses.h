@@ -1,0 +1,60 @@
+#pragma once
+// Texts about the current class or group that the lists and printouts show: its groups' classes,
+// its main teachers, its report-card template and council date for the current period, its pupil
+// and lateness counts; and two questions about the class of the current row of the service list
+// (pupils over the year, coefficient sets of its own).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tvl {
+
+// The report cards for these texts: a template's name. Unset: no name.
+struct BulletinsPourTextesClasses {
+    std::function<std::string(uint32_t maquette)> NomMaquette;
+};
+extern BulletinsPourTextesClasses BulletinsTextesClasses;
+
+// The school life for these texts: the lateness of the class's pupils dated within the statistics
+// period, each counted while its pupil belonged to the class. Unset: none.
+struct VieScolairePourTextesClasses {
+    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse;
+};
+extern VieScolairePourTextesClasses VieScolaireTextesClasses;
+
+// The marks for these texts: whether every coefficient set of the class gives the service its
+// general coefficient. Unset: they all do.
+struct NotesPourTextesClasses {
+    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
+};
+extern NotesPourTextesClasses NotesTextesClasses;
+
+// The classes of the current group's pupils over the shared period selection (the school year
+// when it has no dates) joined by "/", then " (" + the classes they had at other times of the
+// school year + ")" when there are some.
+void LireClassesGroupeCourant(std::string& texte);
+// The current class's main teacher and second main teacher, joined by ", ".
+void LireProfesseursPrincipauxClasseCourante(std::string& texte);
+// The name of the current class's report-card template for the current period; "-" without a
+// period or a name.
+void LireBulletinClasseCourante(std::string& texte);
+// The council date of the current period in the short date format, when the class follows that
+// period's scheme and the date is set; else empty.
+void LireDateConseilClasseCourante(std::string& texte);
+void DonnerNomClasseCourante(std::string& texte);
+// The class's lateness count in decimal; empty when 0.
+void TexteNombreRetardsClasseCourante(std::string& texte);
+// The distinct pupils of the current class in decimal: over the selection's dates for a selection
+// of kind 0 or 1, else on its last date alone.
+void TexteNombreElevesClasse(std::string& texte);
+
+// On the service list's current row: its class has pupils over the school year; in a list by
+// classes, some coefficient set of the class does not give the row's general coefficient and some
+// pupil of the class has a set of his own.
+bool ClasseAElevesSurAnnee();
+bool ClasseAJeuxCoefficientsMultiples();
+
+void InitialiserTextesClasses();
+void FinaliserTextesClasses();
+
+} // namespace tvl
