@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <QPointer>
 
 #include "basefile/OuvertureBase.h"
@@ -38,6 +42,7 @@ TrombinoscopePourListes TrombinoscopeListes;
 ColonnesPourListes ColonnesListes;
 BulletinsPourListes BulletinsListes;
 CahierTextePourListes CahierTexteListes;
+RecapitulatifsPourListes RecapitulatifsListes;
 LongSet ClassesAffichees{};
 
 namespace {
@@ -70,6 +75,62 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
     });
     return lignes;
 }
+
+// La colonne 2 des vues 6 et 10 des récapitulatifs, lue sur chaque classe (le curseur des classes
+// est rendu) : le texte de chaque ligne, et les lignes triées sur 99999 moins la valeur, les égales
+// dans l'ordre des noms.
+int VueRecapitulatif() {
+    const int vue = RecapitulatifsListes.VueCourante ? RecapitulatifsListes.VueCourante() : 0;
+    return vue == 6 || vue == 10 ? vue : 0;
+}
+
+std::string TexteTaux(uint32_t centiemes) {
+    char t[24];
+    std::snprintf(t, sizeof t, "%u,%02u%%", centiemes / 100, centiemes % 100);
+    return t;
+}
+
+std::vector<std::string> AppliquerColonne2(std::vector<std::pair<uint32_t, std::string>>& lignes) {
+    const int vue = VueRecapitulatif();
+    const auto& lire = vue == 6 ? RecapitulatifsListes.TauxMoyenClasseStatMotif : RecapitulatifsListes.NombreRetardsClasseStatMotif;
+    if (vue == 0 || !lire || !UniteClasses().Table()) return std::vector<std::string>(lignes.size());
+    struct Ligne {
+        std::pair<uint32_t, std::string> L;
+        int64_t Cle;
+        std::string Texte;
+    };
+    std::vector<Ligne> triees;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        for (auto& l : lignes) {
+            const uint32_t v = StockageAllerAuRecord(UniteClasses().Table(), l.first) ? lire() : 0;
+            triees.push_back({l, 99999 - int64_t(v), vue == 6 ? TexteTaux(v) : std::to_string(v)});
+        }
+    }
+    std::stable_sort(triees.begin(), triees.end(), [](const Ligne& a, const Ligne& b) { return a.Cle < b.Cle; });
+    std::vector<std::string> textes;
+    for (size_t i = 0; i < triees.size(); ++i) {
+        lignes[i] = triees[i].L;
+        textes.push_back(triees[i].Texte);
+    }
+    return textes;
+}
+
+// Peint la colonne 2 à droite de la ligne, par-dessus le nom.
+class DelegueColonne2 : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(p, option, index);
+        const QString texte = index.data(kRoleColonne2).toString();
+        if (texte.isEmpty()) return;
+        p->save();
+        p->setPen(option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                                                         : option.palette.color(QPalette::Text));
+        p->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, texte);
+        p->restore();
+    }
+};
 
 std::vector<std::pair<uint32_t, std::string>> LignesGroupes() {
     std::vector<std::pair<uint32_t, std::string>> lignes;
@@ -184,6 +245,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     Liste->setObjectName(classes ? "ListeClasses" : "ListeGroupes");
     Liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Liste->installEventFilter(this);
+    if (classes) Liste->setItemDelegate(new DelegueColonne2(Liste));
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
         if (remplissage_) return;
         if (Genre == GenreListe::Classes) {
@@ -212,9 +274,13 @@ void TFicheListeRessources::Remplir() {
     remplissage_ = true;
     Liste->clear();
     Lignes.clear();
-    for (const auto& [numero, nom] : Genre == GenreListe::Classes ? LignesClasses() : LignesGroupes()) {
-        Lignes.push_back(numero);
-        Liste->addItem(win::ToQString(nom));
+    auto lignes = Genre == GenreListe::Classes ? LignesClasses() : LignesGroupes();
+    const std::vector<std::string> colonne2 =
+        Genre == GenreListe::Classes ? AppliquerColonne2(lignes) : std::vector<std::string>(lignes.size());
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        Lignes.push_back(lignes[i].first);
+        auto* item = new QListWidgetItem(win::ToQString(lignes[i].second), Liste);
+        if (!colonne2[i].empty()) item->setData(kRoleColonne2, win::ToQString(colonne2[i]));
     }
     remplissage_ = false;
     Selectionner(garde);

@@ -35,6 +35,20 @@ extern ColonnesPourListes ColonnesListes;
 
 enum class GenreListe : uint8_t { Classes, Groupes };
 
+// Les récapitulatifs de la vie scolaire (sous-système ultérieur) : tant que leur vue 6 (absences)
+// ou 10 (retards) est montrée, la colonne 2 de la liste des classes donne, sur la classe courante,
+// le taux moyen d'absence par élève (centièmes de pour cent) ou le nombre de retards, et la liste se
+// trie sur 99999 moins cette valeur. Non posé : aucune de ces vues, la liste n'a que les noms.
+struct RecapitulatifsPourListes {
+    std::function<int()> VueCourante;
+    std::function<uint32_t()> TauxMoyenClasseStatMotif;
+    std::function<uint32_t()> NombreRetardsClasseStatMotif;
+};
+extern RecapitulatifsPourListes RecapitulatifsListes;
+// Le texte de la colonne 2 d'une ligne de la liste des classes (vide hors des vues 6 et 10).
+constexpr int kRoleColonne2 = 0x0101; // Qt::UserRole + 1
+
+
 // Le bulletin personnalisé (écran d'un sous-système ultérieur) vide sa sélection quand celle des
 // classes change. Non posé : rien.
 struct BulletinsPourListes {

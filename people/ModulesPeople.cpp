@@ -25,6 +25,7 @@ void FinaliserEcransClasses() {
     ColonnesListes = {};
     BulletinsListes = {};
     CahierTexteListes = {};
+    RecapitulatifsListes = {};
 }
 
 constexpr Module kModules[] = {

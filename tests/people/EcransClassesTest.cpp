@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "tables/Referentiels.h"
 #include "people/AffichageEleve.h"
 #include "people/AffichageEquipe.h"
 #include "people/DialoguesServices.h"
@@ -331,6 +333,48 @@ TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
     GarderPremiereClasseSelectionnee();
     EXPECT_EQ(f->Selection(), (std::vector<uint32_t>{avant[0]}));
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), (std::vector<uint32_t>{avant[0]}));
+}
+
+// While the recaps show their absences (6) or lateness (10) view, the classes list shows each
+// class's figure in column 2 and puts the highest first; the selection follows its classes.
+TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
+    const std::map<std::string, std::pair<uint32_t, uint32_t>> chiffres = {
+        {"3A", {1250, 4}}, {"4A", {0, 9}}, {"5A", {3300, 0}}, {"6A", {1250, 4}}};
+    for (const auto& [nom, c] : chiffres) ASSERT_TRUE(CreerClasse(nom));
+    int vue = 0;
+    uint32_t curseur = 0;
+    RecapitulatifsListes.VueCourante = [&] { return vue; };
+    RecapitulatifsListes.TauxMoyenClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).first; };
+    RecapitulatifsListes.NombreRetardsClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).second; };
+    Montrer(3);
+    TFicheListeRessources* f = FicheListeClasses();
+    QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
+    const std::vector<uint32_t> choisie = f->Selection();
+    ASSERT_EQ(choisie.size(), 1u);
+    const auto colonne2 = [&] {
+        std::vector<std::string> v;
+        for (int i = 0; i < f->Liste->count(); ++i) v.push_back(f->Liste->item(i)->data(kRoleColonne2).toString().toStdString());
+        return v;
+    };
+    struct Cas {
+        int vue;
+        std::vector<std::string> noms, valeurs;
+    } cas[] = {
+        {6, {"5A", "3A", "6A", "4A"}, {"33,00%", "12,50%", "12,50%", "0,00%"}},
+        {10, {"4A", "3A", "6A", "5A"}, {"9", "4", "4", "0"}},
+        {7, {"3A", "4A", "5A", "6A"}, {"", "", "", ""}},
+    };
+    for (const Cas& k : cas) {
+        vue = k.vue;
+        curseur = NumeroCourant(UniteClasses());
+        RemplirListeClasses();
+        EXPECT_EQ(NumeroCourant(UniteClasses()), curseur) << "the classes cursor is given back";
+        EXPECT_EQ(Textes(f->Liste), k.noms) << k.vue;
+        EXPECT_EQ(colonne2(), k.valeurs) << k.vue;
+        EXPECT_EQ(f->Selection(), choisie) << "the selection follows its class";
+        if (k.vue == 6) EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-colonne2.png"))));
+    }
+    RecapitulatifsListes = {};
 }
 
 TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
