@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/FicheSelection.h"
+#include "people/FicheServices.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlAgent.h"
@@ -22,8 +23,49 @@
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlService.h"
 
 namespace tvl {
+
+bool PanneauServiceAncre() { return ChoixProfesseursService; }
+
+uint32_t ServiceCourantSelection() {
+    TTableStockage* t = UniteServices().Table();
+    if (!t) return 0;
+    if (ChoixProfesseursService && FicheService()) {
+        const uint32_t montre = FicheService()->ServiceMontre();
+        TPositionSauvee position(t);
+        return montre != 0 && StockageAllerAuRecord(t, montre) ? montre : 0;
+    }
+    return StockageNumeroRecordCourant(t);
+}
+
+namespace {
+// Sur le service courant des remplissages, le curseur des services rendu ; la valeur par défaut
+// sans service.
+template <class T, class F>
+T SurServiceSelection(T defaut, F lire) {
+    TTableStockage* t = UniteServices().Table();
+    if (!t) return defaut;
+    TPositionSauvee position(t);
+    const uint32_t service = ServiceCourantSelection();
+    return service != 0 && StockageAllerAuRecord(t, service) ? lire() : defaut;
+}
+} // namespace
+
+bool ServiceSelectionEstDuProfesseur(uint32_t professeur) {
+    return SurServiceSelection(false, [&] { return ServiceEstDuProfesseur(professeur); });
+}
+bool ServiceSelectionEstSousService() {
+    return SurServiceSelection(false, [] { return ServiceCourant().Principal == 0; });
+}
+uint32_t ProfesseurDuServiceSelection() {
+    return SurServiceSelection(0u, [] { return ServiceCourant().Professeur; });
+}
+bool ServiceSelectionAvecSousServices() {
+    return SurServiceSelection(false, [] { return ServiceAvecSousServices(); });
+}
 
 ServicesPourSelection ServicesSelection;
 PreferencesPourSelection PreferencesSelection;

@@ -9,15 +9,26 @@
 
 namespace tvl {
 
-// Ce que les remplissages demandent aux services et à la vue de ressources ; non posés : aucun
-// service courant, aucune classe dans la vue.
+// Le service courant des remplissages : celui que montre la fiche service quand son panneau est
+// ancré dans un écran hôte, sinon celui du curseur des services (0 aucun).
+uint32_t ServiceCourantSelection();
+bool PanneauServiceAncre();
+bool ServiceSelectionEstDuProfesseur(uint32_t professeur);
+bool ServiceSelectionEstSousService();
+uint32_t ProfesseurDuServiceSelection();
+bool ServiceSelectionAvecSousServices();
+
+// Ce que les remplissages demandent aux services et à la vue de ressources. Les services sont lus
+// par défaut dans la fiche service et la table des services (les essais peuvent les remplacer) ;
+// non posés : aucun devoir, aucune classe dans la vue.
 struct ServicesPourSelection {
-    // Le panneau des services est ancré dans un écran hôte.
-    std::function<bool()> ChoixProfesseursService = [] { return false; };
-    std::function<bool(uint32_t professeur)> ServiceEstDuProfesseur = [](uint32_t) { return false; };
-    std::function<bool()> ServiceCourantEstSousService = [] { return false; };
-    std::function<uint32_t()> ProfesseurDuServiceCourant = [] { return 0u; };
-    std::function<bool()> ServiceCourantAvecSousServices = [] { return false; };
+    // Le panneau de la fiche service est ancré dans un écran hôte : le genre 8 coche alors les
+    // professeurs du service.
+    std::function<bool()> ChoixProfesseursService = PanneauServiceAncre;
+    std::function<bool(uint32_t professeur)> ServiceEstDuProfesseur = ServiceSelectionEstDuProfesseur;
+    std::function<bool()> ServiceCourantEstSousService = ServiceSelectionEstSousService;
+    std::function<uint32_t()> ProfesseurDuServiceCourant = ProfesseurDuServiceSelection;
+    std::function<bool()> ServiceCourantAvecSousServices = ServiceSelectionAvecSousServices;
     std::function<bool(uint32_t professeur)> ProfesseurADesDevoirsDansService = [](uint32_t) { return false; };
     // La classe choisie dans la vue des classes, 0 sans elle.
     std::function<uint32_t()> ClasseDeLaVue = [] { return 0u; };

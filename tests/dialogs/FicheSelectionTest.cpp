@@ -26,6 +26,13 @@
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlService.h"
+#include "tables/ListeServices.h"
+#include "people/FicheServices.h"
+#include "recordstore/Stockage.h"
+#include <QVBoxLayout>
+#include <QWidget>
 
 using namespace tvl;
 
@@ -268,6 +275,76 @@ TEST_F(Selection, CoEnseignementDemandeDeuxProfesseurs) {
     EXPECT_TRUE(SelectionnerProfesseurs(nullptr, false, false, true, true));
     EXPECT_EQ(etats, (std::vector<bool>{true, false, true})) << "one teacher alone, then co-teaching needs two";
     EXPECT_EQ(ElementsChoisis().size(), 2u);
+}
+
+// The service sheet docked in a host: choosing teachers (kind 8) preselects the shown service's
+// teacher; the sheet detached, nothing is preselected.
+TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
+    Professeurs({"ALBERT", "BRUN", "COLIN"});
+    ASSERT_TRUE(ProfesseursTrouverParNom("BRUN"));
+    const uint32_t brun = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerMatiere("Histoire", "HG", 0, 0, false));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    s.Classe = classe;
+    s.Professeur = brun;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+    ListeServices().Lignes.assign(1, LigneService{});
+    ListeServices().Lignes[0].Service = service;
+
+    const bool creee = !FicheService();
+    if (creee) CreerFicheService();
+    QWidget hote;
+    new QVBoxLayout(&hote);
+    hote.resize(320, 260);
+    hote.show();
+    FicheService()->FixerDetachee(false);
+    FicheService()->Ancrer(&hote);
+    FicheService()->Rafraichir(service);
+    ASSERT_EQ(FicheService()->ServiceMontre(), service);
+    ASSERT_TRUE(ServicesSelection.ChoixProfesseursService());
+
+    OptionsSelection[8].Extrait = false;
+    ASSERT_TRUE(ProfesseursTrouverParNom("COLIN"));
+    const uint32_t colin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    // The rows: ALBERT, BRUN, COLIN. The user looks at what is preselected, then clicks a row and
+    // validates (a preselection leaves Valider off until a click).
+    std::vector<std::vector<int>> preselections;
+    std::vector<bool> validable;
+    const auto choisir = [&](const std::string& image, int ligne) {
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            std::vector<int> lignes;
+            for (int i = 1; i <= FicheSelection->ListeSelection->NombreLignesSelectionnees(); ++i)
+                lignes.push_back(FicheSelection->ListeSelection->LigneSelectionnee(i));
+            preselections.push_back(lignes);
+            validable.push_back(f->BoutonValider->isEnabled());
+            Image(image);
+            Cliquer(ligne);
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        return SelectionnerProfesseurs(nullptr, false, true, false, false);
+    };
+    EXPECT_TRUE(choisir("selection-professeurs-service-ancre", 1));
+    EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{brun}));
+
+    FicheService()->FixerDetachee(true);
+    EXPECT_FALSE(ServicesSelection.ChoixProfesseursService());
+    Rearmer();
+    EXPECT_TRUE(choisir("selection-professeurs-service-detache", 2));
+    EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{colin}));
+    ASSERT_EQ(preselections.size(), 2u);
+    EXPECT_EQ(preselections[0], (std::vector<int>{2})) << "docked: the service's teacher, second row, is preselected";
+    EXPECT_TRUE(preselections[1].empty()) << "detached: nothing preselected";
+    EXPECT_EQ(validable, (std::vector<bool>{false, false}));
+
+    FicheService()->FixerDetachee(false);
+    FicheService()->Desancrer();
+    if (creee) LibererFicheService();
+    LibererListeServices();
 }
 
 TEST_F(Selection, UneRubriqueParmiPlusieursRetombeSurLaPremiere) {
