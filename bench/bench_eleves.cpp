@@ -1,5 +1,7 @@
-// Opening and saving a base of pupils as one base file (written whole, read whole), beside the same
-// bytes written with write + fsync + rename and read with read: the physical limit.
+// Opening and saving a base of pupils, in its two forms: the single base file (written whole, read
+// whole) and the per-table files of a shared base (each table written into its own file, then the
+// base connected and every table read back). Beside each, the same bytes written with write +
+// fsync + rename and read with read: the physical limit.
 // The base: 80 classes, four subjects, n pupils each with a guardians record, two class memberships
 // (one class until the winter, another after) and four subject options; n = 1,000, 2,000 and 4,000
 // to show the cost linear in the pupils. The summary prints our times and the limit's, and their
@@ -31,6 +33,7 @@
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
@@ -109,6 +112,14 @@ void RemplirBase(uint32_t n) {
     }
 }
 
+// The files of a folder and their bytes.
+std::map<std::string, std::vector<uint8_t>> Fichiers(const std::string& dossier) {
+    std::map<std::string, std::vector<uint8_t>> f;
+    for (const auto& e : std::filesystem::directory_iterator(dossier))
+        if (e.is_regular_file()) f[e.path().filename().string()] = bench::LireBrut(e.path().string());
+    return f;
+}
+
 struct Mesure {
     double tvl = 0, brut = 0;
     int n = 0;
@@ -151,6 +162,52 @@ void BM_FichierUnique(benchmark::State& etat) {
     }
 }
 
+void BM_FichiersParTable(benchmark::State& etat) {
+    Preparer();
+    const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
+    int tour = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        RemplirBase(n);
+        const std::string dossier = Dossier() + "/partage" + std::to_string(n) + "_" + std::to_string(tour++);
+        std::filesystem::create_directories(dossier);
+        const std::string base = dossier + "/Ecole.TVL";
+        etat.ResumeTiming();
+        const double ecriture = Mesurer([&] {
+            DeclarerToutesLesTables();
+            if (!EcrireFichiersTables(base, false)) etat.SkipWithError("enregistrement refus\xE9");
+        });
+        const auto fichiers = Fichiers(dossier);
+        int64_t total = 0;
+        for (const auto& [nom, o] : fichiers) total += int64_t(o.size());
+        Octets[{"fichiers par table", n}] = total;
+        const std::string brut = Dossier() + "/brut" + std::to_string(n);
+        std::filesystem::create_directories(brut);
+        Noter(etat, "fichiers par table", "enregistrement", n, ecriture, Mesurer([&] {
+                  for (const auto& [nom, o] : fichiers) bench::EcrireBrut(brut + "/" + nom, o);
+              }));
+        const double lecture = Mesurer([&] {
+            ReseauLibererRegistre();
+            LibererTables();
+            DefinirTables();
+            DeclarerTables();
+            ModeFichiersParTable = true;
+            // The shared base's own files (lock, users, journal) beside the tables', as an opening makes them.
+            if (!ReseauPreparerFichiersBase(base, 0, true) || !ReseauConnecter([](bool*) {}, ""))
+                etat.SkipWithError("connexion refus\xE9" "e");
+        });
+        const uint32_t relus = ElevesCompter();
+        ReseauDeconnecter(nullptr);
+        ModeFichiersParTable = false;
+        int64_t lus = 0;
+        Noter(etat, "fichiers par table", "ouverture", n, lecture, Mesurer([&] {
+                  for (const auto& [nom, o] : fichiers) lus += int64_t(bench::LireBrut(brut + "/" + nom).size());
+              }));
+        benchmark::DoNotOptimize(lus);
+        if (relus < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
+    }
+}
+
 void Resume(benchmark::State& etat) {
     for (auto _ : etat) {
     }
@@ -168,4 +225,5 @@ void Resume(benchmark::State& etat) {
 } // namespace
 
 BENCHMARK(BM_FichierUnique)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FichiersParTable)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Resume)->Iterations(1);
