@@ -15,16 +15,23 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
 #include "tables/TvlSurMatiere.h"
 
 namespace tvl {
 
 NotesPourListeSelection NotesListeSelection;
+VieScolairePourListeSelection VieScolaireListeSelection;
+TablesPourEditeursListe TablesEditeursListe;
 
 namespace {
 
@@ -235,6 +242,119 @@ void RemplirListeSelectionHeures(const LongSet& e) {
     }
 }
 
+void RemplirListeSelectionEtablissements(const LongSet& e) {
+    TUniteTable& u = UniteEtablissements();
+    if (!u.Table()) return;
+    if (EtablissementEstDernierDUnEleve(0))
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionSansEtablissement"));
+    constexpr uint32_t kIndexCode = 2, kIndexSigle = 3;
+    u.Parcourir(kIndexCode, [&] {
+        const Etablissement& r = Rec<Etablissement>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Code.Texte().empty() || !EtablissementEstDernierDUnEleve(n)) return false;
+        std::string complement = r.Nom.Texte().empty() ? r.Lieu.Texte() : r.Nom.Texte() + " - " + r.Lieu.Texte();
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), kIndexSigle), r.Sigle.Texte(), Coche(e, n),
+                                   false, complement.substr(0, 63));
+        return false;
+    });
+}
+
+void RemplirListeSelectionStatuts(const LongSet& e) {
+    TUniteTable& u = UniteEnumerations();
+    if (!u.Table()) return;
+    if (StatutEstUtilise(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansStatut"), Coche(e, 0));
+    constexpr uint8_t kGenreStatut = 3;
+    u.Parcourir(0, [&] {
+        const Enumeration& r = Rec<Enumeration>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Genre != kGenreStatut || r.Libelle.Texte().empty() || !StatutEstUtilise(n)) return false;
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+void RemplirListeSelectionRegimes(const LongSet& e) {
+    TUniteTable& u = UniteRegimesEleve();
+    if (!u.Table()) return;
+    if (RegimeEleveEstCourantDUnEleve(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansRegime"), Coche(e, 0));
+    u.Parcourir(0, [&] {
+        const RegimeEleve& r = Rec<RegimeEleve>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Libelle.Texte().empty() || !RegimeEleveEstCourantDUnEleve(n)) return false;
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+namespace {
+bool RappelMetaMatiereNiveau(void* donnees) {
+    const LongSet& e = *static_cast<const LongSet*>(donnees);
+    TUniteTable& u = UniteMetaMatieres();
+    const MetaMatiere& m = MetaMatiereCourante();
+    if (m.Nom.Texte().empty()) return false;
+    const uint32_t n = StockageNumeroRecordCourant(u.Table());
+    AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), m.Nom.Texte(), Coche(e, n), false, "",
+                               m.Couleur);
+    return false;
+}
+} // namespace
+
+void RemplirListeSelectionMetaMatieresNiveau(const LongSet& e) {
+    if (!UniteNiveaux().Table() || !UniteMetaMatieres().Table() || !UniteRelationsNiveauMetaMatiere().Table()) return;
+    NiveauParcourirMetaMatieres(RappelMetaMatiereNiveau, const_cast<LongSet*>(&e));
+}
+
+namespace {
+void AjouterObjet(const ObjetListeSelection& o, const LongSet& e) {
+    AjouterLigneListeSelection(int32_t(o.Numero), o.Ordre, o.Libelle, Coche(e, o.Numero), false, o.Complement, o.Couleur);
+}
+
+// Une ligne « aucun » devant le premier objet ; l'index unique refuse les suivantes.
+void AvecLigneAucune(const std::vector<ObjetListeSelection>& objets, const LongSet& e, const char* aucun) {
+    for (const ObjetListeSelection& o : objets) {
+        AjouterLigneListeSelection(0, 0, Cle(aucun), Coche(e, 0));
+        AjouterObjet(o, e);
+    }
+}
+
+void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, const LongSet& e) {
+    if (sansMotif)
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionMotifNonConnu"), vcl::clWhite);
+    for (const ObjetListeSelection& o : motifs) AjouterObjet(o, e);
+}
+} // namespace
+
+void RemplirListeSelectionObjetsDossier(const LongSet& e, uint8_t categorie) {
+    AvecLigneAucune(VieScolaireListeSelection.ObjetsDossier(categorie), e, "TvlConstAucun");
+}
+
+void RemplirListeSelectionNaturesSanction(const LongSet& e) {
+    AvecLigneAucune(VieScolaireListeSelection.NaturesSanction(), e, "TvlConstAucune");
+}
+
+void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {
+    if ((genres & 0x1F) == 0) {
+        for (const ObjetListeSelection& o : VieScolaireListeSelection.NaturesPunition()) AjouterObjet(o, e);
+        return;
+    }
+    for (uint8_t g = 0; g <= 4; ++g) {
+        ObjetListeSelection o;
+        if ((genres >> g) & 1 && VieScolaireListeSelection.PremiereNaturePunition(g, o)) AjouterObjet(o, e);
+    }
+}
+
+void RemplirListeSelectionMotifsAbsence(const LongSet& e) {
+    bool sansMotif = false;
+    const auto motifs = VieScolaireListeSelection.MotifsAbsence(sansMotif);
+    Motifs(motifs, sansMotif, e);
+}
+
+void RemplirListeSelectionMotifsRetard(const LongSet& e) {
+    bool sansMotif = false;
+    const auto motifs = VieScolaireListeSelection.MotifsRetard(sansMotif);
+    Motifs(motifs, sansMotif, e);
+}
+
 // ---- Listes sur une table remplie par l'appelant --------------------------------------------------------
 
 bool CocherClassesListeSelection() {
@@ -279,6 +399,23 @@ bool SelectionnerAgents(LongSet& e, bool droitSanction) {
                          Cle("EcnCriteresSelectionAbsRetAgent"), Cle("EcnLstSelectionSel"));
 }
 
+bool SelectionnerObjetsDossier(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionObjetsDossier(e, 0); }, "EcnLstSelectionTitreObjetDossier",
+                         Cle("TvlConstLibelle"), Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerNaturesSanction(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionNaturesSanction(e); },
+                         "EcnCriteresSelectionAbsRetSelectionNatureSanctions", Cle("EcnLstSelectionSanctions"),
+                         Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerNaturesPunition(LongSet& e, uint8_t genres) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionNaturesPunition(e, genres); },
+                         "EcnCriteresSelectionAbsRetSelectionNaturePunitions", Cle("EcnCriteresSelectionAbsRetNaturePunition"),
+                         Cle("EcnLstSelectionSel"));
+}
+
 bool SelectionnerJoursDansListe(LongSet& e) {
     return ListeAutonome(e, [&] { RemplirListeSelectionJours(e); }, "EcnCriteresSelectionAbsRetSelectionJours",
                          Cle("EcnCriteresSelectionAbsRetJour"), "");
@@ -290,7 +427,8 @@ namespace {
 
 // Ce qui distingue un éditeur : sa table, sa longueur de libellé, ses opérations et ses messages.
 struct Editeur {
-    TUniteTable& (*unite)();
+    std::function<TUniteTable*()> table;
+    TUniteTable& unite() const { return *table(); }
     int longueur;
     bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
     std::function<std::string()> libelle;
@@ -301,6 +439,12 @@ struct Editeur {
 
 uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
 
+// L'enregistrement de la première ligne choisie, dans l'ordre des libellés, rendu courant.
+bool AllerALaPremiereChoisie(TUniteTable* u, TVyxCustomList* l) {
+    return u && l->NombreLignesSelectionnees() > 0 &&
+           StockageAllerALaPosition(u->Table(), u->Description().IndexNom, uint32_t(l->LigneSelectionnee(1)));
+}
+
 bool AllerALaPositionEditee(const Editeur& e, int position) {
     TUniteTable& u = e.unite();
     return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), uint32_t(position));
@@ -309,7 +453,12 @@ bool AllerALaPositionEditee(const Editeur& e, int position) {
 void RafraichirEditeur(const Editeur& e) {
     F()->NombreLignes = int32_t(e.unite().Compter());
     L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
-    if (e.valideSuitSelection) F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
+    if (e.valideSuitSelection) {
+        F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
+        const int largeur = L()->CalculerLargeurTotale();
+        L()->SetWidth(largeur);
+        F()->SetWidth(largeur + 6);
+    }
     L()->Invalidate();
 }
 
@@ -339,8 +488,8 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
 }
 
 bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
+    if (!e.table() || !e.table()->Table()) return false;
     TUniteTable& u = e.unite();
-    if (!u.Table()) return false;
     auto remplir = [&] {
         L()->SupprimerColonnes();
         F()->ModeCoche = 0;
@@ -386,16 +535,13 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
 
 bool EditerSurMatieres() {
     const Editeur e{
-        UniteSurMatieres, 12, false,
+        [] { return &UniteSurMatieres(); }, 12, false,
         [] { return SurMatiereCourante().Libelle.Texte(); },
         [](const std::string& t) { return CreerSurMatiere(t); },
         [](const std::string& t) { return ModifierLibelleSurMatiere(t); },
         "EcnLstSelectionLibelleDejaDansListe",
         [](TVyxCustomList* l) {
-            if (l->NombreLignesSelectionnees() == 0) return;
-            if (!StockageAllerALaPosition(UniteSurMatieres().Table(), UniteSurMatieres().Description().IndexNom,
-                                          uint32_t(l->LigneSelectionnee(1))))
-                return;
+            if (!AllerALaPremiereChoisie(&UniteSurMatieres(), l)) return;
             if (SurMatiereEstUtilisee())
                 AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
             else
@@ -406,7 +552,7 @@ bool EditerSurMatieres() {
 
 bool EditerActeursDossier() {
     const Editeur e{
-        UniteActeursDossier, 40, false,
+        [] { return &UniteActeursDossier(); }, 40, false,
         [] { return ActeurDossierCourant().Nom.Texte(); },
         [](const std::string& t) {
             ActeurDossier r;
@@ -424,6 +570,34 @@ bool EditerActeursDossier() {
             if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
         }};
     return OuvrirEditeur(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
+}
+
+bool EditerModelesOrientation() {
+    const TableEditeeListe& t = TablesEditeursListe.ModelesOrientation;
+    const Editeur e{
+        t.Unite, 10, false, t.Libelle, t.Creer, t.Modifier, "EcnLstSelectionLibelleDejaDansListe",
+        [&t](TVyxCustomList* l) {
+            if (AllerALaPremiereChoisie(t.Unite(), l)) t.Supprimer();
+        }};
+    return OuvrirEditeur(e, "EcnLstSelectionEditerModeleOrientation", "TvlConstLibelle", 190, kPointCentre);
+}
+
+bool EditerLieuxDossier() {
+    const TableEditeeListe& t = TablesEditeursListe.LieuxDossier;
+    const Editeur e{
+        t.Unite, 40, true, t.Libelle, t.Creer, t.Modifier, "TvlConstNomDejaDansListe",
+        [&t](TVyxCustomList* l) {
+            TUniteTable* u = t.Unite();
+            if (!u || StockageNumeroRecordCourant(u->Table()) == 0) return;
+            // le lieu courant est celui où la sélection a laissé le curseur
+            if (t.EstUtilise()) {
+                AfficherMessage(true, Cle("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
+                return;
+            }
+            t.Supprimer();
+            l->ViderSelection();
+        }};
+    return OuvrirEditeur(e, "EcnCreationDossierEditerEtSelLieuDossier", "TvlConstCode", 200, kPointAutonome);
 }
 
 } // namespace tvl
