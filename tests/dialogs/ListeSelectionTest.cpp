@@ -487,6 +487,28 @@ TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
     LongSetLiberer(e);
 }
 
+TEST_F(Reglages, LieuxDesDossiersTenusPourUtilisesTantQueLaVieScolaireNeDitRien) {
+    EXPECT_FALSE(EditerLieuxDossier()) << "without the places table nothing opens";
+    // a short table of this base in place of the places table, whose in-use test is not installed
+    essai::GardeCrochet<TablesPourEditeursListe> garde(TablesEditeursListe);
+    TableEditeeListe& lieux = TablesEditeursListe.LieuxDossier;
+    lieux.Unite = [] { return &UniteActeursDossier(); };
+    lieux.Libelle = [] { return ActeurDossierCourant().Nom.Texte(); };
+    int suppressions = 0;
+    lieux.Supprimer = [&] { ++suppressions; };
+    ActeurDossier r;
+    ActeursDossierInitialiserEnregistrement(r);
+    r.Nom.Affecter("Cour");
+    ASSERT_TRUE(CreerActeurDossier(r));
+    Executer([] { return EditerLieuxDossier() ? 1 : 2; }, [](TFicheListeSelection* f) {
+        Cliquer(0, 2);
+        QTest::keyClick(Liste(), Qt::Key_Delete);
+        Cliquer(f->BtnAnnuler);
+    });
+    EXPECT_EQ(suppressions, 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Suppression impossible : cet \xE9l\xE9ment est utilis\xE9."}));
+}
+
 TEST_F(Reglages, EditeurDesRegroupementsCreeCoupeRefuse) {
     ASSERT_TRUE(CreerSurMatiere("Lettres"));
     test::RepondeurSaisie saisies({"Sciences humaines", "Lettres"});

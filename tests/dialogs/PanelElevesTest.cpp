@@ -32,6 +32,8 @@
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 
@@ -279,6 +281,71 @@ TEST_F(Panel, SuitLaSelectionEtLesEcransDeLaFenetre) {
     ASSERT_EQ(StockageNombreRecords(TableLignesEleves), 1u);
     ASSERT_TRUE(StockageAllerAuPremier(TableLignesEleves, 1));
     EXPECT_EQ(LigneEl().NumeroEleve, eleves[20]);
+}
+
+TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
+    ASSERT_TRUE(NiveauxTrouverTroisieme()) << "the standard levels of a new base";
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Luc"));
+    const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeB));
+    ASSERT_TRUE(ModifierNiveauClasse(troisieme));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(prof));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeA));
+    ASSERT_TRUE(ModifierProfPrincipal2Classe(prof));
+
+    // the pupil file on tab 1: the exam column only for a class of the 3EME level
+    OngletCourant = 1;
+    EcransAncres.FicheEleve = true;
+    auto examen = [] { return FicheListeElevesSelection->ListeElevesSelection->EstColonneNommeeAffichee("ColAffichageExamenScolEleve"); };
+    Ancrer({classeA});
+    EXPECT_FALSE(examen());
+    selection = {classeA, classeB};
+    ActualiserPanelElevesSelection(true);
+    EXPECT_TRUE(examen());
+    selection = {};
+    ActualiserPanelElevesSelection(true);
+    EXPECT_TRUE(examen()) << "no selection: a 3EME level with classes";
+    EcransAncres.FicheEleve = false;
+    RetirerPanelElevesSelection();
+
+    // a head teacher connected: the total counts the pupils of his classes
+    OngletCourant = 4;
+    CoquillePanelEleves.NumeroProfesseurConnecte = [=] { return prof; };
+    CoquillePanelEleves.AccesBulletins = [] { return false; };
+    EcransAncres.Bulletin = true;
+    Ancrer({classeB});
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30") << "both his classes";
+    EcransAncres.Bulletin = false;
+    EcransAncres.FicheBrevet = true;
+    MettreAJourTitrePanelElevesSelection();
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 15") << "his 3EME class only";
+    CoquillePanelEleves.AccesBulletins = [] { return true; };
+    EcransAncres.FicheBrevet = false;
+    EcransAncres.Bulletin = true;
+    MettreAJourTitrePanelElevesSelection();
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30");
+}
+
+TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {
+    // a pupil of 6B who is in 6A for a few weeks of the spring only
+    LongSet e{};
+    LongSetInitialiser(e);
+    LongSetAjouter(eleves[20], e);
+    AffecterClasseElevesDuTableau(e, classeA, debut + 200, debut + 240);
+    LongSetLiberer(e);
+    OngletCourant = 6;
+    const EtatVieScolaire avant = VieScolaire;
+    VieScolaire.DateDebut = debut;
+    VieScolaire.DateFin = debut + 30;
+    Ancrer({classeA});
+    const auto automne = StockageNombreRecords(TableLignesEleves);
+    VieScolaire.DateDebut = debut + 210;
+    VieScolaire.DateFin = debut + 220;
+    ActualiserPanelElevesSelection(true);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), automne + 1) << "the list follows the school-life range";
+    VieScolaire.DateDebut = avant.DateDebut;
+    VieScolaire.DateFin = avant.DateFin;
 }
 
 // ---- Edits --------------------------------------------------------------------------------------------
