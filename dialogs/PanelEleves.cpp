@@ -166,9 +166,11 @@ int PositionAfficheeDeLigne(uint32_t positionLigne) {
 
 uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Table(), UniteEleves().Description().IndexNom); }
 
-std::string ClassesEleveCourant() {
+// Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
+// sinon sur la période choisie (la clé de tri toujours).
+std::string ClassesEleveCourant(bool selonEcran) {
     double d = 0, f = 0;
-    if (Montre(EcranPanel::FicheBrevet))
+    if (selonEcran && Montre(EcranPanel::FicheBrevet))
         AnneeScolairePanel(d, f);
     else
         PeriodePanelElevesSelection(d, f, true);
@@ -612,7 +614,7 @@ std::string CalculerCleTriEleve(int genre) {
         case 0: case 1: cle = e.Nom.Texte(); break;
         case 2: cle = e.Prenom.Texte(); if (cle.empty()) cle = "zzzz"; break;
         case 3:
-            cle = ClassesEleveCourant();
+            cle = ClassesEleveCourant(false);
             if (cle.empty()) cle = "zzzz";
             IndexAffichageEleves = kIndexTriCroissant;
             break;
@@ -752,8 +754,8 @@ void DeclarerColonnesPanelElevesSelection() {
             l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom, true),
                               AjouterElevesAuPanel, "");
         }
-        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr, Cellule(ClassesEleveCourant),
-                          AjouterElevesAuPanel, "");
+        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr,
+                          Cellule([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
         if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
                               Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");

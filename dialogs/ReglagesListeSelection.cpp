@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "controls/EtatFenetre.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
@@ -435,6 +437,9 @@ struct Editeur {
     std::function<bool(const std::string&)> creer, modifier;
     const char* dejaPris;
     std::function<void(TVyxCustomList*)> supprimer;
+    // Les regroupements de matières et les modèles d'orientation : Valider éteint pendant la saisie,
+    // les curseurs de toutes les tables gardés, l'info fantôme lue à la ligne pointée.
+    bool regroupements = false;
 };
 
 uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
@@ -465,7 +470,7 @@ void RafraichirEditeur(const Editeur& e) {
 void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     TUniteTable& u = e.unite();
-    F()->BtnValider->setEnabled(false);
+    if (e.regroupements) F()->BtnValider->setEnabled(false);
     if (!creation) AllerALaPositionEditee(e, row - liste->FixedRows() + 1);
     std::string texte = creation ? std::string() : e.libelle();
     if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
@@ -484,7 +489,7 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
         }
     }
     continuer = false;
-    F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+    if (e.regroupements) F()->BtnValider->setEnabled(true);
 }
 
 bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
@@ -500,7 +505,7 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
             c.Brush.Color = liste->CreateColor();
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
-            c.Font.SetSize(7);
+            c.Font.SetSize(TaillePoliceCreation());
             DessinerTexteCellule(c, r, 2, 0, nouveau, kFormatTitre);
         };
         TDessinColonne cellule = [&e](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -524,8 +529,18 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
             e.supprimer(l);
             RafraichirEditeur(e);
         };
-        F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
-        F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+        if (e.regroupements) {
+            F()->ProcSauverPointeurs = SauverPositionsTables;
+            F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+        } else {
+            F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
+            F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+        }
+        F()->ProcAccederInfoFantome = [&e](TVyxCustomList*, int, int row) {
+            if (!e.regroupements) return e.libelle();
+            TPositionSauvee garde(e.unite().Table());
+            return AllerALaPositionEditee(e, row - 1) ? e.libelle() : std::string();
+        };
         F()->NombreLignes = int32_t(u.Compter());
     };
     return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
@@ -546,7 +561,8 @@ bool EditerSurMatieres() {
                 AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
             else
                 SupprimerSurMatiere();
-        }};
+        },
+        true};
     return OuvrirEditeur(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
 }
 
@@ -578,7 +594,8 @@ bool EditerModelesOrientation() {
         t.Unite, 10, false, t.Libelle, t.Creer, t.Modifier, "EcnLstSelectionLibelleDejaDansListe",
         [&t](TVyxCustomList* l) {
             if (AllerALaPremiereChoisie(t.Unite(), l)) t.Supprimer();
-        }};
+        },
+        true};
     return OuvrirEditeur(e, "EcnLstSelectionEditerModeleOrientation", "TvlConstLibelle", 190, kPointCentre);
 }
 
