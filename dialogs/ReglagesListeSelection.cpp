@@ -60,12 +60,13 @@ TDessinColonne Titre(const std::string& texte) {
     };
 }
 
-TDessinColonne TitreImage() {
-    return [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre fait d'une coche : celle de la fenêtre, ou la coche verte de la fenêtre principale.
+TDessinColonne TitreImage(bool verte = false) {
+    return [verte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.FillRect(r);
-        const QImage& i = F()->ImageCoche;
+        const QImage& i = verte ? F()->ImageCocheVerte : F()->ImageCoche;
         c.Draw(r.Left + (r.Width() - 10) / 2, r.Top + (r.Height() - i.height()) / 2, i);
     };
 }
@@ -89,12 +90,15 @@ void ColonnesCocheDabord(const std::string& titre0, const std::string& titre1) {
 
 std::string Cle(const char* c) { return TraduireCle(c); }
 
+void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2);
+
 // La suite autonome : table créée, remplie, montrée, relue sur Valider, libérée dans tous les cas.
 bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, const char* titre, const std::string& titre1,
-                   const std::string& titre2) {
+                   const std::string& titre2, bool titreCocheVerte = false) {
     CreerTableListeSelection();
     remplir();
-    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "", [&] { DefinirColonnesLibelleCoche(titre1, titre2); },
+    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "",
+                                           [&] { ColonnesLibelleCoche(titre1, titreCocheVerte ? TitreImage(true) : Titre(titre2)); },
                                            nullptr, 4);
     const bool valide = r == vcl::mrOk;
     if (valide) RecupererCochesListeSelection(ensemble);
@@ -109,14 +113,19 @@ bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, cons
 void DefinirColonnesCocheNom() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionNom")); }
 void DefinirColonnesCocheLibelle() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionLibelle")); }
 
-void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
+namespace {
+void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2) {
     L()->SupprimerColonnes();
     F()->ModeCoche = 1;
     L()->Liste->SetVyxOptions(0);
     L()->AjouterColonne("1", 180, Titre(titre1), nullptr, DessinerLibelleNormalListeSelection, BasculerCocheListeSelection, "");
-    L()->AjouterColonne("2", 40, titre2.empty() ? TDessinColonne(Titre("")) : Titre(titre2), nullptr,
-                        DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L()->AjouterColonne("2", 40, std::move(titre2), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
     CrochetsCoches();
+}
+} // namespace
+
+void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
+    ColonnesLibelleCoche(titre1, Titre(titre2));
 }
 
 void DefinirColonnesNiveaux() {
@@ -392,8 +401,10 @@ bool SelectionnerMatieresDansListe(LongSet& e) {
 }
 
 bool SelectionnerClassesDansListe(LongSet& e) {
+    // le titre de la coche : la coche verte de la fenêtre principale quand elle existe
     return ListeAutonome(e, [&] { RemplirListeSelectionClasses(e, false); }, "EcnCriteresSelectionAbsRetSelectionClasses",
-                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"));
+                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"),
+                         vcl::Application().MainForm != nullptr);
 }
 
 bool SelectionnerAgents(LongSet& e, bool droitSanction) {
