@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"

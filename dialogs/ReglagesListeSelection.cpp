@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
