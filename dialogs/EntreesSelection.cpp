@@ -106,6 +106,29 @@ bool Executer(int lignes, bool sansMessage = false, bool garder = false) {
     return F()->Executer(lignes, sansMessage, garder) == vcl::mrOk;
 }
 
+// Le début d'une entrée ordinaire : fenêtre prise, préparée pour le genre, sans « Nouveau », titrée,
+// ses colonnes à déclarer.
+bool Commencer(uint8_t genre, const std::string& titre, bool avecAucun = false) {
+    if (!Prendre()) return false;
+    F()->Preparer(genre, nullptr, avecAucun, false);
+    F()->SetCaption(titre);
+    L()->SupprimerColonnes();
+    return true;
+}
+
+// La fin d'un choix d'un seul élément : la liste montrée ; depuis la première ligne, sélection gardée.
+bool Choisir() {
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+bool ChoisirDepuisLaPremiere() {
+    ChoixSimple();
+    Lignes();
+    L()->SelectionnerLigne(1);
+    return Executer(CompterLignesAffichees(), false, true);
+}
+
 // L'action « Nouveau » ordinaire : les curseurs gardés autour des paramètres, la liste remplie à nouveau.
 std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true) {
     return [onglet, page, actualiser] {
@@ -219,10 +242,7 @@ std::vector<uint32_t> ElementsCoches() {
 // ---- Personnes ----------------------------------------------------------------------------------
 
 bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
-    if (!Prendre()) return false;
-    F()->Preparer(5, nullptr, avecAucun, false);
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
-    L()->SupprimerColonnes();
+    if (!Commencer(5, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
     Colonne("1", 30, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 auto& c = liste->Canvas();
                 const Matiere& m = Rec<Matiere>(UniteMatieres());
@@ -246,10 +266,7 @@ bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
 }
 
 bool SelectionnerDisciplines(QWidget*, bool multiple) {
-    if (!Prendre()) return false;
-    F()->Preparer(57, nullptr, false, false);
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerDisciplines"));
-    L()->SupprimerColonnes();
+    if (!Commencer(57, TraduireCle("EcnSelectionSelectionnerDisciplines"))) return false;
     Colonne("1", 30, CelluleCoche(false));
     Colonne("2", 240, CelluleTable(UniteDisciplines, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
@@ -309,10 +326,7 @@ bool CocherProfesseurs(QWidget*, const std::string& titre, bool toutCochable, bo
 }
 
 bool SelectionnerProfesseursPrincipaux(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(10, nullptr, false, false);
-    F()->SetCaption(TraduireCle("TvlConstProfesseurs"));
-    L()->SupprimerColonnes();
+    if (!Commencer(10, TraduireCle("TvlConstProfesseurs"))) return false;
     Colonne("1", 25, CelluleCoche(true));
     Colonne("2", 220, CelluleTable(UniteProfesseurs, CelluleProfesseur));
     ChoixSimple(false);
@@ -321,10 +335,9 @@ bool SelectionnerProfesseursPrincipaux(QWidget*) {
 }
 
 bool SelectionnerPersonnel(QWidget*, bool pourSanction) {
-    if (!Prendre()) return false;
-    F()->Preparer(pourSanction ? 34 : 33, nullptr, false, false);
-    F()->SetCaption(TraduireCle(pourSanction ? "EcnSelectionPersonnelSanction" : "EcnSelectionPersonnel"));
-    L()->SupprimerColonnes();
+    if (!Commencer(pourSanction ? 34 : 33,
+                   TraduireCle(pourSanction ? "EcnSelectionPersonnelSanction" : "EcnSelectionPersonnel")))
+        return false;
     Colonne("1", 240, CelluleTable(UniteAgents, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
                 if (l.Element == 0) return Texte(liste, r, TraduireCle("EcnSelectionAucun"));
                 if (!t) return;
@@ -333,17 +346,11 @@ bool SelectionnerPersonnel(QWidget*, bool pourSanction) {
                 FonctionTexteAgent(StockageNumeroRecordCourant(UniteAgents().Table()), fonction);
                 Texte(liste, r, a.Nom.Texte() + " " + a.Prenoms.Texte() + " (" + fonction + ")");
             }), true);
-    ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    return ChoisirDepuisLaPremiere();
 }
 
 bool SelectionnerResponsables(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(43, nullptr, false, false);
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerResponsables"));
-    L()->SupprimerColonnes();
+    if (!Commencer(43, TraduireCle("EcnSelectionSelectionnerResponsables"))) return false;
     for (int g = 0; g < 2; ++g)
         Colonne(std::to_string(g + 1), 200,
                 CelluleTable(UniteResponsables, [g](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
@@ -352,25 +359,18 @@ bool SelectionnerResponsables(QWidget*) {
                     const BlocResponsable& b = Rec<Responsables>(UniteResponsables()).R[g];
                     Texte(liste, r, b.Nom.Texte() + " " + b.Prenoms.Texte());
                 }));
-    ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    return Choisir();
 }
 
 // ---- Modèles, objets de vie scolaire, listes fixes ----------------------------------------------
 
 bool SelectionnerSMSType(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(27, nullptr, true, false);
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerSMSType"));
-    L()->SupprimerColonnes();
+    if (!Commencer(27, TraduireCle("EcnSelectionSelectionnerSMSType"), true)) return false;
     Colonne("1", 200, CelluleTable(UniteSMSTypes, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
                 if (l.Element == 0) return Texte(liste, r, "Aucun");
                 if (t) Texte(liste, r, Rec<SMSType>(UniteSMSTypes()).Libelle.Texte());
             }));
-    ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    return Choisir();
 }
 
 bool SelectionnerRegime(QWidget*) {
@@ -387,9 +387,7 @@ bool SelectionnerRegime(QWidget*) {
     Colonne("1", 350, texte([](const RegimeEleve& g) { return g.Libelle.Texte(); }));
     Colonne("2", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 1 ? "RM" : ""); }));
     Colonne("3", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 2 ? "RS" : ""); }));
-    ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    return Choisir();
 }
 
 bool SelectionnerCategorieLettreType(uint8_t genre) {
@@ -411,10 +409,7 @@ bool SelectionnerCategorieLettreType(uint8_t genre) {
                 Texte(liste, r, " " + t);
             },
             true);
-    ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    return ChoisirDepuisLaPremiere();
 }
 bool SelectionnerCategorieLettreType48() { return SelectionnerCategorieLettreType(48); }
 bool SelectionnerCategorieLettreType49() { return SelectionnerCategorieLettreType(49); }
@@ -425,10 +420,7 @@ bool SelectionnerCategorieLettreType53() { return SelectionnerCategorieLettreTyp
 bool SelectionnerCategorieLettreType54() { return SelectionnerCategorieLettreType(54); }
 
 bool SelectionnerCategorieInternet(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(47, nullptr, false, false);
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionnerInternetCategorie"));
-    L()->SupprimerColonnes();
+    if (!Commencer(47, TraduireCle("EcnSelectionSelectionnerInternetCategorie"))) return false;
     Colonne("1", 200, CelluleTable(UniteCategories, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (t) Texte(liste, r, Rec<Categorie>(UniteCategories()).Nom.Texte());
             }), true);
@@ -438,10 +430,7 @@ bool SelectionnerCategorieInternet(QWidget*) {
 }
 
 bool SelectionnerSituation(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(0, nullptr, false, false);
-    F()->SetCaption("");
-    L()->SupprimerColonnes();
+    if (!Commencer(0, "")) return false;
     Colonne("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         PreparerCellule(liste, r, etat);
         TTableStockage* t = UniteSituations().Table();
@@ -460,10 +449,7 @@ bool SelectionnerSituation(QWidget*) {
 namespace {
 bool ListeFixe(const std::string& titre, int lignes, int largeur, std::function<std::string(int)> texte,
                bool activation = true, bool premiere = false, int marge = 2, bool gras = false) {
-    if (!Prendre()) return false;
-    F()->Preparer(0, nullptr, false, false);
-    F()->SetCaption(titre);
-    L()->SupprimerColonnes();
+    if (!Commencer(0, titre)) return false;
     Colonne("1", largeur, CelluleFixe(std::move(texte), marge, gras), activation);
     ChoixSimple(activation);
     Lignes();
@@ -483,10 +469,7 @@ bool SelectionnerDuree(QWidget*) {
 }
 
 bool SelectionnerModeDevoirFacultatif(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(0, nullptr, false, false);
-    F()->SetCaption(TraduireCle("EcnSelectionDevoirFacultatif"));
-    L()->SupprimerColonnes();
+    if (!Commencer(0, TraduireCle("EcnSelectionDevoirFacultatif"))) return false;
     Colonne("1", 185, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         const int ligne = row - liste->FixedRows();
         PreparerCellule(liste, r, etat);
@@ -563,10 +546,7 @@ bool ListeValeurs(uint8_t genre, const std::string& titre, std::function<std::st
         PreparerCellule(liste, r, etat);
         if (AllerALigne(liste, row)) Texte(liste, r, texte(LigneSel().Element));
     }, true);
-    ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    return ChoisirDepuisLaPremiere();
 }
 
 std::string TexteEvaluation(uint32_t v, bool b2i) {
@@ -623,27 +603,19 @@ bool SelectionnerFiliere() {
                     c.Font.SetColor(vcl::clRed);
                 Texte(liste, r, s);
             }), true);
-    ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    return ChoisirDepuisLaPremiere();
 }
 
 // ---- Classes, groupes, niveaux ------------------------------------------------------------------
 
 bool SelectionnerGroupeOuClasse(QWidget*) {
-    if (!Prendre()) return false;
-    F()->Preparer(15, nullptr, false, false);
-    F()->SetCaption(TraduireCle("EcnSelectionGroupesOuClasses"));
-    L()->SupprimerColonnes();
+    if (!Commencer(15, TraduireCle("EcnSelectionGroupesOuClasses"))) return false;
     Colonne("1", 200, [](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
         static const TDessinColonne groupe = CelluleTable(UniteGroupes, CelluleGroupe);
         static const TDessinColonne classe = CelluleTable(UniteClasses, CelluleClasse);
         (OptionsSelection[15].Groupes ? groupe : classe)(liste, col, row, r, etat);
     });
-    ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    return Choisir();
 }
 
 bool SelectionnerClasses(QWidget*, bool avecAucun, bool multiple, bool sansProfPrincipal) {
@@ -678,10 +650,7 @@ bool SelectionnerClassePersonnalisee(QWidget*, bool libelleBulletin) {
 }
 
 bool SelectionnerGroupe(QWidget*, bool multiple) {
-    if (!Prendre()) return false;
-    F()->Preparer(12, nullptr, false, false);
-    F()->SetCaption("Groupe de Tavelin");
-    L()->SupprimerColonnes();
+    if (!Commencer(12, "Groupe de Tavelin")) return false;
     Colonne("1", 200, CelluleTable(UniteGroupes, CelluleGroupe));
     multiple ? ChoixMultiple() : ChoixSimple();
     Lignes();
@@ -702,10 +671,7 @@ bool SelectionnerNiveau() {
                     liste->Canvas().Font.SetColor(vcl::clRed);
                 Texte(liste, r, s);
             }), true);
-    ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    return ChoisirDepuisLaPremiere();
 }
 
 void InitialiserEntreesSelection() {}

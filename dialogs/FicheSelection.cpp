@@ -11,6 +11,7 @@
 
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ElementsDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "tables/TvlClasses.h"
@@ -194,17 +195,6 @@ bool EstSelectionVide(uint8_t genre, const TVyxSortedStringList* liste) {
 
 namespace {
 
-QImage ImageDeCoche(QColor trait) {
-    QImage img(13, 13, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(trait, 2));
-    p.drawLine(2, 7, 5, 10);
-    p.drawLine(5, 10, 11, 3);
-    return img;
-}
-
 QImage ImagePP() {
     QImage img(13, 13, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -216,21 +206,6 @@ QImage ImagePP() {
     p.drawRoundedRect(QRect(1, 7, 11, 6), 2, 2);
     return img;
 }
-
-// Les boutons de la fenêtre : Entrée clique le bouton par défaut, Échap le bouton d'annulation.
-class TBoutonSelection : public vcl::TButton {
-public:
-    TBoutonSelection(QWidget* parent, bool annulation) : vcl::TButton(parent), annulation_(annulation) {}
-    bool DialogKey(uint16_t key, vcl::TShiftState) override {
-        const bool vise = annulation_ ? key == vcl::VK_ESCAPE : key == vcl::VK_RETURN && isDefault();
-        if (!vise || !isEnabled() || !isVisible()) return false;
-        Click();
-        return true;
-    }
-
-private:
-    bool annulation_;
-};
 
 } // namespace
 
@@ -245,8 +220,8 @@ TFicheSelection::TFicheSelection(QWidget* owner) : vcl::TForm(owner) {
 
     PanelBoutons = new TVyxPanel(this);
     PanelBoutons->SetBevelOuter(TBevelCut::bvNone);
-    BoutonAnnuler = new TBoutonSelection(PanelBoutons, true);
-    BoutonValider = new TBoutonSelection(PanelBoutons, false);
+    BoutonAnnuler = new TBoutonDialogue(PanelBoutons, true);
+    BoutonValider = new TBoutonDialogue(PanelBoutons, false);
     BoutonAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
     BoutonValider->SetCaption(TraduireCle("TvlConstValider"));
     BoutonAnnuler->OnClick = [this](vcl::TObject*) { BoutonAnnulerClick(); };
@@ -302,8 +277,8 @@ TFicheSelection::TFicheSelection(QWidget* owner) : vcl::TForm(owner) {
         ListeSelectionMouseDown(s, x, y);
     };
 
-    ImageCoche = ImageDeCoche(QColor(0, 128, 0));
-    ImageCocheFixe = ImageDeCoche(QColor(128, 128, 128));
+    ImageCoche = DessinerImageCoche(QColor(0, 128, 0), 13);
+    ImageCocheFixe = DessinerImageCoche(QColor(128, 128, 128), 13);
     ImageProfPrincipal = ImagePP();
     DisposerOptions();
 }

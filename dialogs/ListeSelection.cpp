@@ -8,6 +8,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
@@ -24,32 +25,6 @@ namespace {
 using vcl::TRect;
 constexpr uint32_t kFormatLibelle = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr int kHauteurPanelCoche = 33, kHauteurPanelBouton = 31, kHauteurLigne = 19;
-
-QImage DessinerCoche(QColor trait) {
-    QImage img(10, 10, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(trait, 2));
-    p.drawLine(1, 5, 4, 8);
-    p.drawLine(4, 8, 9, 1);
-    return img;
-}
-
-// Entrée clique Valider quand il est le bouton par défaut, Échap clique Annuler.
-class TBoutonListe : public vcl::TButton {
-public:
-    TBoutonListe(QWidget* parent, bool annulation) : vcl::TButton(parent), annulation_(annulation) {}
-    bool DialogKey(uint16_t key, vcl::TShiftState) override {
-        const bool vise = annulation_ ? key == vcl::VK_ESCAPE : key == vcl::VK_RETURN && isDefault();
-        if (!vise || !isEnabled() || !isVisible()) return false;
-        Click();
-        return true;
-    }
-
-private:
-    bool annulation_;
-};
 
 bool AllerALaPositionOrdre(int32_t position) {
     return TableListeSelection && position > 0 &&
@@ -272,9 +247,9 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
     PanelBouton = new TVyxPanel(this);
     PanelBouton->setObjectName("PanelBouton");
     PanelBouton->SetBevelOuter(TBevelCut::bvNone);
-    BtnAnnuler = new TBoutonListe(PanelBouton, true);
+    BtnAnnuler = new TBoutonDialogue(PanelBouton, true);
     BtnAnnuler->setObjectName("BtnAnnuler");
-    BtnValider = new TBoutonListe(PanelBouton, false);
+    BtnValider = new TBoutonDialogue(PanelBouton, false);
     BtnValider->setObjectName("BtnValider");
     for (vcl::TButton* b : {BtnAnnuler, BtnValider}) {
         b->Font().SetStyle(vcl::fsBold);
@@ -285,9 +260,9 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
     OnClose = [this](vcl::TObject*, vcl::TCloseAction& a) { FormClose(a); };
 
     // FormCreate
-    ImageCoche = DessinerCoche(QColor(0, 0, 0));
-    ImageCocheVerte = DessinerCoche(QColor(0, 150, 0));
-    ImageCocheGrise = DessinerCoche(QColor(128, 128, 128));
+    ImageCoche = DessinerImageCoche(QColor(0, 0, 0), 10);
+    ImageCocheVerte = DessinerImageCoche(QColor(0, 150, 0), 10);
+    ImageCocheGrise = DessinerImageCoche(QColor(128, 128, 128), 10);
     CochesVerrouillees = false;
 }
 
@@ -344,7 +319,6 @@ void TFicheListeSelection::ListeSelectionKeyDown(uint16_t& key) {
     if (key != vcl::VK_UP && key != vcl::VK_DOWN) return;
     const bool haut = key == vcl::VK_UP;
     key = 0;
-    const int fixes = ListeSelection->Liste->FixedRows();
     const int derniere = NombreLignes; // la dernière ligne de données, comptée depuis 1
     if (derniere <= 0) return;
     const int r = ListeSelection->NombreLignesSelectionnees() > 0 ? ListeSelection->LigneSelectionnee(1) : 0;
@@ -354,7 +328,6 @@ void TFicheListeSelection::ListeSelectionKeyDown(uint16_t& key) {
     else
         // Bas descend jusqu'à la dernière ligne, comme Haut monte jusqu'à la première.
         cible = r == 0 ? derniere : (r < derniere ? r + 1 : 0);
-    (void)fixes;
     if (cible == 0) return;
     ListeSelection->ViderSelection();
     ListeSelection->SelectionnerLigne(cible);

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QFontMetrics>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
@@ -16,9 +19,14 @@
 #include "people/ListesRessources.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EtatBase.h"
+#include "tables/FiltresVieScolaire.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 
@@ -53,11 +61,70 @@ bool Montre(EcranPanel e) { return CoquillePanelEleves.EcranAffiche(e); }
 
 } // namespace
 
+// ---- L'état de la coquille -----------------------------------------------------------------------
+
+int PageOngletCoquille(int onglet) {
+    return onglet >= 0 && onglet < kNombreOnglets ? PagesOnglets[size_t(onglet)] : 0;
+}
+
+uint8_t GenreRessourceCoquille() {
+    switch (GenreSelectionCourante()) {
+        case kVueRessourceGroupes: return kRessourceGroupes;
+        case kVueRessourceAucune:
+        case kVueRessourceClasses: return kRessourceClasses;
+        default: return kRessourceAutre;
+    }
+}
+
+std::vector<uint32_t> SelectionRessourceCoquille() {
+    const uint8_t genre = CoquillePanelEleves.GenreRessource();
+    if (genre != kRessourceClasses && genre != kRessourceGroupes) return {};
+    const auto& choisis =
+        SelectionRessources[genre == kRessourceClasses ? kVueRessourceClasses : kVueRessourceGroupes].OrdreSelection();
+    if (!choisis.empty()) return choisis;
+    // les listes de ressources qui ne tiennent pas encore l'état de la fenêtre
+    return genre == kRessourceClasses ? ClassesSelectionnees() : GroupesSelectionnes();
+}
+
+void ActualiserRessourceCoquille() {
+    if (const auto& actualiser = SelectionRessources.Courante().Actualiser) actualiser();
+}
+
+bool EcranAfficheCoquille(EcranPanel ecran) {
+    const TEcransAncres& a = EcransAncres;
+    switch (ecran) {
+        case EcranPanel::FicheEleve: return a.FicheEleve;
+        case EcranPanel::FicheBrevet: return a.FicheBrevet;
+        case EcranPanel::SuiviPluriannuel: return a.SuiviPluriannuel;
+        case EcranPanel::Orientation: return a.Orientation;
+        case EcranPanel::RecapAbsencesEleve: return a.RecapAbsencesEleve;
+        case EcranPanel::SuiviAbsences: return a.SuiviAbsences;
+        case EcranPanel::SuivisEleve: return a.SuivisEleve;
+        case EcranPanel::Bulletin: return a.Bulletin;
+        case EcranPanel::Releve: return a.Releve;
+        case EcranPanel::GrilleAbsencesProfesseurs: return a.GrilleAbsencesProfesseurs;
+        case EcranPanel::Dispenses: return a.Dispenses;
+        case EcranPanel::PageFicheEleve2: return false; // la page de la fiche n'est pas encore tenue par la fenêtre
+    }
+    return false;
+}
+
+int HauteurZoneVueCoquille() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ZoneTravail.Hauteur : 0; }
+int HauteurZoneHauteCoquille() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->HauteurZoneHaute : 0; }
+int LargeurListeMaxCoquille() {
+    const int l = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->LargeurListeMax : 0;
+    return l > 0 ? l : 100000;
+}
+bool GrandesPolicesCoquille() { return GrandesPolices; }
+uint32_t IdentProfesseurConnecteCoquille() { return ProfesseurConnecte ? IdentProfesseurConnecte : 0; }
+uint32_t NumeroProfesseurConnecteCoquille() { return ProfesseurConnecte; }
+bool ModificationPermiseCoquille() {
+    return G_ModeModification && !EtatUtilisateur.Verrouille && EstUtilisateurCourantAdministrateur();
+}
+uint32_t CouleurOngletCoquille() { return CouleurOngletCourant(); }
+
 std::vector<uint32_t> SelectionPanelEleves() {
-    if (CoquillePanelEleves.Selection) return CoquillePanelEleves.Selection();
-    if (Genre() == kRessourceClasses) return ClassesSelectionnees();
-    if (Genre() == kRessourceGroupes) return GroupesSelectionnes();
-    return {};
+    return CoquillePanelEleves.Selection ? CoquillePanelEleves.Selection() : std::vector<uint32_t>{};
 }
 
 namespace {
@@ -101,9 +168,11 @@ int PositionAfficheeDeLigne(uint32_t positionLigne) {
 
 uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Table(), UniteEleves().Description().IndexNom); }
 
-std::string ClassesEleveCourant() {
+// Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
+// sinon sur la période choisie (la clé de tri toujours).
+std::string ClassesEleveCourant(bool selonEcran) {
     double d = 0, f = 0;
-    if (Montre(EcranPanel::FicheBrevet))
+    if (selonEcran && Montre(EcranPanel::FicheBrevet))
         AnneeScolairePanel(d, f);
     else
         PeriodePanelElevesSelection(d, f, true);
@@ -142,6 +211,8 @@ struct Parcours {
 void AjouterLigneEleve(Parcours& p) {
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     const bool membre = p.groupe || EleveEstDansClasse(p.ressource, p.debut, p.fin);
+    // les suivis d'un élève : seuls les élèves qui ont un événement du genre choisi sur la période
+    if (Montre(EcranPanel::SuivisEleve) && !EleveADesEvenementsDuGenre(p.debut, p.fin)) return;
     const uint32_t position = PositionNomEleve();
     if (TrouverLigneEleve(position)) {
         LigneEl().NomEleve = EleveCourant().Nom;
@@ -258,7 +329,7 @@ TDessinColonne Creation(bool nom) {
             texte = nom ? EleveCourantCopie.Nom.Texte() : EleveCourantCopie.Prenom.Texte();
         } else if (nom) {
             const bool ajouter = OngletCourant == 1 && (Genre() == kRessourceGroupes ||
-                                                        (Genre() == kRessourceClasses && CoquillePanelEleves.IdentProfesseurConnecte() != 1));
+                                                        (Genre() == kRessourceClasses && CoquillePanelEleves.NumeroProfesseurConnecte() != 1));
             texte = TraduireCle(ajouter ? "TvlConstAjouter" : "TvlConstNouveau");
         }
         DessinerTexteCellule(c, r, 2, 0, texte, kFormat);
@@ -323,9 +394,60 @@ TVyxOptions ModifiableOuConsultation(TVyxOptions o, bool modifiable) {
     return o & ~(AvecCreation | AvecSuppression);
 }
 
+bool ClasseCouranteEnTroisieme(uint32_t niveau3) {
+    return niveau3 != 0 && UniteClasses().Table() && ClasseCourante().Niveau == niveau3;
+}
+
+bool RappelClasseEnTroisieme(void* donnees) {
+    auto& trouve = *static_cast<std::pair<uint32_t, bool>*>(donnees);
+    trouve.second = ClasseCouranteEnTroisieme(trouve.first);
+    return trouve.second;
+}
+
+// La colonne du brevet sur la fiche de l'élève : une classe choisie de 3EME, un groupe choisi tiré
+// d'une classe de 3EME ; sans choix, un niveau 3EME qui a des classes.
 bool ExamenAfficheSurFiche() {
-    // Un niveau 3EME qui a des classes : sans la table des examens, jamais.
+    const std::vector<uint32_t> selection = SelectionPanelEleves();
+    if (selection.empty()) return ClassesExistentEnTroisieme();
+    const uint32_t niveau3 = NiveauDeQuatriemeOuTroisieme(1);
+    if (niveau3 == 0) return false;
+    TUniteTable& classes = UniteClasses();
+    if (!classes.Table()) return false;
+    TPositionSauvee gc(classes.Table());
+    if (Genre() == kRessourceClasses) {
+        for (uint32_t c : selection)
+            if (StockageAllerAuRecord(classes.Table(), c) && ClasseCouranteEnTroisieme(niveau3)) return true;
+        return false;
+    }
+    if (Genre() != kRessourceGroupes || !UniteGroupes().Table()) return false;
+    TPositionSauvee gg(UniteGroupes().Table());
+    for (uint32_t g : selection) {
+        if (!StockageAllerAuRecord(UniteGroupes().Table(), g)) continue;
+        std::pair<uint32_t, bool> trouve{niveau3, false};
+        PourChaqueClasseDuGroupe(RappelClasseEnTroisieme, &trouve);
+        if (trouve.second) return true;
+    }
     return false;
+}
+
+// Les élèves, sur l'année, des classes dont le professeur connecté est professeur principal ; en
+// troisième seulement, celles du niveau 3EME.
+int ElevesDesClassesDuProfesseurPrincipal(bool troisiemeSeulement) {
+    TUniteTable& classes = UniteClasses();
+    const uint32_t prof = CoquillePanelEleves.NumeroProfesseurConnecte();
+    if (!classes.Table() || !UniteRelationsClasseEleve().Table()) return 0;
+    const uint32_t niveau3 = troisiemeSeulement ? NiveauDeQuatriemeOuTroisieme(1) : 0;
+    double debut = 0, fin = 0;
+    AnneeScolairePanel(debut, fin);
+    int total = 0;
+    classes.Parcourir(0, [&] {
+        const Classe& c = ClasseCourante();
+        if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof) return false;
+        if (troisiemeSeulement && !ClasseCouranteEnTroisieme(niveau3)) return false;
+        total += int(ClasseCompterEleves(debut, fin));
+        return false;
+    });
+    return total;
 }
 
 } // namespace
@@ -417,8 +539,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
     // FormCreate
     const bool blanc = OngletCourant == 6 || OngletCourant == 7 || OngletCourant == 12;
     LabelElevesSelection->Font().SetColor(blanc ? vcl::clWhite : vcl::clBlack);
-    const uint32_t couleur = CoquillePanelEleves.CouleurOnglet ? CoquillePanelEleves.CouleurOnglet()
-                                                               : RegistreCoquille().CouleurOnglet(OngletCourant);
+    const uint32_t couleur = CoquillePanelEleves.CouleurOnglet ? CoquillePanelEleves.CouleurOnglet() : 0;
     TitreListeElevesSelection->SetColor(couleur ? couleur : vcl::clBtnFace);
 
     PanelElevesSelection->OnPreResize = [this](vcl::TObject*) { PanelElevesSelectionPreResize(); };
@@ -495,7 +616,7 @@ std::string CalculerCleTriEleve(int genre) {
         case 0: case 1: cle = e.Nom.Texte(); break;
         case 2: cle = e.Prenom.Texte(); if (cle.empty()) cle = "zzzz"; break;
         case 3:
-            cle = ClassesEleveCourant();
+            cle = ClassesEleveCourant(false);
             if (cle.empty()) cle = "zzzz";
             IndexAffichageEleves = kIndexTriCroissant;
             break;
@@ -635,8 +756,8 @@ void DeclarerColonnesPanelElevesSelection() {
             l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom, true),
                               AjouterElevesAuPanel, "");
         }
-        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr, Cellule(ClassesEleveCourant),
-                          AjouterElevesAuPanel, "");
+        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr,
+                          Cellule([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
         if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
                               Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
@@ -690,8 +811,11 @@ void ConstruireLignesPanelElevesSelection(const std::vector<uint32_t>& selection
             TUniteTable& c = UniteClasses();
             if (!c.Table() || !StockageAllerAuRecord(c.Table(), r)) continue;
             p.positionRessource = StockagePositionCourante(c.Table(), c.Description().IndexNom);
-            if (OngletCourant == 6) {
-                // La plage de la vie scolaire : la période choisie tant qu'elle n'a pas la sienne.
+            if (OngletCourant == 6 && VieScolaire.DateFin > 0) {
+                p.debut = VieScolaire.DateDebut;
+                p.fin = VieScolaire.DateFin;
+            } else if (OngletCourant == 6) {
+                // une plage de vie scolaire encore vide : la période choisie
                 PeriodePanelElevesSelection(p.debut, p.fin, true);
             } else {
                 PeriodePanelElevesSelection(p.debut, p.fin, false);
@@ -757,6 +881,8 @@ void ChangerSelectionPanelElevesSelection() {
             if (copier) EleveCourantCopie = EleveCourant();
         }
     }
+    // les élèves courants sont ceux de la fenêtre principale
+    SelectionRessources[kVueRessourceEleves].Definir(gElevesCourants);
     ReselectionnerLignesRetenues();
     MettreAJourElevesCompares();
     if (F()->TitreSelectionListeElevesSelection)
@@ -788,7 +914,14 @@ void MettreAJourElevesCompares() {
 void MettreAJourTitrePanelElevesSelection() {
     if (!F() || !PanelElevesSelectionAffiche) return;
     const int affiches = std::max(0, L()->Liste->RowCount() - L()->Liste->FixedRows());
-    const int total = ElevesCompterNonHistoriques();
+    int total = 0;
+    const bool professeur = CoquillePanelEleves.NumeroProfesseurConnecte() != 0;
+    if (professeur && (Montre(EcranPanel::Bulletin) || Montre(EcranPanel::Releve)) && !CoquillePanelEleves.AccesBulletins())
+        total = ElevesDesClassesDuProfesseurPrincipal(false);
+    else if (professeur && Montre(EcranPanel::FicheBrevet))
+        total = ElevesDesClassesDuProfesseurPrincipal(true);
+    else
+        total = ElevesCompterNonHistoriques();
     const std::string compte = std::to_string(affiches) + " / " + std::to_string(total);
     std::string texte = TraduireCle("TvlConstElevesMaj") + " : " + compte;
     const int place = F()->PanelElevesSelection->Width() - 40;
@@ -812,8 +945,7 @@ PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur) 
 
 void DimensionnerPanelElevesSelection() {
     if (!PanelElevesSelectionAffiche || !F()) return;
-    const int V = CoquillePanelEleves.HauteurZoneVue ? CoquillePanelEleves.HauteurZoneVue()
-                                                     : (DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ZoneTravail.Hauteur : 0);
+    const int V = CoquillePanelEleves.HauteurZoneVue ? CoquillePanelEleves.HauteurZoneVue() : 0;
     AppliquerLargeursPanelElevesSelection();
     int largeur = L()->CalculerLargeurTotale() + 6;
     largeur = std::min(largeur, CoquillePanelEleves.LargeurListeMax());

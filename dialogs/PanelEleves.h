@@ -36,25 +36,45 @@ enum class EcranPanel : uint8_t {
     SuivisEleve, Bulletin, Releve, GrilleAbsencesProfesseurs, Dispenses
 };
 
-// Ce que le panneau lit de la fenêtre principale ; non posé : aucun onglet de page, les classes
-// courantes, aucun écran montré, rien à rafraîchir, aucun professeur connecté, pas de modification.
+// Ce que le panneau lit de la fenêtre principale. L'état de la coquille vit dans les couches du
+// dessous (controls, tables) : chaque membre le lit là où il est ; un essai peut le remplacer.
+int PageOngletCoquille(int onglet);
+uint8_t GenreRessourceCoquille();
+std::vector<uint32_t> SelectionRessourceCoquille();
+void ActualiserRessourceCoquille();
+bool EcranAfficheCoquille(EcranPanel ecran);
+int HauteurZoneVueCoquille();
+int HauteurZoneHauteCoquille();
+int LargeurListeMaxCoquille();
+bool GrandesPolicesCoquille();
+uint32_t IdentProfesseurConnecteCoquille();
+uint32_t NumeroProfesseurConnecteCoquille();
+bool ModificationPermiseCoquille();
+uint32_t CouleurOngletCoquille();
+
 struct CoquillePourPanelEleves {
-    std::function<int(int onglet)> PageOnglet = [](int) { return 0; };
-    std::function<uint8_t()> GenreRessource = [] { return kRessourceClasses; };
-    // La sélection du genre courant (numéros d'enregistrement, dans l'ordre de la liste).
-    std::function<std::vector<uint32_t>()> Selection;
-    std::function<void()> ActualiserRessource = [] {};
-    std::function<bool(EcranPanel)> EcranAffiche = [](EcranPanel) { return false; };
+    std::function<int(int onglet)> PageOnglet = PageOngletCoquille;
+    // Classes, groupes ou autre, selon la vue de ressources montrée.
+    std::function<uint8_t()> GenreRessource = GenreRessourceCoquille;
+    // La sélection du genre courant (numéros d'enregistrement, dans l'ordre où ils ont été choisis).
+    std::function<std::vector<uint32_t>()> Selection = SelectionRessourceCoquille;
+    std::function<void()> ActualiserRessource = ActualiserRessourceCoquille;
+    std::function<bool(EcranPanel)> EcranAffiche = EcranAfficheCoquille;
     // V, la hauteur de la zone des vues ; H, celle de la partie haute de l'hôte.
-    std::function<int()> HauteurZoneVue;
-    std::function<int()> HauteurZoneHaute = [] { return 0; };
-    std::function<int()> LargeurListeMax = [] { return 100000; };
-    std::function<bool()> GrandesPolices = [] { return false; };
-    std::function<uint32_t()> IdentProfesseurConnecte = [] { return 0u; };
+    std::function<int()> HauteurZoneVue = HauteurZoneVueCoquille;
+    std::function<int()> HauteurZoneHaute = HauteurZoneHauteCoquille;
+    std::function<int()> LargeurListeMax = LargeurListeMaxCoquille;
+    std::function<bool()> GrandesPolices = GrandesPolicesCoquille;
+    // L'Ident du professeur connecté, 0 sans professeur connecté.
+    std::function<uint32_t()> IdentProfesseurConnecte = IdentProfesseurConnecteCoquille;
+    // Son numéro d'enregistrement, 0 sans professeur connecté.
+    std::function<uint32_t()> NumeroProfesseurConnecte = NumeroProfesseurConnecteCoquille;
     // L'administrateur en modification, l'état de l'utilisateur non verrouillé.
-    std::function<bool()> ModificationPermise = [] { return false; };
+    std::function<bool()> ModificationPermise = ModificationPermiseCoquille;
     // La couleur de l'onglet courant.
-    std::function<uint32_t()> CouleurOnglet;
+    std::function<uint32_t()> CouleurOnglet = CouleurOngletCoquille;
+    // Les bulletins sont accessibles à l'utilisateur (les droits de l'administration) ; non posé : oui.
+    std::function<bool()> AccesBulletins = [] { return true; };
 };
 extern CoquillePourPanelEleves CoquillePanelEleves;
 
@@ -67,8 +87,7 @@ struct NotesPourPanelEleves {
 };
 extern NotesPourPanelEleves NotesPanelEleves;
 
-// La sélection du genre courant : celle que donne la coquille, sinon celle des listes de classes
-// ou de groupes.
+// La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();
 
 // Les élèves courants de la fenêtre principale, dans l'ordre de leur sélection.

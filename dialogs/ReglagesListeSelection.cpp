@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
+#include "controls/EtatFenetre.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
@@ -15,16 +18,23 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
 #include "tables/TvlSurMatiere.h"
 
 namespace tvl {
 
 NotesPourListeSelection NotesListeSelection;
+VieScolairePourListeSelection VieScolaireListeSelection;
+TablesPourEditeursListe TablesEditeursListe;
 
 namespace {
 
@@ -51,12 +61,13 @@ TDessinColonne Titre(const std::string& texte) {
     };
 }
 
-TDessinColonne TitreImage() {
-    return [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre fait d'une coche : celle de la fenêtre, ou la coche verte de la fenêtre principale.
+TDessinColonne TitreImage(bool verte = false) {
+    return [verte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.FillRect(r);
-        const QImage& i = F()->ImageCoche;
+        const QImage& i = verte ? F()->ImageCocheVerte : F()->ImageCoche;
         c.Draw(r.Left + (r.Width() - 10) / 2, r.Top + (r.Height() - i.height()) / 2, i);
     };
 }
@@ -80,12 +91,15 @@ void ColonnesCocheDabord(const std::string& titre0, const std::string& titre1) {
 
 std::string Cle(const char* c) { return TraduireCle(c); }
 
+void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2);
+
 // La suite autonome : table créée, remplie, montrée, relue sur Valider, libérée dans tous les cas.
 bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, const char* titre, const std::string& titre1,
-                   const std::string& titre2) {
+                   const std::string& titre2, bool titreCocheVerte = false) {
     CreerTableListeSelection();
     remplir();
-    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "", [&] { DefinirColonnesLibelleCoche(titre1, titre2); },
+    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "",
+                                           [&] { ColonnesLibelleCoche(titre1, titreCocheVerte ? TitreImage(true) : Titre(titre2)); },
                                            nullptr, 4);
     const bool valide = r == vcl::mrOk;
     if (valide) RecupererCochesListeSelection(ensemble);
@@ -100,14 +114,19 @@ bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, cons
 void DefinirColonnesCocheNom() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionNom")); }
 void DefinirColonnesCocheLibelle() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionLibelle")); }
 
-void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
+namespace {
+void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2) {
     L()->SupprimerColonnes();
     F()->ModeCoche = 1;
     L()->Liste->SetVyxOptions(0);
     L()->AjouterColonne("1", 180, Titre(titre1), nullptr, DessinerLibelleNormalListeSelection, BasculerCocheListeSelection, "");
-    L()->AjouterColonne("2", 40, titre2.empty() ? TDessinColonne(Titre("")) : Titre(titre2), nullptr,
-                        DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L()->AjouterColonne("2", 40, std::move(titre2), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
     CrochetsCoches();
+}
+} // namespace
+
+void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
+    ColonnesLibelleCoche(titre1, Titre(titre2));
 }
 
 void DefinirColonnesNiveaux() {
@@ -235,6 +254,119 @@ void RemplirListeSelectionHeures(const LongSet& e) {
     }
 }
 
+void RemplirListeSelectionEtablissements(const LongSet& e) {
+    TUniteTable& u = UniteEtablissements();
+    if (!u.Table()) return;
+    if (EtablissementEstDernierDUnEleve(0))
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionSansEtablissement"));
+    constexpr uint32_t kIndexCode = 2, kIndexSigle = 3;
+    u.Parcourir(kIndexCode, [&] {
+        const Etablissement& r = Rec<Etablissement>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Code.Texte().empty() || !EtablissementEstDernierDUnEleve(n)) return false;
+        std::string complement = r.Nom.Texte().empty() ? r.Lieu.Texte() : r.Nom.Texte() + " - " + r.Lieu.Texte();
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), kIndexSigle), r.Sigle.Texte(), Coche(e, n),
+                                   false, complement.substr(0, 63));
+        return false;
+    });
+}
+
+void RemplirListeSelectionStatuts(const LongSet& e) {
+    TUniteTable& u = UniteEnumerations();
+    if (!u.Table()) return;
+    if (StatutEstUtilise(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansStatut"), Coche(e, 0));
+    constexpr uint8_t kGenreStatut = 3;
+    u.Parcourir(0, [&] {
+        const Enumeration& r = Rec<Enumeration>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Genre != kGenreStatut || r.Libelle.Texte().empty() || !StatutEstUtilise(n)) return false;
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+void RemplirListeSelectionRegimes(const LongSet& e) {
+    TUniteTable& u = UniteRegimesEleve();
+    if (!u.Table()) return;
+    if (RegimeEleveEstCourantDUnEleve(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansRegime"), Coche(e, 0));
+    u.Parcourir(0, [&] {
+        const RegimeEleve& r = Rec<RegimeEleve>(u);
+        const uint32_t n = StockageNumeroRecordCourant(u.Table());
+        if (r.Libelle.Texte().empty() || !RegimeEleveEstCourantDUnEleve(n)) return false;
+        AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
+        return false;
+    });
+}
+
+namespace {
+bool RappelMetaMatiereNiveau(void* donnees) {
+    const LongSet& e = *static_cast<const LongSet*>(donnees);
+    TUniteTable& u = UniteMetaMatieres();
+    const MetaMatiere& m = MetaMatiereCourante();
+    if (m.Nom.Texte().empty()) return false;
+    const uint32_t n = StockageNumeroRecordCourant(u.Table());
+    AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), m.Nom.Texte(), Coche(e, n), false, "",
+                               m.Couleur);
+    return false;
+}
+} // namespace
+
+void RemplirListeSelectionMetaMatieresNiveau(const LongSet& e) {
+    if (!UniteNiveaux().Table() || !UniteMetaMatieres().Table() || !UniteRelationsNiveauMetaMatiere().Table()) return;
+    NiveauParcourirMetaMatieres(RappelMetaMatiereNiveau, const_cast<LongSet*>(&e));
+}
+
+namespace {
+void AjouterObjet(const ObjetListeSelection& o, const LongSet& e) {
+    AjouterLigneListeSelection(int32_t(o.Numero), o.Ordre, o.Libelle, Coche(e, o.Numero), false, o.Complement, o.Couleur);
+}
+
+// Une ligne « aucun » devant le premier objet ; l'index unique refuse les suivantes.
+void AvecLigneAucune(const std::vector<ObjetListeSelection>& objets, const LongSet& e, const char* aucun) {
+    for (const ObjetListeSelection& o : objets) {
+        AjouterLigneListeSelection(0, 0, Cle(aucun), Coche(e, 0));
+        AjouterObjet(o, e);
+    }
+}
+
+void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, const LongSet& e) {
+    if (sansMotif)
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionMotifNonConnu"), vcl::clWhite);
+    for (const ObjetListeSelection& o : motifs) AjouterObjet(o, e);
+}
+} // namespace
+
+void RemplirListeSelectionObjetsDossier(const LongSet& e, uint8_t categorie) {
+    AvecLigneAucune(VieScolaireListeSelection.ObjetsDossier(categorie), e, "TvlConstAucun");
+}
+
+void RemplirListeSelectionNaturesSanction(const LongSet& e) {
+    AvecLigneAucune(VieScolaireListeSelection.NaturesSanction(), e, "TvlConstAucune");
+}
+
+void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {
+    if ((genres & 0x1F) == 0) {
+        for (const ObjetListeSelection& o : VieScolaireListeSelection.NaturesPunition()) AjouterObjet(o, e);
+        return;
+    }
+    for (uint8_t g = 0; g <= 4; ++g) {
+        ObjetListeSelection o;
+        if ((genres >> g) & 1 && VieScolaireListeSelection.PremiereNaturePunition(g, o)) AjouterObjet(o, e);
+    }
+}
+
+void RemplirListeSelectionMotifsAbsence(const LongSet& e) {
+    bool sansMotif = false;
+    const auto motifs = VieScolaireListeSelection.MotifsAbsence(sansMotif);
+    Motifs(motifs, sansMotif, e);
+}
+
+void RemplirListeSelectionMotifsRetard(const LongSet& e) {
+    bool sansMotif = false;
+    const auto motifs = VieScolaireListeSelection.MotifsRetard(sansMotif);
+    Motifs(motifs, sansMotif, e);
+}
+
 // ---- Listes sur une table remplie par l'appelant --------------------------------------------------------
 
 bool CocherClassesListeSelection() {
@@ -270,13 +402,32 @@ bool SelectionnerMatieresDansListe(LongSet& e) {
 }
 
 bool SelectionnerClassesDansListe(LongSet& e) {
+    // le titre de la coche : la coche verte de la fenêtre principale quand elle existe
     return ListeAutonome(e, [&] { RemplirListeSelectionClasses(e, false); }, "EcnCriteresSelectionAbsRetSelectionClasses",
-                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"));
+                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"),
+                         vcl::Application().MainForm != nullptr);
 }
 
 bool SelectionnerAgents(LongSet& e, bool droitSanction) {
     return ListeAutonome(e, [&] { RemplirListeSelectionAgents(e, droitSanction); }, "EcnCriteresSelectionAbsRetSelectionAgents",
                          Cle("EcnCriteresSelectionAbsRetAgent"), Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerObjetsDossier(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionObjetsDossier(e, 0); }, "EcnLstSelectionTitreObjetDossier",
+                         Cle("TvlConstLibelle"), Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerNaturesSanction(LongSet& e) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionNaturesSanction(e); },
+                         "EcnCriteresSelectionAbsRetSelectionNatureSanctions", Cle("EcnLstSelectionSanctions"),
+                         Cle("EcnLstSelectionSel"));
+}
+
+bool SelectionnerNaturesPunition(LongSet& e, uint8_t genres) {
+    return ListeAutonome(e, [&] { RemplirListeSelectionNaturesPunition(e, genres); },
+                         "EcnCriteresSelectionAbsRetSelectionNaturePunitions", Cle("EcnCriteresSelectionAbsRetNaturePunition"),
+                         Cle("EcnLstSelectionSel"));
 }
 
 bool SelectionnerJoursDansListe(LongSet& e) {
@@ -290,16 +441,26 @@ namespace {
 
 // Ce qui distingue un éditeur : sa table, sa longueur de libellé, ses opérations et ses messages.
 struct Editeur {
-    TUniteTable& (*unite)();
+    std::function<TUniteTable*()> table;
+    TUniteTable& unite() const { return *table(); }
     int longueur;
     bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
     std::function<std::string()> libelle;
     std::function<bool(const std::string&)> creer, modifier;
     const char* dejaPris;
     std::function<void(TVyxCustomList*)> supprimer;
+    // Les regroupements de matières et les modèles d'orientation : Valider éteint pendant la saisie,
+    // les curseurs de toutes les tables gardés, l'info fantôme lue à la ligne pointée.
+    bool regroupements = false;
 };
 
 uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
+
+// L'enregistrement de la première ligne choisie, dans l'ordre des libellés, rendu courant.
+bool AllerALaPremiereChoisie(TUniteTable* u, TVyxCustomList* l) {
+    return u && l->NombreLignesSelectionnees() > 0 &&
+           StockageAllerALaPosition(u->Table(), u->Description().IndexNom, uint32_t(l->LigneSelectionnee(1)));
+}
 
 bool AllerALaPositionEditee(const Editeur& e, int position) {
     TUniteTable& u = e.unite();
@@ -309,14 +470,19 @@ bool AllerALaPositionEditee(const Editeur& e, int position) {
 void RafraichirEditeur(const Editeur& e) {
     F()->NombreLignes = int32_t(e.unite().Compter());
     L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
-    if (e.valideSuitSelection) F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
+    if (e.valideSuitSelection) {
+        F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
+        const int largeur = L()->CalculerLargeurTotale();
+        L()->SetWidth(largeur);
+        F()->SetWidth(largeur + 6);
+    }
     L()->Invalidate();
 }
 
 void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     TUniteTable& u = e.unite();
-    F()->BtnValider->setEnabled(false);
+    if (e.regroupements) F()->BtnValider->setEnabled(false);
     if (!creation) AllerALaPositionEditee(e, row - liste->FixedRows() + 1);
     std::string texte = creation ? std::string() : e.libelle();
     if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
@@ -335,12 +501,12 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
         }
     }
     continuer = false;
-    F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+    if (e.regroupements) F()->BtnValider->setEnabled(true);
 }
 
 bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
+    if (!e.table() || !e.table()->Table()) return false;
     TUniteTable& u = e.unite();
-    if (!u.Table()) return false;
     auto remplir = [&] {
         L()->SupprimerColonnes();
         F()->ModeCoche = 0;
@@ -351,7 +517,7 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
             c.Brush.Color = liste->CreateColor();
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
-            c.Font.SetSize(7);
+            c.Font.SetSize(TaillePoliceCreation());
             DessinerTexteCellule(c, r, 2, 0, nouveau, kFormatTitre);
         };
         TDessinColonne cellule = [&e](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -375,8 +541,18 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
             e.supprimer(l);
             RafraichirEditeur(e);
         };
-        F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
-        F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+        if (e.regroupements) {
+            F()->ProcSauverPointeurs = SauverPositionsTables;
+            F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+        } else {
+            F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
+            F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+        }
+        F()->ProcAccederInfoFantome = [&e](TVyxCustomList*, int, int row) {
+            if (!e.regroupements) return e.libelle();
+            TPositionSauvee garde(e.unite().Table());
+            return AllerALaPositionEditee(e, row - 1) ? e.libelle() : std::string();
+        };
         F()->NombreLignes = int32_t(u.Compter());
     };
     return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
@@ -386,27 +562,25 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
 
 bool EditerSurMatieres() {
     const Editeur e{
-        UniteSurMatieres, 12, false,
+        [] { return &UniteSurMatieres(); }, 12, false,
         [] { return SurMatiereCourante().Libelle.Texte(); },
         [](const std::string& t) { return CreerSurMatiere(t); },
         [](const std::string& t) { return ModifierLibelleSurMatiere(t); },
         "EcnLstSelectionLibelleDejaDansListe",
         [](TVyxCustomList* l) {
-            if (l->NombreLignesSelectionnees() == 0) return;
-            if (!StockageAllerALaPosition(UniteSurMatieres().Table(), UniteSurMatieres().Description().IndexNom,
-                                          uint32_t(l->LigneSelectionnee(1))))
-                return;
+            if (!AllerALaPremiereChoisie(&UniteSurMatieres(), l)) return;
             if (SurMatiereEstUtilisee())
                 AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
             else
                 SupprimerSurMatiere();
-        }};
+        },
+        true};
     return OuvrirEditeur(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
 }
 
 bool EditerActeursDossier() {
     const Editeur e{
-        UniteActeursDossier, 40, false,
+        [] { return &UniteActeursDossier(); }, 40, false,
         [] { return ActeurDossierCourant().Nom.Texte(); },
         [](const std::string& t) {
             ActeurDossier r;
@@ -424,6 +598,35 @@ bool EditerActeursDossier() {
             if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
         }};
     return OuvrirEditeur(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
+}
+
+bool EditerModelesOrientation() {
+    const TableEditeeListe& t = TablesEditeursListe.ModelesOrientation;
+    const Editeur e{
+        t.Unite, 10, false, t.Libelle, t.Creer, t.Modifier, "EcnLstSelectionLibelleDejaDansListe",
+        [&t](TVyxCustomList* l) {
+            if (AllerALaPremiereChoisie(t.Unite(), l)) t.Supprimer();
+        },
+        true};
+    return OuvrirEditeur(e, "EcnLstSelectionEditerModeleOrientation", "TvlConstLibelle", 190, kPointCentre);
+}
+
+bool EditerLieuxDossier() {
+    const TableEditeeListe& t = TablesEditeursListe.LieuxDossier;
+    const Editeur e{
+        t.Unite, 40, true, t.Libelle, t.Creer, t.Modifier, "TvlConstNomDejaDansListe",
+        [&t](TVyxCustomList* l) {
+            TUniteTable* u = t.Unite();
+            if (!u || StockageNumeroRecordCourant(u->Table()) == 0) return;
+            // le lieu courant est celui où la sélection a laissé le curseur
+            if (t.EstUtilise()) {
+                AfficherMessage(true, Cle("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
+                return;
+            }
+            t.Supprimer();
+            l->ViderSelection();
+        }};
+    return OuvrirEditeur(e, "EcnCreationDossierEditerEtSelLieuDossier", "TvlConstCode", 200, kPointAutonome);
 }
 
 } // namespace tvl

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/LongSet.h"
 
 namespace tvl {
+
+class TUniteTable;
 
 // Ce que la liste des niveaux demande aux notes : le couple (période courante, niveau) est un des
 // couples fixes des brevets blancs. Non posé : aucun.
@@ -16,6 +19,58 @@ struct NotesPourListeSelection {
     std::function<bool(uint32_t niveau)> CoupleBrevetBlancFixe = [](uint32_t) { return false; };
 };
 extern NotesPourListeSelection NotesListeSelection;
+
+// Un objet d'une table d'un autre sous-système, tel que la liste le montre.
+struct ObjetListeSelection {
+    uint32_t Numero = 0;
+    uint32_t Ordre = 0; // sa position dans l'ordre des libellés de sa table
+    std::string Libelle, Complement;
+    uint32_t Couleur = 0;
+};
+
+// Ce que les listes demandent aux tables de la vie scolaire. Non posé : aucun objet.
+struct VieScolairePourListeSelection {
+    // Les objets de dossier de la catégorie, dans l'ordre des libellés.
+    std::function<std::vector<ObjetListeSelection>(uint8_t categorie)> ObjetsDossier = [](uint8_t) {
+        return std::vector<ObjetListeSelection>{};
+    };
+    // Les natures de sanction, dans l'ordre des enregistrements.
+    std::function<std::vector<ObjetListeSelection>()> NaturesSanction = [] { return std::vector<ObjetListeSelection>{}; };
+    // Les natures de punition dans l'ordre des enregistrements ; la première d'un genre (0 à 4).
+    std::function<std::vector<ObjetListeSelection>()> NaturesPunition = [] { return std::vector<ObjetListeSelection>{}; };
+    std::function<bool(uint8_t genre, ObjetListeSelection& nature)> PremiereNaturePunition =
+        [](uint8_t, ObjetListeSelection&) { return false; };
+    // Les motifs qu'une absence (un retard) tient, dans l'ordre des enregistrements : le code en
+    // libellé, le nom en complément, la couleur ; sansMotif dit qu'une absence (un retard) n'en a pas.
+    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsAbsence = [](bool& sansMotif) {
+        sansMotif = false;
+        return std::vector<ObjetListeSelection>{};
+    };
+    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsRetard = [](bool& sansMotif) {
+        sansMotif = false;
+        return std::vector<ObjetListeSelection>{};
+    };
+};
+extern VieScolairePourListeSelection VieScolaireListeSelection;
+
+// Les opérations d'une courte table de référence d'un autre sous-système, posées par lui : son
+// unité, le libellé du courant, créer et renommer (False quand le libellé est pris), supprimer le
+// courant, le courant est utilisé. Non posées : pas de table, l'éditeur ne s'ouvre pas, et un
+// enregistrement est tenu pour utilisé.
+struct TableEditeeListe {
+    std::function<TUniteTable*()> Unite = [] { return static_cast<TUniteTable*>(nullptr); };
+    std::function<std::string()> Libelle = [] { return std::string(); };
+    std::function<bool(const std::string&)> Creer = [](const std::string&) { return false; };
+    std::function<bool(const std::string&)> Modifier = [](const std::string&) { return false; };
+    std::function<void()> Supprimer = [] {};
+    std::function<bool()> EstUtilise = [] { return true; };
+};
+// Les modèles d'orientation (l'orientation), les lieux des dossiers (la vie scolaire : utilisé par
+// une punition).
+struct TablesPourEditeursListe {
+    TableEditeeListe ModelesOrientation, LieuxDossier;
+};
+extern TablesPourEditeursListe TablesEditeursListe;
 
 // Les dispositions de colonnes (la routine de remplissage passée à OuvrirListeSelection).
 void DefinirColonnesCocheNom();
@@ -33,6 +88,20 @@ void RemplirListeSelectionProfesseurs(const LongSet& ensemble, bool avecPermanen
 void RemplirListeSelectionAgents(const LongSet& ensemble, bool droitSanction);
 void RemplirListeSelectionJours(const LongSet& ensemble);
 void RemplirListeSelectionHeures(const LongSet& ensemble);
+// Les derniers établissements des élèves, leurs statuts, leurs régimes de l'année : ceux qu'un élève
+// tient, précédés d'une ligne « sans » quand un élève n'en a pas.
+void RemplirListeSelectionEtablissements(const LongSet& ensemble);
+void RemplirListeSelectionStatuts(const LongSet& ensemble);
+void RemplirListeSelectionRegimes(const LongSet& ensemble);
+// Les méta-matières du niveau courant, dans l'ordre d'affichage du niveau.
+void RemplirListeSelectionMetaMatieresNiveau(const LongSet& ensemble);
+// Les objets de dossier de la catégorie, précédés d'une ligne « Aucun » quand il y en a.
+void RemplirListeSelectionObjetsDossier(const LongSet& ensemble, uint8_t categorie);
+void RemplirListeSelectionNaturesSanction(const LongSet& ensemble);
+// genres : les bits 0 à 4 ; vide, toutes les natures.
+void RemplirListeSelectionNaturesPunition(const LongSet& ensemble, uint8_t genres);
+void RemplirListeSelectionMotifsAbsence(const LongSet& ensemble);
+void RemplirListeSelectionMotifsRetard(const LongSet& ensemble);
 
 // Sur une table de travail remplie par l'appelant.
 bool CocherClassesListeSelection();
@@ -45,9 +114,14 @@ bool SelectionnerMatieresDansListe(LongSet& ensemble);
 bool SelectionnerClassesDansListe(LongSet& ensemble);
 bool SelectionnerJoursDansListe(LongSet& ensemble);
 bool SelectionnerAgents(LongSet& ensemble, bool droitSanction);
+bool SelectionnerObjetsDossier(LongSet& ensemble);
+bool SelectionnerNaturesSanction(LongSet& ensemble);
+bool SelectionnerNaturesPunition(LongSet& ensemble, uint8_t genres);
 
 // Les éditeurs en place ; True sur Valider, la ligne choisie étant l'enregistrement courant.
 bool EditerSurMatieres();
 bool EditerActeursDossier();
+bool EditerModelesOrientation();
+bool EditerLieuxDossier();
 
 } // namespace tvl

@@ -23,6 +23,9 @@
 #include "tables/LibellesHeures.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlRegimeEleve.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlSurMatiere.h"
@@ -151,7 +154,7 @@ TEST_F(ListeACocher, UnCommentaireAgranditLaFenetreDeSaHauteur) {
     DimensionnerFicheListeSelection(f, {0, 0}, "");
     const int sans = f->Height();
     EXPECT_EQ(sans, f->ListeSelection->Height() + 31 + 33) << "the tick panel in modes 1 and 2";
-    DimensionnerFicheListeSelection(f, {0, 0}, "Cochez les classes dont les absences seront comptées dans le récapitulatif de la période");
+    DimensionnerFicheListeSelection(f, {0, 0}, test::A("Cochez les classes dont les absences seront comptées dans le récapitulatif de la période"));
     const QFontMetrics fm(f->Font().ToQFont());
     const int memo = f->MemoCommentaire->Height();
     EXPECT_EQ((memo - 5) % (fm.height() + 1), 0);
@@ -165,7 +168,7 @@ TEST_F(ListeACocher, CochesALaSourisEtBoutonsAvecValider) {
     Lignes({{3, false}, {5, false}, {8, false}, {9, false}});
     std::vector<bool> valider;
     std::vector<std::vector<int>> coches;
-    const int32_t r = Executer([] { return OuvrirListeSelection({100, 100}, "Classes", "Cochez les classes à retenir.", DefinirColonnesCocheNom); },
+    const int32_t r = Executer([] { return OuvrirListeSelection({100, 100}, "Classes", test::A("Cochez les classes à retenir."), DefinirColonnesCocheNom); },
                                [&](TFicheListeSelection* f) {
                                    valider.push_back(f->BtnValider->isEnabled());
                                    Cliquer(0, 2);
@@ -383,6 +386,127 @@ TEST_F(Reglages, HeuresPleines) {
     for (int p = 0; p < 20; p += 2) attendu.push_back(p);
     EXPECT_EQ(places, attendu);
     LongSetLiberer(e);
+}
+
+// The rows of the work table in display order: record number, label, second text.
+struct LigneVue {
+    int32_t numero;
+    std::string libelle, complement;
+    bool operator==(const LigneVue&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const LigneVue& l) { return o << l.numero << " " << l.libelle << " / " << l.complement; }
+std::vector<LigneVue> Rangees() {
+    std::vector<LigneVue> v;
+    for (bool ok = StockageAllerAuPremier(TableListeSelection, kIndexListeOrdre); ok;
+         ok = StockageAllerAuSuivant(TableListeSelection, kIndexListeOrdre))
+        v.push_back({LigneListe().NumeroRecord, LigneListe().Libelle.Texte(), LigneListe().Complement.Texte()});
+    return v;
+}
+
+TEST_F(Reglages, EtablissementsStatutsEtRegimesTenusParLesEleves) {
+    auto numero = [](TUniteTable& u) { return int32_t(StockageNumeroRecordCourant(u.Table())); };
+    ASSERT_TRUE(CreerEtablissement("0750001A", "CLG", "Jean Moulin", "Paris"));
+    const int32_t moulin = numero(UniteEtablissements());
+    ASSERT_TRUE(CreerEtablissement("0690002B", "LGT", "", "Lyon"));
+    const int32_t lyon = numero(UniteEtablissements());
+    ASSERT_TRUE(CreerEtablissement("", "SANS", "Sans code", "Nantes"));
+    const int32_t sansCode = numero(UniteEtablissements());
+    ASSERT_TRUE(CreerEtablissement("0130003C", "CLG", "Personne", "Marseille"));
+    ASSERT_TRUE(CreerEnumeration("Externe libre", 3));
+    const int32_t statut = numero(UniteEnumerations());
+    ASSERT_TRUE(CreerEnumeration("Jamais pris", 3));
+    ASSERT_TRUE(CreerEnumeration("Autre genre", 1));
+    const int32_t autreGenre = numero(UniteEnumerations());
+    ASSERT_TRUE(CreerRegimeEleve("Externe libre", 0));
+    const int32_t regime = numero(UniteRegimesEleve());
+
+    essai::GardeCrochet<ElevesPourEtablissements> g1(ElevesEtablissements);
+    essai::GardeCrochet<ElevesPourEnumerations> g2(ElevesEnumerations);
+    essai::GardeCrochet<ElevesPourRegimes> g3(ElevesRegimes);
+    // held by pupils: "no establishment", the two establishments and the one without a code; one
+    // status and a label of another kind; one regime, every pupil having one
+    ElevesEtablissements.DernierEleves.Tenu = [=](uint32_t n) {
+        return n == 0 || int32_t(n) == moulin || int32_t(n) == lyon || int32_t(n) == sansCode;
+    };
+    ElevesEnumerations.StatutTenu = [=](uint32_t n) { return int32_t(n) == statut || int32_t(n) == autreGenre; };
+    ElevesRegimes.Courant.Tenu = [=](uint32_t n) { return int32_t(n) == regime; };
+
+    LongSet e = Ensemble({0, uint32_t(lyon)});
+    CreerTableListeSelection();
+    RemplirListeSelectionEtablissements(e);
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{0, "", "Sans \xE9tablissement"}, {moulin, "CLG", "Jean Moulin - Paris"},
+                                                {lyon, "LGT", "Lyon"}}));
+    LongSet relu = Ensemble({});
+    RecupererCochesListeSelection(relu);
+    EXPECT_EQ(Valeurs(relu), (std::vector<uint32_t>{0, uint32_t(lyon)}));
+
+    CreerTableListeSelection();
+    RemplirListeSelectionStatuts(e);
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{statut, "Externe libre", ""}})) << "no pupil without a status here";
+
+    CreerTableListeSelection();
+    RemplirListeSelectionRegimes(e);
+    ASSERT_EQ(Rangees().size(), 1u) << "only the regime some pupil holds, no none row";
+    EXPECT_EQ(Rangees()[0].numero, regime);
+    LongSetLiberer(relu);
+    LongSetLiberer(e);
+}
+
+TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
+    essai::GardeCrochet<VieScolairePourListeSelection> garde(VieScolaireListeSelection);
+    LongSet e = Ensemble({});
+    CreerTableListeSelection();
+    RemplirListeSelectionObjetsDossier(e, 0);
+    EXPECT_TRUE(Rangees().empty()) << "a category without objects: not even the none row";
+    VieScolaireListeSelection.ObjetsDossier = [](uint8_t categorie) {
+        EXPECT_EQ(categorie, 0);
+        return std::vector<ObjetListeSelection>{{4, 1, "Bavardage", "", 0}, {9, 2, "Retards", "", 0}};
+    };
+    RemplirListeSelectionObjetsDossier(e, 0);
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{0, "Aucun", ""}, {4, "Bavardage", ""}, {9, "Retards", ""}}))
+        << "exactly one none row, first";
+
+    const std::vector<ObjetListeSelection> natures = {{1, 1, "Devoir", "", 0}, {2, 2, "Retenue", "", 0}, {3, 3, "Travail", "", 0}};
+    VieScolaireListeSelection.NaturesPunition = [&] { return natures; };
+    VieScolaireListeSelection.PremiereNaturePunition = [&](uint8_t genre, ObjetListeSelection& o) {
+        if (genre == 3) return false;
+        o = natures[genre % 3];
+        return true;
+    };
+    struct Cas {
+        uint8_t genres;
+        std::vector<int32_t> numeros;
+    };
+    for (const Cas& c : {Cas{0, {1, 2, 3}}, Cas{0b01010, {2}}, Cas{0b00011, {1, 2}}}) {
+        CreerTableListeSelection();
+        RemplirListeSelectionNaturesPunition(e, c.genres);
+        std::vector<int32_t> v;
+        for (const LigneVue& l : Rangees()) v.push_back(l.numero);
+        EXPECT_EQ(v, c.numeros) << int(c.genres);
+    }
+    LongSetLiberer(e);
+}
+
+TEST_F(Reglages, LieuxDesDossiersTenusPourUtilisesTantQueLaVieScolaireNeDitRien) {
+    EXPECT_FALSE(EditerLieuxDossier()) << "without the places table nothing opens";
+    // a short table of this base in place of the places table, whose in-use test is not installed
+    essai::GardeCrochet<TablesPourEditeursListe> garde(TablesEditeursListe);
+    TableEditeeListe& lieux = TablesEditeursListe.LieuxDossier;
+    lieux.Unite = [] { return &UniteActeursDossier(); };
+    lieux.Libelle = [] { return ActeurDossierCourant().Nom.Texte(); };
+    int suppressions = 0;
+    lieux.Supprimer = [&] { ++suppressions; };
+    ActeurDossier r;
+    ActeursDossierInitialiserEnregistrement(r);
+    r.Nom.Affecter("Cour");
+    ASSERT_TRUE(CreerActeurDossier(r));
+    Executer([] { return EditerLieuxDossier() ? 1 : 2; }, [](TFicheListeSelection* f) {
+        Cliquer(0, 2);
+        QTest::keyClick(Liste(), Qt::Key_Delete);
+        Cliquer(f->BtnAnnuler);
+    });
+    EXPECT_EQ(suppressions, 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Suppression impossible : cet \xE9l\xE9ment est utilis\xE9."}));
 }
 
 TEST_F(Reglages, EditeurDesRegroupementsCreeCoupeRefuse) {

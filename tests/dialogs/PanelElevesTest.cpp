@@ -15,6 +15,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -24,11 +25,15 @@
 #include "dialogs/RepondeurSaisie.h"
 #include "dialogs/TablesDeTri.h"
 #include "tables/CalendrierPeriodes.h"
+#include "tables/EssaiTables.h"
+#include "tables/FiltresVieScolaire.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 
@@ -101,6 +106,8 @@ protected:
         OngletCourant = 0;
         ProcAfficherMessage = nullptr;
         AffichagePeriodes.Selection = {};
+        SelectionRessources.Reinitialiser();
+        EcransAncres = {};
         FermerBase();
     }
     void Ancrer(std::vector<uint32_t> s) {
@@ -241,6 +248,106 @@ TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
     EXPECT_EQ(panel->Height(), 394);
 }
 
+TEST_F(Panel, SuitLaSelectionEtLesEcransDeLaFenetre) {
+    // the window's own state, as the main window and the resource views keep it
+    CoquillePanelEleves.Selection = SelectionRessourceCoquille;
+    CoquillePanelEleves.GenreRessource = GenreRessourceCoquille;
+    SelectionRessources.Genre = kVueRessourceGroupes;
+    SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
+    Ancrer({});
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u) << "the pupils of the selected group";
+    Cliquer(2);
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), ElevesCourants())
+        << "the current pupils are the window's";
+
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classeB});
+    ActualiserPanelElevesSelection(true);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 15u);
+    SelectionRessources.Genre = kVueRessourceEleves;
+    ActualiserPanelElevesSelection(true);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 0u) << "no class or group view: nothing listed";
+
+    // the follow-ups of a pupil keep only the pupils with an event of the chosen kind
+    SelectionRessources.Genre = kVueRessourceClasses;
+    essai::GardeCrochet<EvenementsPourVieScolaire> garde(EvenementsVieScolaire);
+    EvenementsVieScolaire.CompterEvenements = [this](uint8_t, double, double) {
+        return StockageNumeroRecordCourant(UniteEleves().Table()) == eleves[20] ? 1u : 0u;
+    };
+    EcransAncres.SuivisEleve = true;
+    ActualiserPanelElevesSelection(true);
+    EcransAncres.SuivisEleve = false;
+    ASSERT_EQ(StockageNombreRecords(TableLignesEleves), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(TableLignesEleves, 1));
+    EXPECT_EQ(LigneEl().NumeroEleve, eleves[20]);
+}
+
+TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
+    ASSERT_TRUE(NiveauxTrouverTroisieme()) << "the standard levels of a new base";
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Luc"));
+    const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeB));
+    ASSERT_TRUE(ModifierNiveauClasse(troisieme));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(prof));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeA));
+    ASSERT_TRUE(ModifierProfPrincipal2Classe(prof));
+
+    // the pupil file on tab 1: the exam column only for a class of the 3EME level
+    OngletCourant = 1;
+    EcransAncres.FicheEleve = true;
+    auto examen = [] { return FicheListeElevesSelection->ListeElevesSelection->EstColonneNommeeAffichee("ColAffichageExamenScolEleve"); };
+    Ancrer({classeA});
+    EXPECT_FALSE(examen());
+    selection = {classeA, classeB};
+    ActualiserPanelElevesSelection(true);
+    EXPECT_TRUE(examen());
+    selection = {};
+    ActualiserPanelElevesSelection(true);
+    EXPECT_TRUE(examen()) << "no selection: a 3EME level with classes";
+    EcransAncres.FicheEleve = false;
+    RetirerPanelElevesSelection();
+
+    // a head teacher connected: the total counts the pupils of his classes
+    OngletCourant = 4;
+    CoquillePanelEleves.NumeroProfesseurConnecte = [=] { return prof; };
+    CoquillePanelEleves.AccesBulletins = [] { return false; };
+    EcransAncres.Bulletin = true;
+    Ancrer({classeB});
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30") << "both his classes";
+    EcransAncres.Bulletin = false;
+    EcransAncres.FicheBrevet = true;
+    MettreAJourTitrePanelElevesSelection();
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 15") << "his 3EME class only";
+    CoquillePanelEleves.AccesBulletins = [] { return true; };
+    EcransAncres.FicheBrevet = false;
+    EcransAncres.Bulletin = true;
+    MettreAJourTitrePanelElevesSelection();
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30");
+}
+
+TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {
+    // a pupil of 6B who is in 6A for a few weeks of the spring only
+    LongSet e{};
+    LongSetInitialiser(e);
+    LongSetAjouter(eleves[20], e);
+    AffecterClasseElevesDuTableau(e, classeA, debut + 200, debut + 240);
+    LongSetLiberer(e);
+    OngletCourant = 6;
+    const EtatVieScolaire avant = VieScolaire;
+    VieScolaire.DateDebut = debut;
+    VieScolaire.DateFin = debut + 30;
+    Ancrer({classeA});
+    const auto automne = StockageNombreRecords(TableLignesEleves);
+    VieScolaire.DateDebut = debut + 210;
+    VieScolaire.DateFin = debut + 220;
+    ActualiserPanelElevesSelection(true);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), automne + 1) << "the list follows the school-life range";
+    VieScolaire.DateDebut = avant.DateDebut;
+    VieScolaire.DateFin = avant.DateFin;
+}
+
 // ---- Edits --------------------------------------------------------------------------------------------
 
 class Editions : public Panel {
@@ -248,10 +355,14 @@ protected:
     void SetUp() override {
         Panel::SetUp();
         CoquillePanelEleves.IdentProfesseurConnecte = [] { return 1u; };
+        CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 1u; };
         CoquillePanelEleves.ModificationPermise = [] { return true; };
         OngletCourant = 1;
         ASSERT_TRUE(CreerEleve("TESTARD", "Paul", classeA, 0));
         ASSERT_TRUE(CreerEleve("VALLET", "Paul", classeA, 0));
+        // a taller view, so that every pupil of the class shows without scrolling
+        CoquillePanelEleves.HauteurZoneVue = [] { return 910; };
+        hote.resize(420, 940);
     }
     static int LigneDe(const std::string& nom) {
         for (int p = 1; StockageAllerALaPosition(TableTriEleves, IndexAffichageEleves, p); ++p) {
@@ -281,8 +392,7 @@ struct CasEdition {
     bool doitExister;
 };
 
-// Disabled: the first click in the entry layout opens an entry that the scripted user never answers, and the test waits.
-TEST_F(Editions, DISABLED_NomsPrenomsEtCreationAuClavier) {
+TEST_F(Editions, NomsPrenomsEtCreationAuClavier) {
     const std::vector<CasEdition> cas = {
         {"renommer", "VALLET", 0, {"DUPONT"}, {}, "DUPONT", "Paul", true},
         {"nom deja pris", "DUPONT", 0, {"TESTARD"}, {"Un \xE9l\xE8ve de ce nom existe d\xE9j\xE0 dans la liste."}, "DUPONT", "Paul", true},
@@ -315,8 +425,7 @@ TEST_F(Editions, DISABLED_NomsPrenomsEtCreationAuClavier) {
     }
 }
 
-// Disabled: the first click in the entry layout opens an entry that the scripted user never answers, and the test waits.
-TEST_F(Editions, DISABLED_DatesDeNaissance) {
+TEST_F(Editions, DatesDeNaissance) {
     struct Cas {
         double date;
         bool acceptee;
@@ -334,6 +443,7 @@ TEST_F(Editions, DISABLED_DatesDeNaissance) {
     Ancrer({classeA});
     const int row = LigneDe("TESTARD");
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, row));
+    ASSERT_EQ(ElevesCourants().size(), 1u) << "the click selects the pupil";
     const double demain = double(QDate(1899, 12, 30).daysTo(QDate::currentDate())) + 1;
     ProcSaisirDateDansRectangle = [&](QWidget*, const vcl::TRect&, bool, double, double, bool, TTestToucheValidation,
                                       TypeToucheDeValidation&, double& date) {
@@ -361,6 +471,7 @@ TEST_F(Editions, DISABLED_DatesDeNaissance) {
 
 TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
     CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     const std::vector<uint32_t> ajoutes = {eleves[0], eleves[1], eleves[2]};
     // pupils 0 to 2 are in 6A; only pupil 1 has marks this year
     NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == eleves[1]; };
@@ -389,6 +500,7 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
 TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
     genre = kRessourceGroupes;
     CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     int dialogues = 0;
     DialoguesPanelEleves.RetirerDesGroupes = [&](uint32_t, const std::vector<uint32_t>&) { return ++dialogues, true; };
     Ancrer({groupe});

@@ -1,0 +1,25 @@
+#pragma once
+// Ce que les fenêtres de choix partagent : les boutons qui répondent au clavier et l'image d'une coche.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+// Entrée clique le bouton quand il est le bouton par défaut ; Échap clique le bouton d'annulation.
+class TBoutonDialogue : public vcl::TButton {
+public:
+    TBoutonDialogue(QWidget* parent, bool annulation) : vcl::TButton(parent), annulation_(annulation) {}
+    bool DialogKey(uint16_t key, vcl::TShiftState etat) override;
+
+private:
+    bool annulation_;
+};
+
+// Une coche de ce trait dans un carré transparent de ce côté.
+QImage DessinerImageCoche(QColor trait, int cote);
+
+} // namespace tvl
