@@ -288,26 +288,19 @@ bool SelectionnerJoursDansListe(LongSet& e) {
 
 namespace {
 
-// Ce qui distingue un éditeur : sa table, sa longueur de libellé, ses opérations et ses messages.
-struct Editeur {
-    TUniteTable& (*unite)();
-    int longueur;
-    bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
-    std::function<std::string()> libelle;
-    std::function<bool(const std::string&)> creer, modifier;
-    const char* dejaPris;
-    std::function<void(TVyxCustomList*)> supprimer;
-};
+using Editeur = EditeurListeSelection;
 
 uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
 
 bool AllerALaPositionEditee(const Editeur& e, int position) {
     TUniteTable& u = e.unite();
-    return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), uint32_t(position));
+    return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), e.decalage + uint32_t(position));
 }
 
+uint32_t NombreLignesEditeur(const Editeur& e) { return e.nombre ? e.nombre() : e.unite().Compter(); }
+
 void RafraichirEditeur(const Editeur& e) {
-    F()->NombreLignes = int32_t(e.unite().Compter());
+    F()->NombreLignes = int32_t(NombreLignesEditeur(e));
     L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
     if (e.valideSuitSelection) F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
     L()->Invalidate();
@@ -321,6 +314,14 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
     std::string texte = creation ? std::string() : e.libelle();
     if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
         texte = texte.substr(0, size_t(e.longueur));
+        if (e.vide) texte.erase(0, std::min(texte.size(), texte.find_first_not_of(' ')));
+        if (e.vide && texte.empty()) {
+            AfficherMessage(true, Cle(e.vide), "", gmSimple, mbOK);
+            RafraichirEditeur(e);
+            continuer = false;
+            F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+            return;
+        }
         const bool ok = creation ? e.creer(texte) : e.modifier(texte);
         if (!ok) {
             QApplication::beep();
@@ -329,16 +330,19 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
         }
         const uint32_t position = StockagePositionCourante(u.Table(), IndexNomDe(e));
         RafraichirEditeur(e);
-        if (ok && position > 0) {
+        if (ok && position > e.decalage) {
             L()->ViderSelection();
-            L()->SelectionnerLigne(int(position));
+            L()->SelectionnerLigne(int(position - e.decalage));
         }
     }
     continuer = false;
     F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
 }
 
-bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
+} // namespace
+
+bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point,
+                                 int position) {
     TUniteTable& u = e.unite();
     if (!u.Table()) return false;
     auto remplir = [&] {
@@ -377,12 +381,10 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
         };
         F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
         F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
-        F()->NombreLignes = int32_t(u.Compter());
+        F()->NombreLignes = int32_t(NombreLignesEditeur(e));
     };
-    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
+    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, position) == vcl::mrOk;
 }
-
-} // namespace
 
 bool EditerSurMatieres() {
     const Editeur e{
@@ -401,7 +403,7 @@ bool EditerSurMatieres() {
             else
                 SupprimerSurMatiere();
         }};
-    return OuvrirEditeur(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
+    return OuvrirEditeurListeSelection(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
 }
 
 bool EditerActeursDossier() {
@@ -423,7 +425,7 @@ bool EditerActeursDossier() {
         [](TVyxCustomList*) {
             if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
         }};
-    return OuvrirEditeur(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
+    return OuvrirEditeurListeSelection(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
 }
 
 } // namespace tvl

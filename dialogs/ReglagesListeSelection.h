@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/LongSet.h"
+#include "platform/vcl/Graphics.h"
 
 namespace tvl {
 
@@ -45,6 +46,29 @@ bool SelectionnerMatieresDansListe(LongSet& ensemble);
 bool SelectionnerClassesDansListe(LongSet& ensemble);
 bool SelectionnerJoursDansListe(LongSet& ensemble);
 bool SelectionnerAgents(LongSet& ensemble, bool droitSanction);
+
+class TUniteTable;
+class TVyxCustomList;
+
+// Un éditeur en place d'une courte table de référence : sa table, la longueur de son libellé, ses
+// opérations et ses messages. Les lignes sont les enregistrements de l'index des noms à partir de la
+// position decalage + 1, au nombre de `nombre` (non posé : toute la table).
+struct EditeurListeSelection {
+    TUniteTable& (*unite)();
+    int longueur;
+    bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
+    std::function<std::string()> libelle;
+    std::function<bool(const std::string&)> creer, modifier;
+    const char* dejaPris;
+    std::function<void(TVyxCustomList*)> supprimer;
+    std::function<uint32_t()> nombre = nullptr;
+    uint32_t decalage = 0;
+    // Posé : les blancs de tête sont ôtés et un libellé vide montre ce message sans rien enregistrer.
+    const char* vide = nullptr;
+};
+// Ouvre l'éditeur (position : 0 au point donné, 4 au centre de l'écran) ; True sur Valider.
+bool OuvrirEditeurListeSelection(const EditeurListeSelection& e, const char* titre, const char* titreColonne, int largeur,
+                                 vcl::TPoint point, int position = 4);
 
 // Les éditeurs en place ; True sur Valider, la ligne choisie étant l'enregistrement courant.
 bool EditerSurMatieres();

@@ -26,6 +26,8 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlInfosAgent.h"
+#include "tables/TvlTelephones.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
@@ -127,6 +129,8 @@ constexpr Module kModules[] = {
     {"Familles", InitialiserFamilles, FinaliserFamilles},
     {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
+    {"Telephones", InitialiserTelephones, FinaliserTelephones},
+    {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
 };
 } // namespace
 
