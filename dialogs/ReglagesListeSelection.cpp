@@ -290,7 +290,7 @@ namespace {
 
 using Editeur = EditeurListeSelection;
 
-uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
+uint32_t IndexNomDe(const Editeur& e) { return e.index ? e.index : e.unite().Description().IndexNom; }
 
 bool AllerALaPositionEditee(const Editeur& e, int position) {
     TUniteTable& u = e.unite();

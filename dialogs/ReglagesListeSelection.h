@@ -65,6 +65,8 @@ struct EditeurListeSelection {
     uint32_t decalage = 0;
     // Posé : les blancs de tête sont ôtés et un libellé vide montre ce message sans rien enregistrer.
     const char* vide = nullptr;
+    // L'index des lignes ; 0 : l'index des noms de la table.
+    uint32_t index = 0;
 };
 // Ouvre l'éditeur (position : 0 au point donné, 4 au centre de l'écran) ; True sur Valider.
 bool OuvrirEditeurListeSelection(const EditeurListeSelection& e, const char* titre, const char* titreColonne, int largeur,

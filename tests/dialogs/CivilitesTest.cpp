@@ -34,6 +34,16 @@ QPoint Centre(int col, int row) {
 void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
 void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
+// The grid row of a civility: the title and the creation rows, then the civilities after the empty one.
+int Ligne(const std::string& libelle) {
+    TPositionSauvee p(UniteCivilites().Table());
+    const uint32_t n = UniteCivilites().Compter();
+    for (uint32_t position = 2; position <= n; ++position)
+        if (StockageAllerALaPosition(UniteCivilites().Table(), 2, position) && CiviliteCourante().Libelle.Texte() == libelle)
+            return int(position);
+    return 0;
+}
+
 std::vector<std::string> Libelles() {
     std::vector<std::string> v;
     UniteCivilites().Parcourir(2, [&] {
@@ -99,20 +109,15 @@ TEST_F(Civilites, ChoixEtEditionAuClavierEtALaSouris) {
         Cliquer(0, 1); // creation row: "  Dr"
         Cliquer(0, 1); // creation row: a label that exists
         Cliquer(0, 1); // creation row: blanks only
-        // The first row is a built-in civility: Delete keeps it without a word.
-        Cliquer(0, 2);
+        // A built-in civility: Delete keeps it without a word.
+        Cliquer(0, Ligne(premiere));
         QTest::keyClick(Liste(), Qt::Key_Delete);
         test::SauverImage(f, "civilites-choix");
         // "Dr" renamed "Docteur" by a double click on its row.
-        int rangDr = 0;
-        for (int i = 1; i <= f->NombreLignes; ++i) {
-            TPositionSauvee p(UniteCivilites().Table());
-            StockageAllerALaPosition(UniteCivilites().Table(), 2, uint32_t(i + 1));
-            if (CiviliteCourante().Libelle.Texte() == "Dr") rangDr = i;
-        }
+        const int rangDr = Ligne("Dr");
         ASSERT_GT(rangDr, 0);
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, rangDr + 1));
-        Cliquer(0, rangDr + 1);
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, rangDr));
+        Cliquer(0, Ligne("Docteur"));
         Cliquer(f->BtnValider);
     });
     EXPECT_EQ(lignes, int(avant.size()) - 1) << "the empty civility is no row";
@@ -128,15 +133,7 @@ TEST_F(Civilites, ChoixEtEditionAuClavierEtALaSouris) {
     // The created civility is not used: Delete removes it.
     const size_t n = Libelles().size();
     Executer(SelectionnerOuEditerCivilite, [&](TFicheListeSelection* f) {
-        for (int i = 1; i <= f->NombreLignes; ++i) {
-            TPositionSauvee p(UniteCivilites().Table());
-            StockageAllerALaPosition(UniteCivilites().Table(), 2, uint32_t(i + 1));
-            if (CiviliteCourante().Libelle.Texte() == "Docteur") {
-                p.Restaurer();
-                Cliquer(0, i + 1);
-                break;
-            }
-        }
+        Cliquer(0, Ligne("Docteur"));
         QTest::keyClick(Liste(), Qt::Key_Delete);
         Cliquer(f->BtnAnnuler);
     });
