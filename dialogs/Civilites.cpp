@@ -8,12 +8,13 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlPays.h"
 
 namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelle = 2, kIndexNationalite = 4;
 
 TTableStockage* T() { return UniteCivilites().Table(); }
 
@@ -59,6 +60,17 @@ bool SelectionnerOuEditerCivilite() {
         1,
         "EcnCiviliteSaisieCiviliteVide"};
     return OuvrirEditeurListeSelection(e, "EcnCiviliteSelectionnerOuEditerCivilite", "TvlConstLibelle", 200, {100, 100}, 4);
+}
+
+void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo) {
+    if (!combo) return;
+    TTableStockage* t = UnitePays().Table();
+    if (pays == 0 || !t) {
+        combo->setCurrentIndex(0);
+        return;
+    }
+    TPositionSauvee position(t);
+    combo->setCurrentIndex(int(StockagePositionDuRecord(t, pays, kIndexNationalite)));
 }
 
 } // namespace tvl

@@ -1,6 +1,7 @@
 #pragma once
 // Les civilités des écrans d'identité : remplir une liste déroulante, y montrer une civilité, et
-// choisir, créer, renommer ou supprimer une civilité dans la petite liste à cocher.
+// choisir, créer, renommer ou supprimer une civilité dans la petite liste à cocher ; la nationalité
+// montrée dans une liste déroulante.
 #include <cstdint>
 
 class QComboBox;
@@ -14,5 +15,8 @@ void RemplirComboCivilites(QComboBox* combo);
 void SelectionnerCiviliteDansCombo(uint32_t civilite, QComboBox* combo);
 // True sur Valider : la table des civilités est alors sur la civilité choisie.
 bool SelectionnerOuEditerCivilite();
+// 0 choisit l'élément 0 (l'appelant y met un élément vide) ; sinon la position du pays dans l'ordre
+// des nationalités, à partir de 1 ; position gardée.
+void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo);
 
 } // namespace tvl

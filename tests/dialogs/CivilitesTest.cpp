@@ -19,6 +19,7 @@
 #include "dialogs/RepondeurSaisie.h"
 #include "platform/vcl/Graphics.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlPays.h"
 
 using namespace tvl;
 
@@ -95,6 +96,27 @@ TEST_F(Civilites, ListeDeroulante) {
     EXPECT_EQ(combo.currentText(), "");
     EXPECT_EQ(combo.count(), int(libelles.size())) << "the items stay";
     EXPECT_EQ(StockageNumeroRecordCourant(UniteCivilites().Table()), vide) << "the position kept";
+}
+
+// The callers' nationality combo: an empty item, then the nationalities in their order.
+TEST_F(Civilites, NationaliteDansLaListe) {
+    ASSERT_TRUE(CreerPays("ITA", "Italie", "Italienne"));
+    ASSERT_TRUE(CreerPays("ESP", "Espagne", "Espagnole"));
+    QComboBox combo;
+    combo.addItem("");
+    std::vector<std::pair<uint32_t, std::string>> pays;
+    UnitePays().Parcourir(4, [&] {
+        combo.addItem(vcl::AnsiToQString(PaysCourant().Nationalite.Texte()));
+        pays.emplace_back(StockageNumeroRecordCourant(UnitePays().Table()), PaysCourant().Nationalite.Texte());
+        return false;
+    });
+    ASSERT_GE(pays.size(), 2u);
+    for (const auto& [numero, nationalite] : {pays.front(), pays.back()}) {
+        SelectionnerNationaliteDansCombo(numero, &combo);
+        EXPECT_EQ(vcl::QStringToAnsi(combo.currentText()), nationalite);
+    }
+    SelectionnerNationaliteDansCombo(0, &combo);
+    EXPECT_EQ(combo.currentIndex(), 0);
 }
 
 // A creation with leading blanks, a clash, an empty label, a built-in civility that cannot go, a
