@@ -104,6 +104,13 @@ std::string LoginAgent(uint8_t regle) {
     return TLogin::Coder(GenererLoginAgent(regle, nom, prenoms), "");
 }
 
+// A record read from the whole-base file is inserted without the load check: one the table refuses
+// (a login already held) is left out and the load goes on. Merges never reach here.
+void InsererLu(void* m, uint32_t) {
+    C() = *static_cast<const InfosAgent*>(m);
+    StockageAjouterRecord(T());
+}
+
 // What the staff unit asks of its details, by record number.
 void InstallerPourAgents() {
     InfosEtComptesPourAgents& h = InfosEtComptesAgents;
@@ -206,6 +213,7 @@ DescriptionTable DescriptionInfosAgents() {
     d.DefinirIndex = DefinirIndex;
     d.IndexCleFichier = kIndexCleFichier;
     d.FusionEnTransfert = false; // a teacher's file or another base brings no staff details
+    d.InsererLu = InsererLu;
     return d;
 }
 

@@ -171,6 +171,16 @@ TEST_F(InfosAgents, EnregistrementSurDisque) {
     UniteInfosAgents().Enregistrer(sortie, nullptr);
     EXPECT_EQ(sortie.Octets(), avecCodes);
 
+    // A second record with the same login is left out; the load goes on.
+    UniteInfosAgents().DefinirTable();
+    std::vector<uint8_t> deux = avecCodes;
+    std::vector<uint8_t> autre = avecCodes;
+    autre[0] = 13;
+    deux.insert(deux.end(), autre.begin(), autre.end());
+    FluxBaseMemoire doublon(deux);
+    UniteInfosAgents().Charger(doublon, 2);
+    EXPECT_EQ(InfosAgentsCompter(), 1u);
+
     // A teacher's file or another base brings no staff details; neither does a partial load
     // without the table.
     UniteInfosAgents().DefinirTable();
