@@ -50,6 +50,8 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     r.MotDePasse.Affecter(TCustomCodage::CodeDepuisTampon(d + 163, 15));
     r.MotDePasseMasque = d[179];
     r.LoginCrypte.Affecter(TCustomCodage::CodeDepuisTampon(d + 180, 35));
+    // A master another station created joins the extraction; a changed one keeps his own flag.
+    if (DecodageDepuisFichierTable && OperationDecodee == kOperationCreation) r.Extrait = 1;
     return true;
 }
 

@@ -205,3 +205,19 @@ TEST_F(Maitres, FichierProfesseur) {
 }
 
 } // namespace
+
+namespace {
+
+// A master that another station created joins the extraction; one it changed keeps the flag the
+// memory record holds.
+TEST_F(Maitres, ExtraitVenuDUneAutreStation) {
+    const std::vector<uint8_t> disque = Disque(216).U32(0, 5).Chaine(4, "Autre").Chaine(25, "Station");
+    MaitreDeStage m{};
+    ASSERT_TRUE(UniteMaitresDeStage().ConvertirDepuisDisque(disque.data(), &m, 3, 0));
+    EXPECT_EQ(m.Extrait, 1);
+    MaitreDeStage n{};
+    ASSERT_TRUE(UniteMaitresDeStage().ConvertirDepuisDisque(disque.data(), &n, 3, 1));
+    EXPECT_EQ(n.Extrait, 0);
+}
+
+} // namespace
