@@ -439,22 +439,9 @@ bool SelectionnerJoursDansListe(LongSet& e) {
 
 namespace {
 
-// Ce qui distingue un éditeur : sa table, sa longueur de libellé, ses opérations et ses messages.
-struct Editeur {
-    std::function<TUniteTable*()> table;
-    TUniteTable& unite() const { return *table(); }
-    int longueur;
-    bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
-    std::function<std::string()> libelle;
-    std::function<bool(const std::string&)> creer, modifier;
-    const char* dejaPris;
-    std::function<void(TVyxCustomList*)> supprimer;
-    // Les regroupements de matières et les modèles d'orientation : Valider éteint pendant la saisie,
-    // les curseurs de toutes les tables gardés, l'info fantôme lue à la ligne pointée.
-    bool regroupements = false;
-};
+using Editeur = EditeurListeSelection;
 
-uint32_t IndexNomDe(const Editeur& e) { return e.unite().Description().IndexNom; }
+uint32_t IndexNomDe(const Editeur& e) { return e.index ? e.index : e.unite().Description().IndexNom; }
 
 // L'enregistrement de la première ligne choisie, dans l'ordre des libellés, rendu courant.
 bool AllerALaPremiereChoisie(TUniteTable* u, TVyxCustomList* l) {
@@ -464,11 +451,13 @@ bool AllerALaPremiereChoisie(TUniteTable* u, TVyxCustomList* l) {
 
 bool AllerALaPositionEditee(const Editeur& e, int position) {
     TUniteTable& u = e.unite();
-    return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), uint32_t(position));
+    return u.Table() && position > 0 && StockageAllerALaPosition(u.Table(), IndexNomDe(e), e.decalage + uint32_t(position));
 }
 
+uint32_t NombreLignesEditeur(const Editeur& e) { return e.nombre ? e.nombre() : e.unite().Compter(); }
+
 void RafraichirEditeur(const Editeur& e) {
-    F()->NombreLignes = int32_t(e.unite().Compter());
+    F()->NombreLignes = int32_t(NombreLignesEditeur(e));
     L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
     if (e.valideSuitSelection) {
         F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
@@ -487,6 +476,14 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
     std::string texte = creation ? std::string() : e.libelle();
     if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
         texte = texte.substr(0, size_t(e.longueur));
+        if (e.vide) texte.erase(0, std::min(texte.size(), texte.find_first_not_of(' ')));
+        if (e.vide && texte.empty()) {
+            AfficherMessage(true, Cle(e.vide), "", gmSimple, mbOK);
+            RafraichirEditeur(e);
+            continuer = false;
+            F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+            return;
+        }
         const bool ok = creation ? e.creer(texte) : e.modifier(texte);
         if (!ok) {
             QApplication::beep();
@@ -495,17 +492,20 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
         }
         const uint32_t position = StockagePositionCourante(u.Table(), IndexNomDe(e));
         RafraichirEditeur(e);
-        if (ok && position > 0) {
+        if (ok && position > e.decalage) {
             L()->ViderSelection();
-            L()->SelectionnerLigne(int(position));
+            L()->SelectionnerLigne(int(position - e.decalage));
         }
     }
     continuer = false;
     if (e.regroupements) F()->BtnValider->setEnabled(true);
 }
 
-bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point) {
-    if (!e.table() || !e.table()->Table()) return false;
+} // namespace
+
+bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point,
+                                 int position) {
+    if (!e.table || !e.table() || !e.table()->Table()) return false;
     TUniteTable& u = e.unite();
     auto remplir = [&] {
         L()->SupprimerColonnes();
@@ -553,15 +553,13 @@ bool OuvrirEditeur(const Editeur& e, const char* titre, const char* titreColonne
             TPositionSauvee garde(e.unite().Table());
             return AllerALaPositionEditee(e, row - 1) ? e.libelle() : std::string();
         };
-        F()->NombreLignes = int32_t(u.Compter());
+        F()->NombreLignes = int32_t(NombreLignesEditeur(e));
     };
-    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
+    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, position) == vcl::mrOk;
 }
 
-} // namespace
-
 bool EditerSurMatieres() {
-    const Editeur e{
+    Editeur e{
         [] { return &UniteSurMatieres(); }, 12, false,
         [] { return SurMatiereCourante().Libelle.Texte(); },
         [](const std::string& t) { return CreerSurMatiere(t); },
@@ -573,9 +571,9 @@ bool EditerSurMatieres() {
                 AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
             else
                 SupprimerSurMatiere();
-        },
-        true};
-    return OuvrirEditeur(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
+        }};
+    e.regroupements = true;
+    return OuvrirEditeurListeSelection(e, "EcnLstSelectionEditerSurMatieres", "TvlConstLibelle", 190, kPointCentre);
 }
 
 bool EditerActeursDossier() {
@@ -597,18 +595,18 @@ bool EditerActeursDossier() {
         [](TVyxCustomList*) {
             if (StockageNumeroRecordCourant(UniteActeursDossier().Table()) > 0) SupprimerActeurDossier();
         }};
-    return OuvrirEditeur(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
+    return OuvrirEditeurListeSelection(e, "EcnCreationDossierActeurDossier", "TvlConstNom", 200, kPointAutonome);
 }
 
 bool EditerModelesOrientation() {
     const TableEditeeListe& t = TablesEditeursListe.ModelesOrientation;
-    const Editeur e{
+    Editeur e{
         t.Unite, 10, false, t.Libelle, t.Creer, t.Modifier, "EcnLstSelectionLibelleDejaDansListe",
         [&t](TVyxCustomList* l) {
             if (AllerALaPremiereChoisie(t.Unite(), l)) t.Supprimer();
-        },
-        true};
-    return OuvrirEditeur(e, "EcnLstSelectionEditerModeleOrientation", "TvlConstLibelle", 190, kPointCentre);
+        }};
+    e.regroupements = true;
+    return OuvrirEditeurListeSelection(e, "EcnLstSelectionEditerModeleOrientation", "TvlConstLibelle", 190, kPointCentre);
 }
 
 bool EditerLieuxDossier() {
@@ -626,7 +624,7 @@ bool EditerLieuxDossier() {
             t.Supprimer();
             l->ViderSelection();
         }};
-    return OuvrirEditeur(e, "EcnCreationDossierEditerEtSelLieuDossier", "TvlConstCode", 200, kPointAutonome);
+    return OuvrirEditeurListeSelection(e, "EcnCreationDossierEditerEtSelLieuDossier", "TvlConstCode", 200, kPointAutonome);
 }
 
 } // namespace tvl

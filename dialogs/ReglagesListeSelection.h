@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "platform/vcl/Graphics.h"
 
 namespace tvl {
 
@@ -117,6 +118,35 @@ bool SelectionnerAgents(LongSet& ensemble, bool droitSanction);
 bool SelectionnerObjetsDossier(LongSet& ensemble);
 bool SelectionnerNaturesSanction(LongSet& ensemble);
 bool SelectionnerNaturesPunition(LongSet& ensemble, uint8_t genres);
+
+class TUniteTable;
+class TVyxCustomList;
+
+// Un éditeur en place d'une courte table de référence : sa table, la longueur de son libellé, ses
+// opérations et ses messages. Les lignes sont les enregistrements de l'index des noms à partir de la
+// position decalage + 1, au nombre de `nombre` (non posé : toute la table).
+struct EditeurListeSelection {
+    std::function<TUniteTable*()> table;
+    TUniteTable& unite() const { return *table(); }
+    int longueur;
+    bool valideSuitSelection; // le bouton Valider suit la sélection après un rafraîchissement
+    std::function<std::string()> libelle;
+    std::function<bool(const std::string&)> creer, modifier;
+    const char* dejaPris;
+    std::function<void(TVyxCustomList*)> supprimer;
+    std::function<uint32_t()> nombre = nullptr;
+    uint32_t decalage = 0;
+    // Posé : les blancs de tête sont ôtés et un libellé vide montre ce message sans rien enregistrer.
+    const char* vide = nullptr;
+    // L'index des lignes ; 0 : l'index des noms de la table.
+    uint32_t index = 0;
+    // Les regroupements de matières et les modèles d'orientation : Valider éteint pendant la saisie,
+    // les curseurs de toutes les tables gardés, l'info fantôme lue à la ligne pointée.
+    bool regroupements = false;
+};
+// Ouvre l'éditeur (position : 0 au point donné, 4 au centre de l'écran) ; True sur Valider.
+bool OuvrirEditeurListeSelection(const EditeurListeSelection& e, const char* titre, const char* titreColonne, int largeur,
+                                 vcl::TPoint point, int position = 4);
 
 // Les éditeurs en place ; True sur Valider, la ligne choisie étant l'enregistrement courant.
 bool EditerSurMatieres();

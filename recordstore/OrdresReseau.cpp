@@ -92,8 +92,13 @@ TErreur* TOrdreReseau::Traiter(ClasseRef comportement) {
 
 TErreur* TOrdreReseau::TraiterParDefaut() {
     TErreur* erreur = nullptr;
-    static const TArrayOfInterlocuteur aucun;
-    for (TInterlocuteur* i : Interlocuteurs ? *Interlocuteurs : aucun) {
+    // An order recreated from a stream carries no interlocutors: it goes where an order made here
+    // would, rather than nowhere with no error.
+    if (!Interlocuteurs) {
+        Interlocuteurs = std::make_unique<TArrayOfInterlocuteur>();
+        Interlocuteurs->push_back(TGestionnaireTypesInterlocuteur::InterlocuteurCourant());
+    }
+    for (TInterlocuteur* i : *Interlocuteurs) {
         TErreur* e;
         // An order made while no interlocutor was current cannot be carried out anywhere.
         if (!i) e = new TErreur(FormaterTexte("Aucun interlocuteur pour l'ordre %s", {std::string(ClassName())}));

@@ -27,6 +27,8 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlInfosAgent.h"
+#include "tables/TvlTelephones.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
@@ -129,6 +131,8 @@ constexpr Module kModules[] = {
     {"Familles", InitialiserFamilles, FinaliserFamilles},
     {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
+    {"Telephones", InitialiserTelephones, FinaliserTelephones},
+    {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
 };
 } // namespace
 

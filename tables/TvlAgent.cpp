@@ -703,8 +703,9 @@ bool AgentEstExpediteurAutorise(uint32_t agent) {
 std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::string& prenoms) {
     if (regle == 2) {
         std::string login;
-        do login = TCustomCodage::GenererCode(5, true, false, false);
-        while (LoginPris(login));
+        // Drawn again while held, at most a thousand more times.
+        login = TCustomCodage::GenererCode(5, true, false, false);
+        for (int essai = 0; essai < 1000 && LoginPris(login); ++essai) login = TCustomCodage::GenererCode(5, true, false, false);
         return login;
     }
     std::string n = nom, p = prenoms;
@@ -722,7 +723,8 @@ std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::
     }
     if (base.size() < 5) base += ChiffresAleatoires(5 - base.size());
     std::string login = base;
-    for (uint32_t numero = 1; LoginPris(login); ++numero) login = base + std::to_string(numero);
+    // The counter stops at 1000, which is then kept whatever.
+    for (uint32_t numero = 1; numero <= 1000 && LoginPris(login); ++numero) login = base + std::to_string(numero);
     return login;
 }
 

@@ -12,8 +12,13 @@
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEntreprises.h"
+#include "tables/TvlMutateursEleve.h"
+#include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
 
 namespace tvl {
+
+EcransPourMaitresDeStage EcransMaitresDeStage;
 
 namespace {
 
@@ -45,6 +50,8 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     r.MotDePasse.Affecter(TCustomCodage::CodeDepuisTampon(d + 163, 15));
     r.MotDePasseMasque = d[179];
     r.LoginCrypte.Affecter(TCustomCodage::CodeDepuisTampon(d + 180, 35));
+    // A master another station created joins the extraction; a changed one keeps his own flag.
+    if (DecodageDepuisFichierTable && OperationDecodee == kOperationCreation) r.Extrait = 1;
     return true;
 }
 
@@ -109,6 +116,26 @@ bool ModifierReference(uint32_t commande, size_t decalage, uint32_t valeur, cons
     return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 4);
 }
 
+// A teacher's file or another base: a master is matched by ident, then by name and first names;
+// a new one is created from his names only, with a password and a login of his own.
+void InsererLu(void* m, uint32_t identFichier) {
+    const auto& lu = *static_cast<const MaitreDeStage*>(m);
+    if (!ModeTransfert) {
+        C() = lu;
+        StockageAjouterRecord(T());
+        VerifierChargementBase(".MDS");
+        return;
+    }
+    bool trouve = Unite->TrouverParIdent(lu.Ident);
+    if (!trouve) {
+        C().Nom = lu.Nom;
+        C().Prenoms = lu.Prenoms;
+        trouve = Unite->Chercher(kIndexNomPrenoms);
+    }
+    if (trouve || CreerMaitreDeStage(lu.Nom.Texte(), lu.Prenoms.Texte()))
+        ImportTables.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+}
+
 } // namespace
 
 DescriptionTable DescriptionMaitresDeStage() {
@@ -126,6 +153,7 @@ DescriptionTable DescriptionMaitresDeStage() {
     d.DefinirIndex = DefinirIndex;
     d.IndexNom = kIndexNomPrenoms;
     d.IndexCleFichier = kIndexCleFichier;
+    d.InsererLu = InsererLu;
     return d;
 }
 
@@ -158,11 +186,20 @@ uint32_t EntrepriseDeMaitreDeStage(uint32_t maitre) {
 }
 
 bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms) {
+    if (!T()) return false;
     MaitreDeStage r;
     MaitresDeStageInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
     r.Prenoms.Affecter(prenoms);
-    return Unite->Creer(&r, CM_CREER_MAITRE_DE_STAGE);
+    if (TCustomCodage::Decoder(r.MotDePasse.Texte()).empty())
+        r.MotDePasse.Affecter(TMotDePasse::Coder(GenererMotDePasseAleatoire(), ""));
+    // One bracket for the creation and the login that follows it.
+    TCrochetTable crochet;
+    if (!Unite->Creer(&r, CM_CREER_MAITRE_DE_STAGE)) return false;
+    if (TLogin::Decoder(C().LoginCrypte.Texte()).empty())
+        ModifierLoginCrypteMaitreDeStage(C().Nom.Longueur > 0 ? CalculerLoginNom(C().Nom.Texte(), C().Prenoms.Texte())
+                                                              : TLogin::Coder("", ""));
+    return true;
 }
 
 bool ModifierMaitreDeStage(const MaitreDeStage& image) {
@@ -211,12 +248,7 @@ bool ModifierEntrepriseMaitreDeStage(uint32_t entreprise) {
 bool ModifierLoginCrypteMaitreDeStage(const std::string& loginCode) {
     if (!T()) return false;
     // The login index is not unique: another master's login is looked for by its decoded value.
-    const uint32_t moi = StockageNumeroRecordCourant(T());
-    const std::string clair = TLogin::Decoder(loginCode);
-    const bool pris = ParcourirNumeros(T(), [&] {
-        return StockageNumeroRecordCourant(T()) != moi && !clair.empty() && TLogin::Decoder(C().LoginCrypte.Texte()) == clair;
-    });
-    if (pris) return false;
+    if (!TLogin::Decoder(loginCode).empty() && LoginMaitreDeStageUtiliseParAutre(loginCode)) return false;
     ShortString<36> valeur;
     valeur.Affecter(loginCode);
     return Unite->ModifierChamp(CM_MODIFIER_LOGIN_CRYPTE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, LoginCrypte), &valeur,
@@ -229,12 +261,31 @@ bool ModifierLoginMaitreDeStage(const std::string& login) {
     return ModifierLoginCrypteMaitreDeStage(TLogin::Coder(net, ""));
 }
 
+// A password set in teacher mode stays hidden afterwards, for everybody.
 bool ModifierMotDePasseMaitreDeStage(const std::string& motDePasseCode) {
-    return ModifierTexteCourant<16>(*Unite, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, MotDePasse),
-                                    motDePasseCode);
+    if (!T()) return false;
+    struct {
+        uint8_t Masque;
+        ShortString<16> MotDePasse;
+    } valeur{};
+    static_assert(offsetof(MaitreDeStage, MotDePasse) == offsetof(MaitreDeStage, MotDePasseMasque) + 1);
+    valeur.Masque = ModeEnseignant() ? 1 : C().MotDePasseMasque;
+    valeur.MotDePasse.Affecter(motDePasseCode);
+    return Unite->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, MotDePasseMasque), &valeur,
+                                1 + sizeof(ShortString<16>));
 }
 
-void SupprimerMaitreDeStageCourant() { Unite->Supprimer(CM_SUPPRIMER_MAITRE_DE_STAGE); }
+void SupprimerMaitreDeStageCourant() {
+    if (!T()) return;
+    Unite->Supprimer(CM_SUPPRIMER_MAITRE_DE_STAGE, [] {
+        MaitreDeStageParcourirEleves(
+            [](void*) {
+                ModifierChampEleve(ChampEleve::MaitreDeStage, 0u);
+                return false;
+            },
+            nullptr);
+    });
+}
 
 bool SupprimerMaitreDeStage(uint32_t maitre) {
     if (maitre == 0 || !T()) return false;
@@ -270,11 +321,400 @@ std::string RecupererNomMaitreDeStage() { return T() ? C().Nom.Texte() : std::st
 std::string RecupererPrenomsMaitreDeStage() { return T() ? C().Prenoms.Texte() : std::string(); }
 std::string RecupererLoginMaitreDeStage() { return T() ? TLogin::Decoder(C().LoginCrypte.Texte()) : std::string(); }
 
+std::string RecupererLoginAffichableMaitreDeStage() { return ModeEnseignant() ? std::string() : RecupererLoginMaitreDeStage(); }
+
 std::string RecupererMotDePasseAffichableMaitreDeStage() {
     if (!T()) return {};
     if (C().MotDePasseMasque || ModeEnseignant()) return "*****";
     return TCustomCodage::Decoder(C().MotDePasse.Texte());
 }
+
+bool AllerAMaitreDeStageEleveCourant() {
+    TUniteTable& eleves = UniteEleves();
+    if (!T() || !eleves.Table() || StockageNumeroRecordCourant(eleves.Table()) == 0) return false;
+    const uint32_t maitre = Courant<Eleve>(eleves).MaitreStage;
+    return maitre != 0 && StockageAllerAuRecord(T(), maitre);
+}
+
+bool AllerAMaitreDeStageEleve(uint32_t eleve) {
+    TUniteTable& eleves = UniteEleves();
+    if (eleve == 0 || !eleves.Table()) return false;
+    TPositionSauvee position(eleves.Table());
+    return StockageAllerAuRecord(eleves.Table(), eleve) && AllerAMaitreDeStageEleveCourant();
+}
+
+bool ModifierEntrepriseMaitreDeStageDe(uint32_t entreprise, uint32_t maitre) {
+    if (maitre == 0 || !T()) return false;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), maitre) && ModifierEntrepriseMaitreDeStage(entreprise);
+}
+
+// ---- logins and passwords
+
+namespace {
+
+std::string Nettoyer(const std::string& texte) {
+    std::string r;
+    for (char c : Majuscules(texte))
+        if (c != '\'' && c != ',' && c != '-' && c != '_') r += c;
+    return r;
+}
+
+std::string ChiffresJusquACinq(std::string base) {
+    // Random digits 0 to 8 while the base has at most 4 characters.
+    while (base.size() <= 4)
+        for (char c : TCustomCodage::GenererCode(8, false, true, false))
+            if (c >= '0' && c <= '8' && base.size() <= 4) base += c;
+    return base;
+}
+
+std::string AvecCompteur(const std::string& base) {
+    std::string login = TLogin::Coder(base, "");
+    for (uint32_t n = 1; LoginMaitreDeStageExiste(login); ++n) login = TLogin::Coder(base + std::to_string(n), "");
+    return login;
+}
+
+} // namespace
+
+std::string CalculerLoginNom(const std::string& nom, const std::string& prenoms) {
+    const std::string n = Nettoyer(nom), p = Nettoyer(prenoms);
+    std::string base = n;
+    if (n.size() <= 4) base = ChiffresJusquACinq(n + p.substr(0, 5 - n.size()));
+    return AvecCompteur(base);
+}
+
+std::string CalculerLoginInitiales(const std::string& nom, const std::string& prenoms) {
+    return AvecCompteur(ChiffresJusquACinq(Nettoyer(nom).substr(0, 3) + Nettoyer(prenoms).substr(0, 2)));
+}
+
+std::string CalculerLoginAleatoire() {
+    std::string login;
+    do login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
+    while (LoginMaitreDeStageExiste(login));
+    return login;
+}
+
+bool LoginMaitreDeStageExiste(const std::string& loginCode) {
+    if (!T()) return false;
+    const std::string clair = TLogin::Decoder(loginCode);
+    return Unite->Parcourir(kIndexLogin, [&] { return TLogin::Decoder(C().LoginCrypte.Texte()) == clair; });
+}
+
+bool LoginMaitreDeStageUtiliseParAutre(const std::string& loginCode) {
+    if (!T()) return false;
+    const uint32_t moi = StockageNumeroRecordCourant(T());
+    const std::string clair = TLogin::Decoder(loginCode);
+    return Unite->Parcourir(kIndexLogin, [&] {
+        return StockageNumeroRecordCourant(T()) != moi && TLogin::Decoder(C().LoginCrypte.Texte()) == clair;
+    });
+}
+
+std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12, true, true, false); }
+
+// ---- bulk operations
+
+namespace {
+
+bool AllerA(uint32_t maitre) { return maitre != 0 && T() && StockageAllerAuRecord(T(), maitre); }
+
+template <class F>
+void SurEnsemble(LongSet& ensemble, uint32_t commande, F&& changer) {
+    if (ensemble.Nombre == 0 || !T()) return;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    TraiterEnsemble(ensemble, [&](uint32_t maitre) {
+        if (!AllerA(maitre)) return false;
+        changer();
+        return true;
+    });
+}
+
+std::string Traduit(const char* cle) { return TraduireCle(cle); }
+bool Confirmer(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
+
+} // namespace
+
+void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode) {
+    SurEnsemble(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
+        const std::string nom = C().Nom.Texte(), prenoms = C().Prenoms.Texte();
+        ModifierLoginCrypteMaitreDeStage(mode == 0   ? CalculerLoginNom(nom, prenoms)
+                                         : mode == 1 ? CalculerLoginInitiales(nom, prenoms)
+                                                     : CalculerLoginAleatoire());
+    });
+}
+
+void AffecterLoginsMaitresDeStageAvecConfirmation(LongSet& ensemble, uint8_t mode) {
+    if (ensemble.Nombre == 0) return;
+    if (!Confirmer(Traduit(ensemble.Nombre == 1 ? "TvlMaitreDeStageIdentifiantDuMDSSelectionne"
+                                                : "TvlMaitreDeStageIdentifiantDesMDSSelectionne")))
+        return;
+    AffecterLoginsMaitresDeStage(ensemble, mode);
+}
+
+void AffecterMotsDePasseAleatoiresMaitresDeStage(LongSet& ensemble) {
+    SurEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU,
+                [] { ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(GenererMotDePasseAleatoire(), "")); });
+}
+
+void AffecterMotsDePasseAleatoiresAvecConfirmation(LongSet& ensemble) {
+    if (ensemble.Nombre == 0) return;
+    std::string texte = Traduit("TvlMaitreDeStageVoulezVousRemplacer") + " ";
+    if (ensemble.Nombre == 1) texte += Traduit("TvlMaitreDeStageMDPMDSSelectionne");
+    else
+        texte += Traduit("TvlMaitreDeStageLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " +
+                 Traduit("TvlMaitreDeStageSelectionnes");
+    if (!Confirmer(texte)) return;
+    AffecterMotsDePasseAleatoiresMaitresDeStage(ensemble);
+}
+
+void SupprimerMaitresDeStageDuTableau(const LongSet& ensemble) {
+    TCrochetTable crochet;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) SupprimerMaitreDeStage(ensemble[i]);
+}
+
+bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
+    if (ensemble.Nombre == 0 || !T()) return false;
+    uint32_t avecEleves = 0, premier = 0;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (MaitreDeStageAElevesDe(ensemble[i])) {
+            ++avecEleves;
+            if (!premier) premier = ensemble[i];
+        }
+    std::string question;
+    if (avecEleves == 0) {
+        question = Traduit("TvlMaitreDeStageConfirmerSuppressionSelection");
+    } else if (ensemble.Nombre == 1) {
+        TPositionSauvee position(T());
+        AllerA(premier);
+        std::string eleves;
+        LireElevesDuMaitreDeStage(eleves);
+        question = C().Prenoms.Texte() + " " + C().Nom.Texte() + " " + Traduit("TvlMaitreDeStageEstMaitreDeStageDe") + " " +
+                   eleves + ". " + Traduit("TvlMaitreDeStageVoulezVousSupprimer");
+    } else {
+        question = avecEleves == 1 ? "1" + Traduit("TvlMaitreDeStageMDSAffecte1Eleve")
+                                   : std::to_string(avecEleves) + " " + Traduit("TvlMaitreDeStageMDSAffectesEleves");
+        question += Traduit("TvlMaitreDeStageConfirmerSuppressionTous");
+    }
+    if (AfficherMessageReferentiel(question, true) != 6) return false;
+    SupprimerMaitresDeStageDuTableau(ensemble);
+    return true;
+}
+
+// ---- extraction
+
+bool ModifierExtraitMaitreDeStage(bool valeur) {
+    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
+    C().Extrait = valeur ? 1 : 0;
+    StockageModifierRecord(T());
+    return StockageStatut == 0;
+}
+
+bool ModifierExtraitMaitreDeStageDe(uint32_t maitre, bool valeur) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return AllerA(maitre) && ModifierExtraitMaitreDeStage(valeur);
+}
+
+void MaitresDeStageModifierExtraitTous(bool valeur) {
+    if (!T()) return;
+    Unite->Parcourir(kIndexNomPrenoms, [valeur] {
+        ModifierExtraitMaitreDeStage(valeur);
+        return false;
+    });
+    FichierBaseReseau.MarquerBaseModifiee();
+}
+
+void MaitresDeStageModifierExtraitTableau(const LongSet& ensemble, bool valeur) {
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) ModifierExtraitMaitreDeStageDe(ensemble[i], valeur);
+}
+
+namespace {
+void ActualiserOnglet() {
+    if (EcransMaitresDeStage.ActualiserOngletDonnees) EcransMaitresDeStage.ActualiserOngletDonnees();
+}
+} // namespace
+
+void MaitresDeStageToutExtraire() {
+    MaitresDeStageModifierExtraitTous(true);
+    ActualiserOnglet();
+}
+
+void MaitresDeStageExtraireSelection(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTous(false);
+    MaitresDeStageModifierExtraitTableau(ensemble, true);
+    ActualiserOnglet();
+}
+
+void MaitresDeStageEnleverSelection(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTableau(ensemble, false);
+    ActualiserOnglet();
+}
+
+namespace {
+bool SMSValide(const std::string& numero) { return EstNumeroSMSValide(numero); }
+} // namespace
+
+void MaitresDeStageExtraireNumerosSMSInvalides(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTous(false);
+    if (!T()) return;
+    TPositionSauvee position(T());
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (AllerA(ensemble[i]) && C().SMSAutorise && !SMSValide(C().TelPort.Texte())) ModifierExtraitMaitreDeStage(true);
+}
+
+uint32_t MaitresDeStageNombreExtraits() {
+    uint32_t n = 0;
+    ParcourirNumeros(T(), [&] {
+        n += C().Extrait ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool afficherMessage) {
+    trouve = false;
+    if (!T() || !UniteEleves().Table()) return;
+    TTableauIndices eleves;
+    {
+        TPositionSauvee maitres(T());
+        TPositionSauvee positionEleves(UniteEleves().Table());
+        for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
+            if (!AllerA(ensemble[i])) continue;
+            MaitreDeStageParcourirEleves(
+                [](void* d) {
+                    static_cast<TTableauIndices*>(d)->Ajouter(StockageNumeroRecordCourant(UniteEleves().Table()));
+                    return false;
+                },
+                &eleves);
+        }
+    }
+    trouve = eleves.NombreElements() > 0;
+    if (!trouve) {
+        AfficherMessageReferentiel(Traduit("TvlMaitreDeStageAucunEleveAExtraire"), false);
+        return;
+    }
+    ElevesExtraireTableau(eleves);
+    if (!afficherMessage) return;
+    const int32_t n = eleves.NombreElements();
+    AfficherMessageReferentiel(n == 1 ? "1 " + Traduit("TvlMaitreDeStageEleveAEteExtrait")
+                                      : std::to_string(n) + " " + Traduit("TvlMaitreDeStageEleveOntEteExtraits"),
+                               false);
+}
+
+// ---- walks, counts, tests
+
+bool MaitresDeStageParcourirSansEntreprise(RappelMaitreDeStage action, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return C().Entreprise == 0 && action(donnees); });
+}
+
+bool AjouterIdentMaitreDeStageCourant(void* ensemble) {
+    LongSetAjouter(C().Ident, *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
+bool AjouterNumeroMaitreDeStageCourant(void* ensemble) {
+    LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
+bool MaitreDeStageAEleves() {
+    return T() && MaitreDeStageParcourirEleves([](void*) { return true; }, nullptr);
+}
+
+bool MaitreDeStageAElevesDe(uint32_t maitre) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return AllerA(maitre) && MaitreDeStageAEleves();
+}
+
+uint32_t MaitresDeStageNombreSansEleve() {
+    uint32_t n = 0;
+    ParcourirNumeros(T(), [&] {
+        n += MaitreDeStageAEleves() ? 0 : 1;
+        return false;
+    });
+    return n;
+}
+
+namespace {
+// The number of the set's masters that pass the test, the cursor kept.
+template <class F>
+uint32_t CompterDans(const LongSet& ensemble, F&& test) {
+    if (!T()) return 0;
+    TPositionSauvee position(T());
+    uint32_t n = 0;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (AllerA(ensemble[i]) && test(C())) ++n;
+    return n;
+}
+} // namespace
+
+bool MaitresDeStageUnAEmail(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.Email.Longueur > 0; }) > 0;
+}
+
+bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves) {
+    TUniteTable& u = UniteEleves();
+    if (!T() || !u.Table()) return false;
+    TPositionSauvee position(T());
+    TPositionSauvee positionEleves(u.Table());
+    for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
+        if (!StockageAllerAuRecord(u.Table(), eleves[i])) continue;
+        if (AllerAMaitreDeStageEleveCourant() && C().Email.Longueur > 0 && C().DestinataireEmail) return true;
+    }
+    return false;
+}
+
+uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && SMSValide(m.TelPort.Texte()); });
+}
+uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return !m.SMSAutorise || m.TelPort.Longueur == 0; });
+}
+uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && !SMSValide(m.TelPort.Texte()); });
+}
+
+// ---- readers
+
+namespace {
+template <class F>
+auto LireDe(uint32_t maitre, F&& lire, decltype(lire()) defaut) -> decltype(lire()) {
+    if (!T()) return defaut;
+    TPositionSauvee position(T());
+    return AllerA(maitre) ? lire() : defaut;
+}
+} // namespace
+
+std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().Nom.Texte(); }, std::string()); }
+
+std::string RecupererCiviliteMaitreDeStage() {
+    if (!T() || C().Civilite == 0) return {};
+    TUniteTable& civilites = UniteCivilites();
+    if (!civilites.Table()) return {};
+    TPositionSauvee position(civilites.Table());
+    return StockageAllerAuRecord(civilites.Table(), C().Civilite) ? Courant<Civilite>(civilites).Libelle.Texte() : std::string();
+}
+
+std::string RecupererNomCompletMaitreDeStage(bool avecCivilite) {
+    if (!T()) return {};
+    std::string texte;
+    if (avecCivilite) {
+        const std::string civilite = RecupererCiviliteMaitreDeStage();
+        if (!civilite.empty()) texte = civilite + " ";
+    }
+    return texte + C().Nom.Texte() + " " + C().Prenoms.Texte();
+}
+
+std::string RecupererEmailMaitreDeStage() { return T() ? C().Email.Texte() : std::string(); }
+std::string RecupererTelFixeMaitreDeStage() { return T() ? C().TelFixe.Texte() : std::string(); }
+std::string RecupererTelPortMaitreDeStage() { return T() ? C().TelPort.Texte() : std::string(); }
+std::string RecupererTelPortMaitreDeStageDe(uint32_t maitre) {
+    return LireDe(maitre, [] { return C().TelPort.Texte(); }, std::string());
+}
+bool RecupererSMSAutoriseMaitreDeStage() { return T() && C().SMSAutorise != 0; }
+bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().SMSAutorise != 0; }, false); }
 
 void InitialiserMaitresDeStage() {
     Unite = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());
@@ -285,6 +725,7 @@ void InitialiserMaitresDeStage() {
 }
 
 void FinaliserMaitresDeStage() {
+    EcransMaitresDeStage = {};
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -2,6 +2,7 @@
 // The internship masters: the persons who supervise pupils in their company, how the school may
 // reach them, and a web login with its password, both held coded only.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/LongSet.h"
@@ -51,8 +52,17 @@ constexpr uint32_t CM_MODIFIER_DEST_BULLETIN_MAITRE_DE_STAGE = 0x80280209;
 constexpr uint32_t CM_MODIFIER_DEST_COURRIER_MAITRE_DE_STAGE = 0x8028020A;
 constexpr uint32_t CM_MODIFIER_LOGIN_CRYPTE_MAITRE_DE_STAGE = 0x8028020B;
 constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE = 0x8028020C;
+constexpr uint32_t CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU = 0x8028020D;
+constexpr uint32_t CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU = 0x8028020E;
 constexpr uint32_t CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE = 0x8028020F;
 constexpr uint32_t CM_SUPPRIMER_MAITRE_DE_STAGE = 0x80280300;
+constexpr uint32_t CM_SUPPRIMER_TOUS_LES_MAITRES_DE_STAGE = 0x80280301;
+
+// The data tab (a screen above the tables) for the masters' extraction: refreshed after a change.
+struct EcransPourMaitresDeStage {
+    std::function<void()> ActualiserOngletDonnees = [] {};
+};
+extern EcransPourMaitresDeStage EcransMaitresDeStage;
 
 TUniteTable& UniteMaitresDeStage();
 DescriptionTable DescriptionMaitresDeStage();
@@ -63,6 +73,20 @@ TVL_DECLARER_FAMILLE(MaitresDeStage)
 bool MaitresDeStageTrouverParNomPrenoms(const std::string& nom, const std::string& prenoms, uint32_t& entreprise);
 bool MaitresDeStageChercherParNom(const std::string& texte);
 uint32_t EntrepriseDeMaitreDeStage(uint32_t maitre);
+bool AllerAMaitreDeStageEleveCourant();
+// The pupil's master becomes current; the pupils' cursor is kept.
+bool AllerAMaitreDeStageEleve(uint32_t eleve);
+
+// Coded logins: from the name, from the initials (with a counter while held), or five random letters.
+std::string CalculerLoginNom(const std::string& nom, const std::string& prenoms);
+std::string CalculerLoginInitiales(const std::string& nom, const std::string& prenoms);
+std::string CalculerLoginAleatoire();
+// Some master, the current one included, holds the login (decoded values compared).
+bool LoginMaitreDeStageExiste(const std::string& loginCode);
+// Another master than the current one holds the login.
+bool LoginMaitreDeStageUtiliseParAutre(const std::string& loginCode);
+// Twelve upper-case letters and digits, none twice.
+std::string GenererMotDePasseAleatoire();
 
 bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms);
 bool ModifierMaitreDeStage(const MaitreDeStage& image);
@@ -77,22 +101,70 @@ bool ModifierDestBulletinMaitreDeStage(bool valeur);
 bool ModifierDestCourrierMaitreDeStage(bool valeur);
 bool ModifierCiviliteMaitreDeStage(uint32_t civilite);
 bool ModifierEntrepriseMaitreDeStage(uint32_t entreprise);
+bool ModifierEntrepriseMaitreDeStageDe(uint32_t entreprise, uint32_t maitre);
 bool ModifierLoginCrypteMaitreDeStage(const std::string& loginCode);
 // Trimmed, upper-cased and coded; refused under 5 characters or when another master has it.
 bool ModifierLoginMaitreDeStage(const std::string& login);
 bool ModifierMotDePasseMaitreDeStage(const std::string& motDePasseCode);
+// The pupils he supervises lose their internship master.
 void SupprimerMaitreDeStageCourant();
 bool SupprimerMaitreDeStage(uint32_t maitre);
+
+// Bulk operations on a set of masters' record numbers. Logins: mode 0 the name, 1 the initials,
+// 2 random letters.
+void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode);
+void AffecterLoginsMaitresDeStageAvecConfirmation(LongSet& ensemble, uint8_t mode);
+void AffecterMotsDePasseAleatoiresMaitresDeStage(LongSet& ensemble);
+void AffecterMotsDePasseAleatoiresAvecConfirmation(LongSet& ensemble);
+void SupprimerMaitresDeStageDuTableau(const LongSet& ensemble);
+bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble);
+
+// The extraction the lists show (memory only, never journalled).
+bool ModifierExtraitMaitreDeStage(bool valeur);
+bool ModifierExtraitMaitreDeStageDe(uint32_t maitre, bool valeur);
+void MaitresDeStageModifierExtraitTous(bool valeur);
+void MaitresDeStageModifierExtraitTableau(const LongSet& ensemble, bool valeur);
+void MaitresDeStageToutExtraire();
+void MaitresDeStageExtraireSelection(const LongSet& ensemble);
+void MaitresDeStageEnleverSelection(const LongSet& ensemble);
+void MaitresDeStageExtraireNumerosSMSInvalides(const LongSet& ensemble);
+uint32_t MaitresDeStageNombreExtraits();
+// The pupils of the set's masters become the pupils' extraction.
+void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool afficherMessage);
 
 using RappelMaitreDeStage = bool (*)(void* donnees);
 bool MaitresDeStageParcourir(RappelMaitreDeStage action, void* donnees);
 // The masters of the current company.
 bool EntrepriseParcourirMaitresDeStage(RappelMaitreDeStage action, void* donnees);
 uint32_t EntrepriseNombreMaitresDeStage();
+bool MaitresDeStageParcourirSansEntreprise(RappelMaitreDeStage action, void* donnees);
+// Walk actions: the data is a LongSet.
+bool AjouterIdentMaitreDeStageCourant(void* ensemble);
+bool AjouterNumeroMaitreDeStageCourant(void* ensemble);
+uint32_t MaitresDeStageNombreSansEleve();
+bool MaitreDeStageAEleves();
+bool MaitreDeStageAElevesDe(uint32_t maitre);
+bool MaitresDeStageUnAEmail(const LongSet& ensemble);
+// One of the pupils has a master with an e-mail address who takes the e-mails.
+bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves);
+uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble);
+uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble);
+uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble);
 
 std::string RecupererNomMaitreDeStage();
 std::string RecupererPrenomsMaitreDeStage();
+std::string RecupererNomMaitreDeStageDe(uint32_t maitre);
+std::string RecupererCiviliteMaitreDeStage();
+std::string RecupererNomCompletMaitreDeStage(bool avecCivilite);
+std::string RecupererEmailMaitreDeStage();
+std::string RecupererTelFixeMaitreDeStage();
+std::string RecupererTelPortMaitreDeStage();
+std::string RecupererTelPortMaitreDeStageDe(uint32_t maitre);
+bool RecupererSMSAutoriseMaitreDeStage();
+bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre);
 std::string RecupererLoginMaitreDeStage();
+// Empty in teacher mode.
+std::string RecupererLoginAffichableMaitreDeStage();
 std::string RecupererMotDePasseAffichableMaitreDeStage();
 
 void InitialiserMaitresDeStage();

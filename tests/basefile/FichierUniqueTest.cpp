@@ -168,7 +168,13 @@ protected:
         e.Nom.Affecter("MARTIN");
         e.Prenom.Affecter("Jeanne");
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-        EXPECT_TRUE(CreerAgent("DURAND", "Paul"));
+        {
+            // A member without details, as an older base may hold one.
+            const auto creer = InfosEtComptesAgents.Creer;
+            InfosEtComptesAgents.Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
+            EXPECT_TRUE(CreerAgent("DURAND", "Paul"));
+            InfosEtComptesAgents.Creer = creer;
+        }
         EXPECT_TRUE(CreerMatiere("Latin", "LATIN", 0, 0, false));
         EXPECT_TRUE(EcrireMetaMatiereMatiere(0));
         EXPECT_GT(UnitePeriodes().Compter(), 1u);

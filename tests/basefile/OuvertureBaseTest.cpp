@@ -263,7 +263,12 @@ TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
 // school-life week: the staff lacking details get theirs.
 TEST_F(Base, OuvertureVerifieLesTablesEtPrepareLaBase) {
     ASSERT_TRUE(Creer(Chemin("c.TVL")));
-    ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    {
+        // A member without details, as an older base may hold one.
+        essai::GardeCrochet<InfosEtComptesPourAgents> sansInfos(InfosEtComptesAgents);
+        InfosEtComptesAgents.Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
+        ASSERT_TRUE(CreerAgent("DURAND", "Paul"));
+    }
     EnregistrerBase(0);
     FermerBase();
 

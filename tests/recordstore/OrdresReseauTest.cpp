@@ -532,6 +532,22 @@ TEST_F(OrdresSurTable, OrdreExecuteLocalement) {
     EXPECT_EQ(marques, 1);
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_EQ(AvisDuFichier().size(), 1u);
+
+    // An order recreated from a stream carries no interlocutors: it runs where one made here
+    // would, instead of answering success without running.
+    std::unique_ptr<TOrdreModifierValeurEssai> recree(new TOrdreModifierValeurEssai(TVierge{}));
+    recree->SetCardinal(0, 1);
+    recree->SetInteger(1, 11);
+    EXPECT_EQ(std::unique_ptr<TErreur>(recree->Traiter(nullptr)), nullptr);
+    EXPECT_EQ(essai::Contenu()[1], 11);
+    EXPECT_EQ(marques, 2);
+    TGestionnaireTypesInterlocuteur::Finaliser();
+    std::unique_ptr<TOrdreModifierValeurEssai> nulle(new TOrdreModifierValeurEssai(TVierge{}));
+    nulle->SetCardinal(0, 1);
+    nulle->SetInteger(1, 12);
+    std::unique_ptr<TErreur> sansInterlocuteur(nulle->Traiter(nullptr));
+    ASSERT_NE(sansInterlocuteur, nullptr) << "no interlocutor at all: an error, not a silent success";
+    EXPECT_EQ(essai::Contenu()[1], 11);
 }
 
 } // namespace

@@ -53,6 +53,9 @@
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlService.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlFamilles.h"
+#include "tables/TvlInfosAgent.h"
 
 namespace {
 
@@ -419,6 +422,65 @@ int main() {
                 for (char& c : eleve)
                     if (c == ' ') c = '_';
                 s << ' ' << eleve << ':' << classe << ':' << r.DateDebut << '-' << r.DateFin;
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "lienfamille") {
+            // A class linked to a sub-family of a family of classes, both made when missing.
+            std::string classe, famille, rubrique;
+            in >> classe >> famille >> rubrique;
+            const uint32_t element = NumeroClasse(classe);
+            bool ok = tvl::FamilleTrouverParNom(tvl::kFamilleClasses, Espaces(famille)) ||
+                      tvl::FamilleCreer(tvl::kFamilleClasses, Espaces(famille));
+            const uint32_t f = ok ? tvl::StockageNumeroRecordCourant(tvl::UniteFamilles().Table()) : 0;
+            ok = ok && (tvl::SousFamilleTrouverParNom(f, Espaces(rubrique)) || tvl::SousFamilleCreer(f, Espaces(rubrique)));
+            ok = ok && tvl::SousFamilleTrouverParNom(f, Espaces(rubrique));
+            const uint32_t sf = ok ? tvl::StockageNumeroRecordCourant(tvl::UniteSousFamilles().Table()) : 0;
+            reponse = ok && element != 999999 && tvl::RelationFamilleCreer(sf, element) ? "ok" : "ko";
+        } else if (cmd == "liensfamille") {
+            std::ostringstream s;
+            s << tvl::RelationsFamilleCompter();
+            tvl::UniteRelationsFamille().Parcourir(1, [&] {
+                s << ' ' << tvl::RelationFamilleLireNomElement() << '>' << tvl::RelationFamilleLireNomSousFamille();
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "entreprise") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::CreerEntreprise(Espaces(nom)) ? "ok" : "ko";
+        } else if (cmd == "adresseentreprise") {
+            std::string nom, texte;
+            int ligne = 0;
+            in >> nom >> ligne >> texte;
+            reponse = tvl::EntreprisesTrouverParRaisonSociale(Espaces(nom)) && tvl::ModifierAdresseEntreprise(ligne, Espaces(texte))
+                          ? "ok"
+                          : "ko";
+        } else if (cmd == "entreprises") {
+            std::ostringstream s;
+            s << tvl::EntreprisesCompter();
+            tvl::UniteEntreprises().Parcourir(1, [&] {
+                s << ' ' << tvl::RecupererRaisonSocialeEntreprise();
+                for (int l = 1; l <= 4; ++l) s << '|' << tvl::RecupererAdresseEntreprise(l);
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "agent") {
+            std::string nom, prenoms;
+            in >> nom >> prenoms;
+            reponse = tvl::CreerAgent(Espaces(nom), Espaces(prenoms)) ? "ok" : "ko";
+        } else if (cmd == "loginagent") {
+            std::string nom, prenoms, login;
+            in >> nom >> prenoms >> login;
+            reponse = tvl::AgentsChercherParNom(Espaces(nom), Espaces(prenoms)) && tvl::ModifierLoginAgent(login) ? "ok" : "ko";
+        } else if (cmd == "loginsagents") {
+            // Each member's name and decoded login, in the members' ident order.
+            std::ostringstream s;
+            tvl::UniteAgents().Parcourir(1, [&] {
+                std::string nom, login;
+                tvl::LireNomAgentCourant(nom);
+                tvl::LireLoginAgentCourant(login);
+                s << nom << '=' << login << ' ';
                 return false;
             });
             reponse = s.str();

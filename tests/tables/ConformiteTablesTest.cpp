@@ -69,6 +69,8 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlInfosAgent.h"
+#include "tables/TvlTelephones.h"
 
 using namespace tvl;
 
@@ -767,7 +769,45 @@ void DoublonMaitre(int i, void* m) {
     static_cast<MaitreDeStage*>(m)->Prenoms.Affecter("P");
 }
 
+// A pupil's contacts: pupil i's contact i; a second contact i of the same pupil clashes.
+void EchantillonTelephone(int i, void* m) {
+    auto& r = *static_cast<TelephoneEleve*>(m);
+    r.Eleve = uint32_t(i);
+    r.Numero = i;
+    r.Nom.Affecter("contact " + std::to_string(i));
+    r.Domicile.Affecter("010203040" + std::to_string(i));
+    r.Bureau.Affecter("0607");
+    r.SMSDomicile = uint8_t(i % 2);
+    r.SMSBureau = 1;
+}
+void DoublonTelephone(int i, void* m) {
+    EchantillonTelephone(i, m);
+    static_cast<TelephoneEleve*>(m)->Nom.Affecter("autre");
+}
+// Staff details: the login is unique by its decoded value.
+void EchantillonInfosAgent(int i, void* m) {
+    auto& r = *static_cast<InfosAgent*>(m);
+    for (int k = 0; k < 4; ++k) r.Adresse[k].Affecter("ligne " + std::to_string(k) + " " + std::to_string(i));
+    r.CodePostal.Affecter("6900" + std::to_string(i));
+    r.Ville.Affecter("Lyon");
+    r.TelFixe.Affecter("0102");
+    r.TelPort.Affecter("06070809" + std::to_string(i));
+    r.SMSAutorise = uint8_t(i % 2);
+    r.Email.Affecter("a" + std::to_string(i) + "@exemple.fr");
+    r.EmailAutorise = 1;
+    r.ExpediteursAutorises = 2;
+    r.LoginCrypte.Affecter(TLogin::Coder("AGENT" + std::to_string(i), "").substr(0, 36));
+    r.MotDePasse.Affecter(TMotDePasse::Coder("MDP" + std::to_string(i), "").substr(0, 16));
+    r.MotDePasseMasque = uint8_t(i % 2);
+}
+void DoublonInfosAgent(int i, void* m) {
+    EchantillonInfosAgent(i, m);
+    static_cast<InfosAgent*>(m)->LoginCrypte.Affecter(TLogin::Coder("AGENT" + std::to_string(i), "cl\xE9").substr(0, 36));
+}
+
 const Profil kProfils[] = {
+    {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
+    {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
     {".FAM", EchantillonFamille, DoublonFamille},
     {".SFM", EchantillonSousFamille, DoublonSousFamille, PreparerSousFamilles},
     {".RFM", EchantillonLienFamille, EchantillonLienFamille, PreparerLiensFamille},

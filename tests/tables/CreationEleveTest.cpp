@@ -60,11 +60,12 @@ protected:
     }
     void TearDown() override {
         MessagesReferentiels = {};
-        DependancesEleves = {};
         VieScolaireMutateursEleve = {};
         NotesRelationsClasseEleve = {};
         essai::RendreBase();
     }
+    // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
+    essai::GardeCrochet<DependancesPourEleves> gardeDependances{DependancesEleves};
     static uint32_t Courant() { return StockageNumeroRecordCourant(UniteEleves().Table()); }
     static bool Aller(uint32_t eleve) { return StockageAllerAuRecord(UniteEleves().Table(), eleve); }
     uint32_t Creer(const std::string& nom, double naissance = 40000) {

@@ -187,6 +187,14 @@ TEST_F(Familles, ErreursDesOrdres) {
     deplacer->SetCardinal(1, FamilleLireIdent(g));
     EXPECT_EQ(ExecuterRecu(deplacer), "");
     EXPECT_EQ(SousFamilleLireFamille(s), g);
+    // Into a family that has a sub-family of that name: refused, the sub-family stays where it was.
+    const uint32_t h = Famille(kFamilleClasses, "Encore");
+    Rubrique(h, "SECONDE");
+    deplacer = new TOrdreModifierFamilleSousFamille(TVierge{});
+    deplacer->SetCardinal(0, SousFamilleLireIdent(s));
+    deplacer->SetCardinal(1, FamilleLireIdent(h));
+    EXPECT_EQ(ExecuterRecu(deplacer), "Impossible de changer la famille");
+    EXPECT_EQ(SousFamilleLireFamille(s), g);
 
     auto* supprimer = new TOrdreSupprimerSousFamille(s);
     supprimer->SetCardinal(0, 555);

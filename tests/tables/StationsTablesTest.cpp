@@ -274,3 +274,33 @@ TEST_F(DeuxStations, InscriptionsEntreDeuxStations) {
 }
 
 } // namespace
+
+namespace {
+
+// A family link, a company's address (an order carried out by the other station) and a staff
+// member's login, each changed on one station and read on the other.
+TEST_F(DeuxStations, FamillesEntreprisesEtLogins) {
+    ASSERT_EQ(a.Demander("classe 6A"), "ok");
+    ASSERT_EQ(a.Demander("lienfamille 6A Niveaux Sixi\xE8mes"), "ok");
+    ASSERT_EQ(a.Demander("entreprise Garage_Martin"), "ok");
+    ASSERT_EQ(a.Demander("agent Dupont Jean"), "ok");
+    ASSERT_EQ(a.Demander("agent Dupont Marie"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("liensfamille"), "1 6A>Sixi\xE8mes");
+    const std::string logins = b.Demander("loginsagents");
+    EXPECT_NE(logins.find("Dupont=DUPONT "), std::string::npos) << logins;
+    EXPECT_NE(logins.find("Dupont=DUPONT1 "), std::string::npos) << logins;
+    EXPECT_EQ(logins, a.Demander("loginsagents"));
+
+    ASSERT_EQ(b.Demander("adresseentreprise Garage_Martin 2 12_rue_des_Lilas"), "ok");
+    ASSERT_EQ(b.Demander("loginagent Dupont Marie mdupont"), "ok");
+    EXPECT_EQ(b.Demander("loginagent Dupont Jean mdupont"), "ko") << "the other member's login";
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("entreprises"), "1 Garage Martin||12 rue des Lilas||");
+    const std::string apres = a.Demander("loginsagents");
+    EXPECT_NE(apres.find("Dupont=MDUPONT "), std::string::npos) << apres;
+    EXPECT_EQ(apres, b.Demander("loginsagents"));
+    EXPECT_EQ(a.Demander("loginagent Dupont Jean mdupont"), "ko") << "held on the other station";
+}
+
+} // namespace

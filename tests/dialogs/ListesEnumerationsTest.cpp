@@ -1,0 +1,118 @@
+// The label and school combos of the identity screens, and the labels of one kind edited in the
+// pick list: a name already in the kind refused with its message, the same name in another kind
+// accepted.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/ListesEnumerations.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "platform/vcl/Graphics.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+
+using namespace tvl;
+
+namespace {
+
+TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+
+void Cliquer(int col, int row) {
+    vcl::TRect r;
+    Liste()->RectangleCellule(col, row, r);
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+}
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+std::vector<std::string> Elements(const QComboBox& c) {
+    std::vector<std::string> v;
+    for (int i = 0; i < c.count(); ++i) v.push_back(vcl::QStringToAnsi(c.itemText(i)));
+    return v;
+}
+
+uint32_t Enumeration(const std::string& libelle, uint8_t genre) {
+    return EnumerationsTrouverParLibelle(libelle, genre) ? StockageNumeroRecordCourant(UniteEnumerations().Table()) : 0;
+}
+
+class ListesEnumerations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrOk);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        for (const auto& [libelle, genre] : std::vector<std::pair<std::string, uint8_t>>{
+                 {"Ouvrier", 0}, {"Cadre", 0}, {"Redoublant", 3}, {"Boursier", 3}, {"Autre", 5}})
+            CreerEnumeration(libelle, genre);
+    }
+    void TearDown() override {
+        ProcAfficherMessage = nullptr;
+        if (BaseChargee()) FermerBase();
+    }
+    std::vector<std::string> messages;
+};
+
+TEST_F(ListesEnumerations, ListesDeroulantes) {
+    QComboBox combo;
+    RemplirComboEnumerations(&combo, 3);
+    const std::vector<std::string> statuts = Elements(combo);
+    ASSERT_GE(statuts.size(), 3u);
+    EXPECT_EQ(statuts.front(), "") << "an empty first item";
+    const uint32_t redoublant = Enumeration("Redoublant", 3);
+    SelectionnerDansComboEnumerations(redoublant, &combo, 3);
+    EXPECT_EQ(vcl::QStringToAnsi(combo.currentText()), "Redoublant");
+    SelectionnerDansComboEnumerations(Enumeration("Boursier", 3), &combo, 3);
+    EXPECT_EQ(vcl::QStringToAnsi(combo.currentText()), "Boursier");
+    SelectionnerDansComboEnumerations(0, &combo, 3);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    RemplirComboEnumerations(&combo, 0);
+    SelectionnerDansComboEnumerations(Enumeration("Ouvrier", 0), &combo, 0);
+    EXPECT_EQ(vcl::QStringToAnsi(combo.currentText()), "Ouvrier");
+
+    ASSERT_TRUE(CreerEtablissement("0690001A", "LGT", "Amp\xE8re", "Lyon"));
+    const uint32_t lycee = StockageNumeroRecordCourant(UniteEtablissements().Table());
+    RemplirComboEtablissements(&combo);
+    ASSERT_GE(combo.count(), 2);
+    EXPECT_EQ(vcl::QStringToAnsi(combo.itemText(0)), "");
+    SelectionnerDansComboEtablissements(lycee, &combo);
+    std::string attendu;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEtablissements().Table(), lycee));
+    FormaterNomEtablissementCourant(true, attendu);
+    EXPECT_EQ(vcl::QStringToAnsi(combo.currentText()), attendu);
+    SelectionnerDansComboEtablissements(0, &combo);
+    EXPECT_EQ(combo.currentIndex(), 0);
+}
+
+TEST_F(ListesEnumerations, EditionDUnGenre) {
+    const uint32_t statutsAvant = EnumerationsCompterGenre(3);
+    test::RepondeurSaisie saisies({"Cadre", "Redoublant", "Interne"});
+    int lignes = -1;
+    test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+        lignes = f->NombreLignes;
+        Cliquer(0, 1); // "Cadre": a social category, not a status: accepted
+        Cliquer(0, 1); // "Redoublant": already a status
+        Cliquer(0, 1); // "Interne"
+        test::SauverImage(f, "enumerations-statuts");
+        Cliquer(f->BtnValider);
+    });
+    EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite");
+    EXPECT_EQ(lignes, int(statutsAvant));
+    EXPECT_EQ(EnumerationsCompterGenre(3), statutsAvant + 2);
+    EXPECT_NE(Enumeration("Cadre", 3), 0u);
+    EXPECT_NE(Enumeration("Cadre", 0), 0u);
+    EXPECT_NE(Enumeration("Interne", 3), 0u);
+    EXPECT_EQ(messages, std::vector<std::string>{"Ce nom existe d\xE9j\xE0 dans la liste."});
+}
+
+} // namespace
