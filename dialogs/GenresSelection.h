@@ -9,8 +9,7 @@
 
 namespace tvl {
 
-// Ce que les remplissages demandent aux services et à la vue de ressources ; non posés : aucun
-// service courant, aucune classe dans la vue.
+// Ce que les remplissages demandent aux services ; non posés : aucun service courant.
 struct ServicesPourSelection {
     // Le panneau des services est ancré dans un écran hôte.
     std::function<bool()> ChoixProfesseursService = [] { return false; };
@@ -19,14 +18,17 @@ struct ServicesPourSelection {
     std::function<uint32_t()> ProfesseurDuServiceCourant = [] { return 0u; };
     std::function<bool()> ServiceCourantAvecSousServices = [] { return false; };
     std::function<bool(uint32_t professeur)> ProfesseurADesDevoirsDansService = [](uint32_t) { return false; };
-    // La classe choisie dans la vue des classes, 0 sans elle.
-    std::function<uint32_t()> ClasseDeLaVue = [] { return 0u; };
-    // Les professeurs de la classe, dans l'ordre où la classe les rassemble.
-    std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDeLaClasse = [](uint32_t) {
-        return std::vector<uint32_t>{};
-    };
 };
 extern ServicesPourSelection ServicesSelection;
+
+// Ce que les élèves sous leurs classes (genres 16 et 18) demandent à l'écran des élèves et à celui
+// des élèves par cours ; non posés : aucun de leurs modes.
+struct ElevesPourSelection {
+    std::function<bool()> ModeGroupeAffichageEleve = [] { return false; };
+    std::function<bool()> ModeClasseElevesParCours = [] { return false; };
+    std::function<bool()> ModeGroupeElevesParCours = [] { return false; };
+};
+extern ElevesPourSelection ElevesSelection;
 
 // Ce que le genre 48 demande aux préférences : la gestion des entreprises, active par défaut.
 struct PreferencesPourSelection {
