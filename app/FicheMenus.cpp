@@ -137,6 +137,11 @@ void InstallerDialoguesFichiers() {
     CoquilleOuverture.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };
+    // A base closed inside a command that opens or makes another one: its views leave now, so that
+    // the next base gets its views set up again rather than those of the base gone.
+    CoquilleOuverture.LibererDonneesModules = [] {
+        if (fenetre) fenetre->SynchroniserEtatBase();
+    };
     FenetreCoquille.AvantFinSession = [] {
         if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
     };

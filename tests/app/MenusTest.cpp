@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
@@ -36,6 +40,7 @@ std::string Artefact(const std::string& nom) {
 
 // What the test commands saw; they outlive a test, as the registry does.
 std::vector<int32_t> tagsFamilles;
+std::vector<std::string> journalVues;
 int compteursAffiches = 0;
 
 class Menus : public ::testing::Test {
@@ -247,6 +252,54 @@ TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
     Cliquer(debogage, Action("CmdEssaiCompteurs"));
     TournerJusquAOisivete();
     EXPECT_EQ(compteursAffiches, 1);
+}
+
+// A base opened from the recent bases while another is open: the views of the first leave before
+// the second's are set up.
+TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
+    TRegistreCoquille& r = RegistreCoquille();
+    static int onglet = 0;
+    if (!onglet) {
+        for (int n = kNombreOnglets - 1; n >= 1 && !onglet; --n)
+            if (!r.OngletEnregistre(n)) onglet = n;
+        ASSERT_NE(onglet, 0);
+        TVueCoquille espion;
+        espion.Activer = [](QWidget*, int32_t) { journalVues.push_back("activer"); };
+        espion.Desactiver = [] { journalVues.push_back("desactiver"); };
+        ASSERT_TRUE(r.AjouterVueOnglet(onglet, 0x00CC9966, espion));
+        r.AjouterInitialisationVues([] { journalVues.push_back("initialiser"); });
+        r.AjouterFermetureVues([] { journalVues.push_back("fermer"); });
+    }
+    QTemporaryDir dossier;
+    auto creer = [&](const std::string& nom) {
+        const std::string chemin = dossier.path().toStdString() + "/" + nom;
+        auto avant = CoquilleOuverture.ChoisirFichierEnregistrement;
+        CoquilleOuverture.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        CreerBaseVide();
+        EXPECT_TRUE(EnregistrerBaseSous({})) << nom;
+        CoquilleOuverture.ChoisirFichierEnregistrement = avant;
+        FermerBaseApresConfirmation();
+        return chemin;
+    };
+    const std::string a = creer("A.TVL"), b = creer("B.TVL");
+    FicheMenus()->OuvrirBaseRecente(a);
+    ASSERT_TRUE(BaseChargee());
+    f->SelectionnerOnglet(onglet, 0, false);
+    journalVues.clear();
+
+    FicheMenus()->OuvrirBaseRecente(b);
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_NE(EntreeCourante()->NomFichier.find("B.TVL"), std::string::npos);
+    // the tab shown left, the views closed, then set up again for the new base
+    const auto position = [](const char* quoi) {
+        return std::find(journalVues.begin(), journalVues.end(), quoi) - journalVues.begin();
+    };
+    ASSERT_LT(position("desactiver"), static_cast<long>(journalVues.size()));
+    ASSERT_LT(position("initialiser"), static_cast<long>(journalVues.size()));
+    EXPECT_LT(position("desactiver"), position("fermer"));
+    EXPECT_LT(position("fermer"), position("initialiser"));
 }
 
 } // namespace
