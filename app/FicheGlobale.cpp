@@ -23,8 +23,6 @@
 
 namespace tvl {
 
-bool DialogueFichierOuvert = false;
-
 namespace {
 
 TFicheGlobale* ficheGlobale = nullptr;
@@ -182,9 +180,10 @@ std::optional<std::string> TFicheGlobale::Choisir(bool enregistrer, TReglagesDia
     d.setNameFilters(filtres);
     d.selectNameFilter(filtres.value(reglages.IndexFiltre, filtres.front()));
     if (!nom.empty()) d.selectFile(win::ToQString(nom));
+    const bool avant = DialogueFichierOuvert;
     DialogueFichierOuvert = true;
     const bool accepte = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
-    DialogueFichierOuvert = false;
+    DialogueFichierOuvert = avant;
     reglages.IndexFiltre = std::max<int>(0, filtres.indexOf(d.selectedNameFilter()));
     if (!accepte) return std::nullopt;
     const QFileInfo choisi(d.selectedFiles().front());

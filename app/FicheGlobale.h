@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/DialogueOuvertureBase.h"
+
 class QColorDialog;
 class QWidget;
 
@@ -93,7 +95,5 @@ std::string FichierMotsUtilisateur();
 // The one shared-resources form, while the main window lives.
 TFicheGlobale* FicheGlobale();
 
-// True while a file dialog is open.
-extern bool DialogueFichierOuvert;
 
 } // namespace tvl

@@ -21,6 +21,7 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
@@ -30,6 +31,8 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlFamilles.h"
 #include "platform/vcl/Forms.h"
 #include "print/device/VyxPrinter.h"
 #include "platform/windows/CodePages.h"
@@ -70,6 +73,32 @@ bool VisibleDansEtat(const TCommandeCoquille& c) {
     return c.Onglets == 0 || (c.Onglets & (1u << OngletCourant)) != 0;
 }
 
+// The teachers' families that have headings, in the order of their names, with those names.
+std::vector<std::pair<uint32_t, std::string>> FamillesProfesseursAvecRubriques() {
+    std::vector<std::pair<uint32_t, std::string>> familles;
+    if (!BaseChargee() || !UniteFamilles().Table()) return familles;
+    FamillesProfesseursParcourir(
+        [](void* d) {
+            const uint32_t famille = StockageNumeroRecordCourant(UniteFamilles().Table());
+            if (FamilleCompterSousFamilles(famille) > 0)
+                static_cast<std::vector<std::pair<uint32_t, std::string>>*>(d)->emplace_back(famille, FamilleLireNom(famille));
+            return false;
+        },
+        &familles);
+    return familles;
+}
+
+// The actions of a menu between two of its markers.
+std::vector<QAction*> ActionsEntre(QAction* debut, QAction* fin) {
+    std::vector<QAction*> entre;
+    auto* menu = debut ? qobject_cast<QMenu*>(debut->parent()) : nullptr;
+    if (!menu || !fin) return entre;
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype i = actions.indexOf(debut), j = actions.indexOf(fin);
+    for (qsizetype k = i + 1; i >= 0 && k < j; ++k) entre.push_back(actions[k]);
+    return entre;
+}
+
 // While a command runs, its dialogs' idle time does not touch the menus; the refresh is put back
 // however the command ends.
 class TSuspensionMenus {
@@ -108,6 +137,11 @@ void InstallerDialoguesFichiers() {
     CoquilleOuverture.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };
+    // A base closed inside a command that opens or makes another one: its views leave now, so that
+    // the next base gets its views set up again rather than those of the base gone.
+    CoquilleOuverture.LibererDonneesModules = [] {
+        if (fenetre) fenetre->SynchroniserEtatBase();
+    };
     FenetreCoquille.AvantFinSession = [] {
         if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
     };
@@ -140,6 +174,10 @@ void InscrireCommandesFichier() {
                        },
                        [] { return BaseChargee() && (ImpressionsCoquille.LancerImpressionEcranCourant(true) || ImpressionsCoquille.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
+
+    // The slot of the families' entries in the exchanges menu; the folder that writes the teachers'
+    // marks files answers it, with the family as tag.
+    r.AjouterCommande({kCmdFichiersNotesFamille, "FenCmdFichiersNotesFamille", kMenuEchanges, 50, 0, -1, 0, {}, avecBase});
 
     // Shared commands: each screen that takes one registers its responder; with none they stay hidden.
     r.AjouterCommande({"CmdToutSelectionner", "FenCmdToutSelectionner", kMenuEdition, 10, 0, -1, 0, {}, avecBase});
@@ -225,6 +263,8 @@ void TFicheMenus::ConstruireMenus() {
         if (menu != MenuBasesRecentes) menu->deleteLater();
     menus_.clear();
     actions_.clear();
+    MarqueurFamillesDebut = MarqueurFamillesFin = nullptr;
+    familles_.clear();
     const TRegistreCoquille& r = RegistreCoquille();
     nombreCommandes_ = r.Commandes().size();
     // each level of a path is a menu, made once, in the order of the first command that names it
@@ -259,6 +299,15 @@ void TFicheMenus::ConstruireMenus() {
             m->addMenu(MenuBasesRecentes);
             m->addSeparator();
         }
+        if (c->Id == kCmdFichiersNotesFamille) {
+            // two markers, the families' entries between them; the first stands for the command
+            MarqueurFamillesDebut = m->addSeparator();
+            MarqueurFamillesDebut->setObjectName("MarqueurFamillesDebut");
+            MarqueurFamillesFin = m->addSeparator();
+            MarqueurFamillesFin->setObjectName("MarqueurFamillesFin");
+            actions_[c->Id] = MarqueurFamillesDebut;
+            continue;
+        }
         QAction* a = m->addAction(TexteQ(c->Libelle));
         a->setObjectName(QString::fromStdString(c->Id));
         const std::string id = c->Id;
@@ -273,6 +322,11 @@ void TFicheMenus::ConstruireMenus() {
     if (QAction* a = Action("CmdQuitter")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (QAction* a = Action("PrintBtn")) a->setShortcut(QKeySequence::Print);
     if (QAction* a = Action("BtnCorrecteur")) a->setShortcut(QKeySequence(Qt::Key_F7));
+    // the debug menu last, whichever folder made it first
+    if (QMenu* debogage = Menu(kMenuDebogage)) {
+        BarreMenus->removeAction(debogage->menuAction());
+        BarreMenus->addAction(debogage->menuAction());
+    }
     std::stable_sort(boutons.begin(), boutons.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [place, action] : boutons) BarreOutils->addAction(action);
     RafraichirMenusBasesRecentes();
@@ -290,9 +344,26 @@ void TFicheMenus::ActualiserCommandes() {
         QAction* a = Action(c.Id);
         if (!a) continue;
         // a command without a handler or a responder stays hidden
-        const bool visible = r.Visible(c.Id) && VisibleDansEtat(c);
+        bool visible = r.Visible(c.Id) && VisibleDansEtat(c);
+        const bool actif = visible && r.Active(c.Id);
+        if (a == MarqueurFamillesDebut) {
+            // the families' entries follow their slot, which shows only with families to offer
+            if (visible && FamillesProfesseursAvecRubriques() != familles_) ReconstruireMenuFamillesProfesseurs();
+            if (!visible && !familles_.empty()) ReconstruireMenuFamillesProfesseurs();
+            visible = visible && !familles_.empty();
+            for (QAction* e : ActionsEntre(MarqueurFamillesDebut, MarqueurFamillesFin)) {
+                e->setVisible(visible);
+                e->setEnabled(actif);
+            }
+            MarqueurFamillesFin->setVisible(visible);
+        }
         a->setVisible(visible);
-        a->setEnabled(visible && r.Active(c.Id));
+        a->setEnabled(actif);
+        // a settings sub-menu ticks the sub-page last opened on its tab
+        if (const int onglet = r.OngletSousMenuParametres(c.Menu); onglet >= 0) {
+            a->setCheckable(true);
+            a->setChecked(c.Tag == SousPagesParametres[onglet]);
+        }
         if (visible)
             for (QMenu* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent())) menusVisibles[m] = true;
     }
@@ -331,6 +402,29 @@ void TFicheMenus::ExecuterCommande(const std::string& id, int32_t tag) {
     if (ficheMenus == this) {
         fenetre_->SynchroniserEtatBase();
         ActualiserCommandes();
+    }
+}
+
+// ---------------------------------------------------------------- the exchanges menu
+
+void TFicheMenus::ReconstruireMenuFamillesProfesseurs() {
+    if (!MarqueurFamillesDebut) return;
+    auto* menu = qobject_cast<QMenu*>(MarqueurFamillesDebut->parent());
+    for (QAction* a : ActionsEntre(MarqueurFamillesDebut, MarqueurFamillesFin)) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
+    familles_ = RegistreCoquille().Visible(kCmdFichiersNotesFamille) ? FamillesProfesseursAvecRubriques()
+                                                                      : std::vector<std::pair<uint32_t, std::string>>();
+    const QString debut = TexteQ("FenCmdFichiersNotesFamille");
+    for (const auto& [famille, nom] : familles_) {
+        QString texte = win::ToQString(nom);
+        texte.replace("&", "&&");
+        auto* a = new QAction(debut + texte, menu);
+        a->setObjectName(QString("FichiersNotesFamille%1").arg(famille));
+        const int32_t tag = static_cast<int32_t>(famille);
+        connect(a, &QAction::triggered, this, [this, tag] { ExecuterCommande(kCmdFichiersNotesFamille, tag); });
+        menu->insertAction(MarqueurFamillesFin, a);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -47,6 +48,13 @@ public:
     // Runs a command as a click does; what it throws becomes a message.
     void ExecuterCommande(const std::string& id, int32_t tag);
 
+    // The exchanges menu: between its two family markers, one entry per teachers' family that has
+    // headings, its tag the family's record number. Rebuilt with the menus and at idle whenever the
+    // families changed (another base, a family named again, its first heading made or its last gone).
+    QAction* MarqueurFamillesDebut = nullptr;
+    QAction* MarqueurFamillesFin = nullptr;
+    void ReconstruireMenuFamillesProfesseurs();
+
     void MemoriserBaseRecente(const std::string& chemin);
     void RafraichirMenusBasesRecentes();
     void OuvrirBaseRecente(const std::string& chemin);
@@ -64,6 +72,7 @@ private:
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     size_t nombreCommandes_ = 0;
+    std::vector<std::pair<uint32_t, std::string>> familles_;
     std::string capture_;
 };
 

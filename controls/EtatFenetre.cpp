@@ -14,10 +14,17 @@ QWidget* EcranHebergeCourant = nullptr;
 TEtatUtilisateur EtatUtilisateur;
 bool GrandesPolices = false;
 std::array<int32_t, kNombreOnglets> PagesOnglets{};
+std::array<int32_t, kNombreOngletsParametres> SousPagesParametres{};
 
 uint32_t CouleurOngletCourant() { return OngletCourant == 0 ? 0 : RegistreCoquille().CouleurOnglet(OngletCourant); }
 
 // ---------------------------------------------------------------- selections
+
+uint32_t ClasseSelectionCourante() {
+    return SelectionRessources.Genre == kVueRessourceClasses ? SelectionRessources.Courante().Element() : 0;
+}
+
+uint32_t ClasseVueClasses() { return SelectionRessources[kVueRessourceClasses].Element(); }
 
 TSelectionRessource::TSelectionRessource() { LongSetInitialiser(ensemble_); }
 

@@ -52,6 +52,8 @@ public:
     uint32_t Nombre() const { return ensemble_.Nombre; }
     // The first in selection order, 0 without one.
     uint32_t Premier() const { return ordre_.empty() ? 0 : ordre_.front(); }
+    // The record the view points to: its current element, else the first selected; 0 for none.
+    uint32_t Element() const { return Courant ? Courant : Premier(); }
     bool Contient(uint32_t numero) const;
     // The list's selection, in the order the user made it (duplicates and zeros dropped).
     void Definir(const std::vector<uint32_t>& numeros);
@@ -77,12 +79,21 @@ struct TSelectionsRessources {
 };
 extern TSelectionsRessources SelectionRessources;
 inline int GenreSelectionCourante() { return SelectionRessources.Genre; }
+// The class of the current resource view's selection (0 unless that view is the classes view), and
+// the class of the classes view's, whichever view is shown. The pick lists of a class's teachers
+// and of the pupils under their classes read them.
+uint32_t ClasseSelectionCourante();
+uint32_t ClasseVueClasses();
 
 // Each tab's last page (its argument), kept by the main window; a click on a tab's button goes
 // back to it.
 extern std::array<int32_t, kNombreOnglets> PagesOnglets;
 // The colour of the tab shown (0 without one).
 uint32_t CouleurOngletCourant();
+
+// The sub-page last asked of each tab of the settings dialog (all 0 at start-up); written only by
+// the routine that opens the dialog, read by the menu form to tick the settings sub-menus.
+extern std::array<int32_t, kNombreOngletsParametres> SousPagesParametres;
 
 // The screens docked in the main window, set by each while it is docked.
 struct TEcransAncres {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "controls/AffichageEnListe.h"
+#include "controls/DialogueOuvertureBase.h"
 #include "controls/FichesSurDemande.h"
 #include "controls/Patienc2.h"
 #include "controls/Ressources.h"
@@ -75,6 +76,7 @@ constexpr Module kModules[] = {
     {"RegistreCoquille", InitialiserRegistreCoquille, FinaliserRegistreCoquille},
     {"Ressources", InitialiserRessources, FinaliserRessources},
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
+    {"DialogueOuvertureBase", InitialiserDialogueOuvertureBase, FinaliserDialogueOuvertureBase},
     {"VclSaisie", InitialiserSaisie, nullptr},
     {"FenetresDonnees", InstallerFenetresDonnees, RetirerFenetresDonnees},
     {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},

@@ -145,6 +145,23 @@ bool TRegistreCoquille::AjouterBlocParametres(TBlocParametres bloc) {
     return true;
 }
 
+bool TRegistreCoquille::AjouterSousMenuParametres(const std::string& menu, int onglet) {
+    if (menu.empty() || onglet < 0 || onglet >= kNombreOngletsParametres) return false;
+    for (auto& [m, o] : sousMenusParametres_)
+        if (m == menu) {
+            o = onglet;
+            return true;
+        }
+    sousMenusParametres_.emplace_back(menu, onglet);
+    return true;
+}
+
+int TRegistreCoquille::OngletSousMenuParametres(const std::string& menu) const {
+    for (const auto& [m, o] : sousMenusParametres_)
+        if (m == menu) return o;
+    return -1;
+}
+
 void TRegistreCoquille::AjouterCrochet(const std::string& liste, std::function<void(uint32_t)> routine) {
     if (routine) crochets_.emplace_back(liste, std::move(routine));
 }

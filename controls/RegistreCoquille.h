@@ -32,6 +32,18 @@ const TVueCoquille& VueNeutre();
 constexpr int kNombreOnglets = 13;       // 0 (none) to 12
 constexpr int kNombreVuesRessources = 10; // 0 (none) to 9
 
+// The menus of the menu form that several folders fill; a command names one as its menu path, or
+// a sub-menu under it ("MenuParametres/MenuParametresAbsences").
+inline constexpr char kMenuDebogage[] = "MenuDebogage";
+inline constexpr char kMenuEchanges[] = "MenuEchanges";
+inline constexpr char kMenuParametres[] = "MenuParametres";
+// The tabs of the settings dialog, 0 (establishment) to 8 (families).
+constexpr int kNombreOngletsParametres = 9;
+// The slot of the exchanges menu between the two family markers: one entry per teachers' family
+// that has headings, run with the family's record number as tag. Its handler or responder comes
+// from the folder that writes the teachers' marks files.
+inline constexpr char kCmdFichiersNotesFamille[] = "CmdFichiersNotesFamille";
+
 // A menu command as data. Shared commands (select all, delete the selection, print, ...) leave
 // Executer empty and dispatch to the responders registered under their id.
 struct TCommandeCoquille {
@@ -128,6 +140,13 @@ public:
     bool Visible(const std::string& id) const;
     bool Active(const std::string& id) const;
 
+    // --- Settings sub-menus: each is bound to one tab of the settings dialog, and its commands carry
+    // the sub-page they open as their tag; the menu form ticks the one last opened on that tab.
+    // False for an empty path or a tab out of range.
+    bool AjouterSousMenuParametres(const std::string& menu, int onglet);
+    // The tab a settings sub-menu is bound to, -1 for any other menu.
+    int OngletSousMenuParametres(const std::string& menu) const;
+
     // --- Settings blocks, in registration order. False for an empty or already used key.
     bool AjouterBlocParametres(TBlocParametres bloc);
     const std::vector<TBlocParametres>& BlocsParametres() const { return blocs_; }
@@ -160,6 +179,7 @@ private:
     std::vector<TCommandeCoquille> commandes_;
     std::vector<std::pair<std::string, TRepondeurCoquille>> repondeurs_;
     std::vector<TBlocParametres> blocs_;
+    std::vector<std::pair<std::string, int>> sousMenusParametres_;
     std::vector<std::pair<std::string, std::function<void(uint32_t)>>> crochets_;
     std::vector<std::pair<std::string, std::function<bool(uint32_t)>>> tests_;
     std::vector<std::pair<std::string, std::string>> proprietaires_;

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "dialogs/FicheSelection.h"
+#include "foundation/LongSet.h"
 #include "people/FicheServices.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -12,7 +15,9 @@
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlClasses.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlDiscipline.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
@@ -21,6 +26,8 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/ServicesParcours.h"
@@ -68,6 +75,7 @@ bool ServiceSelectionAvecSousServices() {
 }
 
 ServicesPourSelection ServicesSelection;
+ElevesPourSelection ElevesSelection;
 PreferencesPourSelection PreferencesSelection;
 uint32_t CategoriesLettresAutorisees = 0;
 
@@ -77,7 +85,7 @@ namespace {
 constexpr uint32_t kOrdreRecords = 0, kIndexNomNiveau = 2, kIndexLibelleMatiere = 2, kIndexNomProfesseur = 2,
                    kIndexNomGroupe = 2, kIndexNomClasse = 2, kIndexLibelleRegime = 2, kIndexSMS = 3,
                    kIndexLibelleProfil = 2, kIndexCategories = 3, kIndexLibelleDiscipline = 2, kIndexFilieres = 2,
-                   kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4;
+                   kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4, kIndexNomEleve = 2;
 
 uint8_t GenreCourant() { return FicheSelection ? FicheSelection->Genre() : 0; }
 bool AvecAucun() { return FicheSelection && FicheSelection->AvecAucun(); }
@@ -203,8 +211,15 @@ void RemplirProfesseurs() {
         return l;
     };
     if (genre == 10 && !OptionsSelection[10].TousProfs) {
-        const uint32_t classe = s.ClasseDeLaVue();
-        const auto profs = classe ? s.ProfesseursDeLaClasse(classe) : std::vector<uint32_t>{};
+        // les professeurs de la classe de la vue de ressources courante, dans l'ordre de l'ensemble
+        std::vector<uint32_t> profs;
+        if (const uint32_t classe = ClasseSelectionCourante()) {
+            LongSet ensemble;
+            LongSetInitialiser(ensemble);
+            ClasseCollecterProfesseurs(classe, ensemble);
+            for (uint32_t i = 1; i <= ensemble.Nombre; ++i) profs.push_back(ensemble[i]);
+            LongSetLiberer(ensemble);
+        }
         if (!profs.empty()) {
             TTableStockage* t = u.Table();
             if (AvecAucun() && StockageAllerAuPremier(t, kIndexNomProfesseur) && garder()) {
@@ -222,6 +237,119 @@ void RemplirProfesseurs() {
         }
     }
     Parcourir(u, kIndexNomProfesseur, true, garder, ligne);
+}
+
+// Les élèves sous l'en-tête de leur classe (genres 16 et 18), sur les dates de la période affichée.
+struct ElevesSousClasses {
+    uint8_t genre = 16;
+    double debut = 0, fin = 0;
+    // le groupe courant, dont les élèves ne sont pas proposés sous les classes en mode groupe
+    bool exclureGroupe = false;
+    uint32_t groupe = 0;
+    int32_t ordreEntete = 0;
+    int32_t compteur = 0;
+    LongSet classesDuGroupe;
+};
+
+bool AjouterEleveSousEntete(void* d) {
+    auto& e = *static_cast<ElevesSousClasses*>(d);
+    if (e.exclureGroupe && EleveEstDansGroupe(e.groupe, e.debut, e.fin)) return false;
+    NouvelleLigne l;
+    l.Genre = e.genre;
+    l.Rattachee = true;
+    l.Affichee = false;
+    l.Element = StockageNumeroRecordCourant(UniteEleves().Table());
+    l.Ordre = e.ordreEntete + (e.genre == 18 ? 1 : Position(UniteEleves(), kIndexNomEleve));
+    AjouterLigneSelection(l);
+    return false;
+}
+
+// Un en-tête de classe, montré, non choisissable, suivi des élèves de la classe.
+void AjouterClasseEtEleves(ElevesSousClasses& e, uint32_t classe, int32_t ordre, uint8_t genreLigne, bool classeDuGroupe) {
+    NouvelleLigne l;
+    l.Genre = genreLigne;
+    l.Element = classe;
+    l.Ordre = ordre;
+    l.ClasseDuGroupe = classeDuGroupe;
+    AjouterLigneSelection(l);
+    e.ordreEntete = ordre;
+    TTableStockage* t = UniteClasses().Table();
+    TPositionSauvee position(t);
+    if (StockageAllerAuRecord(t, classe)) ClasseParcourirEleves(AjouterEleveSousEntete, &e, false, e.debut, e.fin);
+}
+
+bool AjouterEleveSansClasse(void* d) {
+    auto& e = *static_cast<ElevesSousClasses*>(d);
+    if (EleveCourant().Historique || EleveCompterClasses(e.debut, e.fin) != 0) return false;
+    NouvelleLigne l;
+    l.Genre = e.genre;
+    l.Rattachee = true;
+    l.Element = StockageNumeroRecordCourant(UniteEleves().Table());
+    l.Ordre = e.genre == 18 ? 1 : ++e.compteur;
+    AjouterLigneSelection(l);
+    return false;
+}
+
+bool RetenirClassesDeLEleve(void* d) {
+    LongSetAjouter(StockageNumeroRecordCourant(UniteClasses().Table()), *static_cast<LongSet*>(d));
+    return false;
+}
+
+bool RetenirClassesDuGroupe(void* d) {
+    auto& e = *static_cast<ElevesSousClasses*>(d);
+    EleveParcourirClasses(RetenirClassesDeLEleve, &e.classesDuGroupe, false, e.debut, e.fin);
+    return false;
+}
+
+// Chaque classe en ordre de nom, sans la première, sans les historiques, sauf celles que l'on écarte.
+template <class Ecarter, class Ajouter> void ParcourirClasses(Ecarter ecarter, Ajouter ajouter) {
+    auto& u = UniteClasses();
+    TTableStockage* t = u.Table();
+    if (!t) return;
+    std::vector<std::pair<uint32_t, int32_t>> classes;
+    {
+        TPositionSauvee position(t);
+        bool ok = StockageAllerAuPremier(t, kIndexNomClasse);
+        if (ok) ok = StockageAllerAuSuivant(t, kIndexNomClasse);
+        for (; ok; ok = StockageAllerAuSuivant(t, kIndexNomClasse)) {
+            const uint32_t classe = StockageNumeroRecordCourant(t);
+            if (!Rec<Classe>(u).Historique && !ecarter(classe)) classes.emplace_back(classe, Position(u, kIndexNomClasse));
+        }
+    }
+    for (const auto& [classe, position] : classes) ajouter(classe, position);
+}
+
+void RemplirElevesSousClasses() {
+    const uint8_t genre = GenreCourant();
+    const auto& mode = ElevesSelection;
+    const bool modeGroupe = VueRessourceCourante == kVueRessourceGroupes || mode.ModeGroupeElevesParCours() || mode.ModeGroupeAffichageEleve();
+    const bool modeClasse = (VueRessourceCourante == kVueRessourceClasses && !mode.ModeGroupeAffichageEleve()) || mode.ModeClasseElevesParCours();
+    if ((!modeClasse && !modeGroupe) || !UniteEleves().Table() || !UniteClasses().Table()) return;
+    ElevesSousClasses e;
+    e.genre = genre;
+    e.debut = AffichagePeriodes.Selection.DateDebut;
+    e.fin = AffichagePeriodes.Selection.DateFin;
+    TTableStockage* groupes = UniteGroupes().Table();
+    e.exclureGroupe = modeGroupe && groupes;
+    e.groupe = groupes ? StockageNumeroRecordCourant(groupes) : 0;
+    TPositionSauvee eleves(UniteEleves().Table());
+    if (modeClasse) {
+        StockageParcourir(UniteEleves().Table(), kOrdreRecords, AjouterEleveSansClasse, &e, nullptr, nullptr, true);
+        const uint32_t classeDeLaVue = ClasseVueClasses();
+        ParcourirClasses([&](uint32_t classe) { return classe == classeDeLaVue; },
+                         [&](uint32_t classe, int32_t position) { AjouterClasseEtEleves(e, classe, position * 10000, 13, false); });
+        return;
+    }
+    // mode groupe : d'abord les classes des élèves du groupe courant, par numéro croissant
+    LongSetInitialiser(e.classesDuGroupe);
+    if (groupes && e.groupe) GroupeParcourirEleves(RetenirClassesDuGroupe, &e, false, e.debut, e.fin);
+    int32_t rang = 0;
+    for (uint32_t i = 1; i <= e.classesDuGroupe.Nombre; ++i) AjouterClasseEtEleves(e, e.classesDuGroupe[i], ++rang * 10000, 12, true);
+    ParcourirClasses([&](uint32_t classe) {
+        uint32_t position = 0;
+        return LongSetChercher(classe, e.classesDuGroupe, position);
+    }, [&](uint32_t classe, int32_t) { AjouterClasseEtEleves(e, classe, ++rang * 10000, 12, false); });
+    LongSetLiberer(e.classesDuGroupe);
 }
 
 // Les filières sous leur catégorie : les en-têtes montrés, les filières cachées jusqu'au clic.
@@ -516,6 +644,8 @@ void InitialiserGenresSelection() {
                                        return RechercherDansTravail(UniteClasses(), kIndexNomClasse, [](const std::string& x) { Rec<Classe>(UniteClasses()).Nom.Affecter(x); }, s);
                                    }});
     InscrireGenreSelection(15, {RemplirGroupesOuClasses, nullptr});
+    InscrireGenreSelection(16, {RemplirElevesSousClasses, nullptr});
+    InscrireGenreSelection(18, {RemplirElevesSousClasses, nullptr});
     InscrireGenreSelection(27, {RemplirSMSTypes, nullptr});
     InscrireGenreSelection(30, {RemplirRegimes, nullptr});
     InscrireGenreSelection(37, {RemplirReponsesConseil, nullptr});
@@ -535,6 +665,7 @@ void InitialiserGenresSelection() {
 void FinaliserGenresSelection() {
     for (int g = 0; g < kNombreGenresSelection; ++g) DesinscrireGenreSelection(static_cast<uint8_t>(g));
     ServicesSelection = {};
+    ElevesSelection = {};
     PreferencesSelection = {};
     CategoriesLettresAutorisees = 0;
 }

@@ -18,9 +18,8 @@ bool ServiceSelectionEstSousService();
 uint32_t ProfesseurDuServiceSelection();
 bool ServiceSelectionAvecSousServices();
 
-// Ce que les remplissages demandent aux services et à la vue de ressources. Les services sont lus
-// par défaut dans la fiche service et la table des services (les essais peuvent les remplacer) ;
-// non posés : aucun devoir, aucune classe dans la vue.
+// Ce que les remplissages demandent aux services, lus par défaut dans la fiche service et la table
+// des services (les essais peuvent les remplacer) ; non posé : aucun devoir.
 struct ServicesPourSelection {
     // Le panneau de la fiche service est ancré dans un écran hôte : le genre 8 coche alors les
     // professeurs du service.
@@ -30,14 +29,17 @@ struct ServicesPourSelection {
     std::function<uint32_t()> ProfesseurDuServiceCourant = ProfesseurDuServiceSelection;
     std::function<bool()> ServiceCourantAvecSousServices = ServiceSelectionAvecSousServices;
     std::function<bool(uint32_t professeur)> ProfesseurADesDevoirsDansService = [](uint32_t) { return false; };
-    // La classe choisie dans la vue des classes, 0 sans elle.
-    std::function<uint32_t()> ClasseDeLaVue = [] { return 0u; };
-    // Les professeurs de la classe, dans l'ordre où la classe les rassemble.
-    std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDeLaClasse = [](uint32_t) {
-        return std::vector<uint32_t>{};
-    };
 };
 extern ServicesPourSelection ServicesSelection;
+
+// Ce que les élèves sous leurs classes (genres 16 et 18) demandent à l'écran des élèves et à celui
+// des élèves par cours ; non posés : aucun de leurs modes.
+struct ElevesPourSelection {
+    std::function<bool()> ModeGroupeAffichageEleve = [] { return false; };
+    std::function<bool()> ModeClasseElevesParCours = [] { return false; };
+    std::function<bool()> ModeGroupeElevesParCours = [] { return false; };
+};
+extern ElevesPourSelection ElevesSelection;
 
 // Ce que le genre 48 demande aux préférences : la gestion des entreprises, active par défaut.
 struct PreferencesPourSelection {

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
+#include "foundation/DateHeure.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -33,6 +35,12 @@
 #include "recordstore/Stockage.h"
 #include <QVBoxLayout>
 #include <QWidget>
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/SelectionPeriodes.h"
 
 using namespace tvl;
 
@@ -483,6 +491,134 @@ TEST_F(Selection, ListeCoupeeAvecBarre) {
     // The first class name is drawn in the first row.
     const QRect boite = test::BoiteEncre(img, QRect(DansFiche({5, 1}), QSize(100, 16)), Qt::white);
     EXPECT_FALSE(boite.isEmpty());
+}
+
+// The head teachers of the class chosen in the classes view: its teachers only, until "all the
+// teachers" is ticked; with another view shown, every teacher.
+TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
+    Professeurs({"ALBERT", "BRUN", "COLIN"});
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("ALBERT", "Jean"));
+    const uint32_t albert = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("COLIN", "Jean"));
+    const uint32_t colin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    EcransProfesseurs.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+
+    std::vector<int> lignes;
+    {
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            lignes.push_back(CompterLignesAffichees());
+            Image("selection-pp-classe-de-la-vue");
+            QTest::mouseClick(f->CheckBoxTousLesProfs, Qt::LeftButton, {}, QPoint(6, f->CheckBoxTousLesProfs->height() / 2));
+            lignes.push_back(CompterLignesAffichees());
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        SelectionnerProfesseursPrincipaux(nullptr);
+    }
+    EXPECT_EQ(lignes, (std::vector<int>{2, 3}));
+
+    Rearmer();
+    OptionsSelection[10].TousProfs = false;
+    SelectionRessources.Genre = kVueRessourceProfesseurs;
+    lignes.clear();
+    test::Repondeur<TFicheSelection> r2([&](TFicheSelection* f) {
+        lignes.push_back(CompterLignesAffichees());
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    SelectionnerProfesseursPrincipaux(nullptr);
+    EXPECT_EQ(lignes, std::vector<int>{3});
+    SelectionRessources.Reinitialiser();
+    EcransProfesseurs.ProfesseursDesCours = [](uint32_t) { return std::vector<uint32_t>{}; };
+}
+
+// The pupils under their classes (kinds 16 and 18), as the classes view or the groups view asks.
+TEST_F(Selection, ElevesSousLeursClassesSelonLaVue) {
+    const double debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 4);
+    const EtatAffichagePeriodes avant = AffichagePeriodes;
+    AffichagePeriodes.Selection.DateDebut = debut;
+    AffichagePeriodes.Selection.DateFin = fin;
+    // the empty first class of every base, never offered
+    ClassesCreerParDefaut();
+    auto classe = [](const char* nom) {
+        EXPECT_TRUE(CreerClasse(nom)) << nom;
+        return StockageNumeroRecordCourant(UniteClasses().Table());
+    };
+    const uint32_t c3A = classe("3A"), c3B = classe("3B"), c4C = classe("4C");
+    auto eleve = [&](const char* nom, uint32_t c) {
+        EXPECT_TRUE(CreerEleve(nom, "Lou", 0, EncoderDate(2011, 5, 1))) << nom;
+        const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
+        if (c) EXPECT_TRUE(CreerRelationClasseEleve(c, e, debut, fin)) << nom;
+        return e;
+    };
+    const uint32_t martin = eleve("MARTIN", c3A), petit = eleve("PETIT", c3B), durand = eleve("DURAND", c3B), roux = eleve("ROUX", 0);
+    ASSERT_TRUE(GroupesCreer("Latinistes"));
+    const uint32_t latinistes = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(GroupeAjouterEleve(durand, latinistes, debut, fin));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), latinistes));
+
+    struct Ligne {
+        uint8_t genre;
+        uint32_t element;
+        bool affichee, classeDuGroupe;
+        bool operator==(const Ligne&) const = default;
+    };
+    // the rows in their order, and that order's values
+    auto lignes = [](uint8_t genre, std::vector<int32_t>* ordres = nullptr) {
+        FicheSelectionUnique()->Preparer(genre, nullptr, false, false);
+        std::vector<Ligne> v;
+        for (bool ok = StockageAllerAuPremier(TableSelection, kIndexSelectionOrdre); ok; ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionOrdre)) {
+            const LigneSelection& l = LigneSel();
+            v.push_back({l.GenreLigne, l.Element, l.Affichee != 0, l.ClasseDuGroupe != 0});
+            if (ordres) ordres->push_back(l.Ordre);
+        }
+        return v;
+    };
+
+    // the classes view on 3A: the pupils without a class first, then the other classes, their
+    // pupils hidden under them in the order of their names
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{c3A});
+    std::vector<int32_t> ordres;
+    EXPECT_EQ(lignes(16, &ordres), (std::vector<Ligne>{{16, roux, true, false},
+                                                       {13, c3B, true, false},
+                                                       {16, durand, false, false},
+                                                       {16, petit, false, false},
+                                                       {13, c4C, true, false}}));
+    ASSERT_EQ(ordres.size(), 5u);
+    EXPECT_EQ(ordres[0], 1);
+    EXPECT_EQ(ordres[1] % 10000, 0);
+    EXPECT_GT(ordres[2], ordres[1]);
+    EXPECT_LT(ordres[3], ordres[4]);
+    // kind 18: the same rows, each pupil one after its header
+    ordres.clear();
+    const auto l18 = lignes(18, &ordres);
+    ASSERT_EQ(l18.size(), 5u);
+    EXPECT_EQ(l18[0], (Ligne{18, roux, true, false}));
+    EXPECT_EQ(ordres[0], 1);
+    EXPECT_EQ(ordres[2], ordres[1] + 1);
+    EXPECT_EQ(ordres[3], ordres[1] + 1);
+
+    // the groups view: the classes of the group's pupils first, marked; the group's own pupils left out
+    VueRessourceCourante = kVueRessourceGroupes;
+    ordres.clear();
+    EXPECT_EQ(lignes(16, &ordres), (std::vector<Ligne>{{12, c3B, true, true},
+                                                       {16, petit, false, false},
+                                                       {12, c3A, true, false},
+                                                       {16, martin, false, false},
+                                                       {12, c4C, true, false}}));
+    EXPECT_EQ(ordres[0], 10000);
+    EXPECT_EQ(ordres[2], 20000);
+    EXPECT_EQ(ordres[4], 30000);
+
+    // any other view: nothing to offer
+    VueRessourceCourante = kVueRessourceProfesseurs;
+    EXPECT_TRUE(lignes(16).empty());
+    VueRessourceCourante = 0;
+    SelectionRessources.Reinitialiser();
+    AffichagePeriodes = avant;
 }
 
 } // namespace

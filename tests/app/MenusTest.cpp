@@ -1,0 +1,306 @@
+// The menus that several folders fill: the settings sub-menus ticking the sub-page last opened on
+// their tab, the exchanges menu with one entry per teachers' family between its markers, and the
+// debug menu at the end of the bar. Driven with the mouse in the main window over a base in memory.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlFamilles.h"
+
+namespace tvl {
+namespace {
+
+using essai_coquille::TournerJusquAOisivete;
+
+std::string Artefact(const std::string& nom) {
+    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
+    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+}
+
+// What the test commands saw; they outlive a test, as the registry does.
+std::vector<int32_t> tagsFamilles;
+std::vector<std::string> journalVues;
+int compteursAffiches = 0;
+
+class Menus : public ::testing::Test {
+public:
+    TProcAfficherMessage ancien;
+    TEcranPrincipal* f = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        // questions answered No: a base closed at the end is not saved
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbNon) ? vcl::mrNo : vcl::mrOk);
+        };
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        f->SetBounds(0, 0, 1024, 700);
+        f->show();
+        TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        if (BaseChargee()) FermerBaseApresConfirmation();
+        LibererFenetrePrincipale();
+        ProcAfficherMessage = ancien;
+        SousPagesParametres = {};
+    }
+    void NouvelleBase() {
+        CreerBaseVide();
+        TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+    }
+    static QMenuBar* Barre() { return FicheMenus()->BarreMenus; }
+    static QAction* Action(const std::string& id) { return FicheMenus()->Action(id); }
+    // A menu of the bar opened with the mouse.
+    static QMenu* Ouvrir(const std::string& chemin) {
+        QMenu* m = FicheMenus()->Menu(chemin);
+        EXPECT_NE(m, nullptr) << chemin;
+        if (!m) return nullptr;
+        QTest::mouseClick(Barre(), Qt::LeftButton, {}, Barre()->actionGeometry(m->menuAction()).center());
+        EXPECT_TRUE(m->isVisible()) << chemin;
+        return m;
+    }
+    static void Cliquer(QMenu* m, QAction* a) {
+        ASSERT_NE(a, nullptr);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    }
+    // The window with its open menus drawn over it, where they show.
+    void Photo(const std::vector<QMenu*>& ouverts, const std::string& nom) {
+        QPixmap image = f->grab();
+        {
+            QPainter p(&image);
+            for (QMenu* m : ouverts) p.drawPixmap(f->mapFromGlobal(m->pos()), m->grab());
+        }
+        EXPECT_TRUE(image.save(QString::fromStdString(Artefact(nom))));
+    }
+    static std::vector<QAction*> EntreesFamilles() {
+        std::vector<QAction*> entre;
+        QAction* debut = FicheMenus()->MarqueurFamillesDebut;
+        QAction* fin = FicheMenus()->MarqueurFamillesFin;
+        if (!debut || !fin) return entre;
+        const QList<QAction*> actions = FicheMenus()->Menu(kMenuEchanges)->actions();
+        for (qsizetype k = actions.indexOf(debut) + 1; k < actions.indexOf(fin); ++k) entre.push_back(actions[k]);
+        return entre;
+    }
+};
+
+TEST(RegistreMenus, SousMenusDeParametres) {
+    TRegistreCoquille r;
+    EXPECT_TRUE(r.AjouterSousMenuParametres("MenuParametres/Absences", 3));
+    EXPECT_TRUE(r.AjouterSousMenuParametres("MenuParametres/Familles", 8));
+    EXPECT_FALSE(r.AjouterSousMenuParametres("", 3));
+    EXPECT_FALSE(r.AjouterSousMenuParametres("MenuParametres/Rien", 9));
+    EXPECT_FALSE(r.AjouterSousMenuParametres("MenuParametres/Rien", -1));
+    EXPECT_EQ(r.OngletSousMenuParametres("MenuParametres/Absences"), 3);
+    EXPECT_EQ(r.OngletSousMenuParametres("MenuParametres/Familles"), 8);
+    EXPECT_EQ(r.OngletSousMenuParametres("MenuParametres"), -1);
+    EXPECT_EQ(r.OngletSousMenuParametres("MenuParametres/Rien"), -1);
+}
+
+TEST_F(Menus, LesSousMenusDeParametresCochentLaDerniereSousPageOuverte) {
+    TRegistreCoquille& r = RegistreCoquille();
+    const std::string absences = std::string(kMenuParametres) + "/&Absences";
+    const std::string familles = std::string(kMenuParametres) + "/&Familles";
+    if (r.OngletSousMenuParametres(absences) < 0) {
+        ASSERT_TRUE(r.AjouterSousMenuParametres(absences, 3));
+        ASSERT_TRUE(r.AjouterSousMenuParametres(familles, 8));
+        // each opens the settings on its tab and sub-page, which the dialog remembers
+        const char* pages[] = {"&Grille horaire", "&Motifs d'absence", "&Retards"};
+        for (int32_t page = 0; page < 3; ++page)
+            r.AjouterCommande({"CmdEssaiParametresAbsences" + std::to_string(page), pages[page], absences, 10 + page, page, -1, 0,
+                               [](int32_t tag) { SousPagesParametres[3] = tag; }, {}});
+        r.AjouterCommande({"CmdEssaiParametresFamilles0", "Familles des &professeurs", familles, 20, 0, -1, 0,
+                           [](int32_t tag) { SousPagesParametres[8] = tag; }, {}});
+        r.AjouterCommande({"CmdEssaiParametresFamilles1", "Familles des &classes", familles, 21, 1, -1, 0,
+                           [](int32_t tag) { SousPagesParametres[8] = tag; }, {}});
+    }
+    NouvelleBase();
+    auto cochees = [](const char* prefixe, int n) {
+        std::vector<bool> v;
+        for (int i = 0; i < n; ++i) {
+            QAction* a = Action(prefixe + std::to_string(i));
+            v.push_back(a && a->isCheckable() && a->isChecked());
+        }
+        return v;
+    };
+    // at start-up every sub-page is 0
+    EXPECT_EQ(cochees("CmdEssaiParametresAbsences", 3), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(cochees("CmdEssaiParametresFamilles", 2), (std::vector<bool>{true, false}));
+
+    // a screen sends the user to a sub-page of the tab: the menu follows at the next idle time
+    SousPagesParametres[3] = 1;
+    TournerJusquAOisivete();
+    EXPECT_EQ(cochees("CmdEssaiParametresAbsences", 3), (std::vector<bool>{false, true, false}));
+
+    // chosen in the menu with the mouse
+    QMenu* parametres = Ouvrir(kMenuParametres);
+    ASSERT_NE(parametres, nullptr);
+    QMenu* sous = FicheMenus()->Menu(absences);
+    ASSERT_NE(sous, nullptr);
+    // the sub-menu opened by its accelerator, its entry clicked
+    QTest::keyClick(parametres, Qt::Key_A);
+    ASSERT_TRUE(sous->isVisible());
+    Photo({parametres, sous}, "menu-parametres-coche.png");
+    Cliquer(sous, Action("CmdEssaiParametresAbsences2"));
+    TournerJusquAOisivete();
+    EXPECT_EQ(SousPagesParametres[3], 2);
+    EXPECT_EQ(cochees("CmdEssaiParametresAbsences", 3), (std::vector<bool>{false, false, true}));
+    // another tab's sub-menu keeps its own tick
+    EXPECT_EQ(cochees("CmdEssaiParametresFamilles", 2), (std::vector<bool>{true, false}));
+}
+
+TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) {
+    TRegistreCoquille& r = RegistreCoquille();
+    NouvelleBase();
+    ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Sports"));
+    const uint32_t sports = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(SousFamilleCreer(sports, "Tennis"));
+    ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Langues"));
+    const uint32_t langues = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Arts & lettres"));
+    const uint32_t arts = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(SousFamilleCreer(arts, "Musique"));
+    // a family of classes is no family of teachers
+    ASSERT_TRUE(FamilleCreer(kFamilleClasses, "Options"));
+    ASSERT_TRUE(SousFamilleCreer(StockageNumeroRecordCourant(UniteFamilles().Table()), "Latin"));
+
+    if (!r.Visible(kCmdFichiersNotesFamille)) {
+        // nobody writes the marks files: no entry, and the menu stays hidden
+        TournerJusquAOisivete();
+        EXPECT_TRUE(EntreesFamilles().empty());
+        EXPECT_FALSE(FicheMenus()->Menu(kMenuEchanges)->menuAction()->isVisible());
+        ASSERT_TRUE(r.AjouterRepondeur(kCmdFichiersNotesFamille, {"Essai", {}, [](int32_t tag) { tagsFamilles.push_back(tag); }}));
+    }
+    TournerJusquAOisivete();
+    auto textes = [] {
+        std::vector<std::string> t;
+        for (QAction* a : EntreesFamilles())
+            if (a->isVisible()) t.push_back(a->text().toStdString());
+        return t;
+    };
+    const std::string debut = "Générer les fichiers de notes des professeurs de la famille ";
+    // only the teachers' families that have headings, in the order of their names
+    EXPECT_EQ(textes(), (std::vector<std::string>{debut + "Arts && lettres", debut + "Sports"}));
+
+    tagsFamilles.clear();
+    QMenu* echanges = Ouvrir(kMenuEchanges);
+    ASSERT_NE(echanges, nullptr);
+    EXPECT_EQ(echanges->title().toStdString(), "É&changes");
+    Photo({echanges}, "menu-echanges-familles.png");
+    ASSERT_EQ(EntreesFamilles().size(), 2u);
+    Cliquer(echanges, EntreesFamilles()[1]);
+    TournerJusquAOisivete();
+    EXPECT_EQ(tagsFamilles, std::vector<int32_t>{static_cast<int32_t>(sports)});
+
+    // a family gets its first heading: the menu follows at the next idle time
+    ASSERT_TRUE(SousFamilleCreer(langues, "Anglais"));
+    TournerJusquAOisivete();
+    EXPECT_EQ(textes(), (std::vector<std::string>{debut + "Arts && lettres", debut + "Langues", debut + "Sports"}));
+
+    // no base, no family
+    FermerBaseApresConfirmation();
+    TournerJusquAOisivete();
+    EXPECT_TRUE(EntreesFamilles().empty());
+    EXPECT_FALSE(FicheMenus()->Menu(kMenuEchanges)->menuAction()->isVisible());
+}
+
+TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
+    TRegistreCoquille& r = RegistreCoquille();
+    if (!r.Commande("CmdEssaiCompteurs")) {
+        r.AjouterCommande({"CmdEssaiCompteurs", "Afficher les &compteurs", kMenuDebogage, 10, 0, -1, 0, [](int32_t) { ++compteursAffiches; }, {}});
+        // a menu made after it, far down the order
+        r.AjouterCommande({"CmdEssaiOutil", "Essai", "&Outils", 900, 0, -1, 0, [](int32_t) {}, {}});
+    }
+    // without a base the debug menu shows no more than the others
+    TournerJusquAOisivete();
+    EXPECT_FALSE(FicheMenus()->Menu(kMenuDebogage)->menuAction()->isVisible());
+
+    NouvelleBase();
+    QAction* dernier = nullptr;
+    for (QAction* a : Barre()->actions())
+        if (a->isVisible()) dernier = a;
+    EXPECT_EQ(dernier, FicheMenus()->Menu(kMenuDebogage)->menuAction());
+    EXPECT_TRUE(FicheMenus()->Menu("&Outils")->menuAction()->isVisible());
+
+    compteursAffiches = 0;
+    QMenu* debogage = Ouvrir(kMenuDebogage);
+    ASSERT_NE(debogage, nullptr);
+    Photo({debogage}, "menu-debogage.png");
+    Cliquer(debogage, Action("CmdEssaiCompteurs"));
+    TournerJusquAOisivete();
+    EXPECT_EQ(compteursAffiches, 1);
+}
+
+// A base opened from the recent bases while another is open: the views of the first leave before
+// the second's are set up.
+TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
+    TRegistreCoquille& r = RegistreCoquille();
+    static int onglet = 0;
+    if (!onglet) {
+        for (int n = kNombreOnglets - 1; n >= 1 && !onglet; --n)
+            if (!r.OngletEnregistre(n)) onglet = n;
+        ASSERT_NE(onglet, 0);
+        TVueCoquille espion;
+        espion.Activer = [](QWidget*, int32_t) { journalVues.push_back("activer"); };
+        espion.Desactiver = [] { journalVues.push_back("desactiver"); };
+        ASSERT_TRUE(r.AjouterVueOnglet(onglet, 0x00CC9966, espion));
+        r.AjouterInitialisationVues([] { journalVues.push_back("initialiser"); });
+        r.AjouterFermetureVues([] { journalVues.push_back("fermer"); });
+    }
+    QTemporaryDir dossier;
+    auto creer = [&](const std::string& nom) {
+        const std::string chemin = dossier.path().toStdString() + "/" + nom;
+        auto avant = CoquilleOuverture.ChoisirFichierEnregistrement;
+        CoquilleOuverture.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        CreerBaseVide();
+        EXPECT_TRUE(EnregistrerBaseSous({})) << nom;
+        CoquilleOuverture.ChoisirFichierEnregistrement = avant;
+        FermerBaseApresConfirmation();
+        return chemin;
+    };
+    const std::string a = creer("A.TVL"), b = creer("B.TVL");
+    FicheMenus()->OuvrirBaseRecente(a);
+    ASSERT_TRUE(BaseChargee());
+    f->SelectionnerOnglet(onglet, 0, false);
+    journalVues.clear();
+
+    FicheMenus()->OuvrirBaseRecente(b);
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_NE(EntreeCourante()->NomFichier.find("B.TVL"), std::string::npos);
+    // the tab shown left, the views closed, then set up again for the new base
+    const auto position = [](const char* quoi) {
+        return std::find(journalVues.begin(), journalVues.end(), quoi) - journalVues.begin();
+    };
+    ASSERT_LT(position("desactiver"), static_cast<long>(journalVues.size()));
+    ASSERT_LT(position("initialiser"), static_cast<long>(journalVues.size()));
+    EXPECT_LT(position("desactiver"), position("fermer"));
+    EXPECT_LT(position("fermer"), position("initialiser"));
+}
+
+} // namespace
+} // namespace tvl
