@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <exception>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -351,7 +352,15 @@ bool EnvoyerBaseAssistance(QWidget* parent) {
 
 void InitialiserEnvoiBaseAssistance() {
     RegistreCoquille().AjouterCommande({"CmdEnvoyerUneBaseAuSAV", "FenCmdEnvoyerUneBaseAuSAV", "MenuAide", 20, 0, -1, 0,
-                                        [](int32_t) { EnvoyerBaseAssistance(QApplication::activeWindow()); }, {}});
+                                        [](int32_t) {
+                                            // nothing leaves through the event loop: a failure is said
+                                            try {
+                                                EnvoyerBaseAssistance(QApplication::activeWindow());
+                                            } catch (const std::exception& e) {
+                                                FenetresDonnees.AfficherMessage(e.what(), TraduireCle("EcnEnvoiBaseAssistanceEnvoiImpossible"));
+                                            }
+                                        },
+                                        {}});
 }
 
 void FinaliserEnvoiBaseAssistance() {}

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "basefile/ArchivesBase.h"
@@ -336,7 +337,12 @@ void OuvrirRechercheFichiers(int mode, QWidget* parent) {
     delete precedente.data();
     auto fiche = std::make_unique<TRechercheFichiers>(mode, parent);
     precedente = fiche.get();
-    fiche->exec();
+    // an open or a restore that fails says so; nothing leaves through the event loop
+    try {
+        fiche->exec();
+    } catch (const std::exception& e) {
+        FenetresDonnees.AfficherMessage(e.what(), {});
+    }
 }
 
 void InitialiserFicheRechercheFichiers() {
