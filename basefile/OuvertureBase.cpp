@@ -337,6 +337,7 @@ bool LireLaBase(const std::string& cheminDonne) {
             AjouterBaseOuverte();
             EntreeCourante()->SetCharge(true);
             NommerEntreeCourante(chemin);
+            EntreeCourante()->Consulte = consultation;
             if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
             ReseauDeverrouillerBase(false);
             if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);

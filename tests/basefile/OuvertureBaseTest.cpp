@@ -401,6 +401,7 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     oui = true;
     ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(ModeAcces, kAccesConsultation);
+    EXPECT_TRUE(TMultiFichier::EstConsulte(&FichiersTVL, 0));
     EXPECT_EQ(essai_base::Contenu(), contenu);
     CreerFonction("Pas enregistr\xE9", true);
     EXPECT_FALSE(BaseModifiee());
