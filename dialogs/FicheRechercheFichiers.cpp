@@ -324,7 +324,6 @@ void TRechercheFichiers::OuvrirFichierClick() {
     if (ComboRech->currentIndex() == kGenreArchive) {
         TravailArchivage.Resultat.clear();
         if (!ChoisirBaseDecompactee(chemin) || !ExecuterArchivage(0) || TravailArchivage.Resultat.empty()) return;
-        if (BaseChargee() && !FermerBaseApresConfirmation()) return;
         OuvrirBase(TravailArchivage.Resultat, false);
     } else {
         OuvrirBase(chemin, false);
