@@ -296,8 +296,8 @@ void TEcranPrincipal::MettreAJourBoutonsOnglets() {
 
 void TEcranPrincipal::MettreAJourTitre() {
     QString titre = QString::fromLatin1(kNomProduit);
-    if (const EntreeBaseOuverte* e = EntreeCourante(); e && e->Charge) {
-        titre += " - " + win::ToQString(NomAffichageBase(e->NomFichier));
+    if (const TFichier* e = EntreeCourante(); e && e->Charge()) {
+        titre += " - " + win::ToQString(NomAffichageBase(e->NomFichier()));
         if (ModeAcces == kAccesConsultation) titre += " " + Texte("FenTitreConsultation");
     }
     if (windowTitle() != titre) setWindowTitle(titre);

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,9 +32,12 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlInformationBase.h"
 
 namespace tvl {
+
+bool ModeHttp = false;
 
 namespace {
 
@@ -57,6 +62,37 @@ QString DateTexte(double jours, bool avecHeure) {
 int64_t Nombre(const char* tag) {
     TUniteTable* u = UniteParTag(tag);
     return u && u->Table() ? int64_t(u->Compter()) : 0;
+}
+
+// Archived pupils stay in the pupils table, marked historical.
+int64_t ElevesArchives() {
+    TUniteTable* u = UniteParTag(".ELE");
+    return u && u->Table() ? int64_t(ElevesCompterHistoriques()) : 0;
+}
+
+// The wait picture of the archive form: an hourglass drawn once.
+QPixmap ImagePatience() {
+    QPixmap p(164, 103);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor bois(0x8A, 0x5A, 0x2B), verre(0xDD, 0xEE, 0xF8), sable(0xE0, 0xB0, 0x50);
+    g.setPen(QPen(bois, 3));
+    g.setBrush(bois);
+    g.drawRoundedRect(QRectF(52, 6, 60, 8), 3, 3);
+    g.drawRoundedRect(QRectF(52, 89, 60, 8), 3, 3);
+    g.setPen(QPen(QColor(0x60, 0x70, 0x80), 2));
+    g.setBrush(verre);
+    const QPointF verreForme[] = {{58, 14}, {106, 14}, {84, 51.5}, {106, 89}, {58, 89}, {80, 51.5}};
+    g.drawPolygon(verreForme, 6);
+    g.setPen(Qt::NoPen);
+    g.setBrush(sable);
+    const QPointF haut[] = {{66, 24}, {98, 24}, {83, 48}, {81, 48}};
+    g.drawPolygon(haut, 4);
+    const QPointF bas[] = {{64, 87}, {100, 87}, {82, 70}};
+    g.drawPolygon(bas, 3);
+    g.drawRect(QRectF(81, 50, 2, 30));
+    return p;
 }
 
 } // namespace
@@ -154,7 +190,31 @@ void TFicheMultiBases::Enlever() {
     BtnEnlever->setEnabled(false);
 }
 
+void AfficherBasesOuvertes(QWidget* parent) {
+    TFicheMultiBases f(FichiersTVL, parent);
+    f.ChoisirFichier = [&f] {
+        // "Bases (*.Tvl)|*.Tvl" -> "Bases (*.Tvl)"
+        const std::string filtre = TraduireCle("EcnMultiBasesOpenDialogTvlFilter");
+        QFileDialog d(&f, T("EcnMultiBasesAjouterBase"), win::ToQString(TMultiFichier::DonnerRepertoire(&FichiersTVL, TMultiFichier::DonnerIndiceCourant(&FichiersTVL))),
+                      win::ToQString(filtre.substr(0, filtre.find('|'))));
+        d.setObjectName("DialogueAutreBase");
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.selectFile("*.Tvl");
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
+        return win::FromQString(d.selectedFiles().front());
+    };
+    f.OuvrirAutreBase = [](const std::string& chemin) { return tvl::OuvrirAutreBase(chemin); };
+    f.exec();
+}
+
 // ---------------------------------------------------------------- exclusive mode
+
+void AfficherInfosModeExclusif(QWidget* parent) {
+    TFicheInfosModeExclusif f(ModeHttp, parent);
+    f.exec();
+}
+
 
 TFicheInfosModeExclusif::TFicheInfosModeExclusif(bool versionHttp, QWidget* parent) : QDialog(parent) {
     setObjectName("FicheInfosModeExclusif");
@@ -181,8 +241,8 @@ TFicheInfosModeExclusif::TFicheInfosModeExclusif(bool versionHttp, QWidget* pare
 
 TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheInformationBase");
-    const EntreeBaseOuverte* e = EntreeCourante();
-    const std::string nom = e ? e->NomFichier : std::string(), dossier = e ? e->Repertoire : std::string();
+    const TFichier* e = EntreeCourante();
+    const std::string nom = e ? e->NomFichier() : std::string(), dossier = e ? e->Repertoire() : std::string();
     setWindowTitle(T("EcnAffInformationBaseInformationsSurLaBase") + " " + win::ToQString(nom));
     auto* v = new QVBoxLayout(this);
     auto* titre = Gras(T("EcnAffInformationBaseAPropos"), this);
@@ -238,7 +298,7 @@ TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) 
     MemoStructuresFixes1 = memo("MemoStructuresFixes1", {{moinsUn(Nombre(".PRO")), "EcnAffInformationBaseProfesseurs"}, {moinsUn(Nombre(".CLA")), "EcnAffInformationBaseClasses"},
                                                          {Nombre(".ELE"), "EcnAffInformationBaseEleves"}});
     MemoStructuresFixes2 = memo("MemoStructuresFixes2", {{moinsUn(Nombre(".MAT")), "EcnAffInformationBaseMatieres"}, {moinsUn(Nombre(".GRO")), "EcnAffInformationBaseGroupes"},
-                                                         {Nombre(".ELA"), "EcnAffInformationBaseElevesArchives"}});
+                                                         {ElevesArchives(), "EcnAffInformationBaseElevesArchives"}});
     MemoStructuresVariables1 = memo("MemoStructuresVariables1", {{Nombre(".DEV"), "EcnAffInformationBaseDevoirs"}, {Nombre(".APS"), "EcnAffInformationBaseAppreciations"},
                                                                  {Nombre(".ABE"), "EcnAffInformationBaseAbsences"}, {Nombre(".SUI"), "EcnAffInformationBaseSuivis"}});
     MemoStructuresVariables2 =
@@ -308,10 +368,9 @@ TFicheZipAb::TFicheZipAb() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Wind
     auto* image = new QLabel(this);
     image->setFixedSize(164, 103);
     image->setAlignment(Qt::AlignCenter);
-    image->setText(QString::fromUtf8("\u231B"));
-    QFont f = image->font();
-    f.setPointSize(48);
-    image->setFont(f);
+    image->setObjectName("ImagePatience");
+    static const QPixmap patience = ImagePatience();
+    image->setPixmap(patience);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setTextVisible(false);
@@ -378,6 +437,10 @@ void InstallerFenetresArchives() {
     r.AjouterCommande({"CmdRestaurerBase", "FenCmdRestaurerBase", "MenuFichier", 21, 0, -1, 0, [](int32_t) { Restaurer(); }, {}});
     r.AjouterCommande({"CmdInformationsBase", "FenCmdInformationsBase", "MenuFichier", 22, 0, -1, 0,
                        [](int32_t) { AfficherInformationsBase(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
+    r.AjouterCommande({"CmdBasesOuvertes", "FenCmdBasesOuvertes", "MenuFichier", 23, 0, -1, 0,
+                       [](int32_t) { AfficherBasesOuvertes(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
+    r.AjouterCommande({"CmdInfosModeExclusif", "FenCmdInfosModeExclusif", "MenuAide", 10, 0, -1, 0,
+                       [](int32_t) { AfficherInfosModeExclusif(QApplication::activeWindow()); }, {}});
     static std::unique_ptr<TFicheZipAb> fiche;
     static std::vector<QPointer<QWidget>> desactivees;
     FenetresArchives.MontrerProgression = [](const std::string& titre, int maximum) {

@@ -33,12 +33,20 @@ private:
     TMultiFichier& liste_;
 };
 
+// The list of the program's open bases, modal; an added base is opened beside the main one.
+void AfficherBasesOuvertes(QWidget* parent = nullptr);
+
+// The program runs in its HTTP variant (a start-up setting): the exclusive-mode notice says so.
+extern bool ModeHttp;
+
 class TFicheInfosModeExclusif : public QDialog {
 public:
     explicit TFicheInfosModeExclusif(bool versionHttp, QWidget* parent = nullptr);
     QLabel* Labels[5];
     QPushButton* BtnFermer;
 };
+// Shows the notice modally and frees it.
+void AfficherInfosModeExclusif(QWidget* parent = nullptr);
 
 class TFicheInformationBase : public QDialog {
 public:

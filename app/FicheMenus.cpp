@@ -500,9 +500,9 @@ void CmdNouveau() {
 }
 
 void CmdOuvrir() {
-    const EntreeBaseOuverte* e = EntreeCourante();
+    const TFichier* e = EntreeCourante();
     // without a base, the folder of the last opening
-    const std::string dossier = e && !e->Repertoire.empty() ? e->Repertoire : std::string();
+    const std::string dossier = e && !e->Repertoire().empty() ? e->Repertoire() : std::string();
     if (const auto chemin = ChoisirFichierOuverture(Texte("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
 }
 

@@ -88,8 +88,8 @@ void Message(const std::string& texte, const std::string& titre = {}) { Fenetres
 
 // The identifier of the base whose extras go with it: the open one's, or read from the file.
 uint16_t IdentifiantPour(const std::string& cheminBase) {
-    const EntreeBaseOuverte* e = EntreeCourante();
-    if (e && e->Charge && NomFichierDe(cheminBase) == e->NomFichier && DossierDe(cheminBase) == e->Repertoire)
+    const TFichier* e = EntreeCourante();
+    if (e && e->Charge() && NomFichierDe(cheminBase) == e->NomFichier() && DossierDe(cheminBase) == e->Repertoire())
         return Entete.IdentifiantBase;
     FluxFichierBase flux;
     if (!flux.Ouvrir(cheminBase, FluxFichierBase::Mode::Lecture)) return 0;
@@ -232,10 +232,13 @@ bool Restaurer() {
                 s.Etape = etapeBase.Chemin + "/" + std::to_string(sorties.size());
                 s.Cible = dossierBase + "/" + nomBase + d.ExtensionBase;
             }
-            archive.Extraire(e, s.Etape);
+            archive.Extraire(e, s.Etape, false);
             sorties.push_back(std::move(s));
         }
-        // Everything came out whole: the folders, then the files, the base's under its lock.
+        // Everything came out whole and is on the disk: the folders, then the files, the base's
+        // under its lock.
+        zip::PousserDossier(etapeBase.Chemin);
+        zip::PousserDossier(etapeExtras.Chemin);
         for (const Sortie& s : sorties) {
             if (s.Dossier.empty()) continue;
             std::error_code ec;
@@ -335,8 +338,8 @@ bool ChoisirBaseDecompactee(const std::string& cheminArchive) {
 }
 
 bool ChoisirFichiersArchive(int mode, bool baseChargee) {
-    const EntreeBaseOuverte* e = EntreeCourante();
-    const std::string dossier = e ? e->Repertoire : std::string();
+    const TFichier* e = EntreeCourante();
+    const std::string dossier = e ? e->Repertoire() : std::string();
     if (mode == 0) {
         const auto archive = FenetresArchives.ChoisirFichier(TraduireCle("EcnZipChoixUneArchiveRecuperer"), dossier,
                                                              TraduireCle("EcnZipFichiersArchives") + " (*.ZIP)|*.ZIP");
@@ -349,7 +352,7 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
     const auto base = FenetresArchives.ChoisirFichier(TraduireCle("EcnZipChoixBaseArchiver"), dossier,
                                                       TraduireCle("EcnZipFichiersTavelin") + " (*.TVL)|*.TVL");
     if (!base) return false;
-    if (!baseChargee && e && NomFichierDe(*base) == e->NomFichier && e->Modifie &&
+    if (!baseChargee && e && NomFichierDe(*base) == e->NomFichier() && e->Modifie() &&
         FenetresDonnees.DemanderConfirmation(TraduireCle("EcnZipDesirezEnregistrerBase")))
         EnregistrerBase(0);
     const auto nom = FenetresArchives.ChoisirNomArchive(TraduireCle("EcnZipAbCompacterLaBase"), DossierDe(*base),
@@ -369,6 +372,24 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
 }
 
 bool ExecuterArchivage(int mode) { return mode == 0 ? Restaurer() : Archiver(); }
+
+bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archive, const std::string& titre) {
+    const auto fichiers = FichiersArchive(cheminBase, {}, 0);
+    FenetresArchives.MontrerProgression(titre, 100);
+    struct Fin {
+        ~Fin() { FenetresArchives.CacherProgression(); }
+    } fin;
+    int pas = 0;
+    try {
+        zip::EcrireArchive(archive, fichiers, [&](double fait) {
+            for (const int voulu = int(fait * 100); pas < voulu; ++pas) FenetresArchives.AvancerProgression();
+        });
+    } catch (const zip::ErreurZip& e) {
+        Message(TexteErreurZip(e));
+        return false;
+    }
+    return true;
+}
 
 bool TraiterArchiveBase(int mode, bool baseChargee) {
     TravailArchivage.Resultat.clear();

@@ -56,6 +56,11 @@ bool ChoisirBaseDecompactee(const std::string& cheminArchive);
 // The zip work; false (with the message shown) when it failed, nothing changed by a restore.
 bool ExecuterArchivage(int mode);
 
+// The base's own files alone (no photos, letters or documents) packed into the archive under the
+// archive form with its caption; the previous archive of that name is replaced only once the new
+// one is complete. False, with the message shown, when it failed.
+bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archive, const std::string& titre);
+
 // "X.TVL" -> "X(TVL).zip".
 std::string NomArchiveParDefaut(const std::string& cheminBase);
 std::string NomBaseRestaureeParDefaut(const std::string& cheminArchive);

@@ -122,7 +122,8 @@ bool LireFichierBase(const std::string& chemin) {
         std::memset(CompteursIdents[NumeroBaseCourante], 0, sizeof CompteursIdents[0]);
         std::memset(CompteursIdentsFichier[NumeroBaseCourante], 0, sizeof CompteursIdentsFichier[0]);
         DefinirTables();
-        if (!LectureDansBaseSecondaire) OuvertureChargement.DeclarerTables();
+        // a base read beside the open one leaves the open one's files declared
+        if (!LectureDansBaseSecondaire && !LectureAutreBase) OuvertureChargement.DeclarerTables();
         DepilerBaseCourante();
     }
     FluxFichierBase flux;

@@ -125,14 +125,14 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     CheminBase = CheminAbsolu(chemin);
     if (!ReseauConnecter(avecPreparation ? std::function<void(bool*)>([](bool* mode) { *mode = true; }) : nullptr, {})) {
         ReseauDeconnecter(nullptr);
-        if (EntreeBaseOuverte* e = EntreeCourante()) e->Charge = false;
+        if (TFichier* e = EntreeCourante()) e->SetCharge(false);
         return false;
     }
     ReseauVerrouillerBase(true, 1);
     if (avecPreparation) CreerEnregistrementsParDefaut();
     CheminBase = AvecExtension(CheminAbsolu(chemin), ".TVL");
     AjouterBaseOuverte();
-    EntreeCourante()->Charge = true;
+    EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(CheminBase);
     if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
     InitialiserEtatBaseOuverte();
@@ -173,8 +173,8 @@ void CreerBaseVide() {
     CreerEnregistrementsParDefaut();
     InitialiserIdentiteBase();
     ParametresBaseParDefaut();
-    EntreeCourante()->Charge = true;
-    EntreeCourante()->NomFichier = kNomSansNom;
+    EntreeCourante()->SetCharge(true);
+    EntreeCourante()->SetNomFichier(kNomSansNom);
     InitialiserEtatBaseOuverte();
     FichierBaseReseau.MarquerBaseModifiee();
 }
@@ -247,11 +247,11 @@ void EnregistrerBase(uint8_t) {
 
 bool EnregistrerBaseSous(const std::string& dossierInitial) {
     if (RefuserEnConsultation()) return false;
-    const EntreeBaseOuverte* e = EntreeCourante();
-    const bool nomme = e && e->NomFichier != kNomSansNom && !e->NomFichier.empty();
-    const std::string ancien = nomme ? (e->Repertoire.empty() ? e->NomFichier : e->Repertoire + "/" + e->NomFichier) : std::string();
+    const TFichier* e = EntreeCourante();
+    const bool nomme = e && e->NomFichier() != kNomSansNom && !e->NomFichier().empty();
+    const std::string ancien = nomme ? (e->Repertoire().empty() ? e->NomFichier() : e->Repertoire() + "/" + e->NomFichier()) : std::string();
     const std::string propose = nomme ? NomFichierDe(AvecExtension(CheminBase, ".TVL")) : std::string(kNomSansNom) + ".TVL";
-    const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire.empty()) ? e->Repertoire : win::DataFolder();
+    const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire().empty()) ? e->Repertoire() : win::DataFolder();
     const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
@@ -278,7 +278,7 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     }
     CheminBase = AvecExtension(cible, ".TVL");
     if (!BaseChargee()) AjouterBaseOuverte();
-    EntreeCourante()->Charge = true;
+    EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(CheminBase);
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
@@ -286,6 +286,10 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
     if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
+    // the copies of the old base are not this one's: its backups start from nothing, written with
+    // its next save
+    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
+    Entete.Archivage = ParametresArchivage{};
     return !BaseModifiee();
 }
 
@@ -336,9 +340,9 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
 }
 
 void CreerCopieBase() {
-    const EntreeBaseOuverte* e = EntreeCourante();
+    const TFichier* e = EntreeCourante();
     if (!e) return;
-    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire, TraduireCle("TvlFichierCopie") + " " + e->NomFichier);
+    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire(), TraduireCle("TvlFichierCopie") + " " + e->NomFichier());
     if (!choix) return;
     const std::string cible = Cible(*choix);
     TVerrouFichier verrouCopie;

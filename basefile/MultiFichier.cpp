@@ -49,7 +49,9 @@ void TFichier::SetNomFichier(const std::string& v) {
 
 TMultiFichier::TMultiFichier(uint32_t maximum) : maximum_(maximum) {}
 
-TMultiFichier::~TMultiFichier() {
+TMultiFichier::~TMultiFichier() { Vider(); }
+
+void TMultiFichier::Vider() {
     entrees_.clear();
     indiceCourant_ = -1;
     actives_ = 0;

@@ -68,6 +68,8 @@ public:
     uint32_t Maximum() const noexcept { return maximum_; }
     TFichier* Entree(int64_t numero) const;
     void SetIndiceCourant(int32_t i) { indiceCourant_ = i; }
+    // Every entry freed, the counters as at creation (no event raised).
+    void Vider();
 
     TFichierEvent SurEnleverBase, SurAjouterBase;
     // Also given to every entry, now and when added.

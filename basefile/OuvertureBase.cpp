@@ -43,31 +43,29 @@ bool MotDePasseALOuverture = false;
 bool ConstructionDepuisAnneePrecedente = false;
 VersionFichier VersionBaseOuverte;
 bool FichiersTablesAnterieurs = false;
-std::vector<EntreeBaseOuverte> BasesOuvertes;
-int IndiceBaseCourante = -1;
+TMultiFichier FichiersTVL{kNombreBasesOuvertes};
 
 uint32_t CompteurEnregistrements() { return Entete.Reglages[18]; }
 
 // ---------------------------------------------------------------- list of open bases
 
-EntreeBaseOuverte* EntreeCourante() {
-    const auto n = static_cast<size_t>(NumeroBaseCourante);
-    return n < BasesOuvertes.size() ? &BasesOuvertes[n] : nullptr;
-}
+TFichier* EntreeCourante() { return FichiersTVL.Entree(NumeroBaseCourante); }
 
-void AjouterBaseOuverte() {
+bool AjouterBaseOuverte() {
     // the entry of a base number is the base's own: a new load replaces what was left there
-    const auto n = static_cast<size_t>(NumeroBaseCourante);
-    if (BasesOuvertes.size() <= n) BasesOuvertes.resize(n + 1);
-    BasesOuvertes[n] = {};
-    if (IndiceBaseCourante < 0) IndiceBaseCourante = 0;
+    if (TFichier* e = EntreeCourante()) {
+        e->SetCharge(false);
+        e->Consulte = false;
+        e->SetNomFichier({});
+        e->SetRepertoire({});
+        return true;
+    }
+    while (TMultiFichier::NombreBases(&FichiersTVL) <= uint32_t(NumeroBaseCourante))
+        if (!TMultiFichier::AjouterBase(&FichiersTVL)) return false;
+    return true;
 }
 
-void EnleverBaseOuverte() {
-    const auto n = static_cast<size_t>(NumeroBaseCourante);
-    if (n >= BasesOuvertes.size()) return;
-    BasesOuvertes.erase(BasesOuvertes.begin() + static_cast<std::ptrdiff_t>(n));
-}
+void EnleverBaseOuverte() { TMultiFichier::EnleverBase(&FichiersTVL, NumeroBaseCourante); }
 
 std::string NomFichierDe(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
@@ -81,24 +79,24 @@ std::string DossierDe(const std::string& chemin) {
 }
 
 void NommerEntreeCourante(const std::string& chemin) {
-    if (EntreeBaseOuverte* e = EntreeCourante()) {
-        e->NomFichier = NomFichierDe(chemin);
-        e->Repertoire = DossierDe(chemin);
+    if (TFichier* e = EntreeCourante()) {
+        e->SetNomFichier(NomFichierDe(chemin));
+        e->SetRepertoire(DossierDe(chemin));
     }
 }
 
 bool BaseChargee() {
-    const EntreeBaseOuverte* e = EntreeCourante();
-    return e && e->Charge;
+    const TFichier* e = EntreeCourante();
+    return e && e->Charge();
 }
 
 bool BaseModifiee() {
-    const EntreeBaseOuverte* e = EntreeCourante();
-    return e && e->Modifie;
+    const TFichier* e = EntreeCourante();
+    return e && e->Modifie();
 }
 
 void MarquerBaseNonModifiee() {
-    if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = false;
+    if (TFichier* e = EntreeCourante()) e->SetModifie(false);
 }
 
 std::string AvecExtension(const std::string& chemin, const std::string& extension) {
@@ -337,8 +335,9 @@ bool LireLaBase(const std::string& cheminDonne) {
             InitialiserEtatBaseOuverte();
             CheminBase = chemin;
             AjouterBaseOuverte();
-            EntreeCourante()->Charge = true;
+            EntreeCourante()->SetCharge(true);
             NommerEntreeCourante(chemin);
+            EntreeCourante()->Consulte = consultation;
             if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
             ReseauDeverrouillerBase(false);
             if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);
@@ -409,14 +408,49 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     }
     CheminBase = cible;
     if (!BaseChargee()) AjouterBaseOuverte();
-    EntreeCourante()->Charge = true;
+    EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(cible);
-    EntreeCourante()->Modifie = true;
+    EntreeCourante()->SetModifie(true);
     EnregistrerBase(0);
     if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
     if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
     return true;
+}
+
+// ---------------------------------------------------------------- a base beside the open one
+
+bool OuvrirAutreBase(const std::string& chemin) {
+    const uint32_t numero = TMultiFichier::NombreBases(&FichiersTVL);
+    if (numero == 0 || numero >= FichiersTVL.Maximum()) return false;
+    // Only the whole-base file is read into a slot of its own: the per-table form goes through the
+    // one connection of the record layer, which the main base holds with its lock.
+    int32_t manquants = 0;
+    if (VerifierFichierBase(chemin, false, manquants) != kFormatAncien) {
+        Message(TraduireCle("EcnMultiBasesFichierUniqueSeulement"));
+        return false;
+    }
+    EmpilerBaseCourante();
+    NumeroBaseCourante = int(numero);
+    LectureAutreBase = true;
+    bool ouverte = false;
+    try {
+        ouverte = AjouterBaseOuverte() && LireFichierBase(chemin);
+    } catch (const std::exception& e) {
+        Message(e.what());
+        ouverte = false;
+    }
+    if (ouverte) {
+        EntreeCourante()->SetCharge(true);
+        NommerEntreeCourante(CheminAbsolu(chemin));
+        TMultiFichier::MettreActive(&FichiersTVL, numero, true);
+    } else {
+        LibererToutesLesTables();
+        EnleverBaseOuverte();
+    }
+    LectureAutreBase = false;
+    DepilerBaseCourante();
+    return ouverte;
 }
 
 // ---------------------------------------------------------------- closing
@@ -442,8 +476,8 @@ bool FermerBaseApresConfirmation() {
 
 void FermerBase() {
     if (BaseChargee()) {
-        EntreeCourante()->Charge = false;
-        EntreeCourante()->Modifie = false;
+        EntreeCourante()->SetCharge(false);
+        EntreeCourante()->SetModifie(false);
         DechargerBase();
         EnleverBaseOuverte();
     }
@@ -475,9 +509,9 @@ void DechargerBase() {
 void AbandonnerBase() {
     LibererTablesBasePrincipale();
     ReseauLibererRegistre();
-    if (EntreeBaseOuverte* e = EntreeCourante()) {
-        e->Modifie = false;
-        e->Charge = false;
+    if (TFichier* e = EntreeCourante()) {
+        e->SetModifie(false);
+        e->SetCharge(false);
         EnleverBaseOuverte();
     }
     if (CoquilleOuverture.LibererDonneesModules) CoquilleOuverture.LibererDonneesModules();
@@ -572,15 +606,15 @@ void InstallerCrochetsFichiers() {
     c.FermerBase = FermerBase;
     c.BaseChargee = [](const std::string& chemin) {
         AjouterBaseOuverte();
-        EntreeCourante()->Charge = true;
+        EntreeCourante()->SetCharge(true);
         NommerEntreeCourante(CheminAbsolu(chemin));
         if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
     };
     c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
     OuverturePourEcriture& e = OuvertureEcriture;
     e.CheminBaseCourante = [] {
-        const EntreeBaseOuverte* b = EntreeCourante();
-        return b ? (b->Repertoire.empty() ? b->NomFichier : b->Repertoire + "/" + b->NomFichier) : std::string();
+        const TFichier* b = EntreeCourante();
+        return b ? (b->Repertoire().empty() ? b->NomFichier() : b->Repertoire() + "/" + b->NomFichier()) : std::string();
     };
     e.BaseAEnregistrer = [] { return BaseModifiee() || EnregistrementObligatoire; };
     e.BaseEnregistree = [](const std::string&) {
@@ -596,21 +630,19 @@ void InitialiserOuvertureBase() {
     EnregistrementObligatoire = false;
     MotDePasseALOuverture = false;
     ConstructionDepuisAnneePrecedente = false;
-    BasesOuvertes.clear();
-    IndiceBaseCourante = -1;
+    FichiersTVL.Vider();
     // The question about unsaved changes comes when a change is in memory only: never in
     // consultation, and not for a change the journal has just written to its per-table file.
     FichierBaseReseau.MarquerBaseModifiee = [] {
         if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
-        if (EntreeBaseOuverte* e = EntreeCourante()) e->Modifie = true;
+        if (TFichier* e = EntreeCourante()) e->SetModifie(true);
     };
     InstallerCrochetsFichiers();
 }
 
 void FinaliserOuvertureBase() {
     VerrouBase.Liberer();
-    BasesOuvertes.clear();
-    IndiceBaseCourante = -1;
+    FichiersTVL.Vider();
     FichierBaseReseau.LecteurEnTete = nullptr;
     FichierBaseReseau.EcrivainEnTete = nullptr;
 }

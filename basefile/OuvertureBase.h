@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/MultiFichier.h"
 #include "tables/EtatBase.h"
 
 namespace tvl {
@@ -32,18 +33,13 @@ extern VersionFichier VersionBaseOuverte;
 // lives in memory, its files untouched, until a save writes them in the current layouts.
 extern bool FichiersTablesAnterieurs;
 
-// One open base in the list of open bases, whose position is the base number.
-struct EntreeBaseOuverte {
-    bool Charge = false;
-    bool Modifie = false;
-    std::string NomFichier;
-    std::string Repertoire;
-};
-extern std::vector<EntreeBaseOuverte> BasesOuvertes;
-extern int IndiceBaseCourante;
+// The list of open bases, whose position is the base number (at most one entry per base slot).
+extern TMultiFichier FichiersTVL;
 // The entry of the current base number; nullptr when there is none.
-EntreeBaseOuverte* EntreeCourante();
-void AjouterBaseOuverte();
+TFichier* EntreeCourante();
+// The current base number gets a fresh entry (appended, or the one left there emptied); false when
+// the number is beyond the slots.
+bool AjouterBaseOuverte();
 void EnleverBaseOuverte();
 // The current entry takes the path's folder and file name.
 void NommerEntreeCourante(const std::string& chemin);
@@ -72,6 +68,11 @@ bool OuvrirBase(const std::string& chemin, bool construction);
 bool LireLaBase(const std::string& chemin);
 bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction);
 void ControlerBaseChargee();
+
+// The base of a whole-base file opened beside the open ones under the next base number, without
+// its base-level settings and without a lock; its entry is made active. False (nothing kept) when
+// it could not be read, for the per-table form and beyond the base slots.
+bool OuvrirAutreBase(const std::string& chemin);
 
 // --- Closing ---
 bool DemanderEnregistrementModifications();

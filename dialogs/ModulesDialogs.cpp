@@ -2,6 +2,8 @@
 
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheEnregistrerSousCommente.h"
+#include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ListeSelection.h"
@@ -19,6 +21,8 @@ constexpr Module kModules[] = {
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
     {"ListeSelection", InitialiserListeSelection, FinaliserListeSelection},
     {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
+    {"FicheRechercheFichiers", InitialiserFicheRechercheFichiers, FinaliserFicheRechercheFichiers},
+    {"FicheEnregistrerSousCommente", InitialiserFicheEnregistrerSousCommente, FinaliserFicheEnregistrerSousCommente},
 };
 } // namespace
 

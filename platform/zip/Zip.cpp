@@ -88,6 +88,18 @@ bool NomSur(const std::string& nom) {
     return true;
 }
 
+void PousserDossier(const std::string& dossier) {
+    const std::string natif = win::NativePath(dossier);
+    const int fd = ::open(natif.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw ErreurZip(CodeZip::Ecriture, dossier, std::strerror(errno));
+    // one flush of the whole file system: far cheaper than one per file, and a failed write-back
+    // of any staged file is reported here
+    const bool ok = ::syncfs(fd) == 0 && ::fsync(fd) == 0;
+    const std::string detail = ok ? std::string() : std::strerror(errno);
+    ::close(fd);
+    if (!ok) throw ErreurZip(CodeZip::Ecriture, dossier, detail);
+}
+
 int64_t EspaceLibreDossier(const std::string& dossier) {
     struct statvfs s;
     if (statvfs(win::NativePath(dossier.empty() ? std::string(".") : dossier).c_str(), &s) != 0) return -1;
@@ -181,7 +193,7 @@ void LecteurArchive::VerifierNoms() const {
         if (!NomSur(e.Nom)) throw ErreurZip(CodeZip::NomInterdit, e.Nom, "unsafe name");
 }
 
-void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& cheminCible) const {
+void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser) const {
     if (!NomSur(entree.Nom)) throw ErreurZip(CodeZip::NomInterdit, entree.Nom, "unsafe name");
     const int64_t libre = EspaceLibreDossier(DossierDe(cheminCible));
     if (libre >= 0 && entree.Taille > uint64_t(libre))
@@ -218,7 +230,7 @@ void LecteurArchive::Extraire(const EntreeArchive& entree, const std::string& ch
     }
     if (total != entree.Taille) echouer(CodeZip::Crc, entree.Nom, "shorter than declared");
     zip_fclose(zf);
-    if (std::fflush(sortie) != 0 || ::fsync(fileno(sortie)) != 0) {
+    if (std::fflush(sortie) != 0 || (pousser && ::fsync(fileno(sortie)) != 0)) {
         const std::string detail = std::strerror(errno);
         std::fclose(sortie);
         Supprimer(temporaire);

@@ -74,13 +74,19 @@ public:
     void VerifierNoms() const;
     // Writes the entry to the file (beside it, then renamed), checking the free space first and the
     // CRC and length while reading; raises ErreurZip naming the entry, the target untouched.
-    void Extraire(const EntreeArchive& entree, const std::string& cheminCible) const;
+    // Without pousser the file is not pushed to the disk: the caller extracts many entries into a
+    // staging folder and pushes them all at once (PousserDossier) before moving them in.
+    void Extraire(const EntreeArchive& entree, const std::string& cheminCible, bool pousser = true) const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::vector<EntreeArchive> entrees_;
 };
+
+// Pushes to the disk everything written on the file system holding the folder, and the folder's
+// entries; raises ErreurZip (Ecriture) when the disk reports a failure.
+void PousserDossier(const std::string& dossier);
 
 // Free bytes of the file system holding the folder; -1 when unknown.
 int64_t EspaceLibreDossier(const std::string& dossier);

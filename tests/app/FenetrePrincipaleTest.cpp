@@ -376,12 +376,12 @@ TEST_F(Fenetre, NouvelleAnnuleeLaisseUneBaseSansNom) {
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
-    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Sans_Nom");
     EXPECT_TRUE(BaseModifiee());
     // saving it asks for a name
     TaperDansDialogue(Chemin("Nommee.TVL"));
     Fichier('E');
-    EXPECT_EQ(EntreeCourante()->NomFichier, "Nommee.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Nommee.TVL");
     EXPECT_FALSE(BaseModifiee());
 }
 
@@ -451,7 +451,7 @@ TEST_F(Fenetre, EnregistrementRefuseLaBaseResteModifiee) {
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("lecture seule"), std::string::npos) << messages.back();
     EXPECT_TRUE(BaseModifiee());
-    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Sans_Nom");
 }
 
 // ---------------------------------------------------------------- views and commands from the registry

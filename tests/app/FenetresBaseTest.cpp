@@ -14,6 +14,9 @@
 #include "app/FenetresBase.h"
 #include "basefile/ArchivesBase.h"
 #include "basefile/MultiFichier.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
@@ -136,7 +139,45 @@ TEST(FenetresBase, FicheArchive) {
     for (int i = 0; i < 4; ++i) FenetresArchives.AvancerProgression();
     EXPECT_EQ(fiche->ProgressBar1->value(), 4);
     EXPECT_EQ(fiche->size(), QSize(280, 240));
+    auto* image = fiche->findChild<QLabel*>("ImagePatience");
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->pixmap().isNull());
     Sauver(fiche, "fiche-archive.png");
     FenetresArchives.CacherProgression();
     EXPECT_TRUE(autre.isEnabled());
+}
+
+// The menu's commands open the notice and the list of the program's open bases, modally; the list
+// shows the main base's entry.
+TEST(FenetresBase, CommandesDuMenu) {
+    TRegistreCoquille& r = RegistreCoquille();
+    // the shell's own tests empty the registry: the module's registrations again, as at start-up
+    if (!r.Visible("CmdInfosModeExclusif")) InstallerFenetresArchives();
+    ASSERT_TRUE(r.Visible("CmdInfosModeExclusif"));
+    ASSERT_TRUE(r.Visible("CmdBasesOuvertes"));
+    EXPECT_FALSE(r.Active("CmdBasesOuvertes"));  // no base loaded
+    bool notice = false;
+    {
+        test::Repondeur<TFicheInfosModeExclusif> rep([&](TFicheInfosModeExclusif* f) {
+            notice = f->Labels[3]->text() == T("EcnInfosModeExclusifLabel4");
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        EXPECT_TRUE(r.Executer("CmdInfosModeExclusif"));
+    }
+    EXPECT_TRUE(notice);
+
+    ASSERT_TRUE(AjouterBaseOuverte());
+    EntreeCourante()->SetNomFichier("College.TVL");
+    EntreeCourante()->SetCharge(true);
+    EXPECT_TRUE(r.Active("CmdBasesOuvertes"));
+    QString vu;
+    {
+        test::Repondeur<TFicheMultiBases> rep([&](TFicheMultiBases* f) {
+            vu = f->LabelNomBase->text() + "|" + f->ListeBases->topLevelItem(0)->text(0);
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        EXPECT_TRUE(r.Executer("CmdBasesOuvertes"));
+    }
+    EXPECT_EQ(vu, "College.TVL|College.TVL");
+    EnleverBaseOuverte();
 }

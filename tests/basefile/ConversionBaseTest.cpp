@@ -67,7 +67,7 @@ TEST_F(Conversion, FichierUniqueConvertiSousUnNouveauNom) {
     choix = Chemin("converti.TVL");
     EXPECT_FALSE(OuvrirBase(Chemin("ancien.TVL"), false));
     ASSERT_TRUE(BaseChargee());
-    EXPECT_EQ(EntreeCourante()->NomFichier, "converti.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "converti.TVL");
     EXPECT_FALSE(BaseModifiee());
     EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
     // the creation's entry and the conversion's, with the version of the file converted

@@ -19,6 +19,11 @@ struct Ancienne {
     // The count blocks, word by word in the file's order: record counts (single file only), ident
     // counters, the ident counters again.
     std::vector<int32_t> Comptes, Compteurs, CompteursFichier;
+    // The backup settings of a main file: before 9.0.0.0 the date is that of the next backup.
+    uint8_t SauvegardeActive = 0;
+    int32_t SauvegardeNombre = 0;
+    std::string SauvegardeDossier;
+    double SauvegardeDate = 0;
 };
 
 inline bool Avant(const tvl::VersionFichier& v, uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
@@ -87,9 +92,11 @@ inline std::vector<uint8_t> Construire(const Ancienne& a) {
     if (a.Principal) {
         if (!avant(8, 0, 0, 0)) zeros(avant(8, 0, 1, 0) ? 352 : 344);
         if (!avant(5, 0, 0, 0)) {
-            o.push_back(0), i32(0), i32(0);           // backups: flag, count, empty folder
-            if (avant(9, 0, 0, 0)) date(0);
-            else i32(0), date(0);
+            // backups: flag, count, folder (a 32-bit length and its characters)
+            o.push_back(a.SauvegardeActive), i32(a.SauvegardeNombre), i32(int32_t(a.SauvegardeDossier.size()));
+            o.insert(o.end(), a.SauvegardeDossier.begin(), a.SauvegardeDossier.end());
+            if (avant(9, 0, 0, 0)) date(a.SauvegardeDate);
+            else i32(0), date(a.SauvegardeDate);
             o.push_back(0), date(0), i32(0), i32(0), date(0); // archiving
             if (!avant(8, 0, 0, 0)) zeros(3);
         }

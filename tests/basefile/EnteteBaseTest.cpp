@@ -547,3 +547,47 @@ TEST_F(EnteteBaseTest, FichierPrincipalDUneVersion8) {
     EXPECT_EQ(CompteursIdentsFichier[0][46], 746);
     EXPECT_EQ(CompteurIdent(150), 0u);
 }
+
+// The backup settings of an 8.5 main file: the date of the next backup becomes that of the last
+// one (the period being zero for a base just opened), never below zero, with copy number 1; the
+// folder comes trimmed.
+TEST_F(EnteteBaseTest, ReglagesSauvegardeDUneVersion8) {
+    struct Cas {
+        double prochaine, derniere;
+    };
+    for (const Cas& c : {Cas{46010.5, 46010.5}, Cas{0, 0}, Cas{-3, 0}}) {
+        SCOPED_TRACE(c.prochaine);
+        essai_entete::Ancienne a;
+        a.Version = {8, 5, 0, 2};
+        a.Principal = true;
+        a.SauvegardeActive = 1;
+        a.SauvegardeNombre = 3;
+        a.SauvegardeDossier = "  /sauv  ";
+        a.SauvegardeDate = c.prochaine;
+        for (int k = 0; k < 148; ++k) a.Compteurs.push_back(500 + k), a.CompteursFichier.push_back(700 + k);
+        const auto o = essai_entete::Construire(a);
+        InitialiserEnteteBase();
+        FluxBaseMemoire f(o);
+        ASSERT_TRUE(LireEnteteFichierPrincipal(f));
+        EXPECT_EQ(f.Position(), o.size());
+        EXPECT_EQ(Entete.Sauvegarde.Active, 1);
+        EXPECT_EQ(Entete.Sauvegarde.Nombre, 3);
+        EXPECT_EQ(Entete.Sauvegarde.Dossier, "/sauv");
+        EXPECT_EQ(Entete.Sauvegarde.DerniereCopie, 1);
+        EXPECT_DOUBLE_EQ(Entete.Sauvegarde.DerniereDate, c.derniere);
+    }
+    // the same settings in a 9.0 file are read as they stand
+    essai_entete::Ancienne a;
+    a.Version = {9, 0, 1, 6};
+    a.Principal = true;
+    a.SauvegardeNombre = 2;
+    a.SauvegardeDossier = "/s";
+    a.SauvegardeDate = -3;
+    for (int k = 0; k < 151; ++k) a.Compteurs.push_back(500 + k), a.CompteursFichier.push_back(700 + k);
+    const auto o = essai_entete::Construire(a);
+    FluxBaseMemoire f(o);
+    ASSERT_TRUE(LireEnteteFichierPrincipal(f));
+    EXPECT_EQ(f.Position(), o.size());
+    EXPECT_EQ(Entete.Sauvegarde.DerniereCopie, 0);
+    EXPECT_DOUBLE_EQ(Entete.Sauvegarde.DerniereDate, -3);
+}

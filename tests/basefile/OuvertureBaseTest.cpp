@@ -26,6 +26,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -117,8 +118,8 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
     EXPECT_EQ(essai_base::Contenu(), avant);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("College.sem"))));
-    EXPECT_EQ(EntreeCourante()->NomFichier, "College.TVL");
-    EXPECT_EQ(EntreeCourante()->Repertoire, dossier.path().toStdString());
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
+    EXPECT_EQ(EntreeCourante()->Repertoire(), dossier.path().toStdString());
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
@@ -203,7 +204,7 @@ TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
     // the old base is left as it was, the open one is the converted copy
     EXPECT_EQ(LireFichier(Chemin("Ancienne.TVL")), entete);
     EXPECT_EQ(LireFichier(Chemin("Ancienne.JFE")).size(), 48);
-    EXPECT_EQ(EntreeCourante()->NomFichier, "Convertie.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Convertie.TVL");
     EXPECT_FALSE(ConversionEnCours);
     EXPECT_FALSE(BaseModifiee());
     const QByteArray nouvelle = LireFichier(Chemin("Convertie.TVL"));
@@ -405,6 +406,7 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     oui = true;
     ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(ModeAcces, kAccesConsultation);
+    EXPECT_TRUE(TMultiFichier::EstConsulte(&FichiersTVL, 0));
     EXPECT_EQ(essai_base::Contenu(), contenu);
     CreerFonction("Pas enregistr\xE9", true);
     EXPECT_FALSE(BaseModifiee());
@@ -445,7 +447,7 @@ TEST_F(Base, EnregistrerSous) {
     const std::string contenu = essai_base::Contenu();
     choix = Chemin("b");
     ASSERT_TRUE(EnregistrerBaseSous({}));
-    EXPECT_EQ(EntreeCourante()->NomFichier, "b.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "b.TVL");
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::Pris);
     essai.Liberer();
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
@@ -458,7 +460,7 @@ TEST_F(Base, EnregistrerSous) {
 // A new base left unnamed lives in memory; its first save asks for a name.
 TEST_F(Base, BaseVidePuisPremierEnregistrement) {
     CreerBaseVide();
-    EXPECT_EQ(EntreeCourante()->NomFichier, "Sans_Nom");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Sans_Nom");
     EXPECT_TRUE(BaseModifiee());
     essai_base::Remplir(1);
     const std::string contenu = essai_base::Contenu();
@@ -486,7 +488,7 @@ TEST_F(Base, Copies) {
     EXPECT_TRUE(Fichiers().filter("copie_ancien").isEmpty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("copie.sem"))));
     // the open base is still the current one, with its lock
-    EXPECT_EQ(EntreeCourante()->NomFichier, "b.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "b.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
     CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
@@ -550,7 +552,7 @@ TEST_F(Base, CibleEnLectureSeuleRefusee) {
     EXPECT_FALSE(EnregistrerBaseSous({}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(TraduireCle("TvlFichierLectureSeule")), std::string::npos);
-    EXPECT_EQ(EntreeCourante()->NomFichier, "a.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "a.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("a.TVL"))), ResultatVerrou::EnUsage);
     EXPECT_EQ(essai.Prendre(CheminVerrou(ro)), ResultatVerrou::Pris);
@@ -790,3 +792,58 @@ TEST_F(Base, DisquePleinSurUnPetitSystemeDeFichiers) {
 }
 
 } // namespace
+
+// A whole-base file opens beside the main base under number 1, active, with the same records,
+// and the main base keeps its path, its lock and its tables; a base in per-table files is refused
+// (its reading would take the main base's connection), and so is a fifth base.
+TEST_F(Base, AutreBaseOuverteACote) {
+    ASSERT_TRUE(Creer(Chemin("College.TVL")));
+    essai_base::Remplir(1);
+    const std::string contenu = essai_base::Contenu(".IBA");
+    ASSERT_TRUE(EnregistrerFichierBase(Chemin("Copie.sav"), false));
+    const std::string verrou = VerrouBase.Chemin();
+    ASSERT_FALSE(verrou.empty());
+
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    EXPECT_EQ(NumeroBaseCourante, 0);
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 2u);
+    EXPECT_TRUE(TMultiFichier::EstCharge(&FichiersTVL, 1));
+    EXPECT_TRUE(TMultiFichier::EstActive(&FichiersTVL, 1));
+    EXPECT_FALSE(TMultiFichier::EstActive(&FichiersTVL, 0));
+    EXPECT_EQ(TMultiFichier::DonnerNomFichier(&FichiersTVL, 1), "Copie.sav");
+    EXPECT_EQ(TMultiFichier::DonnerRepertoire(&FichiersTVL, 1), dossier.path().toStdString());
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
+    EXPECT_EQ(VerrouBase.Chemin(), verrou);
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
+    EmpilerBaseCourante();
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
+    DepilerBaseCourante();
+
+    messages.clear();
+    EXPECT_FALSE(OuvrirAutreBase(Chemin("College.TVL")));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMultiBasesFichierUniqueSeulement")});
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 2u);
+    // a damaged whole-base file leaves no entry behind
+    QFile abime(QString::fromStdString(Chemin("Abimee.sav")));
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+    abime.write(QByteArray("\xFF\xFF\x09\x00", 4));
+    abime.close();
+    EXPECT_FALSE(OuvrirAutreBase(Chemin("Abimee.sav")));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 2u);
+    EXPECT_EQ(NumeroBaseCourante, 0);
+
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    EXPECT_FALSE(OuvrirAutreBase(Chemin("Copie.sav")));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 4u);
+    EnregistrerBase(0);
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
+    for (int n = 1; n < kNombreBasesOuvertes; ++n) {
+        EmpilerBaseCourante();
+        NumeroBaseCourante = n;
+        LibererToutesLesTables();
+        DepilerBaseCourante();
+    }
+}

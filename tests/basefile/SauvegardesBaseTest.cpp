@@ -148,7 +148,7 @@ TEST_F(Sauvegardes, CopiesTournantes) {
     EXPECT_DOUBLE_EQ(tache->Parametres.DerniereDate, maintenant);
     // no lock file is left, and the open base is still the current one
     EXPECT_TRUE(QDir(dossier.path() + "/sauv").entryList({"*.sem"}, QDir::Files).isEmpty());
-    EXPECT_EQ(EntreeCourante()->NomFichier, "College.TVL");
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
     EXPECT_TRUE(messages.empty()) << messages.front();
 
     // each copy is a whole base
@@ -266,6 +266,39 @@ TEST_F(Sauvegardes, ReglagesDansLaBase) {
     ParametresSauvegarde p{0, 2, "  /b  ", 1, 3};
     AppliquerParametresSauvegarde(*tache, p);
     EXPECT_EQ(tache->Parametres.Dossier, "/b");
+}
+
+// A base saved under another name starts without the old one's backups: the task and the
+// archiving settings put back, written with the next save.
+TEST_F(Sauvegardes, EnregistrerSousRemetLesReglages) {
+    DeclarerTacheSauvegarde(tache.get());
+    ASSERT_TRUE(Creer(Chemin("College.TVL")));
+    tache->Parametres = {1, 5, Chemin("sauv"), 4, 46001.25};
+    tache->SetPeriode(1);
+    tache->SetActif(true);
+    Entete.Archivage.Nombre = 7;
+    EnregistrementObligatoire = true;
+    EnregistrerBase(0);
+    CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(Chemin("Autre.TVL"));
+    };
+    ASSERT_TRUE(EnregistrerBaseSous({}));
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Autre.TVL");
+    EXPECT_EQ(tache->Parametres.Nombre, 0);
+    EXPECT_EQ(tache->Parametres.Dossier, "");
+    EXPECT_FALSE(tache->Actif());
+    EXPECT_EQ(tache->Periode(), 0);
+    EXPECT_EQ(Entete.Archivage.Nombre, 0);
+    EnregistrementObligatoire = true;
+    EnregistrerBase(0);
+    FermerBase();
+    tache->Parametres = {1, 9, "x", 1, 1};
+    ASSERT_TRUE(OuvrirBase(Chemin("Autre.TVL"), false));
+    EXPECT_EQ(tache->Parametres.Nombre, 0);
+    EXPECT_EQ(tache->Parametres.Dossier, "");
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
+    EXPECT_EQ(tache->Parametres.Nombre, 5);
 }
 
 // A backup killed while it writes copy 1 leaves a whole copy 1: the previous one until the new

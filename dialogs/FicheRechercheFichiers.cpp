@@ -1,0 +1,357 @@
+#include "dialogs/FicheRechercheFichiers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "basefile/ArchivesBase.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/CrochetsReseau.h"
+
+namespace tvl {
+
+ImportsPourRechercheFichiers ImportsRechercheFichiers;
+
+namespace {
+
+QString T(const std::string& cle) { return win::ToQString(TraduireCle(cle)); }
+
+struct Genre {
+    const char* Masque;
+    const char* Cle;
+};
+constexpr Genre kGenres[] = {
+    {"*.TVL", "EcnRechBaseTavelin"},
+    {"*_ancien.TVL", "EcnRechCopiesSecours"},
+    {"*.TVL.tmp", "EcnRechSauvegardesAuto"},
+    {"*.zip", "EcnRechCompa"},
+};
+constexpr int kGenreArchive = 3;
+
+// Days since 30/12/1899, local time, in the short date and long time form.
+QString TexteDate(double jours) {
+    const QDateTime d = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(jours * 86400000.0 + 0.5));
+    return d.toString("dd/MM/yyyy HH:mm:ss");
+}
+
+std::string Joindre(const std::string& dossier, const std::string& nom) {
+    return dossier.empty() || dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
+}
+
+} // namespace
+
+TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+    setObjectName("RechercheFichiers");
+    setFixedSize(624, 440);
+    GroupBox1 = new QGroupBox(T(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"), this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 4, 608, 88);
+    auto* label1 = new QLabel(T("TvlConstNom") + " :", GroupBox1);
+    label1->setObjectName("Label1");
+    label1->setGeometry(12, 26, 60, 20);
+    EditNom = new QLineEdit(GroupBox1);
+    EditNom->setObjectName("EditNom");
+    EditNom->setGeometry(76, 24, 180, 24);
+    ComboRech = new QComboBox(GroupBox1);
+    ComboRech->setObjectName("ComboRech");
+    ComboRech->setGeometry(266, 24, 330, 24);
+    auto* label3 = new QLabel(T("EcnRechRechercherDans"), GroupBox1);
+    label3->setObjectName("Label3");
+    label3->setGeometry(12, 58, 120, 20);
+    Lecteur = new QComboBox(GroupBox1);
+    Lecteur->setObjectName("Lecteur");
+    Lecteur->setGeometry(136, 56, 200, 24);
+    for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
+    Rechercher = new QPushButton(T("EcnRechRechercher"), GroupBox1);
+    Rechercher->setObjectName("Rechercher");
+    Rechercher->setGeometry(346, 54, 120, 28);
+    Arreter = new QPushButton(T("EcnRechArreter"), GroupBox1);
+    Arreter->setObjectName("Arreter");
+    Arreter->setGeometry(476, 54, 120, 28);
+    Arreter->setEnabled(false);
+
+    auto* label4 = new QLabel(T("EcnRechResultats"), this);
+    label4->setObjectName("Label4");
+    label4->setGeometry(8, 98, 300, 18);
+    ListeRecherche = new QTreeWidget(this);
+    ListeRecherche->setObjectName("ListeRecherche");
+    ListeRecherche->setGeometry(8, 118, 608, 236);
+    ListeRecherche->setRootIsDecorated(false);
+    ListeRecherche->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListeRecherche->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListeRecherche->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListeRecherche->setHeaderLabels({"Nom", "Dans le dossier", "Taille", win::ToQString("Modifi\xE9")});
+    ListeRecherche->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    const int reste = ListeRecherche->width() - 195;
+    ListeRecherche->setColumnWidth(0, reste / 3);
+    ListeRecherche->setColumnWidth(1, reste * 2 / 3);
+    ListeRecherche->setColumnWidth(2, 70);
+    ListeRecherche->setColumnWidth(3, 105);
+    ListeRecherche->header()->setSectionsClickable(true);
+    PanelTrouve = new QLabel(this);
+    PanelTrouve->setObjectName("PanelTrouve");
+    PanelTrouve->setGeometry(8, 360, 608, 24);
+    PanelTrouve->setAutoFillBackground(true);
+    PanelTrouve->setStyleSheet("background: #FFFF80; padding-left: 4px;");
+    OuvrirFichier = new QPushButton(this);
+    OuvrirFichier->setObjectName("OuvrirFichier");
+    OuvrirFichier->setGeometry(8, 400, 240, 30);
+    OuvrirFichier->setEnabled(false);
+    Annuler = new QPushButton(T("TvlConstAnnuler"), this);
+    Annuler->setObjectName("Annuler");
+    Annuler->setGeometry(516, 400, 100, 30);
+
+    connect(Rechercher, &QPushButton::clicked, this, [this] { RechercherClick(); });
+    connect(Arreter, &QPushButton::clicked, this, [this] { arret_ = true; });
+    connect(Annuler, &QPushButton::clicked, this, [this] { reject(); });
+    connect(OuvrirFichier, &QPushButton::clicked, this, [this] { OuvrirFichierClick(); });
+    connect(ListeRecherche, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (OuvrirFichier->isEnabled()) OuvrirFichierClick();
+    });
+    // a press in the list stops a walk even on the row already selected
+    connect(ListeRecherche, &QTreeWidget::itemPressed, this, [this] { arret_ = true; });
+    connect(ListeRecherche, &QTreeWidget::itemSelectionChanged, this, [this] { ListeRechercheClick(); });
+    connect(ListeRecherche->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListeRechercheColumnClick(c); });
+    connect(EditNom, &QLineEdit::textEdited, this, [this] {
+        OuvrirFichier->setEnabled(false);
+        Rechercher->setEnabled(!EditNom->text().isEmpty() && !enCours_);
+        AfficheLeTitre();
+    });
+    connect(Lecteur, &QComboBox::currentIndexChanged, this, [this] { AfficheLeTitre(); });
+
+    // what FormShow sets
+    if (mode_ == 1) {
+        EditNom->setText("*.app");
+        ComboRech->hide();
+        OuvrirFichier->setText(T("EcnRechOuvrirFichierApp"));
+    } else {
+        for (const Genre& g : kGenres) ComboRech->addItem(QString(g.Masque) + " " + T(g.Cle));
+        ComboRech->setCurrentIndex(0);
+        EditNom->setText(kGenres[0].Masque);
+        OuvrirFichier->setText(T("EcnRechOuvrirFichier"));
+        connect(ComboRech, &QComboBox::currentIndexChanged, this, [this] { ComboRechChange(); });
+    }
+    AfficheLeTitre();
+    if (QScreen* s = QApplication::primaryScreen()) move(s->geometry().center() - rect().center());
+}
+
+std::vector<std::string> TRechercheFichiers::Lecteurs() {
+    std::vector<std::string> r{"/"};
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        if (!s.isValid() || !s.isReady()) continue;
+        const std::string racine = win::FromQString(s.rootPath());
+        if (std::find(r.begin(), r.end(), racine) == r.end()) r.push_back(racine);
+    }
+    std::sort(r.begin() + 1, r.end());
+    return r;
+}
+
+void TRechercheFichiers::AfficheLeTitre() {
+    const QString racine = Lecteur->currentText();
+    setWindowTitle(T(mode_ == 1 ? "EcnRechCaptionApp" : "EcnRechCaption") + " " + racine + (racine.endsWith('/') ? "" : "/") +
+                   EditNom->text());
+}
+
+void TRechercheFichiers::ComboRechChange() {
+    const int genre = std::clamp(ComboRech->currentIndex(), 0, 3);
+    EditNom->clear();
+    EditNom->setText(kGenres[genre].Masque);
+    OuvrirFichier->setText(T(genre == kGenreArchive ? "EcnRechDecompa" : "EcnRechOuvrirFichier"));
+    OuvrirFichier->setEnabled(false);
+    Rechercher->setEnabled(!enCours_);
+    AfficheLeTitre();
+}
+
+void TRechercheFichiers::RechercherClick() {
+    if (enCours_) return;
+    EditNom->setText(win::ToQString(CompleterMasque(win::FromQString(EditNom->text()))));
+    AfficheLeTitre();
+    Arreter->setEnabled(true);
+    Annuler->setEnabled(false);
+    OuvrirFichier->setEnabled(false);
+    arret_ = false;
+    RechercheGenerale(win::FromQString(Lecteur->currentText()));
+}
+
+void TRechercheFichiers::AfficherCompteurs(const char* cle) {
+    PanelTrouve->setText(QString::number(fichiers_) + " " + T("EcnRechFichiersTrouves") + " " + QString::number(dossiers_) +
+                         " " + T(cle));
+}
+
+void TRechercheFichiers::RechercheGenerale(const std::string& racine) {
+    enCours_ = true;
+    table_.Vider();
+    ListeRecherche->clear();
+    Rechercher->setEnabled(false);
+    ListeRecherche->setSortingEnabled(true);
+    ListeRecherche->sortByColumn(0, Qt::AscendingOrder);
+    fichiers_ = dossiers_ = 0;
+    // The walk is the caller's own: the events it lets run may close and free this window.
+    QPointer<TRechercheFichiers> vivant(this);
+    TParcoursRecherche p;
+    p.Masque = win::FromQString(EditNom->text());
+    p.AvantDossier = [vivant] {
+        QApplication::processEvents();
+        return vivant && !vivant->arret_;
+    };
+    p.Trouve = [this, &p](const FichierTrouve& f) {
+        AjouterUnFichierALaListe(f, false);
+        table_.Ajouter(f);
+        fichiers_ = p.Fichiers;
+        AfficherCompteurs("EcnRechDossiersParcourus");
+    };
+    p.DossierParcouru = [this, &p] {
+        fichiers_ = p.Fichiers;
+        dossiers_ = p.Dossiers;
+        AfficherCompteurs("EcnRechDossiersParcourus");
+    };
+    p.Parcourir(racine);
+    if (!vivant) return;
+    // the rows stay in the order of their names; a click on a column title sorts the work table
+    ListeRecherche->setSortingEnabled(false);
+    ListeRecherche->header()->setSectionsClickable(true);
+    enCours_ = false;
+    Annuler->setEnabled(true);
+    Arreter->setEnabled(false);
+    Rechercher->setEnabled(!EditNom->text().isEmpty());
+    if (p.Arrete) AfficherCompteurs("EcnRechDossiersParcourusStop");
+}
+
+void TRechercheFichiers::AjouterUnFichierALaListe(const FichierTrouve& f, bool apresTri) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, win::ToQString(f.Nom));
+    item->setText(1, win::ToQString(f.Dossier));
+    item->setText(2, win::ToQString(TexteTaille(f.Taille, apresTri)));
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(3, TexteDate(f.Date));
+    static QFileIconProvider icones;
+    item->setIcon(0, icones.icon(QFileInfo(win::ToQString(Joindre(f.Dossier, f.Nom)))));
+    ListeRecherche->addTopLevelItem(item);
+}
+
+std::string TRechercheFichiers::CheminSelectionne() const {
+    const QList<QTreeWidgetItem*> s = ListeRecherche->selectedItems();
+    if (s.isEmpty()) return {};
+    return Joindre(win::FromQString(s.front()->text(1)), win::FromQString(s.front()->text(0)));
+}
+
+void TRechercheFichiers::ListeRechercheClick() {
+    arret_ = true;
+    const std::string chemin = CheminSelectionne();
+    if (chemin.empty()) return;
+    const bool ouvrable = FichierOuvrableRecherche(chemin, mode_ == 1);
+    OuvrirFichier->setEnabled(ouvrable);
+    if (!ouvrable) return;
+    std::string legende;
+    switch (LireLegendeFichier(chemin, mode_ == 1, legende)) {
+    case LectureLegende::Legende: setWindowTitle(win::ToQString(legende)); break;
+    case LectureLegende::FormatInconnu:
+        EchecChargement = true;
+        FenetresDonnees.AfficherMessage(TraduireCle("EcnRechFormatInconnu"), {});
+        break;
+    case LectureLegende::Inchangee: break;
+    }
+}
+
+void TRechercheFichiers::ListeRechercheColumnClick(int colonne) {
+    if (enCours_ || colonne < 0 || colonne > 3) return;
+    OuvrirFichier->setEnabled(false);
+    ListeRecherche->setSortingEnabled(false);
+    ListeRecherche->header()->setSectionsClickable(true);
+    ListeRecherche->clear();
+    for (const FichierTrouve& f : table_.Trier(colonne)) AjouterUnFichierALaListe(f, true);
+}
+
+void TRechercheFichiers::SupprimerSelection() {
+    const QList<QTreeWidgetItem*> s = ListeRecherche->selectedItems();
+    if (s.isEmpty()) return;
+    QTreeWidgetItem* ligne = s.front();
+    const std::string dossier = win::FromQString(ligne->text(1)), nom = win::FromQString(ligne->text(0));
+    const std::string chemin = Joindre(dossier, nom);
+    if (!FenetresDonnees.DemanderConfirmation(TraduireCle("EcnRechEcraser") + "\r" + chemin)) return;
+    if (std::remove(win::NativePath(chemin).c_str()) != 0) return;
+    // the row leaves the work table too, so that a later sort does not bring the file back
+    table_.Supprimer(dossier, nom);
+    delete ligne;
+    OuvrirFichier->setEnabled(false);
+}
+
+void TRechercheFichiers::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Delete && !enCours_) {
+        SupprimerSelection();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TRechercheFichiers::reject() {
+    // a walk runs inside this window's handlers: it stops, the window stays
+    if (enCours_) {
+        arret_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void TRechercheFichiers::OuvrirFichierClick() {
+    const std::string chemin = CheminSelectionne();
+    if (chemin.empty()) return;
+    if (mode_ == 1) {
+        ImportsRechercheFichiers.ImporterFichierAppreciations(chemin);
+        Annuler->setText(T("EcnRechFermer"));
+        return;
+    }
+    if (ComboRech->currentIndex() == kGenreArchive) {
+        TravailArchivage.Resultat.clear();
+        if (!ChoisirBaseDecompactee(chemin) || !ExecuterArchivage(0) || TravailArchivage.Resultat.empty()) return;
+        OuvrirBase(TravailArchivage.Resultat, false);
+    } else {
+        OuvrirBase(chemin, false);
+    }
+    if (BaseChargee()) accept();
+}
+
+void OuvrirRechercheFichiers(int mode, QWidget* parent) {
+    static QPointer<TRechercheFichiers> precedente;
+    delete precedente.data();
+    auto fiche = std::make_unique<TRechercheFichiers>(mode, parent);
+    precedente = fiche.get();
+    // an open or a restore that fails says so; nothing leaves through the event loop
+    try {
+        fiche->exec();
+    } catch (const std::exception& e) {
+        FenetresDonnees.AfficherMessage(e.what(), {});
+    }
+}
+
+void InitialiserFicheRechercheFichiers() {
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterCommande({"CmdRechercherBase", "FenCmdRechercherBase", "MenuFichier", 30, 0, -1, 0,
+                       [](int32_t) { OuvrirRechercheFichiers(0, QApplication::activeWindow()); }, {}});
+    r.AjouterCommande({"CmdRechercherFichierAppreciations", "FenCmdRechercherFichierAppreciations", "MenuFichier", 31, 0, -1, 0,
+                       [](int32_t) { OuvrirRechercheFichiers(1, QApplication::activeWindow()); }, {}});
+}
+
+void FinaliserFicheRechercheFichiers() { ImportsRechercheFichiers = {}; }
+
+} // namespace tvl
