@@ -291,7 +291,7 @@ TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
 
     FicheMenus()->OuvrirBaseRecente(b);
     ASSERT_TRUE(BaseChargee());
-    EXPECT_NE(EntreeCourante()->NomFichier.find("B.TVL"), std::string::npos);
+    EXPECT_NE(EntreeCourante()->NomFichier().find("B.TVL"), std::string::npos);
     // the tab shown left, the views closed, then set up again for the new base
     const auto position = [](const char* quoi) {
         return std::find(journalVues.begin(), journalVues.end(), quoi) - journalVues.begin();
