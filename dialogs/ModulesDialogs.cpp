@@ -4,6 +4,7 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
+#include "dialogs/ImportDonnees.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -19,6 +20,7 @@ constexpr Module kModules[] = {
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
     {"ListeSelection", InitialiserListeSelection, FinaliserListeSelection},
     {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
+    {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
 };
 } // namespace
 
