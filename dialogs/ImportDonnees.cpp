@@ -44,8 +44,14 @@ std::string Dossier(const std::string& chemin) { return DossierDe(chemin); }
 
 bool BaseEnModification() { return BaseChargee() && ModeAcces != kAccesConsultation; }
 
-std::unique_ptr<TFicheImportDonnees> FicheImport;
-std::unique_ptr<TFicheTransfertHistorique> FicheTransfert;
+// The last dialog of each kind, kept in the open-form registry after it closed.
+TFicheImportDonnees* FicheImport = nullptr;
+TFicheTransfertHistorique* FicheTransfert = nullptr;
+
+template <class F> void Liberer(F*& fiche) {
+    if (fiche && DesinscrireFicheOuverte(fiche)) delete fiche;
+    fiche = nullptr;
+}
 
 } // namespace
 
@@ -173,9 +179,11 @@ void TFicheImportDonnees::done(int resultat) {
 }
 
 int OuvrirImportDonnees() {
-    FicheImport.reset();
-    FicheImport = std::make_unique<TFicheImportDonnees>(QApplication::activeWindow());
-    return FicheImport->exec();
+    Liberer(FicheImport);
+    FicheImport = new TFicheImportDonnees(QApplication::activeWindow());
+    const int resultat = FicheImport->exec();
+    InscrireFicheOuverte(FicheImport, &FicheImport);
+    return resultat;
 }
 
 // ---------------------------------------------------------------- previous year's averages
@@ -272,9 +280,11 @@ void TFicheTransfertHistorique::showEvent(QShowEvent* e) {
 }
 
 bool ConfirmerTransfertHistorique(const TypeRubriquesInfos& infos) {
-    FicheTransfert.reset();
-    FicheTransfert = std::make_unique<TFicheTransfertHistorique>(infos, QApplication::activeWindow());
-    return FicheTransfert->exec() == QDialog::Accepted;
+    Liberer(FicheTransfert);
+    FicheTransfert = new TFicheTransfertHistorique(infos, QApplication::activeWindow());
+    const bool valide = FicheTransfert->exec() == QDialog::Accepted;
+    InscrireFicheOuverte(FicheTransfert, &FicheTransfert);
+    return valide;
 }
 
 // ---------------------------------------------------------------- commands
@@ -303,8 +313,8 @@ void InitialiserImportDonnees() {
 }
 
 void FinaliserImportDonnees() {
-    FicheImport.reset();
-    FicheTransfert.reset();
+    Liberer(FicheImport);
+    Liberer(FicheTransfert);
 }
 
 } // namespace tvl

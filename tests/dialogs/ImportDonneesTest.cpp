@@ -101,6 +101,19 @@ TEST(ImportDonnees, LaCommandeEstInscrite) {
     EXPECT_EQ(c->Menu, "MenuFichier");
     // the recoveries wait for their copy routines
     EXPECT_EQ(RegistreCoquille().Commande("CmdDebugRecupCDT"), nullptr);
+
+    // run from the menu: a box ticked, then the window closed
+    bool vue = false;
+    test::Repondeur<TFicheImportDonnees> r([&](TFicheImportDonnees* f) {
+        vue = true;
+        Cliquer(f->CBSMSType);
+        EXPECT_TRUE(TablesSelectionneesImport.Contient(58));
+        f->close();
+    });
+    EXPECT_FALSE(RegistreCoquille().Active("CmdImporterDesDonnes")); // no base open
+    c->Executer(0);
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(TablesSelectionneesImport.EstVide());
 }
 
 TEST(TransfertHistorique, CaracteristiquesDeLaBaseEtValidation) {
