@@ -20,6 +20,7 @@ bool EchecChargement = false;
 bool DrapeauConversion = false;
 bool DrapeauMajuscule = false;
 bool LectureDansBaseSecondaire = false;
+bool LectureSourceImport = false;
 bool OuvertureEnConsultation = false;
 OuverturePourChargement OuvertureChargement;
 
@@ -96,7 +97,8 @@ bool ChargerTablesBase(FluxBase& flux) {
     } catch (const EChargementBase&) {
         EchecChargement = true;
         AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible"));
-        if (!LectureFichierProfesseur && !EstImportPartiel) OuvertureChargement.FermerBase();
+        // another base read beside the open one leaves the open one alone
+        if (!LectureFichierProfesseur && !EstImportPartiel && !LectureAutreBase) OuvertureChargement.FermerBase();
         return false;
     }
 }
@@ -118,7 +120,6 @@ bool LireFichierBase(const std::string& chemin) {
     DrapeauMajuscule = OuvertureChargement.MajusculeEnfoncee() || LectureFichierProfesseur;
     if (!LectureFichierProfesseur && !EstImportPartiel) {
         EmpilerBaseCourante();
-        if (LectureDansBaseSecondaire) NumeroBaseCourante = 1;
         std::memset(CompteursIdents[NumeroBaseCourante], 0, sizeof CompteursIdents[0]);
         std::memset(CompteursIdentsFichier[NumeroBaseCourante], 0, sizeof CompteursIdentsFichier[0]);
         DefinirTables();
@@ -187,7 +188,7 @@ void OuvrirBaseLigneDeCommande(bool actif, const std::vector<std::string>& param
 }
 
 void InitialiserChargementBase() {
-    EchecChargement = DrapeauConversion = DrapeauMajuscule = LectureDansBaseSecondaire = OuvertureEnConsultation = false;
+    EchecChargement = DrapeauConversion = DrapeauMajuscule = LectureDansBaseSecondaire = LectureSourceImport = OuvertureEnConsultation = false;
 }
 
 void FinaliserChargementBase() { OuvertureChargement = {}; }

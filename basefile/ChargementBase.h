@@ -18,8 +18,11 @@ extern bool EchecChargement;
 // The file predates 9.0.1.0, or Shift was held: its tables run their conversions and repairs.
 extern bool DrapeauConversion;
 extern bool DrapeauMajuscule;
-// Another base is read into the secondary slot as a source of data.
+// Another base is read into the secondary slot (the current base number, set by the caller) as a
+// source of data.
 extern bool LectureDansBaseSecondaire;
+// The source of an import is read: its tables as the file holds them, nothing added after the read.
+extern bool LectureSourceImport;
 // The base is opened for consultation only (no lock file).
 extern bool OuvertureEnConsultation;
 

@@ -227,7 +227,7 @@ void AvantChargementTables() {
 }
 
 void ApresChargementTables() {
-    if (EstImportPartiel) return;
+    if (EstImportPartiel || LectureSourceImport) return;
     if (!LectureFichierProfesseur) CreerEnregistrementsParDefaut();
     ContexteChargement contexte;
     contexte.AutreBase = LectureAutreBase;

@@ -9,7 +9,9 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichiersAnnexes.h"
+#include "basefile/ImportAutreBase.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/RecuperationAutreBase.h"
 #include "basefile/SauvegardesBase.h"
 
 namespace tvl {
@@ -27,6 +29,8 @@ constexpr Module kModules[] = {
     {"SauvegardesBase", InitialiserSauvegardesBase, FinaliserSauvegardesBase},
     {"ArchivesBase", InitialiserArchivesBase, FinaliserArchivesBase},
     {"FichiersAnnexes", InitialiserFichiersAnnexes, FinaliserFichiersAnnexes},
+    {"ImportAutreBase", InitialiserImportAutreBase, FinaliserImportAutreBase},
+    {"RecuperationAutreBase", InitialiserRecuperationAutreBase, FinaliserRecuperationAutreBase},
 };
 } // namespace
 

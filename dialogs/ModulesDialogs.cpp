@@ -6,6 +6,7 @@
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
+#include "dialogs/ImportDonnees.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -23,6 +24,7 @@ constexpr Module kModules[] = {
     {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
     {"FicheRechercheFichiers", InitialiserFicheRechercheFichiers, FinaliserFicheRechercheFichiers},
     {"FicheEnregistrerSousCommente", InitialiserFicheEnregistrerSousCommente, FinaliserFicheEnregistrerSousCommente},
+    {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
 };
 } // namespace
 

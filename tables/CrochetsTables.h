@@ -28,7 +28,8 @@ struct UtilisateursPourTables {
 };
 extern UtilisateursPourTables UtilisateursTables;
 
-// A partial import or a transfer (nothing fills it yet outside the tests) for the tables.
+// A partial import or a transfer (the import from another base, basefile/ImportAutreBase) for the
+// tables.
 struct ImportPourTables {
     // A partial import is running and the table (by table number) was not chosen.
     std::function<bool(int numeroTable)> EstTableNonSelectionnee = [](int) { return false; };

@@ -5,6 +5,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
+#include "tables/DeclarationsImport.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
 
@@ -285,6 +286,13 @@ void NiveauxPurgerNonUtilises() {
 void InitialiserNiveaux() {
     Unite = std::make_unique<TUniteTable>(DescriptionNiveaux());
     Unite->Initialiser();
+    // Another base's levels only pair with this base's of the same name: a level is never created
+    // by an import.
+    DeclarationImport import;
+    import.IndexCle = kIndexNom;
+    import.CreerSiAbsent = false;
+    import.Ecraser = false;
+    DeclarerImport(*Unite, import);
     // What the classes ask of the levels.
     NiveauxClassesCrochets.TrouverParLibelle = [](const std::string& libelle) -> uint32_t {
         if (!Unite || !Unite->Table()) return 0;
@@ -307,6 +315,9 @@ void InitialiserNiveaux() {
     };
 }
 
-void FinaliserNiveaux() { Unite.reset(); }
+void FinaliserNiveaux() {
+    if (Unite) RetirerImport(*Unite);
+    Unite.reset();
+}
 
 } // namespace tvl

@@ -7,6 +7,7 @@
 #include "platform/windows/Collation.h"
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
+#include "tables/DeclarationsImport.h"
 
 namespace tvl {
 
@@ -231,11 +232,17 @@ void InitialiserSMSTypes() {
     Unite = std::make_unique<TUniteTable>(DescriptionSMSTypes());
     Unite->Initialiser();
     InscrireUniteTable(".STY", *Unite);
+    DeclarationImport import;
+    import.IndexCle = kIndexDestinataireLibelle;
+    import.CommandeCreation = CM_CREER_SMSTYPE;
+    import.CommandeModification = CM_MODIFIER_SMSTYPE;
+    DeclarerImport(*Unite, import);
 }
 
 void FinaliserSMSTypes() {
     VieScolaireSMSTypes = {};
     DestinatairesSMSTypes = {};
+    if (Unite) RetirerImport(*Unite);
     Unite.reset();
 }
 

@@ -1,0 +1,320 @@
+#include "dialogs/ImportDonnees.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <memory>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ParametresSession.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/Traduction.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+
+std::string NomBaseImport;
+
+namespace {
+
+QString T(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+void Centrer(QWidget* w) {
+    if (QScreen* s = QApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
+}
+
+std::optional<std::string> ChoisirBase(const std::string& titre, const std::string& dossier) {
+    const QString filtre = T("EcnImportDonneesD1AutreBaseFiltreBases") + " (*.TVL *.tvl *.Tvl);;" + T("EcnImportDonneesD1AutreBaseTousFichiers") + " (*)";
+    const QString chemin = QFileDialog::getOpenFileName(QApplication::activeWindow(), win::ToQString(titre), win::ToQString(dossier), filtre, nullptr,
+                                                        QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+    if (chemin.isEmpty()) return std::nullopt;
+    return win::FromQString(chemin);
+}
+
+std::string Dossier(const std::string& chemin) { return DossierDe(chemin); }
+
+bool BaseEnModification() { return BaseChargee() && ModeAcces != kAccesConsultation; }
+
+// The last dialog of each kind, kept in the open-form registry after it closed.
+TFicheImportDonnees* FicheImport = nullptr;
+TFicheTransfertHistorique* FicheTransfert = nullptr;
+
+template <class F> void Liberer(F*& fiche) {
+    if (fiche && DesinscrireFicheOuverte(fiche)) delete fiche;
+    fiche = nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- import dialog
+
+TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
+    setObjectName("FicheImportDonnees");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(T("EcnImportDonneesD1AutreBaseBaseTitre"));
+    ChoisirFichier = ChoisirBase;
+    const int largeur = 441;
+    QFont gras("Arial");
+    gras.setPixelSize(13);
+    gras.setBold(true);
+    QFont normal("Arial");
+    normal.setPixelSize(13);
+
+    GroupBoxFichier = new QGroupBox(T("EcnImportDonneesD1AutreBaseBaseContenant"), this);
+    GroupBoxFichier->setObjectName("GroupBoxFichier");
+    GroupBoxFichier->setFont(gras);
+    GroupBoxFichier->setGeometry(0, 0, largeur, 71);
+    LabelNomFichier = new QLabel(T("EcnImportDonneesD1AutreBaseNomFichier"), GroupBoxFichier);
+    LabelNomFichier->setObjectName("LabelNomFichier");
+    LabelNomFichier->setFont(normal);
+    LabelNomFichier->setWordWrap(true);
+    LabelNomFichier->setStyleSheet("color: #008080;");
+    LabelNomFichier->setGeometry(8, 18, largeur - 110, 48);
+    BtnParcourir = new QPushButton(win::ToQString("Parcourir ..."), GroupBoxFichier);
+    BtnParcourir->setObjectName("BtnParcourir");
+    BtnParcourir->setFont(normal);
+    BtnParcourir->setGeometry(largeur - 96, 28, 88, 25);
+
+    GroupBoxDonnees = new QGroupBox(T("EcnImportDonneesD1AutreBaseDonnees"), this);
+    GroupBoxDonnees->setObjectName("GroupBoxDonnees");
+    GroupBoxDonnees->setFont(gras);
+    const struct {
+        QCheckBox** Case;
+        const char* Nom;
+        const char* Cle;
+        GroupeImport Groupe;
+    } cases[] = {
+        {&CBOrientation, "CBOrientation", "EcnImportDonneesD1AutreBaseOrientation", GroupeImport::Orientation},
+        {&CBBulletin, "CBBulletin", "EcnImportDonneesD1AutreBaseBulletin", GroupeImport::Bulletin},
+        {&CBMotifAbsence, "CBMotifAbsence", "EcnImportDonneesD1AutreBaseMotifAbsence", GroupeImport::MotifAbsence},
+        {&CBAppreciations, "CBAppreciations", "EcnImportDonneesD1AutreBaseAppreciations", GroupeImport::Appreciations},
+        {&CBMotifPunitionSanctionVS, "CBMotifPunitionSanctionVS", "EcnImportDonneesD1AutreBaseMotifPunitionSanctionVS",
+         GroupeImport::MotifPunitionSanction},
+        {&CBInternetAliment, "CBInternetAliment", "EcnImportDonneesD1AutreBaseInternetAliment", GroupeImport::InternetAliment},
+        {&CBSMSType, "CBSMSType", "EcnImportDonneesD1AutreBaseSMSType", GroupeImport::SMSType},
+    };
+    // the data group as high as its boxes
+    int hauteur = 40;
+    int y = 22;
+    for (const auto& c : cases) {
+        QCheckBox* cb = *c.Case = new QCheckBox(T(c.Cle), GroupBoxDonnees);
+        cb->setObjectName(c.Nom);
+        cb->setFont(normal);
+        cb->setGeometry(16, y, largeur - 32, 17);
+        const GroupeImport groupe = c.Groupe;
+        connect(cb, &QCheckBox::clicked, this, [this, cb, groupe] { Cocher(cb, groupe); });
+        y += 17 + 3;
+        hauteur += 17 + 3;
+    }
+    GroupBoxDonnees->setGeometry(0, 71, largeur, hauteur);
+
+    PanelBoutons = new QWidget(this);
+    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons->setGeometry(0, 71 + hauteur, largeur, 41);
+    BtnAnnuler = new QPushButton(win::ToQString("Annuler"), PanelBoutons);
+    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler->setGeometry(largeur - 2 * 88 - 16, 8, 88, 25);
+    BtnValider = new QPushButton(win::ToQString("Valider"), PanelBoutons);
+    BtnValider->setObjectName("BtnValider");
+    BtnValider->setGeometry(largeur - 88 - 8, 8, 88, 25);
+    BtnValider->setEnabled(false);
+    setFixedSize(largeur, 71 + hauteur + 41 + 30);
+
+    connect(BtnParcourir, &QPushButton::clicked, this, [this] { BtnParcourirClick(); });
+    connect(BtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+    connect(BtnAnnuler, &QPushButton::clicked, this, [this] { BtnAnnulerClick(); });
+    Centrer(this);
+}
+
+TFicheImportDonnees::~TFicheImportDonnees() = default;
+
+void TFicheImportDonnees::Cocher(QCheckBox* c, GroupeImport groupe) {
+    if (c->isChecked())
+        TablesSelectionneesImport.Unir(TablesDuGroupe(groupe));
+    else
+        TablesSelectionneesImport.Soustraire(TablesDuGroupe(groupe));
+}
+
+void TFicheImportDonnees::BtnParcourirClick() {
+    std::string dossier = NomBaseImport.empty() ? std::string() : Dossier(NomBaseImport);
+    if (dossier.empty()) dossier = LireParametreSession("Base d 'import");
+    if (dossier.empty())
+        if (const TFichier* e = EntreeCourante()) dossier = e->Repertoire();
+    const auto chemin = ChoisirFichier(TraduireCle("EcnImportDonneesD1AutreBaseFichierAImporter"), dossier);
+    if (!chemin) return;
+    if (chemin->empty()) {
+        BtnValider->setEnabled(false);
+        LabelNomFichier->setText(T("EcnImportDonneesD1AutreBaseNomFichier"));
+        return;
+    }
+    BtnValider->setEnabled(true);
+    NomBaseImport = *chemin;
+    EcrireParametreSession("Base d 'import", Dossier(*chemin) + "/");
+    LabelNomFichier->setText(T("EcnImportDonneesD1AutreBaseNomFichier") + win::ToQString(*chemin));
+}
+
+void TFicheImportDonnees::BtnValiderClick() {
+    Importer(NomBaseImport);
+    TablesSelectionneesImport.Vider();
+    accept();
+}
+
+void TFicheImportDonnees::BtnAnnulerClick() {
+    TablesSelectionneesImport.Vider();
+    reject();
+}
+
+void TFicheImportDonnees::done(int resultat) {
+    TablesSelectionneesImport.Vider();
+    QDialog::done(resultat);
+}
+
+int OuvrirImportDonnees() {
+    Liberer(FicheImport);
+    FicheImport = new TFicheImportDonnees(QApplication::activeWindow());
+    const int resultat = FicheImport->exec();
+    InscrireFicheOuverte(FicheImport, &FicheImport);
+    return resultat;
+}
+
+// ---------------------------------------------------------------- previous year's averages
+
+TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& infos, QWidget* parent) : QDialog(parent) {
+    setObjectName("FicheTransfertHistorique");
+    setWindowTitle(T("EcnTransfertHistoriqueTitre"));
+    setFixedSize(428, 286);
+    QFont police("Arial");
+    police.setPixelSize(13);
+    setFont(police);
+    QFont gras("Arial");
+    gras.setPixelSize(15);
+    gras.setBold(true);
+
+    PanelChoixFichier = new QWidget(this);
+    PanelChoixFichier->setObjectName("PanelChoixFichier");
+    PanelChoixFichier->setGeometry(0, 0, 428, 286);
+    PanelTitrePrincipal = new QWidget(PanelChoixFichier);
+    PanelTitrePrincipal->setObjectName("PanelTitrePrincipal");
+    PanelTitrePrincipal->setGeometry(0, 0, 428, 24);
+    PanelTitrePrincipal->setAutoFillBackground(true);
+    PanelTitrePrincipal->setStyleSheet("background: white;");
+    LabelPrincipal = new QLabel(T("EcnTransfertHistoriqueImportation"), PanelTitrePrincipal);
+    LabelPrincipal->setObjectName("LabelPrincipal");
+    LabelPrincipal->setFont(gras);
+    LabelPrincipal->adjustSize();
+    LabelPrincipal->move(6, 3);
+    LabelAnnee = new QLabel(win::ToQString(infos.AnneeScolaire), PanelTitrePrincipal);
+    LabelAnnee->setObjectName("LabelAnnee");
+    LabelAnnee->setFont(gras);
+    LabelAnnee->setStyleSheet("color: red; background: white;");
+    LabelAnnee->adjustSize();
+    LabelAnnee->move(LabelPrincipal->x() + LabelPrincipal->width() + 6, 3);
+
+    PanelSeparateur = new QLabel(T("EcnTransfertHistoriqueCaracteristiques"), PanelChoixFichier);
+    PanelSeparateur->setObjectName("PanelSeparateur");
+    QFont separateur = police;
+    separateur.setBold(true);
+    PanelSeparateur->setFont(separateur);
+    PanelSeparateur->setAlignment(Qt::AlignCenter);
+    PanelSeparateur->setGeometry(0, 24, 428, 41);
+
+    PanelListe = new QWidget(PanelChoixFichier);
+    PanelListe->setObjectName("PanelListe");
+    PanelListe->setGeometry(0, 65, 428, 184);
+    ListeInfos = new QTableWidget(7, 2, PanelListe);
+    ListeInfos->setObjectName("ListeInfos");
+    ListeInfos->setGeometry(0, 0, 428, 184);
+    ListeInfos->horizontalHeader()->hide();
+    ListeInfos->verticalHeader()->hide();
+    ListeInfos->setColumnWidth(0, 190);
+    ListeInfos->setColumnWidth(1, 230);
+    ListeInfos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListeInfos->setSelectionMode(QAbstractItemView::NoSelection);
+    ListeInfos->setFocusPolicy(Qt::NoFocus);
+    ListeInfos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListeInfos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto nombre = [](int32_t n, const char* aucun) { return n == 0 ? std::string(aucun) : std::to_string(n); };
+    const std::pair<const char*, std::string> lignes[7] = {
+        {"EcnTransfertHistoriqueNomBase", infos.NomBase},
+        {"EcnTransfertHistoriqueEtablissement", infos.Etablissement},
+        {"EcnTransfertHistoriqueAnneeScolaire", infos.AnneeScolaire},
+        {"EcnTransfertHistoriqueNombreNiveaux", nombre(infos.NombreNiveaux, "Aucun")},
+        {"EcnTransfertHistoriqueNombreNotes", nombre(infos.NombreNotes, "Aucune")},
+        {"EcnTransfertHistoriqueAppreciationsBrevet", nombre(infos.NombreAppreciationsBrevet, "Aucune")},
+        {"EcnTransfertHistoriqueAutresAnnees", infos.AutresAnnees.empty() ? std::string("Aucune") : infos.AutresAnnees},
+    };
+    QFont grasListe = ListeInfos->font();
+    grasListe.setBold(true);
+    for (int i = 0; i < 7; ++i) {
+        auto* libelle = new QTableWidgetItem(T(lignes[i].first));
+        libelle->setFont(grasListe);
+        libelle->setBackground(QApplication::palette().color(QPalette::Button));
+        ListeInfos->setItem(i, 0, libelle);
+        ListeInfos->setItem(i, 1, new QTableWidgetItem(win::ToQString(lignes[i].second)));
+        ListeInfos->setRowHeight(i, 25);
+    }
+
+    BtnValider = new QPushButton(win::ToQString("Valider"), PanelChoixFichier);
+    BtnValider->setObjectName("BtnValider");
+    BtnValider->setGeometry(428 - 2 * 88 - 16, 254, 88, 25);
+    BtnAnnuler = new QPushButton(win::ToQString("Annuler"), PanelChoixFichier);
+    BtnAnnuler->setObjectName("BtnAnnuler");
+    BtnAnnuler->setGeometry(428 - 88 - 8, 254, 88, 25);
+    connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    Centrer(this);
+}
+
+void TFicheTransfertHistorique::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    BtnValider->setFocus();
+}
+
+bool ConfirmerTransfertHistorique(const TypeRubriquesInfos& infos) {
+    Liberer(FicheTransfert);
+    FicheTransfert = new TFicheTransfertHistorique(infos, QApplication::activeWindow());
+    const bool valide = FicheTransfert->exec() == QDialog::Accepted;
+    InscrireFicheOuverte(FicheTransfert, &FicheTransfert);
+    return valide;
+}
+
+// ---------------------------------------------------------------- commands
+
+void InscrireCommandeRecupererCahiers() {
+    RegistreCoquille().AjouterCommande({"CmdDebugRecupCDT", "FenCmdDebugRecupCDT",
+                                        "MenuDebug", 1, 0, -1, 0, [](int32_t) { RecupererCahiersDeTexte(); }, BaseEnModification});
+}
+
+void InscrireCommandeRecupererPunitionsSanctions() {
+    RegistreCoquille().AjouterCommande({"CmdDebugRecupPunitionSanction", "FenCmdDebugRecupPunitionSanction", "MenuDebug", 2, 0, -1,
+                                        0, [](int32_t) { RecupererPunitionsSanctions(); }, BaseEnModification});
+}
+
+void InscrireCommandeImporterAnneePrecedente() {
+    RegistreCoquille().AjouterCommande({"CmdImporterAnneePrecedente", "FenCmdImporterAnneePrecedente", "MenuFichier",
+                                        24, 0, -1, 0, [](int32_t) { ImporterMoyennesAnneePrecedente(); }, BaseEnModification});
+}
+
+void InitialiserImportDonnees() {
+    CoquilleRecuperation.ChoisirFichierBase = ChoisirBase;
+    CoquilleRecuperation.ConfirmerTransfertHistorique = ConfirmerTransfertHistorique;
+    CoquilleRecuperation.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
+    CoquilleImport.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
+    RegistreCoquille().AjouterCommande({"CmdImporterDesDonnes", "FenCmdImporterDesDonnes", "MenuFichier", 23, 0, -1, 0, [](int32_t) { OuvrirImportDonnees(); }, BaseEnModification});
+}
+
+void FinaliserImportDonnees() {
+    Liberer(FicheImport);
+    Liberer(FicheTransfert);
+}
+
+} // namespace tvl

@@ -1,0 +1,589 @@
+// Imports from another base: source bases built here in both shapes (per-table files and single
+// file) with a keyed table, a match-only table and a link table declared by the test in the places
+// of the receiving establishments, the first languages and their links.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basefile/ContenuBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/ImportAutreBase.h"
+#include "basefile/OuvertureBase.h"
+#include "basefile/RecuperationAutreBase.h"
+#include "basefile/VerrouBase.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/zip/Zip.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/DeclarationsImport.h"
+#include "tables/ShortString.h"
+#include "tables/TvlInformationBase.h"
+#include "tables/TvlSMSType.h"
+#include "tables/UniteTable.h"
+
+using namespace tvl;
+
+namespace {
+
+// ---------------------------------------------------------------- the tables of the test
+
+struct Accueil {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<19> Nom;
+    ShortString<19> Lieu;
+};
+struct Langue {
+    int32_t CleFichier;
+    uint32_t Ident;
+    ShortString<19> Nom;
+};
+struct Lien {
+    int32_t CleFichier;
+    uint32_t Ident;
+    uint32_t Accueil;
+    uint32_t Langue;
+};
+
+int Emplacement(const char* tag) {
+    for (const EntreeCatalogue& e : CatalogueTables())
+        if (std::string(e.Tag) == tag) return e.Emplacement;
+    return -1;
+}
+
+template <class T> void IndexNom(TTableStockage* t) {
+    auto& b = EnregistrementCourant<T>(t);
+    StockageDefinirIndex(t, 2, 1, true);
+    StockageDefinirPartieCle(t, 2, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+}
+
+DescriptionTable DescriptionAccueils() {
+    DescriptionTable d;
+    DecrireEnregistrement<Accueil>(d);
+    d.Tag = ".ETC";
+    d.NumeroTable = 81;
+    d.EmplacementCompteur = Emplacement(".ETC");
+    d.OctetCommande = 0xF1;
+    d.TailleDisque = 44;
+    d.Dispositions = {{{0, 0, 0, 0}, 44, [](const uint8_t* disque, void* m, const DescriptionTable&) {
+                           auto& r = *static_cast<Accueil*>(m);
+                           r.Ident = LireU32(disque);
+                           r.Nom.Lire(disque + 4);
+                           r.Lieu.Lire(disque + 24);
+                           return true;
+                       }}};
+    d.Coder = [](const void* m, uint8_t* disque, const DescriptionTable&) {
+        const auto& r = *static_cast<const Accueil*>(m);
+        EcrireU32(r.Ident, disque);
+        r.Nom.Ecrire(disque + 4);
+        r.Lieu.Ecrire(disque + 24);
+    };
+    d.NombreIndex = 3;
+    d.DefinirIndex = IndexNom<Accueil>;
+    return d;
+}
+
+DescriptionTable DescriptionLangues() {
+    DescriptionTable d;
+    DecrireEnregistrement<Langue>(d);
+    d.Tag = ".LV1";
+    d.NumeroTable = 83;
+    d.EmplacementCompteur = Emplacement(".LV1");
+    d.OctetCommande = 0xF2;
+    d.TailleDisque = 24;
+    d.Dispositions = {{{0, 0, 0, 0}, 24, [](const uint8_t* disque, void* m, const DescriptionTable&) {
+                           auto& r = *static_cast<Langue*>(m);
+                           r.Ident = LireU32(disque);
+                           r.Nom.Lire(disque + 4);
+                           return true;
+                       }}};
+    d.Coder = [](const void* m, uint8_t* disque, const DescriptionTable&) {
+        const auto& r = *static_cast<const Langue*>(m);
+        EcrireU32(r.Ident, disque);
+        r.Nom.Ecrire(disque + 4);
+    };
+    d.NombreIndex = 3;
+    d.DefinirIndex = IndexNom<Langue>;
+    return d;
+}
+
+DescriptionTable DescriptionLiens() {
+    DescriptionTable d;
+    DecrireEnregistrement<Lien>(d);
+    d.Tag = ".REL";
+    d.NumeroTable = 84;
+    d.EmplacementCompteur = Emplacement(".REL");
+    d.OctetCommande = 0xF3;
+    d.TailleDisque = 12;
+    d.Dispositions = {{{0, 0, 0, 0}, 12, [](const uint8_t* disque, void* m, const DescriptionTable&) {
+                           auto& r = *static_cast<Lien*>(m);
+                           r.Ident = LireU32(disque);
+                           r.Accueil = NumeroDepuisIdentLu(VoisineParTag(".ETC"), LireU32(disque + 4));
+                           r.Langue = NumeroDepuisIdentLu(VoisineParTag(".LV1"), LireU32(disque + 8));
+                           return true;
+                       }}};
+    d.Coder = [](const void* m, uint8_t* disque, const DescriptionTable&) {
+        const auto& r = *static_cast<const Lien*>(m);
+        EcrireU32(r.Ident, disque);
+        EcrireU32(IdentPourDisque(VoisineParTag(".ETC"), r.Accueil), disque + 4);
+        EcrireU32(IdentPourDisque(VoisineParTag(".LV1"), r.Langue), disque + 8);
+    };
+    d.NombreIndex = 3;
+    d.DefinirIndex = [](TTableStockage* t) {
+        auto& b = EnregistrementCourant<Lien>(t);
+        StockageDefinirIndex(t, 2, 2, true);
+        StockageDefinirPartieCle(t, 2, 1, &b.Accueil, 4, ComparerCardinal);
+        StockageDefinirPartieCle(t, 2, 2, &b.Langue, 4, ComparerCardinal);
+    };
+    return d;
+}
+
+QString Modele() {
+    const QString shm = "/dev/shm";
+    return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + "/tavelin-XXXXXX" : QDir::tempPath() + "/tavelin-XXXXXX";
+}
+
+EnsembleTablesImport Groupes(std::initializer_list<GroupeImport> groupes) {
+    EnsembleTablesImport e;
+    for (GroupeImport g : groupes) e.Unir(TablesDuGroupe(g));
+    return e;
+}
+
+class ImportAutreBase : public ::testing::Test {
+public:
+    QTemporaryDir dossier{Modele()};
+    std::vector<std::string> messages;
+    std::optional<std::string> choix;
+    std::unique_ptr<TUniteTable> accueils, langues, liens;
+    const FenetresPourDonnees fenetres = FenetresDonnees;
+
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+
+    void SetUp() override {
+        InitialiserOuvertureBase();
+        InitialiserImportAutreBase();
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleOuverture.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        accueils = std::make_unique<TUniteTable>(DescriptionAccueils());
+        langues = std::make_unique<TUniteTable>(DescriptionLangues());
+        liens = std::make_unique<TUniteTable>(DescriptionLiens());
+        for (TUniteTable* u : {accueils.get(), langues.get(), liens.get()}) {
+            u->Initialiser();
+            InscrireUniteTable(u->Description().Tag, *u);
+        }
+        // receiving establishments: matched on their name, created, overwritten
+        DeclarationImport d;
+        d.IndexCle = 2;
+        DeclarerImport(*accueils, d);
+        // first languages: only ever paired with this base's
+        d.CreerSiAbsent = false;
+        d.Ecraser = false;
+        DeclarerImport(*langues, d);
+        // links: created when both ends came through
+        DeclarationImport l;
+        l.IndexCle = 2;
+        l.Apparier = false;
+        l.Extremites = {offsetof(Lien, Accueil), offsetof(Lien, Langue)};
+        DeclarerImport(*liens, l);
+    }
+    void TearDown() override {
+        FermerBase();
+        while (TMultiFichier::NombreBases(&FichiersTVL) > 1) TMultiFichier::EnleverBase(&FichiersTVL, 1);
+        for (TUniteTable* u : {accueils.get(), langues.get(), liens.get()}) RetirerImport(*u);
+        liens.reset();
+        langues.reset();
+        accueils.reset();
+        CoquilleOuverture = {};
+        CoquilleRecuperation = {};
+        CahiersRecuperation = {};
+        DisciplineRecuperation = {};
+        ResultatsTransfert = {};
+        ReinitialiserCrochetsTables();
+        ReinitialiserCrochetsReseau();
+        FenetresDonnees = fenetres;
+        InitialiserOuvertureBase();
+        InitialiserImportAutreBase();
+    }
+
+    bool Creer(const std::string& chemin, int annee) {
+        choix = chemin;
+        if (!EnregistrerNouvelleBaseSous(false, true)) return false;
+        {
+            // a header change, as the settings make it: under a command, in an update bracket
+            TCommandeEnCours commande(0x80030000);
+            TCrochetTable crochet;
+            ParametresBases[0].PremierJour = double(EncoderDate(annee, 9, 1));
+        }
+        EnregistrerBase(0);
+        return AnneeBase(0) == annee;
+    }
+    void AjouterAccueil(const std::string& nom, const std::string& lieu) {
+        Accueil r;
+        accueils->InitialiserEnregistrement(&r);
+        r.Nom.Affecter(nom);
+        r.Lieu.Affecter(lieu);
+        ASSERT_TRUE(accueils->Creer(&r, accueils->Commande(1, 0)));
+    }
+    void AjouterLangue(const std::string& nom) {
+        Langue r;
+        langues->InitialiserEnregistrement(&r);
+        r.Nom.Affecter(nom);
+        ASSERT_TRUE(langues->Creer(&r, langues->Commande(1, 0)));
+    }
+    uint32_t Numero(TUniteTable& u, const std::string& nom) {
+        auto* b = reinterpret_cast<Langue*>(u.Tampon()); // the name stands at the same place in both
+        b->Nom.Affecter(nom);
+        return u.Chercher(2) ? StockageNumeroRecordCourant(u.Table()) : 0;
+    }
+    void AjouterLien(const std::string& accueil, const std::string& langue) {
+        Lien r;
+        liens->InitialiserEnregistrement(&r);
+        r.Accueil = Numero(*accueils, accueil);
+        r.Langue = Numero(*langues, langue);
+        ASSERT_TRUE(liens->Creer(&r, liens->Commande(1, 0)));
+    }
+    std::vector<std::string> Historique() {
+        std::vector<std::string> v;
+        UniteInformationsBase().Parcourir(1, [&] {
+            v.push_back(InformationBaseCourante().Texte.Texte());
+            return false;
+        });
+        return v;
+    }
+    std::string Lieu(const std::string& nom) {
+        return Numero(*accueils, nom) ? reinterpret_cast<Accueil*>(accueils->Tampon())->Lieu.Texte() : std::string("?");
+    }
+
+    // The source: two establishments, two languages, a link for each, an SMS template of its own.
+    void CreerSource(const std::string& nom, int annee) {
+        ASSERT_TRUE(Creer(Chemin(nom), annee));
+        AjouterAccueil("Lyc\xE9" "e A", "Brest");
+        AjouterAccueil("Lyc\xE9" "e B", "Quimper");
+        AjouterLangue("Anglais");
+        AjouterLangue("Espagnol");
+        AjouterLien("Lyc\xE9" "e A", "Anglais");
+        AjouterLien("Lyc\xE9" "e B", "Espagnol");
+        ASSERT_TRUE(CreerSMSType("Convocation", 1, 0, "Votre enfant est convoqu\xE9"));
+        EnregistrerBase(0);
+        ASSERT_TRUE(EnregistrerCopieSav("", false));
+        FermerBase();
+    }
+    // The open base: one establishment named as in the source, one language.
+    void CreerOuverte(int annee = 2021) {
+        ASSERT_TRUE(Creer(Chemin("College.TVL"), annee));
+        AjouterAccueil("Lyc\xE9" "e A", "Morlaix");
+        AjouterLangue("Anglais");
+        EnregistrerBase(0);
+        messages.clear();
+    }
+    std::string Importer(const std::string& chemin, const EnsembleTablesImport& tables) {
+        TPorteeSelectionImport portee(tables);
+        return ImporterDonneesAutreBaseRapport(chemin);
+    }
+};
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+// ---------------------------------------------------------------- the set
+
+TEST(EnsembleImport, GroupesEtPredicats) {
+    EnsembleTablesImport e;
+    EXPECT_TRUE(e.EstVide());
+    InitialiserTablesImportOrientation(e);
+    for (int n : {3, 73, 74, 75, 76, 77, 79, 80, 81, 83, 84, 85, 86, 87}) EXPECT_TRUE(e.Contient(n)) << n;
+    EXPECT_FALSE(e.Contient(78));
+    EXPECT_FALSE(e.Contient(88)); // the option / establishment links are never imported
+    // no import: every table is read
+    EXPECT_FALSE(EstTableNonSelectionnee(5));
+    EXPECT_FALSE(EstTableSelectionnee(5));
+    {
+        TPorteeSelectionImport portee(TablesDuGroupe(GroupeImport::MotifAbsence));
+        EXPECT_TRUE(EstTableSelectionnee(60));
+        EXPECT_TRUE(EstTableSelectionnee(63));
+        EXPECT_TRUE(EstTableNonSelectionnee(61));
+        EXPECT_TRUE(EstTableNonSelectionnee(152)); // beyond the set: never chosen
+        EXPECT_FALSE(EstTableSelectionnee(152));
+    }
+    EXPECT_TRUE(TablesSelectionneesImport.EstVide());
+    // the scope empties the set when an exception leaves it too
+    try {
+        TPorteeSelectionImport portee(TablesDuGroupe(GroupeImport::SMSType));
+        throw std::runtime_error("x");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(TablesSelectionneesImport.EstVide());
+    // the groups do not overlap: unticking one leaves the others whole
+    EnsembleTablesImport tout;
+    for (GroupeImport g : {GroupeImport::Orientation, GroupeImport::Bulletin, GroupeImport::MotifAbsence, GroupeImport::Appreciations,
+                           GroupeImport::MotifPunitionSanction, GroupeImport::InternetAliment, GroupeImport::SMSType})
+        tout.Unir(TablesDuGroupe(g));
+    tout.Soustraire(TablesDuGroupe(GroupeImport::Bulletin));
+    EXPECT_TRUE(tout.Contient(58) && tout.Contient(3) && tout.Contient(104) && !tout.Contient(6));
+    EXPECT_EQ(NomSecondExemplaire("Standard coll\xE8ge 3\xE8me ann\xE9" "e"), "2_Standard coll\xE8ge 3");
+}
+
+// ---------------------------------------------------------------- per-table source
+
+TEST_F(ImportAutreBase, BaseEnFichiersTablesPuisSecondImportQuiNAjouteRien) {
+    CreerSource("Source.TVL", 2020);
+    CreerOuverte();
+    Numero(*accueils, "Lyc\xE9" "e A");
+    const uint32_t identA = reinterpret_cast<Accueil*>(accueils->Tampon())->Ident;
+    const uint32_t sms = UniteSMSTypes().Compter();
+
+    const std::string rapport = Importer(Chemin("Source.TVL"), Groupes({GroupeImport::Orientation, GroupeImport::SMSType}));
+    EXPECT_TRUE(TablesSelectionneesImport.EstVide());
+    // the matched establishment takes the source's content and keeps its ident; the other is created
+    EXPECT_EQ(accueils->Compter(), 2u);
+    EXPECT_EQ(Lieu("Lyc\xE9" "e A"), "Brest");
+    EXPECT_EQ(reinterpret_cast<Accueil*>(accueils->Tampon())->Ident, identA);
+    EXPECT_EQ(Lieu("Lyc\xE9" "e B"), "Quimper");
+    // a language is never created: the link to the missing one stays out
+    EXPECT_EQ(langues->Compter(), 1u);
+    ASSERT_EQ(liens->Compter(), 1u);
+    StockageAllerAuPremier(liens->Table(), 1);
+    const Lien lien = *reinterpret_cast<Lien*>(liens->Tampon());
+    EXPECT_EQ(lien.Accueil, Numero(*accueils, "Lyc\xE9" "e A"));
+    EXPECT_EQ(lien.Langue, Numero(*langues, "Anglais"));
+    EXPECT_EQ(UniteSMSTypes().Compter(), sms + 1);
+    EXPECT_EQ(rapport, "1 " + TraduireCle("TvlImportDonneesD1AutreBaseSMSTypeVSImport") + "\r\n1 " +
+                           TraduireCle("TvlImportDonneesD1AutreBaseEtablissementAccueilsImport") + "\r\n  " +
+                           TraduireCle("TvlImportDonneesD1AutreBaseImportesImport"));
+    EXPECT_TRUE(Contient(Historique(), "1111"));
+    EXPECT_FALSE(Contient(Historique(), "11"));
+    // the spare slot is free again
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(accueils->Table(), nullptr);
+    NumeroBaseCourante = 0;
+
+    const std::string avant = essai_base::Contenu(".IBA");
+    const size_t entrees = Historique().size();
+    EXPECT_EQ(Importer(Chemin("Source.TVL"), Groupes({GroupeImport::Orientation, GroupeImport::SMSType})),
+              TraduireCle("TvlImportDonneesD1AutreBaseAucuneDonneeImportee"));
+    EXPECT_EQ(essai_base::Contenu(".IBA"), avant);
+    EXPECT_GT(Historique().size(), entrees); // the entries are written again
+}
+
+TEST_F(ImportAutreBase, RienDeCocheNeLitRien) {
+    CreerSource("Source.TVL", 2020);
+    CreerOuverte();
+    const std::string avant = essai_base::Contenu();
+    EXPECT_EQ(Importer(Chemin("Source.TVL"), {}), TraduireCle("TvlImportDonneesD1AutreBaseAucuneDonneeImportee"));
+    EXPECT_EQ(Importer(Chemin("Source.sav"), {}), "");
+    EXPECT_EQ(essai_base::Contenu(), avant);
+}
+
+// ---------------------------------------------------------------- single-file source
+
+TEST_F(ImportAutreBase, BaseEnFichierUniqueAjouteSansEcraserNiLier) {
+    CreerSource("Source.TVL", 2020);
+    CreerOuverte();
+    EXPECT_EQ(Importer(Chemin("Source.sav"), Groupes({GroupeImport::Orientation, GroupeImport::SMSType})), "");
+    EXPECT_EQ(accueils->Compter(), 2u);
+    EXPECT_EQ(Lieu("Lyc\xE9" "e A"), "Morlaix");
+    EXPECT_EQ(langues->Compter(), 1u);
+    EXPECT_EQ(liens->Compter(), 0u);
+    const auto historique = Historique();
+    EXPECT_TRUE(Contient(historique, "9"));
+    EXPECT_FALSE(Contient(historique, "1111"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(BaseChargee());
+}
+
+// ---------------------------------------------------------------- damaged sources
+
+TEST_F(ImportAutreBase, SourceAbimeeLaisseLaBaseOuverteTelleQuelle) {
+    CreerSource("Source.TVL", 2020);
+    CreerOuverte();
+    const QStringList fichiers = QDir(dossier.path()).entryList({"Source.*"}, QDir::Files);
+    auto redimensionner = [](const std::string& chemin, qint64 taille) { QFile(QString::fromStdString(chemin)).resize(taille); };
+    auto taille = [](const std::string& chemin) { return QFileInfo(QString::fromStdString(chemin)).size(); };
+    std::unique_ptr<TVerrouFichier> verrou;
+    const struct Cas {
+        const char* Nom;
+        const char* Fichier;
+        std::function<void(const std::string& base)> Abimer;
+    } cas[] = {
+        {"fichier de table absent", "Source.TVL", [](const std::string& b) { QFile::remove(QString::fromStdString(CheminAvecTag(b, ".ETC"))); }},
+        {"fichier de table tronque", "Source.TVL", [&](const std::string& b) { redimensionner(CheminAvecTag(b, ".ETC"), 30); }},
+        {"enregistrement coupe", "Source.TVL",
+         [&](const std::string& b) { redimensionner(CheminAvecTag(b, ".REL"), taille(CheminAvecTag(b, ".REL")) - 5); }},
+        {"version ulterieure", "Source.TVL",
+         [](const std::string& b) {
+             QFile f(QString::fromStdString(b));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(2);
+             const char mineure[2] = {1, 0};
+             f.write(mineure, 2);
+         }},
+        {"fichier unique coupe", "Source.sav", [&](const std::string& b) { redimensionner(b, taille(b) / 2); }},
+        {"base en usage", "Source.TVL",
+         [&](const std::string& b) {
+             verrou = std::make_unique<TVerrouFichier>();
+             ASSERT_EQ(verrou->Prendre(CheminVerrou(b)), ResultatVerrou::Pris);
+         }},
+        {"quatre bases ouvertes", "Source.TVL",
+         [](const std::string&) {
+             while (TMultiFichier::NombreBases(&FichiersTVL) < 4) ASSERT_TRUE(TMultiFichier::AjouterBase(&FichiersTVL));
+             for (int64_t n = 1; n < 4; ++n) FichiersTVL.Entree(n)->SetCharge(true);
+         }},
+    };
+    const std::string avant = essai_base::Contenu();
+    const auto historique = Historique();
+    int i = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QString copie = dossier.path() + QString("/cas%1").arg(++i);
+        ASSERT_TRUE(QDir().mkpath(copie));
+        for (const QString& f : fichiers) ASSERT_TRUE(QFile::copy(dossier.path() + "/" + f, copie + "/" + f));
+        const std::string source = copie.toStdString() + "/" + c.Fichier;
+        c.Abimer(source);
+        messages.clear();
+        const std::string rapport = Importer(source, Groupes({GroupeImport::Orientation, GroupeImport::SMSType}));
+        if (!rapport.empty()) messages.push_back(rapport);
+        verrou.reset();
+        while (TMultiFichier::NombreBases(&FichiersTVL) > 1) TMultiFichier::EnleverBase(&FichiersTVL, 1);
+        EXPECT_FALSE(messages.empty());
+        EXPECT_EQ(essai_base::Contenu(), avant);
+        EXPECT_EQ(Historique(), historique);
+        EXPECT_FALSE(BaseModifiee());
+        EXPECT_TRUE(BaseChargee());
+        EXPECT_TRUE(TablesSelectionneesImport.EstVide());
+        EXPECT_EQ(NumeroBaseCourante, 0);
+    }
+}
+
+// ---------------------------------------------------------------- recovery and previous year
+
+std::map<QString, std::pair<QByteArray, qint64>> Empreintes(const QString& dossier) {
+    std::map<QString, std::pair<QByteArray, qint64>> e;
+    // the source's files and its archive, not the open base's
+    for (const QFileInfo& f : QDir(dossier).entryInfoList(QDir::Files)) {
+        if (f.fileName().startsWith("College")) continue;
+        QFile fichier(f.absoluteFilePath());
+        fichier.open(QIODevice::ReadOnly);
+        e[f.fileName()] = {QCryptographicHash::hash(fichier.readAll(), QCryptographicHash::Md5), f.lastModified().toMSecsSinceEpoch()};
+    }
+    return e;
+}
+
+TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
+    CreerSource("Source.TVL", 2021);
+    const QString documents = dossier.path() + "/docs";
+    QDir().mkpath(documents);
+    {
+        QFile f(documents + "/note.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("devoir");
+    }
+    zip::EcrireArchive(Chemin("DocJoint.zip"), {{documents.toStdString() + "/note.txt", "12/345/note.txt"}});
+    CreerOuverte();
+    const auto avant = Empreintes(dossier.path());
+
+    int copies = 0;
+    std::string dossierDocuments;
+    bool documentLu = false;
+    CahiersRecuperation.NombreEntrees = [](int) { return 1u; };
+    CahiersRecuperation.Copier = [&](int source, const std::string& docs) {
+        ++copies;
+        EXPECT_EQ(source, 1);
+        EXPECT_EQ(NumeroBaseCourante, 0);
+        NumeroBaseCourante = source;
+        EXPECT_EQ(accueils->Compter(), 2u); // the source read whole into its slot
+        NumeroBaseCourante = 0;
+        dossierDocuments = docs;
+        documentLu = QFile::exists(QString::fromStdString(docs + "note.txt"));
+    };
+    RecupererCahiersDepuis(Chemin("Source.TVL"));
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(documentLu);
+    EXPECT_TRUE(dossierDocuments.size() > 8 && dossierDocuments.substr(dossierDocuments.size() - 8) == "/12/345/");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(dossierDocuments))); // the extraction is gone
+    EXPECT_EQ(Empreintes(dossier.path()), avant);
+    EXPECT_TRUE(BaseChargee());
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(accueils->Table(), nullptr);
+    NumeroBaseCourante = 0;
+    EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
+
+    // nothing to recover: said, nothing copied
+    CahiersRecuperation.NombreEntrees = [](int) { return 0u; };
+    messages.clear();
+    RecupererCahiersDepuis(Chemin("Source.sav"));
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(Contient(messages, "Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e"));
+    EXPECT_EQ(Empreintes(dossier.path()), avant);
+}
+
+TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
+    CreerSource("Annee2020.TVL", 2020);
+    CreerSource("Annee2021.TVL", 2021);
+    CreerSource("Annee2022.TVL", 2022);
+    CreerOuverte(2021);
+    std::vector<int> importees;
+    std::optional<TypeRubriquesInfos> vues;
+    bool valider = true;
+    ResultatsTransfert.ImporterHistorique = [&](int source) { importees.push_back(source); };
+    ResultatsTransfert.AnneesHistorique = [](int base) { return base == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{2005, 2006}; };
+    CoquilleRecuperation.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos& infos) {
+        vues = infos;
+        return valider;
+    };
+    const struct {
+        const char* Fichier;
+        bool Acceptee;
+    } cas[] = {{"Annee2020.TVL", true}, {"Annee2020.sav", true}, {"Annee2021.TVL", false}, {"Annee2022.sav", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Fichier);
+        messages.clear();
+        importees.clear();
+        vues.reset();
+        EXPECT_EQ(ImporterMoyennesDepuis(Chemin(c.Fichier)), c.Acceptee) << (messages.empty() ? "" : messages[0]);
+        EXPECT_EQ(importees.size(), c.Acceptee ? 1u : 0u);
+        if (c.Acceptee) {
+            ASSERT_TRUE(vues);
+            EXPECT_EQ(vues->AnneeScolaire, "2020-2021");
+            EXPECT_EQ(vues->AutresAnnees, "2005 - 2006, 2006 - 2007");
+        } else {
+            EXPECT_FALSE(vues);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find("Seules les ann\xE9" "es 2020-2021 et ant\xE9rieures"), std::string::npos) << messages[0];
+        }
+    }
+
+    // the command: the history entry only when averages were imported
+    choix.reset();
+    CoquilleRecuperation.ChoisirFichierBase = [this](const std::string&, const std::string&) { return Chemin("Annee2020.TVL"); };
+    valider = false;
+    ImporterMoyennesAnneePrecedente();
+    EXPECT_FALSE(Contient(Historique(), "4"));
+    valider = true;
+    ImporterMoyennesAnneePrecedente();
+    EXPECT_TRUE(Contient(Historique(), "4"));
+}
+
+} // namespace
