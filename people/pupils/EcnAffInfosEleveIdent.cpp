@@ -798,7 +798,9 @@ void DisposerInfosEleveIdent(QWidget* hote) {
     TVyxPanel* p = gFiche->PanelInfosEleveIdent;
     p->Hide();
     p->setParent(hote);
+    p->SetAlign(vcl::TAlign::alClient);
     p->SetBounds(0, 0, hote->width(), hote->height());
+    gFiche->Disposer();
     ReconstruireInfosEleveIdent();
     p->Show();
 }

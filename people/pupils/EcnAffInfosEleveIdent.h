@@ -60,6 +60,8 @@ public:
     void ButtonSelectionPhotoClick();
     void RBSexeClick(bool feminin);
     void MaskPortable1Exit();
+    // Place les champs pour la largeur du panneau principal.
+    void Disposer();
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -70,7 +72,6 @@ private:
     void AfficherValeursCommunesEleves();
     void RemplirCombos();
     void RemplirRepas();
-    void Disposer();
     // Les saisies en place des champs de texte ; Entrée ou Tab enchaîne l'adresse jusqu'à l'e-mail.
     void SaisirChamp(TVyxPanel* panel);
     void SaisirDateNaissance();
