@@ -546,8 +546,6 @@ void Declarer(const std::string& nom, int largeur, TDessinColonne creation, TDes
                         cleHint ? Texte(cleHint) : std::string());
 }
 
-std::function<std::string()> Tape(std::string (*lire)()) { return lire; }
-
 // La sélection des lignes de la liste, dans l'ordre des lignes.
 std::vector<uint32_t> ElevesDesLignes() {
     std::vector<uint32_t> v;
