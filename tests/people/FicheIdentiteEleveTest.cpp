@@ -43,6 +43,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlMutateursEleve.h"
 
 namespace tvl {
@@ -362,6 +363,16 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     vide.TrackBarLuminosite->setValue(150);
     EXPECT_FALSE(vide.ButtonAssocierIndividu->isEnabled());
     EXPECT_EQ(vide.PanelApercu->text().toStdString(), "(Vide)");
+
+    // le professeur courant : sa photo, à lui
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
+    TFluxMemoire f;
+    const QByteArray jpeg = Jpeg(300, 600);
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoProfesseur(1, f));
+    TFrameSelectionPhotoProfesseur prof;
+    EXPECT_EQ(prof.ImagePhoto->size(), QSize(172, 343));
+    EXPECT_EQ(prof.Cadre(), QRect(0, 62, 167, 215)) << "a photo taller than 7:9";
 
     vide.Photo = QImage(4000, 2001, QImage::Format_RGB888);
     messages.clear();

@@ -22,6 +22,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -368,17 +369,53 @@ void TFrameSelectionPhotoEleve::ButtonAssocierIndividuClick() {
     if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
 }
 
+TFrameSelectionPhotoProfesseur::TFrameSelectionPhotoProfesseur(QWidget* parent) : TFrameSelectionPhoto(parent) {
+    Initialiser();
+}
+
+void TFrameSelectionPhotoProfesseur::ChargerPhoto() {
+    TFrameSelectionPhoto::ChargerPhoto();
+    TTableStockage* t = UniteProfesseurs().Table();
+    Professeur = t ? StockageNumeroRecordCourant(t) : 0;
+    TFluxMemoire flux;
+    LirePhotoProfesseur(Professeur, flux);
+    if (flux.Taille() == 0) return AfficherPhotoDansCadre();
+    QString erreur;
+    Photo = DecoderImage(flux.EnOctets(), &erreur);
+    if (Photo.isNull())
+        TraceurParDefaut()->TracerLigne("Photo illisible du professeur " + std::to_string(Professeur) + " : " + erreur.toStdString());
+    ImagePhoto->show();
+    AfficherPhotoDansCadre();
+}
+
+void TFrameSelectionPhotoProfesseur::ButtonAssocierIndividuClick() {
+    if (Resultat.isNull()) return;
+    const int r = AfficherMessage(true, TraduireCle("EcnSelectionPhotoConfirmationModif"), "", 0, mbOui | mbNon);
+    if (r == vcl::mrYes) {
+        const QByteArray jpeg = EncoderJPEG(Resultat);
+        TFluxMemoire flux;
+        flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+        EcrirePhotoProfesseur(Professeur, flux);
+    }
+    if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
+}
+
 TFicheSelectionPhoto* FicheSelectionPhoto() { return gFiche.data(); }
 
-void OuvrirRetouchePhotoEleve() {
+namespace {
+template <class T> void Ouvrir() {
     if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
     auto* f = new TFicheSelectionPhoto(vcl::Application().MainForm);
     gFiche = f;
-    f->Frame = new TFrameSelectionPhotoEleve(f->Panel1);
+    f->Frame = new T(f->Panel1);
     f->exec();
     InscrireFicheOuverte(f, [f] {
         if (gFiche == f) gFiche = nullptr;
     });
 }
+} // namespace
+
+void OuvrirRetouchePhotoEleve() { Ouvrir<TFrameSelectionPhotoEleve>(); }
+void OuvrirRetouchePhotoProfesseur() { Ouvrir<TFrameSelectionPhotoProfesseur>(); }
 
 } // namespace tvl

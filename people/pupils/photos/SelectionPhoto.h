@@ -81,8 +81,17 @@ public:
     uint32_t Eleve = 0;
 };
 
-// Ouvre la fenêtre sur l'élève courant.
+class TFrameSelectionPhotoProfesseur : public TFrameSelectionPhoto {
+public:
+    explicit TFrameSelectionPhotoProfesseur(QWidget* parent = nullptr);
+    void ChargerPhoto() override;
+    void ButtonAssocierIndividuClick() override;
+    uint32_t Professeur = 0;
+};
+
+// Ouvre la fenêtre sur l'élève (le professeur) courant.
 void OuvrirRetouchePhotoEleve();
+void OuvrirRetouchePhotoProfesseur();
 // La fenêtre ouverte (pour les essais), nulle sinon.
 TFicheSelectionPhoto* FicheSelectionPhoto();
 
