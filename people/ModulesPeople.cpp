@@ -5,6 +5,8 @@
 #include "people/DonneeMatiere.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/StockagePhotos.h"
 
 namespace tvl {
 
@@ -28,8 +30,16 @@ void FinaliserEcransClasses() {
     RecapitulatifsListes = {};
 }
 
+void FinaliserEcransEleves() {
+    FinaliserListeEleves();
+    DialoguesListeEleves = {};
+    AdministrationEleves = {};
+}
+
 constexpr Module kModules[] = {
     {"EcransClasses", InitialiserEcransClasses, FinaliserEcransClasses},
+    {"StockagePhotos", InitialiserStockagePhotos, FinaliserStockagePhotos},
+    {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
 };
 
 } // namespace

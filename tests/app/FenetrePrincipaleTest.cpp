@@ -471,7 +471,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
     ASSERT_TRUE(r.AjouterVueOnglet(1, 0x00CCFF, Espion("donnees")));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
-    ASSERT_TRUE(r.AjouterVueRessource(5, Espion("eleves")));
+    // a sub-view number that no screen of the tree registers
+    ASSERT_TRUE(r.AjouterVueRessource(9, Espion("eleves")));
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
@@ -489,7 +490,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
 
     journal.clear();
-    SelectionnerVueRessource(5, nullptr, 7);
+    SelectionnerVueRessource(9, nullptr, 7);
     EXPECT_EQ(journal, (std::vector<std::string>{"activer eleves 7", "actualiser eleves 7"}));
     journal.clear();
     ActualiserVueCourante(true, 3);

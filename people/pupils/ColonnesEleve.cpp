@@ -1,0 +1,204 @@
+#include "people/pupils/ColonnesEleve.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlPays.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr const char* kNoms[kNombreColonnesEleve] = {
+    "ColEleveBidon", "ColEleveNAbsence", "ColEleveNRetard", "ColEleveNom", "ColElevePrenom", "ColElevePrenom2",
+    "ColElevePrenom3", "ColEleveNaissance", "ColEleveSexe", "ColEleveAdresse1", "ColEleveAdresse2", "ColEleveAdresse3",
+    "ColEleveAdresse4", "ColEleveCodePostal", "ColEleveVille", "ColElevePays", "ColEleveEmail", "ColELeveTelPort",
+    "ColEleveSmsAutorise", "ColEleveEmailAutorise", "ColEleveClasse", "ColEleveLogin", "ColEleveMotDePasse",
+    "ColEleveLoginENT", "ColEleveLieu", "ColEleveNation", "ColEleveMajeur", "ColElevePupille", "ColEleveOrphelin",
+    "ColEleveNoNation", "ColEleveDateEntree", "ColEleveDateSortie", "ColEleveDernEtb", "ColEleveEtbPrece",
+    "ColEleveFormation", "ColEleveRedoubl", "ColEleveGroupes", "ColEleveOptions", "ColEleveOption1", "ColEleveOption2",
+    "ColEleveOption3", "ColEleveOption4", "ColEleveOption5", "ColEleveOption6", "ColEleveQualite", "ColEleveStatut",
+    "ColEleveDernForma", "ColEleveDernClasse",
+    "ColEleveResp1Civil", "ColEleveResp1Nom", "ColEleveResp1Prenom", "ColEleveResp1Adr1", "ColEleveResp1Adr2",
+    "ColEleveResp1Adr3", "ColEleveResp1Adr4", "ColEleveResp1CP", "ColEleveResp1Ville", "ColEleveResp1Pays",
+    "ColEleveResp1Email", "ColEleveResp1TelF", "ColEleveResp1TelP", "ColEleveResp1TelB", "ColEleveResp1MDP",
+    "ColEleveResp1Login", "ColEleveResp1LoginENT",
+    "ColEleveResp2Civil", "ColEleveResp2Nom", "ColEleveResp2Prenom", "ColEleveResp2Adr1", "ColEleveResp2Adr2",
+    "ColEleveResp2Adr3", "ColEleveResp2Adr4", "ColEleveResp2CP", "ColEleveResp2Ville", "ColEleveResp2Pays",
+    "ColEleveResp2Email", "ColEleveResp2TelF", "ColEleveResp2TelP", "ColEleveResp2TelB", "ColEleveResp2MDP",
+    "ColEleveResp2Login", "ColEleveResp2LoginENT",
+    "ColEleveJeuCoeff", "ColEleveContact1Nom", "ColEleveContact1TelPerso", "ColEleveContact1TelPro",
+    "ColEleveContact2Nom", "ColEleveContact2TelPerso", "ColEleveContact2TelPro", "ColEleveContact3Nom",
+    "ColEleveContact3TelPerso", "ColEleveContact3TelPro", "ColEleveCertifSecurite", "ColEleveBrevetInfoInternet",
+    "ColEleveEntreprise", "ColEleveExamenScolaire", "ColEleveAFPS", "ColEleveFamille", "ColEleveMDSNom",
+    "ColEleveMDSPrenom", "ColEleveNumeroGEP"};
+
+const Eleve& E() { return EleveCourant(); }
+
+std::string Date(double d) { return d > 0 ? DateEnTexteCourt(d) : std::string(); }
+
+std::string CleDate(double date) {
+    int32_t a = 0, m = 0, j = 0;
+    DecoderDate(date, a, m, j);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%04d%02d%02d", int(a), int(m), int(j));
+    return texte;
+}
+
+// Le libellé d'un pays (nom ou nationalité), le curseur des pays remis.
+std::string TextePays(uint32_t pays, bool nationalite) {
+    std::string t;
+    TTableStockage* table = UnitePays().Table();
+    if (!table || pays == 0) return t;
+    TPositionSauvee garde(table);
+    if (!StockageAllerAuRecord(table, pays)) return t;
+    nationalite ? LireNationalitePays(t) : LireNomPays(t);
+    return t;
+}
+
+using Lecteur = void (*)(std::string&);
+
+std::string Lire(Lecteur l) {
+    std::string t;
+    l(t);
+    return t;
+}
+
+} // namespace
+
+const char* NomColonneEleve(int numero) { return numero >= 0 && numero < kNombreColonnesEleve ? kNoms[numero] : ""; }
+
+int NumeroColonneEleve(const std::string& nom) {
+    for (int i = 0; i < kNombreColonnesEleve; ++i)
+        if (nom == kNoms[i]) return i;
+    return -1;
+}
+
+void AnneeScolaireEleves(double& debut, double& fin) {
+    debut = PremiereDateAnneeRelations();
+    fin = debut + 364;
+}
+
+bool EleveEstMajeur(double naissance, double maintenant) { return naissance > 0 && maintenant - naissance > 6575; }
+
+void LireColonneEleveNom(std::string& texte) { texte = E().Nom.Texte(); }
+void LireColonneElevePrenom(std::string& texte) { texte = E().Prenom.Texte(); }
+void LireColonneElevePrenom2(std::string& texte) { texte = E().Prenom2.Texte(); }
+void LireColonneElevePrenom3(std::string& texte) { texte = E().Prenom3.Texte(); }
+void LireColonneEleveNaissance(std::string& texte) { texte = Date(E().DateNaissance); }
+void LireColonneEleveLieu(std::string& texte) { LireLieuNaissanceEleveCourant(texte); }
+
+void LireVilleNaissanceEleve(std::string& texte) {
+    texte.clear();
+    TTableStockage* table = UniteLieux().Table();
+    if (!table || E().LieuNaissance == 0) return;
+    TPositionSauvee garde(table);
+    if (StockageAllerAuRecord(table, E().LieuNaissance)) texte = LieuCourant().Libelle.Texte();
+}
+
+void LireColonneEleveNation(std::string& texte) { texte = TextePays(E().Nationalite, true); }
+void LireColonneEleveSexe(std::string& texte) { texte = TraduireCle(E().Sexe != 0 ? "EcnEleveF" : "EcnEleveM"); }
+void LireColonneEleveAdresse1(std::string& texte) { texte = E().Adresse[0].Texte(); }
+void LireColonneEleveAdresse2(std::string& texte) { texte = E().Adresse[1].Texte(); }
+void LireColonneEleveAdresse3(std::string& texte) { texte = E().Adresse[2].Texte(); }
+void LireColonneEleveAdresse4(std::string& texte) { texte = E().Adresse[3].Texte(); }
+void LireColonneEleveCodePostal(std::string& texte) { texte = E().CodePostal.Texte(); }
+void LireColonneEleveVille(std::string& texte) { texte = E().Ville.Texte(); }
+void LireColonneElevePays(std::string& texte) { texte = TextePays(E().Pays, false); }
+void LireColonneEleveEmail(std::string& texte) { texte = E().Email.Texte(); }
+
+void LireColonneEleveTelPort(std::string& texte) {
+    const std::string brut = E().Portable.Texte();
+    texte.clear();
+    for (size_t i = 0; i < brut.size() && i < 10; i += 2) {
+        if (!texte.empty()) texte += ' ';
+        texte += brut.substr(i, std::min<size_t>(2, 10 - i));
+    }
+}
+
+void LireTelPortableBrutEleve(std::string& texte) { texte = E().Portable.Texte(); }
+
+void LireColonneEleveMajeur(std::string& texte) {
+    texte = EleveEstMajeur(E().DateNaissance, Maintenant()) ? TraduireCle("EcnEleveMajeur") : std::string();
+}
+
+void LireColonneEleveNoNation(std::string& texte) { texte = E().NumeroNational.Texte(); }
+void LireColonneEleveDateEntree(std::string& texte) { texte = Date(E().DateEntree); }
+void LireColonneEleveDateSortie(std::string& texte) { texte = Date(E().DateSortie); }
+void LireColonneEleveRedoubl(std::string& texte) {
+    texte = E().AnneeCourante.Redoublant ? TraduireCle("EcnEleveRedoublant") : std::string();
+}
+void LireColonneEleveQualite(std::string& texte) { LireRegimeEleveCourant(false, false, texte); }
+
+void LireColonneEleveClasse(std::string& texte) {
+    texte.clear();
+    TTableStockage* t = UniteEleves().Table();
+    if (!t) return;
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    LireNomClasseEleveEntreDates(StockageNumeroRecordCourant(t), texte, debut, fin);
+}
+
+void LireColonneEleveLogin(std::string& texte) { LireLoginEleveCourant(texte); }
+void LireColonneEleveMotDePasse(std::string& texte) {
+    if (EleveMotDePasseMasque()) texte.clear();
+    else LireMotDePasseEleveCourant(texte);
+}
+void LireColonneEleveLoginENT(std::string& texte) { LireLoginENTEleveCourant(texte); }
+void LireColonneEleveCertifSecurite(std::string& texte) { LireNiveauASSREleveCourant(texte); }
+void LireColonneEleveBrevetInfoInternet(std::string& texte) { LireNiveauB2IEleveCourant(texte); }
+
+bool CleTriEleve(int numero, std::string& cle) {
+    std::string texte;
+    bool dernier = false;
+    switch (numero) {
+    case 0:
+    case 3: texte = Lire(LireColonneEleveNom); break;
+    case 4: texte = Lire(LireColonneElevePrenom), dernier = true; break;
+    case 5: texte = Lire(LireColonneElevePrenom2), dernier = true; break;
+    case 6: texte = Lire(LireColonneElevePrenom3), dernier = true; break;
+    case 7: texte = CleDate(E().DateNaissance); break;
+    case 8: texte = Lire(LireColonneEleveSexe); break;
+    case 9: texte = Lire(LireColonneEleveAdresse1); break;
+    case 10: texte = Lire(LireColonneEleveAdresse2); break;
+    case 11: texte = Lire(LireColonneEleveAdresse3); break;
+    case 12: texte = Lire(LireColonneEleveAdresse4); break;
+    case 13: texte = Lire(LireColonneEleveCodePostal); break;
+    case 14: texte = Lire(LireColonneEleveVille); break;
+    case 15: texte = Lire(LireColonneElevePays); break;
+    case 16: texte = Lire(LireColonneEleveEmail); break;
+    case 17: texte = Lire(LireTelPortableBrutEleve), dernier = true; break;
+    case 18: texte = std::to_string(int(E().SmsAutorise)); break;
+    case 19: texte = std::to_string(int(E().EmailAutorise)); break;
+    case 20: texte = Lire(LireColonneEleveClasse), dernier = true; break;
+    case 21: texte = Lire(LireColonneEleveLogin), dernier = true; break;
+    case 22: texte = Lire(LireColonneEleveMotDePasse), dernier = true; break;
+    case 23: texte = Lire(LireColonneEleveLoginENT), dernier = true; break;
+    case 24: texte = Lire(LireVilleNaissanceEleve); break;
+    case 25: texte = Lire(LireColonneEleveNation); break;
+    case 26: texte = Lire(LireColonneEleveMajeur), dernier = true; break;
+    case 29: texte = Lire(LireColonneEleveNoNation), dernier = true; break;
+    case 30: texte = CleDate(E().DateEntree); break;
+    case 31: texte = CleDate(E().DateSortie); break;
+    case 35: texte = Lire(LireColonneEleveRedoubl); break;
+    case 44: texte = Lire(LireColonneEleveQualite); break;
+    case 92: texte = Lire(LireColonneEleveCertifSecurite); break;
+    case 93: texte = Lire(LireColonneEleveBrevetInfoInternet); break;
+    // Les colonnes que la liste ne déclare pas encore ont leur règle, sur un texte vide.
+    case 32: case 33: case 45: case 46: case 47: case 82: case 94: case 95: break;
+    case 34: case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 97: dernier = true; break;
+    default: return false;
+    }
+    if (dernier && texte.empty()) texte = "zzzz";
+    cle = texte.substr(0, 40);
+    return true;
+}
+
+} // namespace tvl

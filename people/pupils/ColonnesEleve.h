@@ -1,0 +1,62 @@
+#pragma once
+// Les colonnes de la liste des élèves : la table des 101 noms de colonnes (le numéro d'un nom
+// donne sa clé de tri), les lecteurs de texte de chaque colonne pour l'élève courant, que les
+// impressions de listes d'élèves lisent aussi, et les clés de tri.
+#include <cstdint>
+#include <string>
+
+namespace tvl {
+
+constexpr int kNombreColonnesEleve = 101;
+// Le nom de la colonne de ce numéro (0 à 100), vide au-delà.
+const char* NomColonneEleve(int numero);
+// Le numéro d'un nom de colonne, −1 pour un nom inconnu.
+int NumeroColonneEleve(const std::string& nom);
+
+// La clé de tri de l'élève courant pour la colonne : son texte coupé à 40 caractères, "zzzz" pour
+// un texte vide des colonnes rangées en dernier. Faux quand la colonne n'a pas de règle de tri
+// (la clé est alors laissée telle quelle).
+bool CleTriEleve(int numero, std::string& cle);
+
+// Les lecteurs, chacun pour l'élève courant.
+void LireColonneEleveNom(std::string& texte);
+void LireColonneElevePrenom(std::string& texte);
+void LireColonneElevePrenom2(std::string& texte);
+void LireColonneElevePrenom3(std::string& texte);
+void LireColonneEleveNaissance(std::string& texte);
+void LireColonneEleveLieu(std::string& texte);
+void LireVilleNaissanceEleve(std::string& texte);
+void LireColonneEleveNation(std::string& texte);
+void LireColonneEleveSexe(std::string& texte);
+void LireColonneEleveAdresse1(std::string& texte);
+void LireColonneEleveAdresse2(std::string& texte);
+void LireColonneEleveAdresse3(std::string& texte);
+void LireColonneEleveAdresse4(std::string& texte);
+void LireColonneEleveCodePostal(std::string& texte);
+void LireColonneEleveVille(std::string& texte);
+void LireColonneElevePays(std::string& texte);
+void LireColonneEleveEmail(std::string& texte);
+// Le portable par paires de chiffres séparées d'un blanc ; rien après le dixième caractère.
+void LireColonneEleveTelPort(std::string& texte);
+void LireTelPortableBrutEleve(std::string& texte);
+void LireColonneEleveMajeur(std::string& texte);
+void LireColonneEleveNoNation(std::string& texte);
+void LireColonneEleveDateEntree(std::string& texte);
+void LireColonneEleveDateSortie(std::string& texte);
+void LireColonneEleveRedoubl(std::string& texte);
+void LireColonneEleveQualite(std::string& texte);
+// La classe de l'élève sur l'année scolaire ; celle qu'il a gardée pour un élève historique.
+void LireColonneEleveClasse(std::string& texte);
+void LireColonneEleveLogin(std::string& texte);
+// Vide quand le mot de passe est masqué.
+void LireColonneEleveMotDePasse(std::string& texte);
+void LireColonneEleveLoginENT(std::string& texte);
+void LireColonneEleveCertifSecurite(std::string& texte);
+void LireColonneEleveBrevetInfoInternet(std::string& texte);
+
+// Majeur : une date de naissance et plus de 6575 jours entre elle et l'instant donné.
+bool EleveEstMajeur(double naissance, double maintenant);
+// L'année scolaire : son premier jour et ce jour + 364.
+void AnneeScolaireEleves(double& debut, double& fin);
+
+} // namespace tvl

@@ -1,0 +1,827 @@
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/Commandes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlPays.h"
+
+namespace tvl {
+
+namespace {
+
+std::string EnMajuscules(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+QPointer<TFicheAffichageInfosEleveIdent> gFiche;
+bool gAncree = false;
+
+TTableStockage* TE() { return UniteEleves().Table(); }
+TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q(const std::string& t) { return win::ToQString(t); }
+void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
+
+// Le curseur des élèves sur le premier élève sélectionné.
+bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
+
+const char* const kJours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
+constexpr int kNombreJours = 6;
+
+// Les lignes d'un combo de pays ou de lieux : le numéro d'enregistrement de chaque élément (0 pour
+// l'élément vide de tête).
+std::vector<uint32_t> RemplirCombo(QComboBox* combo, TUniteTable& u, const std::function<std::string()>& texte) {
+    std::vector<uint32_t> numeros{0};
+    combo->clear();
+    combo->addItem(QString());
+    if (!u.Table()) return numeros;
+    TPositionSauvee garde(u.Table());
+    u.Parcourir(u.Description().IndexNom, [&] {
+        combo->addItem(Q(texte()));
+        numeros.push_back(StockageNumeroRecordCourant(u.Table()));
+        return false;
+    });
+    return numeros;
+}
+
+void SelectionnerDansCombo(QComboBox* combo, uint32_t numero) {
+    const QVariant v = combo->property("numeros");
+    const auto numeros = v.value<QList<uint>>();
+    const int i = numeros.indexOf(numero);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void RangerNumeros(QComboBox* combo, const std::vector<uint32_t>& numeros) {
+    QList<uint> l;
+    for (uint32_t n : numeros) l.append(n);
+    combo->setProperty("numeros", QVariant::fromValue(l));
+}
+
+uint32_t NumeroDansCombo(QComboBox* combo) {
+    const auto numeros = combo->property("numeros").value<QList<uint>>();
+    const int i = combo->currentIndex();
+    return i >= 0 && i < numeros.size() ? numeros[i] : 0;
+}
+
+// Une valeur partagée par tous les élèves sélectionnés.
+template <class F> bool ValeurCommune(F lire, uint32_t& valeur) {
+    bool premier = true;
+    TPositionSauvee garde(TE());
+    for (uint32_t e : Selection().OrdreSelection()) {
+        if (!StockageAllerAuRecord(TE(), e)) continue;
+        const uint32_t v = lire(EleveCourant());
+        if (premier) valeur = v, premier = false;
+        else if (v != valeur) return false;
+    }
+    return !premier;
+}
+
+std::string TelephoneAffiche(const std::string& brut) {
+    std::string t = brut.substr(0, 12);
+    t.resize(12, ' ');
+    return t;
+}
+
+} // namespace
+
+TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent() { return gAncree ? gFiche.data() : nullptr; }
+bool InfosEleveIdentAncree() { return gAncree; }
+
+void SignalerEleveExisteDeja() {
+    QApplication::beep();
+    Message(Texte("EcnAffInfosEleveIdentEleveExisteDeja"));
+}
+
+void ActualiserListeRessourcesCourante() {
+    switch (GenreSelectionCourante()) {
+    case kVueRessourceClasses: RemplirListeClasses(); break;
+    case kVueRessourceGroupes: RemplirListeGroupes(); break;
+    case kVueRessourceEleves: RemplirListeEleves(); break;
+    default: break;
+    }
+}
+
+uint8_t EtatRepasSelection(int repas, int jour) {
+    uint8_t etat = 0;
+    const uint8_t bit = repas == 1 ? 1 : 2;
+    TPositionSauvee garde(TE());
+    for (uint32_t e : Selection().OrdreSelection()) {
+        if (!StockageAllerAuRecord(TE(), e)) continue;
+        const uint8_t pris = (EleveCourant().Repas[jour] & bit) ? 2 : 1;
+        etat = etat == 0 ? pris : etat == pris ? etat : 3;
+    }
+    return etat;
+}
+
+bool BasculerRepasEleveSurGrille(int repas, int jour, uint8_t etatCase) {
+    if (Selection().Nombre() == 0 || jour < 0 || jour > 6 || (repas != 1 && repas != 2)) return false;
+    const uint8_t bit = repas == 1 ? 1 : 2;
+    const bool prendre = etatCase == 1;
+    TCommandeEnCours commande(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU);
+    std::vector<uint32_t> changes;
+    {
+        TPositionSauvee garde(TE());
+        // chaque élève garde l'autre repas de sa journée : seul le bit du repas cliqué change
+        for (uint32_t e : Selection().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE(), e)) continue;
+            const uint8_t avant = EleveCourant().Repas[jour];
+            const uint8_t apres = prendre ? uint8_t(avant | bit) : uint8_t(avant & ~bit);
+            if (apres != avant && ModifierRegimeQuotidienEleve(apres, jour)) changes.push_back(e);
+        }
+    }
+    std::sort(changes.begin(), changes.end());
+    Selection().Definir(changes);
+    return true;
+}
+
+// ---- La fiche ------------------------------------------------------------------------------------
+
+TVyxPanel* TFicheAffichageInfosEleveIdent::Champ(QWidget* parent, const char* nom) {
+    auto* p = new TVyxPanel(parent);
+    p->setObjectName(nom);
+    p->SetBevelOuter(TBevelCut::bvLowered);
+    p->SetColor(vcl::clWhite);
+    p->SetAlignment(vcl::TAlignment::taLeftJustify);
+    p->installEventFilter(this);
+    return p;
+}
+
+QLabel* TFicheAffichageInfosEleveIdent::Libelle(QWidget* parent, const std::string& texte, int x, int y, int w) {
+    auto* l = new QLabel(Q(texte), parent);
+    l->setGeometry(x, y, w, 14);
+    return l;
+}
+
+TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageInfosEleveIdent");
+    MiseAJour = true;
+    PanelInfosEleveIdent = new TVyxPanel(this);
+    PanelInfosEleveIdent->setObjectName("PanelInfosEleveIdent");
+    PanelInfosEleveIdent->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreEleveIdent = new TVyxPanel(PanelInfosEleveIdent);
+    PanelTitreEleveIdent->setObjectName("PanelTitreEleveIdent");
+    PanelTitreEleveIdent->Font().SetStyle(vcl::fsBold);
+    PanelTitreEleveIdent->SetAlignment(vcl::TAlignment::taLeftJustify);
+    Defilement = new QScrollArea(PanelInfosEleveIdent);
+    Defilement->setFrameShape(QFrame::NoFrame);
+    PanelEleveIdent = new QWidget;
+    PanelEleveIdent->setObjectName("PanelEleveIdent");
+    Defilement->setWidget(PanelEleveIdent);
+    VyxPanelIdentite = new TVyxPanel(PanelEleveIdent);
+    VyxPanelIdentite->setObjectName("VyxPanelIdentite");
+    QWidget* id = VyxPanelIdentite;
+
+    Libelle(id, Texte("TvlConstNom"), 8, 4, 150);
+    VyxPanelNom = Champ(id, "VyxPanelNom");
+    Libelle(id, Texte("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
+    VyxPanelPrenoms = Champ(id, "VyxPanelPrenoms");
+    VyxPanelPrenom2 = Champ(id, "VyxPanelPrenom2");
+    VyxPanelPrenom3 = Champ(id, "VyxPanelPrenom3");
+    Libelle(id, Texte("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
+    VyxPanelDateNaissance = Champ(id, "VyxPanelDateNaissance");
+    Libelle(id, Texte("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
+    CBLieuNaissance = new QComboBox(id);
+    CBLieuNaissance->setObjectName("CBLieuNaissance");
+    Libelle(id, Texte("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
+    CBNationalite = new QComboBox(id);
+    CBNationalite->setObjectName("CBNationalite");
+    Libelle(id, Texte("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
+    RBMasculin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentMasculin")), id);
+    RBMasculin->setObjectName("RBMasculin");
+    RBFeminin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentFeminin")), id);
+    RBFeminin->setObjectName("RBFeminin");
+    RBFeminin->setAutoExclusive(false);
+    RBMasculin->setAutoExclusive(false);
+    CBEleveMajeur = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveMajeur")), id);
+    CBEleveMajeur->setObjectName("CBEleveMajeur");
+    CBEleveMajeur->setEnabled(false);
+    Libelle(id, Texte("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
+    VyxPanelNumeroNational = Champ(id, "VyxPanelNumeroNational");
+    Libelle(id, "Identifiant", 8, 118, 100);
+    VyxPanelIdentifiant = Champ(id, "VyxPanelIdentifiant");
+    Libelle(id, "Mot de passe", 178, 118, 100);
+    VyxPanelMotDePasse = Champ(id, "VyxPanelMotDePasse");
+
+    VyxPanelAdresse = new TVyxPanel(id);
+    VyxPanelAdresse->setObjectName("VyxPanelAdresse");
+    VyxPanelAdresse->SetBevelOuter(TBevelCut::bvNone);
+    QWidget* ad = VyxPanelAdresse;
+    Libelle(ad, "Adresse", 8, 0, 100);
+    VyxPanelAdresse1 = Champ(ad, "VyxPanelAdresse1");
+    VyxPanelAdresse2 = Champ(ad, "VyxPanelAdresse2");
+    VyxPanelAdresse3 = Champ(ad, "VyxPanelAdresse3");
+    VyxPanelAdresse4 = Champ(ad, "VyxPanelAdresse4");
+    Libelle(ad, "Code Postal", 300, 0, 90);
+    VyxPanelCP1 = Champ(ad, "VyxPanelCP1");
+    Libelle(ad, "Ville", 400, 0, 90);
+    VyxPanelVille1 = Champ(ad, "VyxPanelVille1");
+    Libelle(ad, "Pays", 300, 38, 90);
+    CBPays1 = new QComboBox(ad);
+    CBPays1->setObjectName("CBPays1");
+    Libelle(ad, "T\xE9l. Port.", 300, 76, 90);
+    MaskPortable1 = new QLineEdit(ad);
+    MaskPortable1->setObjectName("MaskPortable1");
+    MaskPortable1->setInputMask("00 00 00 00 00 00");
+    MaskPortable1->setMaxLength(17);
+    MaskPortable1->installEventFilter(this);
+    Libelle(ad, "E-mail", 300, 114, 90);
+    VyxPanelEmail1 = Champ(ad, "VyxPanelEmail1");
+
+    VyxPanelPhoto = new TVyxPanel(id);
+    VyxPanelPhoto->setObjectName("VyxPanelPhoto");
+    VyxPanelPhoto->SetBevelOuter(TBevelCut::bvLowered);
+    ImagePhoto = new QLabel(VyxPanelPhoto);
+    ImagePhoto->setObjectName("ImagePhoto");
+    ImagePhoto->setAlignment(Qt::AlignCenter);
+    ImagePhoto->setGeometry(1, 1, 78, 100);
+    ImagePhoto->installEventFilter(this);
+    VyxPanelPhoto->setVisible(AdministrationEleves.AutoriseAccesPhotoEleve());
+    ButtonSelectionPhoto = new QPushButton(id);
+    ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
+    ButtonSelectionPhoto->setText("...");
+    ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentRecadragePhoto")));
+
+    VyxPanelScolarite = new TVyxPanel(PanelEleveIdent);
+    VyxPanelScolarite->setObjectName("VyxPanelScolarite");
+    VyxPanelScolarite->SetColor(vcl::clNavy);
+    VyxPanelScolarite->Font().SetColor(vcl::clWhite);
+    VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
+    VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
+    ListeRegimeHebdomadaire = new QTableWidget(2, kNombreJours, PanelEleveIdent);
+    ListeRegimeHebdomadaire->setObjectName("ListeRegimeHebdomadaire");
+    ListeRegimeHebdomadaire->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListeRegimeHebdomadaire->setSelectionMode(QAbstractItemView::NoSelection);
+    ListeRegimeHebdomadaire->setVerticalHeaderLabels({"Midi", "Soir"});
+    QStringList jours;
+    for (const char* j : kJours) jours << j;
+    ListeRegimeHebdomadaire->setHorizontalHeaderLabels(jours);
+    ListeRegimeHebdomadaire->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    ChoisirFichierPhoto = [this] {
+        const QString f = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            "Tous (*.jpg *.jpeg *.gif *.bmp);;Fichier image JPEG (*.jpg *.jpeg);;GIF Image (*.gif);;Bitmaps (*.bmp)");
+        return f.toStdString();
+    };
+
+    RemplirCombos();
+    MiseAJour = false;
+
+    QObject::connect(RBMasculin, &QRadioButton::clicked, [this] { RBSexeClick(false); });
+    QObject::connect(RBFeminin, &QRadioButton::clicked, [this] { RBSexeClick(true); });
+    for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1})
+        QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
+    QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
+    QObject::connect(ListeRegimeHebdomadaire, &QTableWidget::cellClicked, [this](int l, int c) { CaseRepasClic(l, c); });
+    QObject::connect(MaskPortable1, &QLineEdit::editingFinished, [this] { MaskPortable1Exit(); });
+    PanelInfosEleveIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
+    Disposer();
+}
+
+TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
+    if (gFiche == this) gFiche = nullptr;
+}
+
+void TFicheAffichageInfosEleveIdent::Disposer() {
+    const int W = std::max(PanelInfosEleveIdent->Width(), 640);
+    const int h = 21;
+    PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
+    Defilement->setGeometry(0, 22, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - 22));
+    PanelEleveIdent->resize(W - 4, 480);
+    VyxPanelIdentite->SetBounds(8, 0, W - 24, 330);
+    VyxPanelNom->SetBounds(8, 18, 160, h);
+    VyxPanelPrenoms->SetBounds(178, 18, 110, h);
+    VyxPanelPrenom2->SetBounds(292, 18, 110, h);
+    VyxPanelPrenom3->SetBounds(406, 18, 110, h);
+    VyxPanelPhoto->SetBounds(526, 4, 80, 102);
+    ButtonSelectionPhoto->setGeometry(611, 4, 24, 24);
+    VyxPanelDateNaissance->SetBounds(8, 56, 110, h);
+    CBLieuNaissance->setGeometry(130, 56, 180, h);
+    CBNationalite->setGeometry(320, 56, 180, h);
+    RBMasculin->setGeometry(8, 94, 90, h);
+    RBFeminin->setGeometry(100, 94, 90, h);
+    CBEleveMajeur->setGeometry(200, 94, 110, h);
+    VyxPanelNumeroNational->SetBounds(320, 94, 180, h);
+    VyxPanelIdentifiant->SetBounds(8, 132, 160, h);
+    VyxPanelMotDePasse->SetBounds(178, 132, 160, h);
+    VyxPanelAdresse->SetBounds(0, 160, 600, 152);
+    VyxPanelAdresse1->SetBounds(8, 14, 280, h);
+    VyxPanelAdresse2->SetBounds(8, 38, 280, h);
+    VyxPanelAdresse3->SetBounds(8, 62, 280, h);
+    VyxPanelAdresse4->SetBounds(8, 86, 280, h);
+    VyxPanelCP1->SetBounds(300, 14, 90, h);
+    VyxPanelVille1->SetBounds(400, 14, 190, h);
+    CBPays1->setGeometry(300, 52, 190, h);
+    MaskPortable1->setGeometry(300, 90, 150, h);
+    VyxPanelEmail1->SetBounds(300, 128, 290, h);
+    VyxPanelScolarite->SetBounds(0, 334, W - 8, 20);
+    ListeRegimeHebdomadaire->setGeometry(8, 358, std::min(W - 24, 520), 90);
+}
+
+void TFicheAffichageInfosEleveIdent::RemplirCombos() {
+    RangerNumeros(CBLieuNaissance, RemplirCombo(CBLieuNaissance, UniteLieux(), [] { return LieuCourant().Libelle.Texte(); }));
+    RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
+    RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+}
+
+void TFicheAffichageInfosEleveIdent::Vider() {
+    for (TVyxPanel* p : {VyxPanelNom, VyxPanelPrenoms, VyxPanelPrenom2, VyxPanelPrenom3, VyxPanelDateNaissance,
+                         VyxPanelNumeroNational, VyxPanelIdentifiant, VyxPanelMotDePasse, VyxPanelAdresse1,
+                         VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4, VyxPanelCP1, VyxPanelVille1, VyxPanelEmail1})
+        p->SetCaption("");
+    for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1}) c->setCurrentIndex(-1);
+    CBEleveMajeur->setChecked(false);
+    MaskPortable1->clear();
+    ImagePhoto->clear();
+    VyxPanelPhoto->SetCaption("");
+}
+
+void TFicheAffichageInfosEleveIdent::Rafraichir() {
+    TPositionSauvee garde(TE());
+    const uint32_t n = Selection().Nombre();
+    std::string titre;
+    vcl::TColor couleur = vcl::clRed;
+    bool corps = true, seul = false;
+    if (GenreSelectionCourante() != kVueRessourceEleves && GenreSelectionCourante() != 0 &&
+        SelectionRessources.Courante().Nombre() == 0) {
+        titre = Texte("EcnAffInfosEleveIdentSelectionnez") + " " +
+                Texte(GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffInfosEleveIdentUnGroupe"
+                                                                       : "EcnAffInfosEleveIdentUneClasse");
+    } else if (n == 1 && AllerAuPremier()) {
+        if (EleveCourant().Historique) {
+            titre = Texte("EcnAffInfosEleveIdentAucuneInfoDisponible");
+            couleur = vcl::clBlue;
+            corps = false;
+        } else {
+            std::string nom;
+            FormaterNomEleveCourant(3, nom);
+            titre = Texte("EcnAffInfosEleveIdentIdentiteDe") + " " + nom;
+            couleur = vcl::clBlack;
+            seul = true;
+        }
+    } else {
+        titre = n > 0 ? std::to_string(n) + " " + Texte("EcnAffInfosEleveIdentElevesS\xE9lectionn\xE9s")
+                      : Texte("EcnAffInfosEleveIdentSelectionnezEleve");
+    }
+    const bool modifier = AutoriseModifFicheEleve() && n > 0;
+    const bool unSeul = modifier && seul;
+    PanelTitreEleveIdent->SetCaption("  " + titre);
+    PanelTitreEleveIdent->Font().SetColor(couleur);
+    VyxPanelScolarite->SetCaption("  " + Texte("EcnAffInfosEleveIdentScolarite"));
+    PanelEleveIdent->setVisible(corps);
+    for (QWidget* w : {static_cast<QWidget*>(RBMasculin), static_cast<QWidget*>(RBFeminin)}) w->setEnabled(modifier);
+    for (QWidget* w : std::initializer_list<QWidget*>{VyxPanelNom, VyxPanelPrenoms, VyxPanelPrenom2, VyxPanelPrenom3,
+                                                      VyxPanelDateNaissance, VyxPanelNumeroNational, VyxPanelAdresse1,
+                                                      VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4, VyxPanelCP1,
+                                                      VyxPanelVille1, CBPays1, VyxPanelEmail1, MaskPortable1, ImagePhoto})
+        w->setEnabled(unSeul);
+    CBLieuNaissance->setEnabled(modifier);
+    CBNationalite->setEnabled(modifier);
+    ListeRegimeHebdomadaire->setEnabled(modifier);
+    const bool prof = ModeEnseignant();
+    CBLieuNaissance->setVisible(!prof);
+    CBNationalite->setVisible(!prof);
+    const bool admin = EstAdministrateurEnModification();
+    VyxPanelIdentifiant->setVisible(admin);
+    VyxPanelMotDePasse->setVisible(admin);
+    VyxPanelIdentifiant->setEnabled(admin && unSeul);
+    VyxPanelMotDePasse->setEnabled(admin && unSeul);
+    ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve() && n > 0);
+    PhotoAffichee = false;
+
+    MiseAJour = true;
+    Vider();
+    RemplirCombos();
+    if (seul) AfficherEleveIdent();
+    else {
+        AfficherValeursCommunesEleves();
+        ButtonSelectionPhoto->setVisible(false);
+    }
+    RemplirRepas();
+    MiseAJour = false;
+}
+
+void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
+    if (!AllerAuPremier()) return;
+    const Eleve& e = EleveCourant();
+    VyxPanelNom->SetCaption(e.Nom.Texte());
+    VyxPanelPrenoms->SetCaption(e.Prenom.Texte());
+    VyxPanelPrenom2->SetCaption(e.Prenom2.Texte());
+    VyxPanelPrenom3->SetCaption(e.Prenom3.Texte());
+    if (e.DateNaissance > 0) VyxPanelDateNaissance->SetCaption(DateEnTexteCourt(e.DateNaissance));
+    SelectionnerDansCombo(CBLieuNaissance, e.LieuNaissance);
+    SelectionnerDansCombo(CBNationalite, e.Nationalite);
+    VyxPanelNumeroNational->SetCaption(e.NumeroNational.Texte());
+    RBFeminin->setChecked(e.Sexe == 1);
+    RBMasculin->setChecked(e.Sexe == 0);
+    CBEleveMajeur->setChecked(EleveEstMajeur(e.DateNaissance, Maintenant()));
+    VyxPanelAdresse1->SetCaption(e.Adresse[0].Texte());
+    VyxPanelAdresse2->SetCaption(e.Adresse[1].Texte());
+    VyxPanelAdresse3->SetCaption(e.Adresse[2].Texte());
+    VyxPanelAdresse4->SetCaption(e.Adresse[3].Texte());
+    VyxPanelCP1->SetCaption(e.CodePostal.Texte());
+    VyxPanelVille1->SetCaption(e.Ville.Texte());
+    VyxPanelEmail1->SetCaption(e.Email.Texte());
+    MaskPortable1->setText(Q(TelephoneAffiche(e.Portable.Texte())));
+    SelectionnerDansCombo(CBPays1, e.Pays);
+    std::string login;
+    LireLoginEleveCourant(login);
+    VyxPanelIdentifiant->SetCaption(login);
+    std::string mdp = "*****";
+    if (!EleveMotDePasseMasque()) LireMotDePasseEleveCourant(mdp);
+    VyxPanelMotDePasse->SetCaption(mdp);
+    if (!AdministrationEleves.AutoriseAffichagePhotoEleve()) return;
+    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    TFluxMemoire flux;
+    LirePhotoEleve(eleve, flux);
+    QImage image;
+    if (flux.Taille() > 0) {
+        QString erreur;
+        image = DecoderImage(flux.EnOctets(), &erreur);
+        if (image.isNull())
+            TraceurParDefaut()->TracerLigne("Photo illisible de l'eleve " + std::to_string(eleve) + " : " + erreur.toStdString());
+    }
+    if (!image.isNull()) {
+        QPixmap p = QPixmap::fromImage(image);
+        if (p.width() > 78 || p.height() > 100) p = p.scaled(78, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        ImagePhoto->setPixmap(p);
+        ImagePhoto->show();
+        ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
+        ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve());
+        PhotoAffichee = true;
+    } else {
+        // une photo absente ou illisible : le cadre dit "(Vide)"
+        ImagePhoto->clear();
+        ImagePhoto->setText(Q(Texte("EcnAffInfosEleveIdentVide")));
+        VyxPanelPhoto->SetCaption(Texte("EcnAffInfosEleveIdentVide"));
+        ButtonSelectionPhoto->setVisible(false);
+    }
+}
+
+void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
+    if (Selection().Nombre() < 2) return;
+    uint32_t v = 0;
+    const bool sexe = ValeurCommune([](const Eleve& e) { return uint32_t(e.Sexe); }, v);
+    RBFeminin->setChecked(sexe && v == 1);
+    RBMasculin->setChecked(sexe && v == 0);
+    if (ValeurCommune([](const Eleve& e) { return e.Nationalite; }, v)) SelectionnerDansCombo(CBNationalite, v);
+    if (ValeurCommune([](const Eleve& e) { return e.LieuNaissance; }, v)) SelectionnerDansCombo(CBLieuNaissance, v);
+}
+
+void TFicheAffichageInfosEleveIdent::RemplirRepas() {
+    for (int j = 0; j < kNombreJours; ++j)
+        for (int r = 0; r < 2; ++r) {
+            const uint8_t etat = EtatRepasSelection(r + 1, j);
+            auto* item = new QTableWidgetItem(etat == 2 ? "X" : etat == 3 ? "~" : "");
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setBackground(etat == 3 ? QColor(192, 192, 192) : QColor(Qt::white));
+            ListeRegimeHebdomadaire->setItem(r, j, item);
+        }
+}
+
+void TFicheAffichageInfosEleveIdent::CaseRepasClic(int ligne, int colonne) {
+    if (MiseAJour || !AutoriseModifFicheEleve()) return;
+    const uint8_t etat = EtatRepasSelection(ligne + 1, colonne);
+    if (etat == 0) return;
+    BasculerRepasEleveSurGrille(ligne + 1, colonne, etat);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+// ---- Saisies -----------------------------------------------------------------------------------------
+
+bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* o, QEvent* e) {
+    if (MiseAJour) return false;
+    if (o == ImagePhoto && e->type() == QEvent::MouseButtonDblClick) {
+        ImagePhotoDblClick();
+        return true;
+    }
+    if (o == MaskPortable1 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+            MaskPortable1Exit();
+            VyxPanelIdentite->setFocus();
+            return true;
+        }
+    }
+    auto* panel = dynamic_cast<TVyxPanel*>(o);
+    if (!panel || !panel->isEnabled()) return false;
+    const bool doubleClic = e->type() == QEvent::MouseButtonDblClick;
+    const bool relache = e->type() == QEvent::MouseButtonRelease;
+    if (doubleClic && (panel == VyxPanelNom || panel == VyxPanelPrenoms || panel == VyxPanelPrenom2 ||
+                       panel == VyxPanelPrenom3 || panel == VyxPanelNumeroNational)) {
+        SaisirChamp(panel);
+        return true;
+    }
+    if (doubleClic && panel == VyxPanelDateNaissance) {
+        SaisirDateNaissance();
+        return true;
+    }
+    if (relache && (panel == VyxPanelAdresse1 || panel == VyxPanelAdresse2 || panel == VyxPanelAdresse3 ||
+                    panel == VyxPanelAdresse4 || panel == VyxPanelCP1 || panel == VyxPanelVille1 || panel == VyxPanelEmail1)) {
+        // un clic qui ne fait que clore une saisie en cours n'ouvre rien
+        if (TerminerChampSaisieActif(false)) return true;
+        SaisirChamp(panel);
+        return true;
+    }
+    if (relache && panel == VyxPanelIdentifiant) {
+        if (!TerminerChampSaisieActif(false)) SaisirIdentifiant();
+        return true;
+    }
+    if (relache && panel == VyxPanelMotDePasse) {
+        if (!TerminerChampSaisieActif(false)) SaisirMotDePasse();
+        return true;
+    }
+    return false;
+}
+
+void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
+    if (!AllerAuPremier()) return;
+    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    Eleve image = EleveCourant();
+    int longueur = 32;
+    std::string texte;
+    enum class Genre { Nom, Adresse, NumeroNational } genre = Genre::Adresse;
+    std::function<void(const std::string&)> ecrire;
+    if (panel == VyxPanelNom) longueur = 25, genre = Genre::Nom, texte = image.Nom.Texte(), ecrire = [&](const std::string& t) { image.Nom.Affecter(t); };
+    else if (panel == VyxPanelPrenoms) longueur = 25, genre = Genre::Nom, texte = image.Prenom.Texte(), ecrire = [&](const std::string& t) { image.Prenom.Affecter(t); };
+    else if (panel == VyxPanelPrenom2) longueur = 25, genre = Genre::Nom, texte = image.Prenom2.Texte(), ecrire = [&](const std::string& t) { image.Prenom2.Affecter(t); };
+    else if (panel == VyxPanelPrenom3) longueur = 25, genre = Genre::Nom, texte = image.Prenom3.Texte(), ecrire = [&](const std::string& t) { image.Prenom3.Affecter(t); };
+    else if (panel == VyxPanelNumeroNational) longueur = 13, genre = Genre::NumeroNational, texte = image.NumeroNational.Texte(), ecrire = [&](const std::string& t) { image.NumeroNational.Affecter(t); };
+    else if (panel == VyxPanelCP1) longueur = 10, texte = image.CodePostal.Texte(), ecrire = [&](const std::string& t) { image.CodePostal.Affecter(t); };
+    else if (panel == VyxPanelVille1) texte = image.Ville.Texte(), ecrire = [&](const std::string& t) { image.Ville.Affecter(t); };
+    else if (panel == VyxPanelEmail1) {
+        longueur = 60;
+        texte = image.Email.Texte();
+        ecrire = [&](const std::string& t) {
+            // le destinataire des e-mails suit la première adresse saisie ou effacée
+            const bool avant = image.Email.Longueur > 0;
+            image.Email.Affecter(t);
+            if (!avant && !t.empty()) image.EmailAutorise = 1;
+            if (avant && t.empty()) image.EmailAutorise = 0;
+        };
+    } else {
+        const int i = panel == VyxPanelAdresse1 ? 0 : panel == VyxPanelAdresse2 ? 1 : panel == VyxPanelAdresse3 ? 2 : 3;
+        texte = image.Adresse[i].Texte();
+        ecrire = [&, i](const std::string& t) { image.Adresse[i].Affecter(t); };
+    }
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, panel->Width(), panel->Height());
+    if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, longueur, true, false, false, TesterToucheNavigation, touche, texte))
+        return;
+    if (!StockageAllerAuRecord(TE(), eleve)) return;
+    texte = texte.substr(0, size_t(longueur));
+    if (genre == Genre::NumeroNational && !texte.empty()) {
+        TPositionSauvee garde(TE());
+        if (ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
+            EleveCourant().NumeroNational.Texte() == texte) {
+            Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
+            return;
+        }
+    }
+    ecrire(texte);
+    const bool ok = ModifierEleve(image, genre != Genre::NumeroNational);
+    if (genre == Genre::Adresse) {
+        if (ok) panel->SetCaption(texte);
+        else SignalerEleveExisteDeja();
+        FichierBaseReseau.MarquerBaseModifiee();
+    } else if (ok) {
+        ActualiserListeRessourcesCourante();
+    } else if (genre == Genre::Nom) {
+        SignalerEleveExisteDeja();
+    }
+    if (genre == Genre::Adresse && (touche == tvRetour || touche == tvTabulationAvant)) {
+        TVyxPanel* suivants[] = {VyxPanelAdresse1, VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4,
+                                 VyxPanelCP1, VyxPanelVille1, VyxPanelEmail1};
+        for (size_t i = 0; i + 1 < std::size(suivants); ++i)
+            if (suivants[i] == panel) {
+                TVyxPanel* suivant = suivants[i + 1];
+                QMetaObject::invokeMethod(suivant, [this, suivant] { SaisirChamp(suivant); }, Qt::QueuedConnection);
+                break;
+            }
+    }
+    if (gFiche && InfosEleveIdentAncree() && genre != Genre::Adresse) Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
+    if (!AllerAuPremier()) return;
+    Eleve image = EleveCourant();
+    double date = image.DateNaissance > 0 ? image.DateNaissance : std::floor(Maintenant());
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateNaissance->Width(), VyxPanelDateNaissance->Height());
+    if (!SaisirDateDansRectangle(VyxPanelDateNaissance, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
+    if (!AllerAuPremier()) return;
+    image = EleveCourant();
+    image.DateNaissance = date;
+    if (ModifierEleve(image, true)) ActualiserListeRessourcesCourante();
+    else SignalerEleveExisteDeja();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::SaisirIdentifiant() {
+    if (!AllerAuPremier()) return;
+    std::string texte;
+    LireLoginEleveCourant(texte);
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelIdentifiant->Width(), VyxPanelIdentifiant->Height());
+    if (!SaisirDansRectangle(VyxPanelIdentifiant, TTypeDonnee::tdChaine, r, 37, true, false, false, TesterToucheNavigation,
+                             touche, texte))
+        return;
+    texte = EnMajuscules(RognerTexteEleve(texte));
+    if (texte.size() <= 4) {
+        Message(Texte("TvlProfesseurLoginTropPetit"));
+        return;
+    }
+    if (!AllerAuPremier()) return;
+    if (ModifierLoginEleve(TLogin::Codage.Coder(texte, "").substr(0, 36))) ActualiserListeRessourcesCourante();
+    else SignalerEleveExisteDeja();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::SaisirMotDePasse() {
+    if (!AllerAuPremier()) return;
+    const bool masque = EleveMotDePasseMasque();
+    std::string texte = "*****";
+    if (!masque) LireMotDePasseEleveCourant(texte);
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelMotDePasse->Width(), VyxPanelMotDePasse->Height());
+    if (!SaisirDansRectangle(VyxPanelMotDePasse, TTypeDonnee::tdChaine, r, 12, true, false, false, TesterToucheNavigation,
+                             touche, texte))
+        return;
+    if (!AllerAuPremier()) return;
+    if (!(masque && texte == "*****")) {
+        // compté après le rognage : "  ab  " est trop court
+        const std::string rogne = RognerTexteEleve(texte);
+        if (rogne.size() < 6) {
+            Message(Texte("EcnProfesseurMotDePasseTropCours"));
+            return;
+        }
+        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) QApplication::beep();
+    }
+    if (AllerAuPremier() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::RBSexeClick(bool feminin) {
+    if (MiseAJour || TerminerChampSaisieActif(false)) return;
+    bool dernier = false;
+    {
+        TPositionSauvee garde(TE());
+        for (uint32_t e : Selection().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE(), e)) continue;
+            Eleve image = EleveCourant();
+            image.Sexe = feminin ? 1 : 0;
+            dernier = ModifierEleve(image, false);
+        }
+    }
+    if (dernier) ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::MaskPortable1Exit() {
+    if (MiseAJour || !AllerAuPremier()) return;
+    std::string tape;
+    for (char c : MaskPortable1->text().toStdString())
+        if (c != ' ') tape += c;
+    tape = tape.substr(0, 20);
+    const bool avant = EleveCourant().Portable.Longueur > 0;
+    ModifierChampEleve(ChampEleve::TelPortable, tape);
+    // le destinataire des SMS suit le premier numéro saisi ou effacé
+    if (!tape.empty() && !avant) ModifierChampEleve(ChampEleve::SMSAutorise, 1u);
+    if (tape.empty() && avant) ModifierChampEleve(ChampEleve::SMSAutorise, 0u);
+    MiseAJour = true;
+    if (AllerAuPremier()) MaskPortable1->setText(Q(TelephoneAffiche(EleveCourant().Portable.Texte())));
+    MiseAJour = false;
+}
+
+void TFicheAffichageInfosEleveIdent::ComboChange(QComboBox* combo) {
+    if (MiseAJour || Selection().Nombre() == 0) return;
+    const uint32_t numero = NumeroDansCombo(combo);
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    const ChampEleve champ = combo == CBLieuNaissance ? ChampEleve::LieuNaissance
+                             : combo == CBNationalite ? ChampEleve::Nationalite
+                                                      : ChampEleve::Pays;
+    ModifierChampElevesDuTableau(champ, eleves, numero);
+    LongSetLiberer(eleves);
+    if (combo == CBPays1) FichierBaseReseau.MarquerBaseModifiee();
+    else ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
+    if (!AutoriseModifPhotoEleve()) return;
+    const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
+    const uint32_t eleve = Selection().Premier();
+    if (!fichier.empty() && eleve != 0) {
+        const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
+        QFile f(QString::fromStdString(fichier));
+        QByteArray jpeg;
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray octets = f.read(64 * 1024 * 1024);
+            if (ext == "jpg" || ext == "jpeg") {
+                if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
+            } else if (ext == "gif" || ext == "bmp") {
+                QByteArray format;
+                QSize taille;
+                const QImage image = LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets)
+                                                                                                        : QImage();
+                if (!image.isNull()) jpeg = EncoderJPEG(image);
+            }
+        }
+        if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+        if (!jpeg.isEmpty()) {
+            TFluxMemoire flux;
+            flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+            EcrirePhotoEleve(eleve, flux);
+        }
+    }
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
+    if (!AllerAuPremier()) return;
+    OuvrirRetouchePhotoEleve();
+}
+
+// ---- Ancrage -------------------------------------------------------------------------------------------
+
+void DisposerInfosEleveIdent(QWidget* hote) {
+    if (gAncree || !hote) return;
+    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
+    gAncree = true;
+    gFiche = new TFicheAffichageInfosEleveIdent();
+    TVyxPanel* p = gFiche->PanelInfosEleveIdent;
+    p->Hide();
+    p->setParent(hote);
+    p->SetAlign(vcl::TAlign::alClient);
+    p->SetBounds(0, 0, hote->width(), hote->height());
+    gFiche->Disposer();
+    ReconstruireInfosEleveIdent();
+    p->Show();
+}
+
+void RetirerInfosEleveIdent() {
+    if (!gAncree || !gFiche) return;
+    TVyxPanel* p = gFiche->PanelInfosEleveIdent;
+    p->Hide();
+    p->setParent(gFiche.data());
+    p->Show();
+    TFicheAffichageInfosEleveIdent* f = gFiche.data();
+    InscrireFicheOuverte(f, [f] {
+        if (gFiche == f) gFiche = nullptr;
+    });
+    gAncree = false;
+}
+
+void ReconstruireInfosEleveIdent() { RafraichirInfosEleveIdent(); }
+
+void RafraichirInfosEleveIdent() {
+    if (gAncree && gFiche) gFiche->Rafraichir();
+}
+
+} // namespace tvl

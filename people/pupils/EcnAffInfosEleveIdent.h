@@ -1,0 +1,102 @@
+#pragma once
+// La fiche d'identité de l'élève : pour les élèves de la sélection courante, l'identité, l'adresse,
+// le portable et l'e-mail, l'identifiant et le mot de passe de l'espace web, la photo et la grille
+// des repas de la semaine. Un élève : tout est montré et modifiable avec le droit ; plusieurs : les
+// seules valeurs communes (sexe, lieu de naissance, nationalité, repas) ; aucun : la fiche est vide.
+// Son panneau principal s'ancre dans l'hôte qu'on lui donne.
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTableWidget;
+
+namespace tvl {
+
+class TFicheAffichageInfosEleveIdent : public vcl::TForm {
+public:
+    explicit TFicheAffichageInfosEleveIdent(QWidget* owner = nullptr);
+    ~TFicheAffichageInfosEleveIdent() override;
+
+    TVyxPanel* PanelInfosEleveIdent;
+    TVyxPanel* PanelTitreEleveIdent;
+    QScrollArea* Defilement;
+    QWidget* PanelEleveIdent;
+    TVyxPanel* VyxPanelIdentite;
+    TVyxPanel *VyxPanelNom, *VyxPanelPrenoms, *VyxPanelPrenom2, *VyxPanelPrenom3, *VyxPanelDateNaissance;
+    QComboBox *CBLieuNaissance, *CBNationalite, *CBPays1;
+    QRadioButton *RBMasculin, *RBFeminin;
+    QCheckBox* CBEleveMajeur;
+    TVyxPanel* VyxPanelNumeroNational;
+    TVyxPanel *VyxPanelIdentifiant, *VyxPanelMotDePasse;
+    TVyxPanel* VyxPanelAdresse;
+    TVyxPanel *VyxPanelAdresse1, *VyxPanelAdresse2, *VyxPanelAdresse3, *VyxPanelAdresse4, *VyxPanelCP1, *VyxPanelVille1,
+        *VyxPanelEmail1;
+    QLineEdit* MaskPortable1;
+    TVyxPanel* VyxPanelPhoto;
+    QLabel* ImagePhoto;
+    QPushButton* ButtonSelectionPhoto;
+    TVyxPanel* VyxPanelScolarite;
+    // La grille des repas : une colonne par jour (lundi à samedi), midi puis soir.
+    QTableWidget* ListeRegimeHebdomadaire;
+
+    bool MiseAJour = false;
+    bool PhotoAffichee = false;
+    // Le fichier image choisi pour l'import ; vide : abandon. Par défaut le dialogue d'ouverture.
+    std::function<std::string()> ChoisirFichierPhoto;
+
+    void Rafraichir();
+    void ImagePhotoDblClick();
+    void ButtonSelectionPhotoClick();
+    void RBSexeClick(bool feminin);
+    void MaskPortable1Exit();
+    // Place les champs pour la largeur du panneau principal.
+    void Disposer();
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    TVyxPanel* Champ(QWidget* parent, const char* nom);
+    QLabel* Libelle(QWidget* parent, const std::string& texte, int x, int y, int w);
+    void Vider();
+    void AfficherEleveIdent();
+    void AfficherValeursCommunesEleves();
+    void RemplirCombos();
+    void RemplirRepas();
+    // Les saisies en place des champs de texte ; Entrée ou Tab enchaîne l'adresse jusqu'à l'e-mail.
+    void SaisirChamp(TVyxPanel* panel);
+    void SaisirDateNaissance();
+    void SaisirIdentifiant();
+    void SaisirMotDePasse();
+    void ComboChange(QComboBox* combo);
+    void CaseRepasClic(int ligne, int colonne);
+};
+
+// L'instance ancrée, nulle sinon.
+TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent();
+bool InfosEleveIdentAncree();
+void DisposerInfosEleveIdent(QWidget* hote);
+void RetirerInfosEleveIdent();
+void ReconstruireInfosEleveIdent();
+void RafraichirInfosEleveIdent();
+// Reconstruit la liste de ressources d'où viennent les élèves sélectionnés.
+void ActualiserListeRessourcesCourante();
+void SignalerEleveExisteDeja();
+
+// Un repas (1 midi, 2 soir) d'un jour (0 lundi) basculé pour chaque élève sélectionné, d'après l'état
+// de la case (1 aucun ne le prend, 2 tous, 3 certains) : pris quand l'état était 1, sinon retiré.
+// Seul ce repas change chez chacun. Faux quand la sélection est vide.
+bool BasculerRepasEleveSurGrille(int repas, int jour, uint8_t etatCase);
+// L'état de la case d'un repas d'un jour pour les élèves sélectionnés : 1, 2 ou 3 ; 0 sans élève.
+uint8_t EtatRepasSelection(int repas, int jour);
+
+} // namespace tvl

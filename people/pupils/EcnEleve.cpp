@@ -1,0 +1,1210 @@
+#include "people/pupils/EcnEleve.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclBtns.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/CrochetsReseau.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+namespace tvl {
+
+namespace listeeleves {
+TTableStockage* TableTriEleves = nullptr;
+}
+using listeeleves::TableTriEleves;
+
+std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
+Eleve EnregistrementSaisieEleve{};
+DialoguesPourListeEleves DialoguesListeEleves;
+AdministrationPourEleves AdministrationEleves;
+
+bool EstAdministrateurEnModification() {
+    if (AdministrationEleves.EstAdministrateurEnModification) return AdministrationEleves.EstAdministrateurEnModification();
+    return ModeAcces == kAccesModification;
+}
+bool AutoriseModifFicheEleve() {
+    if (AdministrationEleves.AutoriseModifFicheEleve) return AdministrationEleves.AutoriseModifFicheEleve();
+    return ModeAcces == kAccesModification && !EtatUtilisateur.Verrouille;
+}
+bool AutoriseModifPhotoEleve() {
+    if (AdministrationEleves.AutoriseModifPhotoEleve) return AdministrationEleves.AutoriseModifPhotoEleve();
+    return AutoriseModifFicheEleve();
+}
+
+namespace {
+
+std::string EnMajuscules(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kGris = 0xE1E1E1;
+
+QPointer<TFicheListeEleves> gFiche;
+bool gSaisieNomOuverte = false, gSaisiePrenomOuverte = false;
+
+TFicheListeEleves* F() { return gFiche.data(); }
+TVyxSortedStringList* L() { return gFiche ? gFiche->ListeEleves : nullptr; }
+TTableStockage* TE() { return UniteEleves().Table(); }
+LigneTriEleve& Ligne(TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t); }
+TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
+
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
+void Bip() { QApplication::beep(); }
+bool OngletDonneesOuCourriers() { return OngletCourant == 1 || OngletCourant == 8; }
+bool Courriers() { return DialoguesListeEleves.OngletCourriersActif(); }
+
+// La ligne affichée (à partir de 1) rend son élève courant.
+bool AllerALigne(int position) {
+    if (!TableTriEleves || position <= 0) return false;
+    if (!StockageAllerALaPosition(TableTriEleves, kIndexTriElevesLignes, uint32_t(position))) return false;
+    return StockageAllerAuRecord(TE(), Ligne(TableTriEleves).Eleve);
+}
+
+// La position affichée de l'élève, 0 quand il n'a pas de ligne.
+uint32_t PositionDeLEleve(uint32_t eleve) {
+    if (!TableTriEleves || StockageNombreRecords(TableTriEleves) == 0) return 0;
+    TPositionSauvee garde(TableTriEleves);
+    Ligne(TableTriEleves).Eleve = eleve;
+    if (StockageChercherCle(TableTriEleves, kIndexTriElevesEleve) == 0 || Ligne(TableTriEleves).Eleve != eleve) return 0;
+    return StockagePositionCourante(TableTriEleves, kIndexTriElevesLignes);
+}
+
+int32_t ComparerCleInverse(const void* a, const void* b, uint32_t taille) { return -ComparerChaineCourte(a, b, taille); }
+
+// ---- Dessin des cellules --------------------------------------------------------------------
+
+struct Titres {
+    const char* Nom;
+    const char* Court;
+    const char* Long;
+};
+constexpr Titres kTitres[] = {
+    {"ColEleveNom", "TvlConstNom", "TvlConstNom"},
+    {"ColElevePrenom", "TvlColonPrenCourt", "TvlColonPrenomCourt"},
+    {"ColElevePrenom2", "TvlColonPren2Court", "TvlColonPrenom2Court"},
+    {"ColElevePrenom3", "TvlColonPren3Court", "TvlColonPrenom3Court"},
+    {"ColEleveNaissance", "TvlColonNaissanceCourt", "TvlColonNaissanceLong"},
+    {"ColEleveSexe", "TvlColonSexeCourt", "TvlColonSexeLong"},
+    {"ColEleveAdresse1", "TvlColonAdr1Court", "TvlColonAdresse1Long"},
+    {"ColEleveAdresse2", "TvlColonAdr2Court", "TvlColonAdresse2Long"},
+    {"ColEleveAdresse3", "TvlColonAdr3Court", "TvlColonAdresse3Long"},
+    {"ColEleveAdresse4", "TvlColonAdr4Court", "TvlColonAdresse4Long"},
+    {"ColEleveCodePostal", "TvlColonCP", "TvlColonCP"},
+    {"ColEleveVille", "TvlColonVille", "TvlColonVille"},
+    {"ColElevePays", "TvlColonPays", "TvlColonPays"},
+    {"ColEleveEmail", "TvlColonAdresseEMailCourt", "TvlColonAdresseEMailLong"},
+    {"ColELeveTelPort", "TvlColonPortableCourt", "TvlColonPortableLong"},
+    {"ColEleveSmsAutorise", "TvlColonSMS", "TvlColonSMS"},
+    {"ColEleveEmailAutorise", "TvlColonDestEmailCourt", "TvlColonDestEmailLong"},
+    {"ColEleveClasse", "TvlColonClasseCourt", "TvlConstClasse"},
+    {"ColEleveLogin", "TvlColonEleveLogin", "TvlColonEleveLogin"},
+    {"ColEleveMotDePasse", "TvlColonEleveMotDePasse", "TvlColonEleveMotDePasse"},
+    {"ColEleveLoginENT", "TvlColonENT", "TvlColonIdentifiantENT"},
+    {"ColEleveLieu", "TvlColonLieuCourt", "TvlColonLieuLong"},
+    {"ColEleveNation", "TvlColonNationaliteCourt", "TvlColonNationaliteLong"},
+    {"ColEleveMajeur", "TvlColonMajeurCourt", "TvlColonMajeurLong"},
+    {"ColEleveNoNation", "TvlColonNoNationCourt", "TvlColonNoNationLong"},
+    {"ColEleveDateEntree", "TvlColonDateEntreeCourt", "TvlColonDateEntreeLong"},
+    {"ColEleveDateSortie", "TvlColonDateSortieCourt", "TvlColonDateSortieLong"},
+    {"ColEleveRedoubl", "TvlColonRedoublantCourt", "TvlColonRedoublantLong"},
+    {"ColEleveQualite", "TvlColonQualiteCourt", "TvlColonQualiteLong"},
+    {"ColEleveCertifSecurite", "TvlColonCertifSecuriteCourt", "TvlColonCertifSecuriteLong"},
+    {"ColEleveBrevetInfoInternet", "TvlColonBrevetInfoInternetCourt", "TvlColonBrevetInfoInternetLong"},
+    {"ColEleveAFPS", "TvlColonAFPSCourt", "TvlColonAFPSLong"},
+};
+
+TDessinColonne Titre(const std::string& nom) {
+    return [nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.FillRect(r);
+        if (row != 0) return;
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        std::string court, longue;
+        for (const Titres& t : kTitres)
+            if (nom == t.Nom) court = Texte(t.Court), longue = Texte(t.Long);
+        const QFontMetrics m(c.Font.ToQFont());
+        const bool tient = (r.Right - r.Left) - 8 >= m.horizontalAdvance(win::ToQString(longue));
+        DessinerTexteCellule(c, r, 2, 2, tient ? longue : court, kCentre);
+    };
+}
+
+// Le fond et l'encre d'une cellule : sélectionnée, grisée ou blanche.
+void Preparer(TVyxCustomList* liste, TListVyxDrawState etat, bool grise) {
+    auto& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : (grise && !Courriers() ? kGris : vcl::clWhite);
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    c.Font.SetStyle(0);
+}
+
+using Lecteur = void (*)(std::string&);
+
+TDessinColonne Cellule(Lecteur lire, bool grise = false) {
+    return [lire, grise](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee garde(TE());
+        Preparer(liste, etat, grise);
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        std::string t;
+        lire(t);
+        DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
+    };
+}
+
+// Le nom : bleu pour un historique, rouge sans classe sur l'année, noir sinon.
+TDessinColonne CelluleNom() {
+    return [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee garde(TE());
+        Preparer(liste, etat, false);
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        if (!(etat & gdSelected)) {
+            double d = 0, f = 0;
+            AnneeScolaireEleves(d, f);
+            const bool historique = EleveCourant().Historique != 0;
+            liste->Canvas().Font.SetColor(historique ? vcl::clBlue : EleveCompterClasses(d, f) > 0 ? vcl::clBlack : vcl::clRed);
+        }
+        if (gSaisieNomOuverte && StockageNumeroRecordCourant(TE()) == Selection().Premier()) {
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Nom.Texte(), kFormat);
+    };
+}
+
+// Une case : coche verte quand le drapeau est posé ; fond gris plein quand le champ est vide.
+TDessinColonne CelluleCase(uint8_t Eleve::*drapeau, bool (*vide)()) {
+    return [drapeau, vide](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee garde(TE());
+        Preparer(liste, etat, false);
+        auto& c = liste->Canvas();
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            c.FillRect(r);
+            return;
+        }
+        const bool pose = EleveCourant().*drapeau != 0;
+        if (!pose && vide && vide() && !(etat & gdSelected)) c.Brush.Color = kGris;
+        c.FillRect(r);
+        if (pose) DessinerTexteCellule(c, r, 0, 0, "X", kCentre);
+    };
+}
+
+bool PortableVide() { return EleveCourant().Portable.Longueur == 0; }
+bool EmailVide() { return EleveCourant().Email.Longueur == 0; }
+
+// La ligne de création : le texte tapé jusque-là ; sur le nom, "Nouveau" hors saisie.
+TDessinColonne Creation(std::function<std::string()> tape, bool nom) {
+    return [tape, nom](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->CreateColor();
+        c.FillRect(r);
+        if (liste->EtatSaisie & esCreation) {
+            c.Font.SetColor(vcl::clBlack);
+            c.Font.SetStyle(0);
+            DessinerTexteCellule(c, r, 2, 0, tape ? tape() : std::string(), kFormat);
+        } else if (nom) {
+            c.Font.SetColor(vcl::clNavy);
+            c.Font.SetStyle(vcl::fsBold);
+            c.Font.SetSize(TaillePoliceCreation());
+            DessinerTexteCellule(c, r, 2, 0, Texte("TvlConstNouveau"), kCentre);
+        }
+    };
+}
+
+// ---- Saisies -----------------------------------------------------------------------------------
+
+bool EnCreation(TVyxCustomList* liste, int row) { return (liste->EtatSaisie & esCreation) && row == liste->FixedRows() - 1; }
+
+// Une saisie de texte sur la cellule ; vrai quand elle est validée.
+bool SaisirTexte(TVyxCustomList* liste, int col, int row, int longueur, TypeToucheDeValidation& touche, std::string& texte,
+                 bool toutSelectionner = true) {
+    return SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, toutSelectionner, false,
+                                  TesterToucheNavigation, touche, texte);
+}
+
+// Le même champ reprend sur un échec ; un succès finit la saisie et la fin reconstruit la liste.
+void Echec(const std::string& message, TypeToucheDeValidation& touche, bool& continuer) {
+    Bip();
+    Message(message);
+    touche = tvAucune;
+    continuer = true;
+}
+
+// Le créé de la ligne de création, rendu courant ; faux avant sa création.
+bool AllerAuCree() { return F() && F()->EleveCree != 0 && StockageAllerAuRecord(TE(), F()->EleveCree); }
+
+// Saisie d'un champ de texte de l'élève : le tampon sur la ligne de création (écrit sur l'élève
+// quand il existe déjà), le mutateur sur une ligne existante.
+template <size_t N>
+TEditionColonne EditionChamp(ShortString<N> Eleve::*champ, int longueur, std::function<bool(const std::string&)> ecrire,
+                             const char* cleEchec, bool nom = false) {
+    return [champ, longueur, ecrire, cleEchec, nom](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        if (EnCreation(liste, row)) {
+            std::string texte = (EnregistrementSaisieEleve.*champ).Texte();
+            c = SaisirTexte(liste, col, row, longueur, t, texte, false);
+            if (!c) return;
+            (EnregistrementSaisieEleve.*champ).Affecter(texte.substr(0, N));
+            if (AllerAuCree()) ecrire(texte);
+            return;
+        }
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            c = false;
+            return;
+        }
+        std::string texte = (EleveCourant().*champ).Texte();
+        if (nom) gSaisieNomOuverte = true;
+        c = SaisirTexte(liste, col, row, longueur, t, texte);
+        gSaisieNomOuverte = false;
+        if (!c || (nom && texte.empty())) {
+            c = false;
+            return;
+        }
+        if (!ecrire(texte)) return Echec(Texte(cleEchec), t, c);
+        c = false;
+    };
+}
+
+std::function<bool(const std::string&)> Mutateur(ChampEleve ch) {
+    return [ch](const std::string& texte) { return ModifierChampEleve(ch, texte); };
+}
+
+double Aujourdhui() { return std::floor(Maintenant()); }
+
+TEditionColonne EditionNaissance() {
+    return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        const bool creation = EnCreation(liste, row);
+        TPositionSauvee garde(TE());
+        if (!creation && !AllerALigne(row - liste->FixedRows() + 1)) {
+            c = false;
+            return;
+        }
+        const double stockee = creation ? EnregistrementSaisieEleve.DateNaissance : EleveCourant().DateNaissance;
+        double date = stockee > 0 ? stockee : Aujourdhui();
+        c = SaisirDateDansRectangle(liste->Controle(), liste->CalculerRectangleCellule(col, row), false, 0, 0, false,
+                                    TesterToucheNavigation, t, date);
+        if (!c) return;
+        date = std::floor(date);
+        if (date == Aujourdhui()) date = 0;
+        if (date > Aujourdhui()) return Echec(DateEnTexteCourt(date) + " " + Texte("EcnEleveNEstPasDateValide"), t, c);
+        if (creation) {
+            EnregistrementSaisieEleve.DateNaissance = date;
+            if (F()->EleveCree != 0) return;
+            const Eleve b = EnregistrementSaisieEleve;
+            if (!CreerEleve(b.Nom.Texte(), b.Prenom.Texte(), 0, date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
+            F()->EleveCree = StockageNumeroRecordCourant(TE());
+            // les prénoms suivants tapés avant la date vont au créé
+            if (b.Prenom2.Longueur) ModifierChampEleve(ChampEleve::Prenom2, b.Prenom2.Texte());
+            if (b.Prenom3.Longueur) ModifierChampEleve(ChampEleve::Prenom3, b.Prenom3.Texte());
+            garde.Restaurer();
+            return;
+        }
+        if (date != stockee && !ModifierDateNaissanceEleve(date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
+        c = false;
+    };
+}
+
+TEditionColonne EditionSexe() {
+    return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        if (EnCreation(liste, row)) {
+            std::string texte = Texte("EcnEleveM");
+            c = SaisirTexte(liste, col, row, 1, t, texte);
+            if (!c || texte.empty()) {
+                c = false;
+                return;
+            }
+            const std::string tape = RognerTexteEleve(texte);
+            int sexe = -1;
+            if (tape == Texte("EcnEleveM")) sexe = 0;
+            else if (tape == Texte("EcnEleveF")) sexe = 1;
+            if (sexe < 0) return Echec(texte + " " + Texte("EcnEleveNEstPasValide"), t, c);
+            TPositionSauvee garde(TE());
+            if (AllerAuCree()) ModifierChampEleve(ChampEleve::Sexe, uint32_t(sexe));
+            return;
+        }
+        TPositionSauvee garde(TE());
+        c = false;
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        ModifierChampEleve(ChampEleve::Sexe, uint32_t(EleveCourant().Sexe ? 0 : 1));
+    };
+}
+
+TEditionColonne EditionCase(uint8_t Eleve::*drapeau, bool (*vide)(), ChampEleve ch) {
+    return [drapeau, vide, ch](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        if (EnCreation(liste, row)) return;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1) || vide()) return;
+        ModifierChampEleve(ch, uint32_t(EleveCourant().*drapeau ? 0 : 1));
+    };
+}
+
+// Sautée sur la ligne de création.
+TEditionColonne Sautee(TEditionColonne sinon) {
+    return [sinon](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        if (EnCreation(liste, row)) {
+            t = tvRetour;
+            c = true;
+            return;
+        }
+        sinon(liste, col, row, t, c);
+    };
+}
+
+// Finie sur la ligne de création.
+TEditionColonne HorsCreation(TEditionColonne sinon) {
+    return [sinon](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        if (EnCreation(liste, row)) {
+            c = false;
+            return;
+        }
+        sinon(liste, col, row, t, c);
+    };
+}
+
+void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
+    double d = 0, f = 0;
+    AnneeScolaireEleves(d, f);
+    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    const bool notes = DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, d, f) > 0;
+    if (ligne == 1) {
+        if (notes) {
+            Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " + Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
+            return;
+        }
+        AffecterEleveALaClasse(eleve, 0, d, f);
+    } else if (notes && EleveCompterClasses(d, f) > 0) {
+        DialoguesListeEleves.ChangerEleveDeClasse(classe);
+    } else {
+        AffecterEleveALaClasse(eleve, classe, d, f);
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+}
+
+bool Choisir(QWidget* sur, int& ligne, uint32_t& classe) {
+    if (DialoguesListeEleves.ChoisirClasses) return DialoguesListeEleves.ChoisirClasses(sur, ligne, classe);
+    return ChoisirClasseDansListe(sur, ligne, classe);
+}
+
+TEditionColonne EditionClasse() {
+    return [](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1) || EleveCourant().Historique) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        int ligne = 0;
+        uint32_t classe = 0;
+        if (!Choisir(liste, ligne, classe) || ligne <= 0) return;
+        StockageAllerAuRecord(TE(), eleve);
+        ChangerClasseEleveCourant(classe, ligne);
+    };
+}
+
+TEditionColonne EditionLogin() {
+    return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            c = false;
+            return;
+        }
+        std::string texte;
+        LireLoginEleveCourant(texte);
+        const bool valide = SaisirTexte(liste, col, row, 32, t, texte);
+        c = false;
+        if (!valide || texte.empty()) return;
+        if (RognerTexteEleve(texte).size() < 5) {
+            Bip();
+            Message(Texte("TvlProfesseurLoginTropPetit"));
+        } else if (!ModifierLoginEleveEnClair(texte)) {
+            Bip();
+            Message(Texte("TvlProfesseurLoginDejaExistant"));
+        }
+    };
+}
+
+TEditionColonne EditionMotDePasse() {
+    return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            c = false;
+            return;
+        }
+        const bool masque = EleveMotDePasseMasque();
+        std::string texte = "*****";
+        if (!masque) LireMotDePasseEleveCourant(texte);
+        const bool valide = SaisirTexte(liste, col, row, 12, t, texte);
+        c = false;
+        if (!valide || texte.empty() || (masque && texte == "*****")) return;
+        const std::string rogne = RognerTexteEleve(texte);
+        if (rogne.size() < 6) {
+            Message(Texte("EcnProfesseurMotDePasseTropCours"));
+            return;
+        }
+        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) Bip();
+    };
+}
+
+TEditionColonne EditionNumeroNational() {
+    return HorsCreation([](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            c = false;
+            return;
+        }
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        std::string texte = EleveCourant().NumeroNational.Texte();
+        c = SaisirTexte(liste, col, row, 13, t, texte);
+        if (!c) return;
+        c = false;
+        if (!texte.empty() && ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
+            EleveCourant().NumeroNational.Texte() == texte) {
+            Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
+            return;
+        }
+        StockageAllerAuRecord(TE(), eleve);
+        if (!ModifierChampEleve(ChampEleve::NumeroNational, texte)) Echec(Texte("EcnEleveNEstPasValide"), t, c);
+    });
+}
+
+TEditionColonne EditionPays() {
+    return [](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        const bool creation = EnCreation(liste, row);
+        if (creation ? !AllerAuCree() : !AllerALigne(row - liste->FixedRows() + 1)) return;
+        uint32_t pays = EleveCourant().Pays;
+        if (DialoguesListeEleves.ChoisirPays(pays)) ModifierChampEleve(ChampEleve::Pays, pays);
+    };
+}
+
+TEditionColonne EditionAFPS() {
+    return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (AllerALigne(row - liste->FixedRows() + 1)) ModifierTitulaireAFPSEleve(!EleveEstTitulaireAFPS());
+    });
+}
+
+void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(TE());
+    Preparer(liste, etat, false);
+    liste->Canvas().FillRect(r);
+    if (AllerALigne(row - liste->FixedRows() + 1) && EleveEstTitulaireAFPS())
+        DessinerTexteCellule(liste->Canvas(), r, 0, 0, "X", kCentre);
+}
+
+// ---- Déclaration ------------------------------------------------------------------------------
+
+void Declarer(const std::string& nom, int largeur, TDessinColonne creation, TDessinColonne cellule, TEditionColonne edition,
+              const char* cleHint) {
+    L()->AjouterColonne(nom, largeur, Titre(nom), std::move(creation), std::move(cellule), std::move(edition),
+                        cleHint ? Texte(cleHint) : std::string());
+}
+
+// La sélection des lignes de la liste, dans l'ordre des lignes.
+std::vector<uint32_t> ElevesDesLignes() {
+    std::vector<uint32_t> v;
+    if (!TableTriEleves || !L()) return v;
+    TPositionSauvee garde(TableTriEleves);
+    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
+        if (StockageAllerALaPosition(TableTriEleves, kIndexTriElevesLignes, uint32_t(L()->LigneSelectionnee(i))))
+            v.push_back(Ligne(TableTriEleves).Eleve);
+    return v;
+}
+
+} // namespace
+
+// ---- La table de tri ------------------------------------------------------------------------------
+
+void CreerTableTriEleves(TTableStockage*& table) {
+    LibererTableTriEleves(table);
+    StockageCreerTable(table, 0, sizeof(LigneTriEleve), 3);
+    LigneTriEleve& l = Ligne(table);
+    StockageDefinirIndex(table, kIndexTriElevesLignes, 3, false);
+    StockageDefinirIndex(table, kIndexTriElevesEleve, 1, true);
+    StockageDefinirIndex(table, kIndexTriElevesInverse, 3, false);
+    ShortString<40>* cles[] = {&l.Cle1, &l.Cle2, &l.Cle3};
+    for (uint32_t p = 0; p < 3; ++p) {
+        StockageDefinirPartieCle(table, kIndexTriElevesLignes, p + 1, cles[p], sizeof *cles[p], ComparerChaineCourte);
+        StockageDefinirPartieCle(table, kIndexTriElevesInverse, p + 1, cles[p], sizeof *cles[p], ComparerCleInverse);
+    }
+    StockageDefinirPartieCle(table, kIndexTriElevesEleve, 1, &l.Eleve, 4, ComparerCardinal);
+}
+
+void LibererTableTriEleves(TTableStockage*& table) {
+    if (!table) return;
+    StockageLibererTable(table);
+    table = nullptr;
+}
+
+void AjouterEleveCourantAuTri(TTableStockage* table) {
+    if (!table || !TE()) return;
+    LigneTriEleve& l = Ligne(table);
+    std::memset(&l, 0, sizeof l);
+    l.Eleve = StockageNumeroRecordCourant(TE());
+    StockageAjouterRecord(table);
+}
+
+void AjouterEleveCourantAuTri() { AjouterEleveCourantAuTri(TableTriEleves); }
+
+void CalculerClesTriEleves(TTableStockage* table) {
+    if (!table || !TE()) return;
+    const int n1 = NumeroColonneEleve(ColonnesTriEleves[0]), n2 = NumeroColonneEleve(ColonnesTriEleves[1]);
+    const bool deuxTris = OngletDonneesOuCourriers();
+    TPositionSauvee gardeEleves(TE());
+    bool refuse = false;
+    const uint32_t n = StockageNombreRecords(table);
+    for (uint32_t p = 1; p <= n; ++p) {
+        if (!StockageAllerALaPosition(table, kIndexTriElevesEleve, p)) continue;
+        LigneTriEleve& l = Ligne(table);
+        if (!StockageAllerAuRecord(TE(), l.Eleve)) continue;
+        std::string c1, c2, cleNom;
+        CleTriEleve(0, cleNom);
+        bool ok = CleTriEleve(n1, c1);
+        if (ok) l.Cle1.Affecter(c1);
+        if (deuxTris) {
+            if (CleTriEleve(n2, c2)) l.Cle2.Affecter(c2);
+            else ok = false;
+            l.Cle3.Affecter(cleNom);
+        } else {
+            l.Cle2.Affecter(cleNom);
+            l.Cle3.Affecter("");
+        }
+        refuse = refuse || !ok;
+        StockageModifierRecord(table);
+    }
+    // Une colonne sans règle : dit une fois par tri, et la liste revient aux noms puis prénoms.
+    if (refuse) {
+        Message(Texte("EcnEleveTriNonEffectue"));
+        ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
+        if (L() && table == TableTriEleves) {
+            L()->DefinirColonneTri(1, "ColEleveNom");
+            if (L()->NombreTris() > 1) L()->DefinirColonneTri(2, "ColElevePrenom");
+        }
+    }
+}
+
+// ---- La sélection ---------------------------------------------------------------------------------
+
+void SauverSelectionEleves(LongSet& selection) {
+    LongSetVider(selection);
+    if (!TableTriEleves) {
+        for (uint32_t e : Selection().OrdreSelection()) LongSetAjouterEnFin(e, selection);
+        return;
+    }
+    for (uint32_t e : ElevesDesLignes()) LongSetAjouterEnFin(e, selection);
+}
+
+void RestaurerSelectionEleves(LongSet& selection) {
+    if (!TableTriEleves || !L()) return;
+    L()->ViderSelection();
+    for (uint32_t i = 1; i <= selection.Nombre; ++i)
+        if (const uint32_t p = PositionDeLEleve(selection[i])) L()->SelectionnerLigne(int(p));
+    LongSetLiberer(selection);
+    L()->MontrerSelection();
+}
+
+void ReconstruireSelectionEleves() {
+    if (!TableTriEleves) return;
+    const std::vector<uint32_t> eleves = ElevesDesLignes();
+    Selection().Definir(eleves);
+    if (!eleves.empty() && StockageAllerAuRecord(TE(), eleves.front())) {
+        EnregistrementSaisieEleve = EleveCourant();
+    } else {
+        ElevesInitialiserEnregistrement(EnregistrementSaisieEleve);
+    }
+    // les vues des classes et des groupes suivent les élèves sélectionnés
+    double d = 0, f = 0;
+    AnneeScolaireEleves(d, f);
+    std::vector<uint32_t> classes, groupes;
+    {
+        TPositionSauvee garde(TE());
+        for (uint32_t e : eleves) {
+            for (uint32_t c : ClassesDeLEleveEntreDates(e, d, f))
+                if (std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
+            if (!StockageAllerAuRecord(TE(), e)) continue;
+            EleveParcourirGroupes(
+                [](void* v) {
+                    auto& g = *static_cast<std::vector<uint32_t>*>(v);
+                    const uint32_t n = RelationGroupeEleveCourante().Groupe;
+                    if (std::find(g.begin(), g.end(), n) == g.end()) g.push_back(n);
+                    return false;
+                },
+                &groupes, false, d, f);
+        }
+    }
+    SelectionnerClassesDesElevesSelectionnes(classes);
+    SelectionnerGroupesDesElevesSelectionnes(groupes);
+    AfficherNombreElevesListe();
+    ActualiserVueCourante(false, 1);
+}
+
+void ViderSelectionEleves() {
+    Selection().Vider();
+    if (L()) L()->ViderSelection();
+}
+
+void RemplacerSelectionEleves(const LongSet& selection) {
+    std::vector<uint32_t> v;
+    for (uint32_t i = 1; i <= selection.Nombre; ++i) v.push_back(selection[i]);
+    if (L()) L()->ViderSelection();
+    Selection().Definir(v);
+}
+
+void SelectionnerTousLesEleves() {
+    if (!L() || !TE()) return;
+    L()->ViderSelection();
+    const int lignes = L()->Liste->RowCount() - L()->Liste->FixedRows();
+    const int n = std::min<int>(int(UniteEleves().Compter()), lignes);
+    for (int i = 1; i <= n; ++i) L()->SelectionnerLigne(i);
+    RemplirListeEleves();
+}
+
+int PositionnerEleveSurLigne(int i) {
+    if (!L() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
+    AllerALigne(L()->LigneSelectionnee(i));
+    return 0;
+}
+
+// ---- Reconstruction --------------------------------------------------------------------------------
+
+void RemplirListeEleves() {
+    TFicheListeEleves* f = F();
+    if (!f || !TE()) return;
+    LongSet selection{};
+    LongSetInitialiser(selection);
+    SauverSelectionEleves(selection);
+    CreerTableTriEleves(TableTriEleves);
+    {
+        TPositionSauvee garde(TE());
+        const bool courriers = Courriers();
+        const uint32_t n = StockageNombreRecords(TE());
+        for (uint32_t p = 1; p <= n && !courriers; ++p) {
+            if (!StockageAllerALaPosition(TE(), 1, p)) continue;
+            const Eleve& e = EleveCourant();
+            if ((e.Extrait && !e.Historique) || (e.Historique && OngletCourant == 1)) AjouterEleveCourantAuTri();
+        }
+    }
+    L()->DefinirNombreLignes(int(StockageNombreRecords(TableTriEleves)), 2, 0);
+    ColonnesTriEleves[0] = L()->LireColonneTri(1).empty() ? ColonnesTriEleves[0] : L()->LireColonneTri(1);
+    if (L()->NombreTris() > 1 && !L()->LireColonneTri(2).empty()) ColonnesTriEleves[1] = L()->LireColonneTri(2);
+    CalculerClesTriEleves(TableTriEleves);
+    RestaurerSelectionEleves(selection);
+    LongSetLiberer(selection);
+    L()->Invalidate();
+    ReconstruireSelectionEleves();
+}
+
+void AfficherNombreElevesListe() {
+    TFicheListeEleves* f = F();
+    if (!f) return;
+    const uint32_t n = TableTriEleves ? StockageNombreRecords(TableTriEleves) : 0;
+    const uint32_t N = TE() ? UniteEleves().Compter() - ElevesCompterHistoriques() : 0;
+    const std::string compte = std::to_string(n) + "/" + std::to_string(N);
+    std::string texte = Texte("TvlConstElevesMaj") + " : " + compte;
+    const QFontMetrics m(f->LabelEleves->font());
+    if (f->PanelFenetreEleves->Width() - f->TitreSelectionListeEleves->Width() < m.horizontalAdvance(win::ToQString(texte)))
+        texte = compte;
+    f->LabelEleves->SetCaption(texte);
+    f->TitreSelectionListeEleves->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+}
+
+void TFicheListeEleves::ListeElevesSurTrierColonnes() {
+    ColonnesTriEleves[0] = ListeEleves->LireColonneTri(1);
+    if (ListeEleves->NombreTris() > 1) ColonnesTriEleves[1] = ListeEleves->LireColonneTri(2);
+    LongSet selection{};
+    LongSetInitialiser(selection);
+    SauverSelectionEleves(selection);
+    CalculerClesTriEleves(TableTriEleves);
+    ListeEleves->DefinirNombreLignes(TableTriEleves ? int(StockageNombreRecords(TableTriEleves)) : 0, 2, 0);
+    RestaurerSelectionEleves(selection);
+    LongSetLiberer(selection);
+    ReconstruireSelectionEleves();
+}
+
+int TFicheListeEleves::ListeElevesSurParseur(const std::string& texte) {
+    if (!TableTriEleves || !TE()) return -1;
+    TPositionSauvee gardeEleves(TE());
+    if (!ElevesTrouverParNom(texte)) return -1;
+    const uint32_t p = PositionDeLEleve(StockageNumeroRecordCourant(TE()));
+    return p ? int(p) : -1;
+}
+
+void SupprimerElevesSelectionnes() {
+    if (!L()) return;
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    if (SupprimerElevesAvecConfirmation(eleves)) {
+        L()->ViderSelection();
+        // la suppression a laissé dans l'ensemble les élèves gardés : ils restent sélectionnés
+        LongSet gardes{};
+        LongSetCopier(eleves, gardes);
+        RemplirListeEleves();
+        for (uint32_t i = 1; i <= gardes.Nombre; ++i)
+            if (const uint32_t p = PositionDeLEleve(gardes[i])) L()->SelectionnerLigne(int(p));
+        LongSetLiberer(gardes);
+        ReconstruireSelectionEleves();
+    }
+    LongSetLiberer(eleves);
+}
+
+void ModifierClasseElevesSelectionnes() {
+    if (!L() || Selection().Nombre() == 0) return;
+    int ligne = 0;
+    uint32_t classe = 0;
+    if (!Choisir(L(), ligne, classe) || ligne <= 0) return;
+    double d = 0, f = 0;
+    AnneeScolaireEleves(d, f);
+    LongSet travail{};
+    LongSetInitialiser(travail);
+    {
+        TPositionSauvee garde(TE());
+        for (uint32_t e : Selection().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE(), e)) continue;
+            const bool notes = DialoguesListeEleves.NotesDEleveCompterEntreDates(e, d, f) > 0;
+            if (ligne == 1 && notes) {
+                Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                        Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
+                continue;
+            }
+            if (ligne != 1 && notes && EleveCompterClasses(d, f) > 0) {
+                DialoguesListeEleves.ChangerEleveDeClasse(classe);
+                continue;
+            }
+            LongSetAjouter(e, travail);
+        }
+    }
+    AffecterClasseElevesDuTableau(travail, ligne == 1 ? 0 : classe, d, f);
+    LongSetLiberer(travail);
+    RemplirListeEleves();
+    FichierBaseReseau.MarquerBaseModifiee();
+}
+
+bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
+    QDialog d(sur ? sur->window() : nullptr);
+    d.setObjectName("ChoixClasseEleves");
+    d.setWindowTitle(win::ToQString(Texte("TvlConstClasse")));
+    auto* l = new QVBoxLayout(&d);
+    auto* liste = new QListWidget(&d);
+    liste->setObjectName("ListeClasses");
+    std::vector<uint32_t> numeros{0};
+    liste->addItem(win::ToQString(Texte("EcnEleveAucuneClasse")));
+    if (TTableStockage* tc = UniteClasses().Table()) {
+        TPositionSauvee garde(tc);
+        UniteClasses().Parcourir(UniteClasses().Description().IndexNom, [&] {
+            if (ClasseCourante().Nom.Longueur > 0) {
+                liste->addItem(win::ToQString(ClasseCourante().Nom.Texte()));
+                numeros.push_back(StockageNumeroRecordCourant(tc));
+            }
+            return false;
+        });
+    }
+    l->addWidget(liste);
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+    l->addWidget(boutons);
+    if (d.exec() != QDialog::Accepted || liste->currentRow() < 0) return false;
+    ligne = liste->currentRow() + 1;
+    classe = numeros[size_t(liste->currentRow())];
+    return true;
+}
+
+// ---- La fiche ----------------------------------------------------------------------------------------
+
+TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheListeEleves");
+    PanelFenetreEleves = new TVyxPanel(this);
+    PanelFenetreEleves->setObjectName("PanelFenetreEleves");
+    PanelFenetreEleves->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeEleves = new TVyxPanel(PanelFenetreEleves);
+    PanelListeEleves->setObjectName("PanelListeEleves");
+    ListeEleves = new TVyxSortedStringList(PanelListeEleves);
+    ListeEleves->setObjectName("ListeEleves");
+    PanelTitreEleves = new TVyxPanel(this);
+    PanelTitreEleves->setObjectName("PanelTitreEleves");
+    TitreSelectionListeEleves = new TVyxPanel(PanelTitreEleves);
+    TitreSelectionListeEleves->setObjectName("TitreSelectionListeEleves");
+    TitreSelectionListeEleves->SetColor(vcl::clHighlight);
+    TitreSelectionListeEleves->Font().SetStyle(vcl::fsBold);
+    TitreSelectionListeEleves->Font().SetColor(vcl::clWhite);
+    TitreSelectionListeEleves->SetCaption("0");
+    SButtonEditerColonnesEleves = new TVyxSpeedButton(PanelTitreEleves);
+    SButtonEditerColonnesEleves->setObjectName("SButtonEditerColonnesEleves");
+    SButtonEditerColonnesEleves->Flat = true;
+    SButtonEditerColonnesEleves->SetCaption("...");
+    TitreListeEleves = new TVyxPanel(PanelTitreEleves);
+    TitreListeEleves->setObjectName("TitreListeEleves");
+    TitreListeEleves->SetColor(vcl::clYellow);
+    TitreListeEleves->Font().SetStyle(vcl::fsBold);
+    LabelEleves = new vcl::TLabel(TitreListeEleves);
+    LabelEleves->setObjectName("LabelEleves");
+    LabelEleves->SetCaption(Texte("TvlConstElevesMaj"));
+    LabelEleves->Font().SetStyle(vcl::fsBold);
+    LabelEleves->Alignment = vcl::TAlignment::taCenter;
+    LabelEleves->SetAutoSize(false);
+    PanelPeriode = new TVyxPanel(TitreListeEleves);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->Hide();
+
+    auto* l = ListeEleves->Liste;
+    l->SetFixedRows(2);
+    l->SetFixedCols(0);
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetVyxOptions(AvecMultiSelec);
+    l->SetOptions(l->Options() | goColSizing | goColMoving | goThumbTracking);
+    l->ShowVyxHint = true;
+    ListeEleves->SetNombreTris(2);
+
+    // FormCreate
+    SButtonEditerColonnesEleves->Show();
+    SButtonEditerColonnesEleves->SetHint(Texte("EcnEleveHintPersonnaliserCol"));
+    SButtonEditerColonnesEleves->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesElevesClick(); };
+
+    PanelFenetreEleves->OnPreResize = [this](vcl::TObject*) { PanelFenetreElevesPreResize(); };
+    PanelListeEleves->OnPreResize = [this](vcl::TObject*) { PanelListeElevesPreResize(); };
+    PanelTitreEleves->OnPreResize = [this](vcl::TObject*) { PanelTitreElevesPreResize(); };
+    ListeEleves->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
+        AllerALigne(c.Y - L()->Liste->FixedRows() + 1);
+        return false;
+    };
+    ListeEleves->SurAvancer = ListeEleves->SurAccederAuPremier;
+    ListeEleves->SurSauverPointeurs = [](vcl::TObject*) { UniteEleves().SauverPosition(); };
+    ListeEleves->SurRestaurerPointeurs = [](vcl::TObject*) { UniteEleves().RestaurerPosition(); };
+    ListeEleves->SurAfficherInfos = [](vcl::TObject*) { AfficherNombreElevesListe(); };
+    ListeEleves->SurSelection = [](vcl::TObject*) { ReconstruireSelectionEleves(); };
+    ListeEleves->SurSuppression = [](vcl::TObject*) { SupprimerElevesSelectionnes(); };
+    ListeEleves->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSurTrierColonnes(); };
+    ListeEleves->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSurParseur(t); };
+    ListeEleves->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        std::string t;
+        TPositionSauvee garde(TE());
+        if (Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier())) LireNomPrenomEleveCourant(t);
+        return t;
+    };
+    ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
+        EleveCree = 0;
+        RemplirListeEleves();
+    };
+    ListeEleves->SurTerminerCreation = [this](TVyxCustomList*) {
+        EleveCree = 0;
+        return true;
+    };
+}
+
+TFicheListeEleves::~TFicheListeEleves() {
+    if (gFiche == this) gFiche = nullptr;
+}
+
+void TFicheListeEleves::PanelFenetreElevesPreResize() {
+    PanelListeEleves->SetBounds(0, 0, PanelFenetreEleves->Width(), PanelFenetreEleves->Height());
+}
+
+void TFicheListeEleves::PanelListeElevesPreResize() {
+    const int b = 1;
+    ListeEleves->SetBounds(b, b, std::max(0, PanelListeEleves->Width() - 2 * b),
+                           std::max(0, PanelListeEleves->Height() - 2 * b - 2));
+}
+
+void TFicheListeEleves::PanelTitreElevesPreResize() {
+    const int b = 1, w = PanelTitreEleves->Width(), h = PanelTitreEleves->Height();
+    TitreSelectionListeEleves->SetBounds(b, b, 40, std::max(0, h - 2 * b));
+    int gauche = SButtonEditerColonnesEleves->Left();
+    if (OngletDonneesOuCourriers()) {
+        SButtonEditerColonnesEleves->SetBounds(b + 40, b, 20, std::max(0, h - 2 * b));
+        gauche = b + 60;
+    }
+    TitreListeEleves->SetBounds(gauche, b, std::max(0, w - gauche - b), std::max(0, h - 2 * b));
+    LabelEleves->SetBounds(0, 1, TitreListeEleves->Width(), std::max(0, TitreListeEleves->Height() - 2));
+}
+
+void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    if (DialoguesListeEleves.EditerColonnes) DialoguesListeEleves.EditerColonnes();
+}
+
+TFicheListeEleves* FicheListeEleves() { return F(); }
+
+void DeclarerColonnesListeEleves() {
+    if (!L()) return;
+    L()->SupprimerColonnes();
+    const bool D = OngletDonneesOuCourriers(), prof = ModeEnseignant(), courriers = Courriers();
+    auto tapeNom = [] { return EnregistrementSaisieEleve.Nom.Texte(); };
+    auto tapePrenom = [] { return EnregistrementSaisieEleve.Prenom.Texte(); };
+    auto tapePrenom2 = [] { return EnregistrementSaisieEleve.Prenom2.Texte(); };
+    auto tapePrenom3 = [] { return EnregistrementSaisieEleve.Prenom3.Texte(); };
+    Declarer("ColEleveNom", 90, Creation(tapeNom, true), CelluleNom(),
+             EditionChamp(&Eleve::Nom, 25, [](const std::string& t) { return ModifierNomEleve(t); }, "EcnEleveDejaDansListe", true),
+             courriers ? nullptr : "EcnEleveHintNomEleve");
+    Declarer("ColElevePrenom", 90, Creation(tapePrenom, false), Cellule(LireColonneElevePrenom),
+             EditionChamp(&Eleve::Prenom, 25, [](const std::string& t) { return ModifierPrenomEleve(t); }, "EcnEleveDejaDansListe"),
+             courriers ? nullptr : "EcnEleveHintPrenomEleve");
+    Declarer("ColElevePrenom2", 90, Creation(tapePrenom2, false), Cellule(LireColonneElevePrenom2),
+             EditionChamp(&Eleve::Prenom2, 25, Mutateur(ChampEleve::Prenom2), "EcnEleveDejaDansListe"),
+             "EcnEleveHintPrenomEleve");
+    Declarer("ColElevePrenom3", 90, Creation(tapePrenom3, false), Cellule(LireColonneElevePrenom3),
+             EditionChamp(&Eleve::Prenom3, 25, Mutateur(ChampEleve::Prenom3), "EcnEleveDejaDansListe"),
+             "EcnEleveHintPrenomEleve");
+    Declarer("ColEleveClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveClasse), Sautee(EditionClasse()), nullptr);
+    Declarer("ColEleveLogin", 20, Creation(nullptr, false), Cellule(LireColonneEleveLogin), Sautee(EditionLogin()), nullptr);
+    Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), Cellule(LireColonneEleveMotDePasse),
+             Sautee(EditionMotDePasse()), nullptr);
+    Declarer("ColEleveLoginENT", 20, Creation(nullptr, false), Cellule(LireColonneEleveLoginENT), nullptr, nullptr);
+    if (D) {
+        auto tapeDate = [] {
+            const double d = EnregistrementSaisieEleve.DateNaissance;
+            return d > 0 ? DateEnTexteCourt(d) : std::string();
+        };
+        Declarer("ColEleveNaissance", 90, Creation(tapeDate, false), Cellule(LireColonneEleveNaissance), EditionNaissance(), nullptr);
+    }
+    if (D && !prof) {
+        Declarer("ColEleveLieu", 90, Creation(nullptr, false), Cellule(LireColonneEleveLieu, true), nullptr, nullptr);
+        Declarer("ColEleveNation", 90, Creation(nullptr, false), Cellule(LireColonneEleveNation, true), nullptr, nullptr);
+    }
+    if (D) {
+        Declarer("ColEleveSexe", 90, Creation(nullptr, false), Cellule(LireColonneEleveSexe), EditionSexe(), "EcnEleveHintSexe");
+        auto adresse = [](int i) {
+            return [i](const std::string& t) {
+                static const ChampEleve ch[] = {ChampEleve::Adresse1, ChampEleve::Adresse2, ChampEleve::Adresse3,
+                                                ChampEleve::Adresse4};
+                return ModifierChampEleve(ch[i], t);
+            };
+        };
+        const char* noms[] = {"ColEleveAdresse1", "ColEleveAdresse2", "ColEleveAdresse3", "ColEleveAdresse4"};
+        const Lecteur lecteurs[] = {LireColonneEleveAdresse1, LireColonneEleveAdresse2, LireColonneEleveAdresse3,
+                                    LireColonneEleveAdresse4};
+        for (int i = 0; i < 4; ++i) {
+            auto tape = [i] { return EnregistrementSaisieEleve.Adresse[i].Texte(); };
+            // les quatre lignes d'adresse sont des champs du même tableau : l'édition passe par l'indice
+            TEditionColonne edition = [i, adresse](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+                if (EnCreation(liste, row)) {
+                    std::string texte = EnregistrementSaisieEleve.Adresse[i].Texte();
+                    c = SaisirTexte(liste, col, row, 32, t, texte, false);
+                    if (!c) return;
+                    EnregistrementSaisieEleve.Adresse[i].Affecter(texte.substr(0, 32));
+                    TPositionSauvee garde(TE());
+                    if (AllerAuCree()) adresse(i)(texte);
+                    return;
+                }
+                TPositionSauvee garde(TE());
+                if (!AllerALigne(row - liste->FixedRows() + 1)) {
+                    c = false;
+                    return;
+                }
+                std::string texte = EleveCourant().Adresse[i].Texte();
+                c = SaisirTexte(liste, col, row, 32, t, texte);
+                if (!c) return;
+                if (!adresse(i)(texte)) return Echec(Texte("EcnEleveNEstPasValide"), t, c);
+                c = false;
+            };
+            Declarer(noms[i], 90, Creation(tape, false), Cellule(lecteurs[i]), edition, "EcnEleveHintAdresse");
+        }
+        Declarer("ColEleveCodePostal", 90, Creation([] { return EnregistrementSaisieEleve.CodePostal.Texte(); }, false),
+                 Cellule(LireColonneEleveCodePostal),
+                 EditionChamp(&Eleve::CodePostal, 10, Mutateur(ChampEleve::CodePostal), "EcnEleveNEstPasValide"),
+                 "EcnEleveHintCodePostal");
+        Declarer("ColEleveVille", 90, Creation([] { return EnregistrementSaisieEleve.Ville.Texte(); }, false),
+                 Cellule(LireColonneEleveVille),
+                 EditionChamp(&Eleve::Ville, 32, Mutateur(ChampEleve::Ville), "EcnEleveNEstPasValide"), "EcnEleveHintVille");
+        Declarer("ColElevePays", 90, Creation(nullptr, false), Cellule(LireColonneElevePays), EditionPays(), "EcnEleveHintPays");
+        Declarer("ColEleveEmail", 90, Creation(nullptr, false), Cellule(LireColonneEleveEmail),
+                 HorsCreation(EditionChamp(&Eleve::Email, 60, Mutateur(ChampEleve::Email), "EcnEleveNEstPasValide")),
+                 "EcnEleveHintEmail");
+        Declarer("ColELeveTelPort", 90, Creation(nullptr, false), Cellule(LireColonneEleveTelPort),
+                 HorsCreation(EditionChamp(&Eleve::Portable, 20, Mutateur(ChampEleve::TelPortable), "EcnEleveNEstPasValide")),
+                 "EcnEleveHintTelPort");
+        Declarer("ColEleveSmsAutorise", 90, Creation(nullptr, false), CelluleCase(&Eleve::SmsAutorise, PortableVide),
+                 EditionCase(&Eleve::SmsAutorise, PortableVide, ChampEleve::SMSAutorise), "EcnEleveHintSmsAutorise");
+        Declarer("ColEleveEmailAutorise", 90, Creation(nullptr, false), CelluleCase(&Eleve::EmailAutorise, EmailVide),
+                 EditionCase(&Eleve::EmailAutorise, EmailVide, ChampEleve::EmailAutorise), "EcnEleveHintEmailAutorise");
+    }
+    if (D && !prof) {
+        Declarer("ColEleveMajeur", 90, Creation(nullptr, false), Cellule(LireColonneEleveMajeur, true), nullptr,
+                 "EcnEleveIndiqueMajeur");
+        Declarer("ColEleveNoNation", 90, Creation(nullptr, false), Cellule(LireColonneEleveNoNation), EditionNumeroNational(),
+                 courriers ? "EcnEleveHintNumNationalEleveCourrier" : "EcnEleveHintNumNationalEleve");
+        Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateEntree, true), nullptr,
+                 "EcnEleveHintDateEntreeEleve");
+        Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateSortie, true), nullptr,
+                 "EcnEleveHintDateSortieEleve");
+        Declarer("ColEleveRedoubl", 90, Creation(nullptr, false), Cellule(LireColonneEleveRedoubl, true), nullptr,
+                 "EcnEleveIndiqueRedoublant");
+        Declarer("ColEleveQualite", 90, Creation(nullptr, false), Cellule(LireColonneEleveQualite, true), nullptr, nullptr);
+    }
+    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite), nullptr,
+             "EcnEleveHintCertifSecurite");
+    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet), nullptr,
+             "EcnEleveHintB2I");
+    Declarer("ColEleveAFPS", 90, Creation(nullptr, false), DessinerCaseAFPS, EditionAFPS(), "EcnEleveHintAFPS");
+
+    L()->DeplacerColonneNommee("ColEleveNom", 1);
+    auto present = [](const std::string& nom) { return L()->LireNumeroColonne(nom) >= 0; };
+    if (D) {
+        L()->SetNombreTris(2);
+        L()->DefinirLibelleTri(1, Texte("TvlConstTri1"));
+        L()->DefinirLibelleTri(2, Texte("TvlConstTri2"));
+        L()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
+        L()->DefinirColonneTri(2, present(ColonnesTriEleves[1]) ? ColonnesTriEleves[1] : "ColElevePrenom");
+    } else {
+        L()->SetNombreTris(1);
+        L()->DefinirLibelleTri(1, Texte("TvlConstTri"));
+        L()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
+    }
+    if ((EstAdministrateurEnModification() || AutoriseModifFicheEleve()) && OngletCourant == 1)
+        ConfigurerListeRessourceModifiable(L()->Liste);
+    else
+        ConfigurerListeRessourceConsultation(L()->Liste);
+    L()->Liste->ShowVyxHint = D;
+}
+
+void AutoriserSuppressionListeEleves(bool autoriser) {
+    if (!EstAdministrateurEnModification() || !TableTriEleves || !L()) return;
+    auto* l = L()->Liste;
+    l->SetVyxOptions(autoriser ? l->VyxOptions() | AvecSuppression : l->VyxOptions() & TVyxOptions(~AvecSuppression));
+}
+
+void ActiverVueEleves(QWidget* hote, bool) {
+    TFicheListeEleves* f = F();
+    if (!f || !hote) return;
+    f->PanelTitreEleves->Hide();
+    f->PanelFenetreEleves->Hide();
+    DeclarerColonnesListeEleves();
+    const uint32_t couleur = CouleurOngletCourant();
+    f->TitreListeEleves->SetColor(couleur ? couleur : vcl::clYellow);
+    f->LabelEleves->Font().SetColor(couleur == 0xFF0000 ? vcl::clWhite : vcl::clBlack);
+    f->PanelTitreEleves->setParent(hote);
+    f->PanelFenetreEleves->setParent(hote);
+    f->PanelTitreEleves->Show();
+    f->PanelFenetreEleves->Show();
+    Selection().Liste = f->ListeEleves;
+    Selection().Actualiser = RemplirListeEleves;
+    DimensionnerListeEleves();
+}
+
+void DesactiverVueEleves() {
+    TFicheListeEleves* f = F();
+    if (!f) return;
+    f->PanelTitreEleves->Hide();
+    f->PanelFenetreEleves->Hide();
+    f->PanelTitreEleves->setParent(f);
+    f->PanelFenetreEleves->setParent(f);
+    LibererTableTriEleves(TableTriEleves);
+}
+
+void DimensionnerListeEleves() {
+    TFicheListeEleves* f = F();
+    if (!f || !f->PanelFenetreEleves->parentWidget() || f->PanelFenetreEleves->parentWidget() == f) return;
+    QWidget* hote = f->PanelFenetreEleves->parentWidget();
+    const int W = hote->width(), H = hote->height();
+    f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
+    const int total = L()->CalculerLargeurTotale();
+    const int maxi = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurListeMax > 0
+                         ? DispositionFenetrePrincipale->LargeurListeMax
+                         : W - 10;
+    const int d = std::min(maxi, total);
+    const int ascenseur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->LargeurAscenseur : 20;
+    if (d > 0)
+        f->PanelFenetreEleves->SetBounds(5, 30, std::min(W - 10, d + std::max(ascenseur, 20)), std::max(0, H - 35));
+    else
+        f->PanelFenetreEleves->SetBounds(0, 0, 0, H);
+    f->PanelTitreElevesPreResize();
+    f->PanelFenetreElevesPreResize();
+    f->PanelListeElevesPreResize();
+    AfficherNombreElevesListe();
+}
+
+void InscrireListeEleves() {
+    TRegistreCoquille& r = RegistreCoquille();
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t argument) { ActiverVueEleves(hote, argument != 0); };
+    v.Desactiver = [] { DesactiverVueEleves(); };
+    v.Actualiser = [](int32_t) { RemplirListeEleves(); };
+    v.Redimensionner = [] { DimensionnerListeEleves(); };
+    v.MemoriserSelection = [](LongSet& s) { SauverSelectionEleves(s); };
+    v.RestaurerSelection = [](const LongSet& s) {
+        LongSet copie{};
+        LongSetCopier(s, copie);
+        RestaurerSelectionEleves(copie);
+    };
+    r.AjouterVueRessource(kVueRessourceEleves, v);
+    r.AjouterInitialisationVues([] {
+        FinaliserListeEleves();
+        gFiche = new TFicheListeEleves();
+        ElevesInitialiserEnregistrement(EnregistrementSaisieEleve);
+    });
+    r.AjouterFermetureVues([] { FinaliserListeEleves(); });
+    auto active = [] { return VueRessourceCourante == kVueRessourceEleves && Selection().Nombre() > 0; };
+    TCommandeCoquille c;
+    c.Id = "CmdModifierClasseElevesSelectionnes";
+    c.Libelle = "EcnEleveCmdModifierClasse";
+    c.Menu = "Eleves";
+    c.Executer = [](int32_t) { ModifierClasseElevesSelectionnes(); };
+    c.Active = active;
+    r.AjouterCommande(c);
+    r.AjouterRepondeur("CmdToutSelectionner", {"ListeEleves", [] { return VueRessourceCourante == kVueRessourceEleves; },
+                                               [](int32_t) { SelectionnerTousLesEleves(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection", {"ListeEleves", active, [](int32_t) { SupprimerElevesSelectionnes(); }});
+    // les questions des tables de référence (la suppression d'élèves entre autres) passent par les
+    // boîtes de message
+    MessagesReferentiels.Afficher = [](const std::string& texte, bool question) {
+        return AfficherMessage(true, texte, "", 0, question ? uint8_t(mbOui | mbNon) : uint8_t(mbOK));
+    };
+    EcransEleves.Selection = [] { return Selection().OrdreSelection(); };
+    EcransEleves.ActualiserListe = [] { RemplirListeEleves(); };
+}
+
+void FinaliserListeEleves() {
+    LibererTableTriEleves(TableTriEleves);
+    if (gFiche) delete gFiche.data();
+    gFiche = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,133 @@
+#pragma once
+// La liste des élèves, sous-vue de ressources 5 : une ligne par élève extrait, tirée de la table
+// de tri (trois clés puis le numéro de l'élève) dans l'ordre de son index 1. Les lignes
+// sélectionnées font la sélection courante des élèves, dans l'ordre des lignes ; la sélection suit
+// les élèves d'une reconstruction ou d'un tri à l'autre. La fiche est créée une fois par base
+// chargée ; ses deux panneaux passent dans l'hôte de la vue quand elle s'active.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Controls.h"
+#include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+
+class TVyxSpeedButton;
+
+// Une ligne de la table de tri de la liste des élèves.
+struct LigneTriEleve {
+    ShortString<40> Cle1;
+    ShortString<40> Cle2;
+    ShortString<40> Cle3;
+    uint8_t Remplissage[1];
+    uint32_t Eleve; // numéro d'enregistrement
+};
+constexpr uint32_t kIndexTriElevesLignes = 1, kIndexTriElevesEleve = 2, kIndexTriElevesInverse = 3;
+
+// La table de tri : nulle tant que la vue n'est pas active. Les impressions de listes d'élèves la
+// reconstruisent et la lisent par les mêmes routines.
+namespace listeeleves {
+extern TTableStockage* TableTriEleves;
+}
+// Les deux colonnes de tri retenues, gardées jusqu'à la fin du programme.
+extern std::array<std::string, 2> ColonnesTriEleves;
+// L'image du premier élève sélectionné, ou un enregistrement vide ; le tampon de la ligne de création.
+extern Eleve EnregistrementSaisieEleve;
+
+// Ce que la liste attend d'écrans d'autres sous-systèmes. Non posé : le choix d'une classe est la
+// petite liste de ce module, aucun changement de classe par dialogue, aucun choix de pays, aucune
+// note, l'onglet des courriers jamais actif, pas de choix de colonnes.
+struct DialoguesPourListeEleves {
+    // Une classe pour les élèves : la ligne choisie (1 : aucune classe) et la classe ; faux annulé.
+    std::function<bool(QWidget* sur, int& ligne, uint32_t& classe)> ChoisirClasses;
+    // Le dialogue de changement de classe d'un élève qui a des notes (élève courant).
+    std::function<bool(uint32_t classe)> ChangerEleveDeClasse = [](uint32_t) { return false; };
+    std::function<bool(uint32_t& pays)> ChoisirPays = [](uint32_t&) { return false; };
+    std::function<uint32_t(uint32_t eleve, double debut, double fin)> NotesDEleveCompterEntreDates =
+        [](uint32_t, double, double) { return 0u; };
+    std::function<bool()> OngletCourriersActif = [] { return false; };
+    std::function<void()> EditerColonnes;
+};
+extern DialoguesPourListeEleves DialoguesListeEleves;
+
+// Les droits de l'administration sur les élèves ; non posé : ceux du mode d'accès de la base.
+struct AdministrationPourEleves {
+    std::function<bool()> AutoriseModifFicheEleve;
+    std::function<bool()> EstAdministrateurEnModification;
+    std::function<bool()> AutoriseAccesPhotoEleve = [] { return true; };
+    std::function<bool()> AutoriseAffichagePhotoEleve = [] { return true; };
+    std::function<bool()> AutoriseModifPhotoEleve;
+};
+extern AdministrationPourEleves AdministrationEleves;
+bool AutoriseModifFicheEleve();
+bool EstAdministrateurEnModification();
+bool AutoriseModifPhotoEleve();
+
+class TFicheListeEleves : public vcl::TForm {
+public:
+    explicit TFicheListeEleves(QWidget* owner = nullptr);
+    ~TFicheListeEleves() override;
+
+    TVyxPanel* PanelFenetreEleves;
+    TVyxPanel* PanelListeEleves;
+    TVyxSortedStringList* ListeEleves;
+    TVyxPanel* PanelTitreEleves;
+    TVyxPanel* TitreListeEleves;
+    TVyxPanel* TitreSelectionListeEleves;
+    vcl::TLabel* LabelEleves;
+    TVyxSpeedButton* SButtonEditerColonnesEleves;
+    TVyxPanel* PanelPeriode;
+
+    void PanelFenetreElevesPreResize();
+    void PanelListeElevesPreResize();
+    void PanelTitreElevesPreResize();
+    void ListeElevesSurTrierColonnes();
+    int ListeElevesSurParseur(const std::string& texte);
+    void SButtonEditerColonnesElevesClick();
+    // Le créé sur la ligne de création en cours (0 avant la date de naissance).
+    uint32_t EleveCree = 0;
+};
+
+// La fiche, nulle hors d'une base chargée.
+TFicheListeEleves* FicheListeEleves();
+
+void RemplirListeEleves();
+void AfficherNombreElevesListe();
+void ReconstruireSelectionEleves();
+void SauverSelectionEleves(LongSet& selection);
+void RestaurerSelectionEleves(LongSet& selection);
+void ViderSelectionEleves();
+void RemplacerSelectionEleves(const LongSet& selection);
+void SelectionnerTousLesEleves();
+// La table de tri donnée (les impressions passent la leur).
+void AjouterEleveCourantAuTri(TTableStockage* table);
+void AjouterEleveCourantAuTri();
+void CalculerClesTriEleves(TTableStockage* table);
+void CreerTableTriEleves(TTableStockage*& table);
+void LibererTableTriEleves(TTableStockage*& table);
+// L'élève de la i-ème ligne sélectionnée (à partir de 1) devient courant.
+int PositionnerEleveSurLigne(int i);
+void SupprimerElevesSelectionnes();
+void ModifierClasseElevesSelectionnes();
+void ActiverVueEleves(QWidget* hote, bool periode);
+void DesactiverVueEleves();
+void DimensionnerListeEleves();
+void AutoriserSuppressionListeEleves(bool autoriser);
+void DeclarerColonnesListeEleves();
+
+// La petite liste de choix d'une classe : "(aucune classe)" puis les classes par nom.
+bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe);
+
+void InscrireListeEleves();
+void FinaliserListeEleves();
+
+} // namespace tvl

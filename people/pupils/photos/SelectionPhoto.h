@@ -1,0 +1,98 @@
+#pragma once
+// La fenêtre de retouche de la photo : recadrer la photo d'un élève ou d'un professeur au format
+// 7 × 9 des cases de photo, la tourner d'un quart de tour, régler luminosité et contraste, puis la
+// ranger comme photo de la personne. Le cadre se déplace à la souris et se retaille par ses coins.
+#include <QDialog>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+
+namespace tvl {
+
+class TFrameSelectionPhoto : public QWidget {
+public:
+    explicit TFrameSelectionPhoto(QWidget* parent = nullptr);
+
+    QWidget* ScrollBox1;
+    QLabel* ImagePhoto;
+    QWidget* ShapeCadrePhoto;
+    QWidget* ShapeCoin[4];
+    QWidget* PanelRotation;
+    QPushButton* SpeedButtonRotPlus90;
+    QPushButton* SpeedButtonRotMoins90;
+    QWidget* PanelOutils;
+    QLabel* PanelApercu;
+    QSlider* TrackBarContraste;
+    QSlider* TrackBarLuminosite;
+    QPushButton* ButtonAnnuler;
+    QPushButton* ButtonAssocierIndividu;
+
+    // La photo entière, l'image affichée (réduite quand la photo dépasse la zone), le recadrage
+    // brut et le résultat réglé.
+    QImage Photo, Affichee, Recadrage, Resultat;
+
+    // Vide la fenêtre ; les descendants lisent ensuite la photo de la personne.
+    virtual void ChargerPhoto();
+    void AfficherPhotoDansCadre();
+    void Recadrer();
+    void PlacerCoins();
+    void SpeedButtonRotationClick(int tag);
+    void TrackBarLuminositeContrasteChange();
+    virtual void ButtonAssocierIndividuClick() {}
+    // Le cadre dans les coordonnées de l'image affichée.
+    QRect Cadre() const { return cadre_; }
+    void DefinirCadre(const QRect& r);
+
+    // Souris, dans les coordonnées de l'image affichée.
+    void Appui(QPoint p);
+    void Deplacement(QPoint p);
+    void Relache();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void Initialiser();
+
+private:
+    enum class Prise { Aucune, Deplacer, HautGauche, HautDroit, BasDroit, BasGauche };
+    QRect cadre_;
+    QPoint appui_;
+    QRect cadreAppui_;
+    Prise prise_ = Prise::Aucune;
+};
+
+// La fenêtre modale qui accueille le cadre.
+class TFicheSelectionPhoto : public QDialog {
+public:
+    explicit TFicheSelectionPhoto(QWidget* parent = nullptr);
+    QWidget* Panel1;
+    TFrameSelectionPhoto* Frame = nullptr;
+};
+
+class TFrameSelectionPhotoEleve : public TFrameSelectionPhoto {
+public:
+    explicit TFrameSelectionPhotoEleve(QWidget* parent = nullptr);
+    void ChargerPhoto() override;
+    void ButtonAssocierIndividuClick() override;
+    uint32_t Eleve = 0;
+};
+
+class TFrameSelectionPhotoProfesseur : public TFrameSelectionPhoto {
+public:
+    explicit TFrameSelectionPhotoProfesseur(QWidget* parent = nullptr);
+    void ChargerPhoto() override;
+    void ButtonAssocierIndividuClick() override;
+    uint32_t Professeur = 0;
+};
+
+// Ouvre la fenêtre sur l'élève (le professeur) courant.
+void OuvrirRetouchePhotoEleve();
+void OuvrirRetouchePhotoProfesseur();
+// La fenêtre ouverte (pour les essais), nulle sinon.
+TFicheSelectionPhoto* FicheSelectionPhoto();
+
+} // namespace tvl

@@ -1,0 +1,120 @@
+#pragma once
+// Le magasin des photos : une photo JPEG par élève et par professeur, hors de la base, dans
+// PHOTO/<numéro de dossier de la base>/ELEVES (ou ENSEIGNANTS)/<Ident>.jpg sous le dossier des
+// données. Lui seul bâtit ces chemins : lire, écrire, exporter et supprimer passent par lui. Les
+// photos ne font pas partie de la base : rien n'est journalisé ni marqué modifié, mais chaque
+// opération tourne sous sa commande de modification.
+#include <QByteArray>
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+
+namespace tvl {
+
+// Un flux en mémoire, créé et libéré par l'appelant : ses octets et la position d'écriture ou de
+// lecture.
+class TFluxMemoire {
+public:
+    const std::vector<uint8_t>& Octets() const { return octets_; }
+    size_t Taille() const { return octets_.size(); }
+    size_t Position() const { return position_; }
+    void Positionner(size_t position) { position_ = position < octets_.size() ? position : octets_.size(); }
+    void Vider() { octets_.clear(), position_ = 0; }
+    // À la position courante, en écrasant puis en prolongeant.
+    void Ecrire(const void* donnees, size_t taille);
+    // Ce qui reste depuis la position, au plus `taille` octets ; le nombre lu.
+    size_t Lire(void* donnees, size_t taille);
+    QByteArray EnOctets() const { return QByteArray(reinterpret_cast<const char*>(octets_.data()), qsizetype(octets_.size())); }
+
+private:
+    std::vector<uint8_t> octets_;
+    size_t position_ = 0;
+};
+
+constexpr uint32_t CM_LIRE_PHOTO_ELEVE = 0x80830000u;
+constexpr uint32_t CM_LIRE_TOUTES_PHOTO_ELEVE_CLASSE = 0x80830001u;
+constexpr uint32_t CM_LIRE_TOUTES_PHOTO_ELEVE_GROUPE = 0x80830002u;
+constexpr uint32_t CM_ECRIRE_PHOTO_ELEVE = 0x80830003u;
+constexpr uint32_t CM_EXPORTER_TOUTES_PHOTO_ELEVE_CLASSE = 0x80830004u;
+constexpr uint32_t CM_EXPORTER_TOUTES_PHOTO_ELEVE_GROUPE = 0x80830005u;
+constexpr uint32_t CM_LIRE_PHOTO_PROF = 0x80830006u;
+constexpr uint32_t CM_ECRIRE_PHOTO_PROF = 0x80830007u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_ELEVE = 0x80830300u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_ELEVE_TABLEAU_ELEVE = 0x80830301u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_ELEVE_TABLEAU_CLASSE = 0x80830302u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_ELEVE_TABLEAU_GROUPE = 0x80830303u;
+constexpr uint32_t CM_SUPPRIMER_TOUTES_PHOTO_ELEVE = 0x80830304u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_PROF = 0x80830305u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_PROF_TABLEAU_PROF = 0x80830306u;
+constexpr uint32_t CM_SUPPRIMER_PHOTO_PROF_TABLEAU_CLASSE = 0x80830307u;
+constexpr uint32_t CM_SUPPRIMER_TOUTES_PHOTO_PROF = 0x80830308u;
+
+// La taille au-delà de laquelle une photo importée est réduite.
+constexpr size_t kTailleMaxPhotoJPEG = 300000;
+
+// Le dossier d'échange des photos (255 caractères au plus), réglage de la base.
+extern std::string RepertoireEchangePhotos;
+
+// Chemins : les dossiers finissent par le séparateur ; un chemin de photo est sans ".jpg".
+void RepertoirePhotosEleves(std::string& dossier);
+void RepertoirePhotosProfesseurs(std::string& dossier);
+void CheminPhotoEleveCourant(std::string& chemin);
+void CheminPhotoProfesseurCourant(std::string& chemin);
+void CheminPhotoEleve(uint32_t eleve, std::string& chemin);
+void CheminPhotoProfesseur(uint32_t professeur, std::string& chemin);
+
+bool EleveCourantSansPhoto();
+bool ProfesseurCourantSansPhoto();
+// Faux quand le numéro ne désigne aucun enregistrement.
+bool EleveSansPhoto(uint32_t eleve);
+bool ProfesseurSansPhoto(uint32_t professeur);
+
+// Le JPEG de la personne dans le flux, à sa position ; le flux vidé quand elle n'a pas de photo.
+bool LirePhotoEleve(uint32_t eleve, TFluxMemoire& flux);
+bool LirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux);
+// L'image de la photo ; nulle sans photo, et nulle (avec une trace) quand le fichier n'est pas
+// une image valable.
+QImage PhotoEleveChargerJPEG(uint32_t eleve);
+// Le lot des photos des élèves de la classe (du groupe) sur l'année scolaire, ajouté au flux :
+// par élève, dans l'ordre des noms, Ident (4 octets), longueur (8 octets), puis le JPEG.
+bool LireToutesPhotosElevesClasse(uint32_t classe, TFluxMemoire& flux);
+bool LireToutesPhotosElevesGroupe(uint32_t groupe, TFluxMemoire& flux);
+void AjouterPhotoEleveCourantAuLot(TFluxMemoire& flux);
+
+// Tout le flux devient la photo de la personne. Faux, sans rien écrire, quand le dossier ne peut
+// être créé ou que le flux ne tient pas un JPEG complet.
+bool EcrirePhotoEleve(uint32_t eleve, TFluxMemoire& flux);
+bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux);
+// Réduit l'image du JPEG (10 % de moins à chaque passe, les passes se composant) jusqu'à ce que
+// son JPEG, réencodé, tienne en 300000 octets ; des données qui y tiennent restent telles quelles.
+// Les réductions s'arrêtent à la passe de 10 %. Faux quand les données ne sont pas une image.
+bool ReduirePhotoJPEG(QByteArray& jpeg);
+
+// Nom d'export (".jpg" compris) de la personne courante ; vide quand le genre n'en donne pas.
+// Les séparateurs de dossier et les caractères de commande y deviennent "_".
+void NomFichierExportPhotoEleve(int genre, const std::string& delimiteur, std::string& nom);
+void NomFichierExportPhotoProfesseur(int genre, const std::string& delimiteur, std::string& nom);
+bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossier, int genre, int& nombre,
+                                      const std::string& delimiteur);
+bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
+                                      const std::string& delimiteur);
+
+bool SupprimerPhotoEleveCourant();
+void SupprimerPhotoEleve(uint32_t eleve);
+void SupprimerPhotoProfesseurCourant();
+void SupprimerPhotoProfesseur(uint32_t professeur);
+bool SupprimerPhotosTableauEleves(const LongSet& eleves);
+bool SupprimerPhotosTableauProfesseurs(const LongSet& professeurs);
+bool SupprimerPhotosElevesTableauClasses(const LongSet& classes);
+bool SupprimerPhotosElevesTableauGroupes(const LongSet& groupes);
+bool SupprimerPhotosProfesseursTableauClasses(const LongSet& classes);
+
+// Module : le dossier d'échange au dossier du programme, les crochets des tables posés.
+void InitialiserStockagePhotos();
+void FinaliserStockagePhotos();
+
+} // namespace tvl

@@ -1,0 +1,385 @@
+// La fiche d'identité de l'élève et la fenêtre de retouche de la photo comme un utilisateur s'en
+// sert : un, trois, aucun élève et un élève d'une année passée ; la chaîne de l'adresse jusqu'à
+// l'e-mail à la touche Entrée, le destinataire des e-mails et des SMS qui suit la première saisie,
+// le sexe de plusieurs élèves, les repas d'un jour, l'import d'une photo ; la retouche : cadre,
+// rotation, validation. La base est relue après chaque geste ; les images dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Folders.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlMutateursEleve.h"
+
+namespace tvl {
+namespace {
+
+// Chaque nouvelle saisie simple reçoit le texte suivant puis sa touche ; ensuite, Échap.
+class Saisies {
+public:
+    explicit Saisies(std::deque<std::pair<std::string, Qt::Key>> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            ++reponses;
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            champ->selectAll();
+            if (textes_.front().first.empty()) QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClicks(champ, QString::fromLatin1(textes_.front().first.c_str()));
+            const Qt::Key k = textes_.front().second;
+            textes_.pop_front();
+            QTest::keyClick(champ, k);
+        });
+        minuteur_.start(5);
+    }
+    int reponses = 0;
+
+private:
+    std::deque<std::pair<std::string, Qt::Key>> textes_;
+    QTimer minuteur_;
+};
+
+QByteArray Jpeg(int w, int h) {
+    QImage i(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) i.setPixelColor(x, y, QColor((x * 3) % 256, (y * 2) % 256, 128));
+    return EncoderJPEG(i);
+}
+
+class FicheIdentite : public ::testing::Test {
+public:
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+    TProcAfficherMessage ancien;
+    QWidget fenetre;
+    uint32_t classe = 0;
+    std::vector<uint32_t> eleves;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (!reponses.empty()) {
+                const int r = reponses.front();
+                reponses.pop_front();
+                return r;
+            }
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        Entete.IdentifiantBase = 40213;
+        ModeAcces = kAccesModification;
+        ASSERT_TRUE(CreerClasse("6A"));
+        classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        const char* noms[] = {"DURAND", "BERNARD", "MARTIN"};
+        const char* prenoms[] = {"Marie", "Paul", "Julie"};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(CreerEleve(noms[i], prenoms[i], classe, 39000 + i));
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        fenetre.resize(680, 520);
+        fenetre.show();
+        SelectionRessources.Genre = kVueRessourceEleves;
+        DisposerInfosEleveIdent(&fenetre);
+        ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
+    }
+    void TearDown() override {
+        RetirerInfosEleveIdent();
+        LibererFichesOuvertes();
+        QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        FermerBase();
+        SelectionRessources.Reinitialiser();
+        ProcAfficherMessage = ancien;
+    }
+    TFicheAffichageInfosEleveIdent* F() { return FicheAffichageInfosEleveIdent(); }
+    void Choisir(std::vector<uint32_t> choisis) {
+        SelectionRessources[kVueRessourceEleves].Definir(choisis);
+        RafraichirInfosEleveIdent();
+        QApplication::processEvents();
+    }
+    const Eleve& Relire(uint32_t e) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        return EleveCourant();
+    }
+    std::string Titre() { return F()->PanelTitreEleveIdent->Caption(); }
+};
+
+TEST_F(FicheIdentite, UnTroisAucunEtUnHistorique) {
+    Choisir({eleves[0]});
+    EXPECT_NE(Titre().find("Marie DURAND"), std::string::npos) << Titre();
+    EXPECT_EQ(F()->VyxPanelNom->Caption(), "DURAND");
+    EXPECT_TRUE(F()->VyxPanelNom->isEnabled());
+    EXPECT_TRUE(F()->PanelEleveIdent->isVisible());
+    EXPECT_EQ(F()->ImagePhoto->text().toStdString(), "(Vide)");
+    EXPECT_FALSE(F()->PhotoAffichee);
+    test::SauverImage(&fenetre, "fiche-eleve-un");
+
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    EXPECT_EQ(Titre().rfind("  3 ", 0), 0u) << Titre();
+    EXPECT_EQ(F()->VyxPanelNom->Caption(), "");
+    EXPECT_FALSE(F()->VyxPanelNom->isEnabled()) << "names are edited one pupil at a time";
+    EXPECT_TRUE(F()->RBFeminin->isEnabled());
+    test::SauverImage(&fenetre, "fiche-eleve-trois");
+
+    Choisir({});
+    EXPECT_NE(Titre().find("lectionnez"), std::string::npos) << Titre();
+    EXPECT_FALSE(F()->RBFeminin->isEnabled());
+    test::SauverImage(&fenetre, "fiche-eleve-aucun");
+
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    Choisir({eleves[2]});
+    EXPECT_FALSE(F()->PanelEleveIdent->isVisible()) << "a pupil of a past year shows no body";
+    EXPECT_EQ(F()->PanelTitreEleveIdent->Font().Color(), vcl::clBlue);
+    test::SauverImage(&fenetre, "fiche-eleve-historique");
+}
+
+// Entrée dans la première ligne d'adresse ouvre la suivante, et ainsi jusqu'à l'e-mail ; la
+// première adresse e-mail pose le destinataire des e-mails.
+TEST_F(FicheIdentite, ChaineAdresseJusquALEmail) {
+    Choisir({eleves[0]});
+    ASSERT_EQ(Relire(eleves[0]).EmailAutorise, 0);
+    {
+    Saisies s({{"3 place Carnot", Qt::Key_Return},
+               {"Batiment B", Qt::Key_Tab},
+               {"", Qt::Key_Return},
+               {"", Qt::Key_Return},
+               {"69002", Qt::Key_Return},
+               {"Lyon", Qt::Key_Return},
+               {"marie@exemple.fr", Qt::Key_Return}});
+    QTest::mouseClick(F()->VyxPanelAdresse1, Qt::LeftButton);
+    for (int i = 0; i < 200 && s.reponses < 7; ++i) QTest::qWait(10);
+    QApplication::processEvents();
+    EXPECT_EQ(s.reponses, 7) << "the chain ends at the e-mail";
+    }
+    const Eleve& e = Relire(eleves[0]);
+    EXPECT_EQ(e.Adresse[0].Texte(), "3 place Carnot");
+    EXPECT_EQ(e.Adresse[1].Texte(), "Batiment B");
+    EXPECT_EQ(e.CodePostal.Texte(), "69002");
+    EXPECT_EQ(e.Ville.Texte(), "Lyon");
+    EXPECT_EQ(e.Email.Texte(), "marie@exemple.fr");
+    EXPECT_EQ(e.EmailAutorise, 1) << "the first e-mail sets the recipient flag";
+    EXPECT_EQ(F()->VyxPanelVille1->Caption(), "Lyon");
+
+    // une autre adresse garde le drapeau ; l'effacer l'enlève
+    for (const auto& [tape, drapeau] : std::vector<std::pair<std::string, int>>{{"m.durand@exemple.fr", 1}, {"", 0}}) {
+        Saisies t({{tape, Qt::Key_Return}});
+        QTest::mouseClick(F()->VyxPanelEmail1, Qt::LeftButton);
+        for (int i = 0; i < 200 && t.reponses < 1; ++i) QTest::qWait(10);
+        EXPECT_EQ(Relire(eleves[0]).Email.Texte(), tape);
+        EXPECT_EQ(Relire(eleves[0]).EmailAutorise, drapeau) << tape;
+    }
+    test::SauverImage(&fenetre, "fiche-eleve-adresse");
+}
+
+TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
+    Choisir({eleves[1]});
+    QTest::mouseClick(F()->MaskPortable1, Qt::LeftButton);
+    QTest::keyClick(F()->MaskPortable1, Qt::Key_Home);
+    QTest::keyClicks(F()->MaskPortable1, "0612345678");
+    QTest::keyClick(F()->MaskPortable1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Relire(eleves[1]).Portable.Texte(), "0612345678");
+    EXPECT_EQ(Relire(eleves[1]).SmsAutorise, 1);
+    EXPECT_EQ(F()->MaskPortable1->text().toStdString(), "06 12 34 56 78 ");
+    F()->MaskPortable1->setFocus();
+    F()->MaskPortable1->clear();
+    QTest::keyClick(F()->MaskPortable1, Qt::Key_Return);
+    EXPECT_EQ(Relire(eleves[1]).Portable.Texte(), "");
+    EXPECT_EQ(Relire(eleves[1]).SmsAutorise, 0);
+}
+
+// Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles. Puis
+// le repas de midi du lundi : seul ce repas change chez chacun.
+TEST_F(FicheIdentite, SexeEtRepasDePlusieursEleves) {
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 1u));
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 1u));
+    // des repas du soir différents le lundi
+    ASSERT_TRUE(ModifierRegimeQuotidienEleve(2, 0));
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    EXPECT_FALSE(F()->RBFeminin->isChecked());
+    EXPECT_FALSE(F()->RBMasculin->isChecked());
+    QTest::mouseClick(F()->RBFeminin, Qt::LeftButton);
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).Sexe, 1);
+    EXPECT_TRUE(F()->RBFeminin->isChecked());
+
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    QTableWidget* g = F()->ListeRegimeHebdomadaire;
+    EXPECT_EQ(g->item(1, 0)->text().toStdString(), "~") << "evening of Monday: some take it";
+    const QRect r = g->visualItemRect(g->item(0, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).Repas[0] & 1, 1) << "midday taken";
+    EXPECT_EQ(Relire(eleves[2]).Repas[0] & 2, 2) << "the evening meal of each pupil is left as it was";
+    EXPECT_EQ(Relire(eleves[0]).Repas[0] & 2, 0);
+    test::SauverImage(&fenetre, "fiche-eleve-repas");
+}
+
+// L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier
+// élève sélectionné même si le curseur des élèves est ailleurs.
+TEST_F(FicheIdentite, ImportDePhoto) {
+    QTemporaryDir dossier;
+    auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        QFile f(dossier.path() + "/" + nom);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return (dossier.path() + "/" + nom).toStdString();
+    };
+    QByteArray bmp;
+    {
+        QBuffer b(&bmp);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter(&b, "bmp").write(QImage(40, 50, QImage::Format_RGB888));
+    }
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        QImageWriter(&b, "png").write(QImage(40, 50, QImage::Format_RGB888));
+    }
+    const std::string png1 = ecrire("photo.png", png), bmp1 = ecrire("photo.bmp", bmp), jpg1 = ecrire("photo.jpg", Jpeg(120, 150));
+    const std::string faux = ecrire("faux.jpg", png);
+    Choisir({eleves[1]});
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    std::string choisi;
+    F()->ChoisirFichierPhoto = [&] { return choisi; };
+    for (const std::string& f : {png1, faux}) {
+        choisi = f;
+        QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+        EXPECT_TRUE(EleveSansPhoto(eleves[1])) << f;
+    }
+    choisi = bmp1;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_FALSE(EleveSansPhoto(eleves[1]));
+    EXPECT_TRUE(EleveSansPhoto(eleves[2])) << "stored for the selected pupil, not the table's current one";
+    choisi = jpg1;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_EQ(PhotoEleveChargerJPEG(eleves[1]).size(), QSize(120, 150));
+    EXPECT_TRUE(F()->PhotoAffichee);
+    EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    test::SauverImage(&fenetre, "fiche-eleve-photo");
+    // une photo abîmée sur le disque : "(Vide)", aucune exception
+    std::string chemin;
+    CheminPhotoEleve(eleves[1], chemin);
+    QFile abime(QString::fromStdString(chemin + ".jpg"));
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    abime.write(Jpeg(120, 150).left(300));
+    abime.close();
+    Choisir({eleves[1]});
+    EXPECT_EQ(F()->ImagePhoto->text().toStdString(), "(Vide)");
+    EXPECT_FALSE(F()->PhotoAffichee);
+}
+
+// La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin
+// bas-droit tiré garde le 7 × 9 ; un quart de tour ; Valider range le recadrage après Oui.
+TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
+    TFluxMemoire f;
+    const QByteArray jpeg = Jpeg(640, 480);
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
+    Choisir({eleves[0]});
+    ASSERT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        TFrameSelectionPhoto* fr = d->Frame;
+        ASSERT_NE(fr, nullptr);
+        EXPECT_EQ(fr->ImagePhoto->size(), QSize(457, 343));
+        EXPECT_EQ(fr->Cadre(), QRect(95, 0, 263, 338));
+        EXPECT_FALSE(fr->ButtonAssocierIndividu->isEnabled()) << "off until the frame is released";
+        test::SauverImage(d, "retouche-photo");
+        // tirer le coin bas-droit de 40 points vers la gauche
+        const QPoint coin = fr->Cadre().bottomRight() - QPoint(3, 3) - fr->Cadre().topLeft();
+        QTest::mousePress(fr->ShapeCadrePhoto, Qt::LeftButton, {}, coin);
+        QMouseEvent mv(QEvent::MouseMove, QPointF(coin - QPoint(40, 0)), fr->ShapeCadrePhoto->mapToGlobal(coin - QPoint(40, 0)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(fr->ShapeCadrePhoto, &mv);
+        QTest::mouseRelease(fr->ShapeCadrePhoto, Qt::LeftButton, {}, coin - QPoint(40, 0));
+        EXPECT_EQ(fr->Cadre().width(), 223);
+        EXPECT_EQ(fr->Cadre().height(), 287) << "round(223 × 9 / 7)";
+        EXPECT_TRUE(fr->ButtonAssocierIndividu->isEnabled());
+        QTest::mouseClick(fr->SpeedButtonRotPlus90, Qt::LeftButton);
+        EXPECT_EQ(fr->Photo.size(), QSize(480, 640));
+        fr->TrackBarLuminosite->setValue(150);
+        QTest::mouseClick(fr->ButtonAssocierIndividu, Qt::LeftButton);
+    });
+    QTest::mouseClick(F()->ButtonSelectionPhoto, Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    ASSERT_FALSE(messages.empty()) << "the confirmation was asked";
+    const QImage rangee = PhotoEleveChargerJPEG(eleves[0]);
+    EXPECT_FALSE(rangee.isNull());
+    EXPECT_NE(rangee.size(), QSize(640, 480)) << "the crop replaced the photo";
+    EXPECT_EQ(double(rangee.width()) / rangee.height() < 1.0, true) << "portrait";
+}
+
+// Sans photo, la fenêtre ne montre rien et Valider reste éteint ; trop grande, la rotation est refusée.
+TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    TFrameSelectionPhotoEleve vide;
+    EXPECT_TRUE(vide.Photo.isNull());
+    EXPECT_FALSE(vide.ButtonAssocierIndividu->isEnabled());
+    QTest::mouseClick(vide.SpeedButtonRotPlus90, Qt::LeftButton);
+    vide.TrackBarLuminosite->setValue(150);
+    EXPECT_FALSE(vide.ButtonAssocierIndividu->isEnabled());
+    EXPECT_EQ(vide.PanelApercu->text().toStdString(), "(Vide)");
+
+    // le professeur courant : sa photo, à lui
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
+    TFluxMemoire f;
+    const QByteArray jpeg = Jpeg(300, 600);
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoProfesseur(1, f));
+    TFrameSelectionPhotoProfesseur prof;
+    EXPECT_EQ(prof.ImagePhoto->size(), QSize(172, 343));
+    EXPECT_EQ(prof.Cadre(), QRect(0, 62, 167, 215)) << "a photo taller than 7:9";
+
+    vide.Photo = QImage(4000, 2001, QImage::Format_RGB888);
+    messages.clear();
+    QTest::mouseClick(vide.SpeedButtonRotPlus90, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(vide.Photo.size(), QSize(4000, 2001)) << "8,004,000 pixels: not turned";
+}
+
+} // namespace
+} // namespace tvl

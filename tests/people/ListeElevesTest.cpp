@@ -1,0 +1,442 @@
+// La liste des élèves comme un utilisateur s'en sert : la sous-vue 5 dans un hôte, les lignes des
+// élèves extraits (les historiques sur l'onglet des données seulement), la sélection dans l'ordre des
+// lignes gardée d'un tri à l'autre, un tri sans règle dit une fois, la ligne de création au clavier,
+// le changement de classe par la commande, la suppression qui garde sélectionnés les élèves gardés ;
+// la base vérifiée après, et les images de la liste dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <iostream>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+
+// Les noms des lignes, dans l'ordre affiché.
+std::vector<std::string> Noms() {
+    std::vector<std::string> v;
+    TTableStockage* t = listeeleves::TableTriEleves;
+    if (!t) return v;
+    TPositionSauvee g(t), ge(UniteEleves().Table());
+    for (uint32_t p = 1; p <= StockageNombreRecords(t); ++p) {
+        StockageAllerALaPosition(t, kIndexTriElevesLignes, p);
+        StockageAllerAuRecord(UniteEleves().Table(), EnregistrementCourant<LigneTriEleve>(t).Eleve);
+        v.push_back(EleveCourant().Nom.Texte());
+    }
+    return v;
+}
+
+std::string NomDe(uint32_t eleve) {
+    TPositionSauvee g(UniteEleves().Table());
+    return StockageAllerAuRecord(UniteEleves().Table(), eleve) ? EleveCourant().Nom.Texte() : std::string();
+}
+
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Grille()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// Chaque nouvelle saisie simple reçoit le texte suivant puis Entrée ; ensuite, Échap.
+class Saisies {
+public:
+    explicit Saisies(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(textes_.front().c_str()));
+            textes_.pop_front();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+};
+
+int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
+
+class ListeEleves : public ::testing::Test {
+public:
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+    TProcAfficherMessage ancien;
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+    uint32_t classeA = 0, classeB = 0;
+    std::vector<uint32_t> eleves;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            if (!reponses.empty()) {
+                const int r = reponses.front();
+                reponses.pop_front();
+                return r;
+            }
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        ancienneDisposition = DispositionFenetrePrincipale;
+        DispositionFenetrePrincipale = &disposition;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ModeAcces = kAccesModification;
+        OngletCourant = 1;
+        ASSERT_TRUE(CreerClasse("6A"));
+        classeA = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("6B"));
+        classeB = StockageNumeroRecordCourant(UniteClasses().Table());
+        const char* noms[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT"};
+        const char* prenoms[] = {"Paul", "Anne", "Zoe", "Luc", "Eva"};
+        const double naissances[] = {39000, 39500, 38800, 39200, 39100};
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_TRUE(CreerEleve(noms[i], prenoms[i], i < 3 ? classeA : classeB, naissances[i]));
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hote = new QWidget(&fenetre);
+        l->addWidget(hote);
+        fenetre.resize(1000, 330);
+        RegistreCoquille().InitialiserVues();
+        ASSERT_NE(FicheListeEleves(), nullptr);
+    }
+    void TearDown() override {
+        Montrer(0);
+        RegistreCoquille().FermerVues();
+        FermerBase();
+        ModeAcces = kAccesModification;
+        OngletCourant = 0;
+        ProcAfficherMessage = ancien;
+        DialoguesListeEleves = {};
+        DispositionFenetrePrincipale = ancienneDisposition;
+        SelectionRessources.Reinitialiser();
+    }
+    void Montrer(int vue) {
+        if (VueRessourceCourante != 0) {
+            const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+            VueRessourceCourante = 0;
+            if (v.Desactiver) v.Desactiver();
+        }
+        if (vue == 0) return;
+        VueRessourceCourante = vue;
+        SelectionRessources.Genre = vue;
+        fenetre.show();
+        QApplication::processEvents();
+        const TVueCoquille& v = RegistreCoquille().VueRessource(vue);
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        QApplication::processEvents();
+        v.Redimensionner();
+        QApplication::processEvents();
+    }
+    std::vector<uint32_t> Selection() { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); }
+    void Cliquer(int row, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        ASSERT_GT(Grille()->Client()->height(), (row + 1) * Grille()->DefaultRowHeight())
+            << Grille()->Client()->width() << "x" << Grille()->Client()->height() << " host " << hote->width() << "x" << hote->height();
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, Centre(0, row));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ListeEleves, SousVueInscriteEtLignesDesElevesExtraits) {
+    EXPECT_TRUE(RegistreCoquille().VueRessourceEnregistree(kVueRessourceEleves));
+    // un élève d'une année passée : listé sur l'onglet des données seulement, jamais compté
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[4]);
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    disposition.ClasseLargeur = 5;
+    Montrer(kVueRessourceEleves);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN", "ROBERT", "THOMAS"}));
+    EXPECT_EQ(FicheListeEleves()->LabelEleves->Caption(), win::FromQString(QString::fromUtf8("Elèves")) + " : 5/4");
+    EXPECT_EQ(FicheListeEleves()->TitreSelectionListeEleves->Caption(), "0");
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveNaissance"), 0) << "data tab: the full set of columns";
+    test::SauverImage(&fenetre, "liste-eleves-donnees");
+
+    Montrer(0);
+    OngletCourant = 4;
+    Montrer(kVueRessourceEleves);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN", "THOMAS"}));
+    EXPECT_LT(Grille()->LireNumeroColonne("ColEleveNaissance"), 0) << "another tab: the reduced set";
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveMotDePasse"), 0);
+    EXPECT_EQ(FicheListeEleves()->ListeEleves->NombreTris(), 1);
+    EXPECT_FALSE(Grille()->VyxOptions() & AvecCreation) << "read-only outside the data tab";
+    test::SauverImage(&fenetre, "liste-eleves-bulletins");
+
+    // la fenêtre des courriers ne liste personne
+    Montrer(0);
+    OngletCourant = 8;
+    DialoguesListeEleves.OngletCourriersActif = [] { return true; };
+    Montrer(kVueRessourceEleves);
+    EXPECT_TRUE(Noms().empty());
+}
+
+// Ctrl+clic sur deux lignes : la sélection est dans l'ordre des lignes ; un tri par date de naissance
+// la garde, dans le nouvel ordre.
+TEST_F(ListeEleves, SelectionGardeeDUnTriALAutre) {
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    Cliquer(fixes + 2);                       // MARTIN
+    Cliquer(fixes + 0, Qt::ControlModifier);  // BERNARD
+    ASSERT_EQ(Selection().size(), 2u);
+    EXPECT_EQ(NomDe(Selection()[0]), "BERNARD");
+    EXPECT_EQ(NomDe(Selection()[1]), "MARTIN");
+    EXPECT_EQ(NomDe(EnregistrementSaisieEleve.CleFichier ? Selection()[0] : Selection()[0]), "BERNARD");
+    EXPECT_EQ(EnregistrementSaisieEleve.Nom.Texte(), "BERNARD") << "the edit buffer follows the first selected pupil";
+
+    FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveNaissance");
+    FicheListeEleves()->ListeElevesSurTrierColonnes();
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"DUBOIS", "MARTIN", "ROBERT", "THOMAS", "BERNARD"}));
+    ASSERT_EQ(Selection().size(), 2u);
+    EXPECT_EQ(NomDe(Selection()[0]), "MARTIN") << "row order after the sort";
+    EXPECT_EQ(NomDe(Selection()[1]), "BERNARD");
+    EXPECT_EQ(ColonnesTriEleves[0], "ColEleveNaissance");
+    EXPECT_TRUE(messages.empty());
+
+    // une colonne sans clé : le message une fois pour tout le tri, puis les noms
+    FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveAFPS");
+    FicheListeEleves()->ListeElevesSurTrierColonnes();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ColonnesTriEleves[0], "ColEleveNom");
+    RemplirListeEleves();
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN", "ROBERT", "THOMAS"}));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Selection().size(), 2u);
+}
+
+// Des clés rangées en dernier : un portable vide vient après tous les autres.
+TEST_F(ListeEleves, ClesDeTri) {
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+    std::string cle;
+    ASSERT_TRUE(CleTriEleve(17, cle));
+    EXPECT_EQ(cle, "zzzz");
+    ASSERT_TRUE(CleTriEleve(7, cle));
+    EXPECT_EQ(cle, FormaterDateHeure("yyyymmdd", 39000));
+    ASSERT_TRUE(CleTriEleve(18, cle));
+    EXPECT_EQ(cle, "0");
+    EXPECT_FALSE(CleTriEleve(96, cle)) << "the first-aid column has no sort rule";
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::TelPortable, std::string("06123456789")));
+    LireColonneEleveTelPort(cle);
+    EXPECT_EQ(cle, "06 12 34 56 78") << "five pairs, the eleventh character not shown";
+    EXPECT_EQ(NumeroColonneEleve("ColEleveJeuCoeff"), 82);
+    EXPECT_EQ(NumeroColonneEleve("ColEleveNumeroGEP"), 100);
+    EXPECT_EQ(NumeroColonneEleve("ColELeveTelPort"), 17);
+    EXPECT_TRUE(EleveEstMajeur(1000, 1000 + 6575.01));
+    EXPECT_FALSE(EleveEstMajeur(1000, 1000 + 6575));
+    EXPECT_FALSE(EleveEstMajeur(0, 99999));
+}
+
+// La ligne de création au clavier : nom, prénom, les prénoms suivants, la date qui crée l'élève,
+// le sexe, l'adresse ; le pays (aucun choix ici) termine.
+TEST_F(ListeEleves, CreationAuClavier) {
+    Montrer(kVueRessourceEleves);
+    ASSERT_TRUE(Grille()->VyxOptions() & AvecCreation);
+    const int rangCreation = Grille()->FixedRows() - 1;
+    std::deque<std::string> textes = {"LEROY", "Jeanne", "Marie", "", "F", "12 rue des Lilas", "", "", "", "75011", "Paris"};
+    int dates = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("tvlRepondu").toBool()) {
+            d->setProperty("tvlRepondu", true);
+            ++dates;
+            d->SetDate(39300);
+            QTest::keyClick(d, Qt::Key_Return);
+            return;
+        }
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (textes.empty()) {
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+        textes.pop_front();
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(0, rangCreation));
+    minuteur.stop();
+    EXPECT_EQ(dates, 1);
+    EXPECT_TRUE(textes.empty()) << textes.size() << " texts left";
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(ElevesTrouverParNom("LEROY"));
+    const Eleve& e = EleveCourant();
+    EXPECT_EQ(e.Nom.Texte(), "LEROY");
+    EXPECT_EQ(e.Prenom.Texte(), "Jeanne");
+    EXPECT_EQ(e.Prenom2.Texte(), "Marie");
+    EXPECT_EQ(e.DateNaissance, 39300.0);
+    EXPECT_EQ(e.Sexe, 1);
+    EXPECT_EQ(e.Adresse[0].Texte(), "12 rue des Lilas");
+    EXPECT_EQ(e.CodePostal.Texte(), "75011");
+    EXPECT_EQ(e.Ville.Texte(), "Paris");
+    EXPECT_EQ(Noms().size(), 6u) << "the list was rebuilt with the new pupil";
+    test::SauverImage(&fenetre, "liste-eleves-creation");
+}
+
+// Un refus sur la ligne de création : une date future est refusée, la même case reprend.
+TEST_F(ListeEleves, DateFutureRefuseeSurLaLigneDeCreation) {
+    Montrer(kVueRessourceEleves);
+    std::deque<std::string> textes = {"PETIT", "Lea", "", ""};
+    std::deque<double> datesTapees = {Maintenant() + 30, 39400};
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("tvlRepondu").toBool()) {
+            d->setProperty("tvlRepondu", true);
+            if (datesTapees.empty()) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            d->SetDate(std::floor(datesTapees.front()));
+            datesTapees.pop_front();
+            QTest::keyClick(d, Qt::Key_Return);
+            return;
+        }
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (textes.empty()) {
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+        textes.pop_front();
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(0, Grille()->FixedRows() - 1));
+    minuteur.stop();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find("n'est pas une date valide"), std::string::npos) << messages.front();
+    ASSERT_TRUE(ElevesTrouverParNom("PETIT"));
+    EXPECT_EQ(EleveCourant().DateNaissance, 39400.0) << "the second date, the first refused";
+}
+
+// La commande "modifier la classe" : le choix d'une classe dans la petite liste, la base relue ; un
+// élève qui a des notes passe par le dialogue de changement de classe.
+TEST_F(ListeEleves, ChangementDeClasseParLaCommande) {
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    Cliquer(fixes + 0);                      // BERNARD, 6A
+    Cliquer(fixes + 1, Qt::ControlModifier); // DUBOIS, 6A
+    ASSERT_EQ(Selection().size(), 2u);
+    std::vector<uint32_t> dialogue;
+    DialoguesListeEleves.NotesDEleveCompterEntreDates = [&](uint32_t e, double, double) { return e == eleves[2] ? 1u : 0u; };
+    DialoguesListeEleves.ChangerEleveDeClasse = [&](uint32_t classe) {
+        dialogue.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        EXPECT_EQ(classe, classeB);
+        return true;
+    };
+    test::Repondeur<QDialog> choix([](QDialog* d) {
+        auto* l = d->findChild<QListWidget*>("ListeClasses");
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->count(), 3);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+        QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdModifierClasseElevesSelectionnes"));
+    double d = 0, f = 0;
+    AnneeScolaireEleves(d, f);
+    EXPECT_EQ(LireClasseEleveEntreDates(eleves[1], d + 1, f), classeB) << "BERNARD moved";
+    EXPECT_EQ(LireClasseEleveEntreDates(eleves[2], d + 1, f), classeA) << "DUBOIS has marks: the dialog instead";
+    EXPECT_EQ(dialogue, std::vector<uint32_t>{eleves[2]});
+    EXPECT_EQ(Selection().size(), 2u) << "the selection survives the rebuild";
+}
+
+// Suppression : l'élève qui a des données reste, sélectionné ; les autres partent.
+TEST_F(ListeEleves, SuppressionGardeSelectionnesLesElevesGardes) {
+    auto ancienCompte = DependancesEleves.Compter[0];
+    DependancesEleves.Compter[0] = [this](uint32_t e, double, double) { return e == eleves[0] ? 3u : 0u; };
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    Cliquer(fixes + 0);                      // BERNARD
+    Cliquer(fixes + 2, Qt::ControlModifier); // MARTIN, who has data
+    ASSERT_EQ(Selection().size(), 2u);
+    // "tout supprimer ?" non, "supprimer les autres ?" oui
+    reponses = {vcl::mrNo, vcl::mrYes};
+    SupprimerElevesSelectionnes();
+    EXPECT_EQ(UniteEleves().Compter(), 4u);
+    for (const std::string& m : messages) std::cerr << m << "\n";
+    DependancesEleves.Compter[0] = ancienCompte;
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"DUBOIS", "MARTIN", "ROBERT", "THOMAS"}));
+    ASSERT_EQ(Selection().size(), 1u);
+    EXPECT_EQ(NomDe(Selection()[0]), "MARTIN");
+    EXPECT_FALSE(messages.empty()) << "the confirmation was asked";
+}
+
+// Le mot de passe : "*****" validé tel quel garde le mot de passe masqué ; trop court, refusé.
+TEST_F(ListeEleves, MotDePasseMasqueGarde) {
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    ASSERT_TRUE(ModifierMotDePasseEleve(TMotDePasse::Codage.Coder("SECRET", ""), true));
+    const std::string avant = EleveCourant().MotDePasse.Texte();
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    const int col = Colonne("ColEleveMotDePasse");
+    ASSERT_GE(col, 0);
+    struct Cas {
+        std::string tape;
+        bool garde;
+        bool message;
+    } cas[] = {{"*****", true, false}, {"  ab  ", true, true}, {"nouveau1", false, false}};
+    for (const Cas& c : cas) {
+        messages.clear();
+        Saisies rep({c.tape});
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, fixes + 0));
+        QApplication::processEvents();
+        StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+        EXPECT_EQ(EleveCourant().MotDePasse.Texte() == avant, c.garde) << c.tape;
+        EXPECT_EQ(!messages.empty(), c.message) << c.tape;
+    }
+    std::string clair;
+    LireMotDePasseEleveCourant(clair);
+    EXPECT_EQ(clair, "NOUVEAU1");
+}
+
+} // namespace
+} // namespace tvl
