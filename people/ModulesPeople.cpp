@@ -3,6 +3,10 @@
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
+#include "people/FichiersNotesProfesseurs.h"
+#include "people/ListeProfesseurs.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 
@@ -27,8 +31,22 @@ void FinaliserEcransClasses() {
     CahierTexteListes = {};
 }
 
+void InitialiserOngletDonnees() {
+    InitialiserFichiersNotesProfesseurs();
+    InscrireOngletDonnees();
+    InscrireListeProfesseurs();
+}
+
+void FinaliserOngletDonneesEtProfesseurs() {
+    FinaliserOngletDonnees();
+    FinaliserDonneeProfesseur();
+    FinaliserListeProfesseurs();
+    FinaliserFichiersNotesProfesseurs();
+}
+
 constexpr Module kModules[] = {
     {"EcransClasses", InitialiserEcransClasses, FinaliserEcransClasses},
+    {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
 };
 
 } // namespace
