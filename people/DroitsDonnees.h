@@ -16,6 +16,8 @@ struct AdministrationPourDonnees {
     std::function<bool()> ActiviteEntreprises = [] { return false; };
     std::function<bool()> AutoriseAccesListePersonnel = [] { return false; };
     std::function<bool()> AutoriseGestionInspecteurs = [] { return false; };
+    // Créer, modifier et supprimer dans les listes des personnels et des inspecteurs.
+    std::function<bool()> AutoriseModifListePersonnel = [] { return false; };
     std::function<bool()> AutoriseImportFichierNotes = [] { return false; };
     std::function<bool()> AutoriseGenerationFichierNotes = [] { return false; };
     std::function<bool()> AutoriseModifProfilProfesseur = [] { return false; };

@@ -6,6 +6,7 @@
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/FichiersNotesProfesseurs.h"
+#include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -35,12 +36,14 @@ void InitialiserOngletDonnees() {
     InitialiserFichiersNotesProfesseurs();
     InscrireOngletDonnees();
     InscrireListeProfesseurs();
+    InscrireListesAgents();
 }
 
 void FinaliserOngletDonneesEtProfesseurs() {
     FinaliserOngletDonnees();
     FinaliserDonneeProfesseur();
     FinaliserListeProfesseurs();
+    FinaliserListesAgents();
     FinaliserFichiersNotesProfesseurs();
 }
 
