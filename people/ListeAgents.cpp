@@ -462,7 +462,7 @@ void TFicheListeAgents::DeclarerColonnes() {
         const std::string nom = p ? kColonnesPersonnels[c.Indice] : kColonnesInspecteurs[c.Indice];
         const Champ champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
         const bool etroite = champ == Champ::Fonction || champ == Champ::Civilite || champ == Champ::Nom || champ == Champ::Prenoms;
-        l->AjouterColonne(nom, c.Largeur, Titre("EcnAgentTitre" + nom.substr(p ? 11 : 12)),
+        l->AjouterColonne(nom, c.Largeur, Titre("EcnAgentTitre" + nom.substr(p ? 12 : 13)),
                           champ == Champ::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
                           *c.Hint ? TraduireCle(c.Hint) : std::string());
     }

@@ -301,19 +301,19 @@ TEST_F(Generation, SondeDEcritureRefusee) {
 TEST_F(Generation, NomHostileGardeDansLeDossier) {
     ASSERT_TRUE(CreerProfesseur("../../Evil", "/etc"));
     const uint32_t h = StockageNumeroRecordCourant(UniteProfesseurs().Table());
-    const fs::path parent = fs::path(D()).parent_path();
-    std::vector<fs::path> avant;
-    for (const auto& e : fs::directory_iterator(parent)) avant.push_back(e.path());
+    // le dossier choisi est un sous-dossier : rien ne doit paraître à côté de lui
+    const std::string choisi = D() + "/choisi/profs";
+    fs::create_directories(choisi);
+    TransfertFichiersProfesseurs.ChoisirDossier = [choisi](const std::string&, const LongSet&, bool, bool&, std::string&) {
+        return choisi;
+    };
     Generer({h});
-    std::vector<fs::path> apres;
-    for (const auto& e : fs::directory_iterator(parent)) apres.push_back(e.path());
-    EXPECT_EQ(avant.size(), apres.size());
-    int fichiers = 0;
-    for (const auto& e : fs::recursive_directory_iterator(D())) {
-        EXPECT_EQ(e.path().parent_path(), fs::path(D())) << e.path();
-        ++fichiers;
-    }
-    EXPECT_EQ(fichiers, 1);
+    std::vector<fs::path> fichiers;
+    for (const auto& e : fs::recursive_directory_iterator(D())) fichiers.push_back(e.path());
+    ASSERT_EQ(fichiers.size(), 3u) << "choisi, profs et le fichier";
+    int dans = 0;
+    for (const fs::path& p : fichiers) dans += p.parent_path() == fs::path(choisi) ? 1 : 0;
+    EXPECT_EQ(dans, 1);
 }
 
 } // namespace

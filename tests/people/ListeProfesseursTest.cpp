@@ -83,6 +83,8 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
+        ProfesseurConnecte = 0;
+        EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
