@@ -7,6 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include <QGuiApplication>
+
+#include "basefile/CreationBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
@@ -229,7 +232,7 @@ bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
             nom.clear();
             return false;
         }
-        if (TransfertFichiersProfesseurs.EnregistrerBase) TransfertFichiersProfesseurs.EnregistrerBase();
+        EnregistrerBase(0);
     }
     nom.clear();
     if (!RegenerationApresImport && LireDrapeauFichierProfesseur(dossier) != 0) {
@@ -329,9 +332,8 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     const std::string dossier =
         TransfertFichiersProfesseurs.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier);
     if (dossier.empty()) return;
-    // la sonde d'écriture, sur le dossier choisi quel que soit le lecteur
-    if (TransfertFichiersProfesseurs.LecteurAmovible(dossier) && !TransfertFichiersProfesseurs.MajEnfoncee() &&
-        DossierProtegeEnEcriture(dossier)) {
+    // la sonde d'écriture, sur le dossier choisi quel que soit le lecteur (Maj la saute)
+    if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) && DossierProtegeEnEcriture(dossier)) {
         AfficherMessage(true, TraduireCle("TvlFichierDisquetteProtegee"), "", gmAlerte, mbOK);
         return;
     }

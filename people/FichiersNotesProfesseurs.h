@@ -41,10 +41,6 @@ struct TransfertPourFichiersProfesseurs {
         EnvoyerCourrier;
     std::function<bool(const std::string& chemin, std::string& archive)> Compresser;
     std::function<void(uint32_t professeur, uint32_t numero, bool parCourrier, double date)> AjouterGeneration;
-    // Le dossier est sur un lecteur amovible (la sonde d'écriture "PFDIR" y tourne aussi).
-    std::function<bool(const std::string& dossier)> LecteurAmovible = [](const std::string&) { return false; };
-    std::function<bool()> MajEnfoncee = [] { return false; };
-    std::function<void()> EnregistrerBase;
     // Les sauvegardes automatiques mises dans cet état ; rend l'état d'avant.
     std::function<bool(bool actives)> SauvegardesAutomatiques = [](bool) { return false; };
 };

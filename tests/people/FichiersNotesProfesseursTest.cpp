@@ -283,18 +283,20 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
 }
 
 // Le dossier refuse la sonde "PFDIR" (un dossier de ce nom, occupé, ne peut être ni ôté ni recréé) :
-// le message, rien de généré ; hors lecteur amovible la sonde ne tourne pas.
+// le message, rien de généré, le numéro inchangé ; la sonde tourne sur le dossier choisi, quel que
+// soit le lecteur.
 TEST_F(Generation, SondeDEcritureRefusee) {
     fs::create_directories(D() + "/PFDIR/occupe");
-    TransfertFichiersProfesseurs.LecteurAmovible = [](const std::string&) { return true; };
     Generer({a});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlFichierDisquetteProtegee"));
     EXPECT_EQ(NumeroDe(a), 9u);
+    EXPECT_FALSE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    fs::remove_all(D() + "/PFDIR");
     messages.clear();
-    TransfertFichiersProfesseurs.MajEnfoncee = [] { return true; };
     Generer({a});
     EXPECT_TRUE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    EXPECT_FALSE(fs::exists(D() + "/PFDIR")) << "la sonde ne laisse rien";
 }
 
 // Un professeur au nom fait de séparateurs et de ".." : son fichier reste dans le dossier choisi.
