@@ -64,12 +64,15 @@ std::string SansBlancs(std::string t) {
 }
 
 // Les champs des deux listes, par sens plutôt que par indice de catalogue.
-enum class Champ { Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, Login, MotDePasse, Aucun };
+enum class Champ {
+    Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, DestEmail,
+    Sanction, Login, MotDePasse, Aucun
+};
 
 Champ ChampPersonnel(int i) {
     static const Champ c[21] = {Champ::Nom,  Champ::Fonction, Champ::Civilite, Champ::Nom,       Champ::Prenoms, Champ::A1,
                                 Champ::A2,   Champ::A3,       Champ::A4,       Champ::CodePostal, Champ::Ville,  Champ::Fixe,
-                                Champ::Portable, Champ::SMS,  Champ::Email,    Champ::Aucun,     Champ::Aucun,  Champ::Login,
+                                Champ::Portable, Champ::SMS,  Champ::Email,    Champ::DestEmail, Champ::Sanction, Champ::Login,
                                 Champ::MotDePasse, Champ::Aucun, Champ::Aucun};
     return i >= 0 && i < 21 ? c[i] : Champ::Aucun;
 }
@@ -103,6 +106,8 @@ std::string Texte(Champ c, bool affiche) {
         else LireTelPortableAgentCourant(t);
         break;
     case Champ::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
+    case Champ::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
+    case Champ::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
     case Champ::Email: LireEmailAgentCourant(t); break;
     case Champ::Login: LireLoginAgentCourant(t); break;
     case Champ::MotDePasse: LireMotDePasseAgentCourant(t); break;
@@ -282,6 +287,50 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
     continuer = true;
 }
 
+// Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail
+// seulement quand le numéro ou l'adresse existe. La ligne de création s'y arrête.
+void Basculer(Champ champ, TVyxCustomList* liste, int row, bool& continuer) {
+    continuer = false;
+    if (!AllerALaCellule(liste, row)) return;
+    std::string t;
+    bool ok = false;
+    switch (champ) {
+    case Champ::SMS:
+        LireTelPortableAgentCourant(t);
+        if (!t.empty()) ok = ModifierAutorisationSMSAgent(!AutorisationSMSAgentCourant());
+        break;
+    case Champ::DestEmail:
+        LireEmailAgentCourant(t);
+        if (!t.empty()) ok = ModifierAutorisationEmailAgent(!AutorisationEmailAgentCourant());
+        break;
+    case Champ::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
+    default: break;
+    }
+    if (ok) Reconstruire(FicheDe(liste));
+}
+TEditionColonne EditerDrapeau(Champ champ) {
+    return [champ](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        Basculer(champ, liste, row, continuer);
+    };
+}
+
+// L'e-mail d'un inspecteur : gardé tel que tapé, même inchangé ; un refus rouvre la cellule.
+void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row)) return;
+    std::string texte;
+    LireEmailAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 50, true, false, TesterToucheNavigation, touche, texte))
+        return;
+    if (!AllerALaCellule(liste, row) || !ModifierEmailAgent(texte)) {
+        QApplication::beep();
+        continuer = true;
+        touche = tvAucune;
+        return;
+    }
+    Reconstruire(FicheDe(liste));
+}
+
 // Sur la ligne de création, une colonne sans éditeur laisse la liste continuer.
 void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
@@ -386,6 +435,7 @@ std::string TFicheListeAgents::Cle(int indice) const {
     const bool p = Genre == GenreListeAgents::Personnels;
     // sans clé : la clé d'avant reste (vide dans une table neuve, donc en dernier)
     if (p && (indice == 15 || indice == 16 || indice == 19 || indice == 20)) return {};
+    if (!p && indice == 13) return Texte(Champ::Email, false).substr(0, 40).empty() ? "zzzz" : Texte(Champ::Email, false).substr(0, 40);
     const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
     const std::string t = Texte(c, false).substr(0, 40);
     return t.empty() ? "zzzz" : t;
@@ -405,6 +455,16 @@ void TFicheListeAgents::DeclarerColonnes() {
             cv.Font.SetStyle(0);
             if (!AllerALigne(row - liste->FixedRows() + 1)) {
                 cv.FillRect(r);
+                return;
+            }
+            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction) {
+                std::string support = "x";
+                if (c == Champ::SMS) LireTelPortableAgentCourant(support);
+                if (c == Champ::DestEmail) LireEmailAgentCourant(support);
+                // sans numéro ou sans adresse, la case est grise
+                if (support.empty() && !choisie) cv.Brush.Color = 0x00E1E1E1;
+                cv.FillRect(r);
+                if (Texte(c, false) == "1") DessinerTexteCellule(cv, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
                 return;
             }
             DessinerTexteCellule(cv, r, marge, 0, Texte(c, true), kFormat);
@@ -435,7 +495,10 @@ void TFicheListeAgents::DeclarerColonnes() {
             {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
             {11, 80, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
             {12, 80, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
+            {13, 50, "EcnPersonnelHintDestSMS", EditerDrapeau(Champ::SMS)},
             {14, 80, "EcnPersonnelHintEMail", detail(Champ::Email, ModifierEmailAgent, 50, false, true)},
+            {15, 50, "EcnPersonnelHintDestEmail", EditerDrapeau(Champ::DestEmail)},
+            {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(Champ::Sanction)},
             {17, 70, "EcnPersonnelLoginInternet", EditerLogin},
             {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
         };
@@ -453,7 +516,7 @@ void TFicheListeAgents::DeclarerColonnes() {
             {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
             {11, 100, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
             {12, 100, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
-            {13, 100, "EcnPersonnelHintEMail", detail(Champ::Email, ModifierEmailAgent, 50, false, true)},
+            {13, 100, "EcnPersonnelHintEMail", EditerEmailInspecteur},
             {14, 70, "EcnPersonnelLoginInternet", EditerLogin},
             {15, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
         };

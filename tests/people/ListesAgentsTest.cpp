@@ -96,9 +96,9 @@ public:
         ExtraireTousAgents();
         AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
         OngletCourant = 1;
-        fenetre.SetBounds(0, 0, 1700, 260);
+        fenetre.SetBounds(0, 0, 1900, 260);
         hote = new QWidget(&fenetre);
-        hote->setGeometry(0, 0, 1700, 260);
+        hote->setGeometry(0, 0, 1900, 260);
         fenetre.Show();
         QApplication::setActiveWindow(&fenetre);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
@@ -164,6 +164,25 @@ TEST_F(ListesAgents, PersonnelCreeTelephoneEtIdentifiants) {
     EXPECT_EQ(tel, "0123456789");
     FormaterTelFixeAgentCourant(tel);
     EXPECT_EQ(tel, "01 23 45 67 89");
+
+    // les cases : le SMS sans portable ne bascule pas, avec un portable si ; la sanction toujours
+    auto clic = [&](const char* colonne, const std::string& nom) {
+        QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        QTest::mouseDClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        QApplication::processEvents();
+    };
+    clic("ColPersonnelSMSAutorise", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_FALSE(AutorisationSMSAgentCourant());
+    ASSERT_TRUE(ModifierTelPortableAgent("0612345678"));
+    ActualiserListePersonnels();
+    clic("ColPersonnelSMSAutorise", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_TRUE(AutorisationSMSAgentCourant());
+    const bool sanction = AutorisationSanctionAgentCourant();
+    clic("ColPersonnelAutoSanction", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_NE(AutorisationSanctionAgentCourant(), sanction);
 
     struct Cas {
         const char* colonne;
