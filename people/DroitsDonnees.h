@@ -27,6 +27,11 @@ struct AdministrationPourDonnees {
     std::function<bool()> AutoriseAccesEmploiDuTempsProfesseur = [] { return false; };
     std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseAccesService = [] { return false; };
+    std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // En mode professeur, le profil du professeur lui ouvre les relevés.
+    std::function<bool()> AutorisationProfReleve = [] { return false; };
+    std::function<bool()> AutoriseSaisieOrientation = [] { return false; };
+    std::function<bool()> AutoriseStatOrientation = [] { return false; };
     // La base a des cours (emploi du temps).
     std::function<bool()> BaseAvecCours = [] { return false; };
 };

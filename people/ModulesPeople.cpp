@@ -8,6 +8,7 @@
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
+#include "people/OngletsNotesOrientation.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 
@@ -44,6 +45,7 @@ void FinaliserOngletDonneesEtProfesseurs() {
     FinaliserDonneeProfesseur();
     FinaliserListeProfesseurs();
     FinaliserListesAgents();
+    FinaliserOngletsNotesOrientation();
     FinaliserFichiersNotesProfesseurs();
 }
 

@@ -24,6 +24,8 @@
 #include "controls/VclSaisie.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
+#include "people/TextesEcrans.h"
+#include "people/OngletsNotesOrientation.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
@@ -227,6 +229,59 @@ TEST_F(OngletDonnees, ChangementDePagePendantUneSaisie) {
     EXPECT_EQ(PageDonneesCourante(), kPageClasses);
     EXPECT_EQ(trace.back(), "vue 3 dans PanelClassesListe");
     test::SauverImage(&fenetre, "OngletDonnees-Classes");
+}
+
+// L'onglet des notes : sans professeur connecté toutes ses pages de saisie ; pour le professeur
+// générique, ni matières ni professeurs ni groupes, et la page des classes comprend les groupes.
+// La page demandée est prise telle quelle, la page courante notée plus 1.
+TEST_F(OngletDonnees, OngletDesNotesSelonLeProfesseurConnecte) {
+    struct Cas {
+        uint32_t connecte;
+        std::vector<int> visibles;
+        const char* classes;
+    } cas[] = {
+        {0, {0, 1, 2, 3, 5}, "EcnNoteSaisieParClasse"},
+        {1, {2, 5}, "EcnNoteSaisieParClasseGroupe"},
+        {2, {2, 3, 5}, "EcnNoteSaisieParClasse"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.connecte);
+        ProfesseurConnecte = c.connecte;
+        VueOngletNotes().Activer(hote, 2);
+        QTabWidget* o = OngletNotes();
+        ASSERT_NE(o, nullptr);
+        std::vector<int> vues;
+        for (int p = 0; p < o->count(); ++p)
+            if (o->isTabVisible(p)) vues.push_back(p);
+        EXPECT_EQ(vues, c.visibles);
+        EXPECT_EQ(o->tabText(2), Texte(c.classes));
+        EXPECT_EQ(PageNotesCourante, 3);
+        EXPECT_EQ(trace.back(), c.connecte == 1 ? "vue 0 dans PanelClassesListe" : "vue 3 dans PanelClassesListe");
+        VueOngletNotes().Desactiver();
+        EXPECT_EQ(PageNotesCourante, 0);
+        LibererFichesOuvertes();
+    }
+}
+
+TEST_F(OngletDonnees, OngletOrientationSelonLesDroits) {
+    VueOngletOrientation().Activer(hote, 1);
+    QTabWidget* o = OngletOrientation();
+    ASSERT_NE(o, nullptr);
+    // sans droit aux statistiques, la page 1 est cachée : on tombe sur la première
+    EXPECT_FALSE(o->isTabVisible(1));
+    EXPECT_EQ(o->currentIndex(), 0);
+    EXPECT_EQ(PageOrientationCourante, 1);
+    EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherOrientations"));
+    VueOngletOrientation().Desactiver();
+    LibererFichesOuvertes();
+    AdministrationDonnees.AutoriseSaisieOrientation = [] { return true; };
+    AdministrationDonnees.AutoriseStatOrientation = [] { return true; };
+    VueOngletOrientation().Activer(hote, 1);
+    o = OngletOrientation();
+    EXPECT_TRUE(o->isTabVisible(1));
+    EXPECT_EQ(o->currentIndex(), 1);
+    EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherSaisieOrientation"));
+    VueOngletOrientation().Desactiver();
 }
 
 } // namespace
