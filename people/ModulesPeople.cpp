@@ -3,6 +3,12 @@
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
+#include "people/FichiersNotesProfesseurs.h"
+#include "people/ListeAgents.h"
+#include "people/ListeProfesseurs.h"
+#include "people/OngletsNotesOrientation.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
@@ -36,10 +42,27 @@ void FinaliserEcransEleves() {
     AdministrationEleves = {};
 }
 
+void InitialiserOngletDonnees() {
+    InitialiserFichiersNotesProfesseurs();
+    InscrireOngletDonnees();
+    InscrireListeProfesseurs();
+    InscrireListesAgents();
+}
+
+void FinaliserOngletDonneesEtProfesseurs() {
+    FinaliserOngletDonnees();
+    FinaliserDonneeProfesseur();
+    FinaliserListeProfesseurs();
+    FinaliserListesAgents();
+    FinaliserOngletsNotesOrientation();
+    FinaliserFichiersNotesProfesseurs();
+}
+
 constexpr Module kModules[] = {
     {"EcransClasses", InitialiserEcransClasses, FinaliserEcransClasses},
     {"StockagePhotos", InitialiserStockagePhotos, FinaliserStockagePhotos},
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
+    {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
 };
 
 } // namespace

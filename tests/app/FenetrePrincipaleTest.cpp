@@ -49,6 +49,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "platform/vcl/Forms.h"
@@ -469,7 +470,10 @@ TVueCoquille Espion(const std::string& nom) {
 
 TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
-    ASSERT_TRUE(r.AjouterVueOnglet(1, 0x00CCFF, Espion("donnees")));
+    // tab 1 is the data tab, registered by the screens' folder at its start (again here when an
+    // earlier test of this process emptied the registry)
+    if (!r.OngletEnregistre(1)) InscrireOngletDonnees();
+    ASSERT_TRUE(r.OngletEnregistre(1));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
     // a sub-view number that no screen of the tree registers
     ASSERT_TRUE(r.AjouterVueRessource(9, Espion("eleves")));
@@ -484,9 +488,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
     // the first registered tab shows, in the work area
-    ASSERT_FALSE(journal.empty());
-    EXPECT_EQ(journal.front(), "activer donnees 0");
     EXPECT_EQ(OngletCourant, 1);
+    EXPECT_GE(PageDonneesCourante(), 0);
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
 
     journal.clear();
@@ -495,7 +498,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     journal.clear();
     ActualiserVueCourante(true, 3);
     ActualiserVueCourante(false, 4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser eleves 3", "actualiser donnees 4"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"actualiser eleves 3"}));
 
     // the tab button clicked with the mouse: the sub-view, then the tab leave before the next comes
     journal.clear();
@@ -504,10 +507,10 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     const QPoint centre((zone.Left + zone.Right) / 2, (zone.Top + zone.Bottom) / 2);
     QTest::mouseMove(f->BoutonsGeneraux, centre);
     QTest::mouseClick(f->BoutonsGeneraux, Qt::LeftButton, {}, centre);
-    ASSERT_GE(journal.size(), 3u);
+    ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "desactiver eleves");
-    EXPECT_EQ(journal[1], "desactiver donnees");
-    EXPECT_EQ(journal[2], "activer resultats 0");
+    EXPECT_EQ(journal[1], "activer resultats 0");
+    EXPECT_EQ(PageDonneesCourante(), -1) << "the data tab left";
     EXPECT_EQ(OngletCourant, 5);
     EXPECT_EQ(VueRessourceCourante, 0);
     f->grab().save(QString::fromStdString(Artefact("fenetre-onglets.png")));

@@ -1,0 +1,76 @@
+#include "people/ConteneurPages.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "controls/VclSaisie.h"
+
+namespace tvl {
+
+namespace {
+const TPageDonnees& PageVide() {
+    static const TPageDonnees vide;
+    return vide;
+}
+} // namespace
+
+TTablePages::TTablePages(int nombre) : pages_(size_t(nombre > 1 ? nombre : 1)) {}
+
+bool TTablePages::Definir(int page, TPageDonnees p) {
+    if (page <= 0 || page >= Nombre()) return false;
+    pages_[size_t(page)] = std::move(p);
+    return true;
+}
+
+const TPageDonnees& TTablePages::Page(int page) const {
+    if (page <= 0 || page >= Nombre()) return PageVide();
+    return pages_[size_t(page)];
+}
+
+void TTablePages::Vider() {
+    for (TPageDonnees& p : pages_) p = TPageDonnees{};
+    courante_ = 0;
+}
+
+void TTablePages::Afficher(int page, QWidget* hote) {
+    if (page <= 0 || page >= Nombre()) return;
+    if (page != courante_) {
+        for (int i = 1; i < Nombre(); ++i)
+            if (i != page && pages_[size_t(i)].Fermer) pages_[size_t(i)].Fermer();
+        courante_ = 0;
+    }
+    courante_ = page;
+    const TPageDonnees& p = pages_[size_t(page)];
+    if (p.Ouvrir) p.Ouvrir(hote, p.Argument);
+}
+
+void TTablePages::FermerTout() {
+    for (int i = 1; i < Nombre(); ++i)
+        if (pages_[size_t(i)].Fermer) pages_[size_t(i)].Fermer();
+}
+
+void TTablePages::Actualiser(int32_t a, int32_t b, int32_t c) const {
+    const TPageDonnees& p = Page(courante_);
+    if (p.Actualiser) p.Actualiser(a, b, c);
+}
+
+void TTablePages::Disposer() const {
+    const TPageDonnees& p = Page(courante_);
+    if (p.Disposer) p.Disposer();
+}
+
+bool TerminerSaisieEnCoursPourClic() { return TerminerChampSaisieActif(false); }
+
+void PoserDansHote(QWidget* panneau, QWidget* hote) {
+    if (!panneau) return;
+    panneau->setParent(hote);
+    if (!hote) return;
+    if (!hote->layout()) {
+        auto* l = new QVBoxLayout(hote);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+    }
+    hote->layout()->addWidget(panneau);
+}
+
+} // namespace tvl

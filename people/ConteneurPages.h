@@ -1,0 +1,55 @@
+#pragma once
+// Le patron commun des écrans de données à pages : une table de pages (l'entrée 0 ne fait rien),
+// chacune avec l'argument de son ouverture, sa couleur et ses routines (ouvrir dans un panneau
+// hôte, fermer, rafraîchir, disposer). Montrer une page ferme toutes les autres ; la page courante
+// est gardée d'une ouverture de l'écran à l'autre. Une seule instance de chaque écran, avec son
+// drapeau « ancré ».
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tvl {
+
+struct TPageDonnees {
+    int32_t Argument = 0;
+    uint32_t Couleur = 0;
+    std::function<void(QWidget* hote, int32_t argument)> Ouvrir;
+    std::function<void()> Fermer;
+    std::function<void(int32_t a, int32_t b, int32_t c)> Actualiser;
+    std::function<void()> Disposer;
+};
+
+class TTablePages {
+public:
+    // Les pages 1 à nombre − 1.
+    explicit TTablePages(int nombre);
+    int Nombre() const { return int(pages_.size()); }
+    // False hors bornes (et pour l'entrée 0).
+    bool Definir(int page, TPageDonnees p);
+    // L'entrée de la page, l'entrée 0 hors bornes.
+    const TPageDonnees& Page(int page) const;
+    int Courante() const { return courante_; }
+    // Toutes les entrées remises à rien, la page courante effacée.
+    void Vider();
+    // Une autre page que la courante : les autres fermées, puis celle-ci ouverte dans l'hôte avec
+    // l'argument de son entrée. La même : seulement rouverte dans l'hôte.
+    void Afficher(int page, QWidget* hote);
+    // Toutes les pages fermées ; la page courante reste connue pour la prochaine ouverture.
+    void FermerTout();
+    void Actualiser(int32_t a, int32_t b, int32_t c) const;
+    void Disposer() const;
+
+private:
+    std::vector<TPageDonnees> pages_;
+    int courante_ = 0;
+};
+
+// Un clic arrive pendant une saisie en place : la saisie est terminée (validée) et le clic ne doit
+// rien changer d'autre. False quand aucune saisie n'était en cours.
+bool TerminerSaisieEnCoursPourClic();
+
+// Un panneau prend tout son hôte (l'hôte reçoit une mise en page vide au besoin).
+void PoserDansHote(QWidget* panneau, QWidget* hote);
+
+} // namespace tvl

@@ -1,0 +1,292 @@
+#include "people/DonneeProfesseur.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "people/DroitsDonnees.h"
+#include "people/FichiersNotesProfesseurs.h"
+#include "people/TextesEcrans.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+ImportsPourDonneeProfesseur ImportsDonneeProfesseur;
+
+namespace {
+
+constexpr uint32_t kJaune = 0x0000FFFF; // $00BBGGRR
+constexpr uint32_t kCyan = 0x00FFFF00;
+
+struct DescriptionBouton {
+    const char* Nom;
+    const char* Hint;
+    const char* Libelle;
+};
+const DescriptionBouton kBoutons[kNombrePagesProfesseur] = {
+    {nullptr, nullptr, nullptr},
+    {"BtnAfficherListeProfesseurs", "EcnAffDonneeProfesseurHintListeProfesseurs", "L"},
+    {"BtnAfficherListeBaseProfesseur", "EcnAffDonneeProfesseurHintListeBasesProfesseurs", "B"},
+    {"BtnAfficherAutorisationProfesseur", "EcnAffDonneeProfesseurHintAutorisationProfesseurs", "P"},
+    {"BtnAfficherFicheProfesseur", "EcnAffDonneeProfesseurHintFicheProfesseurs", "F"},
+    {"BtnAfficherAbsence", "EcnAffDonneeProfesseurHintAbsenceProfesseurs", "A"},
+    {"BtnAfficherStatAbsence", "EcnAffDonneeProfesseurHintStatAbsenceProfesseurs", "%"},
+    {"BtnAfficherListeeleves", "EcnAffDonneeProfesseurHintVyxProfesseurs", "E"},
+    {"BtnAfficherCahierTexte", "EcnAffDonneeClasseHintCahierTexte", "C"},
+    {"BtnAfficherServiceProfesseur", "EcnAffDonneeProfesseurHintService", "S"},
+};
+// L'ordre des boutons à l'écran : liste, fiches, services, bases, profils, absences, statistiques,
+// élèves, cahier de textes.
+constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
+
+TTablePages pages(kNombrePagesProfesseur);
+std::array<TPageDonnees, kNombrePagesProfesseur> inscrites;
+QPointer<TFicheAffichageDonneeProfesseur> fiche;
+bool ouvert = false;
+QPointer<TFicheAffichageListeProf> ficheListe;
+bool listeOuverte = false;
+
+bool BoutonVisible(int page) {
+    const AdministrationPourDonnees& a = AdministrationDonnees;
+    switch (page) {
+    case kPageListeProfesseurs: return true;
+    case kPageBasesProfesseurs: return a.EstAdministrateur() || a.AutoriseImportFichierNotes();
+    case kPageAutorisationsProfesseurs: return a.AutoriseModifProfilProfesseur();
+    case kPageFichesProfesseurs: return a.AutoriseAccesFicheProfesseur();
+    case kPageAbsencesProfesseurs:
+    case kPageStatAbsencesProfesseurs: return a.AutoriseAccesAbsenceProfesseur() && a.BaseAvecCours();
+    case kPageElevesProfesseurs: return a.AutoriseAccesEmploiDuTempsProfesseur();
+    case kPageCahierTexteProfesseurs: return a.AutoriseAccesCahierDeTexte();
+    case kPageServicesProfesseurs: return ProfesseurConnecte == 0 && a.AutoriseAccesService();
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran) {
+    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscrites[size_t(page)].Ouvrir) return false;
+    inscrites[size_t(page)] = std::move(ecran);
+    return true;
+}
+
+void DesinscrirePagesDonneeProfesseur() {
+    inscrites = {};
+    pages.Vider();
+}
+
+void RemplirPagesDonneeProfesseur() {
+    pages.Vider();
+    for (int p = 1; p < kNombrePagesProfesseur; ++p) {
+        TPageDonnees e = p == kPageListeProfesseurs ? TPageDonnees{} : inscrites[size_t(p)];
+        if (p == kPageListeProfesseurs) {
+            e.Ouvrir = [](QWidget* h, int32_t) { OuvrirListeProf(h); };
+            e.Fermer = FermerListeProf;
+            e.Disposer = DisposerListeProf;
+        }
+        e.Argument = 0;
+        e.Couleur = p == kPageBasesProfesseurs ? kCyan
+                    : p == kPageServicesProfesseurs ? RegistreCoquille().CouleurOnglet(1)
+                                                     : kJaune;
+        pages.Definir(p, std::move(e));
+    }
+}
+
+TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheAffichageDonneeProfesseur");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 5, 0);
+    l->setSpacing(0);
+    PanelBoutonsDonneeProfesseur = new QWidget(this);
+    PanelBoutonsDonneeProfesseur->setObjectName("PanelBoutonsDonneeProfesseur");
+    auto* lb = new QHBoxLayout(PanelBoutonsDonneeProfesseur);
+    lb->setContentsMargins(3, 0, 0, 0);
+    lb->setSpacing(3);
+    lb->addStretch(1);
+    for (int p : kOrdreBoutons) {
+        auto* b = new QToolButton(PanelBoutonsDonneeProfesseur);
+        b->setObjectName(kBoutons[p].Nom);
+        b->setText(kBoutons[p].Libelle);
+        b->setToolTip(Texte(kBoutons[p].Hint));
+        b->setCheckable(true);
+        b->setFixedSize(25, 25);
+        b->setProperty("tag", p);
+        lb->addWidget(b);
+        Boutons[p] = b;
+        QObject::connect(b, &QToolButton::clicked, this, [this, p] { BtnAfficherClick(p); });
+    }
+    l->addWidget(PanelBoutonsDonneeProfesseur);
+    PanelDonneeProfesseur = new QWidget(this);
+    PanelDonneeProfesseur->setObjectName("PanelDonneeProfesseur");
+    auto* ld = new QVBoxLayout(PanelDonneeProfesseur);
+    ld->setContentsMargins(0, 0, 0, 0);
+    PanelBoutonsBase = new QWidget(PanelDonneeProfesseur);
+    PanelBoutonsBase->setObjectName("PanelBoutonsBase");
+    auto* lbb = new QHBoxLayout(PanelBoutonsBase);
+    lbb->setContentsMargins(5, 5, 5, 0);
+    lbb->setSpacing(2);
+    BtnImporterBase = new QPushButton(QString::fromUtf8("  Importer des fichiers de notes"), PanelBoutonsBase);
+    BtnImporterBase->setObjectName("BtnImporterBase");
+    BtnImporterBase->setFixedSize(200, 25);
+    BtnGenererBase =
+        new QPushButton(QString::fromUtf8("Générer les fichiers de notes des professeurs selectionnés"), PanelBoutonsBase);
+    BtnGenererBase->setObjectName("BtnGenererBase");
+    BtnGenererBase->setFixedSize(380, 25);
+    lbb->addWidget(BtnImporterBase);
+    lbb->addWidget(BtnGenererBase);
+    lbb->addStretch(1);
+    ld->addWidget(PanelBoutonsBase);
+    PanelAffDonneeProfesseur = new QWidget(PanelDonneeProfesseur);
+    PanelAffDonneeProfesseur->setObjectName("PanelAffDonneeProfesseur");
+    auto* la = new QVBoxLayout(PanelAffDonneeProfesseur);
+    la->setContentsMargins(0, 0, 0, 0);
+    ld->addWidget(PanelAffDonneeProfesseur, 1);
+    l->addWidget(PanelDonneeProfesseur, 1);
+    QObject::connect(BtnGenererBase, &QPushButton::clicked, this, [] { GenererFichiersProfesseursSelectionnes(); });
+    QObject::connect(BtnImporterBase, &QPushButton::clicked, this, [] {
+        if (ImportsDonneeProfesseur.ImporterFichiersNotes) ImportsDonneeProfesseur.ImporterFichiersNotes();
+    });
+    MettreAJourBoutonsPages();
+}
+
+void TFicheAffichageDonneeProfesseur::MettreAJourBoutonsPages() {
+    for (int p = 1; p < kNombrePagesProfesseur; ++p) Boutons[p]->setVisible(BoutonVisible(p));
+}
+
+void TFicheAffichageDonneeProfesseur::BtnAfficherClick(int page) {
+    // le bouton cliqué reste enfoncé dans tous les cas ; une saisie en cours se termine et le clic
+    // ne change pas de page
+    if (TerminerSaisieEnCoursPourClic()) {
+        for (int p = 1; p < kNombrePagesProfesseur; ++p) Boutons[p]->setChecked(p == pages.Courante());
+        return;
+    }
+    AfficherPageDonneeProfesseur(page);
+}
+
+void TFicheAffichageDonneeProfesseur::MettreAJourBoutonsBase() {
+    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const bool liste = pages.Courante() == kPageListeProfesseurs;
+    const bool generer = liste && a.AutoriseGenerationFichierNotes() && !ModeEnseignant() && a.AccesModification();
+    const bool importer = liste && a.AutoriseImportFichierNotes();
+    BtnGenererBase->setVisible(generer);
+    BtnGenererBase->setEnabled(SelectionRessources.Courante().Nombre() > 0);
+    BtnImporterBase->setVisible(importer);
+    PanelBoutonsBase->setVisible(generer || importer);
+}
+
+TFicheAffichageListeProf::TFicheAffichageListeProf(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheAffichageListeProf");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    PanelListeProf = new QWidget(this);
+    PanelListeProf->setObjectName("PanelListeProf");
+    auto* lp = new QVBoxLayout(PanelListeProf);
+    lp->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(PanelListeProf);
+    PanelListeProf->hide();
+}
+
+void AfficherPageDonneeProfesseur(int page) {
+    if (!fiche || page <= 0 || page >= kNombrePagesProfesseur) return;
+    pages.Afficher(page, fiche->PanelAffDonneeProfesseur);
+    for (int p = 1; p < kNombrePagesProfesseur; ++p) fiche->Boutons[p]->setChecked(p == page);
+    fiche->MettreAJourBoutonsBase();
+    AdapterTailleEcran(true);
+}
+
+void FermerPagesDonneeProfesseur() { pages.FermerTout(); }
+
+void OuvrirDonneeProfesseur(QWidget* panel) {
+    if (ouvert) return;
+    delete fiche.data();
+    ouvert = true;
+    fiche = new TFicheAffichageDonneeProfesseur;
+    fiche->hide();
+    PoserDansHote(fiche, panel);
+    // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
+    if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
+    AfficherPageDonneeProfesseur(pages.Courante() != 0 ? pages.Courante() : kPageListeProfesseurs);
+    fiche->show();
+}
+
+void FermerDonneeProfesseur() {
+    if (!ouvert) return;
+    if (fiche) fiche->hide();
+    pages.FermerTout();
+    ouvert = false;
+    if (fiche) {
+        fiche->setParent(nullptr);
+        InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    }
+}
+
+void ActualiserDonneeProfesseur(int32_t a, int32_t b, int32_t c) {
+    if (!ouvert || !fiche) return;
+    pages.Actualiser(a, b, c);
+    fiche->MettreAJourBoutonsBase();
+}
+
+void DisposerDonneeProfesseur() {
+    if (!ouvert || !fiche) return;
+    fiche->MettreAJourBoutonsPages();
+    int visibles = 0;
+    for (int p : kOrdreBoutons) visibles += fiche->Boutons[p]->isVisible() ? 1 : 0;
+    fiche->PanelBoutonsDonneeProfesseur->setFixedSize(28 * visibles + 3, 25);
+    pages.Disposer();
+}
+
+int PageDonneeProfesseurCourante() { return pages.Courante(); }
+const TTablePages& PagesDonneeProfesseur() { return pages; }
+TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ouvert ? fiche.data() : nullptr; }
+
+void OuvrirListeProf(QWidget* hote) {
+    if (listeOuverte) return;
+    delete ficheListe.data();
+    listeOuverte = true;
+    ficheListe = new TFicheAffichageListeProf;
+    PoserDansHote(ficheListe, hote);
+    SelectionnerVueRessource(kVueRessourceProfesseurs, ficheListe->PanelListeProf, 0);
+    ficheListe->PanelListeProf->show();
+    ficheListe->show();
+}
+
+void FermerListeProf() {
+    if (!listeOuverte) return;
+    DeselectionnerVueRessource();
+    listeOuverte = false;
+    if (ficheListe) {
+        ficheListe->hide();
+        ficheListe->setParent(nullptr);
+        InscrireFicheOuverte(static_cast<QWidget*>(ficheListe.data()), [] { ficheListe = nullptr; });
+    }
+}
+
+void DisposerListeProf() {
+    if (listeOuverte) RedimensionnerVueCourante();
+}
+
+TFicheAffichageListeProf* FicheListeProf() { return listeOuverte ? ficheListe.data() : nullptr; }
+
+void FinaliserDonneeProfesseur() {
+    FermerDonneeProfesseur();
+    FermerListeProf();
+    for (QWidget* w : {static_cast<QWidget*>(fiche.data()), static_cast<QWidget*>(ficheListe.data())})
+        if (w) {
+            DesinscrireFicheOuverte(w);
+            delete w;
+        }
+    fiche = nullptr;
+    ficheListe = nullptr;
+    DesinscrirePagesDonneeProfesseur();
+    ImportsDonneeProfesseur = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,32 @@
+#pragma once
+// Les règles des éditeurs en place de la liste des professeurs, appliquées au professeur courant :
+// le nom et le prénom (avec la création sur la ligne de création), l'identifiant et le mot de passe
+// Internet. Chaque règle rend True quand la saisie est acceptée ; refusée, la clé du message à
+// montrer (vide : seulement un bip).
+#include <string>
+
+namespace tvl {
+
+// L'image du professeur en saisie : nom et prénom tapés sur la ligne de création.
+struct TImageProfesseurEnSaisie {
+    std::string Nom;
+    std::string Prenom;
+};
+extern TImageProfesseurEnSaisie ImageProfesseurEnSaisie;
+
+// Nom (30 caractères) d'un professeur existant ; rogné.
+bool ValiderNomProfesseur(const std::string& saisi, std::string& refus);
+// Prénom (16 caractères) : un professeur existant est renommé, sur la ligne de création le
+// professeur est créé avec le nom de l'image. L'image est vidée dans tous les cas.
+bool ValiderPrenomProfesseur(const std::string& saisi, bool ligneCreation, std::string& refus);
+// Identifiant Internet : au moins 5 caractères après rognage, unique ; mis en majuscules et codé.
+bool ValiderLoginProfesseur(const std::string& saisi, std::string& refus);
+// Mot de passe Internet : "*****" rendu tel quel pour un mot de passe masqué ne change rien ; sinon
+// au moins 6 caractères après rognage, mis en majuscules, codé, masqué en mode professeur.
+bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& refus);
+// Le texte proposé à l'éditeur du mot de passe : "*****" quand il est masqué, sinon en clair.
+std::string MotDePasseInternetAEditer();
+
+constexpr const char* kMotDePasseMasque = "*****";
+
+} // namespace tvl

@@ -1,0 +1,242 @@
+#include "people/FicheDonnees.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <array>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeMatiere.h"
+#include "people/DonneeProfesseur.h"
+#include "people/TextesEcrans.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+AdministrationPourDonnees AdministrationDonnees;
+
+namespace {
+
+constexpr uint32_t kCouleurOngletDonnees = 0x00FFFF; // jaune
+
+struct DescriptionPage {
+    const char* Onglet;
+    const char* Panel;
+    const char* Cle;
+    int Vue; // vue de ressources, 0 pour aucune
+};
+constexpr DescriptionPage kPages[kNombrePagesDonnees] = {
+    {"TabMatieres", "PanelMatieres", "TvlConstMatieres", kVueRessourceMatieres},
+    {"TabProfesseurs", "PanelProfesseurs", "TvlConstProfesseurs", 0},
+    {"TabClasses", "PanelClasses", "TvlConstClasses", kVueRessourceClasses},
+    {"TabGroupes", "PanelGroupes", "TvlConstGroupes", kVueRessourceGroupes},
+    {"TabEleves", "PanelEleves", "TvlConstElevesMaj", kVueRessourceEleves},
+    {"TabResponsables", "PanelResponsables", "TvlConstResponsables", kVueRessourceResponsables},
+    {"TabMaitreDeStage", "PanelMaitreDeStage", "TvlConstMaitresDeStage", kVueRessourceMaitresStage},
+    {"TabPersonnels", "PanelPersonnels", "TvlConstAgents", kVueRessourcePersonnels},
+    {"TabInspecteurs", "PanelInspecteurs", "TvlConstIPR", kVueRessourceInspecteurs},
+    {"TabListeVyxCours", "PanelVyxCours", "TvlConstTitreDebugCoursVYX", 0},
+};
+
+std::array<TPageDonnees, kNombrePagesDonnees> ecrans;
+QPointer<TFicheDonnees> fiche;
+bool ouvert = false;
+
+// Les pages sans liste de ressources donnent toute leur place à leur écran.
+bool PageSansListe(int page) { return page == kPageProfesseurs || page == kPageCours; }
+
+void FermerEcrans() {
+    FermerDonneeProfesseur();
+    for (const TPageDonnees& e : ecrans)
+        if (e.Fermer) e.Fermer();
+}
+
+} // namespace
+
+bool InscrireEcranDonnees(int page, TPageDonnees ecran) {
+    if (page < 0 || page >= kNombrePagesDonnees || page == kPageProfesseurs) return false;
+    if (ecrans[size_t(page)].Ouvrir) return false;
+    ecrans[size_t(page)] = std::move(ecran);
+    return true;
+}
+
+void DesinscrireEcransDonnees() { ecrans = {}; }
+
+TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheDonnees");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    OngletDonnees = new QTabWidget(this);
+    OngletDonnees->setObjectName("OngletDonnees");
+    l->addWidget(OngletDonnees);
+    OngletDonnees->hide();
+    for (int i = 0; i < kNombrePagesDonnees; ++i) {
+        auto* tab = new QWidget;
+        tab->setObjectName(kPages[i].Onglet);
+        auto* lt = new QVBoxLayout(tab);
+        lt->setContentsMargins(0, 0, 0, 0);
+        Panels[i] = new QWidget(tab);
+        Panels[i]->setObjectName(kPages[i].Panel);
+        lt->addWidget(Panels[i]);
+        auto* lp = new QHBoxLayout(Panels[i]);
+        lp->setContentsMargins(0, 0, 0, 0);
+        lp->setSpacing(5);
+        HotesListes[i] = new QWidget(Panels[i]);
+        HotesDonnees[i] = new QWidget(Panels[i]);
+        HotesListes[i]->setObjectName(QString(kPages[i].Panel) + "Liste");
+        HotesDonnees[i]->setObjectName(QString(kPages[i].Panel) + "Donnees");
+        for (QWidget* h : {HotesListes[i], HotesDonnees[i]}) {
+            auto* lh = new QVBoxLayout(h);
+            lh->setContentsMargins(0, 0, 0, 0);
+        }
+        lp->addWidget(HotesListes[i], 2);
+        lp->addWidget(HotesDonnees[i], 3);
+        if (PageSansListe(i)) HotesListes[i]->hide();
+        OngletDonnees->addTab(tab, Texte(kPages[i].Cle));
+    }
+    // la visibilité des pages, fixée à la création
+    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const bool aucunProf = ProfesseurConnecte == 0;
+    const bool visibles[kNombrePagesDonnees] = {
+        ProfesseurConnecte <= 1,
+        aucunProf,
+        true,
+        true,
+        aucunProf,
+        aucunProf ? a.AutoriseAccesFicheEleve() : a.AutorisationProfConsulterFichesEleves(),
+        a.EstAdministrateur() && a.ActiviteEntreprises(),
+        a.AutoriseAccesListePersonnel() && !ModeEnseignant() && !a.AccesConsultation(),
+        a.AutoriseGestionInspecteurs(),
+        false,
+    };
+    for (int i = 0; i < kNombrePagesDonnees; ++i) OngletDonnees->setTabVisible(i, visibles[i]);
+    QObject::connect(OngletDonnees, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == page_) return;
+        if (!OngletDonneesChanging()) {
+            const QSignalBlocker b(OngletDonnees);
+            OngletDonnees->setCurrentIndex(page_);
+            return;
+        }
+        OngletDonneesChange();
+    });
+}
+
+bool TFicheDonnees::PageVisible(int page) const { return OngletDonnees->isTabVisible(page); }
+
+bool TFicheDonnees::OngletDonneesChanging() { return !TerminerSaisieEnCoursPourClic(); }
+
+void TFicheDonnees::OngletDonneesChange() {
+    FermerEcrans();
+    DeselectionnerVueRessource();
+    const int page = OngletDonnees->currentIndex();
+    page_ = page;
+    if (page < 0 || page >= kNombrePagesDonnees) return;
+    const DescriptionPage& d = kPages[page];
+    if (page == kPageProfesseurs) {
+        OuvrirDonneeProfesseur(HotesDonnees[page]);
+    } else {
+        if (d.Vue != 0) {
+            // classes et groupes : la liste est modifiable sauf pour le professeur générique
+            const int32_t argument = (page == kPageClasses || page == kPageGroupes) ? int32_t(ProfesseurConnecte != 1) : 0;
+            SelectionnerVueRessource(d.Vue, HotesListes[page], argument);
+        }
+        const TPageDonnees& e = ecrans[size_t(page)];
+        if (e.Ouvrir) e.Ouvrir(HotesDonnees[page], e.Argument);
+    }
+    PagesOnglets[kOngletDonnees] = page;
+    AdapterTailleEcran(true);
+}
+
+void OuvrirOngletDonnees(QWidget* hote, int32_t page) {
+    if (!ouvert) {
+        delete fiche.data();
+        fiche = new TFicheDonnees;
+        ouvert = true;
+        EcransActifs.Donnees = true;
+    }
+    PoserDansHote(fiche, hote);
+    // la page demandée, ou la suivante visible en tournant
+    int p = (page >= 0 && page < kNombrePagesDonnees) ? page : 0;
+    for (int n = 0; n < kNombrePagesDonnees && !fiche->PageVisible(p); ++n) p = (p + 1) % kNombrePagesDonnees;
+    {
+        const QSignalBlocker b(fiche->OngletDonnees);
+        fiche->OngletDonnees->setCurrentIndex(p);
+    }
+    fiche->OngletDonneesChange();
+    fiche->OngletDonnees->show();
+    fiche->show();
+}
+
+void FermerOngletDonnees() {
+    if (!ouvert) return;
+    FermerEcrans();
+    if (fiche) {
+        fiche->OngletDonnees->hide();
+        fiche->hide();
+        fiche->setParent(nullptr);
+    }
+    DeselectionnerVueRessource();
+    ouvert = false;
+    EcransActifs.Donnees = false;
+    if (fiche) InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+}
+
+void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
+    if (!ouvert) return;
+    ActualiserDonneeProfesseur(a, b, c);
+    for (int page : {kPageResponsables, kPageMatieres, kPageClasses, kPageGroupes, kPageEleves, kPageMaitresDeStage,
+                     kPageCours, kPagePersonnels, kPageInspecteurs})
+        if (ecrans[size_t(page)].Actualiser) ecrans[size_t(page)].Actualiser(a, b, c);
+}
+
+void DisposerOngletDonnees() {
+    if (!ouvert) return;
+    DisposerDonneeProfesseur();
+    for (const TPageDonnees& e : ecrans)
+        if (e.Disposer) e.Disposer();
+}
+
+TFicheDonnees* FicheDonnees() { return ouvert ? fiche.data() : nullptr; }
+
+int PageDonneesCourante() { return ouvert && fiche ? fiche->OngletDonnees->currentIndex() : -1; }
+
+void InscrireOngletDonnees() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t page) { OuvrirOngletDonnees(hote, page); };
+    v.Desactiver = [] { FermerOngletDonnees(); };
+    v.Actualiser = [](int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
+    v.Redimensionner = [] { DisposerOngletDonnees(); };
+    RegistreCoquille().AjouterVueOnglet(kOngletDonnees, kCouleurOngletDonnees, v);
+    RegistreCoquille().AjouterInitialisationVues(RemplirPagesDonneeProfesseur);
+    // les écrans de données déjà bâtis ici : matières et classes
+    TPageDonnees matieres;
+    matieres.Ouvrir = [](QWidget* h, int32_t a) { OuvrirDonneeMatiere(h, a); };
+    matieres.Fermer = FermerDonneeMatiere;
+    matieres.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirDonneeMatiere(); };
+    matieres.Disposer = DisposerDonneeMatiere;
+    InscrireEcranDonnees(kPageMatieres, matieres);
+    TPageDonnees classes;
+    classes.Ouvrir = [](QWidget* h, int32_t a) { OuvrirDonneeClasse(h, a); };
+    classes.Fermer = FermerDonneeClasse;
+    classes.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirDonneeClasse(a); };
+    classes.Disposer = DisposerDonneeClasse;
+    InscrireEcranDonnees(kPageClasses, classes);
+}
+
+void FinaliserOngletDonnees() {
+    FermerOngletDonnees();
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche);
+        delete fiche.data();
+    }
+    fiche = nullptr;
+    DesinscrireEcransDonnees();
+    AdministrationDonnees = {};
+}
+
+} // namespace tvl

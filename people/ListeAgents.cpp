@@ -1,0 +1,723 @@
+#include "people/ListeAgents.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "foundation/Codage.h"
+#include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlRelationAgentDiscipline.h"
+
+namespace tvl {
+
+SelectionPourListeAgents SelectionListeAgents;
+
+const char* const kColonnesPersonnels[21] = {
+    "ColPersonnelBidon",     "ColPersonnelFonction",  "ColPersonnelCivilite",    "ColPersonnelNom",
+    "ColPersonnelPrenoms",   "ColPersonnelAdresse1",  "ColPersonnelAdresse2",    "ColPersonnelAdresse3",
+    "ColPersonnelAdresse4",  "ColPersonnelCodePostal", "ColPersonnelVille",      "ColPersonnelFixe",
+    "ColPersonnelPortable",  "ColPersonnelSMSAutorise", "ColPersonnelEmail",     "ColPersonnelDestEmail",
+    "ColPersonnelAutoSanction", "ColPersonnelLogin",  "ColPersonnelMotDePasse",  "ColPersonnelCodeUsr",
+    "ColPersonnelCorrespParentEleve",
+};
+const char* const kColonnesInspecteurs[16] = {
+    "ColInspecteurBidon",    "ColInspecteurCivilite", "ColInspecteurNom",       "ColInspecteurPrenoms",
+    "ColInspecteurDiscipline", "ColInspecteurAdresse1", "ColInspecteurAdresse2", "ColInspecteurAdresse3",
+    "ColInspecteurAdresse4", "ColInspecteurCodePostal", "ColInspecteurVille",   "ColInspecteurFixe",
+    "ColInspecteurPortable", "ColInspecteurEmail",    "ColInspecteurLogin",     "ColInspecteurMotDePasse",
+};
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+
+TFicheListeAgents* personnels = nullptr;
+TFicheListeAgents* inspecteurs = nullptr;
+
+TTableStockage* T() { return UniteAgents().Table(); }
+bool AllerA(uint32_t agent) { return T() && StockageAllerAuRecord(T(), agent); }
+int Vue(GenreListeAgents g) { return g == GenreListeAgents::Personnels ? kVueRessourcePersonnels : kVueRessourceInspecteurs; }
+
+std::string Rogner(const std::string& t) {
+    const auto debut = t.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+std::string SansBlancs(std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+}
+
+// Les champs des deux listes, par sens plutôt que par indice de catalogue.
+enum class Champ {
+    Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, DestEmail,
+    Sanction, Login, MotDePasse, Aucun
+};
+
+Champ ChampPersonnel(int i) {
+    static const Champ c[21] = {Champ::Nom,  Champ::Fonction, Champ::Civilite, Champ::Nom,       Champ::Prenoms, Champ::A1,
+                                Champ::A2,   Champ::A3,       Champ::A4,       Champ::CodePostal, Champ::Ville,  Champ::Fixe,
+                                Champ::Portable, Champ::SMS,  Champ::Email,    Champ::DestEmail, Champ::Sanction, Champ::Login,
+                                Champ::MotDePasse, Champ::Aucun, Champ::Aucun};
+    return i >= 0 && i < 21 ? c[i] : Champ::Aucun;
+}
+Champ ChampInspecteur(int i) {
+    static const Champ c[16] = {Champ::Nom,        Champ::Civilite, Champ::Nom,   Champ::Prenoms, Champ::Disciplines, Champ::A1,
+                                Champ::A2,         Champ::A3,       Champ::A4,    Champ::CodePostal, Champ::Ville,     Champ::Fixe,
+                                Champ::Portable,   Champ::Email,    Champ::Login, Champ::MotDePasse};
+    return i >= 0 && i < 16 ? c[i] : Champ::Aucun;
+}
+
+std::string Texte(Champ c, bool affiche) {
+    std::string t;
+    switch (c) {
+    case Champ::Fonction: LireFonctionAgentCourant(t); break;
+    case Champ::Civilite: LireCiviliteAgentCourant(t); break;
+    case Champ::Nom: LireNomAgentCourant(t); break;
+    case Champ::Prenoms: LirePrenomsAgentCourant(t); break;
+    case Champ::Disciplines: FormaterDisciplinesAgentCourant(t); break;
+    case Champ::A1: LireAdresse1AgentCourant(t); break;
+    case Champ::A2: LireAdresse2AgentCourant(t); break;
+    case Champ::A3: LireAdresse3AgentCourant(t); break;
+    case Champ::A4: LireAdresse4AgentCourant(t); break;
+    case Champ::CodePostal: LireCodePostalAgentCourant(t); break;
+    case Champ::Ville: LireVilleAgentCourant(t); break;
+    case Champ::Fixe:
+        if (affiche) FormaterTelFixeAgentCourant(t);
+        else LireTelFixeAgentCourant(t);
+        break;
+    case Champ::Portable:
+        if (affiche) FormaterTelPortableAgentCourant(t);
+        else LireTelPortableAgentCourant(t);
+        break;
+    case Champ::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
+    case Champ::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
+    case Champ::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
+    case Champ::Email: LireEmailAgentCourant(t); break;
+    case Champ::Login: LireLoginAgentCourant(t); break;
+    case Champ::MotDePasse: LireMotDePasseAgentCourant(t); break;
+    case Champ::Aucun: break;
+    }
+    return t;
+}
+
+void Refus(const std::string& cle, TypeToucheDeValidation& touche) {
+    QApplication::beep();
+    if (!cle.empty()) AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
+    touche = tvAucune;
+}
+
+bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+
+TFicheListeAgents* FicheDe(TVyxCustomList* liste) {
+    for (TFicheListeAgents* f : {personnels, inspecteurs})
+        if (f && f->Liste->Liste == liste) return f;
+    return nullptr;
+}
+
+void Reconstruire(TFicheListeAgents* f) {
+    const TFinSaisie fin = FinSaisie;
+    f->Actualiser();
+    FinSaisie = fin;
+}
+
+bool AllerALaCellule(TVyxCustomList* liste, int row) {
+    TFicheListeAgents* f = FicheDe(liste);
+    return f && f->AllerALigne(row - liste->FixedRows() + 1);
+}
+
+// ---- Éditions
+
+void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    TFicheListeAgents* f = FicheDe(liste);
+    const bool creation = liste->EtatSaisie & esCreation;
+    continuer = false;
+    if (!f || (!creation && !AllerALaCellule(liste, row))) return;
+    if (creation) f->NomEnSaisie.clear(), f->PrenomsEnSaisie.clear();
+    std::string texte;
+    if (!creation) LireNomAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 30, !creation, true, nullptr, touche, texte)) {
+        f->NomEnSaisie.clear();
+        return;
+    }
+    texte = Rogner(texte).substr(0, 30);
+    if (creation) {
+        // un nom vide ne crée rien : la même cellule se rouvre
+        if (texte.empty()) {
+            Refus("TvlConstNomVide", touche);
+            continuer = true;
+            return;
+        }
+        f->NomEnSaisie = texte;
+        continuer = !Quitte();
+        return;
+    }
+    if (texte.empty()) return;
+    if (!ModifierNomAgent(texte)) {
+        Refus("TvlConstNomDejaDansListe", touche);
+        continuer = true;
+        return;
+    }
+    Reconstruire(f);
+}
+
+void EditerPrenoms(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    TFicheListeAgents* f = FicheDe(liste);
+    const bool creation = liste->EtatSaisie & esCreation;
+    continuer = false;
+    if (!f || (!creation && !AllerALaCellule(liste, row))) return;
+    std::string texte;
+    if (!creation) LirePrenomsAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 16, !creation, false, nullptr, touche, texte)) {
+        f->NomEnSaisie.clear();
+        return;
+    }
+    texte = Rogner(texte).substr(0, 16);
+    const bool inspecteur = f->Genre == GenreListeAgents::Inspecteurs;
+    bool ok;
+    if (creation) {
+        ok = !f->NomEnSaisie.empty() && CreerAgent(f->NomEnSaisie, texte);
+        if (ok && inspecteur) ok = ModifierFonctionAgent(RecupererFonctionIPR());
+        // l'identifiant calculé à la création reste quand les données personnelles refusent le vide
+        if (ok && !inspecteur) ModifierLoginAgent("");
+    } else {
+        ok = ModifierPrenomsAgent(texte);
+    }
+    if (!ok) {
+        Refus(inspecteur ? "EcnInspecteurDejaDansListe" : "EcnPersonnelDejaDansListe", touche);
+        continuer = true;
+        return;
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    f->NomEnSaisie.clear();
+    f->PrenomsEnSaisie.clear();
+    Reconstruire(f);
+    continuer = creation && !Quitte();
+}
+
+using Ecrivain = bool (*)(const std::string&);
+TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sansBlancs, bool rouvrir) {
+    return [=](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+        continuer = false;
+        // sur la ligne de création, la liste passe à la cellule suivante
+        if (liste->EtatSaisie & esCreation) {
+            continuer = true;
+            return;
+        }
+        TFicheListeAgents* f = FicheDe(liste);
+        if (!f || !AllerALaCellule(liste, row)) return;
+        std::string texte = Texte(champ, false);
+        if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation,
+                                    touche, texte))
+            return;
+        texte = sansBlancs ? SansBlancs(texte) : Rogner(texte);
+        if (champ == Champ::Email && texte == Texte(champ, false)) return;
+        if (!AllerALaCellule(liste, row) || !ecrire(texte)) {
+            QApplication::beep();
+            continuer = rouvrir;
+            touche = tvAucune;
+            return;
+        }
+        Reconstruire(f);
+        continuer = !rouvrir && touche != tvRetour && !Quitte();
+    };
+}
+
+void EditerLogin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row)) return;
+    std::string texte;
+    LireLoginAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 32, true, true, nullptr, touche, texte)) return;
+    const std::string login = Rogner(texte);
+    if (login.size() < 5) return Refus("TvlProfesseurLoginTropPetit", touche);
+    // un identifiant est unique parmi les données personnelles (comparé en clair)
+    std::string actuel;
+    LireLoginAgentCourant(actuel);
+    if (!AllerALaCellule(liste, row) || (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris &&
+                                         InfosEtComptesAgents.LoginPris(win::UpperCase1252(login))) ||
+        !ModifierLoginAgent(login))
+        return Refus("TvlProfesseurLoginDejaExistant", touche);
+    Reconstruire(FicheDe(liste));
+}
+
+void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row)) return;
+    std::string texte;
+    LireMotDePasseAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 12, true, true, nullptr, touche, texte)) return;
+    if (MotDePasseAgentMasque() && texte == "*****") return;
+    const std::string mot = Rogner(texte);
+    if (mot.size() < 6) return Refus("EcnProfesseurMotDePasseTropCours", touche);
+    if (!AllerALaCellule(liste, row) || !ModifierMotDePasseCodeAgent(TCustomCodage::Coder(win::UpperCase1252(mot), "")))
+        return Refus("", touche);
+    Reconstruire(FicheDe(liste));
+}
+
+void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.SelectionnerDisciplines) return;
+    std::vector<uint32_t> choisies;
+    if (!SelectionListeAgents.SelectionnerDisciplines(liste, choisies)) return;
+    const uint32_t agent = StockageNumeroRecordCourant(T());
+    SupprimerRelationsAgentCourant();
+    if (!choisies.empty()) {
+        TTableauIndices tableau;
+        for (uint32_t d : choisies) tableau.AjouterEnFin(d);
+        CreerRelationsAgentDiscipline(agent, &tableau);
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire(FicheDe(liste));
+    continuer = true;
+}
+
+// Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail
+// seulement quand le numéro ou l'adresse existe. La ligne de création s'y arrête.
+void Basculer(Champ champ, TVyxCustomList* liste, int row, bool& continuer) {
+    continuer = false;
+    if (!AllerALaCellule(liste, row)) return;
+    std::string t;
+    bool ok = false;
+    switch (champ) {
+    case Champ::SMS:
+        LireTelPortableAgentCourant(t);
+        if (!t.empty()) ok = ModifierAutorisationSMSAgent(!AutorisationSMSAgentCourant());
+        break;
+    case Champ::DestEmail:
+        LireEmailAgentCourant(t);
+        if (!t.empty()) ok = ModifierAutorisationEmailAgent(!AutorisationEmailAgentCourant());
+        break;
+    case Champ::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
+    default: break;
+    }
+    if (ok) Reconstruire(FicheDe(liste));
+}
+TEditionColonne EditerDrapeau(Champ champ) {
+    return [champ](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        Basculer(champ, liste, row, continuer);
+    };
+}
+
+// L'e-mail d'un inspecteur : gardé tel que tapé, même inchangé ; un refus rouvre la cellule.
+void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row)) return;
+    std::string texte;
+    LireEmailAgentCourant(texte);
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 50, true, false, TesterToucheNavigation, touche, texte))
+        return;
+    if (!AllerALaCellule(liste, row) || !ModifierEmailAgent(texte)) {
+        QApplication::beep();
+        continuer = true;
+        touche = tvAucune;
+        return;
+    }
+    Reconstruire(FicheDe(liste));
+}
+
+// Sur la ligne de création, une colonne sans éditeur laisse la liste continuer.
+void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+}
+
+// ---- Dessin
+
+TDessinColonne Titre(const std::string& cle) {
+    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+    };
+}
+
+struct Colonne {
+    int Indice;
+    int Largeur;
+    const char* Hint;
+    TEditionColonne Edition;
+};
+
+} // namespace
+
+TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : vcl::TForm(owner), Genre(genre) {
+    const bool p = genre == GenreListeAgents::Personnels;
+    const std::string s = p ? "Personnels" : "Inspecteurs";
+    setObjectName(QString::fromStdString("FicheListe" + s));
+    ColonneTri = p ? "ColPersonnelNom" : "ColInspecteurNom";
+    PanelTitre = new TVyxPanel(this);
+    PanelTitre->setObjectName(QString::fromStdString("PanelTitre" + s));
+    TitreSelection = new TVyxPanel(PanelTitre);
+    TitreSelection->setObjectName(QString::fromStdString("TitreSelectionListe" + s));
+    TitreSelection->SetColor(vcl::clHighlight);
+    TitreSelection->Font().SetStyle(vcl::fsBold);
+    TitreSelection->Font().SetColor(vcl::clWhite);
+    TitreSelection->SetCaption("0");
+    TitreListe = new TVyxPanel(PanelTitre);
+    TitreListe->setObjectName(QString::fromStdString("TitreListe" + s));
+    Label = new vcl::TLabel(TitreListe);
+    Label->setObjectName(QString::fromStdString("Label" + s));
+    Label->Font().SetStyle(vcl::fsBold);
+    Label->Alignment = vcl::TAlignment::taCenter;
+    Label->SetAutoSize(false);
+    PanelFenetre = new TVyxPanel(this);
+    PanelFenetre->setObjectName(QString::fromStdString("PanelFenetre" + s));
+    PanelListe = new TVyxPanel(PanelFenetre);
+    PanelListe->setObjectName(QString::fromStdString("PanelListe" + s));
+    Liste = new TVyxSortedStringList(PanelListe);
+    Liste->setObjectName(QString::fromStdString("Liste" + s));
+    auto* l = Liste->Liste;
+    l->Font().SetHeight(-13);
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(0);
+    l->ShowVyxHint = true;
+    l->SetScrollBars(TScrollStyle::ssVertical);
+    Liste->SetNombreTris(1);
+    Liste->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
+    Liste->SurAvancer = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
+    Liste->SurSauverPointeurs = [](vcl::TObject*) { UniteAgents().SauverPosition(); };
+    Liste->SurRestaurerPointeurs = [](vcl::TObject*) { UniteAgents().RestaurerPosition(); };
+    Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
+    Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
+    Liste->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+        ColonneTri = Liste->LireColonneTri(1);
+        CalculerCles();
+    };
+    Liste->SurAccederInfoFantome = [this](vcl::TObject*, int, int) {
+        const uint32_t a = SelectionRessources[Vue(Genre)].Premier();
+        TPositionSauvee garde(T());
+        std::string t;
+        if (a && AllerA(a)) FormaterNomAgentCourant(2, true, false, t);
+        return t;
+    };
+}
+
+TFicheListeAgents::~TFicheListeAgents() {
+    if (personnels == this) personnels = nullptr;
+    if (inspecteurs == this) inspecteurs = nullptr;
+}
+
+bool TFicheListeAgents::Modifiable() const {
+    return AdministrationDonnees.AutoriseModifListePersonnel() && !ModeEnseignant() && !EtatUtilisateur.Verrouille;
+}
+
+bool TFicheListeAgents::AllerALigne(int r) {
+    if (r < 1 || size_t(r) > Lignes.size()) return false;
+    return AllerA(Lignes[size_t(r) - 1].Agent);
+}
+
+int TFicheListeAgents::LigneDe(uint32_t agent) const {
+    for (size_t i = 0; i < Lignes.size(); ++i)
+        if (Lignes[i].Agent == agent) return int(i) + 1;
+    return -1;
+}
+
+std::string TFicheListeAgents::Cle(int indice) const {
+    const bool p = Genre == GenreListeAgents::Personnels;
+    // sans clé : la clé d'avant reste (vide dans une table neuve, donc en dernier)
+    if (p && (indice == 15 || indice == 16 || indice == 19 || indice == 20)) return {};
+    if (!p && indice == 13) return Texte(Champ::Email, false).substr(0, 40).empty() ? "zzzz" : Texte(Champ::Email, false).substr(0, 40);
+    const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+    const std::string t = Texte(c, false).substr(0, 40);
+    return t.empty() ? "zzzz" : t;
+}
+
+void TFicheListeAgents::DeclarerColonnes() {
+    const bool p = Genre == GenreListeAgents::Personnels;
+    auto* l = Liste;
+    l->SupprimerColonnes();
+    auto cellule = [this](Champ c, int marge) -> TDessinColonne {
+        return [this, c, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            TPositionSauvee garde(T());
+            auto& cv = liste->Canvas();
+            const bool choisie = etat & gdSelected;
+            cv.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+            cv.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+            cv.Font.SetStyle(0);
+            if (!AllerALigne(row - liste->FixedRows() + 1)) {
+                cv.FillRect(r);
+                return;
+            }
+            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction) {
+                std::string support = "x";
+                if (c == Champ::SMS) LireTelPortableAgentCourant(support);
+                if (c == Champ::DestEmail) LireEmailAgentCourant(support);
+                // sans numéro ou sans adresse, la case est grise
+                if (support.empty() && !choisie) cv.Brush.Color = 0x00E1E1E1;
+                cv.FillRect(r);
+                if (Texte(c, false) == "1") DessinerTexteCellule(cv, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+                return;
+            }
+            DessinerTexteCellule(cv, r, marge, 0, Texte(c, true), kFormat);
+        };
+    };
+    auto creation = [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        const bool enCours = liste->EtatSaisie & esCreation;
+        c.Brush.Color = enCours ? vcl::clWhite : liste->CreateColor();
+        c.Font.SetColor(vcl::clNavy);
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetSize(TaillePoliceCreation());
+        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormat);
+    };
+    const auto detail = [](Champ c, Ecrivain e, int n, bool blancs, bool rouvrir) { return EditerDetail(c, e, n, blancs, rouvrir); };
+    std::vector<Colonne> colonnes;
+    if (p) {
+        colonnes = {
+            {1, 70, "EcnPersonnelHintFonction", Passer},
+            {2, 50, "EcnPersonnelHintCivilite", Passer},
+            {3, 150, "EcnPersonnelHintNom", EditerNom},
+            {4, 150, "EcnPersonnelHintPrenom", EditerPrenoms},
+            {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
+            {6, 100, "EcnPersonnelHintAdresse", detail(Champ::A2, ModifierAdresse2Agent, 32, false, false)},
+            {7, 100, "EcnPersonnelHintAdresse", detail(Champ::A3, ModifierAdresse3Agent, 32, false, false)},
+            {8, 100, "EcnPersonnelHintAdresse", detail(Champ::A4, ModifierAdresse4Agent, 32, false, false)},
+            {9, 70, "EcnPersonnelHintCodePostal", detail(Champ::CodePostal, ModifierCodePostalAgent, 20, false, true)},
+            {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
+            {11, 80, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
+            {12, 80, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
+            {13, 50, "EcnPersonnelHintDestSMS", EditerDrapeau(Champ::SMS)},
+            {14, 80, "EcnPersonnelHintEMail", detail(Champ::Email, ModifierEmailAgent, 50, false, true)},
+            {15, 50, "EcnPersonnelHintDestEmail", EditerDrapeau(Champ::DestEmail)},
+            {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(Champ::Sanction)},
+            {17, 70, "EcnPersonnelLoginInternet", EditerLogin},
+            {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
+        };
+    } else {
+        colonnes = {
+            {1, 80, "EcnPersonnelHintCivilite", Passer},
+            {2, 150, "EcnAffInspecteurPedagogiqueHintNom", EditerNom},
+            {3, 150, "EcnAffInspecteurPedagogiqueHintPrenom", EditerPrenoms},
+            {4, 150, "", EditerDisciplines},
+            {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
+            {6, 100, "EcnPersonnelHintAdresse", detail(Champ::A2, ModifierAdresse2Agent, 32, false, false)},
+            {7, 100, "EcnPersonnelHintAdresse", detail(Champ::A3, ModifierAdresse3Agent, 32, false, false)},
+            {8, 100, "EcnPersonnelHintAdresse", detail(Champ::A4, ModifierAdresse4Agent, 32, false, false)},
+            {9, 70, "EcnPersonnelHintCodePostal", detail(Champ::CodePostal, ModifierCodePostalAgent, 20, false, true)},
+            {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
+            {11, 100, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
+            {12, 100, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
+            {13, 100, "EcnPersonnelHintEMail", EditerEmailInspecteur},
+            {14, 70, "EcnPersonnelLoginInternet", EditerLogin},
+            {15, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
+        };
+    }
+    for (const Colonne& c : colonnes) {
+        const std::string nom = p ? kColonnesPersonnels[c.Indice] : kColonnesInspecteurs[c.Indice];
+        const Champ champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
+        const bool etroite = champ == Champ::Fonction || champ == Champ::Civilite || champ == Champ::Nom || champ == Champ::Prenoms;
+        l->AjouterColonne(nom, c.Largeur, Titre("EcnAgentTitre" + nom.substr(p ? 12 : 13)),
+                          champ == Champ::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
+                          *c.Hint ? TraduireCle(c.Hint) : std::string());
+    }
+    // les inspecteurs : identifiant et mot de passe cachés tant que le catalogue ne les montre pas
+    if (!p) {
+        l->AfficherColonneNommee("ColInspecteurLogin", false);
+        l->AfficherColonneNommee("ColInspecteurMotDePasse", false);
+    }
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTri) > 0 ? ColonneTri : (p ? "ColPersonnelNom" : "ColInspecteurNom"));
+    const bool modifiable = Modifiable();
+    auto* liste = l->Liste;
+    liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : AvecMultiSelec);
+    const int fixes = modifiable ? 2 : 1;
+    if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
+    liste->SetFixedRows(fixes);
+}
+
+void TFicheListeAgents::Activer(QWidget* hote) {
+    PanelTitre->hide();
+    PanelFenetre->hide();
+    DeclarerColonnes();
+    const uint32_t couleur = CouleurOngletCourant();
+    TitreListe->SetColor(couleur ? couleur : vcl::clBtnFace);
+    PanelTitre->SetParent(hote);
+    PanelFenetre->SetParent(hote);
+    Active = true;
+    Disposer();
+    PanelTitre->show();
+    PanelFenetre->show();
+    Liste->SurTerminerEdition = [this](TVyxCustomList*) { Actualiser(); };
+}
+
+void TFicheListeAgents::Desactiver() {
+    for (TVyxPanel* p : {PanelTitre, PanelFenetre}) {
+        p->hide();
+        p->SetParent(this);
+    }
+    Lignes.clear();
+    TableExiste = false;
+    Active = false;
+}
+
+void TFicheListeAgents::CalculerCles() {
+    if (!T()) return;
+    LongSet selection{};
+    Memoriser(selection);
+    {
+        TPositionSauvee garde(T());
+        const bool p = Genre == GenreListeAgents::Personnels;
+        int indice = -1;
+        const int n = p ? 21 : 16;
+        for (int i = 0; i < n; ++i)
+            if (ColonneTri == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
+        for (Ligne& l : Lignes) {
+            if (!AllerA(l.Agent)) continue;
+            if (indice >= 0) {
+                const std::string k = Cle(indice);
+                if (!k.empty()) l.Cle1 = k;
+            }
+            if (l.Cle1.empty()) l.Cle1 = "zzzz";
+            l.Cle2 = Cle(0);
+        }
+    }
+    std::stable_sort(Lignes.begin(), Lignes.end(), [](const Ligne& a, const Ligne& b) {
+        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+    });
+    Liste->DefinirNombreLignes(int(Lignes.size()), 2, 0);
+    Retablir(selection);
+    LongSetLiberer(selection);
+}
+
+void TFicheListeAgents::Actualiser() {
+    if (!Active) return;
+    LongSet selection{};
+    Memoriser(selection);
+    Lignes.clear();
+    TableExiste = true;
+    const auto ajouter = [](void* d) {
+        static_cast<TFicheListeAgents*>(d)->Lignes.push_back({"", "", StockageNumeroRecordCourant(T())});
+        return false;
+    };
+    if (T()) {
+        if (Genre == GenreListeAgents::Personnels) AgentsParcourirExtraitsSaufInspecteurs(ajouter, this);
+        else AgentsParcourirInspecteursExtraits(ajouter, this);
+    }
+    ColonneTri = Liste->LireColonneTri(1);
+    CalculerCles();
+    Retablir(selection);
+    LongSetLiberer(selection);
+    ChangerSelection();
+}
+
+void TFicheListeAgents::Memoriser(LongSet& ensemble) {
+    LongSetVider(ensemble);
+    if (!TableExiste) {
+        const LongSet& s = SelectionRessources[Vue(Genre)].Ensemble();
+        for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
+        return;
+    }
+    for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
+        const int r = Liste->LigneSelectionnee(i) - Liste->Liste->FixedRows() + 1;
+        if (r >= 1 && size_t(r) <= Lignes.size()) LongSetAjouter(Lignes[size_t(r) - 1].Agent, ensemble);
+    }
+}
+
+void TFicheListeAgents::Retablir(const LongSet& ensemble) {
+    Liste->ViderSelection();
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (const int r = LigneDe(ensemble[i]); r > 0) Liste->SelectionnerLigne(r + Liste->Liste->FixedRows() - 1);
+    Liste->MontrerSelection();
+}
+
+void TFicheListeAgents::ChangerSelection() {
+    std::vector<uint32_t> choisis;
+    for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
+        const int r = Liste->LigneSelectionnee(i) - Liste->Liste->FixedRows() + 1;
+        if (r >= 1 && size_t(r) <= Lignes.size()) choisis.push_back(Lignes[size_t(r) - 1].Agent);
+    }
+    SelectionRessources[Vue(Genre)].Definir(choisis);
+    AfficherTitre();
+    ActualiserVueCourante(false, 1);
+}
+
+void TFicheListeAgents::Disposer() {
+    if (!Active) return;
+    QWidget* hote = PanelFenetre->parentWidget();
+    if (!hote) return;
+    const int w = hote->width(), h = hote->height();
+    const int lt = std::max(0, w - 10);
+    PanelTitre->SetBounds(5, 5, lt, 20);
+    TitreSelection->SetBounds(1, 1, 40, 18);
+    TitreListe->SetBounds(41, 1, std::max(0, lt - 42), 18);
+    Label->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    const int largeur = std::min(lt, Liste->CalculerLargeurTotale() + 24);
+    const int hauteur = std::max(0, h - 35);
+    PanelFenetre->SetBounds(5, 30, largeur, hauteur);
+    PanelListe->SetBounds(0, 0, largeur, hauteur);
+    Liste->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 4));
+    AfficherTitre();
+}
+
+void TFicheListeAgents::AfficherTitre() {
+    const bool p = Genre == GenreListeAgents::Personnels;
+    const uint32_t total = p ? CompterAgentsSaufInspecteurs() : CompterInspecteurs();
+    Label->SetCaption(TraduireCle(p ? "TvlConstAgents" : "EcnAffInspecteurPedagogiqueTitre") + " : " +
+                      std::to_string(Lignes.size()) + "/" + std::to_string(total));
+    TitreSelection->SetCaption(std::to_string(Liste->NombreLignesSelectionnees()));
+}
+
+TFicheListeAgents* FicheListePersonnels() { return personnels; }
+TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
+void ActualiserListePersonnels() {
+    if (personnels) personnels->Actualiser();
+}
+void ActualiserListeInspecteurs() {
+    if (inspecteurs) inspecteurs->Actualiser();
+}
+
+void InscrireListesAgents() {
+    for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {
+        TFicheListeAgents*& f = g == GenreListeAgents::Personnels ? personnels : inspecteurs;
+        TVueCoquille v;
+        v.Activer = [g, &f](QWidget* hote, int32_t) {
+            if (!f) f = new TFicheListeAgents(g);
+            f->Activer(hote);
+        };
+        v.Desactiver = [&f] {
+            if (f) f->Desactiver();
+        };
+        v.Actualiser = [&f](int32_t) {
+            if (f) f->Actualiser();
+        };
+        v.Redimensionner = [&f] {
+            if (f) f->Disposer();
+        };
+        v.MemoriserSelection = [&f](LongSet& s) {
+            if (f) f->Memoriser(s);
+        };
+        v.RestaurerSelection = [&f](const LongSet& s) {
+            if (f) f->Retablir(s);
+        };
+        RegistreCoquille().AjouterVueRessource(Vue(g), v);
+    }
+}
+
+void FinaliserListesAgents() {
+    delete personnels;
+    delete inspecteurs;
+    personnels = inspecteurs = nullptr;
+    SelectionListeAgents = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,82 @@
+#pragma once
+// Les listes des personnels (sous-vue de ressources 8) et des inspecteurs (sous-vue 9) : une seule
+// machine, partagée par fonction. Chaque liste garde sa table de tri (la valeur de la colonne de
+// tri, puis le nom ; une valeur vide trie en dernier), sa ligne de création et ses éditions en place
+// quand l'utilisateur peut modifier la liste des personnels.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
+#include "platform/vcl/Forms.h"
+
+namespace tvl {
+
+enum class GenreListeAgents : uint8_t { Personnels, Inspecteurs };
+
+// Le choix des disciplines (dialogue de sélection) pour la colonne des disciplines des
+// inspecteurs : rend True et les disciplines cochées quand l'utilisateur valide. Non posé : aucun
+// choix, l'édition s'arrête.
+struct SelectionPourListeAgents {
+    std::function<bool(QWidget* sous, std::vector<uint32_t>& disciplines)> SelectionnerDisciplines;
+};
+extern SelectionPourListeAgents SelectionListeAgents;
+
+extern const char* const kColonnesPersonnels[21];
+extern const char* const kColonnesInspecteurs[16];
+
+class TFicheListeAgents : public vcl::TForm {
+public:
+    TFicheListeAgents(GenreListeAgents genre, QWidget* owner = nullptr);
+    ~TFicheListeAgents() override;
+    const GenreListeAgents Genre;
+    TVyxPanel* PanelTitre;
+    TVyxPanel* TitreSelection;
+    TVyxPanel* TitreListe;
+    vcl::TLabel* Label;
+    TVyxPanel* PanelFenetre;
+    TVyxPanel* PanelListe;
+    TVyxSortedStringList* Liste;
+
+    struct Ligne {
+        std::string Cle1, Cle2;
+        uint32_t Agent = 0;
+    };
+    std::vector<Ligne> Lignes;
+    std::string ColonneTri;
+    bool Active = false;
+    bool TableExiste = false;
+    // Nom et prénoms tapés sur la ligne de création.
+    std::string NomEnSaisie, PrenomsEnSaisie;
+
+    void Activer(QWidget* hote);
+    void Desactiver();
+    void Actualiser();
+    void CalculerCles();
+    void Memoriser(LongSet& ensemble);
+    void Retablir(const LongSet& ensemble);
+    void Disposer();
+    void AfficherTitre();
+    bool AllerALigne(int r);
+    int LigneDe(uint32_t agent) const;
+    bool Modifiable() const;
+    // La clé d'une colonne (son indice dans le catalogue) pour le membre courant.
+    std::string Cle(int indice) const;
+
+private:
+    void DeclarerColonnes();
+    void ChangerSelection();
+};
+
+TFicheListeAgents* FicheListePersonnels();
+TFicheListeAgents* FicheListeInspecteurs();
+void ActualiserListePersonnels();
+void ActualiserListeInspecteurs();
+
+void InscrireListesAgents();
+void FinaliserListesAgents();
+
+} // namespace tvl

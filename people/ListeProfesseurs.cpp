@@ -1,0 +1,603 @@
+#include "people/ListeProfesseurs.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "foundation/Codage.h"
+#include "foundation/LongSet.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/EditeursProfesseurs.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+const char* const kColonnesProfesseurs[26] = {
+    "ColProfBidon",        "ColProfCiv",          "ColProfNom",           "ColProfPrenom",
+    "ColProfClassePrincipale", "ColProfFamille",  "ColProfAutorisation",  "ColProfEMail",
+    "ColProfLoginInternet", "ColProfMotDePasseInternet", "ColProfMotDePasseDravo", "ColProfLoginENT",
+    "ColProfAdresse1",     "ColProfAdresse2",     "ColProfAdresse3",      "ColProfAdresse4",
+    "ColProfVille",        "ColProfCodePostal",   "ColProfNumTelFixe",    "ColProfNumTelPort",
+    "ColProfNUMEN",        "ColProfDestEmail",    "ColProfCorrespParentsDEleve", "ColProfSMSAutorise",
+    "ColProfConsultationCDT", "ColProfDiscipline",
+};
+
+std::string ColonneTriProfesseurs = "ColProfNom";
+
+namespace {
+
+using vcl::TRect;
+
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr vcl::TColor kGrisDravo = 0x00E1E1E1;
+
+TFicheListeProfesseurs* fiche = nullptr;
+bool active = false;
+bool tableExiste = false;
+std::vector<LigneTriProfesseur> lignes;
+
+TVyxSortedStringList* L() { return fiche ? fiche->ListeProfesseurs : nullptr; }
+TTableStockage* T() { return UniteProfesseurs().Table(); }
+
+bool AllerA(uint32_t professeur) { return T() && StockageAllerAuRecord(T(), professeur); }
+
+// La ligne affichée r (à partir de 1 sous les lignes fixes).
+bool AllerALigne(int r) {
+    if (r < 1 || size_t(r) > lignes.size()) return false;
+    return AllerA(lignes[size_t(r) - 1].Professeur);
+}
+
+int LigneDuProfesseur(uint32_t professeur) {
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (lignes[i].Professeur == professeur) return int(i) + 1;
+    return -1;
+}
+
+std::string Rogner40(const std::string& t) { return t.substr(0, 40); }
+std::string OuZzzz(const std::string& t) { return t.empty() ? "zzzz" : Rogner40(t); }
+
+std::string TexteMotDePasseDravo() {
+    const std::string clair = TMotDePasse::Codage.Decoder(ProfesseurCourant().MotDePasse.Texte());
+    return clair != MotDePasseParDefaut() ? std::string(kMotDePasseMasque) : std::string();
+}
+
+std::string TexteColonne(int genre) {
+    switch (genre) {
+    case 1: return LireCiviliteProfesseurCourant();
+    case 2: return ProfesseurCourant().Nom.Texte();
+    case 3: return ProfesseurCourant().Prenom.Texte();
+    case 7: return LireEmailProfesseurCourant(1);
+    case 8: return LireLoginProfesseurCourant();
+    case 9: return LireMotDePasseAfficheProfesseurCourant();
+    case 10: return TexteMotDePasseDravo();
+    case 12: return LireAdresse1ProfesseurCourant();
+    case 13: return LireAdresse2ProfesseurCourant();
+    case 14: return LireAdresse3ProfesseurCourant();
+    case 15: return LireAdresse4ProfesseurCourant();
+    case 16: return LireVilleProfesseurCourant();
+    case 17: return LireCodePostalProfesseurCourant();
+    case 18: return LireTelFixeProfesseurCourant();
+    case 19: return LireTelPortableProfesseurCourant();
+    case 20: return LireNumenProfesseurCourant();
+    default: return {};
+    }
+}
+
+void Refus(const std::string& cle, TypeToucheDeValidation& touche) {
+    QApplication::beep();
+    if (!cle.empty()) AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
+    touche = tvAucune;
+}
+
+bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+
+// Une reconstruction ne change pas la fin de la saisie en cours.
+void Reconstruire() {
+    const TFinSaisie fin = FinSaisie;
+    ReconstruireListeProfesseurs();
+    FinSaisie = fin;
+}
+
+// ---- Dessin
+
+void PreparerCellule(TVyxCustomList* liste, TListVyxDrawState etat) {
+    auto& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    c.Font.SetStyle(0);
+}
+
+TDessinColonne Cellule(int genre, int marge) {
+    return [genre, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee garde(T());
+        PreparerCellule(liste, etat);
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        if (genre == 2 && !(etat & gdSelected) && ProfesseurCourant().Historique) liste->Canvas().Font.SetColor(vcl::clBlue);
+        if (genre == 10 && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGrisDravo;
+        DessinerTexteCellule(liste->Canvas(), r, marge, 0, TexteColonne(genre), kFormat);
+    };
+}
+
+TDessinColonne Titre(const std::string& cle) {
+    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+    };
+}
+
+TDessinColonne CreationNom() {
+    return [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        const bool enCours = liste->EtatSaisie & esCreation;
+        c.Brush.Color = enCours ? vcl::clWhite : liste->CreateColor();
+        c.Font.SetColor(vcl::clNavy);
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetSize(TaillePoliceCreation());
+        DessinerTexteCellule(c, r, 5, 0, enCours ? ImageProfesseurEnSaisie.Nom : TraduireCle("TvlConstNouveau"), kFormat);
+    };
+}
+
+// ---- Éditions
+
+// Le professeur de la cellule éditée devient le courant.
+bool AllerALaCellule(TVyxCustomList* liste, int row) { return AllerALigne(row - liste->FixedRows() + 1); }
+
+void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    if (creation) ImageProfesseurEnSaisie = {};
+    else if (!AllerALaCellule(liste, row)) {
+        continuer = false;
+        return;
+    }
+    std::string texte = creation ? std::string() : ProfesseurCourant().Nom.Texte();
+    if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 30, !creation, true, nullptr, touche, texte)) {
+        ImageProfesseurEnSaisie.Nom = texte.substr(0, 30);
+        if (!creation) {
+            std::string refus;
+            if (!ValiderNomProfesseur(texte, refus)) {
+                Refus(refus, touche);
+                continuer = true;
+                return;
+            }
+            Reconstruire();
+        }
+    }
+    continuer = creation && !Quitte();
+}
+
+void EditerPrenom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    if (!creation && !AllerALaCellule(liste, row)) {
+        continuer = false;
+        return;
+    }
+    std::string texte = creation ? std::string() : ProfesseurCourant().Prenom.Texte();
+    const std::string nomEnSaisie = ImageProfesseurEnSaisie.Nom;
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 16, !creation, false, nullptr, touche, texte)) {
+        continuer = false;
+        return;
+    }
+    std::string refus;
+    if (!ValiderPrenomProfesseur(texte, creation, refus)) {
+        Refus(refus, touche);
+        // un nom vide ne crée rien : la création s'arrête ; un doublon rouvre le prénom
+        if (creation && refus == "EcnProfesseurDejaDansListe") ImageProfesseurEnSaisie.Nom = nomEnSaisie;
+        continuer = refus != "TvlConstNomVide";
+        return;
+    }
+    Reconstruire();
+    continuer = creation && !Quitte();
+}
+
+// Les champs des données personnelles : jamais sur la ligne de création.
+using Lecteur = std::string (*)();
+using Ecrivain = bool (*)(const std::string&);
+TEditionColonne EditerDetail(Lecteur lire, Ecrivain ecrire, int longueur, bool rouvrirSurRefus) {
+    return [=](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+        continuer = false;
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+        std::string texte = lire();
+        if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation,
+                                    touche, texte))
+            return;
+        if (!AllerALaCellule(liste, row) || !ecrire(texte)) {
+            QApplication::beep();
+            continuer = rouvrirSurRefus;
+            touche = tvAucune;
+            return;
+        }
+        Reconstruire();
+        continuer = touche != tvRetour && !Quitte();
+    };
+}
+
+std::string LireEmail() { return LireEmailProfesseurCourant(1); }
+bool EcrireEmail(const std::string& t) { return ModifierEmailProfesseur(t, 1); }
+
+void EditerLogin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    std::string texte = LireLoginProfesseurCourant();
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 32, true, false, nullptr, touche, texte)) return;
+    std::string refus;
+    if (!AllerALaCellule(liste, row) || !ValiderLoginProfesseur(texte, refus)) Refus(refus, touche);
+    else Reconstruire();
+}
+
+void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    std::string texte = MotDePasseInternetAEditer();
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 12, true, false, nullptr, touche, texte)) return;
+    std::string refus;
+    if (!AllerALaCellule(liste, row) || !ValiderMotDePasseInternetProfesseur(texte, refus)) Refus(refus, touche);
+    else Reconstruire();
+}
+
+struct Colonne {
+    int Genre;
+    const char* Hint;
+    int Marge;
+    TEditionColonne Edition;
+    bool Details; // seulement avec l'accès aux fiches des professeurs
+};
+
+std::vector<Colonne> ColonnesDeclarees() {
+    const bool donnees = OngletCourant == 1;
+    std::vector<Colonne> c = {{1, "EcnProfesseurHintCivilite", 2, nullptr, false}, {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
+    if (!donnees) return c;
+    c.push_back({3, "EcnProfesseurHintPrenom", 5, EditerPrenom, false});
+    c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetail(LireEmail, EcrireEmail, 50, true), false});
+    c.push_back({8, "EcnProfesseurLoginInternet", 5, EditerLogin, false});
+    c.push_back({9, "EcnProfesseurHintMotDePasseInternetMono", 5, EditerMotDePasse, false});
+    c.push_back({10, "EcnProfesseurHintMotDePasseDravo", 5, nullptr, false});
+    c.push_back({12, "EcnProfesseurHintAdresse1", 5, EditerDetail(LireAdresse1ProfesseurCourant, ModifierAdresse1Professeur, 32, false), true});
+    c.push_back({13, "EcnProfesseurHintAdresse2", 5, EditerDetail(LireAdresse2ProfesseurCourant, ModifierAdresse2Professeur, 32, false), true});
+    c.push_back({14, "EcnProfesseurHintAdresse3", 5, EditerDetail(LireAdresse3ProfesseurCourant, ModifierAdresse3Professeur, 32, false), true});
+    c.push_back({15, "EcnProfesseurHintAdresse4", 5, EditerDetail(LireAdresse4ProfesseurCourant, ModifierAdresse4Professeur, 32, false), true});
+    c.push_back({16, "EcnProfesseurHintVille", 5, EditerDetail(LireVilleProfesseurCourant, ModifierVilleProfesseur, 30, false), true});
+    c.push_back({17, "EcnProfesseurHintCodePostal", 5, EditerDetail(LireCodePostalProfesseurCourant, ModifierCodePostalProfesseur, 10, false), true});
+    c.push_back({18, "EcnProfesseurHintNumTelFixe", 5, EditerDetail(LireTelFixeProfesseurCourant, ModifierTelFixeProfesseur, 20, false), true});
+    c.push_back({19, "EcnProfesseurHintNumTelPort", 5, EditerDetail(LireTelPortableProfesseurCourant, ModifierTelPortableProfesseur, 20, false), true});
+    c.push_back({20, "EcnProfesseurHintNUMEN", 5, EditerDetail(LireNumenProfesseurCourant, ModifierNumenProfesseur, 16, false), true});
+    return c;
+}
+
+// Les titres courts des colonnes.
+std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kColonnesProfesseurs[genre] + 7); }
+
+void DeclarerColonnes() {
+    auto* l = L();
+    l->SupprimerColonnes();
+    const bool fiches = AdministrationDonnees.AutoriseAccesFicheProfesseur();
+    for (const Colonne& c : ColonnesDeclarees()) {
+        if (c.Details && !fiches) continue;
+        const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 ? 120 : c.Genre == 10 ? 60 : 90;
+        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
+                          Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
+    }
+    // la ligne de création : le nom d'abord, la civilité ensuite
+    if (const int n = l->LireNumeroColonne("ColProfNom"), c = l->LireNumeroColonne("ColProfCiv"); n > 0 && c > 0) {
+        l->DefinirOrdreSaisie(n, 1);
+        l->DefinirOrdreSaisie(c, 2);
+    }
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTriProfesseurs) > 0 ? ColonneTriProfesseurs : "ColProfNom");
+    const bool modifiable = ListeProfesseursModifiable();
+    TVyxOptions o = 0;
+    if (modifiable) o = AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification;
+    else o = AvecMultiSelec;
+    auto* liste = l->Liste;
+    liste->SetVyxOptions(o);
+    const int fixes = modifiable ? 2 : 1;
+    if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
+    liste->SetFixedRows(fixes);
+}
+
+void ChangerSelection() {
+    if (!fiche) return;
+    std::vector<uint32_t> choisis;
+    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
+        const int r = L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1;
+        if (r >= 1 && size_t(r) <= lignes.size()) choisis.push_back(lignes[size_t(r) - 1].Professeur);
+    }
+    SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
+    ActualiserTitreListeProfesseurs();
+    ActualiserVueCourante(false, 1);
+}
+
+} // namespace
+
+int NumeroColonneProfesseur(const std::string& nom) {
+    for (int i = 0; i < 26; ++i)
+        if (nom == kColonnesProfesseurs[i]) return i;
+    return -1;
+}
+
+bool ListeProfesseursModifiable() {
+    const bool droit = (UtilisateurCourantEstAdministrateur() && AdministrationDonnees.AccesModification()) ||
+                       AdministrationDonnees.AutoriseModifFicheProfesseur();
+    return droit && OngletCourant == 1 && !EtatUtilisateur.Verrouille;
+}
+
+std::string CleTriProfesseur(int genre) {
+    switch (genre) {
+    case 0:
+    case 2: return Rogner40(ProfesseurCourant().Nom.Texte());
+    case 9: return ProfesseurMotDePasseMasque() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
+    case 1:
+    case 3:
+    case 7:
+    case 8:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20: return OuZzzz(TexteColonne(genre));
+    default: return {};
+    }
+}
+
+TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheListeProfesseurs");
+    PanelTitreProfesseurs = new TVyxPanel(this);
+    PanelTitreProfesseurs->setObjectName("PanelTitreProfesseurs");
+    TitreSelectionListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
+    TitreSelectionListeProfesseurs->setObjectName("TitreSelectionListeProfesseurs");
+    TitreSelectionListeProfesseurs->SetColor(vcl::clHighlight);
+    TitreSelectionListeProfesseurs->Font().SetStyle(vcl::fsBold);
+    TitreSelectionListeProfesseurs->Font().SetColor(vcl::clWhite);
+    TitreSelectionListeProfesseurs->SetCaption("0");
+    TitreListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
+    TitreListeProfesseurs->setObjectName("TitreListeProfesseurs");
+    TitreListeProfesseurs->Font().SetStyle(vcl::fsBold);
+    LabelProfesseurs = new vcl::TLabel(TitreListeProfesseurs);
+    LabelProfesseurs->setObjectName("LabelProfesseurs");
+    LabelProfesseurs->Font().SetStyle(vcl::fsBold);
+    LabelProfesseurs->Alignment = vcl::TAlignment::taCenter;
+    LabelProfesseurs->SetAutoSize(false);
+    PanelFenetreProfesseurs = new TVyxPanel(this);
+    PanelFenetreProfesseurs->setObjectName("PanelFenetreProfesseurs");
+    PanelListeProfesseurs = new TVyxPanel(PanelFenetreProfesseurs);
+    PanelListeProfesseurs->setObjectName("PanelListeProfesseurs");
+    ListeProfesseurs = new TVyxSortedStringList(PanelListeProfesseurs);
+    ListeProfesseurs->setObjectName("ListeProfesseurs");
+    auto* l = ListeProfesseurs->Liste;
+    l->Font().SetHeight(-13);
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(0);
+    l->ShowVyxHint = true;
+    l->SetScrollBars(TScrollStyle::ssVertical);
+    ListeProfesseurs->SetNombreTris(1);
+
+    ListeProfesseurs->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
+    ListeProfesseurs->SurAvancer = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
+    ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { UniteProfesseurs().SauverPosition(); };
+    ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { UniteProfesseurs().RestaurerPosition(); };
+    ListeProfesseurs->SurAfficherInfos = [](vcl::TObject*) { ActualiserTitreListeProfesseurs(); };
+    ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
+    ListeProfesseurs->SurSuppression = [](vcl::TObject*) { SupprimerProfesseursSelectionnes(); };
+    ListeProfesseurs->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) {
+        ColonneTriProfesseurs = L()->LireColonneTri(1);
+        CalculerClesTriProfesseurs();
+    };
+    ListeProfesseurs->SurParseur = [](vcl::TObject*, const std::string& texte) {
+        TPositionSauvee garde(T());
+        if (!ProfesseursTrouverParNom(texte)) return -1;
+        const int r = LigneDuProfesseur(StockageNumeroRecordCourant(T()));
+        return r < 0 ? -1 : r + L()->Liste->FixedRows() - 1;
+    };
+    ListeProfesseurs->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
+        TPositionSauvee garde(T());
+        return p && AllerA(p) ? FormaterNomPrenomProfesseurCourant(true, true) : std::string();
+    };
+    PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) {
+        const int w = PanelTitreProfesseurs->Width();
+        TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
+        TitreListeProfesseurs->SetBounds(41, 1, std::max(0, w - 42), 18);
+        LabelProfesseurs->SetBounds(0, 1, std::max(0, w - 42), 16);
+    };
+    PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) {
+        ListeProfesseurs->SetBounds(1, 1, std::max(0, PanelListeProfesseurs->Width() - 2),
+                                    std::max(0, PanelListeProfesseurs->Height() - 4));
+    };
+    PanelFenetreProfesseurs->OnPreResize = [this](vcl::TObject*) {
+        PanelListeProfesseurs->SetBounds(0, 0, PanelFenetreProfesseurs->Width(), PanelFenetreProfesseurs->Height());
+    };
+}
+
+TFicheListeProfesseurs::~TFicheListeProfesseurs() {
+    if (fiche == this) fiche = nullptr;
+}
+
+TFicheListeProfesseurs* FicheListeProfesseurs() { return fiche; }
+const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignes; }
+
+void ActiverListeProfesseurs(QWidget* hote, bool) {
+    if (!fiche) fiche = new TFicheListeProfesseurs;
+    fiche->PanelTitreProfesseurs->hide();
+    fiche->PanelFenetreProfesseurs->hide();
+    DeclarerColonnes();
+    const uint32_t couleur = CouleurOngletCourant();
+    fiche->TitreListeProfesseurs->SetColor(couleur ? couleur : vcl::clBtnFace);
+    fiche->PanelTitreProfesseurs->SetParent(hote);
+    fiche->PanelFenetreProfesseurs->SetParent(hote);
+    active = true;
+    DisposerListeProfesseurs();
+    fiche->PanelTitreProfesseurs->show();
+    fiche->PanelFenetreProfesseurs->show();
+    fiche->ListeProfesseurs->SurTerminerEdition = [](TVyxCustomList*) { ReconstruireListeProfesseurs(); };
+}
+
+void DesactiverListeProfesseurs() {
+    if (!fiche) return;
+    for (TVyxPanel* p : {fiche->PanelTitreProfesseurs, fiche->PanelFenetreProfesseurs}) {
+        p->hide();
+        p->SetParent(fiche);
+    }
+    lignes.clear();
+    tableExiste = false;
+    active = false;
+}
+
+void CalculerClesTriProfesseurs() {
+    if (!fiche || !T()) return;
+    LongSet selection{};
+    MemoriserSelectionProfesseurs(selection);
+    {
+        TPositionSauvee garde(T());
+        const int genre = std::max(0, NumeroColonneProfesseur(ColonneTriProfesseurs));
+        for (LigneTriProfesseur& l : lignes) {
+            if (!AllerA(l.Professeur)) continue;
+            // sans clé pour ces colonnes : la clé de la colonne d'avant reste
+            if (genre != 10 && genre != 22 && genre != 24) l.Cle1 = CleTriProfesseur(genre);
+            if (l.Cle1.empty()) l.Cle1 = "zzzz";
+            l.Cle2 = CleTriProfesseur(0);
+        }
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneTriProfesseur& a, const LigneTriProfesseur& b) {
+        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+    });
+    L()->DefinirNombreLignes(int(lignes.size()), 0, 0);
+    RetablirSelectionProfesseurs(selection);
+    LongSetLiberer(selection);
+}
+
+void ReconstruireListeProfesseurs() {
+    if (!fiche || !active) return;
+    LongSet selection{};
+    MemoriserSelectionProfesseurs(selection);
+    lignes.clear();
+    tableExiste = true;
+    if (T()) {
+        ProfesseursParcourirExtraits(
+            [](void*) {
+                const uint32_t n = StockageNumeroRecordCourant(T());
+                if (n != 1) lignes.push_back({"", "", n});
+                return false;
+            },
+            nullptr);
+    }
+    L()->DefinirNombreLignes(int(lignes.size()), 2, 0);
+    ColonneTriProfesseurs = L()->LireColonneTri(1);
+    if (ColonneTriProfesseurs.empty()) ColonneTriProfesseurs = "ColProfNom";
+    CalculerClesTriProfesseurs();
+    RetablirSelectionProfesseurs(selection);
+    LongSetLiberer(selection);
+    ChangerSelection();
+}
+
+void MemoriserSelectionProfesseurs(LongSet& ensemble) {
+    LongSetVider(ensemble);
+    if (!tableExiste || !fiche) {
+        const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
+        for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
+        return;
+    }
+    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
+        const int r = L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1;
+        if (r >= 1 && size_t(r) <= lignes.size()) LongSetAjouter(lignes[size_t(r) - 1].Professeur, ensemble);
+    }
+}
+
+void RetablirSelectionProfesseurs(const LongSet& ensemble) {
+    if (!fiche) return;
+    L()->ViderSelection();
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (const int r = LigneDuProfesseur(ensemble[i]); r > 0) L()->SelectionnerLigne(r + L()->Liste->FixedRows() - 1);
+    L()->MontrerSelection();
+}
+
+void SelectionnerTousProfesseurs() {
+    if (!fiche) return;
+    L()->ViderSelection();
+    for (size_t r = 1; r <= lignes.size(); ++r) L()->SelectionnerLigne(int(r) + L()->Liste->FixedRows() - 1);
+    ReconstruireListeProfesseurs();
+}
+
+void SupprimerProfesseursSelectionnes() {
+    LongSet ensemble{};
+    const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
+    for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
+    SupprimerProfesseursDuTableau(ensemble);
+    LongSetLiberer(ensemble);
+    ReconstruireListeProfesseurs();
+}
+
+bool AllerAuProfesseurSelectionne(int i) {
+    if (!fiche || i < 1 || i > L()->NombreLignesSelectionnees()) return false;
+    return AllerALigne(L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1);
+}
+
+void DisposerListeProfesseurs() {
+    if (!fiche || !active) return;
+    QWidget* hote = fiche->PanelFenetreProfesseurs->parentWidget();
+    if (!hote) return;
+    const int w = hote->width(), h = hote->height();
+    const int lt = std::max(0, w - 10);
+    fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
+    fiche->TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
+    fiche->TitreListeProfesseurs->SetBounds(41, 1, std::max(0, lt - 42), 18);
+    fiche->LabelProfesseurs->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
+    const int largeur = std::min(lt, L()->CalculerLargeurTotale() + 24);
+    const int hauteur = std::max(0, h - 35);
+    fiche->PanelFenetreProfesseurs->SetBounds(5, 30, std::max(0, largeur), hauteur);
+    fiche->PanelListeProfesseurs->SetBounds(0, 0, std::max(0, largeur), hauteur);
+    L()->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 4));
+    ActualiserTitreListeProfesseurs();
+}
+
+void ActualiserTitreListeProfesseurs() {
+    if (!fiche) return;
+    const uint32_t total = ProfesseursCompter() - ProfesseursCompterHistoriques() - (ProfesseursCompter() > 0 ? 1 : 0);
+    fiche->LabelProfesseurs->SetCaption(TraduireCle("TvlConstProfesseurs") + " : " + std::to_string(lignes.size()) + " / " +
+                                        std::to_string(total));
+    fiche->TitreSelectionListeProfesseurs->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+}
+
+void InscrireListeProfesseurs() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t periode) { ActiverListeProfesseurs(hote, periode != 0); };
+    v.Desactiver = DesactiverListeProfesseurs;
+    v.Actualiser = [](int32_t) { ReconstruireListeProfesseurs(); };
+    v.Redimensionner = DisposerListeProfesseurs;
+    v.MemoriserSelection = [](LongSet& s) { MemoriserSelectionProfesseurs(s); };
+    v.RestaurerSelection = [](const LongSet& s) { RetablirSelectionProfesseurs(s); };
+    RegistreCoquille().AjouterVueRessource(kVueRessourceProfesseurs, v);
+}
+
+void FinaliserListeProfesseurs() {
+    DesactiverListeProfesseurs();
+    delete fiche;
+    fiche = nullptr;
+    lignes.clear();
+    ColonneTriProfesseurs = "ColProfNom";
+    ImageProfesseurEnSaisie = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,64 @@
+#pragma once
+// La liste des professeurs, sous-vue de ressources 2 : la liste triable à plusieurs colonnes des
+// professeurs de l'extraction. Dans l'onglet des données, quand l'utilisateur peut modifier les
+// fiches, c'est le registre modifiable (ligne de création, éditions en place) ; ailleurs un choix
+// en lecture seule dont la sélection mène l'écran de l'onglet. Les clés de tri : la valeur de la
+// colonne de tri, puis le nom ; une valeur vide trie en dernier ("zzzz").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+
+namespace tvl {
+
+// Les noms des colonnes ; leur rang est le genre de la clé de tri.
+extern const char* const kColonnesProfesseurs[26];
+int NumeroColonneProfesseur(const std::string& nom);
+
+class TFicheListeProfesseurs : public vcl::TForm {
+public:
+    explicit TFicheListeProfesseurs(QWidget* owner = nullptr);
+    ~TFicheListeProfesseurs() override;
+    TVyxPanel* PanelTitreProfesseurs;
+    TVyxPanel* TitreSelectionListeProfesseurs;
+    TVyxPanel* TitreListeProfesseurs;
+    vcl::TLabel* LabelProfesseurs;
+    TVyxPanel* PanelFenetreProfesseurs;
+    TVyxPanel* PanelListeProfesseurs;
+    TVyxSortedStringList* ListeProfesseurs;
+};
+
+struct LigneTriProfesseur {
+    std::string Cle1, Cle2;
+    uint32_t Professeur = 0;
+};
+
+extern std::string ColonneTriProfesseurs;
+TFicheListeProfesseurs* FicheListeProfesseurs();
+// Les lignes dans l'ordre de la liste.
+const std::vector<LigneTriProfesseur>& TableTriProfesseurs();
+
+// La clé d'un genre de colonne pour le professeur courant.
+std::string CleTriProfesseur(int genre);
+
+void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode);
+void DesactiverListeProfesseurs();
+void ReconstruireListeProfesseurs();
+void CalculerClesTriProfesseurs();
+void MemoriserSelectionProfesseurs(LongSet& ensemble);
+void RetablirSelectionProfesseurs(const LongSet& ensemble);
+void SelectionnerTousProfesseurs();
+void SupprimerProfesseursSelectionnes();
+void DisposerListeProfesseurs();
+bool AllerAuProfesseurSelectionne(int i);
+void ActualiserTitreListeProfesseurs();
+// La liste est en modification (ligne de création et éditions).
+bool ListeProfesseursModifiable();
+
+void InscrireListeProfesseurs();
+void FinaliserListeProfesseurs();
+
+} // namespace tvl

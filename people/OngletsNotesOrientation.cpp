@@ -1,0 +1,284 @@
+#include "people/OngletsNotesOrientation.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "people/DroitsDonnees.h"
+#include "people/TextesEcrans.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+int PageNotesCourante = 0;
+int PageOrientationCourante = 0;
+bool ClassesAvecGroupes = false;
+
+namespace {
+
+std::array<TPageDonnees, 3> ecransNotes;
+std::array<TPageDonnees, 2> ecransOrientation;
+
+// Un classeur : ses pages, chacune avec un panneau (liste à gauche, écran à droite).
+struct Classeur {
+    QPointer<QWidget> Fiche;
+    QTabWidget* Onglets = nullptr;
+    std::vector<QWidget*> Listes, Ecrans;
+    int Page = -1;
+    bool Ouvert = false;
+};
+Classeur notes, orientation;
+
+void Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const std::vector<std::pair<const char*, const char*>>& pages) {
+    auto* f = new QWidget;
+    f->setObjectName(nomFiche);
+    auto* l = new QVBoxLayout(f);
+    l->setContentsMargins(0, 0, 0, 0);
+    c.Onglets = new QTabWidget(f);
+    c.Onglets->setObjectName(nomOnglets);
+    c.Onglets->hide();
+    l->addWidget(c.Onglets);
+    c.Listes.clear();
+    c.Ecrans.clear();
+    for (const auto& [tab, panel] : pages) {
+        auto* t = new QWidget;
+        t->setObjectName(tab);
+        auto* lt = new QHBoxLayout(t);
+        lt->setContentsMargins(0, 0, 0, 0);
+        auto* gauche = new QWidget(t);
+        auto* droite = new QWidget(t);
+        gauche->setObjectName(QString(panel) + "Liste");
+        droite->setObjectName(panel);
+        for (QWidget* w : {gauche, droite}) {
+            auto* lw = new QVBoxLayout(w);
+            lw->setContentsMargins(0, 0, 0, 0);
+        }
+        lt->addWidget(gauche, 2);
+        lt->addWidget(droite, 3);
+        c.Listes.push_back(gauche);
+        c.Ecrans.push_back(droite);
+        c.Onglets->addTab(t, QString());
+    }
+    c.Fiche = f;
+}
+
+void Fermer(const TPageDonnees& e) {
+    if (e.Fermer) e.Fermer();
+}
+void Ouvrir(const TPageDonnees& e, QWidget* hote) {
+    if (e.Ouvrir) e.Ouvrir(hote, e.Argument);
+}
+
+// ---- notes
+
+void ChangerPageNotes() {
+    for (const TPageDonnees& e : ecransNotes) Fermer(e);
+    DeselectionnerVueRessource();
+    const int page = notes.Onglets->currentIndex();
+    notes.Page = page;
+    PageNotesCourante = page + 1;
+    if (page >= 0 && page <= 3) {
+        static const int vues[4] = {kVueRessourceMatieres, kVueRessourceProfesseurs, kVueRessourceClasses, kVueRessourceGroupes};
+        int vue = vues[page];
+        if (page == 2 && ProfesseurConnecte == 1) vue = kVueRessourceAucune;
+        SelectionnerVueRessource(vue, notes.Listes[size_t(page)], page == 0 ? 1 : 0);
+        Ouvrir(ecransNotes[0], notes.Ecrans[size_t(page)]);
+    } else if (page == 4) {
+        Ouvrir(ecransNotes[1], notes.Ecrans[4]);
+    } else if (page == 5) {
+        Ouvrir(ecransNotes[2], notes.Ecrans[5]);
+    }
+    PagesOnglets[kOngletNotes] = page;
+    AdapterTailleEcran(true);
+}
+
+void ConstruireNotes() {
+    Construire(notes, "FicheNotes", "OngletNotes",
+               {{"TabMatieres", "PanelMatieres"}, {"TabProfesseurs", "PanelProfesseurs"}, {"TabClasses", "PanelClasses"},
+                {"TabGroupes", "PanelGroupes"}, {"TabReleve", "PanelReleve"}, {"TabListeDevoir", "PanelAffichageDevoir"}});
+    QTabWidget* o = notes.Onglets;
+    const bool generique = ProfesseurConnecte == 1;
+    ClassesAvecGroupes = generique;
+    const bool consultation = AdministrationDonnees.AccesConsultation();
+    o->setTabText(2, Texte(consultation ? "EcnNoteVisuParClasse" : generique ? "EcnNoteSaisieParClasseGroupe" : "EcnNoteSaisieParClasse"));
+    o->setTabText(1, Texte(consultation ? "EcnNoteVisuParProfesseur" : "EcnNoteSaisieParProfesseur"));
+    o->setTabText(0, " " + Texte(consultation ? "EcnNoteVisuParMatiere" : "EcnNoteSaisieParMatiere"));
+    o->setTabText(3, Texte(consultation ? "EcnNoteVisuParGroupe" : "EcnNoteSaisieParGroupe"));
+    o->setTabText(4, Texte("EcnNoteReleveDeNotes"));
+    o->setTabText(5, Texte("EcnNoteListeDesDevoirs"));
+    const bool sansProf = ProfesseurConnecte == 0;
+    o->setTabVisible(0, sansProf);
+    o->setTabVisible(1, sansProf);
+    o->setTabVisible(2, true);
+    o->setTabVisible(3, !generique);
+    o->setTabVisible(4, AdministrationDonnees.AutoriseAccesReleve() || (ModeEnseignant() && AdministrationDonnees.AutorisationProfReleve()));
+    o->setTabVisible(5, true);
+    QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {
+        if (index == notes.Page) return;
+        if (TerminerSaisieEnCoursPourClic()) {
+            const QSignalBlocker b(notes.Onglets);
+            notes.Onglets->setCurrentIndex(notes.Page);
+            return;
+        }
+        ChangerPageNotes();
+    });
+}
+
+// ---- orientation
+
+void ChangerPageOrientation() {
+    for (const TPageDonnees& e : ecransOrientation) Fermer(e);
+    DeselectionnerVueRessource();
+    const int page = orientation.Onglets->currentIndex();
+    orientation.Page = page;
+    PagesOnglets[kOngletOrientation] = page;
+    PageOrientationCourante = page + 1;
+    if (page == 0) Ouvrir(ecransOrientation[0], orientation.Ecrans[0]);
+    else if (page == 1) Ouvrir(ecransOrientation[1], orientation.Ecrans[1]);
+    AdapterTailleEcran(true);
+}
+
+void ConstruireOrientation() {
+    Construire(orientation, "FicheOrientation", "OngletOrientation",
+               {{"TabOrientation1", "PanelOrientation1"}, {"TabOrientation2", "PanelOrientation3"}});
+    QTabWidget* o = orientation.Onglets;
+    o->setTabText(0, Texte(AdministrationDonnees.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
+                                                                              : "EcnMenusAfficherOrientations"));
+    o->setTabText(1, Texte("EcnMenusAfficherStatOrientation"));
+    o->setTabVisible(1, AdministrationDonnees.AutoriseStatOrientation());
+    QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {
+        if (index == orientation.Page) return;
+        if (TerminerSaisieEnCoursPourClic()) {
+            const QSignalBlocker b(orientation.Onglets);
+            orientation.Onglets->setCurrentIndex(orientation.Page);
+            return;
+        }
+        ChangerPageOrientation();
+    });
+}
+
+void OuvrirClasseur(Classeur& c, void (*construire)(), QWidget* hote, int32_t page, bool cyclique, void (*changer)()) {
+    if (!c.Ouvert) {
+        delete c.Fiche.data();
+        construire();
+        c.Ouvert = true;
+    }
+    PoserDansHote(c.Fiche, hote);
+    const int n = c.Onglets->count();
+    int p = page >= 0 && page < n ? page : 0;
+    if (cyclique)
+        for (int k = 0; k < n && !c.Onglets->isTabVisible(p); ++k) p = (p + 1) % n;
+    {
+        const QSignalBlocker b(c.Onglets);
+        c.Onglets->setCurrentIndex(p);
+    }
+    changer();
+    c.Onglets->show();
+    c.Fiche->show();
+}
+
+void FermerClasseur(Classeur& c, bool deselectionner) {
+    if (!c.Ouvert) return;
+    if (c.Onglets) c.Onglets->hide();
+    if (deselectionner) DeselectionnerVueRessource();
+    c.Ouvert = false;
+    c.Page = -1;
+    if (c.Fiche) {
+        c.Fiche->hide();
+        c.Fiche->setParent(nullptr);
+        QWidget* f = c.Fiche.data();
+        InscrireFicheOuverte(f, [&c] { c.Fiche = nullptr; });
+    }
+}
+
+} // namespace
+
+bool InscrireEcranNotes(int ecran, TPageDonnees routines) {
+    if (ecran < 0 || ecran >= int(ecransNotes.size()) || ecransNotes[size_t(ecran)].Ouvrir) return false;
+    ecransNotes[size_t(ecran)] = std::move(routines);
+    return true;
+}
+
+bool InscrireEcranOrientation(int ecran, TPageDonnees routines) {
+    if (ecran < 0 || ecran >= int(ecransOrientation.size()) || ecransOrientation[size_t(ecran)].Ouvrir) return false;
+    ecransOrientation[size_t(ecran)] = std::move(routines);
+    return true;
+}
+
+QTabWidget* OngletNotes() { return notes.Ouvert ? notes.Onglets : nullptr; }
+QTabWidget* OngletOrientation() { return orientation.Ouvert ? orientation.Onglets : nullptr; }
+
+void OuvrirOngletNotes(QWidget* hote, int32_t page) { OuvrirClasseur(notes, ConstruireNotes, hote, page, false, ChangerPageNotes); }
+
+void FermerOngletNotes() {
+    if (!notes.Ouvert) return;
+    for (const TPageDonnees& e : ecransNotes) Fermer(e);
+    FermerClasseur(notes, true);
+    PageNotesCourante = 0;
+}
+
+void OuvrirOngletOrientation(QWidget* hote, int32_t page) {
+    OuvrirClasseur(orientation, ConstruireOrientation, hote, page, true, ChangerPageOrientation);
+}
+
+void FermerOngletOrientation() {
+    if (!orientation.Ouvert) return;
+    for (const TPageDonnees& e : ecransOrientation) Fermer(e);
+    FermerClasseur(orientation, false);
+    PageOrientationCourante = 0;
+}
+
+TVueCoquille VueOngletNotes() {
+    TVueCoquille n;
+    n.Activer = [](QWidget* hote, int32_t page) { OuvrirOngletNotes(hote, page); };
+    n.Desactiver = FermerOngletNotes;
+    n.Actualiser = [](int32_t a) {
+        if (!notes.Ouvert) return;
+        for (const TPageDonnees& e : ecransNotes)
+            if (e.Actualiser) e.Actualiser(a, 0, 0);
+    };
+    n.Redimensionner = [] {
+        for (const TPageDonnees& e : ecransNotes)
+            if (notes.Ouvert && e.Disposer) e.Disposer();
+    };
+    return n;
+}
+
+TVueCoquille VueOngletOrientation() {
+    TVueCoquille o;
+    o.Activer = [](QWidget* hote, int32_t page) { OuvrirOngletOrientation(hote, page); };
+    o.Desactiver = FermerOngletOrientation;
+    o.Actualiser = [](int32_t a) {
+        if (!orientation.Ouvert) return;
+        for (const TPageDonnees& e : ecransOrientation)
+            if (e.Actualiser) e.Actualiser(a, 0, 0);
+    };
+    o.Redimensionner = [] {
+        for (const TPageDonnees& e : ecransOrientation)
+            if (orientation.Ouvert && e.Disposer) e.Disposer();
+    };
+    return o;
+}
+
+void FinaliserOngletsNotesOrientation() {
+    FermerOngletNotes();
+    FermerOngletOrientation();
+    for (Classeur* c : {&notes, &orientation}) {
+        if (c->Fiche) {
+            DesinscrireFicheOuverte(c->Fiche);
+            delete c->Fiche.data();
+        }
+        c->Fiche = nullptr;
+    }
+    ecransNotes = {};
+    ecransOrientation = {};
+    ClassesAvecGroupes = false;
+}
+
+} // namespace tvl

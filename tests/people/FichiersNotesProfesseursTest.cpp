@@ -1,0 +1,322 @@
+// Les fichiers de notes des professeurs : noms longs et courts, numéros 9 → 10 et 99 → 100, motif
+// du verrou, octets de l'en-tête, un verrou qui fait sauter un professeur sans arrêter les autres,
+// un nom hostile gardé dans le dossier, et chaque fichier relu par le chargeur de la base.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/FluxFichierBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/ParametresSession.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
+#include "people/FichiersNotesProfesseurs.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlProfesseur.h"
+
+namespace fs = std::filesystem;
+
+namespace tvl {
+namespace {
+
+TEST(NomsFichiersProfesseurs, NomsEtMotifs) {
+    struct Cas {
+        const char* base;
+        const char* etab;
+        bool court;
+        uint32_t numero;
+        const char* nom;
+        const char* motif;
+    } cas[] = {
+        {"Dupont Marc", "College Jean Moulin", false, 1, "Dupont Marc - College Jean Moulin - 01", "Dupont Marc - College Jean Moulin - ??"},
+        {"Dupont Marc", "College Jean Moulin", false, 10, "Dupont Marc - College Jean Moulin - 10", "Dupont Marc - College Jean Moulin - ??"},
+        {"Dupont Marc", "College Jean Moulin", false, 99, "Dupont Marc - College Jean Moulin - 99", "Dupont Marc - College Jean Moulin - ??"},
+        {"Dupont Marc", "College Jean Moulin", false, 100, "Dupont Marc - College Jean Moulin - 100", "Dupont Marc - College Jean Moulin - ???"},
+        // l'établissement coupé à son premier point
+        {"Dupont Marc", "Lycee St. Louis. Annexe", false, 3, "Dupont Marc - Lycee St - 03", "Dupont Marc - Lycee St - ??"},
+        {"  Dupont Marc  ", "", false, 2, "Dupont Marc -  - 02", "Dupont Marc -  - ??"},
+        // noms courts : ni établissement ni numéro
+        {"Dupont M", "College", true, 12, "Dupont M", "Dupont M"},
+        // un nom hostile ne sort pas du dossier
+        {"../../etc/passwd", "x", true, 1, ".. .. etc passwd", ".. .. etc passwd"},
+        {"..", "x", true, 1, "_", "_"},
+        {"a/b\\c", "../up", false, 1, "a b c -  - 01", "a b c -  - ??"},
+        {"Lenoir Eva", "Lycee/../x", false, 1, "Lenoir Eva - Lycee - 01", "Lenoir Eva - Lycee - ??"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.base);
+        const NomsFichierProfesseur n = ConstruireNomsFichierProfesseur(c.base, c.etab, c.court, c.numero);
+        EXPECT_EQ(n.Nom, c.nom);
+        EXPECT_EQ(n.Motif, c.motif);
+        EXPECT_EQ(n.Nom.find('/'), std::string::npos);
+        EXPECT_EQ(fs::path("/d/" + n.Nom + ".dvr").parent_path(), fs::path("/d"));
+    }
+}
+
+TEST(NomsFichiersProfesseurs, NumeroLuDuNom) {
+    struct Cas {
+        const char* chemin;
+        uint32_t numero;
+    } cas[] = {
+        {"/tmp/Dupont Marc - College - 12.dvr", 12},
+        {"Dupont Marc - College - 100.dvr", 100},
+        {"Dupont M.dvr", 0},
+        {"abc", 0},
+        {"x1234567890.dvr", 34567890}, // huit chiffres au plus
+        {"/dossier.12/nom.dvr", 0},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(NumeroGenerationFichierProfesseur(c.chemin), c.numero) << c.chemin;
+}
+
+TEST(NomsFichiersProfesseurs, DrapeauDeLEnTete) {
+    std::string octets(68, '\0');
+    octets[0] = octets[1] = '\xFF';
+    octets[4 + 42] = 1;
+    ErreurFichiersProfesseurs = false;
+    {
+        std::istringstream f(octets);
+        EXPECT_EQ(LireDrapeauEnTeteFichierProfesseur(f), 1);
+        EXPECT_FALSE(ErreurFichiersProfesseurs);
+    }
+    for (const std::string& mauvais : {std::string("\xFE\xFF") + octets.substr(2), octets.substr(0, 40), std::string()}) {
+        ErreurFichiersProfesseurs = false;
+        std::istringstream f(mauvais);
+        EXPECT_EQ(LireDrapeauEnTeteFichierProfesseur(f), 0);
+        EXPECT_TRUE(ErreurFichiersProfesseurs);
+    }
+    ErreurFichiersProfesseurs = false;
+}
+
+class Generation : public ::testing::Test {
+public:
+    QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    uint32_t a = 0, b = 0;
+
+    std::string D() const { return dossier.path().toStdString(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(dossier.isValid());
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*,
+                                     bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+        a = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ASSERT_TRUE(ModifierNumeroGenerationProfesseur(9));
+        ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
+        b = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        ASSERT_TRUE(ModifierNumeroGenerationProfesseur(99));
+        MarquerBaseNonModifiee();
+        ReglagesFichiersProfesseurs.NomEtablissement = [] { return std::string("College Rabelais. Site B"); };
+        TransfertFichiersProfesseurs.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool&, std::string&) {
+            return D();
+        };
+    }
+    void TearDown() override {
+        FinaliserFichiersNotesProfesseurs();
+        FermerBase();
+        ProcAfficherMessage = ancien;
+    }
+    void Generer(std::vector<uint32_t> profs) {
+        LongSet e;
+        LongSetInitialiser(e);
+        for (uint32_t p : profs) LongSetAjouter(p, e);
+        GenererFichiersProfesseurs(e, false);
+        LongSetLiberer(e);
+    }
+    uint32_t NumeroDe(uint32_t prof) {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), prof));
+        return ProfesseurCourant().NumeroGeneration;
+    }
+    std::vector<uint8_t> Octets(const std::string& chemin, size_t n) {
+        std::ifstream f(chemin, std::ios::binary);
+        std::vector<uint8_t> v(n);
+        f.read(reinterpret_cast<char*>(v.data()), std::streamsize(n));
+        EXPECT_EQ(size_t(f.gcount()), n) << chemin;
+        return v;
+    }
+    static uint16_t Mot(const std::vector<uint8_t>& v, size_t o) { return uint16_t(v[o] | (v[o + 1] << 8)); }
+};
+
+TEST_F(Generation, DeuxProfesseursNumerotesEnTeteEtRelecture) {
+    Generer({a, b});
+    const std::string fa = D() + "/Martin Anne - College Rabelais - 10.dvr";
+    const std::string fb = D() + "/Bernard Luc - College Rabelais - 100.dvr";
+    ASSERT_TRUE(fs::exists(fa));
+    ASSERT_TRUE(fs::exists(fb));
+    EXPECT_EQ(NumeroDe(a), 10u);
+    EXPECT_EQ(NumeroDe(b), 100u);
+    EXPECT_TRUE(FichiersProfesseursGeneres);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFichierCopiesSucces"));
+    EXPECT_EQ(LireParametreSession(kSessionBaseGenerationProfesseur), D());
+    EXPECT_EQ(DernierMotifVerrouProfesseur, D() + "/Martin Anne - College Rabelais - ??.dvr");
+    // le professeur Bernard passe en premier (ordre des noms) : le dernier motif est celui de Martin
+    uint32_t identA = 0, identB = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    identA = ProfesseurCourant().Ident;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), b));
+    identB = ProfesseurCourant().Ident;
+    for (auto [chemin, ident] : {std::pair{fa, identA}, std::pair{fb, identB}}) {
+        SCOPED_TRACE(chemin);
+        const auto o = Octets(chemin, 68);
+        EXPECT_EQ(Mot(o, 0), 0xFFFF);
+        EXPECT_EQ(Mot(o, 2), 9);
+        EXPECT_EQ(Mot(o, 4), 9);
+        EXPECT_EQ(Mot(o, 6), 0);
+        EXPECT_EQ(Mot(o, 8), 1);
+        EXPECT_EQ(Mot(o, 10), 6);
+        EXPECT_EQ(Mot(o, 12), ident);
+        EXPECT_EQ(Mot(o, 4 + 42), 0);
+    }
+    // le drapeau relu dans le dossier : 0 pour un fichier tout juste écrit
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    EXPECT_EQ(LireDrapeauFichierProfesseur(D()), 0);
+    // l'en-tête de chaque fichier accepté par le lecteur des fichiers des professeurs, et la taille
+    // exacte d'une base écrite en mode fichier professeur
+    LectureFichierProfesseur = true;
+    const int64_t attendu = TailleAttendueFichierBase();
+    for (const std::string& chemin : {fa, fb}) {
+        SCOPED_TRACE(chemin);
+        messages.clear();
+        FluxFichierBase flux;
+        ASSERT_TRUE(flux.Ouvrir(chemin, FluxFichierBase::Mode::Lecture));
+        uint32_t bits = 0;
+        EXPECT_TRUE(LireEnteteBase(flux, true, &bits));
+        EXPECT_EQ(bits, 0u);
+        EXPECT_EQ(int64_t(fs::file_size(chemin)), attendu);
+    }
+    LectureFichierProfesseur = false;
+}
+
+// Un fichier modifié par le professeur (drapeau 1) et non récupéré : la question, puis Non.
+TEST_F(Generation, FichierModifieNonRecupereDemandeConfirmation) {
+    Generer({a});
+    const std::string fa = D() + "/Martin Anne - College Rabelais - 10.dvr";
+    ASSERT_TRUE(fs::exists(fa));
+    {
+        std::fstream f(fa, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4 + 42);
+        f.put(1);
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    EXPECT_EQ(LireDrapeauFichierProfesseur(D()), 1);
+    messages.clear();
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+    };
+    std::string nom = "x";
+    EXPECT_FALSE(GenererFichierProfesseur(D(), nom));
+    EXPECT_TRUE(nom.empty());
+    EXPECT_FALSE(ErreurFichiersProfesseurs);
+    EXPECT_EQ(NumeroDe(a), 10u) << "rien de généré, le numéro reste";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("La base de Martin Anne a \xE9t\xE9 modifi\xE9" "e", 0), 0u) << messages[0];
+    // en régénération après import, ni question ni refus
+    messages.clear();
+    RegenerationApresImport = true;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    EXPECT_TRUE(GenererFichierProfesseur(D(), nom));
+    EXPECT_EQ(nom, "Martin Anne - College Rabelais - 11");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Generation, UnVerrouFaitSauterLeProfesseurEtLaSuiteContinue) {
+    // le verrou du fichier de Bernard (numéro à trois chiffres : motif "???")
+    std::ofstream(D() + "/Bernard Luc - College Rabelais - 100.sem").put('x');
+    Generer({a, b});
+    EXPECT_FALSE(fs::exists(D() + "/Bernard Luc - College Rabelais - 100.dvr"));
+    EXPECT_TRUE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    const std::string attendu = TraduireCle("TvlFichierExportEnCoursDUtilisation");
+    int verrous = 0;
+    for (const std::string& m : messages) verrous += m.find(attendu) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(verrous, 1);
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFichierCopiesSucces"));
+}
+
+TEST_F(Generation, NomsCourtsEtVerrouCourt) {
+    ReglagesFichiersProfesseurs.NomsCourts = [] { return true; };
+    std::ofstream(D() + "/MARTIN A.sem").put('x'); // la casse ne compte pas
+    Generer({a, b});
+    EXPECT_FALSE(fs::exists(D() + "/Martin A.dvr"));
+    EXPECT_TRUE(fs::exists(D() + "/Bernard L.dvr"));
+}
+
+TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
+    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a; };
+    Generer({a, b});
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfLeProfNEstPasAutorise") + ":\r\n -Martin Anne\r\n" +
+                               TraduireCle("TvlGenerationFichierProfSouhaitezVousContinuez"));
+    EXPECT_FALSE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    EXPECT_TRUE(fs::exists(D() + "/Bernard Luc - College Rabelais - 100.dvr"));
+    // aucun autorisé : l'opération est annulée, rien n'est demandé au dialogue
+    messages.clear();
+    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [](uint32_t) { return false; };
+    bool dialogue = false;
+    TransfertFichiersProfesseurs.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) {
+        dialogue = true;
+        return D();
+    };
+    Generer({a, b});
+    EXPECT_FALSE(dialogue);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfOperationAnnulee"));
+}
+
+// Le dossier refuse la sonde "PFDIR" (un dossier de ce nom, occupé, ne peut être ni ôté ni recréé) :
+// le message, rien de généré, le numéro inchangé ; la sonde tourne sur le dossier choisi, quel que
+// soit le lecteur.
+TEST_F(Generation, SondeDEcritureRefusee) {
+    fs::create_directories(D() + "/PFDIR/occupe");
+    Generer({a});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierDisquetteProtegee"));
+    EXPECT_EQ(NumeroDe(a), 9u);
+    EXPECT_FALSE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    fs::remove_all(D() + "/PFDIR");
+    messages.clear();
+    Generer({a});
+    EXPECT_TRUE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    EXPECT_FALSE(fs::exists(D() + "/PFDIR")) << "la sonde ne laisse rien";
+}
+
+// Un professeur au nom fait de séparateurs et de ".." : son fichier reste dans le dossier choisi.
+TEST_F(Generation, NomHostileGardeDansLeDossier) {
+    ASSERT_TRUE(CreerProfesseur("../../Evil", "/etc"));
+    const uint32_t h = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    // le dossier choisi est un sous-dossier : rien ne doit paraître à côté de lui
+    const std::string choisi = D() + "/choisi/profs";
+    fs::create_directories(choisi);
+    TransfertFichiersProfesseurs.ChoisirDossier = [choisi](const std::string&, const LongSet&, bool, bool&, std::string&) {
+        return choisi;
+    };
+    Generer({h});
+    std::vector<fs::path> fichiers;
+    for (const auto& e : fs::recursive_directory_iterator(D())) fichiers.push_back(e.path());
+    ASSERT_EQ(fichiers.size(), 3u) << "choisi, profs et le fichier";
+    int dans = 0;
+    for (const fs::path& p : fichiers) dans += p.parent_path() == fs::path(choisi) ? 1 : 0;
+    EXPECT_EQ(dans, 1);
+}
+
+} // namespace
+} // namespace tvl

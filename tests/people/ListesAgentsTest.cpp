@@ -1,0 +1,272 @@
+// Les listes des personnels et des inspecteurs comme un utilisateur s'en sert : un membre créé sur
+// la ligne de création au clavier, un téléphone tapé avec des blancs, identifiant et mot de passe
+// refusés puis acceptés (en table), un inspecteur créé qui ne paraît que dans sa liste, et ses
+// disciplines remplacées par le choix ; la base vérifiée après, les images dans
+// build/test-artifacts. Les données personnelles sont celles, en mémoire, de l'aide des tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/ListeAgents.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EssaiPersonnels.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAgent.h"
+#include "objectdb/TableauIndices.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationAgentDiscipline.h"
+#include "controls/Ecran.h"
+
+namespace tvl {
+namespace {
+
+// Chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ; les textes épuisés, Échap.
+class Clavier {
+public:
+    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible()) {
+                ouvert_ = false;
+                return;
+            }
+            if (ouvert_ && champ->text() == dernier_) return;
+            ouvert_ = true;
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            const std::string t = textes_.front();
+            textes_.pop_front();
+            champ->selectAll();
+            if (!t.empty()) QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
+            else QTest::keyClick(champ, Qt::Key_Delete);
+            dernier_ = champ->text();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+    bool ouvert_ = false;
+    QString dernier_;
+};
+
+class ListesAgents : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    int vue = 0;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        ProfesseurConnecte = 0;
+        EtatUtilisateur.Verrouille = false;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::FaussesInfos::Installer();
+        essai::InstallerInterlocuteurLocal();
+        ASSERT_TRUE(CreerAgent("Petit", "Jean"));
+        ExtraireTousAgents();
+        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        OngletCourant = 1;
+        fenetre.SetBounds(0, 0, 1900, 260);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 1900, 260);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        Montrer(0);
+        OngletCourant = 0;
+        FermerBase();
+        essai::FaussesInfos::Retirer();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        AdministrationDonnees = {};
+        SelectionListeAgents = {};
+        ProcAfficherMessage = ancien;
+        SelectionRessources.Reinitialiser();
+    }
+    void Montrer(int v) {
+        if (vue != 0) RegistreCoquille().VueRessource(vue).Desactiver();
+        vue = v;
+        VueRessourceCourante = v;
+        if (v == 0) return;
+        RegistreCoquille().VueRessource(v).Activer(hote, 0);
+        RegistreCoquille().VueRessource(v).Actualiser(0);
+        QApplication::processEvents();
+    }
+    TFicheListeAgents* F() { return vue == kVueRessourcePersonnels ? FicheListePersonnels() : FicheListeInspecteurs(); }
+    QPoint Centre(const std::string& colonne, int row) {
+        auto* l = F()->Liste;
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, row, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    int LigneDe(const std::string& nom) {
+        for (size_t i = 0; i < F()->Lignes.size(); ++i) {
+            StockageAllerAuRecord(UniteAgents().Table(), F()->Lignes[i].Agent);
+            if (AgentCourant().Nom.Texte() == nom) return int(i) + F()->Liste->Liste->FixedRows();
+        }
+        return -1;
+    }
+    void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
+        Clavier c(std::move(textes));
+        auto* client = F()->Liste->Liste->Client();
+        QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        QApplication::processEvents();
+    }
+    bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
+};
+
+TEST_F(ListesAgents, PersonnelCreeTelephoneEtIdentifiants) {
+    Montrer(kVueRessourcePersonnels);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_EQ(F()->Liste->Liste->FixedRows(), 2);
+    Editer("ColPersonnelNom", 1, {"Leroy", "Marc"});
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_NE(LigneDe("Leroy"), -1);
+
+    Editer("ColPersonnelFixe", LigneDe("Leroy"), {"01 23 45 67 89"});
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    std::string tel;
+    LireTelFixeAgentCourant(tel);
+    EXPECT_EQ(tel, "0123456789");
+    FormaterTelFixeAgentCourant(tel);
+    EXPECT_EQ(tel, "01 23 45 67 89");
+
+    // les cases : le SMS sans portable ne bascule pas, avec un portable si ; la sanction toujours
+    auto clic = [&](const char* colonne, const std::string& nom) {
+        QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        QTest::mouseDClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        QApplication::processEvents();
+    };
+    clic("ColPersonnelSMSAutorise", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_FALSE(AutorisationSMSAgentCourant());
+    ASSERT_TRUE(ModifierTelPortableAgent("0612345678"));
+    ActualiserListePersonnels();
+    clic("ColPersonnelSMSAutorise", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_TRUE(AutorisationSMSAgentCourant());
+    const bool sanction = AutorisationSanctionAgentCourant();
+    clic("ColPersonnelAutoSanction", "Leroy");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    EXPECT_NE(AutorisationSanctionAgentCourant(), sanction);
+
+    struct Cas {
+        const char* colonne;
+        const char* tape;
+        const char* message;
+    } cas[] = {
+        {"ColPersonnelLogin", "abcd", "TvlProfesseurLoginTropPetit"},
+        {"ColPersonnelLogin", "jpetit", ""},
+        {"ColPersonnelLogin", "JPetit", ""}, // le sien, inchangé
+        {"ColPersonnelMotDePasse", "cinq5", "EcnProfesseurMotDePasseTropCours"},
+        {"ColPersonnelMotDePasse", "secret", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.colonne) + " " + c.tape);
+        messages.clear();
+        Editer(c.colonne, LigneDe("Petit"), {c.tape});
+        if (*c.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], TraduireCle(c.message));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+    // l'identifiant d'un autre est refusé
+    messages.clear();
+    Editer("ColPersonnelLogin", LigneDe("Leroy"), {"jpetit"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurLoginDejaExistant"));
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    std::string login, mdp;
+    LireLoginAgentCourant(login);
+    LireMotDePasseAgentCourant(mdp);
+    EXPECT_EQ(login, "JPETIT");
+    EXPECT_EQ(mdp, "SECRET");
+    ASSERT_TRUE(Aller("Leroy", "Marc"));
+    LireLoginAgentCourant(login);
+    EXPECT_NE(login, "JPETIT");
+    test::SauverImage(&fenetre, "ListePersonnels");
+}
+
+TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
+    ASSERT_NE(RecupererFonctionIPR(), 0u);
+    ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
+    ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
+    ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
+    Montrer(kVueRessourceInspecteurs);
+    Editer("ColInspecteurNom", 1, {"Garnier", "Paul"});
+    ASSERT_TRUE(Aller("Garnier", "Paul"));
+    EXPECT_EQ(AgentCourant().Fonction, RecupererFonctionIPR());
+    const uint32_t garnier = StockageNumeroRecordCourant(UniteAgents().Table());
+    ASSERT_NE(LigneDe("Garnier"), -1);
+    EXPECT_EQ(LigneDe("Petit"), -1) << "un personnel n'est pas dans la liste des inspecteurs";
+    // deux disciplines, puis le choix d'une seule les remplace
+    TTableauIndices deux;
+    for (const char* code : {"MATH", "HIST"}) {
+        ASSERT_TRUE(DisciplinesChercherParCode(code));
+        deux.AjouterEnFin(StockageNumeroRecordCourant(UniteDisciplines().Table()));
+    }
+    ASSERT_TRUE(CreerRelationsAgentDiscipline(garnier, &deux));
+    ASSERT_TRUE(DisciplinesChercherParCode("PHYS"));
+    const uint32_t physique = StockageNumeroRecordCourant(UniteDisciplines().Table());
+    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+        d = {physique};
+        return true;
+    };
+    auto* client = F()->Liste->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
+    QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
+    QApplication::processEvents();
+    std::vector<uint32_t> liees;
+    RelationsAgentParcourir(
+        garnier,
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(RelationAgentDisciplineCourante().Discipline);
+            return false;
+        },
+        &liees);
+    EXPECT_EQ(liees, std::vector<uint32_t>{physique});
+    test::SauverImage(&fenetre, "ListeInspecteurs");
+    // dans la liste des personnels, l'inspecteur n'est pas
+    Montrer(kVueRessourcePersonnels);
+    EXPECT_EQ(LigneDe("Garnier"), -1);
+    EXPECT_NE(LigneDe("Petit"), -1);
+}
+
+} // namespace
+} // namespace tvl

@@ -1,0 +1,288 @@
+// L'onglet des données et l'écran des données des professeurs comme un utilisateur s'en sert : la
+// page cachée des cours qui mène à la suivante visible, les pages absentes pour un professeur
+// connecté, les boutons de pages à la souris (une saisie en cours termine la saisie sans changer de
+// page), le bouton de génération grisé sans professeur sélectionné ; les images dans
+// build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
+#include "people/TextesEcrans.h"
+#include "people/OngletsNotesOrientation.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlProfesseur.h"
+#include "controls/Ecran.h"
+
+namespace tvl {
+namespace {
+
+bool saisieEnCours = false;
+bool TestSaisie() { return saisieEnCours; }
+
+class OngletDonnees : public ::testing::Test {
+public:
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+    std::vector<std::string> trace; // vues de ressources montrées
+    std::vector<std::string> pages; // pages ouvertes et fermées
+
+    void SetUp() override {
+        ProfesseurConnecte = 0;
+        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        new QVBoxLayout(&fenetre);
+        hote = new QWidget(&fenetre);
+        new QVBoxLayout(hote);
+        fenetre.layout()->addWidget(hote);
+        fenetre.resize(700, 420);
+        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) {
+            VueRessourceCourante = vue;
+            SelectionRessources.Genre = vue;
+            auto* l = new QLabel(QString("Vue %1").arg(vue), h);
+            l->setObjectName("VueRessource");
+            if (h && h->layout()) h->layout()->addWidget(l);
+            trace.push_back("vue " + std::to_string(vue) + (h ? " dans " + h->objectName().toStdString() : ""));
+        };
+        FenetreEcrans.DeselectionnerVueRessource = [this] {
+            if (VueRessourceCourante != 0) trace.push_back("sans vue");
+            VueRessourceCourante = 0;
+            SelectionRessources.Genre = 0;
+        };
+        RegistreCoquille().InitialiserVues();
+        DefinirTestSaisieEnCours(TestSaisie);
+    }
+    void TearDown() override {
+        Fermer();
+        DesinscrirePagesDonneeProfesseur();
+        DefinirTestSaisieEnCours(TesterChampSaisieActif);
+        saisieEnCours = false;
+        RegistreCoquille().FermerVues();
+        FermerBase();
+        ProfesseurConnecte = 0;
+        AdministrationDonnees = {};
+        ReinitialiserFenetreEcrans();
+        LibererFichesOuvertes();
+    }
+    void Ouvrir(int32_t page) {
+        RegistreCoquille().VueOnglet(kOngletDonnees).Activer(hote, page);
+        fenetre.show();
+        QApplication::processEvents();
+    }
+    void Fermer() { RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver(); }
+    QToolButton* Bouton(const char* nom) { return fenetre.findChild<QToolButton*>(nom); }
+};
+
+TEST_F(OngletDonnees, LaPageCacheeDesCoursMeneALaSuivanteVisible) {
+    ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletDonnees));
+    Ouvrir(kPageCours);
+    TFicheDonnees* f = FicheDonnees();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->PageVisible(kPageCours));
+    EXPECT_EQ(PageDonneesCourante(), kPageMatieres);
+    EXPECT_EQ(trace.back(), "vue 1 dans PanelMatieresListe");
+    EXPECT_EQ(PagesOnglets[kOngletDonnees], kPageMatieres);
+    // sans droit, ni personnels, ni inspecteurs, ni responsables, ni maîtres de stage
+    for (int p : {kPageResponsables, kPageMaitresDeStage, kPagePersonnels, kPageInspecteurs}) EXPECT_FALSE(f->PageVisible(p)) << p;
+    for (int p : {kPageMatieres, kPageProfesseurs, kPageClasses, kPageGroupes, kPageEleves}) EXPECT_TRUE(f->PageVisible(p)) << p;
+    test::SauverImage(&fenetre, "OngletDonnees-Matieres");
+}
+
+TEST_F(OngletDonnees, PagesSelonLesDroitsEtLeProfesseurConnecte) {
+    struct Cas {
+        uint32_t connecte;
+        bool droits;
+        std::vector<int> visibles;
+    } cas[] = {
+        {0, false, {0, 1, 2, 3, 4}},
+        {0, true, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        // le professeur générique : pas de professeurs ni d'élèves ; les personnels non plus
+        {1, true, {0, 2, 3, 5, 6, 8}},
+        {2, true, {2, 3, 5, 6, 8}},
+        {2, false, {2, 3}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.connecte) + (c.droits ? " avec droits" : " sans droits"));
+        ProfesseurConnecte = c.connecte;
+        AdministrationDonnees = {};
+        if (c.droits) {
+            for (auto* d : {&AdministrationDonnees.EstAdministrateur, &AdministrationDonnees.ActiviteEntreprises,
+                            &AdministrationDonnees.AutoriseAccesListePersonnel, &AdministrationDonnees.AutoriseGestionInspecteurs,
+                            &AdministrationDonnees.AutoriseAccesFicheEleve, &AdministrationDonnees.AutorisationProfConsulterFichesEleves})
+                *d = [] { return true; };
+        }
+        Ouvrir(kPageProfesseurs);
+        std::vector<int> vues;
+        for (int p = 0; p < kNombrePagesDonnees; ++p)
+            if (FicheDonnees()->PageVisible(p)) vues.push_back(p);
+        EXPECT_EQ(vues, c.visibles);
+        // la page demandée, ou la suivante visible
+        EXPECT_EQ(PageDonneesCourante(), c.connecte == 0 ? kPageProfesseurs : kPageClasses);
+        Fermer();
+        LibererFichesOuvertes();
+    }
+}
+
+TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
+    TPageDonnees fiches;
+    fiches.Ouvrir = [this](QWidget* h, int32_t argument) {
+        pages.push_back("ouvre fiches " + std::to_string(argument));
+        auto* l = new QLabel("Fiches des professeurs", h);
+        h->layout()->addWidget(l);
+    };
+    fiches.Fermer = [this] { pages.push_back("ferme fiches"); };
+    ASSERT_TRUE(InscrirePageDonneeProfesseur(kPageFichesProfesseurs, fiches));
+    EXPECT_FALSE(InscrirePageDonneeProfesseur(kPageFichesProfesseurs, fiches));
+    EXPECT_FALSE(InscrirePageDonneeProfesseur(kPageListeProfesseurs, fiches));
+    RemplirPagesDonneeProfesseur();
+    EXPECT_EQ(PagesDonneeProfesseur().Page(kPageBasesProfesseurs).Couleur, 0x00FFFF00u);
+    EXPECT_EQ(PagesDonneeProfesseur().Page(kPageFichesProfesseurs).Couleur, 0x0000FFFFu);
+    AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+    AdministrationDonnees.AutoriseGenerationFichierNotes = [] { return true; };
+    AdministrationDonnees.AccesModification = [] { return true; };
+    AdministrationDonnees.AutoriseImportFichierNotes = [] { return true; };
+    Ouvrir(kPageProfesseurs);
+    TFicheAffichageDonneeProfesseur* d = FicheDonneeProfesseur();
+    ASSERT_NE(d, nullptr);
+    // la page de liste d'abord, la vue des professeurs posée dans son panneau
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageListeProfesseurs);
+    EXPECT_EQ(trace.back(), "vue 2 dans PanelListeProf");
+    EXPECT_TRUE(Bouton("BtnAfficherListeProfesseurs")->isChecked());
+    struct Visibilite {
+        const char* bouton;
+        bool visible;
+    } visibles[] = {
+        {"BtnAfficherListeProfesseurs", true},   {"BtnAfficherFicheProfesseur", true},
+        {"BtnAfficherListeBaseProfesseur", true}, {"BtnAfficherAutorisationProfesseur", false},
+        {"BtnAfficherAbsence", false},            {"BtnAfficherStatAbsence", false},
+        {"BtnAfficherListeeleves", false},        {"BtnAfficherCahierTexte", false},
+        {"BtnAfficherServiceProfesseur", false},
+    };
+    for (const Visibilite& v : visibles) EXPECT_EQ(Bouton(v.bouton)->isVisible(), v.visible) << v.bouton;
+    // la génération : visible, grisée tant qu'aucun professeur n'est sélectionné
+    EXPECT_TRUE(d->BtnGenererBase->isVisible());
+    EXPECT_TRUE(d->BtnImporterBase->isVisible());
+    EXPECT_FALSE(d->BtnGenererBase->isEnabled());
+    SelectionRessources[kVueRessourceProfesseurs].Definir(std::vector<uint32_t>{1});
+    ActualiserDonneeProfesseur(0, 0, 0);
+    EXPECT_TRUE(d->BtnGenererBase->isEnabled());
+    SelectionRessources[kVueRessourceProfesseurs].Vider();
+    test::SauverImage(&fenetre, "DonneeProfesseur-Liste");
+
+    // une saisie en cours : le clic la termine et ne change pas de page
+    pages.clear();
+    saisieEnCours = true;
+    QTest::mouseClick(Bouton("BtnAfficherFicheProfesseur"), Qt::LeftButton);
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageListeProfesseurs);
+    EXPECT_TRUE(Bouton("BtnAfficherListeProfesseurs")->isChecked());
+    EXPECT_FALSE(Bouton("BtnAfficherFicheProfesseur")->isChecked());
+    EXPECT_TRUE(pages.empty());
+    saisieEnCours = false;
+
+    QTest::mouseClick(Bouton("BtnAfficherFicheProfesseur"), Qt::LeftButton);
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageFichesProfesseurs);
+    EXPECT_EQ(pages.back(), "ouvre fiches 0");
+    EXPECT_EQ(trace.back(), "sans vue") << "la page de liste fermée";
+    EXPECT_FALSE(Bouton("BtnAfficherListeProfesseurs")->isChecked());
+    // hors de la page de liste, les boutons de fichiers disparaissent
+    EXPECT_FALSE(d->PanelBoutonsBase->isVisible());
+    // un second clic sur le bouton enfoncé le laisse enfoncé
+    QTest::mouseClick(Bouton("BtnAfficherFicheProfesseur"), Qt::LeftButton);
+    EXPECT_TRUE(Bouton("BtnAfficherFicheProfesseur")->isChecked());
+    test::SauverImage(&fenetre, "DonneeProfesseur-Fiches");
+
+    // la page courante survit à la sortie et au retour sur la page Professeurs
+    FicheDonnees()->OngletDonnees->setCurrentIndex(kPageClasses);
+    EXPECT_EQ(pages.back(), "ferme fiches");
+    EXPECT_EQ(FicheDonneeProfesseur(), nullptr);
+    FicheDonnees()->OngletDonnees->setCurrentIndex(kPageProfesseurs);
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageFichesProfesseurs);
+    EXPECT_EQ(pages.back(), "ouvre fiches 0");
+}
+
+// Changer de page de l'onglet pendant une saisie : la saisie se termine, la page reste.
+TEST_F(OngletDonnees, ChangementDePagePendantUneSaisie) {
+    Ouvrir(kPageMatieres);
+    saisieEnCours = true;
+    QTabBar* barre = FicheDonnees()->OngletDonnees->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageClasses).center());
+    EXPECT_EQ(PageDonneesCourante(), kPageMatieres);
+    saisieEnCours = false;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageClasses).center());
+    EXPECT_EQ(PageDonneesCourante(), kPageClasses);
+    EXPECT_EQ(trace.back(), "vue 3 dans PanelClassesListe");
+    test::SauverImage(&fenetre, "OngletDonnees-Classes");
+}
+
+// L'onglet des notes : sans professeur connecté toutes ses pages de saisie ; pour le professeur
+// générique, ni matières ni professeurs ni groupes, et la page des classes comprend les groupes.
+// La page demandée est prise telle quelle, la page courante notée plus 1.
+TEST_F(OngletDonnees, OngletDesNotesSelonLeProfesseurConnecte) {
+    struct Cas {
+        uint32_t connecte;
+        std::vector<int> visibles;
+        const char* classes;
+    } cas[] = {
+        {0, {0, 1, 2, 3, 5}, "EcnNoteSaisieParClasse"},
+        {1, {2, 5}, "EcnNoteSaisieParClasseGroupe"},
+        {2, {2, 3, 5}, "EcnNoteSaisieParClasse"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.connecte);
+        ProfesseurConnecte = c.connecte;
+        VueOngletNotes().Activer(hote, 2);
+        QTabWidget* o = OngletNotes();
+        ASSERT_NE(o, nullptr);
+        std::vector<int> vues;
+        for (int p = 0; p < o->count(); ++p)
+            if (o->isTabVisible(p)) vues.push_back(p);
+        EXPECT_EQ(vues, c.visibles);
+        EXPECT_EQ(o->tabText(2), Texte(c.classes));
+        EXPECT_EQ(PageNotesCourante, 3);
+        EXPECT_EQ(trace.back(), c.connecte == 1 ? "vue 0 dans PanelClassesListe" : "vue 3 dans PanelClassesListe");
+        VueOngletNotes().Desactiver();
+        EXPECT_EQ(PageNotesCourante, 0);
+        LibererFichesOuvertes();
+    }
+}
+
+TEST_F(OngletDonnees, OngletOrientationSelonLesDroits) {
+    VueOngletOrientation().Activer(hote, 1);
+    QTabWidget* o = OngletOrientation();
+    ASSERT_NE(o, nullptr);
+    // sans droit aux statistiques, la page 1 est cachée : on tombe sur la première
+    EXPECT_FALSE(o->isTabVisible(1));
+    EXPECT_EQ(o->currentIndex(), 0);
+    EXPECT_EQ(PageOrientationCourante, 1);
+    EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherOrientations"));
+    VueOngletOrientation().Desactiver();
+    LibererFichesOuvertes();
+    AdministrationDonnees.AutoriseSaisieOrientation = [] { return true; };
+    AdministrationDonnees.AutoriseStatOrientation = [] { return true; };
+    VueOngletOrientation().Activer(hote, 1);
+    o = OngletOrientation();
+    EXPECT_TRUE(o->isTabVisible(1));
+    EXPECT_EQ(o->currentIndex(), 1);
+    EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherSaisieOrientation"));
+    VueOngletOrientation().Desactiver();
+}
+
+} // namespace
+} // namespace tvl
