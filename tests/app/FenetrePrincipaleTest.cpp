@@ -476,7 +476,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     ASSERT_TRUE(r.OngletEnregistre(1));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
     // a sub-view number that no screen of the tree registers
-    ASSERT_TRUE(r.AjouterVueRessource(9, Espion("eleves")));
+    ASSERT_TRUE(r.AjouterVueRessource(kVueRessourceResponsables, Espion("eleves")));
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
@@ -493,7 +493,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
 
     journal.clear();
-    SelectionnerVueRessource(9, nullptr, 7);
+    SelectionnerVueRessource(kVueRessourceResponsables, nullptr, 7);
     EXPECT_EQ(journal, (std::vector<std::string>{"activer eleves 7", "actualiser eleves 7"}));
     journal.clear();
     ActualiserVueCourante(true, 3);
