@@ -83,7 +83,9 @@ function(tvl_test name)
   endforeach()
   target_link_libraries(test_${name} PRIVATE ${A_DEPS} ${couches} GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
+  # take over a minute to start.
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
