@@ -75,6 +75,8 @@ TFicheChangementGroupe::TFicheChangementGroupe(QWidget* parent) : TFicheChangeme
     LabelNomEleve->setText(Texte("EcnChangementClasseEleve"));
     PanelAncienneClasse->setObjectName("PanelGroupe");
     LabelAncienneClasse->setObjectName("LabelGroupe");
+    LabelDateDernierDevoirNote->setObjectName("LabelDateDevoirNote");
+    LabelDateProchainDevoirNote->hide();
     LabelDateChangement->setText(Texte("EcnChangementGroupeDateChangement"));
     BtnAnnulerSortie->setText(Texte("EcnChangementGroupeSupprimerDateSortie"));
     for (QWidget* w : std::initializer_list<QWidget*>{LabelNouvelleClasse, PanelNouvelleClasse, LabelGroupesAffectes, ListeGroupesAffectes})
