@@ -11,6 +11,8 @@
 #include "people/OngletsNotesOrientation.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
+#include "people/pupils/EcnChangementClasse.h"
+#include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 
@@ -58,10 +60,16 @@ void FinaliserOngletDonneesEtProfesseurs() {
     FinaliserFichiersNotesProfesseurs();
 }
 
+void FinaliserChangementsEleve() {
+    FinaliserChangementsGroupe();
+    FinaliserChangementsClasse();
+}
+
 constexpr Module kModules[] = {
     {"EcransClasses", InitialiserEcransClasses, FinaliserEcransClasses},
     {"StockagePhotos", InitialiserStockagePhotos, FinaliserStockagePhotos},
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
+    {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
 };
 
