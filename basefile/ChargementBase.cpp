@@ -12,6 +12,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -89,6 +90,14 @@ void LireTablesBase(FluxBase& flux, const int32_t* comptes) {
 }
 
 bool ChargerTablesBase(FluxBase& flux) {
+    // A teacher's marks file is merged into the open base: the tables match each of its records
+    // to theirs (ModeTransfert) instead of adding it beside them.
+    const bool ancienTransfert = ModeTransfert;
+    struct Restauration {
+        bool valeur;
+        ~Restauration() { ModeTransfert = valeur; }
+    } restauration{ancienTransfert};
+    if (LectureFichierProfesseur) ModeTransfert = true;
     try {
         AvantChargementTables();
         LireTablesBase(flux, NombresEnregistrements[NumeroBaseCourante]);

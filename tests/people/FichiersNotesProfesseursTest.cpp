@@ -204,6 +204,47 @@ TEST_F(Generation, DeuxProfesseursNumerotesEnTeteEtRelecture) {
         EXPECT_EQ(int64_t(fs::file_size(chemin)), attendu);
     }
     LectureFichierProfesseur = false;
+    // chaque fichier relu par le chargeur en fichier professeur, dans la base ouverte : ses
+    // enregistrements retrouvent ceux de la base, rien n'est doublé
+    const uint32_t professeurs = UniteProfesseurs().Compter();
+    for (const std::string& chemin : {fa, fb}) {
+        SCOPED_TRACE(chemin);
+        messages.clear();
+        LectureFichierProfesseur = true;
+        const bool lu = LireFichierBase(chemin);
+        LectureFichierProfesseur = false;
+        EXPECT_TRUE(lu);
+        EXPECT_FALSE(EchecChargement);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_TRUE(BaseChargee());
+        EXPECT_EQ(UniteProfesseurs().Compter(), professeurs);
+    }
+}
+
+// Un fichier relu dans une base vide neuve : le professeur du fichier y paraît.
+TEST_F(Generation, FichierReluDansUneBaseVide) {
+    Generer({a});
+    const std::string fa = D() + "/Martin Anne - College Rabelais - 10.dvr";
+    ASSERT_TRUE(fs::exists(fa));
+    FermerBase();
+    CreerBaseVide();
+    ASSERT_TRUE(BaseChargee());
+    messages.clear();
+    LectureFichierProfesseur = true;
+    const bool lu = LireFichierBase(fa);
+    LectureFichierProfesseur = false;
+    EXPECT_TRUE(lu);
+    EXPECT_FALSE(EchecChargement);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    // seul le professeur du fichier entre ; les autres professeurs du fichier restent dehors
+    bool martin = false, bernard = false;
+    TTableStockage* table = UniteProfesseurs().Table();
+    for (bool ok = StockageAllerAuPremier(table, 1); ok; ok = StockageAllerAuSuivant(table, 1)) {
+        martin = martin || ProfesseurCourant().Nom.Texte() == "Martin";
+        bernard = bernard || ProfesseurCourant().Nom.Texte() == "Bernard";
+    }
+    EXPECT_TRUE(martin);
+    EXPECT_FALSE(bernard);
 }
 
 // Un fichier modifié par le professeur (drapeau 1) et non récupéré : la question, puis Non.
