@@ -47,6 +47,9 @@ public:
     QLabel* ImagePhoto;
     QPushButton* ButtonSelectionPhoto;
     TVyxPanel* VyxPanelScolarite;
+    TVyxPanel *VyxPanelDateDEntree, *VyxPanelDateDeSortie;
+    // L'avis de sortie d'un élève qui a une date de sortie, au-dessus de la fiche.
+    TVyxPanel* PanelSortieEtablissement;
     // La grille des repas : une colonne par jour (lundi à samedi), midi puis soir.
     QTableWidget* ListeRegimeHebdomadaire;
 
@@ -60,6 +63,10 @@ public:
     void ButtonSelectionPhotoClick();
     void RBSexeClick(bool feminin);
     void MaskPortable1Exit();
+    // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
+    // premier ; effacer la date (Suppr) la retire.
+    void VyxPanelDateDEntreeDblClick();
+    void VyxPanelDateDeSortieDblClick();
     // Place les champs pour la largeur du panneau principal.
     void Disposer();
 
@@ -91,6 +98,14 @@ void RafraichirInfosEleveIdent();
 // Reconstruit la liste de ressources d'où viennent les élèves sélectionnés.
 void ActualiserListeRessourcesCourante();
 void SignalerEleveExisteDeja();
+
+// La date d'entrée de chaque élève sélectionné (0 aucune), sans effet sur ses classes et groupes.
+// La sélection ne garde que les élèves changés.
+void ModifierDateEntreeEleves(double date);
+// La date de sortie de chaque élève sélectionné (0 aucune) ; une date antérieure à sa dernière note
+// devient celle de cette note. Avec `repercuter`, sa dernière classe de l'année et ses groupes
+// finissent ce jour-là, ou à la fin de l'année pour 0. La sélection ne garde que les élèves changés.
+void ModifierDateSortieEleves(bool repercuter, double date);
 
 // Un repas (1 midi, 2 soir) d'un jour (0 lundi) basculé pour chaque élève sélectionné, d'après l'état
 // de la case (1 aucun ne le prend, 2 tous, 3 certains) : pris quand l'état était 1, sinon retiré.
