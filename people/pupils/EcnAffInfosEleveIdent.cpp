@@ -35,6 +35,7 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
@@ -400,7 +401,7 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
-    RangerNumeros(CBLieuNaissance, RemplirCombo(CBLieuNaissance, UniteLieux(), [] { return LieuCourant().Libelle.Texte(); }));
+    RemplirComboLieux(CBLieuNaissance);
     RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
 }
