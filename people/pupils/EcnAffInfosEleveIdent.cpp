@@ -169,6 +169,11 @@ void ModifierDateSortieEleves(bool repercuter, double date) {
     SurSelection([&](LongSet& e) { ModifierDateSortieElevesDuTableau(e, repercuter, date); });
 }
 
+void ModifierChampEleves(int champ, uint32_t valeur) {
+    if (Selection().Nombre() == 0) return;
+    SurSelection([&](LongSet& e) { ModifierChampElevesDuTableau(static_cast<ChampEleve>(champ), e, valeur); });
+}
+
 uint8_t EtatRepasSelection(int repas, int jour) {
     uint8_t etat = 0;
     const uint8_t bit = repas == 1 ? 1 : 2;
@@ -319,6 +324,24 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     VyxPanelDateDEntree = Champ(PanelEleveIdent, "VyxPanelDateDEntree");
     Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDeSortie"), 134, 358, 110);
     VyxPanelDateDeSortie = Champ(PanelEleveIdent, "VyxPanelDateDeSortie");
+    CBEleveRedoublant = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveRedoublant")), PanelEleveIdent);
+    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentB2i"), 134, 402, 110);
+    CBB2I = new QComboBox(PanelEleveIdent);
+    CBB2I->setObjectName("CBB2I");
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentASSR"), 260, 402, 110);
+    CBASSR = new QComboBox(PanelEleveIdent);
+    CBASSR->setObjectName("CBASSR");
+    for (uint8_t n = 0; n <= 3; ++n) {
+        std::string t;
+        TexteNiveauB2I(n, t);
+        CBB2I->addItem(Q(t));
+        TexteNiveauASSR(n, t);
+        CBASSR->addItem(Q(t));
+    }
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentFormation"), 386, 402, 200);
+    CBFormationAC = new QComboBox(PanelEleveIdent);
+    CBFormationAC->setObjectName("CBFormationAC");
     PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
     PanelSortieEtablissement->setObjectName("PanelSortieEtablissement");
     PanelSortieEtablissement->Font().SetColor(vcl::clRed);
@@ -350,6 +373,16 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1})
         QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
     QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
+    QObject::connect(CBB2I, qOverload<int>(&QComboBox::activated),
+                     [this](int i) { ChangerScolarite(int(ChampEleve::TitulaireB2I), uint32_t(std::max(0, i))); });
+    QObject::connect(CBASSR, qOverload<int>(&QComboBox::activated),
+                     [this](int i) { ChangerScolarite(int(ChampEleve::CertificationSecurite), uint32_t(std::max(0, i))); });
+    QObject::connect(CBFormationAC, qOverload<int>(&QComboBox::activated),
+                     [this](int) { ChangerScolarite(int(ChampEleve::MEFPourLAnnee), NumeroDansCombo(CBFormationAC)); });
+    QObject::connect(CBEleveRedoublant, &QCheckBox::clicked, [this](bool coche) {
+        CBEleveRedoublant->setTristate(false);
+        ChangerScolarite(int(ChampEleve::Redoublant), coche ? 1u : 0u);
+    });
     QObject::connect(ListeRegimeHebdomadaire, &QTableWidget::cellClicked, [this](int l, int c) { CaseRepasClic(l, c); });
     QObject::connect(MaskPortable1, &QLineEdit::editingFinished, [this] { MaskPortable1Exit(); });
     PanelInfosEleveIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
@@ -367,7 +400,7 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
     Defilement->setGeometry(0, haut, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - haut));
-    PanelEleveIdent->resize(W - 4, 520);
+    PanelEleveIdent->resize(W - 4, 560);
     VyxPanelIdentite->SetBounds(8, 0, W - 24, 330);
     VyxPanelNom->SetBounds(8, 18, 160, h);
     VyxPanelPrenoms->SetBounds(178, 18, 110, h);
@@ -397,11 +430,16 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     VyxPanelScolarite->SetBounds(0, 334, W - 8, 20);
     VyxPanelDateDEntree->SetBounds(8, 372, 110, h);
     VyxPanelDateDeSortie->SetBounds(134, 372, 110, h);
-    ListeRegimeHebdomadaire->setGeometry(8, 404, std::min(W - 24, 520), 90);
+    CBEleveRedoublant->setGeometry(8, 416, 120, h);
+    CBB2I->setGeometry(134, 416, 120, h);
+    CBASSR->setGeometry(260, 416, 120, h);
+    CBFormationAC->setGeometry(386, 416, 200, h);
+    ListeRegimeHebdomadaire->setGeometry(8, 446, std::min(W - 24, 520), 90);
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
     RemplirComboLieux(CBLieuNaissance);
+    RemplirComboFormations(CBFormationAC);
     RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
 }
@@ -415,6 +453,9 @@ void TFicheAffichageInfosEleveIdent::Vider() {
     PanelSortieEtablissement->setVisible(false);
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1}) c->setCurrentIndex(-1);
     CBEleveMajeur->setChecked(false);
+    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC}) c->setCurrentIndex(-1);
+    CBEleveRedoublant->setTristate(false);
+    CBEleveRedoublant->setChecked(false);
     MaskPortable1->clear();
     ImagePhoto->clear();
     VyxPanelPhoto->SetCaption("");
@@ -463,6 +504,7 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     CBNationalite->setEnabled(modifier);
     VyxPanelDateDEntree->setEnabled(modifier);
     VyxPanelDateDeSortie->setEnabled(modifier);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant}) w->setEnabled(modifier);
     ListeRegimeHebdomadaire->setEnabled(modifier);
     const bool prof = ModeEnseignant();
     CBLieuNaissance->setVisible(!prof);
@@ -502,6 +544,10 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     RBFeminin->setChecked(e.Sexe == 1);
     RBMasculin->setChecked(e.Sexe == 0);
     CBEleveMajeur->setChecked(EleveEstMajeur(e.DateNaissance, Maintenant()));
+    CBEleveRedoublant->setChecked(e.AnneeCourante.Redoublant != 0);
+    CBB2I->setCurrentIndex(std::min<int>(e.NiveauB2I, 3));
+    CBASSR->setCurrentIndex(std::min<int>(e.NiveauASSR, 3));
+    SelectionnerFormationDansCombo(e.AnneeCourante.Mef, CBFormationAC);
     if (e.DateEntree > 0) VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(e.DateEntree));
     if (e.DateSortie > 0) {
         VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(e.DateSortie));
@@ -562,6 +608,15 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
     RBMasculin->setChecked(sexe && v == 0);
     if (ValeurCommune([](const Eleve& e) { return e.Nationalite; }, v)) SelectionnerDansCombo(CBNationalite, v);
     if (ValeurCommune([](const Eleve& e) { return e.LieuNaissance; }, v)) SelectionnerDansCombo(CBLieuNaissance, v);
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.AnneeCourante.Redoublant != 0); }, v))
+        CBEleveRedoublant->setChecked(v != 0);
+    else {
+        CBEleveRedoublant->setTristate(true);
+        CBEleveRedoublant->setCheckState(Qt::PartiallyChecked);
+    }
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauB2I); }, v)) CBB2I->setCurrentIndex(std::min<int>(v, 3));
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauASSR); }, v)) CBASSR->setCurrentIndex(std::min<int>(v, 3));
+    if (ValeurCommune([](const Eleve& e) { return e.AnneeCourante.Mef; }, v)) SelectionnerFormationDansCombo(v, CBFormationAC);
     // les dates sont des jours entiers : leur partie entière suffit à les comparer
     if (ValeurCommune([](const Eleve& e) { return uint32_t(std::max(0.0, e.DateEntree)); }, v) && v > 0)
         VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(v));
@@ -724,6 +779,13 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     image.DateNaissance = date;
     if (ModifierEleve(image, true)) ActualiserListeRessourcesCourante();
     else SignalerEleveExisteDeja();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::ChangerScolarite(int champ, uint32_t valeur) {
+    if (MiseAJour || Selection().Nombre() == 0 || TesterChampSaisieActif()) return;
+    ModifierChampEleves(champ, valeur);
+    ActualiserListeRessourcesCourante();
     Rafraichir();
 }
 

@@ -326,6 +326,30 @@ TEST_F(FicheIdentite, DateDeSortie) {
     VieScolaireMutateursEleve.DerniereNote = ancienneNote;
 }
 
+// Le niveau B2i posé sur trois élèves dont deux l'avaient déjà : seul le troisième reste sélectionné ;
+// le redoublement de plusieurs élèves qui diffèrent est grisé, un clic le pose sur tous.
+TEST_F(FicheIdentite, ScolariteDePlusieursEleves) {
+    for (uint32_t e : {eleves[0], eleves[1]}) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::TitulaireB2I, 3u));
+    }
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Redoublant, 1u));
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    EXPECT_EQ(F()->CBB2I->currentIndex(), -1) << "the pupils differ";
+    EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::PartiallyChecked);
+    F()->CBB2I->setFocus();
+    QTest::keyClick(F()->CBB2I, Qt::Key_End);
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).NiveauB2I, 3);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{eleves[2]});
+    EXPECT_EQ(F()->CBB2I->currentIndex(), 3);
+
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    QTest::mouseClick(F()->CBEleveRedoublant, Qt::LeftButton);
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).AnneeCourante.Redoublant, 1) << e;
+    EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::Checked);
+    test::SauverImage(&fenetre, "fiche-eleve-scolarite");
+}
+
 // L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier
 // élève sélectionné même si le curseur des élèves est ailleurs.
 TEST_F(FicheIdentite, ImportDePhoto) {
