@@ -299,6 +299,10 @@ void ModifierDateChampElevesDuTableau(ChampEleve champ, LongSet& eleves, double 
     });
 }
 
+void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double date) {
+    Tableau(ChampEleve::DateSortie, eleves, [&] { return ModifierDateSortieEleve(true, cascade, date); });
+}
+
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     if (!T() || Numero() == 0) return false;
     const uint32_t eleve = Numero();

@@ -47,6 +47,10 @@ void ModifierDateChampElevesDuTableau(ChampEleve champ, LongSet& eleves, double 
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date);
 // The same on a given pupil (record number), the pupils cursor kept; False when he does not exist.
 bool ModifierDateSortieEleveParHandle(uint32_t eleve, bool silencieux, bool cascade, double date);
+// The exit date of each pupil of the set, silent (a date before his last mark becomes that mark's);
+// with `cascade` his last class of the year and its groups end that day, or at the year's end for 0.
+// The set gives back the pupils changed.
+void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double date);
 bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise);
 bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau);
 

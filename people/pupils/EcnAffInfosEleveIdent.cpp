@@ -35,6 +35,7 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
@@ -142,6 +143,35 @@ void ActualiserListeRessourcesCourante() {
     case kVueRessourceEleves: RemplirListeEleves(); break;
     default: break;
     }
+}
+
+namespace {
+// Un changement de tous les élèves sélectionnés ; ensuite, seuls les élèves changés restent choisis.
+void SurSelection(const std::function<void(LongSet&)>& changer) {
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    changer(eleves);
+    std::vector<uint32_t> changes;
+    for (uint32_t i = 1; i <= eleves.Nombre; ++i) changes.push_back(eleves[i]);
+    LongSetLiberer(eleves);
+    Selection().Definir(changes);
+}
+} // namespace
+
+void ModifierDateEntreeEleves(double date) {
+    if (Selection().Nombre() == 0) return;
+    SurSelection([&](LongSet& e) { ModifierDateChampElevesDuTableau(ChampEleve::DateEntree, e, date); });
+}
+
+void ModifierDateSortieEleves(bool repercuter, double date) {
+    if (Selection().Nombre() == 0) return;
+    SurSelection([&](LongSet& e) { ModifierDateSortieElevesDuTableau(e, repercuter, date); });
+}
+
+void ModifierChampEleves(int champ, uint32_t valeur) {
+    if (Selection().Nombre() == 0) return;
+    SurSelection([&](LongSet& e) { ModifierChampElevesDuTableau(static_cast<ChampEleve>(champ), e, valeur); });
 }
 
 uint8_t EtatRepasSelection(int repas, int jour) {
@@ -290,6 +320,34 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     VyxPanelScolarite->Font().SetColor(vcl::clWhite);
     VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
     VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDEntree"), 8, 358, 110);
+    VyxPanelDateDEntree = Champ(PanelEleveIdent, "VyxPanelDateDEntree");
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDeSortie"), 134, 358, 110);
+    VyxPanelDateDeSortie = Champ(PanelEleveIdent, "VyxPanelDateDeSortie");
+    CBEleveRedoublant = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveRedoublant")), PanelEleveIdent);
+    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentB2i"), 134, 402, 110);
+    CBB2I = new QComboBox(PanelEleveIdent);
+    CBB2I->setObjectName("CBB2I");
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentASSR"), 260, 402, 110);
+    CBASSR = new QComboBox(PanelEleveIdent);
+    CBASSR->setObjectName("CBASSR");
+    for (uint8_t n = 0; n <= 3; ++n) {
+        std::string t;
+        TexteNiveauB2I(n, t);
+        CBB2I->addItem(Q(t));
+        TexteNiveauASSR(n, t);
+        CBASSR->addItem(Q(t));
+    }
+    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentFormation"), 386, 402, 200);
+    CBFormationAC = new QComboBox(PanelEleveIdent);
+    CBFormationAC->setObjectName("CBFormationAC");
+    PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
+    PanelSortieEtablissement->setObjectName("PanelSortieEtablissement");
+    PanelSortieEtablissement->Font().SetColor(vcl::clRed);
+    PanelSortieEtablissement->Font().SetStyle(vcl::fsBold);
+    PanelSortieEtablissement->SetAlignment(vcl::TAlignment::taLeftJustify);
+    PanelSortieEtablissement->setVisible(false);
     ListeRegimeHebdomadaire = new QTableWidget(2, kNombreJours, PanelEleveIdent);
     ListeRegimeHebdomadaire->setObjectName("ListeRegimeHebdomadaire");
     ListeRegimeHebdomadaire->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -315,6 +373,16 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1})
         QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
     QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
+    QObject::connect(CBB2I, qOverload<int>(&QComboBox::activated),
+                     [this](int i) { ChangerScolarite(int(ChampEleve::TitulaireB2I), uint32_t(std::max(0, i))); });
+    QObject::connect(CBASSR, qOverload<int>(&QComboBox::activated),
+                     [this](int i) { ChangerScolarite(int(ChampEleve::CertificationSecurite), uint32_t(std::max(0, i))); });
+    QObject::connect(CBFormationAC, qOverload<int>(&QComboBox::activated),
+                     [this](int) { ChangerScolarite(int(ChampEleve::MEFPourLAnnee), NumeroDansCombo(CBFormationAC)); });
+    QObject::connect(CBEleveRedoublant, &QCheckBox::clicked, [this](bool coche) {
+        CBEleveRedoublant->setTristate(false);
+        ChangerScolarite(int(ChampEleve::Redoublant), coche ? 1u : 0u);
+    });
     QObject::connect(ListeRegimeHebdomadaire, &QTableWidget::cellClicked, [this](int l, int c) { CaseRepasClic(l, c); });
     QObject::connect(MaskPortable1, &QLineEdit::editingFinished, [this] { MaskPortable1Exit(); });
     PanelInfosEleveIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
@@ -329,8 +397,10 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     const int W = std::max(PanelInfosEleveIdent->Width(), 640);
     const int h = 21;
     PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
-    Defilement->setGeometry(0, 22, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - 22));
-    PanelEleveIdent->resize(W - 4, 480);
+    const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
+    PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
+    Defilement->setGeometry(0, haut, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - haut));
+    PanelEleveIdent->resize(W - 4, 560);
     VyxPanelIdentite->SetBounds(8, 0, W - 24, 330);
     VyxPanelNom->SetBounds(8, 18, 160, h);
     VyxPanelPrenoms->SetBounds(178, 18, 110, h);
@@ -358,11 +428,18 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     MaskPortable1->setGeometry(300, 90, 150, h);
     VyxPanelEmail1->SetBounds(300, 128, 290, h);
     VyxPanelScolarite->SetBounds(0, 334, W - 8, 20);
-    ListeRegimeHebdomadaire->setGeometry(8, 358, std::min(W - 24, 520), 90);
+    VyxPanelDateDEntree->SetBounds(8, 372, 110, h);
+    VyxPanelDateDeSortie->SetBounds(134, 372, 110, h);
+    CBEleveRedoublant->setGeometry(8, 416, 120, h);
+    CBB2I->setGeometry(134, 416, 120, h);
+    CBASSR->setGeometry(260, 416, 120, h);
+    CBFormationAC->setGeometry(386, 416, 200, h);
+    ListeRegimeHebdomadaire->setGeometry(8, 446, std::min(W - 24, 520), 90);
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
-    RangerNumeros(CBLieuNaissance, RemplirCombo(CBLieuNaissance, UniteLieux(), [] { return LieuCourant().Libelle.Texte(); }));
+    RemplirComboLieux(CBLieuNaissance);
+    RemplirComboFormations(CBFormationAC);
     RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
 }
@@ -370,10 +447,15 @@ void TFicheAffichageInfosEleveIdent::RemplirCombos() {
 void TFicheAffichageInfosEleveIdent::Vider() {
     for (TVyxPanel* p : {VyxPanelNom, VyxPanelPrenoms, VyxPanelPrenom2, VyxPanelPrenom3, VyxPanelDateNaissance,
                          VyxPanelNumeroNational, VyxPanelIdentifiant, VyxPanelMotDePasse, VyxPanelAdresse1,
-                         VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4, VyxPanelCP1, VyxPanelVille1, VyxPanelEmail1})
+                         VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4, VyxPanelCP1, VyxPanelVille1, VyxPanelEmail1,
+                         VyxPanelDateDEntree, VyxPanelDateDeSortie})
         p->SetCaption("");
+    PanelSortieEtablissement->setVisible(false);
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1}) c->setCurrentIndex(-1);
     CBEleveMajeur->setChecked(false);
+    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC}) c->setCurrentIndex(-1);
+    CBEleveRedoublant->setTristate(false);
+    CBEleveRedoublant->setChecked(false);
     MaskPortable1->clear();
     ImagePhoto->clear();
     VyxPanelPhoto->SetCaption("");
@@ -420,6 +502,9 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
         w->setEnabled(unSeul);
     CBLieuNaissance->setEnabled(modifier);
     CBNationalite->setEnabled(modifier);
+    VyxPanelDateDEntree->setEnabled(modifier);
+    VyxPanelDateDeSortie->setEnabled(modifier);
+    for (QWidget* w : std::initializer_list<QWidget*>{CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant}) w->setEnabled(modifier);
     ListeRegimeHebdomadaire->setEnabled(modifier);
     const bool prof = ModeEnseignant();
     CBLieuNaissance->setVisible(!prof);
@@ -442,6 +527,7 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     }
     RemplirRepas();
     MiseAJour = false;
+    Disposer();
 }
 
 void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
@@ -458,6 +544,19 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     RBFeminin->setChecked(e.Sexe == 1);
     RBMasculin->setChecked(e.Sexe == 0);
     CBEleveMajeur->setChecked(EleveEstMajeur(e.DateNaissance, Maintenant()));
+    CBEleveRedoublant->setChecked(e.AnneeCourante.Redoublant != 0);
+    CBB2I->setCurrentIndex(std::min<int>(e.NiveauB2I, 3));
+    CBASSR->setCurrentIndex(std::min<int>(e.NiveauASSR, 3));
+    SelectionnerFormationDansCombo(e.AnneeCourante.Mef, CBFormationAC);
+    if (e.DateEntree > 0) VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(e.DateEntree));
+    if (e.DateSortie > 0) {
+        VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(e.DateSortie));
+        const bool partie = std::floor(Maintenant()) >= std::floor(e.DateSortie);
+        PanelSortieEtablissement->SetCaption(
+            "  " + Texte(partie ? "EcnAffInfosEleveIdentEleveAQuitteEtablissement" : "EcnAffInfosEleveIdentEleveQuitteraEtablissement") +
+            " " + DateEnTexteCourt(e.DateSortie));
+        PanelSortieEtablissement->setVisible(true);
+    }
     VyxPanelAdresse1->SetCaption(e.Adresse[0].Texte());
     VyxPanelAdresse2->SetCaption(e.Adresse[1].Texte());
     VyxPanelAdresse3->SetCaption(e.Adresse[2].Texte());
@@ -509,6 +608,20 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
     RBMasculin->setChecked(sexe && v == 0);
     if (ValeurCommune([](const Eleve& e) { return e.Nationalite; }, v)) SelectionnerDansCombo(CBNationalite, v);
     if (ValeurCommune([](const Eleve& e) { return e.LieuNaissance; }, v)) SelectionnerDansCombo(CBLieuNaissance, v);
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.AnneeCourante.Redoublant != 0); }, v))
+        CBEleveRedoublant->setChecked(v != 0);
+    else {
+        CBEleveRedoublant->setTristate(true);
+        CBEleveRedoublant->setCheckState(Qt::PartiallyChecked);
+    }
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauB2I); }, v)) CBB2I->setCurrentIndex(std::min<int>(v, 3));
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauASSR); }, v)) CBASSR->setCurrentIndex(std::min<int>(v, 3));
+    if (ValeurCommune([](const Eleve& e) { return e.AnneeCourante.Mef; }, v)) SelectionnerFormationDansCombo(v, CBFormationAC);
+    // les dates sont des jours entiers : leur partie entière suffit à les comparer
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(std::max(0.0, e.DateEntree)); }, v) && v > 0)
+        VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(v));
+    if (ValeurCommune([](const Eleve& e) { return uint32_t(std::max(0.0, e.DateSortie)); }, v) && v > 0)
+        VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(v));
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirRepas() {
@@ -554,6 +667,14 @@ bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* o, QEvent* e) {
     if (doubleClic && (panel == VyxPanelNom || panel == VyxPanelPrenoms || panel == VyxPanelPrenom2 ||
                        panel == VyxPanelPrenom3 || panel == VyxPanelNumeroNational)) {
         SaisirChamp(panel);
+        return true;
+    }
+    if (doubleClic && panel == VyxPanelDateDEntree) {
+        VyxPanelDateDEntreeDblClick();
+        return true;
+    }
+    if (doubleClic && panel == VyxPanelDateDeSortie) {
+        VyxPanelDateDeSortieDblClick();
         return true;
     }
     if (doubleClic && panel == VyxPanelDateNaissance) {
@@ -658,6 +779,47 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     image.DateNaissance = date;
     if (ModifierEleve(image, true)) ActualiserListeRessourcesCourante();
     else SignalerEleveExisteDeja();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::ChangerScolarite(int champ, uint32_t valeur) {
+    if (MiseAJour || Selection().Nombre() == 0 || TesterChampSaisieActif()) return;
+    ModifierChampEleves(champ, valeur);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
+    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDEntree->Width(), VyxPanelDateDEntree->Height());
+    if (!SaisirDateDansRectangle(VyxPanelDateDEntree, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
+    ModifierDateEntreeEleves(date);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
+    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    const double avant = EleveCourant().DateSortie;
+    const double entree = EleveCourant().DateEntree;
+    double date = avant > 0 ? avant : std::floor(Maintenant());
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDeSortie->Width(), VyxPanelDateDeSortie->Height());
+    if (!SaisirDateDansRectangle(VyxPanelDateDeSortie, r, false, entree > 0 ? entree : 0, 0, false,
+                                 TesterToucheNavigation, touche, date))
+        return;
+    // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
+    // retirée ne les suit que si l'utilisateur le veut
+    bool repercuter = true;
+    if (avant > 0) {
+        const char* cle = date > 0 ? "EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"
+                                   : "EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse";
+        repercuter = AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+    }
+    ModifierDateSortieEleves(repercuter, date);
+    ActualiserListeRessourcesCourante();
     Rafraichir();
 }
 

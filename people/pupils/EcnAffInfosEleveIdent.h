@@ -47,6 +47,12 @@ public:
     QLabel* ImagePhoto;
     QPushButton* ButtonSelectionPhoto;
     TVyxPanel* VyxPanelScolarite;
+    TVyxPanel *VyxPanelDateDEntree, *VyxPanelDateDeSortie;
+    // Les niveaux du B2i et de l'ASSR (0 à 3), le redoublement et la formation de l'année.
+    QComboBox *CBB2I, *CBASSR, *CBFormationAC;
+    QCheckBox* CBEleveRedoublant;
+    // L'avis de sortie d'un élève qui a une date de sortie, au-dessus de la fiche.
+    TVyxPanel* PanelSortieEtablissement;
     // La grille des repas : une colonne par jour (lundi à samedi), midi puis soir.
     QTableWidget* ListeRegimeHebdomadaire;
 
@@ -60,6 +66,13 @@ public:
     void ButtonSelectionPhotoClick();
     void RBSexeClick(bool feminin);
     void MaskPortable1Exit();
+    // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
+    // premier ; effacer la date (Suppr) la retire.
+    void VyxPanelDateDEntreeDblClick();
+    void VyxPanelDateDeSortieDblClick();
+    // Un champ de scolarité posé sur chaque élève sélectionné ; seuls les élèves changés restent
+    // sélectionnés (un élève qui avait déjà la formation ou le niveau B2i choisi n'est pas changé).
+    void ChangerScolarite(int champ, uint32_t valeur);
     // Place les champs pour la largeur du panneau principal.
     void Disposer();
 
@@ -91,6 +104,16 @@ void RafraichirInfosEleveIdent();
 // Reconstruit la liste de ressources d'où viennent les élèves sélectionnés.
 void ActualiserListeRessourcesCourante();
 void SignalerEleveExisteDeja();
+
+// La date d'entrée de chaque élève sélectionné (0 aucune), sans effet sur ses classes et groupes.
+// La sélection ne garde que les élèves changés.
+void ModifierDateEntreeEleves(double date);
+// La date de sortie de chaque élève sélectionné (0 aucune) ; une date antérieure à sa dernière note
+// devient celle de cette note. Avec `repercuter`, sa dernière classe de l'année et ses groupes
+// finissent ce jour-là, ou à la fin de l'année pour 0. La sélection ne garde que les élèves changés.
+void ModifierDateSortieEleves(bool repercuter, double date);
+// Un champ (ChampEleve) de chaque élève sélectionné ; la sélection ne garde que les élèves changés.
+void ModifierChampEleves(int champ, uint32_t valeur);
 
 // Un repas (1 midi, 2 soir) d'un jour (0 lundi) basculé pour chaque élève sélectionné, d'après l'état
 // de la case (1 aucun ne le prend, 2 tous, 3 certains) : pris quand l'état était 1, sinon retiré.

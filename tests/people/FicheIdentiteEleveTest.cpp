@@ -33,6 +33,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/SelectionPhoto.h"
@@ -44,6 +46,7 @@
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlMutateursEleve.h"
 
 namespace tvl {
@@ -254,6 +257,97 @@ TEST_F(FicheIdentite, SexeEtRepasDePlusieursEleves) {
     EXPECT_EQ(Relire(eleves[2]).Repas[0] & 2, 2) << "the evening meal of each pupil is left as it was";
     EXPECT_EQ(Relire(eleves[0]).Repas[0] & 2, 0);
     test::SauverImage(&fenetre, "fiche-eleve-repas");
+}
+
+// La date de sortie saisie sur place : une première sortie suit dans la classe sans question ; une
+// sortie changée la suit seulement si l'on répond oui ; effacée, l'élève revient dans sa classe
+// jusqu'à la fin de l'année. Une sortie avant la dernière note devient la date de cette note.
+TEST_F(FicheIdentite, DateDeSortie) {
+    const double P = PremiereDateAnneeRelations();
+    auto ancienneNote = VieScolaireMutateursEleve.DerniereNote;
+    VieScolaireMutateursEleve.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
+    double proposee = 0;
+    int dates = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieDate* d = ChampSaisieDate.data();
+        if (!d || !d->isVisible() || d->property("tvlRepondu").toBool()) return;
+        d->setProperty("tvlRepondu", true);
+        ++dates;
+        if (proposee == 0) return QTest::keyClick(d, Qt::Key_Delete);
+        d->SetDate(proposee);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    auto saisir = [&](double date) {
+        proposee = date;
+        messages.clear();
+        QTest::mouseDClick(F()->VyxPanelDateDeSortie, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    auto finClasse = [&](uint32_t e) { return LireDateFinClasseEleveEntreDates(e, P, P + 364); };
+    ASSERT_EQ(finClasse(eleves[0]), P + 364);
+
+    Choisir({eleves[0]});
+    saisir(P + 100);
+    EXPECT_EQ(dates, 1);
+    EXPECT_TRUE(messages.empty()) << "a first exit date is carried over without a question";
+    EXPECT_EQ(Relire(eleves[0]).DateSortie, P + 100);
+    EXPECT_EQ(finClasse(eleves[0]), P + 100);
+    EXPECT_EQ(F()->VyxPanelDateDeSortie->Caption(), DateEnTexteCourt(P + 100));
+    EXPECT_TRUE(F()->PanelSortieEtablissement->isVisible());
+    EXPECT_NE(F()->PanelSortieEtablissement->Caption().find(DateEnTexteCourt(P + 100)), std::string::npos);
+    test::SauverImage(&fenetre, "fiche-eleve-sortie");
+
+    reponses = {vcl::mrNo};
+    saisir(P + 120);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"));
+    EXPECT_EQ(Relire(eleves[0]).DateSortie, P + 120);
+    EXPECT_EQ(finClasse(eleves[0]), P + 100) << "answered no: the class keeps its end";
+
+    reponses = {vcl::mrYes};
+    saisir(0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse"));
+    EXPECT_EQ(Relire(eleves[0]).DateSortie, 0.0);
+    EXPECT_EQ(finClasse(eleves[0]), P + 364) << "back in his class until the end of the year";
+    EXPECT_FALSE(F()->PanelSortieEtablissement->isVisible());
+
+    // plusieurs élèves : la date de chacun, jamais avant sa dernière note
+    Choisir({eleves[1], eleves[2]});
+    saisir(P + 100);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Relire(eleves[1]).DateSortie, P + 150);
+    EXPECT_EQ(finClasse(eleves[1]), P + 150);
+    EXPECT_EQ(Relire(eleves[2]).DateSortie, P + 100);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 2u);
+    EXPECT_EQ(Relire(eleves[0]).DateSortie, 0.0) << "a pupil outside the selection is left alone";
+    VieScolaireMutateursEleve.DerniereNote = ancienneNote;
+}
+
+// Le niveau B2i posé sur trois élèves dont deux l'avaient déjà : seul le troisième reste sélectionné ;
+// le redoublement de plusieurs élèves qui diffèrent est grisé, un clic le pose sur tous.
+TEST_F(FicheIdentite, ScolariteDePlusieursEleves) {
+    for (uint32_t e : {eleves[0], eleves[1]}) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        ASSERT_TRUE(ModifierChampEleve(ChampEleve::TitulaireB2I, 3u));
+    }
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Redoublant, 1u));
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    EXPECT_EQ(F()->CBB2I->currentIndex(), -1) << "the pupils differ";
+    EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::PartiallyChecked);
+    F()->CBB2I->setFocus();
+    QTest::keyClick(F()->CBB2I, Qt::Key_End);
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).NiveauB2I, 3);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{eleves[2]});
+    EXPECT_EQ(F()->CBB2I->currentIndex(), 3);
+
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    QTest::mouseClick(F()->CBEleveRedoublant, Qt::LeftButton);
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).AnneeCourante.Redoublant, 1) << e;
+    EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::Checked);
+    test::SauverImage(&fenetre, "fiche-eleve-scolarite");
 }
 
 // L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier

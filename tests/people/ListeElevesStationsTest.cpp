@@ -1,0 +1,133 @@
+// Deux vraies stations d'une base partagée : un élève créé au clavier sur la ligne de création de la
+// liste des élèves de ce processus est lu par l'autre station, un processus à part.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "stations/ProcessusStation.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+namespace {
+
+TEST(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    test::ProcessusStation autre(TVL_STATION_TABLES);
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(autre.Demander("eleves").substr(0, 1), "0");
+
+    // cette station ouvre la même base, comme le fait le chargement d'une base partagée
+    ReseauLibererRegistre();
+    DefinirTables();
+    DeclarerTables();
+    CheminBase = base;
+    ModeFichiersParTable = true;
+    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
+    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
+    ModeFichiersParTable = true;
+    AjusterCompteursUnites();
+    ModeAcces = kAccesModification;
+    OngletCourant = 1;
+    std::vector<std::string> messages;
+    const TProcAfficherMessage ancien = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = DispositionFenetrePrincipale;
+    DispositionFenetrePrincipale = &disposition;
+
+    QWidget fenetre;
+    auto* l = new QHBoxLayout(&fenetre);
+    l->setContentsMargins(0, 0, 0, 0);
+    QWidget* hote = new QWidget(&fenetre);
+    l->addWidget(hote);
+    fenetre.resize(1000, 330);
+    RegistreCoquille().InitialiserVues();
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    VueRessourceCourante = kVueRessourceEleves;
+    SelectionRessources.Genre = kVueRessourceEleves;
+    fenetre.show();
+    QApplication::processEvents();
+    const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceEleves);
+    v.Activer(hote, 0);
+    v.Actualiser(0);
+    QApplication::processEvents();
+    v.Redimensionner();
+    QApplication::processEvents();
+
+    TVyxStringList* grille = FicheListeEleves()->ListeEleves->Liste;
+    ASSERT_TRUE(grille->VyxOptions() & AvecCreation);
+    // nom, prénom, deux prénoms laissés vides ; la date de naissance crée l'élève, Échap arrête
+    std::deque<std::string> textes = {"LEROY", "Jeanne", "", ""};
+    int dates = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("tvlRepondu").toBool()) {
+            d->setProperty("tvlRepondu", true);
+            ++dates;
+            d->SetDate(39300);
+            QTest::keyClick(d, Qt::Key_Return);
+            return;
+        }
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+        champ->selectAll();
+        QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+        textes.pop_front();
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    minuteur.start(5);
+    vcl::TRect r;
+    grille->RectangleCellule(0, grille->FixedRows() - 1, r);
+    QTest::mouseClick(grille->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    minuteur.stop();
+    EXPECT_TRUE(textes.empty());
+    EXPECT_EQ(dates, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(ElevesTrouverParNom("LEROY"));
+    test::SauverImage(&fenetre, "liste-eleves-deux-stations");
+
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    const std::string vus = autre.Demander("eleves");
+    EXPECT_EQ(vus.substr(0, 2), "1 ") << vus;
+    EXPECT_NE(vus.find(" LEROY:"), std::string::npos) << vus;
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+
+    v.Desactiver();
+    VueRessourceCourante = 0;
+    RegistreCoquille().FermerVues();
+    ReseauDeconnecter(nullptr);
+    ReseauLibererRegistre();
+    OngletCourant = 0;
+    ProcAfficherMessage = ancien;
+    DispositionFenetrePrincipale = ancienneDisposition;
+    SelectionRessources.Reinitialiser();
+}
+
+} // namespace
+} // namespace tvl
