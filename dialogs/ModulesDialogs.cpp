@@ -3,6 +3,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
+#include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
@@ -25,6 +26,7 @@ constexpr Module kModules[] = {
     {"FicheRechercheFichiers", InitialiserFicheRechercheFichiers, FinaliserFicheRechercheFichiers},
     {"FicheEnregistrerSousCommente", InitialiserFicheEnregistrerSousCommente, FinaliserFicheEnregistrerSousCommente},
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
+    {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
 };
 } // namespace
 

@@ -628,7 +628,7 @@ void TFicheListeAgents::Memoriser(LongSet& ensemble) {
         return;
     }
     for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
-        const int r = Liste->LigneSelectionnee(i) - Liste->Liste->FixedRows() + 1;
+        const int r = Liste->LigneSelectionnee(i);
         if (r >= 1 && size_t(r) <= Lignes.size()) LongSetAjouter(Lignes[size_t(r) - 1].Agent, ensemble);
     }
 }
@@ -636,14 +636,14 @@ void TFicheListeAgents::Memoriser(LongSet& ensemble) {
 void TFicheListeAgents::Retablir(const LongSet& ensemble) {
     Liste->ViderSelection();
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (const int r = LigneDe(ensemble[i]); r > 0) Liste->SelectionnerLigne(r + Liste->Liste->FixedRows() - 1);
+        if (const int r = LigneDe(ensemble[i]); r > 0) Liste->SelectionnerLigne(r);
     Liste->MontrerSelection();
 }
 
 void TFicheListeAgents::ChangerSelection() {
     std::vector<uint32_t> choisis;
     for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
-        const int r = Liste->LigneSelectionnee(i) - Liste->Liste->FixedRows() + 1;
+        const int r = Liste->LigneSelectionnee(i);
         if (r >= 1 && size_t(r) <= Lignes.size()) choisis.push_back(Lignes[size_t(r) - 1].Agent);
     }
     SelectionRessources[Vue(Genre)].Definir(choisis);

@@ -314,7 +314,7 @@ void ChangerSelection() {
     if (!fiche) return;
     std::vector<uint32_t> choisis;
     for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
-        const int r = L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1;
+        const int r = L()->LigneSelectionnee(i);
         if (r >= 1 && size_t(r) <= lignes.size()) choisis.push_back(lignes[size_t(r) - 1].Professeur);
     }
     SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
@@ -519,7 +519,7 @@ void MemoriserSelectionProfesseurs(LongSet& ensemble) {
         return;
     }
     for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
-        const int r = L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1;
+        const int r = L()->LigneSelectionnee(i);
         if (r >= 1 && size_t(r) <= lignes.size()) LongSetAjouter(lignes[size_t(r) - 1].Professeur, ensemble);
     }
 }
@@ -528,14 +528,14 @@ void RetablirSelectionProfesseurs(const LongSet& ensemble) {
     if (!fiche) return;
     L()->ViderSelection();
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (const int r = LigneDuProfesseur(ensemble[i]); r > 0) L()->SelectionnerLigne(r + L()->Liste->FixedRows() - 1);
+        if (const int r = LigneDuProfesseur(ensemble[i]); r > 0) L()->SelectionnerLigne(r);
     L()->MontrerSelection();
 }
 
 void SelectionnerTousProfesseurs() {
     if (!fiche) return;
     L()->ViderSelection();
-    for (size_t r = 1; r <= lignes.size(); ++r) L()->SelectionnerLigne(int(r) + L()->Liste->FixedRows() - 1);
+    for (size_t r = 1; r <= lignes.size(); ++r) L()->SelectionnerLigne(int(r));
     ReconstruireListeProfesseurs();
 }
 
@@ -550,7 +550,7 @@ void SupprimerProfesseursSelectionnes() {
 
 bool AllerAuProfesseurSelectionne(int i) {
     if (!fiche || i < 1 || i > L()->NombreLignesSelectionnees()) return false;
-    return AllerALigne(L()->LigneSelectionnee(i) - L()->Liste->FixedRows() + 1);
+    return AllerALigne(L()->LigneSelectionnee(i));
 }
 
 void DisposerListeProfesseurs() {

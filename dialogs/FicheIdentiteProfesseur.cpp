@@ -1,0 +1,670 @@
+#include "dialogs/FicheIdentiteProfesseur.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/Civilites.h"
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/DonneeProfesseur.h"
+#include "people/DroitsDonnees.h"
+#include "people/EditeursProfesseurs.h"
+#include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexLibelle = 2;
+
+QPointer<TFicheAffichageInfosProfesseurIdent> gFiche;
+bool gFicheOuverte = false;
+
+// Le conteneur de la page : la liste à gauche, la fiche à droite.
+struct TFicheAffichageInfosProfesseur {
+    QPointer<QWidget> Page, ZoneListe, PanelInfosProfesseur, PanelIdentiteProfesseur;
+};
+TFicheAffichageInfosProfesseur gPage;
+bool gPageOuverte = false;
+
+TTableStockage* TP() { return UniteProfesseurs().Table(); }
+TTableStockage* TI() { return UniteInfosProfesseurs().Table(); }
+TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceProfesseurs]; }
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q(const std::string& t) { return win::ToQString(t); }
+
+bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TP(), Selection().Premier()); }
+
+std::string SansBlancs(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != ' ') r += c;
+    return r;
+}
+
+// Chaque professeur de la sélection courant tour à tour, les positions des deux tables remises après.
+void PourChaqueSelectionne(const std::function<void()>& action) {
+    TPositionSauvee p(TP());
+    TPositionSauvee i(TI());
+    for (uint32_t prof : Selection().OrdreSelection())
+        if (StockageAllerAuRecord(TP(), prof)) action();
+}
+
+// Une entrée du tableau des champs : longueur de saisie, largeur stockée, lecture, écriture.
+struct ChampProfesseur {
+    int Saisie;
+    size_t Largeur;
+    bool Infos; // champ des informations personnelles
+    std::function<std::string()> Lire;
+    std::function<void(const std::string&)> Ecrire; // dans l'image à stocker
+};
+
+void Refus() {
+    QApplication::beep();
+    AfficherMessage(true, Texte("EcnAffInfosProfesseurIdentProfesseurExisteDeja"), "", 0, mbOK);
+}
+
+} // namespace
+
+std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
+    if (!professeur || !UniteClasses().Table()) return {};
+    std::string texte;
+    TPositionSauvee garde(UniteClasses().Table());
+    ProfesseurParcourirClassesPrincipales(
+        professeur,
+        [](void* d) {
+            auto* t = static_cast<std::string*>(d);
+            std::string nom;
+            LireNomClasseCourante(nom);
+            if (!t->empty()) *t += ", ";
+            *t += nom;
+            return false;
+        },
+        &texte);
+    return texte;
+}
+
+void RemplirComboAutorisations(QComboBox* combo) {
+    if (!combo) return;
+    combo->clear();
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    if (!t) return;
+    TPositionSauvee garde(t);
+    for (bool ok = StockageAllerAuPremier(t, kIndexLibelle); ok; ok = StockageAllerAuSuivant(t, kIndexLibelle))
+        combo->addItem(vcl::AnsiToQString(AutorisationProfCourante().Libelle.Texte()));
+}
+
+void SelectionnerAutorisationDansCombo(uint32_t profil, QComboBox* combo) {
+    if (!combo) return;
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    if (profil == 0 || !t) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    TPositionSauvee garde(t);
+    combo->setCurrentIndex(int(StockagePositionDuRecord(t, profil, kIndexLibelle)) - 1);
+}
+
+// ---- La fiche ------------------------------------------------------------------------------------
+
+TVyxPanel* TFicheAffichageInfosProfesseurIdent::Champ(QWidget* parent, const char* nom) {
+    auto* p = new TVyxPanel(parent);
+    p->setObjectName(nom);
+    p->SetBevelOuter(TBevelCut::bvLowered);
+    p->SetColor(vcl::clWhite);
+    p->SetAlignment(vcl::TAlignment::taLeftJustify);
+    p->installEventFilter(this);
+    return p;
+}
+
+QLabel* TFicheAffichageInfosProfesseurIdent::Libelle(QWidget* parent, const char* cle, int x, int y, int w) {
+    auto* l = new QLabel(Q(Texte(cle)), parent);
+    l->setGeometry(x, y, w, 14);
+    return l;
+}
+
+TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageInfosProfesseurIdent");
+    Chargement = true;
+    PanelInfosProfesseurIdent = new TVyxPanel(this);
+    PanelInfosProfesseurIdent->setObjectName("PanelInfosProfesseurIdent");
+    PanelInfosProfesseurIdent->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreProfesseurIdent = new TVyxPanel(PanelInfosProfesseurIdent);
+    PanelTitreProfesseurIdent->setObjectName("PanelTitreProfesseurIdent");
+    PanelTitreProfesseurIdent->Font().SetStyle(vcl::fsBold);
+    PanelTitreProfesseurIdent->SetAlignment(vcl::TAlignment::taLeftJustify);
+    PanelProfesseurIdent = new QWidget(PanelInfosProfesseurIdent);
+    PanelProfesseurIdent->setObjectName("PanelProfesseurIdent");
+
+    LabelIdentite = Libelle(PanelProfesseurIdent, "EcnAffInfosProfesseurIdentIdentite", 5, 0, 300);
+    VyxPanelIdentite = new TVyxPanel(PanelProfesseurIdent);
+    VyxPanelIdentite->setObjectName("VyxPanelIdentite");
+    QWidget* id = VyxPanelIdentite;
+    Libelle(id, "EcnAffInfosProfesseurIdentCivilite", 8, 4, 90);
+    ComboBoxCivilite = new QComboBox(id);
+    ComboBoxCivilite->setObjectName("ComboBoxCivilite");
+    ComboBoxCivilite->setGeometry(8, 18, 90, 22);
+    Libelle(id, "EcnAffInfosProfesseurIdentNom", 104, 4, 150);
+    VyxPanelNom = Champ(id, "VyxPanelNom");
+    VyxPanelNom->SetBounds(104, 18, 190, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentPrenoms", 300, 4, 150);
+    VyxPanelPrenoms = Champ(id, "VyxPanelPrenoms");
+    VyxPanelPrenoms->SetBounds(300, 18, 150, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentAdresse", 8, 44, 150);
+    VyxPanelAdresse1 = Champ(id, "VyxPanelAdresse1");
+    VyxPanelAdresse1->SetBounds(8, 58, 220, 21);
+    VyxPanelAdresse2 = Champ(id, "VyxPanelAdresse2");
+    VyxPanelAdresse2->SetBounds(230, 58, 220, 21);
+    VyxPanelAdresse3 = Champ(id, "VyxPanelAdresse3");
+    VyxPanelAdresse3->SetBounds(8, 81, 220, 21);
+    VyxPanelAdresse4 = Champ(id, "VyxPanelAdresse4");
+    VyxPanelAdresse4->SetBounds(230, 81, 220, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentCodePostal", 8, 106, 100);
+    VyxPanelCodePostal = Champ(id, "VyxPanelCodePostal");
+    VyxPanelCodePostal->SetBounds(8, 120, 90, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentVille", 104, 106, 150);
+    VyxPanelVille = Champ(id, "VyxPanelVille");
+    VyxPanelVille->SetBounds(104, 120, 346, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentTelFixe", 8, 146, 120);
+    VyxPanelTelFixe = Champ(id, "VyxPanelTelFixe");
+    VyxPanelTelFixe->SetBounds(8, 160, 140, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentTelPortable", 154, 146, 120);
+    VyxPanelTelPortable = Champ(id, "VyxPanelTelPortable");
+    VyxPanelTelPortable->SetBounds(154, 160, 140, 21);
+    CheckBoxSMS = new QCheckBox("SMS", id);
+    CheckBoxSMS->setObjectName("CheckBoxSMS");
+    CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
+    CheckBoxSMS->setGeometry(300, 160, 60, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentNumen", 366, 146, 90);
+    VyxPanelNumen = Champ(id, "VyxPanelNumen");
+    VyxPanelNumen->SetBounds(366, 160, 120, 21);
+    Libelle(id, "EcnAffInfosProfesseurIdentEmail", 8, 186, 120);
+    VyxPanelEmail = Champ(id, "VyxPanelEmail");
+    VyxPanelEmail->SetBounds(8, 200, 442, 21);
+    CheckBoxEmail = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentEmailAdministration")), id);
+    CheckBoxEmail->setObjectName("CheckBoxEmail");
+    CheckBoxEmail->setGeometry(8, 225, 400, 20);
+    CBMailParentsDEleve = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBMailParentsDEleve")), id);
+    CBMailParentsDEleve->setObjectName("CBMailParentsDEleve");
+    CBMailParentsDEleve->setGeometry(8, 245, 400, 20);
+
+    VyxPanelPhoto = new TVyxPanel(id);
+    VyxPanelPhoto->setObjectName("VyxPanelPhoto");
+    VyxPanelPhoto->SetBevelOuter(TBevelCut::bvLowered);
+    VyxPanelPhoto->SetCaption("PHOTO");
+    ImagePhoto = new QLabel(VyxPanelPhoto);
+    ImagePhoto->setObjectName("ImagePhoto");
+    ImagePhoto->setAlignment(Qt::AlignCenter);
+    ImagePhoto->setGeometry(1, 1, 78, 100);
+    VyxPanelPhoto->setVisible(AdministrationEleves.AutoriseAccesPhotoEleve());
+    ButtonSelectionPhoto = new QPushButton("...", id);
+    ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
+    ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosProfesseurIdentRecadragePhoto")));
+    ButtonSelectionPhoto->setVisible(false);
+
+    LabelAnneeEnCours = Libelle(PanelProfesseurIdent, "EcnAffInfosProfesseurIdentAnneeEnCours", 5, 0, 300);
+    VyxPanelAnneeEnCours = new TVyxPanel(PanelProfesseurIdent);
+    VyxPanelAnneeEnCours->setObjectName("VyxPanelAnneeEnCours");
+    QWidget* an = VyxPanelAnneeEnCours;
+    Libelle(an, "EcnAffInfosProfesseurIdentPrincipalDe", 8, 4, 200);
+    VyxPanelPrincipalDe = new TVyxPanel(an);
+    VyxPanelPrincipalDe->setObjectName("VyxPanelPrincipalDe");
+    VyxPanelPrincipalDe->SetBevelOuter(TBevelCut::bvLowered);
+    VyxPanelPrincipalDe->SetColor(vcl::TColor(0xE1E1E1));
+    VyxPanelPrincipalDe->SetAlignment(vcl::TAlignment::taLeftJustify);
+    VyxPanelPrincipalDe->SetBounds(8, 18, 220, 21);
+    Libelle(an, "EcnAffInfosProfesseurIdentAutorisation", 234, 4, 200);
+    ComboBoxAutorisation = new QComboBox(an);
+    ComboBoxAutorisation->setObjectName("ComboBoxAutorisation");
+    ComboBoxAutorisation->setGeometry(234, 18, 216, 22);
+    LabelIdentifiant = Libelle(an, "EcnAffInfosProfesseurIdentIdentifiant", 8, 46, 200);
+    VyxPanelIdentifiant = Champ(an, "VyxPanelIdentifiant");
+    VyxPanelIdentifiant->SetBounds(8, 60, 220, 21);
+    LabelMotDePasse = Libelle(an, "EcnAffInfosProfesseurIdentMotDePasse", 234, 46, 200);
+    VyxPanelMotDePasse = Champ(an, "VyxPanelMotDePasse");
+    VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
+    CBAutoriseConsultationCDT = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
+    CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
+    CBAutoriseConsultationCDT->setGeometry(8, 88, 440, 20);
+    CBAutoriseConsultationCDT->setVisible(AdministrationDonnees.EstAdministrateur());
+
+    QObject::connect(ComboBoxCivilite, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxCiviliteChange(); });
+    QObject::connect(ComboBoxAutorisation, qOverload<int>(&QComboBox::activated),
+                     [this](int) { ComboBoxAutorisationChange(); });
+    QObject::connect(CheckBoxSMS, &QCheckBox::clicked, [this] { CheckBoxSMSClick(); });
+    QObject::connect(CheckBoxEmail, &QCheckBox::clicked, [this] { CheckBoxEmailClick(); });
+    QObject::connect(CBMailParentsDEleve, &QCheckBox::clicked, [this] { CBMailParentsDEleveClick(); });
+    QObject::connect(CBAutoriseConsultationCDT, &QCheckBox::clicked, [this] { CBAutoriseConsultationCDTClick(); });
+    PanelInfosProfesseurIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
+    Chargement = false;
+    Disposer();
+}
+
+void TFicheAffichageInfosProfesseurIdent::Disposer() {
+    const int w = PanelInfosProfesseurIdent->width();
+    PanelTitreProfesseurIdent->SetBounds(0, 1, w, 20);
+    PanelProfesseurIdent->setGeometry(5, 24, std::max(0, w - 10), std::max(0, PanelInfosProfesseurIdent->height() - 24));
+    const int l = std::max(0, PanelProfesseurIdent->width() - 10);
+    LabelIdentite->setGeometry(5, 0, l, 14);
+    const int hId = 252 + (CBMailParentsDEleve->isVisibleTo(VyxPanelIdentite) ? 18 : 0);
+    VyxPanelIdentite->SetBounds(5, 16, l, hId);
+    LabelAnneeEnCours->setGeometry(5, 16 + hId + 5, l, 14);
+    VyxPanelAnneeEnCours->SetBounds(5, 16 + hId + 5 + 14 + 3, l,
+                                    150 + (CBAutoriseConsultationCDT->isVisibleTo(VyxPanelAnneeEnCours) ? 20 : 0));
+    VyxPanelPhoto->SetBounds(VyxPanelPrenoms->Left() + VyxPanelPrenoms->Width() + 5 + 40, 18, 80, 102);
+    ButtonSelectionPhoto->setGeometry(VyxPanelPhoto->Left() + 82, 98, 22, 22);
+}
+
+void TFicheAffichageInfosProfesseurIdent::Vider() {
+    Chargement = true;
+    for (TVyxPanel* p : {VyxPanelNom, VyxPanelPrenoms, VyxPanelAdresse1, VyxPanelAdresse2, VyxPanelAdresse3,
+                         VyxPanelAdresse4, VyxPanelCodePostal, VyxPanelVille, VyxPanelTelFixe, VyxPanelTelPortable,
+                         VyxPanelEmail, VyxPanelNumen, VyxPanelPrincipalDe, VyxPanelIdentifiant, VyxPanelMotDePasse})
+        p->SetCaption("");
+    for (QCheckBox* c : {CheckBoxEmail, CBMailParentsDEleve, CheckBoxSMS, CBAutoriseConsultationCDT}) c->setChecked(false);
+    RemplirComboCivilites(ComboBoxCivilite);
+    ComboBoxCivilite->setCurrentIndex(-1);
+    RemplirComboAutorisations(ComboBoxAutorisation);
+    ComboBoxAutorisation->setCurrentIndex(-1);
+    Chargement = false;
+}
+
+void TFicheAffichageInfosProfesseurIdent::AfficherPhoto() {
+    ImagePhoto->clear();
+    AvecPhoto = false;
+    if (!AdministrationEleves.AutoriseAffichagePhotoEleve()) return;
+    TFluxMemoire flux;
+    LirePhotoProfesseur(StockageNumeroRecordCourant(TP()), flux);
+    QImage image;
+    if (flux.Taille() > 0) image = DecoderImage(flux.EnOctets(), nullptr);
+    if (!image.isNull()) {
+        QPixmap p = QPixmap::fromImage(image);
+        if (p.width() > 78 || p.height() > 100) p = p.scaled(78, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        ImagePhoto->setPixmap(p);
+        VyxPanelPhoto->SetCaption("");
+        ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
+        ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve());
+        AvecPhoto = true;
+    } else {
+        VyxPanelPhoto->SetCaption(Texte("EcnAffInfosEleveIdentVide"));
+        ButtonSelectionPhoto->setVisible(false);
+    }
+}
+
+void TFicheAffichageInfosProfesseurIdent::Remplir() {
+    Chargement = true;
+    const Professeur& p = ProfesseurCourant();
+    SelectionnerCiviliteDansCombo(p.Civilite, ComboBoxCivilite);
+    SelectionnerAutorisationDansCombo(p.Autorisation, ComboBoxAutorisation);
+    VyxPanelNom->SetCaption(p.Nom.Texte());
+    VyxPanelPrenoms->SetCaption(p.Prenom.Texte());
+    VyxPanelPrincipalDe->SetCaption(TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(TP())));
+    VyxPanelIdentifiant->SetCaption(LireLoginProfesseurCourant());
+    VyxPanelMotDePasse->SetCaption(LireMotDePasseAfficheProfesseurCourant());
+    {
+        TPositionSauvee garde(TI());
+        if (TI() && ProfesseurAllerAuxInfos()) {
+            const InfosProfesseur& i = InfosProfesseurCourante();
+            VyxPanelAdresse1->SetCaption(i.Adresse1.Texte());
+            VyxPanelAdresse2->SetCaption(i.Adresse2.Texte());
+            VyxPanelAdresse3->SetCaption(i.Adresse3.Texte());
+            VyxPanelAdresse4->SetCaption(i.Adresse4.Texte());
+            VyxPanelTelFixe->SetCaption(i.TelFixe.Texte());
+            VyxPanelTelPortable->SetCaption(i.TelPortable.Texte());
+            VyxPanelVille->SetCaption(i.Ville.Texte());
+            VyxPanelCodePostal->SetCaption(i.CodePostal.Texte());
+            VyxPanelEmail->SetCaption(i.Emails[0].Adresse.Texte());
+            VyxPanelNumen->SetCaption(i.Numen.Texte());
+            CheckBoxSMS->setChecked(i.AccepteSMS != 0);
+            CheckBoxEmail->setChecked(i.Emails[0].Drapeaux & 1);
+            CBMailParentsDEleve->setChecked(i.Emails[0].Drapeaux & 2);
+            CBAutoriseConsultationCDT->setChecked(i.AutorisationCDT != 0);
+        }
+    }
+    AfficherPhoto();
+    Chargement = false;
+}
+
+void TFicheAffichageInfosProfesseurIdent::Actualiser() {
+    if (!TP()) return;
+    TPositionSauvee garde(TP());
+    const int n = int(Selection().Nombre());
+    bool actif = false;
+    auto titre = [&] {
+        if (n == 1 && AllerAuPremier()) {
+            actif = true;
+            PanelTitreProfesseurIdent->SetCaption(Texte("EcnAffInfosProfesseurIdentIdentiteDe") + " " +
+                                                  FormaterNomPrenomProfesseurCourant(true, true));
+            PanelTitreProfesseurIdent->Font().SetColor(vcl::clBlack);
+            return;
+        }
+        ImagePhoto->clear();
+        actif = n > 1;
+        PanelTitreProfesseurIdent->SetCaption(n > 1 ? std::to_string(n) + " " + Texte("EcnAffInfosProfesseurIdentProfesseursSelectionnes")
+                                                    : Texte("EcnAffInfosProfesseurIdentSelectionnezProfesseur"));
+        PanelTitreProfesseurIdent->Font().SetColor(vcl::clRed);
+    };
+    titre();
+    Vider();
+    if (n == 1 && AllerAuPremier()) {
+        Remplir();
+        titre();
+    } else {
+        VyxPanelPhoto->SetCaption("");
+        ButtonSelectionPhoto->setVisible(false);
+        AvecPhoto = false;
+    }
+    const bool modif = AdministrationDonnees.AutoriseModifFicheProfesseur();
+    const bool editable = modif && n < 2 && actif;
+    PanelProfesseurIdent->setVisible(true);
+    PanelProfesseurIdent->setEnabled(actif);
+    for (QWidget* w : {static_cast<QWidget*>(ComboBoxCivilite), static_cast<QWidget*>(ComboBoxAutorisation),
+                       static_cast<QWidget*>(VyxPanelNom), static_cast<QWidget*>(VyxPanelPrenoms),
+                       static_cast<QWidget*>(VyxPanelAdresse1), static_cast<QWidget*>(VyxPanelAdresse2),
+                       static_cast<QWidget*>(VyxPanelAdresse3), static_cast<QWidget*>(VyxPanelAdresse4),
+                       static_cast<QWidget*>(VyxPanelTelFixe), static_cast<QWidget*>(VyxPanelTelPortable),
+                       static_cast<QWidget*>(VyxPanelCodePostal), static_cast<QWidget*>(VyxPanelVille),
+                       static_cast<QWidget*>(VyxPanelNumen), static_cast<QWidget*>(VyxPanelEmail),
+                       static_cast<QWidget*>(VyxPanelPrincipalDe), static_cast<QWidget*>(VyxPanelIdentifiant),
+                       static_cast<QWidget*>(VyxPanelMotDePasse)})
+        w->setEnabled(editable);
+    for (QLabel* l : PanelProfesseurIdent->findChildren<QLabel*>())
+        if (l != ImagePhoto) l->setEnabled(editable);
+    ImagePhoto->setEnabled(editable && actif);
+
+    // chaque professeur sélectionné doit avoir une adresse pour qu'on coche ses e-mails
+    bool tousEmail = n > 0;
+    PourChaqueSelectionne([&] {
+        if (LireEmailProfesseurCourant(1).empty()) tousEmail = false;
+    });
+    CheckBoxEmail->setEnabled(modif && tousEmail);
+    CBMailParentsDEleve->setEnabled(modif && tousEmail);
+    CBAutoriseConsultationCDT->setEnabled(modif && actif);
+    const bool sms = modif && (n > 1 || !VyxPanelTelPortable->Caption().empty());
+    CheckBoxSMS->setEnabled(sms);
+    // la case décochée ici ne fait que montrer l'état : rien n'est stocké par un rafraîchissement
+    if (!sms) {
+        Chargement = true;
+        CheckBoxSMS->setChecked(false);
+        Chargement = false;
+    }
+    const bool voirLogin = editable || AdministrationDonnees.EstAdministrateur();
+    LabelIdentifiant->setVisible(voirLogin);
+    VyxPanelIdentifiant->setVisible(voirLogin);
+    LabelMotDePasse->setVisible(voirLogin && !ModeEnseignant());
+    VyxPanelMotDePasse->setVisible(voirLogin && !ModeEnseignant());
+    Disposer();
+}
+
+bool TFicheAffichageInfosProfesseurIdent::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonRelease) return vcl::TForm::eventFilter(o, e);
+    auto* panel = dynamic_cast<TVyxPanel*>(o);
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (!panel || me->button() != Qt::LeftButton || !panel->isEnabled()) return vcl::TForm::eventFilter(o, e);
+    // un clic qui ne fait que clore une saisie en cours n'ouvre rien
+    if (TerminerSaisieEnCoursPourClic()) return true;
+    Saisir(panel, int(me->position().x()));
+    return true;
+}
+
+TVyxPanel* TFicheAffichageInfosProfesseurIdent::Suivant(TVyxPanel* p, int x) const {
+    if (p == VyxPanelNom) return VyxPanelPrenoms;
+    if (p == VyxPanelPrenoms) return VyxPanelAdresse1;
+    if (p == VyxPanelAdresse1) return VyxPanelAdresse2;
+    if (p == VyxPanelAdresse2) return VyxPanelAdresse3;
+    if (p == VyxPanelAdresse3) return VyxPanelAdresse4;
+    if (p == VyxPanelAdresse4) return VyxPanelCodePostal;
+    if (p == VyxPanelCodePostal) return VyxPanelVille;
+    if (p == VyxPanelVille) return CheckBoxEmail->isChecked() ? VyxPanelEmail : VyxPanelTelFixe;
+    if (p == VyxPanelEmail) return VyxPanelTelFixe;
+    if (p == VyxPanelTelFixe) return VyxPanelTelPortable;
+    if (p == VyxPanelTelPortable && x > 0) return VyxPanelNumen;
+    return nullptr;
+}
+
+void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
+    if (!AllerAuPremier()) return;
+    const uint32_t prof = StockageNumeroRecordCourant(TP());
+    Professeur image = ProfesseurCourant();
+    InfosProfesseur infos{};
+    const bool avecInfos = TI() && ProfesseurAllerAuxInfos();
+    if (avecInfos) infos = InfosProfesseurCourante();
+
+    auto texte = [](const auto& s) { return s.Texte(); };
+    std::vector<std::pair<TVyxPanel*, ChampProfesseur>> champs = {
+        {VyxPanelNom, {31, 30, false, [&] { return texte(image.Nom); }, [&](const std::string& t) { image.Nom.Affecter(t); }}},
+        {VyxPanelPrenoms, {17, 16, false, [&] { return texte(image.Prenom); }, [&](const std::string& t) { image.Prenom.Affecter(t); }}},
+        {VyxPanelAdresse1, {33, 32, true, [&] { return texte(infos.Adresse1); }, [&](const std::string& t) { infos.Adresse1.Affecter(t); }}},
+        {VyxPanelAdresse2, {33, 32, true, [&] { return texte(infos.Adresse2); }, [&](const std::string& t) { infos.Adresse2.Affecter(t); }}},
+        {VyxPanelAdresse3, {33, 32, true, [&] { return texte(infos.Adresse3); }, [&](const std::string& t) { infos.Adresse3.Affecter(t); }}},
+        {VyxPanelAdresse4, {33, 32, true, [&] { return texte(infos.Adresse4); }, [&](const std::string& t) { infos.Adresse4.Affecter(t); }}},
+        {VyxPanelCodePostal, {11, 10, true, [&] { return texte(infos.CodePostal); }, [&](const std::string& t) { infos.CodePostal.Affecter(t); }}},
+        {VyxPanelVille, {31, 30, true, [&] { return texte(infos.Ville); }, [&](const std::string& t) { infos.Ville.Affecter(t); }}},
+        {VyxPanelEmail, {51, 50, true, [&] { return texte(infos.Emails[0].Adresse); }, nullptr}},
+        {VyxPanelTelFixe, {21, 20, true, [&] { return texte(infos.TelFixe); }, [&](const std::string& t) { infos.TelFixe.Affecter(SansBlancs(t)); }}},
+        {VyxPanelTelPortable, {21, 20, true, [&] { return texte(infos.TelPortable); }, [&](const std::string& t) { infos.TelPortable.Affecter(SansBlancs(t)); }}},
+        {VyxPanelNumen, {17, 16, true, [&] { return texte(infos.Numen); }, [&](const std::string& t) { infos.Numen.Affecter(t); }}},
+    };
+    TypeToucheDeValidation touche = tvAucune;
+    const vcl::TRect r = vcl::Rect(0, 0, panel->Width(), panel->Height());
+
+    if (panel == VyxPanelIdentifiant || panel == VyxPanelMotDePasse) {
+        const bool login = panel == VyxPanelIdentifiant;
+        std::string t = login ? LireLoginProfesseurCourant() : MotDePasseInternetAEditer();
+        if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, login ? 37 : 17, true, false, false,
+                                 TesterToucheNavigation, touche, t))
+            return;
+        if (!StockageAllerAuRecord(TP(), prof)) return;
+        std::string refus;
+        const bool ok = login ? ValiderLoginProfesseur(t, refus) : ValiderMotDePasseInternetProfesseur(t, refus);
+        if (!ok) {
+            if (refus.empty()) QApplication::beep();
+            else AfficherMessage(true, Texte(refus.c_str()), "", 0, mbOK);
+        } else {
+            ReconstruireListeProfesseurs();
+        }
+        Actualiser();
+        return;
+    }
+
+    auto it = std::find_if(champs.begin(), champs.end(), [&](const auto& c) { return c.first == panel; });
+    if (it == champs.end()) return;
+    const ChampProfesseur& c = it->second;
+    if (c.Infos && !avecInfos) return;
+    std::string t = c.Lire();
+    if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, c.Saisie, true, false, false, TesterToucheNavigation, touche, t))
+        return;
+    if (!StockageAllerAuRecord(TP(), prof)) return;
+    t = t.substr(0, c.Largeur);
+    bool continuer = touche == tvRetour || touche == tvTabulationAvant;
+    if (panel == VyxPanelNom && t.find_first_not_of(' ') == std::string::npos) {
+        // un nom vide n'est pas stocké et arrête l'enchaînement
+        continuer = false;
+    } else {
+        bool ok = false;
+        if (!c.Infos) {
+            c.Ecrire(t);
+            ok = ModifierProfesseur(image, true);
+        } else if (ProfesseurAllerAuxInfos()) {
+            if (panel == VyxPanelEmail) ok = ModifierEmailInfosProfesseur(t, 1);
+            else {
+                c.Ecrire(t);
+                ok = ModifierInfosProfesseur(infos);
+            }
+        }
+        if (ok) ReconstruireListeProfesseurs();
+        else Refus();
+    }
+    Actualiser();
+    TVyxPanel* suivant = continuer ? Suivant(panel, x) : nullptr;
+    if (suivant) {
+        QPointer<TFicheAffichageInfosProfesseurIdent> moi(this);
+        QMetaObject::invokeMethod(
+            suivant,
+            [moi, suivant, x] {
+                if (moi && suivant->isEnabled()) moi->Saisir(suivant, x);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TFicheAffichageInfosProfesseurIdent::ComboBoxCiviliteChange() {
+    if (Chargement || !AllerAuPremier()) return;
+    const int i = ComboBoxCivilite->currentIndex();
+    Professeur image = ProfesseurCourant();
+    image.Civilite = i <= 0 ? 0 : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelle);
+    if (ModifierProfesseur(image, false)) ReconstruireListeProfesseurs();
+    Actualiser();
+}
+
+void TFicheAffichageInfosProfesseurIdent::ComboBoxAutorisationChange() {
+    if (Chargement || !AllerAuPremier()) return;
+    const int i = ComboBoxAutorisation->currentIndex();
+    Professeur image = ProfesseurCourant();
+    image.Autorisation =
+        i < 0 ? 0 : StockageRecordALaPosition(UniteAutorisationsProf().Table(), uint32_t(i + 1), kIndexLibelle);
+    if (ModifierProfesseur(image, false)) ReconstruireListeProfesseurs();
+    Actualiser();
+}
+
+void TFicheAffichageInfosProfesseurIdent::CheckBoxSMSClick() {
+    if (Chargement) return;
+    const bool coche = CheckBoxSMS->isChecked();
+    PourChaqueSelectionne([&] { ModifierAccepteSMSProfesseur(coche); });
+    ReconstruireListeProfesseurs();
+}
+
+void TFicheAffichageInfosProfesseurIdent::CheckBoxEmailClick() {
+    if (Chargement) return;
+    const bool coche = CheckBoxEmail->isChecked();
+    PourChaqueSelectionne([&] { ModifierExpediteurAutoriseProfesseur(0, 1, coche); });
+    ReconstruireListeProfesseurs();
+}
+
+void TFicheAffichageInfosProfesseurIdent::CBMailParentsDEleveClick() {
+    if (Chargement) return;
+    const bool coche = CBMailParentsDEleve->isChecked();
+    PourChaqueSelectionne([&] { ModifierExpediteurAutoriseProfesseur(1, 1, coche); });
+}
+
+void TFicheAffichageInfosProfesseurIdent::CBAutoriseConsultationCDTClick() {
+    if (Chargement) return;
+    const bool coche = CBAutoriseConsultationCDT->isChecked();
+    PourChaqueSelectionne([&] { ModifierAutorisationCDTProfesseur(coche); });
+}
+
+// ---- Ouverture et fermeture ----------------------------------------------------------------------
+
+TFicheAffichageInfosProfesseurIdent* FicheIdentiteProfesseur() { return gFicheOuverte ? gFiche.data() : nullptr; }
+QWidget* ZoneListeFichesProfesseurs() { return gPageOuverte ? gPage.ZoneListe.data() : nullptr; }
+
+void OuvrirFicheIdentiteProfesseur(QWidget* panel) {
+    if (gFicheOuverte) return;
+    delete gFiche.data();
+    gFicheOuverte = true;
+    gFiche = new TFicheAffichageInfosProfesseurIdent;
+    PoserDansHote(gFiche->PanelInfosProfesseurIdent, panel);
+    gFiche->Actualiser();
+    gFiche->PanelInfosProfesseurIdent->show();
+}
+
+void FermerFicheIdentiteProfesseur() {
+    if (!gFicheOuverte) return;
+    if (gFiche) gFiche->PanelInfosProfesseurIdent->setParent(gFiche);
+    gFicheOuverte = false;
+}
+
+void ActualiserFicheIdentiteProfesseur() {
+    if (gFicheOuverte && gFiche) gFiche->Actualiser();
+}
+
+void OuvrirPageFichesProfesseurs(QWidget* hote) {
+    if (gPageOuverte) return;
+    delete gPage.Page.data();
+    gPageOuverte = true;
+    auto* page = new QWidget;
+    page->setObjectName("FicheAffichageInfosProfesseur");
+    gPage.Page = page;
+    gPage.ZoneListe = new QWidget(page);
+    gPage.PanelInfosProfesseur = new QWidget(page);
+    gPage.PanelInfosProfesseur->setObjectName("PanelInfosProfesseur");
+    gPage.PanelIdentiteProfesseur = new QWidget(gPage.PanelInfosProfesseur);
+    gPage.PanelIdentiteProfesseur->setObjectName("PanelIdentiteProfesseur");
+    PoserDansHote(gPage.PanelIdentiteProfesseur, gPage.PanelInfosProfesseur);
+    PoserDansHote(page, hote);
+    page->show();
+    DisposerPageFichesProfesseurs();
+    SelectionnerVueRessource(kVueRessourceProfesseurs, gPage.ZoneListe, 0);
+    OuvrirFicheIdentiteProfesseur(gPage.PanelIdentiteProfesseur);
+}
+
+void FermerPageFichesProfesseurs() {
+    if (!gPageOuverte) return;
+    FermerFicheIdentiteProfesseur();
+    DeselectionnerVueRessource();
+    if (gPage.Page) gPage.Page->hide();
+    gPageOuverte = false;
+}
+
+void DisposerPageFichesProfesseurs() {
+    if (!gPageOuverte || !gPage.Page) return;
+    static const int kLargeurs[] = {400, 500, 600, 700, 800, 900, 1000, 1100, 1100, 1100};
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+    const int w = gPage.Page->width(), h = gPage.Page->height();
+    const int liste = std::max(0, w - kLargeurs[classe - 1] - 10 - 5);
+    gPage.ZoneListe->setGeometry(0, 0, liste, h);
+    gPage.PanelInfosProfesseur->setGeometry(liste + 5, 30, std::max(0, w - liste - 5), std::max(0, h - 20 - 30));
+    DisposerListeProfesseurs();
+    if (gFicheOuverte && gFiche) {
+        QApplication::sendPostedEvents(gPage.PanelIdentiteProfesseur, QEvent::LayoutRequest);
+        gFiche->Disposer();
+    }
+}
+
+void InitialiserFicheIdentiteProfesseur() {
+    TPageDonnees page;
+    page.Ouvrir = [](QWidget* h, int32_t) { OuvrirPageFichesProfesseurs(h); };
+    page.Fermer = FermerPageFichesProfesseurs;
+    page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserFicheIdentiteProfesseur(); };
+    page.Disposer = DisposerPageFichesProfesseurs;
+    InscrirePageDonneeProfesseur(kPageFichesProfesseurs, std::move(page));
+}
+
+void FinaliserFicheIdentiteProfesseur() {
+    FermerPageFichesProfesseurs();
+    delete gFiche.data();
+    delete gPage.Page.data();
+    gPage = {};
+}
+
+} // namespace tvl

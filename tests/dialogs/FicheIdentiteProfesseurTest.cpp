@@ -1,0 +1,225 @@
+// La page des fiches des professeurs comme un utilisateur s'en sert : choisir des professeurs dans
+// la liste à la souris, saisir les champs de la fiche au clavier en enchaînant avec Entrée, cocher
+// une case pour plusieurs professeurs ; la base vérifiée après, l'image dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/FicheIdentiteProfesseur.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/ListeProfesseurs.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlProfesseur.h"
+#include "RepondeurSaisie.h"
+
+namespace tvl {
+namespace {
+
+class FicheProf : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    FenetrePourEcrans anciensLiens;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        anciensLiens = FenetreEcrans;
+        ancienneDisposition = DispositionFenetrePrincipale;
+        disposition.ClasseLargeur = 4;
+        DispositionFenetrePrincipale = &disposition;
+        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+            VueRessourceCourante = vue;
+            RegistreCoquille().VueRessource(vue).Activer(h, a);
+            RegistreCoquille().VueRessource(vue).Actualiser(0);
+        };
+        FenetreEcrans.DeselectionnerVueRessource = [] { RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver(); };
+        FenetreEcrans.ActualiserVueCourante = [](bool, int32_t) { ActualiserFicheIdentiteProfesseur(); };
+        ProfesseurConnecte = 0;
+        EtatUtilisateur.Verrouille = false;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+        ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
+        ASSERT_TRUE(ModifierTelPortableProfesseur("0611223344"));
+        ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
+        ASSERT_TRUE(ModifierAccepteSMSProfesseur(true));
+        ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
+        ExtraireTousProfesseurs(true);
+        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        OngletCourant = 1;
+        fenetre.SetBounds(0, 0, 1000, 600);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 1000, 600);
+        OuvrirPageFichesProfesseurs(hote);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        DisposerPageFichesProfesseurs();
+        ASSERT_NE(FicheIdentiteProfesseur(), nullptr);
+    }
+    void TearDown() override {
+        FermerPageFichesProfesseurs();
+        VueRessourceCourante = 0;
+        OngletCourant = 0;
+        FermerBase();
+        AdministrationDonnees = {};
+        FenetreEcrans = anciensLiens;
+        DispositionFenetrePrincipale = ancienneDisposition;
+        ProcAfficherMessage = ancien;
+        SelectionRessources.Reinitialiser();
+    }
+    static std::string T(const char* cle) { return TraduireCle(cle); }
+    static TFicheAffichageInfosProfesseurIdent* F() { return FicheIdentiteProfesseur(); }
+    static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
+    static uint32_t Prof(const std::string& nom) {
+        for (const auto& l : TableTriProfesseurs()) {
+            StockageAllerAuRecord(UniteProfesseurs().Table(), l.Professeur);
+            if (ProfesseurCourant().Nom.Texte() == nom) return l.Professeur;
+        }
+        return 0;
+    }
+    // Un clic (Ctrl : ajouté à la sélection) sur la ligne du professeur.
+    static void Choisir(const std::string& nom, bool ajouter = false) {
+        const auto& t = TableTriProfesseurs();
+        int row = -1;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i].Professeur == Prof(nom)) row = int(i) + L()->Liste->FixedRows();
+        ASSERT_GE(row, 0);
+        vcl::TRect r;
+        L()->RectangleCellule(0, row, r);
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, ajouter ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+    }
+    // Un clic sur un champ, puis les textes tapés l'un après l'autre ; Échap ensuite.
+    static void Saisir(TVyxPanel* panel, std::deque<std::string> textes) {
+        const size_t n = textes.size();
+        test::RepondeurSaisie r(std::move(textes));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, panel->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        QApplication::processEvents();
+    }
+    static InfosProfesseur Infos(const std::string& nom) {
+        StockageAllerAuRecord(UniteProfesseurs().Table(), Prof(nom));
+        EXPECT_TRUE(ProfesseurAllerAuxInfos());
+        return InfosProfesseurCourante();
+    }
+};
+
+TEST_F(FicheProf, SansSelectionLaFicheEstInactive) {
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), T("EcnAffInfosProfesseurIdentSelectionnezProfesseur"));
+    EXPECT_FALSE(F()->PanelProfesseurIdent->isEnabled());
+}
+
+TEST_F(FicheProf, SaisieEnchaineeDuNomAuNumen) {
+    Choisir("Durand");
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), T("EcnAffInfosProfesseurIdentIdentiteDe") + " Durand Paul");
+    EXPECT_TRUE(F()->VyxPanelNom->isEnabled());
+    // 31 caractères : les 30 premiers stockés ; puis le prénom, et Échap arrête l'enchaînement
+    Saisir(F()->VyxPanelNom, {"Abcdefghijklmnopqrstuvwxyzabcde", "Jean"});
+    const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
+    EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "Abcdefghijklmnopqrstuvwxyzabcd");
+    EXPECT_EQ(ProfesseurCourant().Prenom.Texte(), "Jean");
+    // sans e-mail coché, la ville mène au fixe, puis au portable et au NUMEN ; les blancs retirés
+    Saisir(F()->VyxPanelVille, {"Lyon", "01 02 03 04 05", "06 07 08 09 10", "12ABC"});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
+    ASSERT_TRUE(ProfesseurAllerAuxInfos());
+    const InfosProfesseur i = InfosProfesseurCourante();
+    EXPECT_EQ(i.Ville.Texte(), "Lyon");
+    EXPECT_EQ(i.TelFixe.Texte(), "0102030405");
+    EXPECT_EQ(i.TelPortable.Texte(), "0607080910");
+    EXPECT_EQ(i.Numen.Texte(), "12ABC");
+    EXPECT_EQ(F()->VyxPanelTelPortable->Caption(), "0607080910");
+    EXPECT_TRUE(F()->CheckBoxSMS->isEnabled());
+    test::SauverImage(&fenetre, "FicheIdentiteProfesseur");
+}
+
+TEST_F(FicheProf, UnNomVideNEstPasStocke) {
+    Choisir("Durand");
+    Saisir(F()->VyxPanelNom, {"   "});
+    EXPECT_TRUE(ProfesseursTrouverParNomPrenom("Durand", "Paul"));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FicheProf, EmailCocheLaVilleMeneAuMail) {
+    Choisir("Martin");
+    EXPECT_TRUE(F()->CheckBoxEmail->isChecked());
+    Saisir(F()->VyxPanelVille, {"Paris", "anne@exemple.fr"});
+    EXPECT_EQ(Infos("Martin").Emails[0].Adresse.Texte(), "anne@exemple.fr");
+    EXPECT_EQ(Infos("Martin").TelFixe.Texte(), "");
+}
+
+TEST_F(FicheProf, IdentifiantEtMotDePasseTropCourts) {
+    Choisir("Durand");
+    Saisir(F()->VyxPanelIdentifiant, {"abcd"});
+    Saisir(F()->VyxPanelMotDePasse, {"court"});
+    EXPECT_EQ(messages, (std::vector<std::string>{T("TvlProfesseurLoginTropPetit"), T("EcnProfesseurMotDePasseTropCours")}));
+    Saisir(F()->VyxPanelIdentifiant, {"pdurand"});
+    StockageAllerAuRecord(UniteProfesseurs().Table(), Prof("Durand"));
+    EXPECT_EQ(LireLoginProfesseurCourant(), "PDURAND");
+}
+
+TEST_F(FicheProf, PortableVideCaseSMSInactiveEtRienStocke) {
+    // Bernard accepte les SMS sans portable : la case est décochée à l'écran, pas dans la base
+    Choisir("Bernard");
+    EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
+    EXPECT_FALSE(F()->CheckBoxSMS->isChecked());
+    EXPECT_TRUE(Infos("Bernard").AccepteSMS);
+    // le fixe et le portable ne se choisissent pas sans adresse : les cases d'e-mail restent inactives
+    EXPECT_FALSE(F()->CheckBoxEmail->isEnabled());
+}
+
+TEST_F(FicheProf, TroisProfesseursRecoiventLaCaseSMS) {
+    Choisir("Bernard");
+    Choisir("Durand", true);
+    Choisir("Martin", true);
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), "3 " + T("EcnAffInfosProfesseurIdentProfesseursSelectionnes"));
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Font().Color(), vcl::clRed);
+    EXPECT_TRUE(F()->VyxPanelNom->Caption().empty());
+    EXPECT_FALSE(F()->VyxPanelNom->isEnabled());
+    ASSERT_TRUE(F()->CheckBoxSMS->isEnabled());
+    // décochée au rafraîchissement : un clic la coche pour les trois
+    QTest::mouseClick(F()->CheckBoxSMS, Qt::LeftButton, {}, QPoint(5, F()->CheckBoxSMS->height() / 2));
+    for (const char* nom : {"Bernard", "Durand", "Martin"}) EXPECT_TRUE(Infos(nom).AccepteSMS) << nom;
+    test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Trois");
+}
+
+TEST_F(FicheProf, SansDroitRienNEstModifiable) {
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    Choisir("Martin");
+    EXPECT_FALSE(F()->VyxPanelNom->isEnabled());
+    EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
+    EXPECT_FALSE(F()->CheckBoxEmail->isEnabled());
+    EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
+    // le refus d'ouvrir une saisie sur un champ inactif
+    QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+} // namespace
+} // namespace tvl
