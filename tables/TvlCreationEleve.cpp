@@ -523,6 +523,8 @@ bool SupprimerElevesAvecConfirmation(LongSet& eleves) {
         LongSetSoustraire(avecDonnees, aSupprimer);
         SupprimerElevesDuTableau(aSupprimer);
         LongSetLiberer(aSupprimer);
+        // the copy takes its destination as empty: the caller's buffer goes first
+        LongSetLiberer(eleves);
         LongSetCopier(avecDonnees, eleves);
     }
     LongSetLiberer(avecDonnees);
