@@ -3,10 +3,14 @@
 // columns. The user drags a cursor onto a column and the screen re-sorts its rows by it; dropped back on
 // its own column, the screen inverts its order. The events are those of the inner list, raised with this
 // control as Sender.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "controls/VclListe.h"
 #include "controls/VclPanel.h"
+#include "foundation/LongSet.h"
 
 namespace tvl {
 
@@ -164,5 +168,26 @@ private:
     bool depot_ = false;
     bool disposition_ = false;
 };
+
+// What the selected data rows (1 = the first) stand for, in the order of the selection; a row past
+// the list's nombreLignes is skipped.
+template <class F>
+std::vector<uint32_t> ElementsSelectionnes(const TVyxSortedStringList& l, size_t nombreLignes, F element) {
+    std::vector<uint32_t> choisis;
+    for (int i = 1; i <= l.NombreLignesSelectionnees(); ++i) {
+        const int r = l.LigneSelectionnee(i);
+        if (r >= 1 && size_t(r) <= nombreLignes) choisis.push_back(element(size_t(r)));
+    }
+    return choisis;
+}
+
+// Selects the row of each element of the set that has one (ligneDe answers 0 for none), then shows it.
+template <class F>
+void SelectionnerElements(TVyxSortedStringList& l, const LongSet& ensemble, F ligneDe) {
+    l.ViderSelection();
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (const int r = ligneDe(ensemble[i]); r > 0) l.SelectionnerLigne(r);
+    l.MontrerSelection();
+}
 
 } // namespace tvl

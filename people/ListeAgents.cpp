@@ -627,26 +627,17 @@ void TFicheListeAgents::Memoriser(LongSet& ensemble) {
         for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
         return;
     }
-    for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
-        const int r = Liste->LigneSelectionnee(i);
-        if (r >= 1 && size_t(r) <= Lignes.size()) LongSetAjouter(Lignes[size_t(r) - 1].Agent, ensemble);
-    }
+    for (uint32_t a : ElementsSelectionnes(*Liste, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Agent; }))
+        LongSetAjouter(a, ensemble);
 }
 
 void TFicheListeAgents::Retablir(const LongSet& ensemble) {
-    Liste->ViderSelection();
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (const int r = LigneDe(ensemble[i]); r > 0) Liste->SelectionnerLigne(r);
-    Liste->MontrerSelection();
+    SelectionnerElements(*Liste, ensemble, [this](uint32_t a) { return LigneDe(a); });
 }
 
 void TFicheListeAgents::ChangerSelection() {
-    std::vector<uint32_t> choisis;
-    for (int i = 1; i <= Liste->NombreLignesSelectionnees(); ++i) {
-        const int r = Liste->LigneSelectionnee(i);
-        if (r >= 1 && size_t(r) <= Lignes.size()) choisis.push_back(Lignes[size_t(r) - 1].Agent);
-    }
-    SelectionRessources[Vue(Genre)].Definir(choisis);
+    SelectionRessources[Vue(Genre)].Definir(
+        ElementsSelectionnes(*Liste, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Agent; }));
     AfficherTitre();
     ActualiserVueCourante(false, 1);
 }

@@ -312,12 +312,8 @@ void DeclarerColonnes() {
 
 void ChangerSelection() {
     if (!fiche) return;
-    std::vector<uint32_t> choisis;
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
-        const int r = L()->LigneSelectionnee(i);
-        if (r >= 1 && size_t(r) <= lignes.size()) choisis.push_back(lignes[size_t(r) - 1].Professeur);
-    }
-    SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
+    SelectionRessources[kVueRessourceProfesseurs].Definir(
+        ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; }));
     ActualiserTitreListeProfesseurs();
     ActualiserVueCourante(false, 1);
 }
@@ -518,18 +514,13 @@ void MemoriserSelectionProfesseurs(LongSet& ensemble) {
         for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
         return;
     }
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) {
-        const int r = L()->LigneSelectionnee(i);
-        if (r >= 1 && size_t(r) <= lignes.size()) LongSetAjouter(lignes[size_t(r) - 1].Professeur, ensemble);
-    }
+    for (uint32_t p : ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; }))
+        LongSetAjouter(p, ensemble);
 }
 
 void RetablirSelectionProfesseurs(const LongSet& ensemble) {
     if (!fiche) return;
-    L()->ViderSelection();
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (const int r = LigneDuProfesseur(ensemble[i]); r > 0) L()->SelectionnerLigne(r);
-    L()->MontrerSelection();
+    SelectionnerElements(*L(), ensemble, LigneDuProfesseur);
 }
 
 void SelectionnerTousProfesseurs() {
