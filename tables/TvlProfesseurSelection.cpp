@@ -416,6 +416,8 @@ bool SupprimerProfesseursAvecControle(LongSet& ensemble) {
         confirme = Confirmer(question);
         if (confirme) {
             SupprimerProfesseursDuTableau(supprimables);
+            // the copy takes its destination as empty: the caller's buffer goes first
+            LongSetLiberer(ensemble);
             LongSetCopier(gardes, ensemble);
         }
     }
