@@ -337,6 +337,23 @@ TFicheSelectionPhoto::TFicheSelectionPhoto(QWidget* parent) : QDialog(parent) {
     Panel1->setGeometry(0, 0, 761, 446);
 }
 
+void TFrameSelectionPhoto::MontrerPhotoStockee(const TFluxMemoire& flux, const std::string& qui) {
+    if (flux.Taille() == 0) return AfficherPhotoDansCadre();
+    QString erreur;
+    Photo = DecoderImage(flux.EnOctets(), &erreur);
+    if (Photo.isNull()) TraceurParDefaut()->TracerLigne("Photo illisible " + qui + " : " + erreur.toStdString());
+    ImagePhoto->show();
+    AfficherPhotoDansCadre();
+}
+
+bool TFrameSelectionPhoto::ConfirmerResultat(TFluxMemoire& flux) {
+    if (AfficherMessage(true, TraduireCle("EcnSelectionPhotoConfirmationModif"), "", 0, mbOui | mbNon) != vcl::mrYes)
+        return false;
+    const QByteArray jpeg = EncoderJPEG(Resultat);
+    flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    return true;
+}
+
 TFrameSelectionPhotoEleve::TFrameSelectionPhotoEleve(QWidget* parent) : TFrameSelectionPhoto(parent) {
     Initialiser();
 }
@@ -347,24 +364,12 @@ void TFrameSelectionPhotoEleve::ChargerPhoto() {
     Eleve = t ? StockageNumeroRecordCourant(t) : 0;
     TFluxMemoire flux;
     LirePhotoEleve(Eleve, flux);
-    if (flux.Taille() == 0) return AfficherPhotoDansCadre();
-    QString erreur;
-    Photo = DecoderImage(flux.EnOctets(), &erreur);
-    if (Photo.isNull())
-        TraceurParDefaut()->TracerLigne("Photo illisible de l'eleve " + std::to_string(Eleve) + " : " + erreur.toStdString());
-    ImagePhoto->show();
-    AfficherPhotoDansCadre();
+    MontrerPhotoStockee(flux, "de l'eleve " + std::to_string(Eleve));
 }
 
 void TFrameSelectionPhotoEleve::ButtonAssocierIndividuClick() {
     if (Resultat.isNull()) return;
-    const int r = AfficherMessage(true, TraduireCle("EcnSelectionPhotoConfirmationModif"), "", 0, mbOui | mbNon);
-    if (r == vcl::mrYes) {
-        const QByteArray jpeg = EncoderJPEG(Resultat);
-        TFluxMemoire flux;
-        flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
-        EcrirePhotoEleve(Eleve, flux);
-    }
+    if (TFluxMemoire flux; ConfirmerResultat(flux)) EcrirePhotoEleve(Eleve, flux);
     RafraichirInfosEleveIdent();
     if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
 }
@@ -379,24 +384,12 @@ void TFrameSelectionPhotoProfesseur::ChargerPhoto() {
     Professeur = t ? StockageNumeroRecordCourant(t) : 0;
     TFluxMemoire flux;
     LirePhotoProfesseur(Professeur, flux);
-    if (flux.Taille() == 0) return AfficherPhotoDansCadre();
-    QString erreur;
-    Photo = DecoderImage(flux.EnOctets(), &erreur);
-    if (Photo.isNull())
-        TraceurParDefaut()->TracerLigne("Photo illisible du professeur " + std::to_string(Professeur) + " : " + erreur.toStdString());
-    ImagePhoto->show();
-    AfficherPhotoDansCadre();
+    MontrerPhotoStockee(flux, "du professeur " + std::to_string(Professeur));
 }
 
 void TFrameSelectionPhotoProfesseur::ButtonAssocierIndividuClick() {
     if (Resultat.isNull()) return;
-    const int r = AfficherMessage(true, TraduireCle("EcnSelectionPhotoConfirmationModif"), "", 0, mbOui | mbNon);
-    if (r == vcl::mrYes) {
-        const QByteArray jpeg = EncoderJPEG(Resultat);
-        TFluxMemoire flux;
-        flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
-        EcrirePhotoProfesseur(Professeur, flux);
-    }
+    if (TFluxMemoire flux; ConfirmerResultat(flux)) EcrirePhotoProfesseur(Professeur, flux);
     if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
 }
 

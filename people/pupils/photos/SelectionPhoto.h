@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
+
+#include "people/pupils/photos/StockagePhotos.h"
 
 class QLabel;
 class QPushButton;
@@ -54,6 +57,10 @@ public:
     void Relache();
 
 protected:
+    // The stored photo shown in the frame (an unreadable one traced with qui); the cropped result
+    // coded as JPEG into flux once the user confirms.
+    void MontrerPhotoStockee(const TFluxMemoire& flux, const std::string& qui);
+    bool ConfirmerResultat(TFluxMemoire& flux);
     bool eventFilter(QObject* o, QEvent* e) override;
     void Initialiser();
 
