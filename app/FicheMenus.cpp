@@ -27,6 +27,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/FicheRechercheFichiers.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/BaseTavelin.h"
@@ -141,6 +142,18 @@ void InstallerDialoguesFichiers() {
     // the next base gets its views set up again rather than those of the base gone.
     CoquilleOuverture.LibererDonneesModules = [] {
         if (fenetre) fenetre->SynchroniserEtatBase();
+    };
+    // the file search opens or restores a base itself: the logo leaves with it, and the restore
+    // gives the base dialogs back what they held
+    CoquilleRechercheFichiers.MasquerLogo = [] {
+        if (fenetre) fenetre->SynchroniserEtatBase();
+    };
+    CoquilleRechercheFichiers.MemoriserDialogues = [] {
+        if (!FicheGlobale()) return std::function<void()>([] {});
+        const TReglagesDialogues avant = FicheGlobale()->MemoriserDialogues();
+        return std::function<void()>([avant] {
+            if (FicheGlobale()) FicheGlobale()->RestaurerDialogues(avant);
+        });
     };
     FenetreCoquille.AvantFinSession = [] {
         if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();

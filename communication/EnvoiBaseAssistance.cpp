@@ -1,6 +1,10 @@
 #include "communication/EnvoiBaseAssistance.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include "basefile/OuvertureBase.h"
 #include "communication/CourrierHtml.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
@@ -243,17 +248,12 @@ TFicheAssistanceEnvoiBase::TFicheAssistanceEnvoiBase(TypeInfosEnvoiBase& infos, 
     };
     connect(EditTelephone, &QLineEdit::editingFinished, this, telephone);
     connect(EditTelephone, &QLineEdit::returnPressed, this, [this] { EditContact->setFocus(); });
-    // a base name validated: taken when its file exists, else said and asked again
+    // a base name validated by Enter in the field
     connect(EditNomFichier, &QLineEdit::returnPressed, this, [this] {
-        const std::string chemin = win::FromQString(EditNomFichier->text().trimmed());
-        if (FichierBaseExiste(chemin)) {
-            infos_.CheminBase = chemin;
-            MemoDescription->setFocus();
-        } else {
-            Message("EcnEnvoiBaseAssistanceVerifiezNom", "EcnEnvoiBaseAssistanceBaseInexistante");
-            EditNomFichier->setFocus();
-        }
+        if (!TesterChampSaisieActif()) ValiderNomFichier(win::FromQString(EditNomFichier->text().trimmed()));
     });
+    // a click in a text field opens its entry in place; a key in the contact field too
+    for (QLineEdit* e : {EditNomFichier, EditNomEtablissement, EditNomExpediteur, EditContact, EditEmailDest}) e->installEventFilter(this);
     Actualiser();
     if (QScreen* s = QApplication::primaryScreen()) move(s->geometry().center() - rect().center());
     EditNomFichier->setFocus();
@@ -273,6 +273,89 @@ void TFicheAssistanceEnvoiBase::Actualiser() {
     RBStandard->setChecked(!infos_.LigneDirecte);
     EditContact->setText(win::ToQString(infos_.Contact));
     EditEmailDest->setText(win::ToQString(infos_.Destinataire));
+}
+
+void TFicheAssistanceEnvoiBase::ValiderNomFichier(const std::string& chemin) {
+    // taken when its file exists, else said and asked again
+    if (FichierBaseExiste(chemin)) {
+        infos_.CheminBase = chemin;
+        EditNomFichier->setText(win::ToQString(chemin));
+        MemoDescription->setFocus();
+    } else {
+        Message("EcnEnvoiBaseAssistanceVerifiezNom", "EcnEnvoiBaseAssistanceBaseInexistante");
+        EditNomFichier->setFocus();
+    }
+}
+
+bool TFicheAssistanceEnvoiBase::eventFilter(QObject* objet, QEvent* e) {
+    auto* champ = qobject_cast<QLineEdit*>(objet);
+    if (!champ || !champ->isEnabled()) return false;
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        // after the field's own handling of the click, which gives it the focus
+        QPointer<QLineEdit> c(champ);
+        QTimer::singleShot(0, this, [this, c] {
+            if (c) SaisirChamp(c);
+        });
+        return false;
+    }
+    if (champ == EditContact && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool caractere = !k->text().isEmpty() && k->text()[0].isPrint();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || !caractere || TesterChampSaisieActif()) return false;
+        // the key typed starts the entry: the field opens holding it
+        SaisirChamp(EditContact, win::FromQString(k->text()));
+        return true;
+    }
+    return false;
+}
+
+void TFicheAssistanceEnvoiBase::SaisirChamp(QLineEdit* champ, std::optional<std::string> debut) {
+    // one entry at a time: a click elsewhere during an entry ends that one, nothing more
+    if (TesterChampSaisieActif() || !isVisible()) return;
+    std::string texte = debut ? *debut : win::FromQString(champ->text());
+    TypeToucheDeValidation touche = tvAucune;
+    const QRect g = champ->geometry();
+    QPointer<TFicheAssistanceEnvoiBase> moi(this);
+    // once open: the dialog's font, and the caret after a start typed
+    QTimer::singleShot(0, this, [this, tape = debut.has_value()] {
+        if (!ChampSaisieSimple) return;
+        ChampSaisieSimple->setFont(font());
+        if (!tape) return;
+        ChampSaisieSimple->deselect();
+        ChampSaisieSimple->end(false);
+    });
+    const bool valide = SaisirDansRectangle(this, TTypeDonnee::tdChaine, vcl::Rect(g.left(), g.top(), g.right() + 2, g.bottom() + 2), 200,
+                                            !debut, false, true, TesterToucheEntreeOuTabulation, touche, texte);
+    if (!moi) return;
+    if (!valide) {
+        champ->setFocus();
+        return;
+    }
+    const bool suite = touche == tvRetour || touche == tvTabulationAvant;
+    if (champ == EditNomFichier) {
+        ValiderNomFichier(texte);
+        return;
+    }
+    champ->setText(win::ToQString(texte));
+    if (champ == EditNomEtablissement) infos_.NomEtablissement = texte;
+    else if (champ == EditNomExpediteur) infos_.NomExpediteur = texte;
+    else if (champ == EditContact) infos_.Contact = texte;
+    else if (champ == EditEmailDest) infos_.Destinataire = texte;
+    champ->setFocus();
+    if (!suite) return;
+    if (champ == EditNomEtablissement) SaisirEnsuite(EditNomExpediteur);
+    else if (champ == EditNomExpediteur) EditTelephone->setFocus();
+    else if (champ == EditContact) SaisirEnsuite(EditEmailDest);
+    else if (champ == EditEmailDest) BtnValider->setFocus();
+}
+
+void TFicheAssistanceEnvoiBase::SaisirEnsuite(QLineEdit* champ) {
+    // once this entry's loop has ended, not inside it
+    champ->setFocus();
+    QPointer<QLineEdit> c(champ);
+    QTimer::singleShot(0, this, [this, c] {
+        if (c) SaisirChamp(c);
+    });
 }
 
 void TFicheAssistanceEnvoiBase::Prendre() {
@@ -307,18 +390,23 @@ void TFicheAssistanceEnvoiBase::done(int r) {
         return;
     }
     Prendre();
-    switch (VerifierInfosEnvoiBase(infos_)) {
-    case 0: QDialog::done(r); return;
-    case 1:
+    const int manque = VerifierInfosEnvoiBase(infos_);
+    if (manque == 0) {
+        QDialog::done(r);
+        return;
+    }
+    if (manque == 1) {
         Message("EcnEnvoiBaseAssistanceLaBaseDeDonnees", "EcnEnvoiBaseAssistanceEnvoiImpossible");
         EditNomFichier->setFocus();
         return;
-    case 2: MemoDescription->setFocus(); break;
-    case 3: EditNomEtablissement->setFocus(); break;
-    case 4: EditNomExpediteur->setFocus(); break;
-    default: EditTelephone->setFocus(); break;
     }
     Message("EcnEnvoiBaseAssistanceUnDesChamps", "EcnEnvoiBaseAssistanceEnvoiImpossible");
+    switch (manque) {
+    case 2: MemoDescription->setFocus(); break;
+    case 3: SaisirEnsuite(EditNomEtablissement); break;
+    case 4: SaisirEnsuite(EditNomExpediteur); break;
+    default: EditTelephone->setFocus(); break;
+    }
 }
 
 // ---------------------------------------------------------------- the command

@@ -3,6 +3,7 @@
 // sender's details; the base's own files are packed into a zip archive in a folder of the data
 // folder that only its owner can read, and mailed with the details in an HTML body.
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,10 +63,17 @@ public:
     QRadioButton *RBDirect, *RBStandard;
     QPushButton *BtnParcourir, *BtnAnnuler, *BtnValider;
     void Actualiser();
+    // The in-place entry over one of the text fields; when it is left by Enter or Tab, the next
+    // field's entry opens (establishment, sender; contact, recipient) or the focus moves on. With a
+    // start, the entry holds it in place of the field's text (a key typed in the field).
+    void SaisirChamp(QLineEdit* champ, std::optional<std::string> debut = std::nullopt);
 
 private:
     void Prendre();
     void BtnParcourirClick();
+    void ValiderNomFichier(const std::string& chemin);
+    void SaisirEnsuite(QLineEdit* champ);
+    bool eventFilter(QObject* objet, QEvent* e) override;
     void done(int r) override;
     TypeInfosEnvoiBase& infos_;
 };

@@ -20,6 +20,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RechercheFichiers.h"
+#include "controls/LiensCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -350,12 +351,20 @@ void TFicheEnregistrerSousCommente::ValiderCheminExportTexte() {
     if (chemin_) *chemin_ = win::FromQString(EditRepertoire->text()) + "/" + nom;
 }
 
+TFicheEnregistrerSousCommente* FicheEnregistrerSousCommente = nullptr;
+
 void OuvrirEnregistrerSousCommente(uint8_t genre, std::string& chemin, QWidget* parent) {
-    static QPointer<TFicheEnregistrerSousCommente> precedente;
-    delete precedente.data();
-    auto fiche = std::make_unique<TFicheEnregistrerSousCommente>(genre, &chemin, parent);
-    precedente = fiche.get();
+    if (FicheEnregistrerSousCommente && DesinscrireFicheOuverte(FicheEnregistrerSousCommente)) delete FicheEnregistrerSousCommente;
+    FicheEnregistrerSousCommente = new TFicheEnregistrerSousCommente(genre, &chemin, parent);
+    QPointer<TFicheEnregistrerSousCommente> fiche(FicheEnregistrerSousCommente);
     fiche->exec();
+    if (!fiche) {
+        FicheEnregistrerSousCommente = nullptr;
+        return;
+    }
+    // the caller's variable outlives no call: the form kept for the registry forgets it
+    fiche->OublierChemin();
+    InscrireFicheOuverte(fiche.data(), &FicheEnregistrerSousCommente);
 }
 
 void InitialiserFicheEnregistrerSousCommente() { RemplirGenresEnrSousCommente(); }

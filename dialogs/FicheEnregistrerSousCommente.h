@@ -64,6 +64,7 @@ public:
     void ValiderCheminExportTexte();
     void BoutonParcourirClick();
     void ButtonCreerRepertoireClick();
+    void OublierChemin() { chemin_ = nullptr; }
 
 private:
     void InitialiserFicheEnregistrerSous();
@@ -80,7 +81,11 @@ private:
 
 // The folder's label: without its final separator, the root included ("/" gives "").
 std::string LibelleDossierSansSeparateur(const std::string& dossier);
-// The proposed path is in chemin once the dialog is prepared; the chosen one when the user saves.
+// The dialog of the last call, handed to the registry of open forms once closed.
+extern TFicheEnregistrerSousCommente* FicheEnregistrerSousCommente;
+// Frees a dialog left by a previous call, shows a new one modally, then hands it to the registry
+// of open forms. The proposed path is in chemin once the dialog is prepared; the chosen one when
+// the user saves.
 void OuvrirEnregistrerSousCommente(uint8_t genre, std::string& chemin, QWidget* parent = nullptr);
 
 void InitialiserFicheEnregistrerSousCommente();

@@ -23,6 +23,7 @@
 #include "basefile/ArchivesBase.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -31,6 +32,8 @@
 namespace tvl {
 
 ImportsPourRechercheFichiers ImportsRechercheFichiers;
+CoquillePourRechercheFichiers CoquilleRechercheFichiers;
+TRechercheFichiers* FicheRechercheFichiers = nullptr;
 
 namespace {
 
@@ -323,25 +326,45 @@ void TRechercheFichiers::OuvrirFichierClick() {
     }
     if (ComboRech->currentIndex() == kGenreArchive) {
         TravailArchivage.Resultat.clear();
-        if (!ChoisirBaseDecompactee(chemin) || !ExecuterArchivage(0) || TravailArchivage.Resultat.empty()) return;
+        {
+            // the restore borrows the shell's dialogs: what they held comes back on every exit
+            std::function<void()> remettre = CoquilleRechercheFichiers.MemoriserDialogues();
+            struct TRemise {
+                std::function<void()>& r;
+                ~TRemise() {
+                    if (r) r();
+                }
+            } remise{remettre};
+            if (!ChoisirBaseDecompactee(chemin) || !ExecuterArchivage(0)) return;
+        }
+        if (TravailArchivage.Resultat.empty()) return;
+        CoquilleRechercheFichiers.MasquerLogo();
         OuvrirBase(TravailArchivage.Resultat, false);
     } else {
         OuvrirBase(chemin, false);
     }
-    if (BaseChargee()) accept();
+    if (BaseChargee()) {
+        CoquilleRechercheFichiers.MasquerLogo();
+        accept();
+    }
 }
 
 void OuvrirRechercheFichiers(int mode, QWidget* parent) {
-    static QPointer<TRechercheFichiers> precedente;
-    delete precedente.data();
-    auto fiche = std::make_unique<TRechercheFichiers>(mode, parent);
-    precedente = fiche.get();
+    if (FicheRechercheFichiers && DesinscrireFicheOuverte(FicheRechercheFichiers)) delete FicheRechercheFichiers;
+    FicheRechercheFichiers = new TRechercheFichiers(mode, parent);
+    // freed meanwhile with its parent: nothing is left to hand over
+    QPointer<TRechercheFichiers> fiche(FicheRechercheFichiers);
     // an open or a restore that fails says so; nothing leaves through the event loop
     try {
         fiche->exec();
     } catch (const std::exception& e) {
         FenetresDonnees.AfficherMessage(e.what(), {});
     }
+    if (!fiche) {
+        FicheRechercheFichiers = nullptr;
+        return;
+    }
+    InscrireFicheOuverte(fiche.data(), &FicheRechercheFichiers);
 }
 
 void InitialiserFicheRechercheFichiers() {
@@ -352,6 +375,9 @@ void InitialiserFicheRechercheFichiers() {
                        [](int32_t) { OuvrirRechercheFichiers(1, QApplication::activeWindow()); }, {}});
 }
 
-void FinaliserFicheRechercheFichiers() { ImportsRechercheFichiers = {}; }
+void FinaliserFicheRechercheFichiers() {
+    ImportsRechercheFichiers = {};
+    CoquilleRechercheFichiers = {};
+}
 
 } // namespace tvl

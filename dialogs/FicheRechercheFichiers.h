@@ -24,6 +24,17 @@ struct ImportsPourRechercheFichiers {
 };
 extern ImportsPourRechercheFichiers ImportsRechercheFichiers;
 
+// What the search asks of the application shell. Without it there is no logo to hide and the
+// shell's dialogs keep nothing to put back.
+struct CoquillePourRechercheFichiers {
+    // Hides the start screen's logo once a base is loaded (the base's views take its place).
+    std::function<void()> MasquerLogo = [] {};
+    // Remembers what the shell's open and save dialogs hold (folder, filter, title, file name) and
+    // gives the routine that puts it back.
+    std::function<std::function<void()>()> MemoriserDialogues = [] { return std::function<void()>([] {}); };
+};
+extern CoquillePourRechercheFichiers CoquilleRechercheFichiers;
+
 class TRechercheFichiers : public QDialog {
 public:
     // mode 0: bases; 1: appraisal files.
@@ -66,7 +77,10 @@ private:
     int64_t fichiers_ = 0, dossiers_ = 0;
 };
 
-// Frees a dialog left by a previous call, then shows a new one modally.
+// The dialog of the last call, handed to the registry of open forms once closed.
+extern TRechercheFichiers* FicheRechercheFichiers;
+// Frees a dialog left by a previous call, shows a new one modally, then hands it to the registry
+// of open forms.
 void OuvrirRechercheFichiers(int mode, QWidget* parent = nullptr);
 
 void InitialiserFicheRechercheFichiers();

@@ -29,6 +29,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -49,6 +50,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "controls/Ecran.h"
+#include "dialogs/FicheRechercheFichiers.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -722,11 +725,48 @@ TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
     });
     Fichier('O');
     EXPECT_EQ(dossierMontre, dossier.path());
-    // the archive commands lend the dialogs and put back what they remembered
-    const TReglagesDialogues avant = g->MemoriserDialogues();
+    // the restore of the file search borrows the dialogs and puts back what they held
+    const TReglagesDialogues avant = g->Dialogues;
+    const std::function<void()> remettre = CoquilleRechercheFichiers.MemoriserDialogues();
     g->Dialogues.Ouverture.Dossier = "/ailleurs";
-    g->RestaurerDialogues(avant);
+    g->Dialogues.Enregistrement = {"Restaurer", "/ailleurs", "Autre.TVL", 1};
+    ASSERT_TRUE(remettre);
+    remettre();
+    EXPECT_EQ(g->Dialogues, avant);
     EXPECT_EQ(g->Dialogues.Ouverture.Dossier, dossier.path().toStdString());
+}
+
+// A base opened from the file search: the logo leaves as soon as the base is loaded, before the
+// dialog and the command end.
+TEST_F(Fenetre, LaRechercheDeFichiersOuvreLaBaseEtCacheLeLogo) {
+    TaperDansDialogue(Chemin("Cherchee.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    Fichier('F');
+    ASSERT_TRUE(f->Logo->isVisible());
+    bool logoCache = false, hoteMontre = false;
+    {
+        test::Repondeur<TRechercheFichiers> rep([&](TRechercheFichiers* r) {
+            r->Lecteur->addItem(dossier.path());
+            r->Lecteur->setCurrentIndex(r->Lecteur->count() - 1);
+            QTest::mouseClick(r->Rechercher, Qt::LeftButton);
+            const QList<QTreeWidgetItem*> lignes = r->ListeRecherche->findItems("Cherchee.TVL", Qt::MatchExactly, 0);
+            ASSERT_EQ(lignes.size(), 1);
+            QTest::mouseClick(r->ListeRecherche->viewport(), Qt::LeftButton, {}, r->ListeRecherche->visualItemRect(lignes.front()).center());
+            QTest::mouseClick(r->OuvrirFichier, Qt::LeftButton);
+            logoCache = !f->Logo->isVisible();
+            hoteMontre = f->Hote->isVisible();
+            if (r->isVisible()) {
+                ADD_FAILURE() << "the search stayed open";
+                r->done(QDialog::Rejected);
+            }
+        });
+        FicheMenus()->ExecuterCommande("CmdRechercherBase", 0);
+    }
+    EXPECT_TRUE(logoCache);
+    EXPECT_TRUE(hoteMontre);
+    EXPECT_TRUE(BaseChargee());
+    LibererFichesOuvertes();
 }
 
 // The start screen lists the recent bases too: a click opens one.

@@ -39,6 +39,7 @@
 #include "tables/DeclarationsImport.h"
 #include "tables/ShortString.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/TvlNiveau.h"
 #include "tables/TvlSMSType.h"
 #include "tables/UniteTable.h"
 
@@ -64,6 +65,14 @@ struct Lien {
     uint32_t Ident;
     uint32_t Accueil;
     uint32_t Langue;
+};
+
+// A link of a real table, the levels, with the test's establishments.
+struct LienNiveau {
+    int32_t CleFichier;
+    uint32_t Ident;
+    uint32_t Niveau;
+    uint32_t Accueil;
 };
 
 int Emplacement(const char* tag) {
@@ -155,6 +164,37 @@ DescriptionTable DescriptionLiens() {
         StockageDefinirIndex(t, 2, 2, true);
         StockageDefinirPartieCle(t, 2, 1, &b.Accueil, 4, ComparerCardinal);
         StockageDefinirPartieCle(t, 2, 2, &b.Langue, 4, ComparerCardinal);
+    };
+    return d;
+}
+
+DescriptionTable DescriptionLiensNiveaux() {
+    DescriptionTable d;
+    DecrireEnregistrement<LienNiveau>(d);
+    d.Tag = ".RSE";
+    d.NumeroTable = 86;
+    d.EmplacementCompteur = Emplacement(".RSE");
+    d.OctetCommande = 0xF4;
+    d.TailleDisque = 12;
+    d.Dispositions = {{{0, 0, 0, 0}, 12, [](const uint8_t* disque, void* m, const DescriptionTable&) {
+                           auto& r = *static_cast<LienNiveau*>(m);
+                           r.Ident = LireU32(disque);
+                           r.Niveau = NumeroDepuisIdentLu(VoisineParTag(".NIV"), LireU32(disque + 4));
+                           r.Accueil = NumeroDepuisIdentLu(VoisineParTag(".ETC"), LireU32(disque + 8));
+                           return true;
+                       }}};
+    d.Coder = [](const void* m, uint8_t* disque, const DescriptionTable&) {
+        const auto& r = *static_cast<const LienNiveau*>(m);
+        EcrireU32(r.Ident, disque);
+        EcrireU32(IdentPourDisque(VoisineParTag(".NIV"), r.Niveau), disque + 4);
+        EcrireU32(IdentPourDisque(VoisineParTag(".ETC"), r.Accueil), disque + 8);
+    };
+    d.NombreIndex = 3;
+    d.DefinirIndex = [](TTableStockage* t) {
+        auto& b = EnregistrementCourant<LienNiveau>(t);
+        StockageDefinirIndex(t, 2, 2, true);
+        StockageDefinirPartieCle(t, 2, 1, &b.Niveau, 4, ComparerCardinal);
+        StockageDefinirPartieCle(t, 2, 2, &b.Accueil, 4, ComparerCardinal);
     };
     return d;
 }
@@ -395,6 +435,62 @@ TEST_F(ImportAutreBase, RienDeCocheNeLitRien) {
     EXPECT_EQ(Importer(Chemin("Source.TVL"), {}), TraduireCle("TvlImportDonneesD1AutreBaseAucuneDonneeImportee"));
     EXPECT_EQ(Importer(Chemin("Source.sav"), {}), "");
     EXPECT_EQ(essai_base::Contenu(), avant);
+}
+
+// The levels as this program declares them: another base's levels are paired with this base's of
+// the same name, never created nor changed; a link to a level of the source that this base lacks
+// is not created, the others are, once; a second import adds nothing.
+TEST_F(ImportAutreBase, NiveauxAppariesJamaisCreesNiChanges) {
+    TUniteTable liensNiveaux(DescriptionLiensNiveaux());
+    liensNiveaux.Initialiser();
+    InscrireUniteTable(".RSE", liensNiveaux);
+    DeclarationImport l;
+    l.IndexCle = 2;
+    l.Apparier = false;
+    l.Extremites = {offsetof(LienNiveau, Niveau), offsetof(LienNiveau, Accueil)};
+    DeclarerImport(liensNiveaux, l);
+    auto lier = [&](const std::string& niveau, const std::string& accueil) {
+        LienNiveau r;
+        liensNiveaux.InitialiserEnregistrement(&r);
+        ASSERT_TRUE(NiveauxTrouverParNom(niveau));
+        r.Niveau = StockageNumeroRecordCourant(UniteNiveaux().Table());
+        r.Accueil = Numero(*accueils, accueil);
+        ASSERT_TRUE(liensNiveaux.Creer(&r, liensNiveaux.Commande(1, 0)));
+    };
+
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_TRUE(NiveauxCreer("ULIS", true));
+    ASSERT_TRUE(NiveauxCreer("2NDE PRO", true));
+    AjouterAccueil("Lyc\xE9" "e A", "Brest");
+    lier("ULIS", "Lyc\xE9" "e A");
+    lier("2NDE PRO", "Lyc\xE9" "e A");
+    EnregistrerBase(0);
+    FermerBase();
+
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    ASSERT_TRUE(NiveauxCreer("ULIS", false));
+    EnregistrerBase(0);
+    ASSERT_TRUE(NiveauxTrouverParNom("ULIS"));
+    const Niveau ulis = NiveauCourant();
+    const uint32_t niveaux = NiveauxCompter();
+    for (int fois = 1; fois <= 2; ++fois) {
+        SCOPED_TRACE(fois);
+        Importer(Chemin("Source.TVL"), Groupes({GroupeImport::Orientation}));
+        EXPECT_EQ(NiveauxCompter(), niveaux);
+        EXPECT_FALSE(NiveauxTrouverParNom("2NDE PRO"));
+        ASSERT_TRUE(NiveauxTrouverParNom("ULIS"));
+        EXPECT_EQ(NiveauCourant().Ident, ulis.Ident);
+        EXPECT_EQ(NiveauCourant().Modifiable, ulis.Modifiable);
+        ASSERT_EQ(liensNiveaux.Compter(), 1u);
+        StockageAllerAuPremier(liensNiveaux.Table(), 1);
+        const LienNiveau lien = *reinterpret_cast<LienNiveau*>(liensNiveaux.Tampon());
+        ASSERT_TRUE(NiveauxTrouverParNom("ULIS"));
+        EXPECT_EQ(lien.Niveau, StockageNumeroRecordCourant(UniteNiveaux().Table()));
+        EXPECT_EQ(lien.Accueil, Numero(*accueils, "Lyc\xE9" "e A"));
+    }
+    FermerBase();
+    RetirerImport(liensNiveaux);
+    DesinscrireUniteTable(liensNiveaux);
 }
 
 // ---------------------------------------------------------------- single-file source

@@ -1,4 +1,5 @@
-// Sending a base to support, as a user does it: the dialog filled with the keyboard and the mouse,
+// Sending a base to support, as a user does it: the dialog filled with the keyboard and the mouse
+// (the text fields through their entries in place, one opening the next),
 // the base packed and mailed to a small SMTP listener of Python's on 127.0.0.1 started by the test,
 // which reads the message back (subject, body lines, the attached archive through zipfile); a
 // listener that refuses the mail; the mandatory fields in their order. Picture in
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <deque>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -34,6 +37,8 @@
 #include "communication/EnvoiBaseAssistance.h"
 #include "controls/Ecran.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/RepondeurSaisie.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
@@ -195,6 +200,17 @@ public:
         QTest::mouseClick(w, Qt::LeftButton);
         Taper(w, texte);
     }
+    // A click on a text field, then the texts typed into the entries in place that open one after
+    // the other, each ended by Enter (Escape once the texts are used up); waits for `entrees` of
+    // them.
+    static void EnPlace(QLineEdit* champ, std::deque<std::string> textes, int entrees = -1) {
+        const int n = entrees < 0 ? int(textes.size()) : entrees;
+        test::RepondeurSaisie r(std::move(textes));
+        QTest::mouseClick(champ, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= n && !TesterChampSaisieActif(), 5000);
+        QApplication::processEvents();
+        EXPECT_EQ(r.Reponses(), n);
+    }
     // The dialog filled as a user does, then sent.
     static void Remplir(TFicheAssistanceEnvoiBase* f) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -203,14 +219,41 @@ public:
         Taper(f->MemoDescription, QString::fromUtf8("Message <erreur> & arr\xC3\xAAt."));
         QTest::keyClick(f->MemoDescription, Qt::Key_Return);
         Taper(f->MemoDescription, "Depuis lundi.");
-        // the base's own name may be read again from its file by then: typed, so that the mail's line is known
-        f->EditNomEtablissement->clear();
-        Saisir(f->EditNomEtablissement, QString::fromUtf8("Collège Jean Moulin"));
-        Saisir(f->EditNomExpediteur, "Mme Durand");
-        Saisir(f->EditTelephone, "01 23 45 67 89");
+        // the base's own name may be read again from its file by then: typed, so that the mail's line
+        // is known; Enter in the establishment opens the sender, Enter there moves to the telephone
+        EnPlace(f->EditNomEtablissement, {"Coll\xE8ge Jean Moulin", "Mme Durand"});
+        EXPECT_TRUE(f->EditTelephone->hasFocus());
+        Taper(f->EditTelephone, "01 23 45 67 89");
         QTest::keyClick(f->EditTelephone, Qt::Key_Tab);
         QTest::mouseClick(f->RBStandard, Qt::LeftButton);
-        Saisir(f->EditContact, "M. Martin");
+        // a letter typed in the contact field opens its entry, holding that letter; Enter opens the
+        // recipient's, Enter there moves to the send button
+        const std::string destinataire = win::FromQString(f->EditEmailDest->text());
+        std::vector<std::string> vus;
+        int attente = 0;
+        QTimer repondeur;
+        QObject::connect(&repondeur, &QTimer::timeout, [&] {
+            TChampsSaisieSimple* c = ChampSaisieSimple.data();
+            if (!c || !c->isVisible() || c->property("tvlRepondu").toBool()) return;
+            if (vus.empty() && c->text().isEmpty() && ++attente < 200) return;
+            c->setProperty("tvlRepondu", true);
+            vus.push_back(win::FromQString(c->text()));
+            if (vus.size() == 1) {
+                QTest::keyClicks(c, ". Martin");
+                // the entry in place over the contact field
+                const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+                QDir().mkpath(dossier);
+                f->grab().save(dossier + "/envoi-assistance-saisie.png");
+            }
+            QTest::keyClick(c, Qt::Key_Return);
+        });
+        repondeur.start(5);
+        QTest::keyClick(f->EditContact, 'M');
+        QTRY_VERIFY_WITH_TIMEOUT(vus.size() >= 2 && !TesterChampSaisieActif(), 5000);
+        repondeur.stop();
+        EXPECT_EQ(vus, (std::vector<std::string>{"M", destinataire}));
+        EXPECT_EQ(f->EditContact->text(), "M. Martin");
+        EXPECT_TRUE(f->BtnValider->hasFocus());
     }
 };
 
@@ -267,16 +310,31 @@ TEST_F(Envoi, ChampsObligatoires) {
         return messages[0].first;
     };
     EXPECT_EQ(envoyer(f.EditNomFichier), TraduireCle("EcnEnvoiBaseAssistanceLaBaseDeDonnees"));
-    Saisir(f.EditNomFichier, win::ToQString(base + ".absente"));
+    // a base name that does not exist: said, the field asked again
+    messages.clear();
+    EnPlace(f.EditNomFichier, {base + ".absente"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, TraduireCle("EcnEnvoiBaseAssistanceVerifiezNom"));
+    EXPECT_TRUE(f.EditNomFichier->hasFocus());
     EXPECT_EQ(envoyer(f.EditNomFichier), TraduireCle("EcnEnvoiBaseAssistanceLaBaseDeDonnees"));
-    f.EditNomFichier->clear();
-    Saisir(f.EditNomFichier, win::ToQString(base));
+    EnPlace(f.EditNomFichier, {base});
+    EXPECT_TRUE(f.MemoDescription->hasFocus());
     EXPECT_EQ(envoyer(f.MemoDescription), unDesChamps);
     Saisir(f.MemoDescription, "Rien ne va.");
-    EXPECT_EQ(envoyer(f.EditNomEtablissement), unDesChamps);
-    Saisir(f.EditNomEtablissement, "Lyc\xC3\xA9" "e");
-    EXPECT_EQ(envoyer(f.EditNomExpediteur), unDesChamps);
-    Saisir(f.EditNomExpediteur, "M. Petit");
+    {
+        // the establishment's entry opens after the message; Enter there opens the sender's, left
+        // by Escape
+        test::RepondeurSaisie r({"Lyc\xE9" "e"});
+        EXPECT_EQ(envoyer(f.EditNomEtablissement), unDesChamps);
+        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= 2 && !TesterChampSaisieActif(), 5000);
+        EXPECT_EQ(f.EditNomEtablissement->text(), QString::fromUtf8("Lycée"));
+    }
+    {
+        test::RepondeurSaisie r({"M. Petit"});
+        EXPECT_EQ(envoyer(f.EditNomExpediteur), unDesChamps);
+        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= 1 && !TesterChampSaisieActif(), 5000);
+    }
+    EXPECT_TRUE(f.EditTelephone->hasFocus());
     EXPECT_EQ(envoyer(f.EditTelephone), unDesChamps);
     Saisir(f.EditTelephone, "04 78 00 00 01 99");
     QTest::keyClick(f.EditTelephone, Qt::Key_Return);

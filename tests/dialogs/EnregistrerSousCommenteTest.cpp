@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "basefile/EnteteBase.h"
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -110,6 +113,40 @@ TEST_F(EnregistrerSous, ExportDuBrevet) {
     QTest::keyClicks(h.EditNomFichier, "notes.csv");
     QTest::mouseClick(h.BtnEnregistrerSous, Qt::LeftButton);
     EXPECT_EQ(csv, M + "/notes.csv");
+}
+
+// Through the entry routine: the caller's variable gets the chosen path, or the proposed one on a
+// cancel; each dialog closed goes to the registry of open forms, and the next call frees it.
+TEST_F(EnregistrerSous, OuvertureParLaRoutineEtRegistreDesFiches) {
+    const size_t inscrites = NombreFichesOuvertes();
+    std::string chemin;
+    {
+        test::Repondeur<TFicheEnregistrerSousCommente> r([](TFicheEnregistrerSousCommente* f) {
+            f->EditNomFichier->clear();
+            QTest::keyClicks(f->EditNomFichier, "brevet");
+            QTest::mouseClick(f->BtnEnregistrerSous, Qt::LeftButton);
+        });
+        OuvrirEnregistrerSousCommente(1, chemin);
+    }
+    EXPECT_EQ(chemin, M + "/brevet.Txt");
+    QPointer<TFicheEnregistrerSousCommente> premiere(FicheEnregistrerSousCommente);
+    ASSERT_TRUE(premiere);
+    EXPECT_FALSE(premiere->isVisible());
+    EXPECT_EQ(NombreFichesOuvertes(), inscrites + 1);
+
+    std::string annule = "avant";
+    {
+        test::Repondeur<TFicheEnregistrerSousCommente> r([](TFicheEnregistrerSousCommente* f) {
+            QTest::keyClicks(f->EditNomFichier, "autre");
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        OuvrirEnregistrerSousCommente(1, annule);
+    }
+    EXPECT_EQ(annule, M + "/NOTANET.Txt");
+    EXPECT_FALSE(premiere);
+    EXPECT_EQ(NombreFichesOuvertes(), inscrites + 1);
+    LibererFichesOuvertes();
+    EXPECT_EQ(FicheEnregistrerSousCommente, nullptr);
 }
 
 // A new folder: a name with a forbidden character is asked again; the list moves into the folder.

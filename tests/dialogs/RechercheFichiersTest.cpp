@@ -15,18 +15,27 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QPointer>
+#include <optional>
 #include <algorithm>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "basefile/ArchivesBase.h"
 #include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
 #include "basefile/RechercheFichiers.h"
+#include "controls/Ecran.h"
+#include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/CrochetsTables.h"
 
 using namespace tvl;
 
@@ -332,4 +341,109 @@ TEST(RechercheFichiers, CommandesEtLecteurs) {
     const std::vector<std::string> l = TRechercheFichiers::Lecteurs();
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(l.front(), "/");
+}
+
+// A base found is opened, then an archive found is restored and opened: the logo leaves once the
+// base is loaded, the shell's dialogs get back what they held on every exit of the restore (a
+// cancelled choice included), and each dialog closed goes to the registry of open forms, from
+// which the next call frees it.
+TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
+    QTemporaryDir d;
+    const FenetresPourDonnees fenetres = FenetresDonnees;
+    std::vector<std::string> messages;
+    FenetresDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
+    const std::string base = d.path().toStdString() + "/Trouvee.TVL";
+    CoquilleOuverture.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(base);
+    };
+    ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+    FermerBase();
+    QDir().mkpath(d.path() + "/copies");
+    ASSERT_TRUE(CompacterBaseSeule(base, d.path().toStdString() + "/copies/Trouvee.zip", "archive"));
+
+    std::vector<std::string> suite;
+    CoquilleRechercheFichiers.MasquerLogo = [&] { suite.push_back(BaseChargee() ? "logo, base chargee" : "logo"); };
+    CoquilleRechercheFichiers.MemoriserDialogues = [&] {
+        suite.push_back("memoriser");
+        return std::function<void()>([&] { suite.push_back("remettre"); });
+    };
+    const std::string restauree = d.path().toStdString() + "/Restauree.TVL";
+    std::optional<std::string> choix;
+    FenetresArchives.ChoisirEnregistrement = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+        suite.push_back("choisir");
+        return choix;
+    };
+    // the kind chosen with the keyboard, the search on the test's folder, the row clicked, then the
+    // open button
+    auto choisir = [&](TRechercheFichiers* f, int genre, const QString& nom) {
+        f->ComboRech->setFocus();
+        for (int i = f->ComboRech->currentIndex(); i < genre; ++i) QTest::keyClick(f->ComboRech, Qt::Key_Down);
+        f->Lecteur->addItem(d.path());
+        f->Lecteur->setCurrentIndex(f->Lecteur->count() - 1);
+        QTest::mouseClick(f->Rechercher, Qt::LeftButton);
+        for (int i = 0; i < f->ListeRecherche->topLevelItemCount(); ++i)
+            if (f->ListeRecherche->topLevelItem(i)->text(0) == nom)
+                QTest::mouseClick(f->ListeRecherche->viewport(), Qt::LeftButton, {},
+                                  f->ListeRecherche->visualItemRect(f->ListeRecherche->topLevelItem(i)).center());
+        EXPECT_TRUE(f->OuvrirFichier->isEnabled()) << nom.toStdString();
+    };
+
+    const size_t inscrites = NombreFichesOuvertes();
+    {
+        test::Repondeur<TRechercheFichiers> rep([&](TRechercheFichiers* f) {
+            choisir(f, 0, "Trouvee.TVL");
+            QTest::mouseClick(f->OuvrirFichier, Qt::LeftButton);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "still open";
+                f->done(QDialog::Rejected);
+            }
+        });
+        OuvrirRechercheFichiers(0);
+    }
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(suite, std::vector<std::string>{"logo, base chargee"});
+    QPointer<TRechercheFichiers> premiere(FicheRechercheFichiers);
+    ASSERT_TRUE(premiere);
+    EXPECT_EQ(NombreFichesOuvertes(), inscrites + 1);
+    FermerBase();
+
+    suite.clear();
+    bool resteOuverte = false;
+    {
+        test::Repondeur<TRechercheFichiers> rep([&](TRechercheFichiers* f) {
+            choisir(f, 3, "Trouvee.zip");
+            // the destination refused: the dialogs are given back, the search stays
+            QTest::mouseClick(f->OuvrirFichier, Qt::LeftButton);
+            resteOuverte = f->isVisible();
+            choix = restauree;
+            QTest::mouseClick(f->OuvrirFichier, Qt::LeftButton);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "still open";
+                f->done(QDialog::Rejected);
+            }
+        });
+        OuvrirRechercheFichiers(0);
+    }
+    EXPECT_TRUE(resteOuverte);
+    EXPECT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(suite, (std::vector<std::string>{"memoriser", "choisir", "remettre", "memoriser", "choisir", "remettre", "logo",
+                                               "logo, base chargee"}));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(restauree)));
+    // the first dialog was freed by the second call, which took its place in the registry
+    EXPECT_FALSE(premiere);
+    ASSERT_NE(FicheRechercheFichiers, nullptr);
+    EXPECT_EQ(NombreFichesOuvertes(), inscrites + 1);
+    LibererFichesOuvertes();
+    EXPECT_EQ(FicheRechercheFichiers, nullptr);
+
+    FermerBase();
+    CoquilleRechercheFichiers = {};
+    CoquilleOuverture = {};
+    FenetresArchives = {};
+    TravailArchivage = {};
+    ReinitialiserCrochetsTables();
+    ReinitialiserCrochetsReseau();
+    FenetresDonnees = fenetres;
+    InitialiserOuvertureBase();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A scripted user for the in-place entries of the lists: each new entry field gets the next text
-// typed over its content and Return; once the texts are used up, each further entry gets Escape.
+// typed over its content (in the program's code page) and Return; once the texts are used up, each further entry gets Escape.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -25,7 +27,17 @@ public:
             const std::string t = textes_.front();
             textes_.pop_front();
             champ->selectAll();
-            QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
+            // a letter outside ASCII comes as the text of its key, as a French keyboard gives it
+            for (const QChar c : QString::fromLatin1(t.c_str())) {
+                if (c.unicode() < 0x80) {
+                    QTest::keyClick(champ, c.toLatin1());
+                    continue;
+                }
+                QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent relache(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(champ, &appui);
+                QApplication::sendEvent(champ, &relache);
+            }
             QTest::keyClick(champ, Qt::Key_Return);
         });
         minuteur_.start(5);
