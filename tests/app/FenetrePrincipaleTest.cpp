@@ -739,6 +739,8 @@ TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
 // A base opened from the file search: the logo leaves as soon as the base is loaded, before the
 // dialog and the command end.
 TEST_F(Fenetre, LaRechercheDeFichiersOuvreLaBaseEtCacheLeLogo) {
+    // a test before this one in the same run may have emptied the registry
+    if (!RegistreCoquille().Commande("CmdRechercherBase")) InitialiserFicheRechercheFichiers();
     TaperDansDialogue(Chemin("Cherchee.TVL"));
     Fichier('N');
     ASSERT_TRUE(BaseChargee());

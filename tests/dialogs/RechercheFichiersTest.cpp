@@ -35,6 +35,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
 #include "tables/CrochetsTables.h"
 
 using namespace tvl;
@@ -350,6 +351,11 @@ TEST(RechercheFichiers, CommandesEtLecteurs) {
 TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     QTemporaryDir d;
     const FenetresPourDonnees fenetres = FenetresDonnees;
+    // the base files' wiring as the program starts it, whatever a test before this one left
+    InitialiserOuvertureBase();
+    UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    NomConnexion = "POSTE";
+    CodeUtilisateurCourant = "ENS";
     std::vector<std::string> messages;
     FenetresDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
     CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
