@@ -374,7 +374,10 @@ void TFicheAssistanceEnvoiBase::Prendre() {
 
 void TFicheAssistanceEnvoiBase::BtnParcourirClick() {
     const std::string actuel = win::FromQString(EditNomFichier->text());
-    const std::string depart = !actuel.empty() ? actuel : win::DataFolder();
+    // without a base: the folder where the program keeps its bases, when there is one
+    const std::string bases = win::DataFolder() + "/Bases de donn\xE9" "es";
+    std::error_code ec;
+    const std::string depart = !actuel.empty() ? actuel : fs::is_directory(win::NativePath(bases), ec) ? bases : win::DataFolder();
     const QString base = T("EcnEnvoiBaseAssistanceBases");
     const QString filtre = base + " TVL (*.Tvl *.TVL);;" + base + " TVL (*.Bak *.bak);;" + base + " TVL (*.Tmp *.tmp)";
     const QString choix = QFileDialog::getOpenFileName(this, T("EcnEnvoiBaseAssistanceParcourir"), win::ToQString(depart), filtre, nullptr,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -310,6 +311,25 @@ TEST_F(Envoi, ChampsObligatoires) {
         return messages[0].first;
     };
     EXPECT_EQ(envoyer(f.EditNomFichier), TraduireCle("EcnEnvoiBaseAssistanceLaBaseDeDonnees"));
+    // without a base name, the browse button starts in the folder of the bases
+    const QString bases = win::ToQString(win::DataFolder() + "/Bases de donn\xE9" "es");
+    ASSERT_TRUE(QDir().mkpath(bases));
+    QString montre;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+                montre = d->directory().absolutePath();
+                d->reject();
+            }
+    });
+    guetteur.start(10);
+    QTest::mouseClick(f.BtnParcourir, Qt::LeftButton);
+    guetteur.stop();
+    EXPECT_EQ(montre, QDir(bases).absolutePath());
+    EXPECT_TRUE(f.EditNomFichier->text().isEmpty());
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     // a base name that does not exist: said, the field asked again
     messages.clear();
     EnPlace(f.EditNomFichier, {base + ".absente"});
