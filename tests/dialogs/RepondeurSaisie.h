@@ -1,6 +1,7 @@
 #pragma once
 // A scripted user for the in-place entries of the lists: each new entry field gets the next text
-// typed over its content (in the program's code page) and Return; once the texts are used up, each further entry gets Escape.
+// (in the program's code page) typed over its content and Return; once the texts are used up, each
+// further entry gets Escape.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
