@@ -45,7 +45,9 @@
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
 
@@ -378,6 +380,32 @@ TEST_F(FichesEleve, EcranInscritPourUnOnglet) {
                                                 "redimensionner", "retirer"}));
 }
 
+// Les libellés longs aux classes de largeur 5 et 6 ; la page des absences ancre l'écran de la vie
+// scolaire, ou l'écran simple quand la base n'a pas la vie scolaire.
+TEST_F(FichesEleve, LibellesLongsEtEcranDesAbsences) {
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[0]});
+    DisposerFichesEleve(hote);
+    QTabWidget* o = F()->OngletInfosEleve;
+    for (int classe : {1, 4, 5, 6}) {
+        SCOPED_TRACE(classe);
+        LibellerOngletsFichesEleve(F(), classe);
+        const bool longs = classe > 4;
+        EXPECT_EQ(o->tabText(kFicheAbsences), longs ? "Absences et retards" : "Absences");
+        EXPECT_EQ(o->tabText(kFicheResponsables), longs ? "Responsables légaux" : "Responsables");
+        EXPECT_EQ(o->tabText(kFicheEmploiDuTemps), longs ? "Emploi du temps" : "EDT");
+        EXPECT_EQ(o->tabText(kFicheBulletin), "Bulletin");
+    }
+    EXPECT_EQ(LargeurFichesEleve(1), 400);
+    EXPECT_EQ(LargeurFichesEleve(6), 900);
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
+    EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr) << "school life on";
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheIdentite));
+    AdministrationFichesEleve.AbsencesVieScolaire = [] { return false; };
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
+    EXPECT_EQ(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr);
+    EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente10"), nullptr) << "the plain absences";
+}
+
 // ---------------------------------------------------------------- l'écran des données des élèves
 
 TEST_F(FichesEleve, BoutonsDesSousVues) {
@@ -530,6 +558,31 @@ TEST_F(Trombinoscope, HuitElevesA895Points) {
     EXPECT_FALSE(TrombinoscopeAncre());
     EXPECT_TRUE(hote->findChildren<QScrollArea*>().isEmpty());
     EXPECT_EQ(hote->findChild<QCheckBox*>("CBOptionsAffichage"), nullptr) << "the option box leaves with the board";
+}
+
+// La case d'option : cochée, seuls les élèves présents dans la période choisie ; un élève parti
+// avant elle disparaît, et revient quand on la décoche.
+TEST_F(Trombinoscope, ElevesPresentsDansLaPeriode) {
+    double debut = 0, fin = 0;
+    AnneeScolaire(debut, fin);
+    LongSet parti{};
+    LongSetInitialiser(parti);
+    LongSetAjouter(eleves3A[0], parti);
+    ModifierDateSortieElevesDuTableau(parti, true, debut + 30);
+    LongSetLiberer(parti);
+    AffichagePeriodes.Selection.DateDebut = debut + 100;
+    AffichagePeriodes.Selection.DateFin = debut + 200;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe3A});
+    DisposerTrombinoscope(hote);
+    EXPECT_EQ(T()->NombreCellules, 8) << "the whole year";
+    QTest::mouseClick(T()->CBOptionsAffichage, Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_FALSE(ListesElevesSurAnneeEntiere);
+    ASSERT_EQ(T()->NombreCellules, 7);
+    EXPECT_EQ(T()->Cellules[0].Personne, eleves3A[1]);
+    QTest::mouseClick(T()->CBOptionsAffichage, Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_TRUE(ListesElevesSurAnneeEntiere);
+    EXPECT_EQ(T()->NombreCellules, 8);
+    AffichagePeriodes.Selection = {};
 }
 
 // Plus de deux cents élèves : une cellule chacun.

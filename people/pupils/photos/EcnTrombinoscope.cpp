@@ -435,8 +435,11 @@ void RedimensionnerTrombinoscope() {
                                            std::max(0, H - 52));
     f->GrilleTrombinoscope->resize(std::max(f->ScrollBoxTrombinoscope->viewport()->width(), f->GrilleTrombinoscope->width()),
                                    f->GrilleTrombinoscope->height());
-    OngletsDonneesClasse.Largeur = W;
-    OngletsDonneesClasse.Hauteur = H - 20;
+    if (TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale) {
+        d->LargeurPageDonnees = W;
+        d->HauteurPage = H - 20;
+        d->LargeurRestanteListe = std::max(0, d->TailleZoneClient.Largeur - W);
+    }
     if (GenreSelectionCourante() == kVueRessourceGroupes) DisposerListeGroupes();
     else DisposerListeClasses();
 }
