@@ -48,7 +48,9 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -583,6 +585,48 @@ TEST_F(Trombinoscope, ElevesPresentsDansLaPeriode) {
     EXPECT_TRUE(ListesElevesSurAnneeEntiere);
     EXPECT_EQ(T()->NombreCellules, 8);
     AffichagePeriodes.Selection = {};
+}
+
+// L'équipe pédagogique : chaque professeur une fois, même avec deux services dans la classe, dans
+// l'ordre des numéros ; la case d'option se cache et ne revient qu'au prochain ancrage.
+TEST_F(Trombinoscope, EquipePedagogique) {
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Anne"));
+    const uint32_t durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    struct S {
+        const char* libelle;
+        const char* code;
+        uint32_t prof;
+    };
+    for (const S& s : std::initializer_list<S>{{"Math\xE9matiques", "MATHS", durand}, {"Physique", "PHYS", durand},
+                                               {"Histoire", "HG", martin}}) {
+        if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false));
+        ASSERT_TRUE(MatieresChercherParLibelleEtCode(s.libelle, s.code));
+        Service r;
+        ServicesInitialiserEnregistrement(r);
+        r.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+        r.Professeur = s.prof;
+        r.Classe = classe3A;
+        ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << s.code;
+    }
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe3A});
+    AffichageDonneeClasse = 9;
+    DisposerTrombinoscope(hote);
+    ASSERT_EQ(T()->NombreCellules, 2);
+    EXPECT_EQ(T()->Genre, GenreTrombinoscope::ProfesseursClasse);
+    EXPECT_EQ(T()->Cellules[0].Personne, std::min(martin, durand));
+    EXPECT_EQ(T()->Cellules[1].Personne, std::max(martin, durand));
+    EXPECT_NE(T()->Cellules[0].Nom->text().indexOf(martin < durand ? "MARTIN" : "DURAND"), -1);
+    EXPECT_FALSE(T()->CBOptionsAffichage->isVisible());
+    test::SauverImage(&fenetre, "trombinoscope-equipe");
+    AffichageDonneeClasse = 4;
+    RafraichirTrombinoscope();
+    EXPECT_EQ(T()->NombreCellules, 8);
+    EXPECT_FALSE(T()->CBOptionsAffichage->isVisible()) << "showing the pupils again keeps the option box hidden";
+    RetirerTrombinoscope();
+    DisposerTrombinoscope(hote);
+    EXPECT_TRUE(T()->CBOptionsAffichage->isVisible()) << "docking anew shows it";
 }
 
 // Plus de deux cents élèves : une cellule chacun.
