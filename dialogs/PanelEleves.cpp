@@ -17,6 +17,7 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EtatBase.h"
 #include "tables/FiltresVieScolaire.h"
@@ -960,7 +961,15 @@ void DimensionnerPanelElevesSelection() {
     MettreAJourTitrePanelElevesSelection();
 }
 
-void InitialiserPanelEleves() { LongSetInitialiser(LignesElevesSelectionnees); }
+void InitialiserPanelEleves() {
+    LongSetInitialiser(LignesElevesSelectionnees);
+    // la fiche des élèves à onglets accueille le panneau hors de la vue des élèves
+    PanelElevesFichesEleve.Afficher = AfficherPanelElevesSelection;
+    PanelElevesFichesEleve.Retirer = RetirerPanelElevesSelection;
+    PanelElevesFichesEleve.Actualiser = ActualiserPanelElevesSelection;
+    PanelElevesFichesEleve.Configurer = ConfigurerOptionsPanelElevesSelection;
+    PanelElevesFichesEleve.Dimensionner = DimensionnerPanelElevesSelection;
+}
 
 void FinaliserPanelEleves() {
     if (FicheListeElevesSelection) {

@@ -13,6 +13,9 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 
@@ -60,6 +63,19 @@ void FinaliserOngletDonneesEtProfesseurs() {
     FinaliserFichiersNotesProfesseurs();
 }
 
+// La fiche des élèves à onglets, l'écran des données des élèves et le trombinoscope.
+void InitialiserFichesEtTrombinoscope() {
+    InscrireFichesEleve();
+    InscrireDonneeEleve();
+    InscrireTrombinoscope();
+}
+
+void FinaliserFichesEtTrombinoscope() {
+    FinaliserTrombinoscope();
+    FinaliserDonneeEleve();
+    FinaliserFichesEleve();
+}
+
 void FinaliserChangementsEleve() {
     FinaliserChangementsGroupe();
     FinaliserChangementsClasse();
@@ -71,6 +87,7 @@ constexpr Module kModules[] = {
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
+    {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
 };
 
 } // namespace

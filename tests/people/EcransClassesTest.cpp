@@ -696,7 +696,7 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     EXPECT_EQ(AffichageDonneeClasse, 1);
     EXPECT_EQ(f->parentWidget(), hote) << "the classes list stays where the resource view put it";
     // the later subsystems' displays show no button until registered
-    EXPECT_FALSE(d->Boutons[4]->isVisibleTo(d));
+    EXPECT_FALSE(d->Boutons[5]->isVisibleTo(d));
     EXPECT_TRUE(d->Boutons[3]->isVisibleTo(d));
     // both classes picked with the mouse: the screen follows the list
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));

@@ -1,0 +1,375 @@
+#include "people/pupils/EcnAffDonneeEleve.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "controls/AffichageEnListe.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "tables/ConnexionEnseignant.h"
+
+namespace tvl {
+
+int SousVueDonneeEleveCourante = 0;
+
+namespace {
+
+constexpr uint32_t kCouleurFiches = 0xFFFF00, kCouleurListe = 0x00FFFF;
+
+std::array<TPageDonnees, kNombreSousVuesDonneeEleve> sousVues;
+TPageDonnees statistiques, pageClient;
+// L'écran d'attente d'une sous-vue qu'aucun sous-système n'a inscrite.
+QPointer<TVyxPanel> attente;
+
+QPointer<TFicheAffichageDonneeEleve> gFiche;
+bool gAncree = false;
+
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+
+TPageDonnees PageAttente(const char* cle) {
+    TPageDonnees p;
+    p.Ouvrir = [cle](QWidget* hote, int32_t) {
+        if (attente || !hote) return;
+        auto* panel = new TVyxPanel(hote);
+        panel->setObjectName("PanelAttenteDonneeEleve");
+        panel->SetCaption(Texte(cle));
+        panel->SetBounds(0, 0, hote->width(), hote->height());
+        panel->SetAlign(vcl::TAlign::alClient);
+        panel->show();
+        attente = panel;
+    };
+    p.Fermer = [] {
+        delete attente.data();
+        attente = nullptr;
+    };
+    p.Disposer = [] {
+        if (attente && attente->parentWidget()) attente->SetBounds(0, 0, attente->parentWidget()->width(), attente->parentWidget()->height());
+    };
+    return p;
+}
+
+// Le professeur connecté n'a pas, par son profil, le droit de consulter les fiches des élèves.
+bool ProfesseurSansFiches() { return ModeEnseignant() && !AdministrationDonnees.AutorisationProfConsulterFichesEleves(); }
+
+uint32_t PremierEleve() { return SelectionRessources[kVueRessourceEleves].Premier(); }
+
+// Des pictogrammes dessinés : aucun fichier d'images n'accompagne le programme.
+QImage Pictogramme(int sousVue) {
+    QImage i(18, 18, QImage::Format_ARGB32);
+    i.fill(QColor(255, 0, 255));
+    QPainter p(&i);
+    p.setPen(QPen(QColor(0, 0, 128), 1));
+    switch (sousVue) {
+        case kSousVueListe:
+            for (int y = 3; y <= 15; y += 4) {
+                p.fillRect(2, y, 2, 2, QColor(0, 0, 128));
+                p.drawLine(6, y, 15, y);
+            }
+            break;
+        case kSousVueFiches:
+            p.fillRect(2, 2, 14, 14, Qt::white);
+            p.drawRect(2, 2, 13, 13);
+            p.setBrush(QColor(0, 96, 160));
+            p.drawEllipse(5, 4, 5, 5);
+            p.drawRect(4, 10, 7, 4);
+            p.drawLine(12, 5, 14, 5);
+            p.drawLine(12, 8, 14, 8);
+            break;
+        case kSousVueServices:
+            for (int y = 2; y < 16; y += 5)
+                for (int x = 2; x < 16; x += 5) p.fillRect(x, y, 4, 4, QColor(0, 128, 0));
+            break;
+        default:
+            for (int x = 0; x < 4; ++x) p.fillRect(2 + 4 * x, 15 - 3 * (x + 1), 3, 3 * (x + 1), QColor(160, 0, 0));
+            break;
+    }
+    return i;
+}
+
+} // namespace
+
+bool InscrireStatistiquesDonneeEleve(TPageDonnees ecran) {
+    if (statistiques.Ouvrir || !ecran.Ouvrir) return false;
+    statistiques = std::move(ecran);
+    return true;
+}
+
+bool InscrirePageInformationsEleveClient(TPageDonnees ecran) {
+    if (pageClient.Ouvrir || !ecran.Ouvrir) return false;
+    pageClient = std::move(ecran);
+    return true;
+}
+
+// ---------------------------------------------------------------- la fiche
+
+TFicheAffichageDonneeEleve::TFicheAffichageDonneeEleve(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageDonneeEleve");
+    PanelDonneeEleve = new TVyxPanel(this);
+    PanelDonneeEleve->setObjectName("PanelDonneeEleve");
+    PanelDonneeEleve->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsDonneeEleve = new TVyxPanel(this);
+    PanelBoutonsDonneeEleve->setObjectName("PanelBoutonsDonneeEleve");
+    PanelBoutonsDonneeEleve->SetBevelOuter(TBevelCut::bvNone);
+    auto bouton = [this](const char* nom, int etiquette, const char* hint) {
+        auto* b = new TVyxSpeedButton(PanelBoutonsDonneeEleve);
+        b->setObjectName(nom);
+        b->Tag = etiquette;
+        b->SetHint(hint);
+        b->GroupIndex = 1;
+        b->SetAllowAllUp(true);
+        b->Flat = true;
+        b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
+        return b;
+    };
+    BtnAfficherInfosEleves = bouton("BtnAfficherInfosEleves", kSousVueFiches, "Fiches élèves");
+    BtnAfficherListeClasses = bouton("BtnAfficherListeClasses", kSousVueListe, "Liste des élèves");
+    BtnAfficherStatistique = bouton("BtnAfficherStatistique", kSousVueStatistiques, "");
+    BtnAfficherServiceEleve = bouton("BtnAfficherServiceEleve", kSousVueServices, "");
+    PanelDonneeEleve->installEventFilter(this);
+    FormCreate();
+}
+
+TFicheAffichageDonneeEleve::~TFicheAffichageDonneeEleve() = default;
+
+TVyxSpeedButton* TFicheAffichageDonneeEleve::Bouton(int sousVue) const {
+    switch (sousVue) {
+        case kSousVueListe: return BtnAfficherListeClasses;
+        case kSousVueFiches: return BtnAfficherInfosEleves;
+        case kSousVueStatistiques: return BtnAfficherStatistique;
+        case kSousVueServices: return BtnAfficherServiceEleve;
+        default: return nullptr;
+    }
+}
+
+void TFicheAffichageDonneeEleve::FormCreate() {
+    PanelDonneeEleve->Hide();
+    PanelBoutonsDonneeEleve->Hide();
+    for (int v = kSousVueListe; v <= kSousVueServices; ++v) {
+        Bouton(v)->SetGlyph(Pictogramme(v));
+        Bouton(v)->SetGlyphTransparentColor(vcl::clFuchsia);
+    }
+    BtnAfficherInfosEleves->SetHint(Texte("EcnAffDonneeEleveDossiersEleves"));
+    BtnAfficherListeClasses->SetHint(Texte("EcnAffDonneeEleveListeEleves"));
+    BtnAfficherStatistique->SetHint(Texte("EcnAffDonneeEleveHintEleveStatistique"));
+    BtnAfficherServiceEleve->SetHint(Texte("EcnAffDonneeEleveHintService"));
+    BtnAfficherInfosEleves->SetVisible(AccesFichesElevesPossible());
+    BtnAfficherStatistique->SetVisible(false);
+    BtnAfficherServiceEleve->SetVisible(AdministrationFichesEleve.ParametreServices() != 1 &&
+                                        AdministrationDonnees.AutoriseAccesService());
+}
+
+void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
+    const int t = bouton ? int(bouton->Tag) : 0;
+    if (t < kSousVueListe || t > kSousVueServices) return;
+    if (TerminerSaisieEnCoursPourClic()) {
+        // la saisie est terminée, la sous-vue ne change pas : son bouton reste enfoncé
+        for (int v = kSousVueListe; v <= kSousVueServices; ++v) Bouton(v)->SetDown(v == SousVueDonneeEleveCourante);
+        return;
+    }
+    for (int v = kSousVueListe; v <= kSousVueServices; ++v) Bouton(v)->SetDown(v == t);
+    if (t != SousVueDonneeEleveCourante) {
+        ChoisirSousVueDonneeEleve(t, sousVues[size_t(t)].Argument);
+        AdapterTailleEcran(true);
+    }
+}
+
+bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
+    // le panneau de contenu change de taille : la sous-vue suit
+    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && gAncree && gFiche == this) {
+        const TPageDonnees& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
+        if (p.Disposer) p.Disposer();
+    }
+    return vcl::TForm::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- la table des sous-vues
+
+void InitialiserSousVuesDonneeEleve() {
+    SousVueDonneeEleveCourante = 0;
+    sousVues = {};
+    sousVues[0].Couleur = vcl::clBtnFace;
+    TPageDonnees& liste = sousVues[kSousVueListe];
+    liste.Couleur = kCouleurListe;
+    liste.Ouvrir = [](QWidget* hote, int32_t) { OuvrirVueEnListe(hote); };
+    liste.Fermer = FermerVueEnListe;
+    liste.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirVueEnListe(); };
+    liste.Disposer = DisposerVueEnListe;
+    TPageDonnees& fiches = sousVues[kSousVueFiches];
+    if (ProfesseurSansFiches()) {
+        fiches = pageClient.Ouvrir ? pageClient : PageAttente("EcnAffDonneeEleveDossiersEleves");
+    } else {
+        fiches.Ouvrir = [](QWidget* hote, int32_t) { DisposerFichesEleve(hote); };
+        fiches.Fermer = RetirerFichesEleve;
+        fiches.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirFichesEleve(a); };
+        fiches.Disposer = RedimensionnerFichesEleve;
+    }
+    fiches.Couleur = kCouleurFiches;
+    const uint32_t couleurDonnees = RegistreCoquille().CouleurOnglet(kOngletDonnees);
+    sousVues[kSousVueStatistiques] = statistiques.Ouvrir ? statistiques : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
+    sousVues[kSousVueStatistiques].Couleur = couleurDonnees;
+    TPageDonnees& services = sousVues[kSousVueServices];
+    services.Couleur = couleurDonnees;
+    services.Ouvrir = [](QWidget* hote, int32_t) { DisposerAffichageServices(hote, int32_t(PremierEleve())); };
+    services.Fermer = RetirerAffichageServices;
+    services.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirAffichageServices(int32_t(PremierEleve())); };
+    services.Disposer = RedimensionnerAffichageServices;
+    for (TPageDonnees& p : sousVues) p.Argument = 0;
+}
+
+uint32_t CouleurSousVueDonneeEleve(int sousVue) {
+    return sousVue >= 0 && sousVue < kNombreSousVuesDonneeEleve ? sousVues[size_t(sousVue)].Couleur : 0;
+}
+
+void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
+    if (v < 0 || v >= kNombreSousVuesDonneeEleve) return;
+    for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) {
+        if (i == v) continue;
+        if (sousVues[size_t(i)].Fermer) sousVues[size_t(i)].Fermer();
+        SousVueDonneeEleveCourante = 0;
+    }
+    if (v == 0) return;
+    SousVueDonneeEleveCourante = v;
+    if (gFiche)
+        for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) gFiche->Bouton(i)->SetDown(i == v);
+    if (sousVues[size_t(v)].Ouvrir && gFiche) sousVues[size_t(v)].Ouvrir(gFiche->PanelDonneeEleve, argument);
+}
+
+void AfficherDonneeEleveDepuisMenu(int32_t etiquette) {
+    const int t = int(etiquette) - 150;
+    if (t < kSousVueListe || t > kSousVueServices) return;
+    SelectionnerOnglet(kOngletDonnees, kPageEleves);
+    if (!gAncree || !gFiche) {
+        // sans fenêtre principale : la sous-vue attend la prochaine ouverture de l'écran
+        SousVueDonneeEleveCourante = t;
+        return;
+    }
+    gFiche->BtnAfficherClick(gFiche->Bouton(t));
+}
+
+// ---------------------------------------------------------------- l'ancrage
+
+bool DonneeEleveAncree() { return gAncree; }
+TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve() { return gAncree ? gFiche.data() : nullptr; }
+
+void DisposerDonneeEleve(QWidget* hote) {
+    if (gAncree || !hote) return;
+    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
+    gFiche = nullptr;
+    gAncree = true;
+    gFiche = new TFicheAffichageDonneeEleve();
+    for (TVyxPanel* p : {gFiche->PanelDonneeEleve, gFiche->PanelBoutonsDonneeEleve}) {
+        p->Hide();
+        p->setParent(hote);
+    }
+    RedimensionnerDonneeEleve();
+    ChoisirSousVueDonneeEleve(SousVueDonneeEleveCourante ? SousVueDonneeEleveCourante : int(kSousVueListe), 0);
+    gFiche->PanelDonneeEleve->Show();
+    gFiche->PanelBoutonsDonneeEleve->Show();
+    RedimensionnerDonneeEleve();
+}
+
+void RetirerDonneeEleve() {
+    if (!gAncree) return;
+    TFicheAffichageDonneeEleve* f = gFiche.data();
+    if (f) f->PanelDonneeEleve->Hide();
+    // la sous-vue courante est gardée pour la prochaine ouverture
+    const int courante = SousVueDonneeEleveCourante;
+    for (const TPageDonnees& p : sousVues)
+        if (p.Fermer) p.Fermer();
+    RetirerFichesEleve();
+    SousVueDonneeEleveCourante = courante;
+    gAncree = false;
+    if (!f) return;
+    f->PanelDonneeEleve->setParent(f);
+    f->PanelBoutonsDonneeEleve->setParent(f);
+    f->PanelDonneeEleve->Show();
+    f->PanelBoutonsDonneeEleve->SetVisible(AdministrationDonnees.AutoriseAccesFicheEleve() ||
+                                           AdministrationFichesEleve.AutoriseAccesSuiviAdministratif());
+    InscrireFicheOuverte(f, [f] {
+        if (gFiche == f) gFiche = nullptr;
+    });
+}
+
+void RafraichirDonneeEleve() {
+    if (!gAncree) return;
+    RafraichirFichesEleve(0);
+    if (ProfesseurSansFiches() && SousVueDonneeEleveCourante == kSousVueFiches && pageClient.Actualiser)
+        pageClient.Actualiser(0, 0, 0);
+    if (SousVueDonneeEleveCourante == kSousVueServices) RafraichirAffichageServices(int32_t(PremierEleve()));
+}
+
+void RedimensionnerDonneeEleve() {
+    if (!gAncree || !gFiche) return;
+    TFicheAffichageDonneeEleve* f = gFiche;
+    QWidget* hote = f->PanelDonneeEleve->parentWidget();
+    if (!hote) return;
+    const int W = hote->width(), H = hote->height();
+    const TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
+    const int w = LargeurFichesEleve(d ? d->ClasseLargeur : 1);
+    const TPageDonnees& courante = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
+    if (courante.Disposer) courante.Disposer();
+    // les boutons serrés depuis la gauche, un bouton caché ne prenant pas de place
+    int gauche = 3, visibles = 0;
+    for (TVyxSpeedButton* b : {f->BtnAfficherListeClasses, f->BtnAfficherInfosEleves, f->BtnAfficherServiceEleve,
+                               f->BtnAfficherStatistique}) {
+        b->SetBounds(gauche, 0, 25, 25);
+        if (b->Visible()) {
+            gauche += b->Width();
+            ++visibles;
+        }
+    }
+    const int largeurBarre = 28 * visibles + 3;
+    f->PanelBoutonsDonneeEleve->SetBounds(W - largeurBarre - 5, 0, largeurBarre, 25);
+    if (SousVueDonneeEleveCourante == kSousVueStatistiques) {
+        f->PanelDonneeEleve->SetBounds(0, 0, W - 5, H);
+    } else {
+        // un hôte plus étroit que la fiche : la fiche prend toute sa largeur
+        const int largeur = std::min(w, W);
+        f->PanelDonneeEleve->SetBounds(W - largeur, 30, largeur, H - 30);
+    }
+    if (PanelElevesFichesEleve.Dimensionner) PanelElevesFichesEleve.Dimensionner();
+    DimensionnerListeEleves();
+}
+
+// ---------------------------------------------------------------- module
+
+void InscrireDonneeEleve() {
+    TPageDonnees ecran;
+    ecran.Ouvrir = [](QWidget* hote, int32_t) { DisposerDonneeEleve(hote); };
+    ecran.Fermer = RetirerDonneeEleve;
+    ecran.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirDonneeEleve(); };
+    ecran.Disposer = RedimensionnerDonneeEleve;
+    InscrireEcranDonnees(kPageEleves, ecran);
+    RegistreCoquille().AjouterInitialisationVues(InitialiserSousVuesDonneeEleve);
+    InitialiserSousVuesDonneeEleve();
+}
+
+void FinaliserDonneeEleve() {
+    RetirerDonneeEleve();
+    if (gFiche) {
+        DesinscrireFicheOuverte(gFiche.data());
+        delete gFiche.data();
+    }
+    gFiche = nullptr;
+    delete attente.data();
+    attente = nullptr;
+    sousVues = {};
+    statistiques = {};
+    pageClient = {};
+    SousVueDonneeEleveCourante = 0;
+}
+
+} // namespace tvl

@@ -1,0 +1,443 @@
+#include "people/pupils/EcnAffInfosEleve.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/DroitsDonnees.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+namespace tvl {
+
+AdministrationPourFichesEleve AdministrationFichesEleve;
+PanelElevesPourFichesEleve PanelElevesFichesEleve;
+int OngletFichesEleveCourant = 0;
+
+namespace {
+
+struct DescriptionOnglet {
+    const char* Onglet;
+    const char* Panel;
+    const char* Cle;
+    const char* CleLongue; // nulle : la même
+};
+constexpr DescriptionOnglet kOnglets[kNombrePagesFicheEleve] = {
+    {"TabIdentite", "PanelIdentiteEleve", "EcnAffInfosEleveIdentiteEleve", nullptr},
+    {"TabResponsables", "PanelResponsablesEleve", "EcnAffInfosEleveResponsables", "EcnAffInfosEleveResponsablesLong"},
+    {"TabEntrep", "PanelEntrepriseEleve", "EcnAffInfosEleveEntreprise", nullptr},
+    {"TabEmploiDuTemps", "PanelEmploiDuTemps", "EcnAffInfosEleveEmploiDuTemps", "EcnAffInfosEleveEmploiDuTempsLong"},
+    {"TabReleveDeNotes", "PanelReleveNotes", "EcnAffInfosEleveReleve", nullptr},
+    {"TabBulletin", "PanelBulletin", "EcnAffInfosEleveBulletin", nullptr},
+    {"TabSuiviPluriannuel", "PanelSuiviPluriannuel", "EcnAffInfosEleveSuiviPluriannuel", nullptr},
+    {"TabBrevet", "PanelBrevet", "EcnAffInfosEleveBrevet", nullptr},
+    {"TabOrientation", "PanelOrientation", "EcnAffInfosEleveOrientation", nullptr},
+    {"TabSuivis", "PanelDossier", "EcnAffInfosEleveSuivi", nullptr},
+    {"TabAbsences", "PanelAbsencesEleve", "EcnAffInfosEleveAbsences", "EcnAffInfosEleveAbsencesLong"},
+    {"TabSanctions", "PanelSanctions", "EcnAffInfosEleveSanctions", nullptr},
+};
+
+// Les ordres fixes du retrait et du rafraîchissement des écrans.
+constexpr int kOrdreRetrait[] = {kFicheIdentite, kFicheResponsables, kEcranAbsencesVieScolaire, kFicheAbsences, kFicheSuivis,
+                                 kFicheEntreprise, kFicheReleve, kFicheBulletin, kFicheSuiviPluriannuel, kFicheBrevet,
+                                 kFicheOrientation, kFicheSanctions, kFicheEmploiDuTemps};
+constexpr int kOrdreRafraichissement[] = {kFicheIdentite, kFicheResponsables, kFicheAbsences, kEcranAbsencesVieScolaire,
+                                          kFicheSuivis, kFicheEntreprise, kFicheReleve, kFicheBulletin, kFicheBrevet,
+                                          kFicheOrientation, kFicheSuiviPluriannuel, kFicheSanctions, kFicheEmploiDuTemps};
+
+std::array<TEcranFicheEleve, kNombreEcransFicheEleve> inscrits;
+// Les écrans d'attente des onglets que personne n'a inscrits, ancrés un à la fois.
+std::array<QPointer<TVyxPanel>, kNombreEcransFicheEleve> attentes;
+
+QPointer<TFicheAffichageInfosEleve> gFiche;
+bool gAncree = false;
+
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+const AdministrationPourDonnees& Droits() { return AdministrationDonnees; }
+const AdministrationPourFichesEleve& DroitsFiche() { return AdministrationFichesEleve; }
+
+int PageDeLEcran(int ecran) { return ecran == kEcranAbsencesVieScolaire ? kFicheAbsences : ecran; }
+
+TEcranFicheEleve EcranAttente(int ecran) {
+    TEcranFicheEleve e;
+    e.Disposer = [ecran](QWidget* hote) {
+        if (attentes[size_t(ecran)] || !hote) return;
+        auto* p = new TVyxPanel(hote);
+        p->setObjectName(QStringLiteral("PanelAttente%1").arg(ecran));
+        p->SetCaption(Texte(kOnglets[PageDeLEcran(ecran)].Cle));
+        p->Font().SetStyle(vcl::fsBold);
+        p->SetBounds(0, 0, hote->width(), hote->height());
+        p->SetAlign(vcl::TAlign::alClient);
+        p->show();
+        attentes[size_t(ecran)] = p;
+    };
+    e.Retirer = [ecran] {
+        delete attentes[size_t(ecran)].data();
+        attentes[size_t(ecran)] = nullptr;
+    };
+    e.Rafraichir = [](int32_t) {};
+    e.Redimensionner = [ecran] {
+        TVyxPanel* p = attentes[size_t(ecran)];
+        if (p && p->parentWidget()) p->SetBounds(0, 0, p->parentWidget()->width(), p->parentWidget()->height());
+    };
+    return e;
+}
+
+// Les routines inscrites pour l'écran, ou celles de l'écran d'attente.
+TEcranFicheEleve Ecran(int ecran) {
+    const TEcranFicheEleve& e = inscrits[size_t(ecran)];
+    return e.Disposer ? e : EcranAttente(ecran);
+}
+
+void RetirerTousLesEcrans() {
+    for (int e : kOrdreRetrait)
+        if (auto r = Ecran(e).Retirer) r();
+}
+
+bool AutoriseReleve() { return Droits().AutoriseAccesReleve(); }
+bool AutoriseBulletin() {
+    return ModeEnseignant() || DroitsFiche().AutoriseAccesBulletin() || DroitsFiche().DrapeauProfesseurConnecte();
+}
+bool AutoriseSanctions() { return DroitsFiche().AutoriseAccesPunition() || DroitsFiche().AutoriseAccesSanction(); }
+
+// Un des élèves est dans une classe du niveau « 3EME » sur l'année.
+bool ElevesEnTroisieme(const std::vector<uint32_t>& eleves) {
+    TTableStockage* te = UniteEleves().Table();
+    if (!te) return false;
+    TPositionSauvee garde(te);
+    for (uint32_t e : eleves)
+        if (StockageAllerAuRecord(te, e) && EleveCourantEstEnTroisieme()) return true;
+    return false;
+}
+
+bool ClassesSelectionneesEnTroisieme(const std::vector<uint32_t>& classes) {
+    return std::any_of(classes.begin(), classes.end(), [](uint32_t c) { return ClasseEstDeNiveauBrevet(c); });
+}
+
+} // namespace
+
+bool InscrireEcranFicheEleve(int ecran, TEcranFicheEleve routines) {
+    if (ecran < 0 || ecran >= kNombreEcransFicheEleve || inscrits[size_t(ecran)].Disposer || !routines.Disposer) return false;
+    inscrits[size_t(ecran)] = std::move(routines);
+    return true;
+}
+
+bool EcranFicheEleveInscrit(int ecran) {
+    return ecran >= 0 && ecran < kNombreEcransFicheEleve && bool(inscrits[size_t(ecran)].Disposer);
+}
+
+void DesinscrireEcransFicheEleve() { inscrits = {}; }
+
+// ---------------------------------------------------------------- la fiche
+
+TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageInfosEleve");
+    PanelInfosEleve = new TVyxPanel(this);
+    PanelInfosEleve->setObjectName("PanelInfosEleve");
+    PanelInfosEleve->SetBevelOuter(TBevelCut::bvNone);
+    OngletInfosEleve = new TOngletsVeto(PanelInfosEleve);
+    OngletInfosEleve->setObjectName("OngletInfosEleve");
+    QFont police("Arial");
+    police.setPixelSize(11);
+    OngletInfosEleve->setFont(police);
+    QFont policePanel("Arial");
+    policePanel.setPixelSize(12);
+    policePanel.setBold(true);
+    for (int i = 0; i < kNombrePagesFicheEleve; ++i) {
+        auto* tab = new QWidget;
+        tab->setObjectName(kOnglets[i].Onglet);
+        auto* l = new QVBoxLayout(tab);
+        l->setContentsMargins(0, 0, 0, 0);
+        Panels[size_t(i)] = new TVyxPanel(tab);
+        Panels[size_t(i)]->setObjectName(kOnglets[i].Panel);
+        Panels[size_t(i)]->SetBevelOuter(TBevelCut::bvNone);
+        Panels[size_t(i)]->setFont(policePanel);
+        l->addWidget(Panels[size_t(i)]);
+        Onglets[size_t(i)] = tab;
+        OngletInfosEleve->addTab(tab, win::ToQString(Texte(kOnglets[i].Cle)));
+    }
+    PanelInfosEleve->OnResize = [this](vcl::TObject*) { OngletInfosEleve->setGeometry(PanelInfosEleve->rect()); };
+    OngletInfosEleve->Barre()->SurChangement = [this](int) { return OngletInfosEleveChanging(); };
+    QObject::connect(OngletInfosEleve, &QTabWidget::currentChanged, this, [this](int) { OngletInfosEleveChange(); });
+    FormCreate();
+}
+
+TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() = default;
+
+bool TFicheAffichageInfosEleve::OngletVisible(int page) const {
+    return page >= 0 && page < kNombrePagesFicheEleve && OngletInfosEleve->isTabVisible(page);
+}
+
+void TFicheAffichageInfosEleve::FormCreate() {
+    PanelInfosEleve->Hide();
+    AfficherOngletsAutorises(this);
+    OngletInfosEleve->setGeometry(PanelInfosEleve->rect());
+}
+
+bool TFicheAffichageInfosEleve::OngletInfosEleveChanging() { return !TerminerSaisieEnCoursPourClic(); }
+
+void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
+    RetirerTousLesEcrans();
+    const int page = OngletInfosEleve->currentIndex();
+    if (page < 0 || page >= kNombrePagesFicheEleve) return;
+    OngletFichesEleveCourant = page;
+    int ecran = page;
+    if (page == kFicheAbsences && DroitsFiche().AbsencesVieScolaire()) ecran = kEcranAbsencesVieScolaire;
+    if (auto d = Ecran(ecran).Disposer) d(Panels[size_t(page)]);
+    if (PanelElevesFichesEleve.Configurer) PanelElevesFichesEleve.Configurer(false);
+    AdapterTailleEcran(true);
+}
+
+// ---------------------------------------------------------------- les droits
+
+bool AccesFichesElevesPossible() {
+    const AdministrationPourDonnees& d = Droits();
+    const AdministrationPourFichesEleve& f = DroitsFiche();
+    if (ModeEnseignant() && d.AutorisationProfConsulterFichesEleves()) return true;
+    return d.AutoriseAccesFicheEleve() || f.AutoriseAccesEmploiDuTempsEleve() || f.AutoriseAccesSuiviAdministratif() ||
+           f.AutoriseAccesAbsencesEleve() || d.AutoriseAccesReleve() || f.AutoriseAccesSuiviPluriannuel() ||
+           f.AutoriseAccesFicheBrevet() || f.AutoriseAccesBulletin() || f.DrapeauProfesseurConnecte() || ModeEnseignant() ||
+           f.AutoriseAccesOrientation() || AutoriseSanctions();
+}
+
+void AfficherOngletsAutorises(TFicheAffichageInfosEleve* fiche) {
+    if (!fiche) return;
+    const AdministrationPourDonnees& d = Droits();
+    const AdministrationPourFichesEleve& f = DroitsFiche();
+    const bool visibles[kNombrePagesFicheEleve] = {
+        d.AutoriseAccesFicheEleve(),
+        d.AutoriseAccesFicheEleve(),
+        d.AutoriseAccesFicheEleve() && d.ActiviteEntreprises(),
+        f.AutoriseAccesEmploiDuTempsEleve(),
+        AutoriseReleve(),
+        AutoriseBulletin(),
+        f.AutoriseAccesSuiviPluriannuel(),
+        f.AutoriseAccesFicheBrevet(),
+        f.AutoriseAccesOrientation(),
+        f.AutoriseAccesSuiviAdministratif(),
+        f.AutoriseAccesAbsencesEleve(),
+        AutoriseSanctions(),
+    };
+    {
+        const QSignalBlocker b(fiche->OngletInfosEleve);
+        for (int i = 0; i < kNombrePagesFicheEleve; ++i) fiche->OngletInfosEleve->setTabVisible(i, visibles[i]);
+    }
+    AfficherOngletBrevet(fiche);
+}
+
+bool OngletBrevetPourSelection() {
+    if (!ClassesExistentEnTroisieme()) return false;
+    // les élèves choisis (liste des élèves ou panneau de sélection) : leurs propres classes
+    const std::vector<uint32_t>& eleves = SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    const int vue = GenreSelectionCourante();
+    if ((vue == kVueRessourceEleves || vue == kVueRessourceClasses || vue == kVueRessourceGroupes) && !eleves.empty())
+        return ElevesEnTroisieme(eleves);
+    if (vue == kVueRessourceClasses) {
+        const std::vector<uint32_t>& classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+        if (!classes.empty()) return ClassesSelectionneesEnTroisieme(classes);
+    }
+    if (vue == kVueRessourceGroupes) {
+        const std::vector<uint32_t>& groupes = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+        if (!groupes.empty()) {
+            const SelectionPeriode& s = AffichagePeriodes.Selection;
+            double debut = s.DateDebut, fin = s.DateFin;
+            if (fin <= 0) AnneeScolaire(debut, fin);
+            return GroupesSelectionnesEnTroisieme(groupes, debut, fin);
+        }
+    }
+    return true;
+}
+
+void AfficherOngletBrevet(TFicheAffichageInfosEleve* fiche) {
+    if (!fiche || !DroitsFiche().AutoriseAccesFicheBrevet()) return;
+    const bool visible = OngletBrevetPourSelection();
+    TOngletsVeto* o = fiche->OngletInfosEleve;
+    if (o->isTabVisible(kFicheBrevet) == visible) return;
+    bool repli = false;
+    {
+        const QSignalBlocker b(o);
+        if (!visible && o->currentIndex() == kFicheBrevet) {
+            // la fiche brevet disparaît sous l'utilisateur : l'identité, sinon le relevé
+            o->setCurrentIndex(fiche->OngletVisible(kFicheIdentite) ? kFicheIdentite : kFicheReleve);
+            repli = true;
+        }
+        o->setTabVisible(kFicheBrevet, visible);
+    }
+    if (repli && gAncree && gFiche == fiche) fiche->OngletInfosEleveChange();
+}
+
+int OngletPremierAutorise() {
+    TFicheAffichageInfosEleve* f = gFiche;
+    auto visible = [f](int page) { return f && f->OngletVisible(page); };
+    if (visible(OngletFichesEleveCourant)) return OngletFichesEleveCourant;
+    const AdministrationPourDonnees& d = Droits();
+    const AdministrationPourFichesEleve& a = DroitsFiche();
+    const std::pair<bool, int> regles[] = {
+        {ModeEnseignant() || d.AutoriseAccesFicheEleve(), kFicheIdentite},
+        {a.AutoriseAccesEmploiDuTempsEleve(), kFicheEmploiDuTemps},
+        {AutoriseReleve(), kFicheReleve},
+        {a.AutoriseAccesBulletin(), kFicheBulletin},
+        {a.AutoriseAccesSuiviPluriannuel(), kFicheSuiviPluriannuel},
+        {a.AutoriseAccesOrientation(), kFicheOrientation},
+        {a.AutoriseAccesSuiviAdministratif(), kFicheSuivis},
+        {a.AutoriseAccesAbsencesEleve(), kFicheAbsences},
+        {AutoriseSanctions(), kFicheSanctions},
+        {a.AutoriseAccesFicheBrevet() && visible(kFicheBrevet), kFicheBrevet},
+    };
+    for (const auto& [permis, page] : regles)
+        // une règle qui désigne un onglet caché (le professeur sans le droit de la fiche) passe à la suivante
+        if (permis && (!f || visible(page))) return page;
+    // sinon le premier onglet montré, à défaut la page 0
+    for (int page = 0; f && page < kNombrePagesFicheEleve; ++page)
+        if (visible(page)) return page;
+    return kFicheIdentite;
+}
+
+void LibellerOngletsFichesEleve(TFicheAffichageInfosEleve* fiche, int classe) {
+    if (!fiche) return;
+    for (int i = 0; i < kNombrePagesFicheEleve; ++i) {
+        const char* cle = classe > 4 && kOnglets[i].CleLongue ? kOnglets[i].CleLongue : kOnglets[i].Cle;
+        fiche->OngletInfosEleve->setTabText(i, win::ToQString(Texte(cle)));
+    }
+}
+
+int LargeurFichesEleve(int classe) {
+    static constexpr int kLargeurs[] = {400, 500, 600, 700, 800, 900, 1000, 1100, 1100, 1100};
+    return kLargeurs[std::clamp(classe, 1, 10) - 1];
+}
+
+// ---------------------------------------------------------------- l'ancrage
+
+bool FichesEleveAncrees() { return gAncree; }
+TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return gAncree ? gFiche.data() : nullptr; }
+
+void DisposerFichesEleve(QWidget* hote) {
+    if (gAncree || !hote) return;
+    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
+    gFiche = nullptr;
+    gAncree = true;
+    gFiche = new TFicheAffichageInfosEleve();
+    TVyxPanel* p = gFiche->PanelInfosEleve;
+    p->Hide();
+    p->setParent(hote);
+    p->SetBounds(0, 0, hote->width(), hote->height());
+    p->SetAlign(vcl::TAlign::alClient);
+    if (VueRessourceCourante != kVueRessourceEleves && PanelElevesFichesEleve.Afficher && hote->parentWidget())
+        PanelElevesFichesEleve.Afficher(hote->parentWidget());
+    if (PanelElevesFichesEleve.Actualiser) PanelElevesFichesEleve.Actualiser(true);
+    AutoriserSuppressionListeEleves(false);
+    EcransAncres.FicheEleve = true;
+    p->Show();
+    OngletFichesEleveCourant = OngletPremierAutorise();
+    {
+        const QSignalBlocker b(gFiche->OngletInfosEleve);
+        gFiche->OngletInfosEleve->setCurrentIndex(OngletFichesEleveCourant);
+    }
+    gFiche->OngletInfosEleveChange();
+}
+
+void RetirerFichesEleve() {
+    if (!gAncree) return;
+    TFicheAffichageInfosEleve* f = gFiche.data();
+    if (f) f->PanelInfosEleve->Hide();
+    AutoriserSuppressionListeEleves(true);
+    if (PanelElevesFichesEleve.Retirer) PanelElevesFichesEleve.Retirer();
+    RetirerTousLesEcrans();
+    EcransAncres.FicheEleve = false;
+    gAncree = false;
+    if (!f) return;
+    f->PanelInfosEleve->setParent(f);
+    f->PanelInfosEleve->Show();
+    InscrireFicheOuverte(f, [f] {
+        if (gFiche == f) gFiche = nullptr;
+    });
+}
+
+void RafraichirFichesEleve(int32_t argument) {
+    if (!gAncree || !gFiche) return;
+    AfficherOngletBrevet(gFiche);
+    for (int e : kOrdreRafraichissement)
+        if (auto r = Ecran(e).Rafraichir) r(e == kFicheEmploiDuTemps ? argument : 0);
+}
+
+void RedimensionnerFichesEleve() {
+    if (!gAncree || !gFiche) return;
+    TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
+    const int classe = d ? d->ClasseLargeur : 1;
+    QWidget* hote = gFiche->PanelInfosEleve->parentWidget();
+    // la zone de la liste se mesure dans l'hôte de l'écran des données qui porte la fiche
+    QWidget* zone = hote && hote->parentWidget() ? hote->parentWidget() : hote;
+    const int W = zone ? zone->width() : 0, H = zone ? zone->height() : 0;
+    const int w = LargeurFichesEleve(classe);
+    if (d) {
+        d->ZoneFicheEleve = {w, H - 20};
+        const int ascenseur = d->LargeurAscenseur;
+        int largeurListe = W - w;
+        if (largeurListe > ascenseur + 10) {
+            largeurListe -= 10;
+            d->TailleMaxListe = {largeurListe - ascenseur, H - ascenseur};
+        } else {
+            d->TailleMaxListe = {0, H - ascenseur};
+        }
+        d->ZoneListe = {largeurListe, H};
+    }
+    LibellerOngletsFichesEleve(gFiche, classe);
+    if (hote) gFiche->PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
+    DimensionnerListeEleves();
+    for (int e : {int(kFicheReleve), int(kFicheBrevet), int(kFicheOrientation), int(kFicheSanctions)})
+        if (auto r = Ecran(e).Redimensionner) r();
+    // les autres écrans suivent la taille de leur panneau (ceux qui ne sont pas ancrés ne font rien)
+    for (int e : {int(kFicheIdentite), int(kFicheResponsables), int(kFicheEntreprise), int(kFicheEmploiDuTemps),
+                  int(kFicheBulletin), int(kFicheSuiviPluriannuel), int(kFicheSuivis), int(kFicheAbsences),
+                  kEcranAbsencesVieScolaire})
+        if (auto r = Ecran(e).Redimensionner) r();
+}
+
+// ---------------------------------------------------------------- module
+
+void InscrireFichesEleve() {
+    TEcranFicheEleve identite;
+    identite.Disposer = DisposerInfosEleveIdent;
+    identite.Retirer = RetirerInfosEleveIdent;
+    identite.Rafraichir = [](int32_t) { RafraichirInfosEleveIdent(); };
+    identite.Redimensionner = [] {
+        if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
+    };
+    InscrireEcranFicheEleve(kFicheIdentite, identite);
+}
+
+void FinaliserFichesEleve() {
+    RetirerFichesEleve();
+    if (gFiche) {
+        DesinscrireFicheOuverte(gFiche.data());
+        delete gFiche.data();
+    }
+    gFiche = nullptr;
+    for (auto& a : attentes) {
+        delete a.data();
+        a = nullptr;
+    }
+    OngletFichesEleveCourant = 0;
+    DesinscrireEcransFicheEleve();
+    AdministrationFichesEleve = {};
+    PanelElevesFichesEleve = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,127 @@
+#pragma once
+// La fiche des élèves à onglets : un simple conteneur de douze onglets (identité et scolarité,
+// responsables, entreprise, emploi du temps, relevé, bulletin, suivi pluriannuel, fiche brevet,
+// orientation, suivis, absences et retards, sanctions). Chaque onglet ancre dans son panneau
+// l'écran qu'un sous-système a inscrit pour lui, et le retire quand on en choisit un autre ; un
+// onglet que personne n'a inscrit reçoit un écran d'attente. Le changement d'onglet est refusé tant
+// qu'une saisie en place tourne. Les onglets suivent les droits de l'utilisateur et les réglages de
+// la base ; la fiche brevet ne se montre que pour le niveau « 3EME ». Le conteneur lui-même est la
+// sous-vue 2 (les fiches des élèves) de l'écran des données des élèves.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "controls/VclPanel.h"
+#include "platform/vcl/Forms.h"
+
+namespace tvl {
+
+class TOngletsVeto;
+
+// Les pages, dans l'ordre du classeur (l'indice de page est ce qu'on garde et compare).
+enum PageFicheEleve : int {
+    kFicheIdentite, kFicheResponsables, kFicheEntreprise, kFicheEmploiDuTemps, kFicheReleve, kFicheBulletin,
+    kFicheSuiviPluriannuel, kFicheBrevet, kFicheOrientation, kFicheSuivis, kFicheAbsences, kFicheSanctions,
+    kNombrePagesFicheEleve
+};
+// Les écrans qu'on inscrit : un par page, l'écran des absences de la vie scolaire en plus (la page
+// des absences montre l'un ou l'autre).
+constexpr int kEcranAbsencesVieScolaire = kNombrePagesFicheEleve;
+constexpr int kNombreEcransFicheEleve = kNombrePagesFicheEleve + 1;
+
+// Les quatre routines d'un écran d'onglet. Chacune ne fait rien quand l'écran n'est pas ancré.
+struct TEcranFicheEleve {
+    std::function<void(QWidget* hote)> Disposer;
+    std::function<void()> Retirer;
+    std::function<void(int32_t argument)> Rafraichir;
+    std::function<void()> Redimensionner;
+};
+// Un sous-système inscrit l'écran d'un onglet (0 à 12) depuis le démarrage de son module ; False
+// quand le numéro est hors bornes ou déjà pris. L'identité est inscrite ici.
+bool InscrireEcranFicheEleve(int ecran, TEcranFicheEleve routines);
+bool EcranFicheEleveInscrit(int ecran);
+void DesinscrireEcransFicheEleve();
+
+// Les droits et réglages que la fiche lit, posés par l'administration. Non posés : aucun droit, la
+// vie scolaire en service, le réglage des services à 2.
+struct AdministrationPourFichesEleve {
+    std::function<bool()> AutoriseAccesAbsencesEleve = [] { return false; };
+    std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
+    std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
+    std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
+    std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
+    std::function<bool()> AutoriseAccesOrientation = [] { return false; };
+    std::function<bool()> AutoriseAccesPunition = [] { return false; };
+    std::function<bool()> AutoriseAccesSanction = [] { return false; };
+    // Le drapeau du professeur connecté des données personnelles des professeurs.
+    std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
+    // Les absences de la vie scolaire plutôt que les absences simples : la gestion de la vie
+    // scolaire, ou en consultation le drapeau que porte la base ouverte.
+    std::function<bool()> AbsencesVieScolaire = [] { return true; };
+    // Le réglage de la base qui distingue le mode des services ; 1 cache le bouton des services.
+    std::function<int()> ParametreServices = [] { return 2; };
+};
+extern AdministrationPourFichesEleve AdministrationFichesEleve;
+
+// Le panneau de sélection des élèves (fenêtres de sélection), posé par son module.
+struct PanelElevesPourFichesEleve {
+    std::function<void(QWidget* hote)> Afficher;
+    std::function<void()> Retirer;
+    std::function<void(bool reconstruire)> Actualiser;
+    std::function<void(bool toutes)> Configurer;
+    std::function<void()> Dimensionner;
+};
+extern PanelElevesPourFichesEleve PanelElevesFichesEleve;
+
+class TFicheAffichageInfosEleve : public vcl::TForm {
+public:
+    explicit TFicheAffichageInfosEleve(QWidget* owner = nullptr);
+    ~TFicheAffichageInfosEleve() override;
+
+    TVyxPanel* PanelInfosEleve;
+    TOngletsVeto* OngletInfosEleve;
+    // Les pages du classeur et leur panneau, dans l'ordre des pages.
+    std::array<QWidget*, kNombrePagesFicheEleve> Onglets{};
+    std::array<TVyxPanel*, kNombrePagesFicheEleve> Panels{};
+
+    bool OngletVisible(int page) const;
+    void FormCreate();
+    // Refusé (False) quand il termine une saisie en place.
+    bool OngletInfosEleveChanging();
+    void OngletInfosEleveChange();
+};
+
+// L'onglet montré en dernier (0 au départ) ; il survit au retrait, la prochaine ouverture y revient
+// quand il est permis.
+extern int OngletFichesEleveCourant;
+
+// Les quatre routines de la sous-vue 2 de l'écran des données des élèves.
+void DisposerFichesEleve(QWidget* hote);
+void RetirerFichesEleve();
+void RafraichirFichesEleve(int32_t argument);
+void RedimensionnerFichesEleve();
+
+bool FichesEleveAncrees();
+// La fiche ancrée, nulle sinon.
+TFicheAffichageInfosEleve* FicheAffichageInfosEleve();
+// Y a-t-il un onglet que l'utilisateur peut voir.
+bool AccesFichesElevesPossible();
+int OngletPremierAutorise();
+void AfficherOngletsAutorises(TFicheAffichageInfosEleve* fiche);
+void AfficherOngletBrevet(TFicheAffichageInfosEleve* fiche);
+// Les libellés des onglets pour une classe de largeur (longs au-delà de 4).
+void LibellerOngletsFichesEleve(TFicheAffichageInfosEleve* fiche, int classe);
+// La largeur de la fiche pour une classe de largeur 1 à 10.
+int LargeurFichesEleve(int classe);
+
+// Les routines internes, publiques pour les essais : l'onglet brevet a-t-il lieu d'être pour la
+// sélection courante.
+bool OngletBrevetPourSelection();
+
+void InscrireFichesEleve();
+void FinaliserFichesEleve();
+
+} // namespace tvl
