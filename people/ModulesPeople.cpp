@@ -15,6 +15,7 @@
 #include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "people/pupils/guardians/ModulesResponsables.h"
 
 namespace tvl {
 
@@ -71,6 +72,7 @@ constexpr Module kModules[] = {
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
+    {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
 };
 
 } // namespace
