@@ -26,6 +26,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
+#include "people/EssaiResponsables.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -36,47 +37,6 @@
 namespace tvl {
 namespace {
 
-// Chaque nouvelle saisie simple reçoit le texte suivant (vide : le texte proposé est gardé) puis sa
-// touche ; ensuite, Échap.
-class Saisies {
-public:
-    struct Geste {
-        std::string Texte;
-        Qt::Key Touche;
-        bool Garder = false;
-    };
-    explicit Saisies(std::deque<Geste> gestes) : gestes_(std::move(gestes)) {
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
-            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
-            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
-            champ->setProperty("tvlRepondu", true);
-            ++reponses;
-            if (gestes_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
-            const Geste g = gestes_.front();
-            gestes_.pop_front();
-            vus.push_back(champ->text().toStdString());
-            if (!g.Garder) {
-                champ->selectAll();
-                QTest::keyClick(champ, Qt::Key_Delete);
-                QTest::keyClicks(champ, QString::fromLatin1(g.Texte.c_str()));
-            }
-            QTest::keyClick(champ, g.Touche);
-        });
-        minuteur_.start(5);
-    }
-    // Attend (au plus deux secondes) que n saisies aient reçu leur réponse.
-    void Attendre(int n) {
-        for (int i = 0; i < 200 && reponses < n; ++i) QTest::qWait(10);
-        QApplication::processEvents();
-    }
-    int reponses = 0;
-    std::vector<std::string> vus; // le texte de départ de chaque saisie
-
-private:
-    std::deque<Geste> gestes_;
-    QTimer minuteur_;
-};
-
 class OngletResponsables : public ::testing::Test {
 public:
     std::vector<std::string> messages;
@@ -85,11 +45,6 @@ public:
     uint32_t classe6A = 0, classe5B = 0;
     uint32_t marie = 0, paul = 0, julie = 0, luc = 0;
     uint32_t famille = 0, autreFamille = 0;
-
-    uint32_t Eleve(const char* nom, const char* prenom, uint32_t classe) {
-        EXPECT_TRUE(CreerEleve(nom, prenom, classe, 39000));
-        return StockageNumeroRecordCourant(UniteEleves().Table());
-    }
     void SetUp() override {
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -100,18 +55,11 @@ public:
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40214;
         ModeAcces = kAccesModification;
-        ASSERT_TRUE(CreerClasse("6A"));
-        classe6A = StockageNumeroRecordCourant(UniteClasses().Table());
-        ASSERT_TRUE(CreerClasse("5B"));
-        classe5B = StockageNumeroRecordCourant(UniteClasses().Table());
-        marie = Eleve("DURAND", "Marie", classe6A);
-        paul = Eleve("DURAND", "Paul", classe5B);
-        julie = Eleve("MARTIN", "Julie", classe6A);
-        luc = Eleve("BERNARD", "Luc", classe5B);
-        famille = Lier(marie, "DURAND", "Anne", "");
-        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), paul));
-        ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
-        autreFamille = Lier(luc, "BERNARD", "Pierre", "BERNARD");
+        const essai::BaseResponsables b = essai::ConstruireBaseResponsables();
+        ASSERT_NE(b.AutreFamille, 0u);
+        classe6A = b.Classe6A, classe5B = b.Classe5B;
+        marie = b.Marie, paul = b.Paul, julie = b.Julie, luc = b.Luc;
+        famille = b.Famille, autreFamille = b.AutreFamille;
         fenetre.resize(900, 600);
         fenetre.show();
         SelectionRessources.Genre = kVueRessourceEleves;
@@ -124,18 +72,6 @@ public:
         FermerBase();
         SelectionRessources.Reinitialiser();
         ProcAfficherMessage = ancien;
-    }
-    // Une fiche de responsables créée et liée à l'élève ; son numéro.
-    uint32_t Lier(uint32_t eleve, const char* nom1, const char* prenom1, const char* nom2) {
-        Responsables r;
-        ResponsablesInitialiserEnregistrement(r);
-        r.R[0].Nom.Affecter(nom1);
-        r.R[0].Prenoms.Affecter(prenom1);
-        r.R[1].Nom.Affecter(nom2);
-        EXPECT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
-        EXPECT_TRUE(EleveEnregistrerResponsables(r));
-        EXPECT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
-        return EleveCourant().Responsables;
     }
     TFicheAffichageInfosEleveResp* F() { return FicheAffichageInfosEleveResp(); }
     void Choisir(std::vector<uint32_t> choisis) {
@@ -186,13 +122,13 @@ TEST_F(OngletResponsables, LeNomDuPremierResponsableCreeLaFiche) {
 
     // un nom fait de blancs n'est pas un nom : rien n'est créé
     {
-        Saisies s({{"   ", Qt::Key_Return}});
+        essai::Saisies s({{"   ", Qt::Key_Return}});
         QTest::mouseClick(F()->R[0].VyxPanelNom, Qt::LeftButton);
         s.Attendre(1);
     }
     EXPECT_EQ(FicheDe(julie), 0u);
     {
-        Saisies s({{"  MARTIN", Qt::Key_Return}, {"Claire", Qt::Key_Escape}});
+        essai::Saisies s({{"  MARTIN", Qt::Key_Return}, {"Claire", Qt::Key_Escape}});
         QTest::mouseClick(F()->R[0].VyxPanelNom, Qt::LeftButton);
         s.Attendre(2);
         EXPECT_EQ(s.reponses, 2) << "Enter on the name chains to the first names";
@@ -224,7 +160,7 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     ASSERT_TRUE(ModifierResponsables(image));
     Choisir({marie});
     {
-        Saisies s({{"anne.durand@exemple.fr", Qt::Key_Return}});
+        essai::Saisies s({{"anne.durand@exemple.fr", Qt::Key_Return}});
         QTest::mouseClick(F()->R[0].VyxPanelEmail, Qt::LeftButton);
         s.Attendre(1);
     }
@@ -237,7 +173,7 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     // le second responsable reçoit un nom : il prend un identifiant bâti sur ce nom
     EXPECT_EQ(F()->R[1].VyxPanelIdentifiant->Caption(), "") << "no name, no login shown";
     {
-        Saisies s({{"DURAND", Qt::Key_Return}, {"Marc", Qt::Key_Escape}});
+        essai::Saisies s({{"DURAND", Qt::Key_Return}, {"Marc", Qt::Key_Escape}});
         QTest::mouseClick(F()->R[1].VyxPanelNom, Qt::LeftButton);
         s.Attendre(2);
     }
@@ -251,7 +187,7 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     Choisir({marie});
     ASSERT_TRUE(F()->R[0].VyxPanelMDP->isVisible());
     {
-        Saisies s({{"", Qt::Key_Return, true}});
+        essai::Saisies s({{"", Qt::Key_Return, true}});
         QTest::mouseClick(F()->R[0].VyxPanelMDP, Qt::LeftButton);
         s.Attendre(1);
         ASSERT_EQ(s.vus.size(), 1u);
@@ -316,7 +252,7 @@ TEST_F(OngletResponsables, PlusieursElevesCasesATroisEtats) {
 TEST_F(OngletResponsables, NombresDEnfants) {
     Choisir({marie});
     {
-        Saisies s({{"deux", Qt::Key_Return}});
+        essai::Saisies s({{"deux", Qt::Key_Return}});
         QTest::mouseClick(F()->VyxPanelNbACharge, Qt::LeftButton);
         s.Attendre(1);
     }
@@ -324,7 +260,7 @@ TEST_F(OngletResponsables, NombresDEnfants) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("deux"), std::string::npos) << messages[0];
     {
-        Saisies s({{"3", Qt::Key_Return}, {"2", Qt::Key_Return}, {"2", Qt::Key_Return}});
+        essai::Saisies s({{"3", Qt::Key_Return}, {"2", Qt::Key_Return}, {"2", Qt::Key_Return}});
         QTest::mouseClick(F()->VyxPanelNbACharge, Qt::LeftButton);
         s.Attendre(3);
     }

@@ -40,7 +40,7 @@ namespace tvl {
 ColonnesPourResponsables ColonnesResponsables;
 bool FiltreClasseResponsables = false;
 
-const char* const kColonnesResponsables[25] = {
+const char* const kColonnesResponsables[24] = {
     "ColResponsableCivilite",   "ColResponsableNom",         "ColResponsablePrenoms",    "ColResponsableAdresse1",
     "ColResponsableAdresse2",   "ColResponsableAdresse3",    "ColResponsableAdresse4",   "ColResponsableCodePostal",
     "ColResponsableVille",      "ColResponsablePays",        "ColResponsableFixe",       "ColResponsablePortable",
@@ -127,7 +127,7 @@ std::string TexteColonne(int c, uint32_t rang, bool affiche) {
 }
 
 int IndiceColonne(const std::string& nom) {
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 24; ++i)
         if (nom == kColonnesResponsables[i]) return i;
     return -1;
 }
@@ -331,7 +331,7 @@ struct Colonne {
     const char* Long;
     const char* Hint;
 };
-const Colonne kColonnes[25] = {
+const Colonne kColonnes[24] = {
     {200, "TvlColonCivilite", "TvlColonCivilite", ""},
     {200, "TvlConstNomResp", "TvlConstNomResp", ""},
     {200, "TvlConstPrenomsResp", "TvlConstPrenomsResp", ""},
@@ -813,7 +813,7 @@ TFicheListeResponsables::~TFicheListeResponsables() {
 void TFicheListeResponsables::DeclarerColonnes() {
     auto* l = ListeResponsables;
     l->SupprimerColonnes();
-    for (int c = 0; c < 25; ++c)
+    for (int c = 0; c < 24; ++c)
         l->AjouterColonne(kColonnesResponsables[c], kColonnes[c].Largeur, Titre(c), nullptr, Cellule(c), Edition(c),
                           *kColonnes[c].Hint ? TraduireCle(kColonnes[c].Hint) : std::string());
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));

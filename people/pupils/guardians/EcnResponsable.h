@@ -37,7 +37,7 @@ struct ColonnesPourResponsables {
 };
 extern ColonnesPourResponsables ColonnesResponsables;
 
-extern const char* const kColonnesResponsables[25];
+extern const char* const kColonnesResponsables[24];
 
 class TFicheListeResponsables : public vcl::TForm {
 public:
