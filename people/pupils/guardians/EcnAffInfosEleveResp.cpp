@@ -499,8 +499,6 @@ void TFicheAffichageInfosEleveResp::Activer(bool M, bool U, bool G) {
                                                           b.VyxPanelIdentifiant})
             w->setEnabled(champs);
         if (g == 1) b.VyxPanelNom->setEnabled(champs);
-        // la civilité se choisit aussi sans fiche : l'enregistrement la crée
-        b.CBCivilite->setEnabled(base && (G || g == 0));
         for (QPushButton* btn : {b.BtnCivilite, b.BtnSituation, b.BtnCategorieSociale, b.BtnNationalite}) btn->setVisible(champs);
         for (QLineEdit* m : {b.MaskFixe, b.MaskPortable, b.MaskBureau}) {
             QPalette pal = m->palette();
@@ -742,12 +740,15 @@ void TFicheAffichageInfosEleveResp::SaisirMotDePasse(uint32_t rang) {
                              TesterToucheNavigation, touche, texte))
         return;
     if (!AllerAuxResponsables()) return;
-    switch (EnregistrerMotDePasseSaisiResponsable(rang, texte, initial, proposition, false)) {
+    const IssueIdentifiant issue = EnregistrerMotDePasseSaisiResponsable(rang, texte, initial, proposition, false);
+    switch (issue) {
     case IssueIdentifiant::TropCourt: Information(Texte("EcnResponsableMotDePasseTropCours")); break;
     case IssueIdentifiant::Refuse: Information(Texte("EcnAffInfosEleveRespMotDePasseDejaExistant")); break;
     default: break;
     }
     Rafraichir();
+    // un mot de passe caché avant la saisie le reste à l'écran
+    if (issue == IssueIdentifiant::Enregistre && cache) panel->SetCaption(kMotDePasseCacheOnglet);
 }
 
 void TFicheAffichageInfosEleveResp::SaisirIdentifiant(uint32_t rang) {
@@ -970,7 +971,6 @@ void FinaliserInfosEleveResp() {
     if (gFiche) delete gFiche.data();
     gFiche = nullptr;
     gAncree = false;
-    DialoguesResponsables = {};
 }
 
 } // namespace tvl

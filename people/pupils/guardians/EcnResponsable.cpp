@@ -11,6 +11,7 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
+#include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -721,6 +722,12 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     TitreSelectionListeResponsables->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeResponsables->Font().SetColor(vcl::clWhite);
     TitreSelectionListeResponsables->SetCaption("0");
+    SButtonEditerColonnesResponsables = new TVyxSpeedButton(PanelTitreResponsables);
+    SButtonEditerColonnesResponsables->setObjectName("SButtonEditerColonnesResponsables");
+    SButtonEditerColonnesResponsables->Flat = true;
+    SButtonEditerColonnesResponsables->SetCaption("...");
+    SButtonEditerColonnesResponsables->SetHint(TraduireCle("EcnResponsableHintPersonnaliserColonnes"));
+    SButtonEditerColonnesResponsables->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesResponsablesClick(); };
     TitreListeResponsables = new TVyxPanel(PanelTitreResponsables);
     TitreListeResponsables->setObjectName("TitreListeResponsables");
     LabelResponsables = new vcl::TLabel(TitreListeResponsables);
@@ -840,6 +847,29 @@ void TFicheListeResponsables::CBUniquement1ErsRespClick() {
 
 void TFicheListeResponsables::ComboBoxClassesChange() { CBUniquement1ErsRespClick(); }
 
+void TFicheListeResponsables::SButtonEditerColonnesResponsablesClick() {
+    // un clic pendant une saisie ne fait que la clore
+    if (TerminerChampSaisieActif(false)) return;
+    if (ColonnesResponsables.Editer) ColonnesResponsables.Editer();
+    if (Active) {
+        DeclarerColonnes();
+        ReconstruireListeResponsables();
+        DimensionnerListeResponsables();
+    }
+}
+
+bool AffecterCiviliteResponsablesSelection(QWidget* ancre) {
+    uint32_t civilite = 0;
+    if (!DialoguesResponsables.ChoisirCivilite || !DialoguesResponsables.ChoisirCivilite(ancre, civilite)) return false;
+    LongSet references{};
+    LongSetInitialiser(references);
+    LongSetCopier(Selection().Ensemble(), references);
+    AffecterCiviliteResponsablesDuTableau(references, civilite);
+    LongSetLiberer(references);
+    ReconstruireListeResponsables();
+    return true;
+}
+
 TFicheListeResponsables* FicheListeResponsables() { return gFiche; }
 
 void DisposerListeResponsables(QWidget* hote) {
@@ -902,8 +932,13 @@ void DimensionnerListeResponsables() {
     const int lt = std::max(0, W - 10);
     f->PanelTitreResponsables->SetBounds(5, 5, lt, 20);
     f->TitreSelectionListeResponsables->SetBounds(1, 1, 40, 18);
-    f->TitreListeResponsables->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    const int reste = std::max(0, lt - 42);
+    // le bouton des colonnes, dans les onglets des données et des courriers
+    const bool bouton = OngletCourant == 1 || OngletCourant == 8;
+    f->SButtonEditerColonnesResponsables->SetVisible(bouton);
+    if (bouton) f->SButtonEditerColonnesResponsables->SetBounds(41, 1, 20, 18);
+    const int gauche = bouton ? 61 : 41;
+    f->TitreListeResponsables->SetBounds(gauche, 1, std::max(0, lt - gauche - 1), 18);
+    const int reste = std::max(0, lt - gauche - 1);
     f->LabelResponsables->SetBounds(4, 1, std::max(0, reste - 470), 16);
     f->LabelClasses->SetBounds(std::max(0, reste - 462), 1, 60, 16);
     f->ComboBoxClasses->setGeometry(std::max(0, reste - 400), 0, 130, 18);
@@ -947,7 +982,6 @@ void FinaliserListeResponsables() {
     FiltreClasseResponsables = false;
     gColonneTri[0] = "ColResponsableNom";
     gColonneTri[1] = "ColResponsablePrenoms";
-    ColonnesResponsables = {};
 }
 
 } // namespace tvl

@@ -21,6 +21,8 @@ class QComboBox;
 
 namespace tvl {
 
+class TVyxSpeedButton;
+
 // Une ligne de la table de tri : le responsable `Rang` (1 ou 2) de la fiche `Responsables`.
 struct LigneTriResponsable {
     std::string Nom, Prenoms, Adresse1;
@@ -47,6 +49,7 @@ public:
     TVyxPanel* PanelTitreResponsables;
     TVyxPanel* TitreSelectionListeResponsables;
     TVyxPanel* TitreListeResponsables;
+    TVyxSpeedButton* SButtonEditerColonnesResponsables;
     vcl::TLabel* LabelResponsables;
     vcl::TLabel* LabelClasses;
     QComboBox* ComboBoxClasses;
@@ -62,6 +65,7 @@ public:
 
     void CBUniquement1ErsRespClick();
     void ComboBoxClassesChange();
+    void SButtonEditerColonnesResponsablesClick();
     void DeclarerColonnes();
 };
 
@@ -73,6 +77,9 @@ void ReconstruireListeResponsables();
 void ToutSelectionnerResponsables();
 void DimensionnerListeResponsables();
 void AfficherTitreResponsables();
+// Une civilité choisie sous le contrôle donné pour tous les responsables sélectionnés ; faux quand
+// le choix est abandonné.
+bool AffecterCiviliteResponsablesSelection(QWidget* ancre);
 // Le filtre par classe (indice du combo : 0 "Toutes") ; pose l'extraction des responsables.
 void FiltrerResponsablesParClasse(int indice);
 // Vrai quand l'extraction des responsables vient du filtre par classe de cette liste.

@@ -10,6 +10,8 @@ void InitialiserEcransResponsables() { InscrireListeResponsables(); }
 void FinaliserEcransResponsables() {
     FinaliserListeResponsables();
     FinaliserInfosEleveResp();
+    ColonnesResponsables = {};
+    DialoguesResponsables = {};
 }
 
 } // namespace tvl
