@@ -33,6 +33,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlResponsable.h"
+#include "tables/TvlTelephones.h"
 
 namespace tvl {
 namespace {
@@ -346,6 +347,37 @@ TEST_F(OngletResponsables, ReglesDesIdentifiants) {
     ASSERT_TRUE(ModifierMotDePasseResponsable(1, TMotDePasse::Coder("VISIBLE9", ""), false));
     EXPECT_EQ(MotDePasseAfficheOngletResponsable(1, true), "VISIBLE9");
     EXPECT_EQ(MotDePasseAfficheListeResponsable(1), "VISIBLE9");
+}
+
+
+// Une fiche à responsable unique montre un second responsable vide ; un champ du second saisi lève
+// le drapeau. Les personnes à prévenir sont celles de l'élève : un nom, puis un téléphone.
+TEST_F(OngletResponsables, ResponsableUniqueEtPersonnesAPrevenir) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), autreFamille));
+    Responsables image = ResponsablesCourant();
+    image.R[0].ResponsableUnique = 1;
+    ASSERT_TRUE(ModifierResponsables(image));
+    Choisir({luc});
+    EXPECT_EQ(F()->R[1].VyxPanelNom->Caption(), "") << "the second guardian is hidden";
+    Taper(F()->R[1].MaskFixe, "0102030405");
+    EXPECT_EQ(Fiche(autreFamille).R[0].ResponsableUnique, 0);
+    EXPECT_EQ(Fiche(autreFamille).R[1].TelFixe.Texte(), "0102030405");
+    EXPECT_EQ(F()->R[1].VyxPanelNom->Caption(), "BERNARD") << "shown again";
+
+    {
+        essai::Saisies s({{"Mme LEROY (voisine)", Qt::Key_Return}});
+        QTest::mouseDClick(F()->VyxPanelPersonne[1], Qt::LeftButton);
+        s.Attendre(1);
+    }
+    Taper(F()->MaskPerso[1], "0611111111");
+    StockageAllerAuRecord(UniteEleves().Table(), luc);
+    ASSERT_TRUE(ChercherTelephoneEleve(2));
+    EXPECT_EQ(TelephoneCourant().Nom.Texte(), "Mme LEROY (voisine)");
+    EXPECT_EQ(TelephoneCourant().Domicile.Texte(), "0611111111");
+    EXPECT_EQ(F()->VyxPanelPersonne[1]->Caption(), "Mme LEROY (voisine)");
+    // un élève d'une autre famille n'a pas ces personnes
+    Choisir({paul});
+    EXPECT_EQ(F()->VyxPanelPersonne[1]->Caption(), "");
 }
 
 } // namespace

@@ -973,6 +973,11 @@ void InscrireListeResponsables() {
     r.AjouterFermetureVues([] { FinaliserListeResponsables(); });
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeResponsables", [] { return VueRessourceCourante == kVueRessourceResponsables; },
                                                [](int32_t) { ToutSelectionnerResponsables(); }});
+    r.AjouterRepondeur("CmdSupprimerSelection",
+                       {"ListeResponsables", [] { return VueRessourceCourante == kVueRessourceResponsables && Selection().Nombre() > 0; },
+                        [](int32_t) {
+                            if (gFiche && gFiche->ListeResponsables->SurSuppression) gFiche->ListeResponsables->SurSuppression(nullptr);
+                        }});
 }
 
 void FinaliserListeResponsables() {
