@@ -124,6 +124,10 @@ TEST_F(ListeResponsables, UneLigneParResponsableNommeEtFiltreParClasse) {
     ASSERT_EQ(F()->ComboBoxClasses->count(), 3);
     EXPECT_EQ(F()->ComboBoxClasses->itemText(0).toStdString(), "Toutes");
     EXPECT_EQ(F()->LabelResponsables->Caption(), "Responsables : 3 / 3");
+    // la frappe va à la première ligne dont le nom vient au texte tapé ou après
+    EXPECT_EQ(F()->ListeResponsables->SurParseur(nullptr, "c"), 3);
+    EXPECT_EQ(F()->ListeResponsables->SurParseur(nullptr, "BERNARD"), 1);
+    EXPECT_EQ(F()->ListeResponsables->SurParseur(nullptr, "Z"), -1);
 
     ChoisirClasse(2); // 6A : Marie (Durand) et Julie (sans fiche)
     EXPECT_EQ(F()->ComboBoxClasses->currentText().toStdString(), "6A");

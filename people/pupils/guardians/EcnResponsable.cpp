@@ -778,8 +778,6 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     ListeResponsables->SurParseur = [](vcl::TObject*, const std::string& texte) {
         // la première ligne dont le nom vient au texte tapé ou après
         const std::string cle = texte.substr(0, 25);
-        std::vector<size_t> ordre(gLignes.size());
-        for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
         int meilleure = 0;
         std::string vu;
         for (size_t i = 0; i < gLignes.size(); ++i) {
@@ -789,7 +787,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
                 vu = n;
             }
         }
-        return meilleure;
+        return meilleure > 0 ? meilleure : -1;
     };
     ListeResponsables->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
