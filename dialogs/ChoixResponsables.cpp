@@ -156,6 +156,21 @@ void AppliquerColonnes(TVyxSortedStringList& l) {
     for (size_t i = 0; i < ordre.size(); ++i) l.DeplacerColonneNommee(ordre[i].second, int(i) + 1);
 }
 
+// Le rang et la largeur (pour la taille d'écran courante) de chaque colonne, dans le catalogue.
+void MemoriserColonnes(const TVyxSortedStringList& l) {
+    if (!CatalogueColonnesListes) return;
+    const int classe = DispositionFenetrePrincipale ? std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 9) : 0;
+    TPositionSauvee garde(CatalogueColonnesListes);
+    for (const char* nom : kColonnesResponsables) {
+        const int numero = l.LireNumeroColonne(nom);
+        if (numero <= 0 || !ChercherColonneListe(kGenreListeResponsables, nom)) continue;
+        LigneColonneListe& c = LigneCouranteColonnes();
+        c.Ordre = uint32_t(l.LireRangColonne(numero));
+        c.Largeurs[classe] = l.LireLargeurColonne(numero);
+        StockageModifierRecord(CatalogueColonnesListes);
+    }
+}
+
 } // namespace
 
 bool ChoisirSituationResponsable() {
@@ -233,6 +248,7 @@ void InitialiserChoixResponsables() {
         return categorie != 0 && EnumerationCourante().Genre == kGenreCategorie;
     };
     ColonnesResponsables.Appliquer = AppliquerColonnes;
+    ColonnesResponsables.Memoriser = MemoriserColonnes;
 }
 
 void FinaliserChoixResponsables() { gCodeEnCreation.clear(); }

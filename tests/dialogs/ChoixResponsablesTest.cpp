@@ -145,6 +145,17 @@ TEST_F(ChoixResponsables, LaListeDesResponsablesSuitLeCatalogue) {
     EXPECT_EQ(l.LireLargeurColonneNommee("ColResponsableVille"), LigneCouranteColonnes().Largeurs[0]);
     // sans le droit de l'administrateur, ni identifiant ni mot de passe
     EXPECT_FALSE(l.EstColonneNommeeAffichee("ColResponsableMotDePasse"));
+
+    // la ville déplacée en tête et élargie est gardée, puis rendue à une liste neuve
+    l.DeplacerColonneNommee("ColResponsableVille", 1);
+    l.EcrireLargeurColonneNommee("ColResponsableVille", 133);
+    ASSERT_TRUE(ColonnesResponsables.Memoriser);
+    ColonnesResponsables.Memoriser(l);
+    TVyxSortedStringList neuve(&hote);
+    for (const char* c : kColonnesResponsables) neuve.AjouterColonne(c, 200, nullptr, nullptr, nullptr, nullptr, "");
+    ColonnesResponsables.Appliquer(neuve);
+    EXPECT_EQ(neuve.LireRangColonneNommee("ColResponsableVille"), 1);
+    EXPECT_EQ(neuve.LireLargeurColonneNommee("ColResponsableVille"), 133);
 }
 
 } // namespace

@@ -807,6 +807,12 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         if (gFiche) gFiche->ListeResponsables->ViderSelection();
         ReconstruireListeResponsables();
     };
+    ListeResponsables->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (ColonnesResponsables.Memoriser) ColonnesResponsables.Memoriser(*ListeResponsables);
+    };
+    ListeResponsables->SurTailleColonneChangee = [this](vcl::TObject*, int) {
+        if (ColonnesResponsables.Memoriser) ColonnesResponsables.Memoriser(*ListeResponsables);
+    };
     QObject::connect(CBUniquement1ErsResp, &QCheckBox::clicked, [this] { CBUniquement1ErsRespClick(); });
     QObject::connect(ComboBoxClasses, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxClassesChange(); });
 }

@@ -36,6 +36,8 @@ struct LigneTriResponsable {
 struct ColonnesPourResponsables {
     std::function<void(TVyxSortedStringList& liste)> Appliquer;
     std::function<void()> Editer;
+    // Le rang et la largeur de chaque colonne, gardés après un déplacement ou un changement de taille.
+    std::function<void(const TVyxSortedStringList& liste)> Memoriser;
 };
 extern ColonnesPourResponsables ColonnesResponsables;
 
