@@ -240,5 +240,20 @@ TEST_F(ListeResponsables, ComptesDeSMSEtTextesParLigne) {
     EXPECT_EQ(LireTelPortableFormateResponsable(1), "06 11 22 33 44");
 }
 
+
+// Une adresse trop longue pour sa colonne se lit entière dans la bulle de la cellule.
+TEST_F(ListeResponsables, BulleDuTexteEntier) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), b.Famille));
+    Responsables r = ResponsablesCourant();
+    r.R[0].Adresse1.Affecter("12 avenue des Marronniers Est");
+    ASSERT_TRUE(ModifierResponsables(r));
+    ReconstruireListeResponsables();
+    QApplication::processEvents();
+    auto* client = F()->ListeResponsables->Liste->Client();
+    QTest::mouseMove(client, Centre("ColResponsableAdresse1", LigneDe(b.Famille, 1)));
+    QApplication::processEvents();
+    EXPECT_EQ(F()->ListeResponsables->Liste->Hint(), "12 avenue des Marronniers Est");
+}
+
 } // namespace
 } // namespace tvl

@@ -7,6 +7,7 @@
 
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
@@ -758,6 +759,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);
     l->ShowVyxHint = true;
+    l->ShowHint = true;
     l->SetScrollBars(TScrollStyle::ssBoth);
     ListeResponsables->SetNombreTris(2);
     ListeResponsables->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) {
@@ -806,6 +808,18 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         LongSetLiberer(references);
         if (gFiche) gFiche->ListeResponsables->ViderSelection();
         ReconstruireListeResponsables();
+    };
+    // le texte entier d'une cellule de texte ou de téléphone trop étroite pour lui
+    ListeResponsables->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeResponsables, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeResponsables->LireNomColonneAffichee(colonne);
+            std::string texte;
+            const int c = IndiceColonne(nom);
+            TPositionSauvee garde(TR());
+            const bool avecInfo = (c >= 1 && c <= 8) || c == 10 || c == 11 || c == 13 || c == 14 || c == 15 || c == 16;
+            if (avecInfo && AllerALigneResponsables(ligne)) texte = TexteColonne(c, gLignes[size_t(ligne) - 1].Rang, true);
+            ListeResponsables->Liste->SetHint(texte);
+        });
     };
     ListeResponsables->OnColumnMoved = [this](vcl::TObject*, int, int) {
         if (ColonnesResponsables.Memoriser) ColonnesResponsables.Memoriser(*ListeResponsables);
