@@ -20,8 +20,10 @@
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "people/EssaiResponsables.h"
+#include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "recordstore/Stockage.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlResponsable.h"
 
 namespace tvl {
@@ -253,6 +255,34 @@ TEST_F(ListeResponsables, BulleDuTexteEntier) {
     QTest::mouseMove(client, Centre("ColResponsableAdresse1", LigneDe(b.Famille, 1)));
     QApplication::processEvents();
     EXPECT_EQ(F()->ListeResponsables->Liste->Hint(), "12 avenue des Marronniers Est");
+}
+
+
+// Une civilité choisie pour les responsables sélectionnés à la souris ; un choix abandonné ne
+// change rien.
+TEST_F(ListeResponsables, CiviliteDesResponsablesSelectionnes) {
+    uint32_t madame = 0;
+    UniteCivilites().Parcourir(UniteCivilites().Description().IndexNom, [&] {
+        if (CiviliteCourante().Libelle.Longueur) madame = StockageNumeroRecordCourant(UniteCivilites().Table());
+        return madame != 0;
+    });
+    ASSERT_NE(madame, 0u);
+    auto* client = F()->ListeResponsables->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColResponsableNom", LigneDe(b.Famille, 1)));
+    QTest::mouseClick(client, Qt::LeftButton, Qt::ControlModifier, Centre("ColResponsableNom", LigneDe(b.AutreFamille, 2)));
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 2u);
+    DialoguesResponsables.ChoisirCivilite = [](QWidget*, uint32_t&) { return false; };
+    EXPECT_FALSE(AffecterCiviliteResponsablesSelection(client));
+    EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, 0u);
+    DialoguesResponsables.ChoisirCivilite = [madame](QWidget*, uint32_t& c) {
+        c = madame;
+        return true;
+    };
+    EXPECT_TRUE(AffecterCiviliteResponsablesSelection(client));
+    DialoguesResponsables = {};
+    EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, madame);
+    EXPECT_EQ(Fiche(b.AutreFamille).R[1].Civilite, madame);
+    EXPECT_EQ(Fiche(b.AutreFamille).R[0].Civilite, 0u) << "not selected";
 }
 
 } // namespace
