@@ -27,6 +27,8 @@
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
 #include "people/EssaiResponsables.h"
+#include "tables/EssaiTables.h"
+#include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -170,6 +172,12 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     EXPECT_EQ(Fiche(famille).R[0].AutEmailProf, 0);
     EXPECT_TRUE(F()->R[0].CheckBoxEmail->isChecked());
     EXPECT_TRUE(F()->R[0].CheckBoxEmail->isEnabled());
+    // l'accord des professeurs passe par son ordre
+    ::essai::InstallerInterlocuteurLocal();
+    QTest::mouseClick(F()->R[0].CBDEmailProf, Qt::LeftButton, {}, QPoint(8, 9));
+    TGestionnaireTypesInterlocuteur::Finaliser();
+    EXPECT_EQ(Fiche(famille).R[0].AutEmailProf, 1);
+    EXPECT_TRUE(F()->R[0].CBDEmailProf->isChecked());
 
     // le second responsable reçoit un nom : il prend un identifiant bâti sur ce nom
     EXPECT_EQ(F()->R[1].VyxPanelIdentifiant->Caption(), "") << "no name, no login shown";
