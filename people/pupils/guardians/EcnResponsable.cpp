@@ -947,6 +947,14 @@ void DimensionnerListeResponsables() {
     QWidget* hote = f->PanelFenetreResponsables->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
+    // la police et la hauteur des lignes suivent la classe de taille de la fenêtre
+    if (DispositionFenetrePrincipale) {
+        const int classe = DispositionFenetrePrincipale->ClasseLargeur;
+        auto* liste = f->ListeResponsables->Liste;
+        liste->Font().SetSize(TaillePoliceListe(classe));
+        liste->Canvas().Font.SetSize(TaillePoliceListe(classe));
+        liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale->ClasseHauteur));
+    }
     const int lt = std::max(0, W - 10);
     f->PanelTitreResponsables->SetBounds(5, 5, lt, 20);
     f->TitreSelectionListeResponsables->SetBounds(1, 1, 40, 18);
