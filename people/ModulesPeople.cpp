@@ -18,6 +18,7 @@
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "people/pupils/guardians/ModulesResponsables.h"
 
 namespace tvl {
 
@@ -88,6 +89,7 @@ constexpr Module kModules[] = {
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
+    {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
 };
 
 } // namespace

@@ -478,8 +478,11 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     if (!r.OngletEnregistre(1)) InscrireOngletDonnees();
     ASSERT_TRUE(r.OngletEnregistre(1));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
-    // a sub-view number that no screen of the tree registers
-    ASSERT_TRUE(r.AjouterVueRessource(kVueRessourceResponsables, Espion("eleves")));
+    // a sub-view number that no screen of the tree registers (the highest one still free)
+    int libre = 0;
+    for (int v = kNombreVuesRessources - 1; v >= 1 && libre == 0; --v)
+        if (r.AjouterVueRessource(v, Espion("eleves"))) libre = v;
+    ASSERT_NE(libre, 0);
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
@@ -496,7 +499,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(5).Enabled());
 
     journal.clear();
-    SelectionnerVueRessource(kVueRessourceResponsables, nullptr, 7);
+    SelectionnerVueRessource(libre, nullptr, 7);
     EXPECT_EQ(journal, (std::vector<std::string>{"activer eleves 7", "actualiser eleves 7"}));
     journal.clear();
     ActualiserVueCourante(true, 3);

@@ -496,7 +496,8 @@ int main() {
             tvl::ReseauDeconnecter(nullptr);
             std::cout << "ok" << std::endl;
             break;
-        } else if (cmd == "famille" || cmd == "supprimer_premier" || cmd == "login_resp" || cmd == "familles") {
+        } else if (cmd == "famille" || cmd == "supprimer_premier" || cmd == "login_resp" || cmd == "familles" ||
+                   cmd == "responsable" || cmd == "mdp_resp") {
             // Guardians records named by guardian 1's name ("-" for no guardian 2).
             std::string nom1, nom2;
             in >> nom1 >> nom2;
@@ -528,6 +529,26 @@ int main() {
                 tvl::MessagesReferentiels = {};
                 tvl::LongSetLiberer(references);
                 reponse = ok ? "ok" : "ko";
+            } else if (cmd == "responsable") {
+                // "responsable name rank": "name|mobile|sms|e-mail|administration consent|teachers' consent|login"
+                const uint32_t rang = nom2 == "2" ? 2 : 1;
+                if (trouver()) {
+                    const tvl::BlocResponsable& b = tvl::ResponsablesCourant().R[rang - 1];
+                    std::string login;
+                    tvl::LireLoginResponsable(rang, login);
+                    std::ostringstream s;
+                    s << b.Nom.Texte() << '|' << b.TelPortable.Texte() << '|' << int(b.AutorisationSMS) << '|' << b.Email.Texte()
+                      << '|' << int(b.AutorisationEmail) << '|' << int(b.AutEmailProf) << '|' << login;
+                    reponse = s.str();
+                } else {
+                    reponse = "ko";
+                }
+            } else if (cmd == "mdp_resp") {
+                // "mdp_resp name rank password": whether the guardian's password is that one
+                std::string mot, clair;
+                in >> mot;
+                if (trouver()) tvl::LireMotDePasseResponsable(nom2 == "2" ? 2 : 1, clair);
+                reponse = !mot.empty() && clair == mot ? "oui" : "non";
             } else if (cmd == "login_resp") {
                 // "login_resp name rank login"
                 std::string login;

@@ -1,0 +1,23 @@
+#include "people/pupils/guardians/ModulesResponsables.h"
+
+#include "people/pupils/guardians/EcnAffInfosEleveResp.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+
+namespace tvl {
+
+void InitialiserEcransResponsables() {
+    InscrireListeResponsables();
+    InscrireEcranFicheEleve(kFicheResponsables, TEcranFicheEleve{DisposerInfosEleveResp, RetirerInfosEleveResp,
+                                                                  [](int32_t) { RafraichirInfosEleveResp(); },
+                                                                  RedimensionnerInfosEleveResp});
+}
+
+void FinaliserEcransResponsables() {
+    FinaliserListeResponsables();
+    FinaliserInfosEleveResp();
+    ColonnesResponsables = {};
+    DialoguesResponsables = {};
+}
+
+} // namespace tvl

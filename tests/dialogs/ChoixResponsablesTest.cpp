@@ -1,0 +1,162 @@
+// Les listes des situations et des catégories des responsables comme un utilisateur s'en sert :
+// créer au clavier sur la ligne de création, un doublon refusé (bip et message, rien ne change),
+// un élément utilisé par un responsable qui ne se supprime pas ; et la disposition des colonnes de
+// la liste des responsables tirée du catalogue.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/ChoixResponsables.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/guardians/EcnAffInfosEleveResp.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlSituation.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Liste()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+class ChoixResponsables : public ::testing::Test {
+protected:
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return int(vcl::mrOk);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+    }
+    void TearDown() override {
+        FermerBase();
+        ProcAfficherMessage = ancien;
+    }
+    bool Executer(std::function<bool()> ouvrir, std::function<void(TFicheListeSelection*)> geste) {
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
+        return ouvrir();
+    }
+    // Un responsable qui a cette situation et cette catégorie.
+    void Utiliser(uint32_t situation, uint32_t categorie) {
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter("DURAND");
+        r.R[0].Situation = situation;
+        r.R[0].CategorieSociale = categorie;
+        ASSERT_TRUE(CreerResponsables(r));
+    }
+    std::vector<std::string> Situations() {
+        std::vector<std::string> v;
+        UniteSituations().Parcourir(2, [&] {
+            v.push_back(SituationCourante().Code.Texte() + ":" + SituationCourante().Libelle.Texte());
+            return false;
+        });
+        return v;
+    }
+};
+
+TEST_F(ChoixResponsables, SituationsCreeesRefuseesEtGardees) {
+    ASSERT_TRUE(CreerSituation("MAR", "Mari\xE9"));
+    const uint32_t marie = StockageNumeroRecordCourant(UniteSituations().Table());
+    Utiliser(marie, 0);
+    messages.clear();
+    {
+        // le code puis, à la touche Entrée, le libellé ; puis le même couple, refusé
+        test::RepondeurSaisie saisies({"CEL", "Celibataire", "CEL", "Celibataire"});
+        const bool valide = Executer(ChoisirSituationResponsable, [&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            Cliquer(0, 1);
+            // "Marié" vient après "Celibataire" : troisième ligne ; utilisée, elle reste
+            Cliquer(1, 3);
+            QTest::keyClick(Liste(), Qt::Key_Delete);
+            test::SauverImage(f, "liste-situations-responsables");
+            Cliquer(1, 2);
+            Cliquer(f->BtnValider);
+        });
+        EXPECT_TRUE(valide);
+    }
+    EXPECT_EQ(Situations(), (std::vector<std::string>{"CEL:Celibataire", "MAR:Mari\xE9"}));
+    EXPECT_EQ(SituationCourante().Code.Texte(), "CEL") << "the validated row is current";
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlConstSituationDejaDansListe"), TraduireCle("TvlAffInfosEleveRespSupImp")}));
+    // la fenêtre fermée par Annuler ne choisit rien
+    EXPECT_FALSE(Executer(ChoisirSituationResponsable, [](TFicheListeSelection* f) { Cliquer(f->BtnAnnuler); }));
+}
+
+TEST_F(ChoixResponsables, CategoriesDeGenreZeroSeulement) {
+    ASSERT_TRUE(CreerEnumeration("Employ\xE9", 0));
+    const uint32_t employe = StockageNumeroRecordCourant(UniteEnumerations().Table());
+    ASSERT_TRUE(CreerEnumeration("Autre genre", 1));
+    Utiliser(0, employe);
+    const uint32_t avant = EnumerationsCompterGenre(0);
+    messages.clear();
+    {
+        test::RepondeurSaisie saisies({"Cadre", "Cadre"});
+        Executer(ChoisirCategorieSocialeResponsable, [&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            Cliquer(0, 1);
+            EXPECT_EQ(f->NombreLignes, int32_t(avant + 1)) << "only the labels of kind 0 are rows";
+            // "Employé" est la dernière ligne ; utilisée, elle reste
+            Cliquer(0, f->NombreLignes + 1);
+            QTest::keyClick(Liste(), Qt::Key_Delete);
+            Cliquer(f->BtnAnnuler);
+        });
+    }
+    EXPECT_EQ(EnumerationsCompterGenre(0), avant + 1);
+    EXPECT_TRUE(EnumerationsTrouverParLibelle("Cadre", 0));
+    EXPECT_TRUE(EnumerationsTrouverParLibelle("Employ\xE9", 0));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe"), TraduireCle("TvlAffInfosEleveRespSupImpCate")}));
+}
+
+TEST_F(ChoixResponsables, LaListeDesResponsablesSuitLeCatalogue) {
+    ASSERT_TRUE(ColonnesResponsables.Appliquer);
+    ASSERT_TRUE(DialoguesResponsables.ChoisirSituation && DialoguesResponsables.ChoisirCategorie && DialoguesResponsables.ChoisirCivilite);
+    InitialiserColonnesResponsablesParDefaut();
+    AppliquerDisponibiliteColonnes();
+    QWidget hote;
+    TVyxSortedStringList l(&hote);
+    for (const char* c : kColonnesResponsables) l.AjouterColonne(c, 200, nullptr, nullptr, nullptr, nullptr, "");
+    ColonnesResponsables.Appliquer(l);
+    EXPECT_FALSE(l.EstColonneNommeeAffichee("ColResponsableSituation"));
+    EXPECT_TRUE(l.EstColonneNommeeAffichee("ColResponsableVille"));
+    ASSERT_TRUE(ChercherColonneListe(13, "ColResponsableVille"));
+    EXPECT_EQ(l.LireLargeurColonneNommee("ColResponsableVille"), LigneCouranteColonnes().Largeurs[0]);
+    // sans le droit de l'administrateur, ni identifiant ni mot de passe
+    EXPECT_FALSE(l.EstColonneNommeeAffichee("ColResponsableMotDePasse"));
+
+    // la ville déplacée en tête et élargie est gardée, puis rendue à une liste neuve
+    l.DeplacerColonneNommee("ColResponsableVille", 1);
+    l.EcrireLargeurColonneNommee("ColResponsableVille", 133);
+    ASSERT_TRUE(ColonnesResponsables.Memoriser);
+    ColonnesResponsables.Memoriser(l);
+    TVyxSortedStringList neuve(&hote);
+    for (const char* c : kColonnesResponsables) neuve.AjouterColonne(c, 200, nullptr, nullptr, nullptr, nullptr, "");
+    ColonnesResponsables.Appliquer(neuve);
+    EXPECT_EQ(neuve.LireRangColonneNommee("ColResponsableVille"), 1);
+    EXPECT_EQ(neuve.LireLargeurColonneNommee("ColResponsableVille"), 133);
+}
+
+} // namespace
+} // namespace tvl
