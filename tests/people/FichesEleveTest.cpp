@@ -338,16 +338,16 @@ TEST_F(FichesEleve, ChangementDOngletRefusePendantUneSaisie) {
         EXPECT_EQ(NomEnBase(eleves3A[3]), g.adresse) << "the entry was ended and validated";
     }
     // sans saisie : la souris, puis le clavier
-    QTest::mouseClick(F()->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheResponsables));
-    EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheResponsables);
-    EXPECT_EQ(OngletFichesEleveCourant, kFicheResponsables);
+    QTest::mouseClick(F()->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheReleve));
+    EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheReleve);
+    EXPECT_EQ(OngletFichesEleveCourant, kFicheReleve);
     EXPECT_EQ(FicheAffichageInfosEleveIdent(), nullptr) << "the identity sheet was undocked";
-    auto* attente = F()->Panels[kFicheResponsables]->findChild<TVyxPanel*>("PanelAttente1");
+    auto* attente = F()->Panels[kFicheReleve]->findChild<TVyxPanel*>(QStringLiteral("PanelAttente%1").arg(int(kFicheReleve)));
     ASSERT_NE(attente, nullptr) << "an unregistered tab gets a placeholder";
-    test::SauverImage(&fenetre, "fiches-eleve-responsables-attente");
+    test::SauverImage(&fenetre, "fiches-eleve-releve-attente");
     QTest::keyClick(F()->OngletInfosEleve, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheEntreprise);
-    EXPECT_EQ(F()->Panels[kFicheResponsables]->findChild<TVyxPanel*>("PanelAttente1"), nullptr);
+    EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheBulletin);
+    EXPECT_EQ(F()->Panels[kFicheReleve]->findChild<TVyxPanel*>(QStringLiteral("PanelAttente%1").arg(int(kFicheReleve))), nullptr);
 }
 
 // Un écran inscrit pour un onglet y est ancré, retiré, rafraîchi et redimensionné ; un second
@@ -366,6 +366,9 @@ TEST_F(FichesEleve, EcranInscritPourUnOnglet) {
     };
     e.Rafraichir = [&](int32_t a) { appels.push_back("rafraichir " + std::to_string(a)); };
     e.Redimensionner = [&] { appels.push_back("redimensionner"); };
+    // seule l'identité reste inscrite, quels que soient les écrans que d'autres modules ont posés
+    DesinscrireEcransFicheEleve();
+    InscrireFichesEleve();
     ASSERT_TRUE(InscrireEcranFicheEleve(kFicheEntreprise, e));
     EXPECT_FALSE(InscrireEcranFicheEleve(kFicheEntreprise, e));
     EXPECT_FALSE(InscrireEcranFicheEleve(kNombreEcransFicheEleve, e));
