@@ -14,6 +14,7 @@
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 
 namespace tvl {
@@ -70,6 +71,7 @@ constexpr Module kModules[] = {
     {"StockagePhotos", InitialiserStockagePhotos, FinaliserStockagePhotos},
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
+    {"ResponsablesEleve", nullptr, FinaliserInfosResponsablesEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
 };
 
