@@ -1,5 +1,6 @@
 #include "dialogs/ModulesDialogs.h"
 
+#include "dialogs/Civilites.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
@@ -29,6 +30,7 @@ constexpr Module kModules[] = {
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"EditionDesListes", InitialiserEditionDesListes, FinaliserEditionDesListes},
+    {"ChoixPays", InitialiserChoixPays, FinaliserChoixPays},
 };
 } // namespace
 
