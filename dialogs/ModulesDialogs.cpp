@@ -4,6 +4,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -31,6 +32,7 @@ constexpr Module kModules[] = {
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"EditionDesListes", InitialiserEditionDesListes, FinaliserEditionDesListes},
     {"ChoixPays", InitialiserChoixPays, FinaliserChoixPays},
+    {"ExtractionProfesseurs", nullptr, FinaliserExtractionProfesseurs},
 };
 } // namespace
 
