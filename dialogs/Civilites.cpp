@@ -70,8 +70,13 @@ void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
     const int longueur = colonne == 1 ? 3 : 30;
     if (!creation && AllerALaLignePays(row - liste->FixedRows() + 1)) gPaysTravail = PaysCourant();
     std::string texte = Champ(gPaysTravail, colonne);
-    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, !creation, true, nullptr, touche, texte))
-        return;
+    // Escape and Enter belong to the entry while it runs: Valider is not the default button meanwhile.
+    const bool defaut = F()->BtnValider->isDefault();
+    F()->BtnValider->setDefault(false);
+    const bool valide =
+        SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, !creation, true, nullptr, touche, texte);
+    if (F()) F()->BtnValider->setDefault(defaut);
+    if (!valide) return;
     texte = texte.substr(0, size_t(longueur));
     if (!creation) {
         // A value another country holds is refused by the table; the refresh shows the old one.
