@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "controls/EtatFenetre.h"

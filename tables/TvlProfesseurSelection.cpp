@@ -4,6 +4,7 @@
 // the deletion with the user's consent and the password and login commands on the selection of the
 // current resource list.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "foundation/Codage.h"

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "controls/LiensCoquille.h"
 #include "foundation/LongSet.h"
