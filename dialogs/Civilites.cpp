@@ -1,10 +1,21 @@
 #include "dialogs/Civilites.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "controls/EtatFenetre.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "basefile/FamillesTables.h"
 #include "controls/VclListe.h"
+#include "dialogs/ListeSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
+#include "people/pupils/EcnEleve.h"
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
@@ -12,11 +23,163 @@
 
 namespace tvl {
 
+uint32_t PaysRetenu = 0;
+
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2, kIndexNationalite = 4;
+using namespace vcl;
+
+constexpr uint32_t kIndexLibelle = 2, kIndexNomPays = 2, kIndexNationalite = 4;
 
 TTableStockage* T() { return UniteCivilites().Table(); }
+TTableStockage* P() { return UnitePays().Table(); }
+
+// The country typed on the creation row, or the one being corrected.
+Pays gPaysTravail{};
+void ViderPaysTravail() { gPaysTravail = Pays{}; }
+
+TFicheListeSelection* F() { return FicheListeSelection; }
+TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+
+// Column "1" code, "2" name, "3" nationality: its field of a country.
+std::string Champ(const Pays& p, int colonne) {
+    return colonne == 1 ? p.Code.Texte() : colonne == 2 ? p.Nom.Texte() : p.Nationalite.Texte();
+}
+int ColonneDe(TVyxCustomList* liste, int col) {
+    auto* l = static_cast<TVyxStringList*>(liste);
+    return std::atoi(l->LireNomColonneAffichee(col + 1).c_str());
+}
+
+bool AllerALaLignePays(int ligne) { return ligne > 0 && P() && StockageAllerALaPosition(P(), kIndexNomPays, uint32_t(ligne)); }
+
+void ActualiserListeNationalites() {
+    if (!F() || !P()) return;
+    F()->NombreLignes = int32_t(UnitePays().Compter());
+    L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
+    L()->ViderSelection();
+    if (PaysRetenu != 0 && EnregistrementExiste(UnitePays(), PaysRetenu)) {
+        TPositionSauvee position(P());
+        L()->SelectionnerLigne(int(StockagePositionDuRecord(P(), PaysRetenu, kIndexNomPays)));
+    }
+    L()->Invalidate();
+}
+
+void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const bool creation = liste->EtatSaisie & esCreation;
+    const int colonne = ColonneDe(liste, col);
+    const int longueur = colonne == 1 ? 3 : 30;
+    if (!creation && AllerALaLignePays(row - liste->FixedRows() + 1)) gPaysTravail = PaysCourant();
+    std::string texte = Champ(gPaysTravail, colonne);
+    // Escape and Enter belong to the entry while it runs: Valider is not the default button meanwhile.
+    const bool defaut = F()->BtnValider->isDefault();
+    F()->BtnValider->setDefault(false);
+    const bool valide =
+        SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, !creation, true, nullptr, touche, texte);
+    if (F()) F()->BtnValider->setDefault(defaut);
+    if (!valide) return;
+    texte = texte.substr(0, size_t(longueur));
+    if (!creation) {
+        // A value another country holds is refused by the table; the refresh shows the old one.
+        if (colonne == 1) ModifierCodePays(texte);
+        else if (colonne == 2) ModifierNomPays(texte);
+        else ModifierNationalitePays(texte);
+        ActualiserListeNationalites();
+        return;
+    }
+    if (colonne == 1) gPaysTravail.Code.Affecter(texte);
+    else if (colonne == 2) gPaysTravail.Nom.Affecter(texte);
+    else gPaysTravail.Nationalite.Affecter(texte);
+    if (colonne != 3) {
+        continuer = true;
+        return;
+    }
+    if (CreerPays(gPaysTravail.Code.Texte(), gPaysTravail.Nom.Texte(), gPaysTravail.Nationalite.Texte())) {
+        ViderPaysTravail();
+    } else {
+        QApplication::beep();
+        AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", gmSimple, mbOK);
+    }
+    ActualiserListeNationalites();
+}
+
+void PreparerListeNationalites() {
+    L()->SupprimerColonnes();
+    F()->ModeCoche = 0;
+    L()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+    struct Colonne {
+        const char* nom;
+        int largeur;
+        const char* titre;
+    };
+    for (const Colonne& c : {Colonne{"1", 40, "TvlConstCode"}, Colonne{"2", 200, "TvlAffInfosEleveIdentPays"},
+                             Colonne{"3", 200, "TvlAffInfosEleveIdentNationalite"}}) {
+        const int numero = std::atoi(c.nom);
+        const std::string titre = TraduireCle(c.titre);
+        L()->AjouterColonne(
+            c.nom, c.largeur,
+            [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                TCanvas& k = liste->Canvas();
+                k.Font.SetColor(clBlack);
+                k.Font.SetStyle(fsBold);
+                DessinerTexteCellule(k, r, 2, 0, titre, DT_LEFT | DT_VCENTER);
+            },
+            [numero](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                TCanvas& k = liste->Canvas();
+                k.Brush.Color = liste->CreateColor();
+                const std::string t = (liste->EtatSaisie & esCreation) ? Champ(gPaysTravail, numero) : std::string();
+                DessinerTexteCellule(k, r, 2, 0, t, DT_LEFT | DT_VCENTER);
+            },
+            [numero](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                TCanvas& k = liste->Canvas();
+                const bool choisie = etat & gdSelected;
+                k.Brush.Color = choisie ? clNavy : clWhite;
+                k.Font.SetColor(choisie ? clWhite : clBlack);
+                TPositionSauvee garde(P());
+                const std::string t = AllerALaLignePays(row - liste->FixedRows() + 1) ? Champ(PaysCourant(), numero) : std::string();
+                DessinerTexteCellule(k, r, 2, 0, t, DT_LEFT | DT_VCENTER);
+            },
+            SaisirPays, "");
+    }
+    F()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return AllerALaLignePays(c.Y - l->FixedRows() + 1); };
+    F()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(P(), kIndexNomPays); };
+    F()->ProcSelection = [](TVyxCustomList* l) {
+        if (l->NombreLignesSelectionnees() == 0) {
+            PaysRetenu = 0;
+            ViderPaysTravail();
+            return false;
+        }
+        if (!AllerALaLignePays(l->LigneSelectionnee(1))) return false;
+        PaysRetenu = StockageNumeroRecordCourant(P());
+        return true;
+    };
+    F()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) {
+        if (PaysRetenu == 0 || !EnregistrementExiste(UnitePays(), PaysRetenu)) return std::string();
+        TPositionSauvee garde(P());
+        StockageAllerAuRecord(P(), PaysRetenu);
+        return PaysCourant().Nationalite.Texte();
+    };
+    F()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
+        TPositionSauvee garde(P());
+        PaysCourant().Nom.Affecter(texte.substr(0, 30));
+        const uint32_t position = StockageChercherCle(P(), kIndexNomPays);
+        return int32_t(position != 0 ? position : UnitePays().Compter());
+    };
+    F()->ProcSuppression = [](TVyxCustomList*) {
+        if (PaysRetenu == 0 || !StockageAllerAuRecord(P(), PaysRetenu)) return;
+        if (PaysEstUtilise()) {
+            const std::string question = TraduireCle("TvlAffInfosEleveIdentNationaliteUtiliseeDansFichedUnEleve") + "\n" +
+                                         TraduireCle("TvlAffInfosEleveIdentConfirmerSuppressionNationalite");
+            if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != mrYes) return;
+        }
+        SupprimerPays();
+        PaysRetenu = 0;
+        ActualiserListeNationalites();
+    };
+    F()->ProcSauverPointeurs = SauverPositionsTables;
+    F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+    F()->NombreLignes = int32_t(UnitePays().Compter());
+}
 
 } // namespace
 
@@ -62,6 +225,14 @@ bool SelectionnerOuEditerCivilite() {
     return OuvrirEditeurListeSelection(e, "EcnCiviliteSelectionnerOuEditerCivilite", "TvlConstLibelle", 200, {100, 100}, 4);
 }
 
+bool SelectionnerNationalite() {
+    PaysRetenu = 0;
+    if (!P()) return false;
+    return OuvrirListeSelection({100, 100}, TraduireCle("TvlAffInfosEleveIdentSelectionNationalite"), "", PreparerListeNationalites,
+                                nullptr, 4) == mrOk &&
+           PaysRetenu != 0 && StockageAllerAuRecord(P(), PaysRetenu);
+}
+
 void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo) {
     if (!combo) return;
     TTableStockage* t = UnitePays().Table();
@@ -71,6 +242,19 @@ void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo) {
     }
     TPositionSauvee position(t);
     combo->setCurrentIndex(int(StockagePositionDuRecord(t, pays, kIndexNationalite)));
+}
+
+void InitialiserChoixPays() {
+    DialoguesListeEleves.ChoisirPays = [](uint32_t& pays) {
+        if (!SelectionnerNationalite()) return false;
+        pays = PaysRetenu;
+        return true;
+    };
+}
+
+void FinaliserChoixPays() {
+    PaysRetenu = 0;
+    ViderPaysTravail();
 }
 
 } // namespace tvl

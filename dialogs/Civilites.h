@@ -15,8 +15,19 @@ void RemplirComboCivilites(QComboBox* combo);
 void SelectionnerCiviliteDansCombo(uint32_t civilite, QComboBox* combo);
 // True sur Valider : la table des civilités est alors sur la civilité choisie.
 bool SelectionnerOuEditerCivilite();
+// Le pays choisi dans la liste des pays (0 : aucun), remis à 0 à chaque ouverture et après une
+// suppression.
+extern uint32_t PaysRetenu;
+// True sur Valider : la table des pays est alors sur le pays choisi. Dans la liste, on crée un pays
+// par son code, son nom et sa nationalité tapés à la suite sur la ligne de création, on corrige une
+// cellule, on supprime (après confirmation quand un élève a cette nationalité).
+bool SelectionnerNationalite();
 // 0 choisit l'élément 0 (l'appelant y met un élément vide) ; sinon la position du pays dans l'ordre
 // des nationalités, à partir de 1 ; position gardée.
 void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo);
+
+// Le module : le choix d'un pays offert à la liste des élèves.
+void InitialiserChoixPays();
+void FinaliserChoixPays();
 
 } // namespace tvl

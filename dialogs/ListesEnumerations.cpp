@@ -1,9 +1,16 @@
 #include "dialogs/ListesEnumerations.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <string>
 
+#include "controls/EtatFenetre.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ListeSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlEnumerations.h"
@@ -77,21 +84,121 @@ void SelectionnerDansComboEtablissements(uint32_t etablissement, QComboBox* comb
     combo->setCurrentIndex(int(StockagePositionDuRecord(Etab(), etablissement, kIndexEtablissements)));
 }
 
+void CompterListeEnumerations(uint8_t genre) {
+    if (!FicheListeSelection) return;
+    FicheListeSelection->NombreLignes = int32_t(E() ? EnumerationsCompterGenre(genre) : 0);
+    FicheListeSelection->ListeSelection->DefinirNombreLignes(FicheListeSelection->NombreLignes, 2, 0);
+}
+
+namespace {
+
+// The label of a data row of the kind (from 1), made current.
+bool AllerALaLigne(uint8_t genre, int ligne) {
+    return E() && ligne > 0 && StockageAllerALaPosition(E(), kIndexGenreLibelle, LibellesAvant(genre) + uint32_t(ligne));
+}
+
+// While a cell entry runs, Escape and Enter belong to it: the pick list's buttons lose their roles.
+class BoutonsDesarmes {
+public:
+    BoutonsDesarmes() {
+        if (!FicheListeSelection) return;
+        valider_ = FicheListeSelection->BtnValider->isDefault();
+        FicheListeSelection->BtnValider->setDefault(false);
+    }
+    ~BoutonsDesarmes() {
+        if (FicheListeSelection) FicheListeSelection->BtnValider->setDefault(valider_);
+    }
+    BoutonsDesarmes(const BoutonsDesarmes&) = delete;
+    BoutonsDesarmes& operator=(const BoutonsDesarmes&) = delete;
+
+private:
+    bool valider_ = false;
+};
+
+} // namespace
+
+void SaisirEnumerationDansListe(uint8_t genre, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                bool& continuer) {
+    continuer = false;
+    if (!E() || !liste) return;
+    const bool creation = liste->EtatSaisie & esCreation;
+    Enumeration travail{};
+    if (!creation && AllerALaLigne(genre, row - liste->FixedRows() + 1)) travail = EnumerationCourante();
+    std::string texte = creation ? std::string() : travail.Libelle.Texte();
+    bool valide = false;
+    {
+        BoutonsDesarmes garde;
+        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 35, true, !creation, nullptr, touche, texte);
+    }
+    if (!valide) return;
+    texte = texte.substr(0, 35);
+    if (creation) {
+        if (!CreerEnumeration(texte, genre)) {
+            QApplication::beep();
+            AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", gmSimple, mbOK);
+            touche = tvAucune;
+        }
+    } else {
+        // A name the kind already holds is refused by the table; the list shows the old one.
+        ModifierLibelleEnumeration(texte);
+    }
+    CompterListeEnumerations(genre);
+    liste->Invalidate();
+}
+
+void DessinerCelluleEnumeration(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
+    vcl::TCanvas& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    DessinerTexteCellule(c, r, 2, 0, E() ? EnumerationCourante().Libelle.Texte() : std::string(), vcl::DT_LEFT | vcl::DT_VCENTER);
+}
+
+void DessinerTitreLibelle(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+    vcl::TCanvas& c = liste->Canvas();
+    c.Font.SetColor(vcl::clBlack);
+    c.Font.SetStyle(vcl::fsBold);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstLibelle"), vcl::DT_LEFT | vcl::DT_VCENTER);
+}
+
+void DessinerLigneCreationNouveau(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+    vcl::TCanvas& c = liste->Canvas();
+    c.Brush.Color = liste->CreateColor();
+    c.Font.SetColor(vcl::clNavy);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetSize(TaillePoliceCreation());
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), vcl::DT_LEFT | vcl::DT_VCENTER);
+}
+
+bool AvancerEnumeration(TVyxCustomList*, TListCoord) { return E() && StockageAllerAuSuivant(E(), kIndexGenreLibelle); }
+
 bool EditerEnumerationsDansListe(uint8_t genre, const char* titre) {
     if (!E()) return false;
-    EditeurListeSelection e{
-        [] { return &UniteEnumerations(); },
-        35,
-        false,
-        [] { return EnumerationCourante().Libelle.Texte(); },
-        [genre](const std::string& t) { return CreerEnumeration(t, genre); },
-        [](const std::string& t) { return ModifierLibelleEnumeration(t); },
-        "TvlConstNomDejaDansListe",
-        [](TVyxCustomList*) {},
-        [genre] { return EnumerationsCompterGenre(genre); },
-        LibellesAvant(genre)};
-    e.index = kIndexGenreLibelle;
-    return OuvrirEditeurListeSelection(e, titre, "TvlConstLibelle", 300, {100, 100}, 4);
+    auto remplir = [genre] {
+        TFicheListeSelection* f = FicheListeSelection;
+        TVyxSortedStringList* l = f->ListeSelection;
+        l->SupprimerColonnes();
+        f->ModeCoche = 0;
+        l->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+        l->AjouterColonne("1", 300, DessinerTitreLibelle, DessinerLigneCreationNouveau, DessinerCelluleEnumeration,
+                          [genre](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+                              SaisirEnumerationDansListe(genre, liste, col, row, t, c);
+                          },
+                          "");
+        f->ProcAccederAuPremier = [genre](TVyxCustomList* liste, TListCoord c) {
+            return AllerALaLigne(genre, c.Y - liste->FixedRows() + 1);
+        };
+        f->ProcAvancer = AvancerEnumeration;
+        f->ProcSelection = [genre](TVyxCustomList* liste) {
+            return liste->NombreLignesSelectionnees() > 0 && AllerALaLigne(genre, liste->LigneSelectionnee(1));
+        };
+        f->ProcSuppression = [genre](TVyxCustomList*) { CompterListeEnumerations(genre); };
+        f->ProcSauverPointeurs = [] { StockageSauverPosition(E()); };
+        f->ProcRestaurerPointeurs = [] { StockageRestaurerPosition(E()); };
+        f->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) { return EnumerationCourante().Libelle.Texte(); };
+        f->NombreLignes = int32_t(EnumerationsCompterGenre(genre));
+    };
+    return OuvrirListeSelection({100, 100}, TraduireCle(titre), "", remplir, nullptr, 4) == vcl::mrOk;
 }
 
 } // namespace tvl

@@ -1,8 +1,11 @@
 #include "dialogs/ModulesDialogs.h"
 
 #include "dialogs/ChoixResponsables.h"
+#include "dialogs/Civilites.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -29,6 +32,9 @@ constexpr Module kModules[] = {
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"ChoixResponsables", InitialiserChoixResponsables, FinaliserChoixResponsables},
+    {"EditionDesListes", InitialiserEditionDesListes, FinaliserEditionDesListes},
+    {"ChoixPays", InitialiserChoixPays, FinaliserChoixPays},
+    {"ExtractionProfesseurs", nullptr, FinaliserExtractionProfesseurs},
 };
 } // namespace
 

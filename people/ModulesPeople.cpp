@@ -17,6 +17,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "people/pupils/guardians/ModulesResponsables.h"
 
@@ -87,6 +88,7 @@ constexpr Module kModules[] = {
     {"StockagePhotos", InitialiserStockagePhotos, FinaliserStockagePhotos},
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
+    {"ResponsablesEleve", nullptr, FinaliserInfosResponsablesEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},

@@ -6,6 +6,8 @@
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAgent.h"
@@ -23,13 +25,18 @@ std::unique_ptr<TUniteTable> Unite;
 TTableStockage* T() { return Unite->Table(); }
 InfosAgent& C() { return InfosAgentCourant(); }
 
-// The country has no place in the file images: it lives as long as the base stays open.
+// The country, held by record number, is written as the country's ident in the padding after the
+// town: files that leave those bytes zero (or unknown idents) read as no country.
+TableVoisine PaysInfos = VoisineAbsente(".PAY");
+constexpr size_t kDecalagePays = 178;
+
 bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosAgent*>(m);
     r.Ident = LireU32(d);
     for (int i = 0; i < 4; ++i) r.Adresse[i].Lire(d + 4 + 33 * i);
     r.CodePostal.Lire(d + 136);
     r.Ville.Lire(d + 147);
+    r.Pays = NumeroDepuisIdentLu(PaysInfos, LireU32(d + kDecalagePays));
     r.TelFixe.Lire(d + 184);
     r.TelPort.Lire(d + 205);
     r.SMSAutorise = d[226];
@@ -53,6 +60,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     for (int i = 0; i < 4; ++i) r.Adresse[i].Ecrire(d + 4 + 33 * i);
     r.CodePostal.Ecrire(d + 136);
     r.Ville.Ecrire(d + 147);
+    EcrireU32(IdentPourDisque(PaysInfos, r.Pays), d + kDecalagePays);
     r.TelFixe.Ecrire(d + 184);
     r.TelPort.Ecrire(d + 205);
     d[226] = r.SMSAutorise;
@@ -364,11 +372,13 @@ void InitialiserInfosAgents() {
     Unite = std::make_unique<TUniteTable>(DescriptionInfosAgents());
     Unite->Initialiser();
     InscrireUniteTable(".IFA", *Unite);
+    PaysInfos = VoisineParTag(".PAY");
     InitialiserOrdresInfosAgent();
     InstallerPourAgents();
 }
 
 void FinaliserInfosAgents() {
+    PaysInfos = VoisineAbsente(".PAY");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

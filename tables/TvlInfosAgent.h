@@ -18,7 +18,7 @@ struct InfosAgent {
     ShortString<10> CodePostal;
     ShortString<30> Ville;
     uint8_t Remplissage1[2];
-    uint32_t Pays; // memory only: no place in the file images
+    uint32_t Pays; // country record number; on disk the country's ident, in the padding after the town
     ShortString<20> TelFixe;
     ShortString<20> TelPort;
     uint8_t SMSAutorise;

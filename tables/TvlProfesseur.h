@@ -270,6 +270,9 @@ void RetirerSelectionExtraction();
 // Classes (the classes list is current) or groups: their head teachers and their services' teachers.
 void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble);
 void ExtraireProfesseursSupprimables();
+// Every teacher but the default one, not historical, who teaches a subject whose correspondence is
+// in the set (record numbers) becomes extracted; the others leave the extraction.
+void ExtraireProfesseursParCorrespondances(const LongSet& correspondances);
 void ExtraireProfesseursSMSInvalides(const LongSet& ensemble);
 void RemplirProfesseursSansPhoto(LongSet& ensemble);
 void ExtraireProfesseursSansPhoto();

@@ -4,6 +4,7 @@
 // the deletion with the user's consent and the password and login commands on the selection of the
 // current resource list.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "foundation/Codage.h"
@@ -14,8 +15,10 @@
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -183,6 +186,41 @@ void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble) {
         }
         MarquerEnsemble(professeurs, true);
     }
+    FichierBaseReseau.MarquerBaseModifiee();
+}
+
+void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
+    if (!T()) return;
+    // The correspondence of each subject once: its label normalised, found in the correspondences.
+    std::vector<uint32_t> retenues;
+    TTableStockage* matieres = UniteMatieres().Table();
+    TTableStockage* table = UniteCorrespondancesMetaMatiere().Table();
+    if (matieres && table) {
+        TPositionSauvee pm(matieres), pc(table);
+        ParcourirNumeros(matieres, [&] {
+            CorrespondanceMetaMatiereCourante().Libelle.Affecter(MatiereCourante().Libelle.Texte());
+            uint32_t position = 0;
+            if (TrouverCorrespondanceMatiere() && LongSetChercher(StockageNumeroRecordCourant(table), correspondances, position))
+                retenues.push_back(StockageNumeroRecordCourant(matieres));
+            return false;
+        });
+    }
+    ParcourirNumeros(T(), [&retenues] {
+        if (StockageNumeroRecordCourant(T()) == 1) return false;
+        bool voulu = false;
+        if (!C().Historique && !retenues.empty()) {
+            std::pair<const std::vector<uint32_t>*, bool> d{&retenues, false};
+            ProfesseurParcourirServices(StockageNumeroRecordCourant(T()), [](void* p) {
+                auto& [matieres, trouve] = *static_cast<std::pair<const std::vector<uint32_t>*, bool>*>(p);
+                const uint32_t m = ServiceDonnerMatiere();
+                trouve = std::find(matieres->begin(), matieres->end(), m) != matieres->end();
+                return trouve;
+            }, &d);
+            voulu = d.second;
+        }
+        if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
+        return false;
+    });
     FichierBaseReseau.MarquerBaseModifiee();
 }
 

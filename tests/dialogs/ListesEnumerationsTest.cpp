@@ -12,6 +12,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/ListesEnumerations.h"
@@ -113,6 +114,62 @@ TEST_F(ListesEnumerations, EditionDUnGenre) {
     EXPECT_NE(Enumeration("Cadre", 0), 0u);
     EXPECT_NE(Enumeration("Interne", 3), 0u);
     EXPECT_EQ(messages, std::vector<std::string>{"Ce nom existe d\xE9j\xE0 dans la liste."});
+}
+
+// A label renamed in place by a double click, the chosen label current on Valider; a rename to a
+// name the kind holds leaves the label as it was.
+TEST_F(ListesEnumerations, RenommerEtChoisir) {
+    const uint32_t boursier = Enumeration("Boursier", 3);
+    // Data rows follow the title and creation rows, in name order within the kind.
+    auto ligne = [](const std::string& libelle) {
+        TPositionSauvee p(UniteEnumerations().Table());
+        uint32_t avant = 0;
+        UniteEnumerations().Parcourir(2, [&] {
+            if (EnumerationCourante().Genre >= 3) return true;
+            ++avant;
+            return false;
+        });
+        EnumerationsTrouverParLibelle(libelle, 3);
+        return int(StockagePositionCourante(UniteEnumerations().Table(), 2) - avant) + 1;
+    };
+    test::RepondeurSaisie saisies({"Boursier national", "Redoublant"});
+    test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+        vcl::TRect rect;
+        Liste()->RectangleCellule(0, ligne("Boursier"), rect);
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+        Liste()->RectangleCellule(0, ligne("Boursier national"), rect);
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+        Cliquer(0, ligne("Boursier national"));
+        Cliquer(f->BtnValider);
+    });
+    EXPECT_TRUE(EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite"));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEnumerations().Table()), boursier) << "the chosen label current";
+    EXPECT_EQ(EnumerationCourante().Libelle.Texte(), "Boursier national");
+    EXPECT_NE(Enumeration("Redoublant", 3), 0u);
+    EXPECT_EQ(EnumerationsCompterGenre(3), 2u);
+}
+
+// "Nouveau" on the creation row: 8 points with the large fonts, 7 otherwise.
+TEST_F(ListesEnumerations, LigneDeCreationSelonLesPolices) {
+    int hauteurs[2] = {0, 0};
+    const bool avant = GrandesPolices;
+    for (bool grandes : {false, true}) {
+        GrandesPolices = grandes;
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+            vcl::TRect rect;
+            Liste()->RectangleCellule(0, 1, rect);
+            const QImage image = Liste()->Client()->grab().toImage();
+            // The text alone: the row's end marks and grid lines left out.
+            const QRect zone(rect.Left + 12, rect.Top + 1, 90, rect.Bottom - rect.Top - 2);
+            hauteurs[grandes] = test::BoiteEncre(image, zone, image.pixelColor(zone.right(), zone.center().y())).height();
+            if (grandes) test::SauverImage(f, "enumerations-grandes-polices");
+            Cliquer(f->BtnAnnuler);
+        });
+        EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite");
+    }
+    GrandesPolices = avant;
+    EXPECT_GT(hauteurs[0], 0);
+    EXPECT_GT(hauteurs[1], hauteurs[0]);
 }
 
 } // namespace

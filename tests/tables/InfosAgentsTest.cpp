@@ -16,6 +16,7 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlInfosAgent.h"
 #include "tables/TvlOrdresInfosAgent.h"
+#include "tables/TvlPays.h"
 
 using namespace tvl;
 
@@ -193,6 +194,38 @@ TEST_F(InfosAgents, EnregistrementSurDisque) {
     FluxBaseMemoire partiel(avecCodes);
     UniteInfosAgents().Charger(partiel, 1);
     EXPECT_EQ(InfosAgentsCompter(), 0u);
+}
+
+// The country is kept on disk as the country's ident in the padding after the town; an ident no
+// country has reads as none.
+TEST_F(InfosAgents, PaysParIdentSurDisque) {
+    // Idents are never given twice: after a deleted country, record numbers and idents differ.
+    ASSERT_TRUE(CreerPays("TMP", "Provisoire", "Provisoire"));
+    SupprimerPays();
+    ASSERT_TRUE(CreerPays("ESP", "Espagne", "Espagnole"));
+    const uint32_t espagne = StockageNumeroRecordCourant(UnitePays().Table());
+    const uint32_t ident = PaysCourant().Ident;
+    ASSERT_NE(espagne, ident);
+    const std::string codes[2] = {TLogin::Coder("AAAAA", ""), TLogin::Coder("BBBBB", "")};
+    auto image = [&codes](uint32_t infos, uint32_t pays, int login) {
+        std::vector<uint8_t> v = B(Disque(336).U32(0, infos).Chaine(147, "Lyon").U32(178, pays));
+        const std::string& code = codes[login];
+        for (size_t i = 0; i < code.size() && i < 36; ++i) v[280 + i] = uint8_t(code[i]);
+        return v;
+    };
+    std::vector<uint8_t> octets = image(12, ident, 0), inconnu = image(13, 999, 1);
+    octets.insert(octets.end(), inconnu.begin(), inconnu.end());
+    FluxBaseMemoire flux(octets);
+    UniteInfosAgents().Charger(flux, 2);
+    ASSERT_TRUE(InfosAgentsTrouverParIdent(12));
+    EXPECT_EQ(InfosAgentCourant().Pays, espagne);
+    ASSERT_TRUE(InfosAgentsTrouverParIdent(13));
+    EXPECT_EQ(InfosAgentCourant().Pays, 0u);
+    FluxBaseMemoire sortie;
+    UniteInfosAgents().Enregistrer(sortie, nullptr);
+    std::vector<uint8_t> attendu = image(12, ident, 0), second = image(13, 0, 1);
+    attendu.insert(attendu.end(), second.begin(), second.end());
+    EXPECT_EQ(sortie.Octets(), attendu);
 }
 
 } // namespace

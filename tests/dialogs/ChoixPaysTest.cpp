@@ -1,0 +1,132 @@
+// The country pick list as a user drives it: a country typed on the creation row column after
+// column, a duplicate refused, an entry abandoned half-way, a name corrected in place, a choice
+// validated; a country a pupil holds deleted only after Yes. The base is checked afterwards.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/Civilites.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlPays.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Liste()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// The grid row of a country: the title and creation rows, then the countries by name.
+int Ligne(const std::string& nom) {
+    TPositionSauvee p(UnitePays().Table());
+    if (!PaysTrouverParNom(nom)) return -1;
+    return int(StockagePositionCourante(UnitePays().Table(), 2)) + 1;
+}
+uint32_t Numero(const std::string& nom) {
+    TPositionSauvee p(UnitePays().Table());
+    return PaysTrouverParNom(nom) ? StockageNumeroRecordCourant(UnitePays().Table()) : 0;
+}
+
+class ChoixPays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (boutons & mbOK) return int(vcl::mrOk);
+            const int r = reponses.empty() ? int(vcl::mrNo) : reponses.front();
+            if (!reponses.empty()) reponses.erase(reponses.begin());
+            return r;
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        avant = UnitePays().Compter();
+    }
+    void TearDown() override {
+        ProcAfficherMessage = nullptr;
+        if (BaseChargee()) FermerBase();
+    }
+    bool Executer(std::function<void(TFicheListeSelection*)> geste) {
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
+        return SelectionnerNationalite();
+    }
+    std::vector<std::string> messages;
+    std::vector<int> reponses;
+    uint32_t avant = 0;
+};
+
+TEST_F(ChoixPays, CreationCorrectionEtChoix) {
+    test::RepondeurSaisie saisies({"ITA", "Italie", "Italienne", "ITX", "Italie", "Autre", "Italia", "ESP", "Espagne"});
+    int lignes = -1;
+    const bool choisi = Executer([&](TFicheListeSelection* f) {
+        lignes = f->NombreLignes;
+        Cliquer(0, 1); // code, name, nationality in a row: created
+        ASSERT_GT(Ligne("Italie"), 1);
+        Cliquer(0, 1); // a name that exists: refused
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(1, Ligne("Italie"))); // the name corrected
+        Cliquer(0, 1); // code and name, the nationality abandoned
+        Cliquer(0, Ligne("Italia"));
+        test::SauverImage(f, "choix-pays");
+        Cliquer(f->BtnValider);
+    });
+    EXPECT_EQ(lignes, int(avant));
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(PaysCourant().Nom.Texte(), "Italia") << "the chosen country current";
+    EXPECT_EQ(PaysCourant().Code.Texte(), "ITA");
+    EXPECT_EQ(PaysCourant().Nationalite.Texte(), "Italienne");
+    EXPECT_EQ(PaysRetenu, StockageNumeroRecordCourant(UnitePays().Table()));
+    EXPECT_EQ(UnitePays().Compter(), avant + 1) << "neither the duplicate nor the abandoned one";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
+    EXPECT_EQ(saisies.Reponses(), 10) << "the abandoned nationality was offered";
+}
+
+TEST_F(ChoixPays, SuppressionApresConfirmation) {
+    ASSERT_TRUE(CreerPays("ZZA", "Zanzibar", "Zanzibarite"));
+    ASSERT_TRUE(CreerPays("ZZB", "Zorbie", "Zorbienne"));
+    const uint32_t zanzibar = Numero("Zanzibar");
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerEleve("DURAND", "Marie", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Nationalite, zanzibar));
+    reponses = {int(vcl::mrNo), int(vcl::mrYes)};
+    Executer([&](TFicheListeSelection* f) {
+        Cliquer(0, Ligne("Zorbie"));
+        QTest::keyClick(Liste(), Qt::Key_Delete); // unused: gone at once
+        Cliquer(0, Ligne("Zanzibar"));
+        QTest::keyClick(Liste(), Qt::Key_Delete); // No
+        EXPECT_GT(Ligne("Zanzibar"), 0);
+        Cliquer(0, Ligne("Zanzibar"));
+        QTest::keyClick(Liste(), Qt::Key_Delete); // Yes
+        Cliquer(f->BtnAnnuler);
+    });
+    EXPECT_EQ(Numero("Zorbie"), 0u);
+    EXPECT_EQ(Numero("Zanzibar"), 0u);
+    ASSERT_EQ(messages.size(), 2u) << "asked for the used country only, twice";
+    EXPECT_EQ(messages[0], TraduireCle("TvlAffInfosEleveIdentNationaliteUtiliseeDansFichedUnEleve") + "\n" +
+                               TraduireCle("TvlAffInfosEleveIdentConfirmerSuppressionNationalite"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    EXPECT_EQ(EleveCourant().Nationalite, 0u) << "the pupil loses the deleted nationality";
+    EXPECT_EQ(PaysRetenu, 0u);
+}
+
+} // namespace
+} // namespace tvl

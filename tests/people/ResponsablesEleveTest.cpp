@@ -1,0 +1,156 @@
+// Les téléphones d'un élève ancrés dans deux hôtes : les responsables avec leurs numéros formatés,
+// le choix du portable au clavier qui montre la case des SMS, la case cochée à la souris qui change
+// l'autorisation dans la base ; les contacts 1 à 3 ; un responsable sans téléphone ; un élève 0.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <string>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/EcnResponsablesEleve.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlTelephones.h"
+
+namespace tvl {
+namespace {
+
+std::string S(const QString& q) { return win::FromQString(q); }
+std::string T(const char* cle) { return TraduireCle(cle); }
+
+class ResponsablesEleve : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget *hoteResponsables = nullptr, *hoteContacts = nullptr;
+    uint32_t marie = 0, paul = 0;
+
+    void SetUp() override {
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ModeAcces = kAccesModification;
+        ASSERT_TRUE(CreerClasse("6A"));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerEleve("DURAND", "Marie", classe, 39000));
+        marie = StockageNumeroRecordCourant(UniteEleves().Table());
+        Responsables r{};
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter("DURAND");
+        r.R[0].Prenoms.Affecter("Luc");
+        r.R[0].TelFixe.Affecter("01.23.45.67.89");
+        r.R[0].TelPortable.Affecter("0611223344");
+        r.R[1].Nom.Affecter("MOREAU");
+        r.R[1].Prenoms.Affecter("Anne");
+        ASSERT_TRUE(EleveEnregistrerResponsables(r));
+        ASSERT_TRUE(CreerTelephoneEleve(marie, 1, test::A("Grand-mère"), "01-23 45/67.80", ""));
+        ASSERT_TRUE(CreerTelephoneEleve(marie, 3, "Voisin", "", "0144556677"));
+        ASSERT_TRUE(CreerEleve("PETIT", "Paul", classe, 39100));
+        paul = StockageNumeroRecordCourant(UniteEleves().Table());
+
+        fenetre.SetBounds(0, 0, 520, 220);
+        auto* l = new QVBoxLayout(&fenetre);
+        hoteResponsables = new QWidget(&fenetre);
+        hoteContacts = new QWidget(&fenetre);
+        l->addWidget(hoteResponsables);
+        l->addWidget(hoteContacts);
+        AttacherInfosResponsablesEleve(hoteResponsables, hoteContacts);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        DetacherInfosResponsablesEleve();
+        FinaliserInfosResponsablesEleve();
+        AdministrationEleves = {};
+        FermerBase();
+    }
+    static TFicheInfosResponsablesEleve* F() { return FicheInfosResponsablesEleve(); }
+    static bool SMSResponsable1() {
+        TPositionSauvee pe(UniteEleves().Table()), pr(UniteResponsables().Table());
+        StockageAllerAuRecord(UniteResponsables().Table(), F()->Responsables);
+        return ResponsablesCourant().R[0].AutorisationSMS != 0;
+    }
+};
+
+TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
+    ASSERT_NE(F(), nullptr);
+    AdministrationEleves.AutoriseModifFicheEleve = [] { return true; };
+    AfficherResponsablesEleve(marie);
+    ASSERT_TRUE(F()->PanelResponsables->isVisible());
+    ASSERT_TRUE(F()->PanelContacts->isVisible());
+    // Guardian 1: home then mobile, home shown formatted; guardian 2 has no phone.
+    EXPECT_EQ(S(F()->LabelResponsable1->text()), "DURAND Luc  :");
+    ASSERT_EQ(F()->CBTelResp1->count(), 2);
+    EXPECT_EQ(S(F()->CBTelResp1->itemText(0)), T("EcnAbsenceEleveDomicile"));
+    EXPECT_EQ(S(F()->LabelNumeroResp1->text()), "01 23 45 67 89");
+    EXPECT_FALSE(F()->CBSMSResp1->isVisible());
+    EXPECT_EQ(S(F()->LabelResponsable2->text()), "MOREAU Anne ");
+    EXPECT_FALSE(F()->CBTelResp2->isVisible());
+    EXPECT_TRUE(F()->LabelNumeroResp2->text().isEmpty());
+    // Contacts 1 and 3; number 2 does not exist.
+    EXPECT_EQ(S(F()->LabelContact[0]->text()), test::A("Grand-mère"));
+    EXPECT_EQ(S(F()->LabelNumeroContact[0]->text()), "01 23 45 67 80");
+    EXPECT_TRUE(F()->LabelContact[1]->text().isEmpty());
+    EXPECT_FALSE(F()->CBContact[1]->isVisible());
+    EXPECT_EQ(S(F()->CBContact[2]->currentText()), T("EcnAbsenceEleveBureau"));
+    EXPECT_EQ(S(F()->LabelNumeroContact[2]->text()), "01 44 55 66 77");
+    EXPECT_GE(F()->PanelContactsGauche->width(), F()->LabelContact[0]->sizeHint().width() + 3);
+
+    // The mobile chosen with the keyboard: its number and the SMS box, which a click ticks in the base.
+    F()->CBTelResp1->setFocus();
+    QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
+    EXPECT_EQ(S(F()->CBTelResp1->currentText()), T("EcnAbsenceElevePortable"));
+    EXPECT_EQ(S(F()->LabelNumeroResp1->text()), "06 11 22 33 44");
+    ASSERT_TRUE(F()->CBSMSResp1->isVisible());
+    ASSERT_TRUE(F()->CBSMSResp1->isEnabled());
+    const bool avant = SMSResponsable1();
+    EXPECT_EQ(F()->CBSMSResp1->isChecked(), avant);
+    QTest::mouseClick(F()->CBSMSResp1, Qt::LeftButton, {}, QPoint(6, F()->CBSMSResp1->height() / 2));
+    EXPECT_EQ(SMSResponsable1(), !avant) << "the permission stored";
+    test::SauverImage(&fenetre, "responsables-eleve");
+    QTest::keyClick(F()->CBTelResp1, Qt::Key_Up);
+    EXPECT_FALSE(F()->CBSMSResp1->isVisible());
+
+    // Without the right to change pupil files the box shows but cannot be used.
+    AdministrationEleves.AutoriseModifFicheEleve = [] { return false; };
+    QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
+    EXPECT_TRUE(F()->CBSMSResp1->isVisible());
+    EXPECT_FALSE(F()->CBSMSResp1->isEnabled());
+}
+
+TEST_F(ResponsablesEleve, SansResponsableNiContactEtEleveZero) {
+    AfficherResponsablesEleve(paul);
+    EXPECT_FALSE(F()->CBTelResp1->isVisible());
+    EXPECT_FALSE(F()->CBTelResp2->isVisible());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(F()->CBContact[i]->isVisible());
+        EXPECT_TRUE(F()->LabelContact[i]->text().isEmpty());
+    }
+    AfficherResponsablesEleve(0);
+    EXPECT_FALSE(F()->PanelResponsables->isVisible());
+    EXPECT_FALSE(F()->PanelContacts->isVisible());
+    // Docking twice keeps the panels where they are; undocked, nothing is filled.
+    AttacherInfosResponsablesEleve(nullptr, nullptr);
+    EXPECT_EQ(F()->PanelResponsables->parentWidget(), hoteResponsables);
+    DetacherInfosResponsablesEleve();
+    EXPECT_EQ(FicheInfosResponsablesEleve(), nullptr);
+    AfficherResponsablesEleve(marie);
+}
+
+} // namespace
+} // namespace tvl
