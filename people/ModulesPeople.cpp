@@ -13,6 +13,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
+#include "people/pupils/EcnAffInfosEleveEntrep.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 
@@ -60,6 +61,8 @@ void FinaliserOngletDonneesEtProfesseurs() {
     FinaliserFichiersNotesProfesseurs();
 }
 
+void InitialiserStages() {}
+
 void FinaliserChangementsEleve() {
     FinaliserChangementsGroupe();
     FinaliserChangementsClasse();
@@ -71,6 +74,7 @@ constexpr Module kModules[] = {
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
+    {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
 };
 
 } // namespace
