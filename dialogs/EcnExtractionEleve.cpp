@@ -15,6 +15,8 @@
 #include <set>
 
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "dialogs/Civilites.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
@@ -525,11 +527,35 @@ void OuvrirExtractionEleves() {
     delete f;
 }
 
-void InitialiserExtractionEleve() { DialoguesStages.ChoisirCivilite = [] { return SelectionnerOuEditerCivilite(); }; }
+void InitialiserExtractionEleve() {
+    // le choix des civilités des écrans du stage passe par la petite liste des dialogues
+    DialoguesStages.ChoisirCivilite = [] { return SelectionnerOuEditerCivilite(); };
+    // les critères repartent de tout à chaque base chargée et à chaque nouvelle classe, groupe,
+    // niveau, régime, statut ou établissement
+    auto reinitialiser = [] { ReinitialiserCriteresExtraction(); };
+    ServicesClasses.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesRegimes.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesEtablissements.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesEnumerations.ReinitialiserCriteresExtraction = reinitialiser;
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterInitialisationVues(reinitialiser);
+    TCommandeCoquille c;
+    c.Id = "CmdDefinirExtractionEleves";
+    c.Libelle = "D\xE9finir une extraction";
+    c.Menu = "Eleves";
+    c.Executer = [](int32_t) { OuvrirExtractionEleves(); };
+    c.Active = [] { return VueRessourceCourante == kVueRessourceEleves; };
+    r.AjouterCommande(c);
+}
 
 void FinaliserExtractionEleve() {
     delete FicheExtractionEleve;
     FicheExtractionEleve = nullptr;
+    ServicesClasses.ReinitialiserCriteresExtraction = nullptr;
+    ElevesRegimes.ReinitialiserCriteresExtraction = nullptr;
+    ElevesEtablissements.ReinitialiserCriteresExtraction = nullptr;
+    ElevesEnumerations.ReinitialiserCriteresExtraction = nullptr;
+    CriteresExtractionEleves = {};
 }
 
 } // namespace tvl

@@ -151,5 +151,15 @@ TEST_F(DialogueExtraction, AnnulerGardeLesCriteresSansExtraire) {
     EXPECT_EQ(Extraits(), (std::set<std::string>{"ALBERT", "DAVID"}));
 }
 
+// Une nouvelle classe remet les critères à tout, elle comprise.
+TEST_F(DialogueExtraction, NouvelleClasseRemetLesCriteres) {
+    CriteresExtractionEleves.Classes.clear();
+    CriteresExtractionEleves.Sexes = 1;
+    ASSERT_TRUE(CreerClasse("4C"));
+    const uint32_t classeC = StockageNumeroRecordCourant(UniteClasses().Table());
+    EXPECT_EQ(CriteresExtractionEleves.Classes, (std::set<uint32_t>{classeA, classeB, classeC}));
+    EXPECT_EQ(CriteresExtractionEleves.Sexes, 3);
+}
+
 } // namespace
 } // namespace tvl
