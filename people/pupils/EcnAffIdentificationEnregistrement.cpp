@@ -113,6 +113,15 @@ TFicheIdentificationEnregistrement::~TFicheIdentificationEnregistrement() {
     if (FicheIdentificationEnregistrement == this) FicheIdentificationEnregistrement = nullptr;
 }
 
+bool TFicheIdentificationEnregistrement::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        Choisi = 0;
+        SetModalResult(vcl::mrCancel);
+        return true;
+    }
+    return vcl::TForm::event(e);
+}
+
 void TFicheIdentificationEnregistrement::Remplir(const std::string& titre, const std::string& entete,
                                                   std::vector<LigneIdentification> lignes) {
     Lignes = std::move(lignes);

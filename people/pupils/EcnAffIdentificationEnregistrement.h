@@ -47,6 +47,9 @@ public:
 
     void Remplir(const std::string& titre, const std::string& entete, std::vector<LigneIdentification> lignes);
     void ListeSelection();
+
+protected:
+    bool event(QEvent* e) override;
 };
 
 extern TFicheIdentificationEnregistrement* FicheIdentificationEnregistrement;

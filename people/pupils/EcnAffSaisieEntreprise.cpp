@@ -219,7 +219,7 @@ void TFicheSaisieEntreprise::CBRaisonSocialeExit(bool versAnnuler) {
 }
 
 void TFicheSaisieEntreprise::SaisirAdresse(int ligne) {
-    if (ModalResult() != vcl::mrNone || ligne < 1 || ligne > 4) return;
+    if (ModalResult() != vcl::mrNone || ligne < 1 || ligne > 4 || TesterChampSaisieActif()) return;
     TVyxPanel* panels[] = {VyxPanelAdresse1, VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4};
     TVyxPanel* panel = panels[ligne - 1];
     std::string texte = Saisie.Adresse[ligne - 1].Texte();

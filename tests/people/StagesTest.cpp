@@ -36,6 +36,8 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlMutateursEleve.h"
+#include "recordstore/Interlocuteurs.h"
+#include "tables/EssaiTables.h"
 
 namespace tvl {
 namespace {
@@ -89,6 +91,8 @@ public:
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40214;
         ModeAcces = kAccesModification;
+        // les lignes d'adresse des entreprises changent par des ordres, exécutés ici
+        essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerClasse("3A"));
         classe = StockageNumeroRecordCourant(UniteClasses().Table());
         const char* noms[] = {"ARNAUD", "BLANC", "CARON", "DENIS", "ETIENNE"};
@@ -113,6 +117,7 @@ public:
         RetirerInfosEleveEntrep();
         LibererFichesOuvertes();
         FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
         SelectionRessources.Reinitialiser();
         ProcAfficherMessage = ancien;
     }
@@ -423,6 +428,12 @@ TEST_F(Stages, SaisiesSurPlaceDuMaitre) {
     saisir(F()->PanelEMailMaitreStage, {{"", Qt::Key_Tab}});
     EXPECT_EQ(Maitre(maitreDupont).Email.Texte(), "");
     EXPECT_EQ(Maitre(maitreDupont).DestinataireEmail, 0) << "erasing the e-mail clears D. Mail";
+
+    // l'adresse de l'entreprise s'enchaîne d'une ligne à la suivante
+    saisir(F()->PanelAdres1Entrep, {{"Batiment C", Qt::Key_Return}, {"Porte 4", Qt::Key_Tab}, {"BP 12", Qt::Key_Escape}});
+    EXPECT_EQ(RecupererAdresse1EntrepriseDe(dupont), "Batiment C");
+    EXPECT_EQ(RecupererAdresse2EntrepriseDe(dupont), "Porte 4");
+    EXPECT_EQ(RecupererAdresse3EntrepriseDe(dupont), "") << "Escape stores nothing";
 
     saisir(F()->PanelNomMaitreStage, {{"   ", Qt::Key_Tab}});
     EXPECT_EQ(Maitre(maitreDupont).Nom.Texte(), "FABRE") << "an all-blank name is ignored";
