@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 
 #include "basefile/OuvertureBase.h"
