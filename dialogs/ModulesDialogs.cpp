@@ -4,6 +4,7 @@
 #include "dialogs/Civilites.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
+#include "dialogs/EcnExtractionEleve.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
@@ -35,6 +36,7 @@ constexpr Module kModules[] = {
     {"EditionDesListes", InitialiserEditionDesListes, FinaliserEditionDesListes},
     {"ChoixPays", InitialiserChoixPays, FinaliserChoixPays},
     {"ExtractionProfesseurs", nullptr, FinaliserExtractionProfesseurs},
+    {"ExtractionEleve", InitialiserExtractionEleve, FinaliserExtractionEleve},
 };
 } // namespace
 

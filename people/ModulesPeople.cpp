@@ -16,6 +16,7 @@
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
+#include "people/pupils/EcnAffInfosEleveEntrep.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -77,6 +78,13 @@ void FinaliserFichesEtTrombinoscope() {
     FinaliserDonneeEleve();
     FinaliserFichesEleve();
 }
+// L'onglet du stage de la fiche de l'élève.
+void InitialiserStages() {
+    InscrireEcranFicheEleve(kFicheEntreprise, TEcranFicheEleve{DisposerInfosEleveEntrep, RetirerInfosEleveEntrep,
+                                                                [](int32_t) { RafraichirInfosEleveEntrep(); }, [] {
+                                                                    if (auto* f = FicheAffichageInfosEleveEntrep()) f->Disposer();
+                                                                }});
+}
 
 void FinaliserChangementsEleve() {
     FinaliserChangementsGroupe();
@@ -92,6 +100,7 @@ constexpr Module kModules[] = {
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
+    {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
 };
 
 } // namespace

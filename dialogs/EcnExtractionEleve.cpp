@@ -1,0 +1,561 @@
+#include "dialogs/EcnExtractionEleve.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <set>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "dialogs/Civilites.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/ReglagesListeSelection.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/EcnAffSaisieMaitreDeStage.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/ExtractionEleves.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlFamilles.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlRegimeEleve.h"
+
+namespace tvl {
+
+TFicheExtractionEleve* FicheExtractionEleve = nullptr;
+
+namespace {
+
+constexpr uint8_t kGenreFamilleEleves = 3;
+
+QString Q(const std::string& t) { return win::ToQString(t); }
+std::string Texte(const char* cle) { return TraduireCle(cle); }
+CriteresExtraction& C() { return CriteresExtractionEleves; }
+
+template <class T, class F> std::string NomDe(TUniteTable& u, uint32_t numero, F&& nom) {
+    if (!u.Table() || numero == 0) return {};
+    TPositionSauvee garde(u.Table());
+    return StockageAllerAuRecord(u.Table(), numero) ? nom(EnregistrementCourant<T>(u.Table())) : std::string();
+}
+
+std::string NomValeur(int emplacement, uint32_t n) {
+    switch (emplacement) {
+    case kCritereClasses: return NomDe<Classe>(UniteClasses(), n, [](const Classe& r) { return r.Nom.Texte(); });
+    case kCritereGroupes: return NomDe<Groupe>(UniteGroupes(), n, [](const Groupe& r) { return r.Nom.Texte(); });
+    case kCritereNiveaux: return NomDe<Niveau>(UniteNiveaux(), n, [](const Niveau& r) { return r.Nom.Texte(); });
+    case kCritereRegimes: return NomDe<RegimeEleve>(UniteRegimesEleve(), n, [](const RegimeEleve& r) { return r.Libelle.Texte(); });
+    case kCritereEtablissements:
+        return NomDe<Etablissement>(UniteEtablissements(), n, [](const Etablissement& r) { return r.Nom.Texte(); });
+    case kCritereStatuts: return NomDe<Enumeration>(UniteEnumerations(), n, [](const Enumeration& r) { return r.Libelle.Texte(); });
+    default: return NomDe<Matiere>(UniteMatieres(), n, [](const Matiere& r) { return r.Libelle.Texte(); });
+    }
+}
+
+// Les valeurs qu'au moins un élève tient (0 quand un élève n'en a pas).
+std::set<uint32_t> ValeursTenues(int emplacement) {
+    std::set<uint32_t> v;
+    TUniteTable& u = UniteEleves();
+    if (!u.Table()) return v;
+    ParcourirNumeros(u.Table(), [&] {
+        const Eleve& e = EleveCourant();
+        v.insert(emplacement == kCritereRegimes ? e.AnneeCourante.Regime
+                 : emplacement == kCritereStatuts ? e.Statut
+                                                  : e.DernierEtablissement);
+        return false;
+    });
+    return v;
+}
+
+uint32_t CompterNommes(TUniteTable& u, const std::function<bool()>& nomme) {
+    uint32_t n = 0;
+    if (!u.Table()) return 0;
+    ParcourirNumeros(u.Table(), [&] {
+        n += nomme() ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+std::string TexteCompte(int emplacement) {
+    const std::set<uint32_t>& e = C().Ensemble(emplacement);
+    uint32_t nombre = uint32_t(e.size()), total = 0;
+    std::set<uint32_t> valeurs = e;
+    switch (emplacement) {
+    case kCritereClasses: total = ClassesCompterNonHistoriques(); break;
+    case kCritereGroupes: total = CompterNommes(UniteGroupes(), [] { return GroupeCourant().Nom.Longueur > 0; }); break;
+    case kCritereNiveaux: total = CompterNommes(UniteNiveaux(), [] { return NiveauCourant().Nom.Longueur > 0; }); break;
+    case kCritereRegimes:
+    case kCritereStatuts:
+    case kCritereEtablissements: {
+        const std::set<uint32_t> tenues = ValeursTenues(emplacement);
+        total = uint32_t(tenues.size());
+        valeurs.clear();
+        for (uint32_t v : e)
+            if (tenues.count(v)) valeurs.insert(v);
+        nombre = uint32_t(valeurs.size());
+        break;
+    }
+    default: total = UniteMatieres().Compter() + 1; break; // la ligne « sans option » comprise
+    }
+    const bool feminin = emplacement == kCritereClasses || emplacement >= kCritereOptions1;
+    if (nombre == total && total > 0) return Texte(feminin ? "EcnExtractionEleveToutes" : "EcnExtractionEleveTous");
+    if (nombre == 0) return Texte(emplacement == kCritereClasses ? "EcnExtractionEleveAucune" : "EcnExtractionEleveAucun");
+    if (nombre == 1) {
+        const uint32_t v = *valeurs.begin();
+        if (v == 0) {
+            const char* cle = emplacement == kCritereRegimes         ? "EcnExtractionEleveSansRegime"
+                              : emplacement == kCritereStatuts        ? "EcnExtractionEleveSansStatut"
+                              : emplacement == kCritereEtablissements ? "EcnLstSelectionSansEtablissement"
+                                                                      : "EcnExtractionEleveSansOption";
+            return "(" + Texte(cle) + ")";
+        }
+        return "(" + NomValeur(emplacement, v) + ")";
+    }
+    return "(" + std::to_string(nombre) + "/" + std::to_string(total) + ")";
+}
+
+// La petite liste à cocher sur un ensemble de critères ; vrai sur Valider.
+bool ChoisirDansListe(int emplacement) {
+    std::set<uint32_t>& ensemble = C().Ensemble(emplacement);
+    LongSet e{};
+    LongSetInitialiser(e);
+    for (uint32_t v : ensemble) LongSetAjouter(v, e);
+    CreerTableListeSelection();
+    const char* titre = "EcnExtractionEleveSelectionClasses";
+    const char* commentaire = "EcnExtractionEleveSelectionCocherLesClasses";
+    switch (emplacement) {
+    case kCritereClasses: RemplirListeSelectionClasses(e, false); break;
+    case kCritereGroupes:
+        RemplirListeSelectionGroupes(e, false);
+        titre = "EcnExtractionEleveSelectionGroupes", commentaire = "EcnExtractionEleveSelectionCocherLesGroupes";
+        break;
+    case kCritereNiveaux:
+        RemplirListeSelectionNiveaux(e, false);
+        titre = "EcnExtractionEleveSelectionNiveaux", commentaire = "EcnExtractionEleveSelectionCocherLesNiveaux";
+        break;
+    case kCritereRegimes:
+        RemplirListeSelectionRegimes(e);
+        titre = "EcnExtractionEleveSelectionRegimes", commentaire = "EcnExtractionEleveCocherLesRegimes";
+        break;
+    case kCritereEtablissements:
+        RemplirListeSelectionEtablissements(e);
+        titre = "EcnExtractionEleveSelectionEtab", commentaire = "EcnExtractionEleveCocherLesEtab";
+        break;
+    case kCritereStatuts:
+        RemplirListeSelectionStatuts(e);
+        titre = "EcnExtractionEleveSelectionStatuts", commentaire = "EcnExtractionEleveCocherLesStatuts";
+        break;
+    default:
+        RemplirListeSelectionOptions(e);
+        titre = "EcnExtractionEleveSelectionOptions", commentaire = "EcnExtractionEleveCocherLesOptions";
+        break;
+    }
+    const bool valide =
+        OuvrirListeSelection(vcl::TPoint{50, 100}, Texte(titre), Texte(commentaire),
+                             [] { DefinirColonnesLibelleCoche(Texte("EcnExtractionEleveNom"), ""); }, nullptr, 4) == vcl::mrOk;
+    if (valide) {
+        RecupererCochesListeSelection(e);
+        ensemble.clear();
+        for (uint32_t i = 1; i <= e.Nombre; ++i) ensemble.insert(e[i]);
+    }
+    LibererTableListeSelection();
+    LongSetLiberer(e);
+    return valide;
+}
+
+} // namespace
+
+TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheExtractionEleve");
+    SetCaption("Extraction des \xE9l\xE8ves");
+    SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
+    Position = vcl::TPosition::poScreenCenter;
+    resize(620, 500);
+    miseAJour_ = true;
+    QFont gras = font();
+    gras.setBold(true);
+    auto* identite = new QLabel(Q(Texte("EcnExtractionEleveIdentite")), this);
+    identite->setFont(gras);
+    identite->setGeometry(10, 8, 200, 16);
+    CheckBoxSexe = new QCheckBox(Q(Texte("EcnExtractionEleveSexe")), this);
+    CheckBoxSexe->setObjectName("CheckBoxSexe");
+    CheckBoxSexe->setGeometry(10, 28, 80, 20);
+    RadioButtonMasculin = new QRadioButton(Q(Texte("EcnExtractionEleveMasculin")), this);
+    RadioButtonMasculin->setObjectName("RadioButtonMasculin");
+    RadioButtonMasculin->setGeometry(100, 28, 100, 20);
+    RadioButtonFeminin = new QRadioButton(Q(Texte("EcnExtractionEleveFeminin")), this);
+    RadioButtonFeminin->setObjectName("RadioButtonFeminin");
+    RadioButtonFeminin->setGeometry(200, 28, 100, 20);
+    for (QRadioButton* r : {RadioButtonMasculin, RadioButtonFeminin}) r->setAutoExclusive(false);
+    CheckBoxNaissance = new QCheckBox(Q(Texte("EcnExtractionEleveNaissance")), this);
+    CheckBoxNaissance->setObjectName("CheckBoxNaissance");
+    CheckBoxNaissance->setGeometry(10, 54, 160, 20);
+    LabelEntre = new QLabel(Q(Texte("EcnExtractionEleveEntre")), this);
+    LabelEntre->setGeometry(172, 56, 40, 16);
+    ComboBoxAnneeDebut = new QComboBox(this);
+    ComboBoxAnneeDebut->setObjectName("ComboBoxAnneeDebut");
+    ComboBoxAnneeDebut->setGeometry(212, 54, 70, 22);
+    LabelEt = new QLabel(Q(Texte("EcnExtractionEleveEt")), this);
+    LabelEt->setGeometry(288, 56, 24, 16);
+    ComboBoxAnneeFin = new QComboBox(this);
+    ComboBoxAnneeFin->setObjectName("ComboBoxAnneeFin");
+    ComboBoxAnneeFin->setGeometry(312, 54, 70, 22);
+
+    auto* scolarite = new QLabel(Q(Texte("EcnExtractionEleveScolarite")), this);
+    scolarite->setFont(gras);
+    scolarite->setGeometry(10, 86, 200, 16);
+    auto ligne = [this](QRadioButton*& rb, QLabel*& compte, QPushButton*& bouton, const char* cle, const char* nom, int y) {
+        rb = new QRadioButton(Q(Texte(cle)), this);
+        rb->setObjectName(nom);
+        rb->setAutoExclusive(false);
+        rb->setGeometry(10, y, 90, 20);
+        compte = new QLabel(this);
+        compte->setGeometry(104, y + 2, 110, 16);
+        bouton = new QPushButton("...", this);
+        bouton->setGeometry(216, y, 24, 20);
+    };
+    ligne(RdBtnClasse, LabelNClasse, BtnSelectionEleve, "EcnExtractionEleveClasse", "RdBtnClasse", 106);
+    ligne(RdBtnGroupe, LabelNGroupe, BtnSelectionGroupe, "EcnExtractionEleveGroupe", "RdBtnGroupe", 130);
+    ligne(RdBtnNiveau, LabelNNiveau, BtnSelectionNiveau, "EcnExtractionEleveNiveau", "RdBtnNiveau", 154);
+    LabelNClasse->setObjectName("LabelNClasse");
+    LabelNGroupe->setObjectName("LabelNGroupe");
+    LabelNNiveau->setObjectName("LabelNNiveau");
+    BtnSelectionEleve->setObjectName("BtnSelectionEleve");
+    CheckBoxRedoublant = new QCheckBox(Q(Texte("EcnExtractionEleveRedoublants")), this);
+    CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
+    CheckBoxRedoublant->setGeometry(10, 180, 200, 20);
+    auto critere = [this](QLabel*& compte, QPushButton*& bouton, const char* cle, int y, const char* nom) {
+        (new QLabel(Q(Texte(cle)), this))->setGeometry(250, y + 2, 190, 16);
+        compte = new QLabel(this);
+        compte->setObjectName(nom);
+        compte->setGeometry(440, y + 2, 140, 16);
+        bouton = new QPushButton("...", this);
+        bouton->setGeometry(586, y, 24, 20);
+    };
+    critere(LabelNRegime, BtnRegime, "EcnExtractionEleveRegime", 106, "LabelNRegime");
+    critere(LabelNStatut, BtnStatut, "EcnExtractionEleveStatut", 130, "LabelNStatut");
+    critere(LabelNEtablissement, BtnEtablissement, "EcnExtractionEleveDernierEtablissement", 154, "LabelNEtablissement");
+
+    GroupBoxASSR = new QGroupBox(Q(" " + Texte("EcnExtractionEleveASSR") + " "), this);
+    GroupBoxASSR->setGeometry(10, 208, 140, 92);
+    const char* assr[] = {"EcnExtractionEleveAucuneAttestation", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau"};
+    for (int i = 0; i < 3; ++i) {
+        CheckBoxASSR[i] = new QCheckBox(Q(Texte(assr[i])), GroupBoxASSR);
+        CheckBoxASSR[i]->setObjectName(QString("CheckBoxASSR%1").arg(i));
+        CheckBoxASSR[i]->setGeometry(8, 18 + 22 * i, 128, 20);
+    }
+    GroupBoxB2I = new QGroupBox(Q(" " + Texte("EcnExtractionEleveB2I") + " "), this);
+    GroupBoxB2I->setGeometry(160, 208, 140, 112);
+    const char* b2i[] = {"EcnExtractionEleveAucunBrevet", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau",
+                         "EcnExtractionEleve3emeNiveau"};
+    for (int i = 0; i < 4; ++i) {
+        CheckBoxB2I[i] = new QCheckBox(Q(Texte(b2i[i])), GroupBoxB2I);
+        CheckBoxB2I[i]->setObjectName(QString("CheckBoxB2I%1").arg(i));
+        CheckBoxB2I[i]->setGeometry(8, 18 + 22 * i, 128, 20);
+    }
+    GroupBoxAFPS = new QGroupBox(" AFPS", this);
+    GroupBoxAFPS->setGeometry(10, 306, 140, 70);
+    CheckBoxTitulaireAFPS = new QCheckBox("Titulaire", GroupBoxAFPS);
+    CheckBoxTitulaireAFPS->setObjectName("CheckBoxTitulaireAFPS");
+    CheckBoxTitulaireAFPS->setGeometry(8, 18, 128, 20);
+    CheckBoxNonTitulaireAFPS = new QCheckBox("Non titulaire", GroupBoxAFPS);
+    CheckBoxNonTitulaireAFPS->setObjectName("CheckBoxNonTitulaireAFPS");
+    CheckBoxNonTitulaireAFPS->setGeometry(8, 40, 128, 20);
+    GroupBoxOptions = new QGroupBox(Q(" " + Texte("EcnExtractionEleveOptions") + " "), this);
+    GroupBoxOptions->setGeometry(160, 326, 240, 92);
+    const char* options[] = {"EcnExtractionEleveOption1", "EcnExtractionEleveOption2", "EcnExtractionEleveOption3"};
+    for (int i = 0; i < 3; ++i) {
+        (new QLabel(Q(Texte(options[i])), GroupBoxOptions))->setGeometry(8, 20 + 22 * i, 70, 16);
+        LabelNOption[i] = new QLabel(GroupBoxOptions);
+        LabelNOption[i]->setObjectName(QString("LabelNOption%1").arg(i + 1));
+        LabelNOption[i]->setGeometry(80, 20 + 22 * i, 120, 16);
+        BtnOption[i] = new QPushButton("...", GroupBoxOptions);
+        BtnOption[i]->setGeometry(206, 18 + 22 * i, 24, 20);
+    }
+    (new QLabel(Q(Texte("EcnExtractionEleveFamille")), this))->setGeometry(410, 190, 60, 16);
+    CBFamille = new QComboBox(this);
+    CBFamille->setObjectName("CBFamille");
+    CBFamille->setGeometry(470, 186, 140, 22);
+    auto* rubriques = new QLabel(Q(" " + Texte("EcnExtractionEleveRubriques")), this);
+    rubriques->setGeometry(410, 212, 200, 16);
+    ListeSousFamille = new QListWidget(this);
+    ListeSousFamille->setObjectName("ListeSousFamille");
+    ListeSousFamille->setGeometry(410, 230, 200, 188);
+    CBLimitationExtraction = new QCheckBox(Q(Texte("EcnExtractionEleveLimiterRecherche")), this);
+    CBLimitationExtraction->setObjectName("CBLimitationExtraction");
+    CBLimitationExtraction->setGeometry(10, 428, 420, 20);
+    const char* boutons[] = {"EcnExtractionEleveAjouter", "EcnExtractionEleveEnlever", "EcnExtractionEleveExtraire",
+                             "EcnExtractionEleveAnnuler"};
+    QPushButton** cibles[] = {&BtnAjouter, &BtnEnlever, &BtnExtraire, &BtnAnnuler};
+    const char* noms[] = {"BtnAjouter", "BtnEnlever", "BtnExtraire", "BtnAnnuler"};
+    for (int i = 0; i < 4; ++i) {
+        *cibles[i] = new QPushButton(Q(Texte(boutons[i])), this);
+        (*cibles[i])->setObjectName(noms[i]);
+        (*cibles[i])->setGeometry(230 + 96 * i, 460, 90, 28);
+    }
+    BtnExtraire->setDefault(true);
+
+    QObject::connect(RdBtnClasse, &QRadioButton::clicked, [this] { RdBtnAppartenanceMouseUp(0); });
+    QObject::connect(RdBtnGroupe, &QRadioButton::clicked, [this] { RdBtnAppartenanceMouseUp(1); });
+    QObject::connect(RdBtnNiveau, &QRadioButton::clicked, [this] { RdBtnAppartenanceMouseUp(2); });
+    for (QPushButton* b : {BtnSelectionEleve, BtnSelectionGroupe, BtnSelectionNiveau})
+        QObject::connect(b, &QPushButton::clicked, [this] { BtnSelectionEleveClick(); });
+    QObject::connect(BtnRegime, &QPushButton::clicked, [this] { BtnCritereScolaireClick(0); });
+    QObject::connect(BtnEtablissement, &QPushButton::clicked, [this] { BtnCritereScolaireClick(1); });
+    QObject::connect(BtnStatut, &QPushButton::clicked, [this] { BtnCritereScolaireClick(2); });
+    for (int i = 0; i < 3; ++i) QObject::connect(BtnOption[i], &QPushButton::clicked, [this, i] { BtnCritereScolaireClick(3 + i); });
+    auto inverser = [this](QCheckBox* c, std::function<void()> f) {
+        QObject::connect(c, &QCheckBox::clicked, [this, f] {
+            if (miseAJour_) return;
+            f();
+            AfficherCriteresExtraction();
+        });
+    };
+    inverser(CheckBoxRedoublant, [] { C().RedoublantsSeulement = !C().RedoublantsSeulement; });
+    inverser(CheckBoxNaissance, [] { C().TestNaissance = !C().TestNaissance; });
+    inverser(CheckBoxTitulaireAFPS, [] { C().TitulairesAFPS = !C().TitulairesAFPS; });
+    inverser(CheckBoxNonTitulaireAFPS, [] { C().NonTitulairesAFPS = !C().NonTitulairesAFPS; });
+    for (int i = 0; i < 3; ++i) inverser(CheckBoxASSR[i], [i] { C().ASSR ^= uint8_t(1u << i); });
+    for (int i = 0; i < 4; ++i) inverser(CheckBoxB2I[i], [i] { C().B2I ^= uint8_t(1u << i); });
+    QObject::connect(CheckBoxSexe, &QCheckBox::clicked, [this] { CheckBoxSexeMouseUp(); });
+    for (QRadioButton* r : {RadioButtonMasculin, RadioButtonFeminin})
+        QObject::connect(r, &QRadioButton::clicked, [this] { RadioButtonMouseSexeUp(); });
+    for (QComboBox* c : {ComboBoxAnneeDebut, ComboBoxAnneeFin})
+        QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboAnneeChange(c); });
+    QObject::connect(CBFamille, qOverload<int>(&QComboBox::activated), [this](int i) { CBFamilleChange(i); });
+    QObject::connect(ListeSousFamille, &QListWidget::itemClicked,
+                     [this](QListWidgetItem* it) { ListeSousFamilleSurSelection(ListeSousFamille->row(it)); });
+    QObject::connect(CBLimitationExtraction, &QCheckBox::toggled, [this](bool coche) { BtnAjouter->setEnabled(!coche); });
+    QObject::connect(BtnAjouter, &QPushButton::clicked, [this] { DefinirActionExtraction(0); });
+    QObject::connect(BtnEnlever, &QPushButton::clicked, [this] { DefinirActionExtraction(1); });
+    QObject::connect(BtnExtraire, &QPushButton::clicked, [this] { DefinirActionExtraction(2); });
+    QObject::connect(BtnAnnuler, &QPushButton::clicked, [this] { SetModalResult(vcl::mrCancel); });
+    miseAJour_ = false;
+}
+
+TFicheExtractionEleve::~TFicheExtractionEleve() {
+    if (FicheExtractionEleve == this) FicheExtractionEleve = nullptr;
+}
+
+bool TFicheExtractionEleve::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Escape) {
+            SetModalResult(vcl::mrCancel);
+            return true;
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            DefinirActionExtraction(2);
+            return true;
+        }
+    }
+    return vcl::TForm::event(e);
+}
+
+void TFicheExtractionEleve::AfficherCriteresExtraction() {
+    miseAJour_ = true;
+    CriteresExtraction& c = C();
+    QRadioButton* modes[] = {RdBtnClasse, RdBtnGroupe, RdBtnNiveau};
+    QPushButton* boutons[] = {BtnSelectionEleve, BtnSelectionGroupe, BtnSelectionNiveau};
+    QLabel* comptes[] = {LabelNClasse, LabelNGroupe, LabelNNiveau};
+    for (int i = 0; i < 3; ++i) {
+        modes[i]->setChecked(c.Appartenance == i);
+        boutons[i]->setEnabled(c.Appartenance == i);
+        comptes[i]->setVisible(c.Appartenance == i);
+        comptes[i]->setText(Q(TexteCompte(i)));
+    }
+    LabelNRegime->setText(Q(TexteCompte(kCritereRegimes)));
+    LabelNStatut->setText(Q(TexteCompte(kCritereStatuts)));
+    LabelNEtablissement->setText(Q(TexteCompte(kCritereEtablissements)));
+    for (int i = 0; i < 3; ++i) LabelNOption[i]->setText(Q(TexteCompte(kCritereOptions1 + i)));
+    CheckBoxRedoublant->setChecked(c.RedoublantsSeulement);
+    CheckBoxTitulaireAFPS->setChecked(c.TitulairesAFPS);
+    CheckBoxNonTitulaireAFPS->setChecked(c.NonTitulairesAFPS);
+    for (int i = 0; i < 3; ++i) CheckBoxASSR[i]->setChecked((c.ASSR >> i) & 1);
+    for (int i = 0; i < 4; ++i) CheckBoxB2I[i]->setChecked((c.B2I >> i) & 1);
+    const bool unSexe = (c.Sexes & 3) != 3;
+    CheckBoxSexe->setChecked(unSexe);
+    RadioButtonMasculin->setEnabled(unSexe);
+    RadioButtonFeminin->setEnabled(unSexe);
+    RadioButtonMasculin->setChecked(unSexe && (c.Sexes & 1));
+    RadioButtonFeminin->setChecked(unSexe && (c.Sexes & 2));
+    // l'année de naissance : une ligne par année, de la plus ancienne à la plus récente
+    QPalette p = LabelEntre->palette();
+    p.setColor(QPalette::WindowText, c.TestNaissance ? Qt::black : Qt::gray);
+    LabelEntre->setPalette(p);
+    LabelEt->setPalette(p);
+    for (QComboBox* combo : {ComboBoxAnneeDebut, ComboBoxAnneeFin}) {
+        combo->clear();
+        combo->setEnabled(c.TestNaissance);
+        if (!c.TestNaissance) continue;
+        for (int a = c.AnneeNaissanceMin; a <= c.AnneeNaissanceMax; ++a) combo->addItem(QString::number(a));
+    }
+    if (c.TestNaissance) {
+        ComboBoxAnneeDebut->setCurrentIndex(int(c.AnneeDebut) - int(c.AnneeNaissanceMin));
+        ComboBoxAnneeFin->setCurrentIndex(int(c.AnneeFin) - int(c.AnneeNaissanceMin));
+    }
+    // la famille : celle du jeu de critères, sinon la première, qui devient celle du jeu
+    CBFamille->clear();
+    Familles.clear();
+    TUniteTable& f = UniteFamilles();
+    if (f.Table())
+        f.Parcourir(f.Description().IndexNom, [&] {
+            if (FamilleCourante().Genre == kGenreFamilleEleves) {
+                Familles.push_back(StockageNumeroRecordCourant(f.Table()));
+                CBFamille->addItem(Q(FamilleCourante().Nom.Texte()));
+            }
+            return false;
+        });
+    CBFamille->setEnabled(!Familles.empty());
+    ListeSousFamille->clear();
+    Rubriques.clear();
+    if (!Familles.empty()) {
+        auto it = std::find(Familles.begin(), Familles.end(), c.Famille);
+        if (it == Familles.end()) {
+            it = Familles.begin();
+            if (c.Famille != 0) c.Rubriques.clear();
+            c.Famille = *it;
+        }
+        CBFamille->setCurrentIndex(int(it - Familles.begin()));
+        Rubriques.push_back(0);
+        ListeSousFamille->addItem(Q(Texte("TvlConstAucune")));
+        TUniteTable& s = UniteSousFamilles();
+        if (s.Table())
+            s.Parcourir(s.Description().IndexNom, [&] {
+                if (SousFamilleCourante().Famille == c.Famille) {
+                    Rubriques.push_back(StockageNumeroRecordCourant(s.Table()));
+                    ListeSousFamille->addItem(Q(SousFamilleCourante().Nom.Texte()));
+                }
+                return false;
+            });
+        for (int i = 0; i < ListeSousFamille->count(); ++i)
+            ListeSousFamille->item(i)->setCheckState(c.Rubriques.count(Rubriques[size_t(i)]) ? Qt::Checked : Qt::Unchecked);
+    }
+    miseAJour_ = false;
+}
+
+void TFicheExtractionEleve::DefinirActionExtraction(uint8_t action) {
+    if (SelectionRessources[kVueRessourceEleves].Ancree) {
+        C().Action = action;
+        AppliquerExtractionEleves(C(), action, CBLimitationExtraction->isChecked());
+    }
+    RemplirListeEleves();
+    SetModalResult(vcl::mrOk);
+}
+
+void TFicheExtractionEleve::RdBtnAppartenanceMouseUp(uint8_t mode) {
+    if (miseAJour_) return;
+    if (C().Appartenance != mode) {
+        C().Appartenance = mode;
+        if (C().Ensemble(mode).empty()) RemplirCritereExtraction(mode, C());
+    }
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::BtnSelectionEleveClick() {
+    const int mode = C().Appartenance;
+    // une seule appartenance à la fois : les deux autres ensembles sont vidés
+    for (int i = 0; i < 3; ++i)
+        if (i != mode) C().Ensemble(i).clear();
+    ChoisirDansListe(mode);
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::BtnCritereScolaireClick(int tag) {
+    const int emplacements[] = {kCritereRegimes, kCritereEtablissements, kCritereStatuts, kCritereOptions1, kCritereOptions2,
+                                kCritereOptions3};
+    if (tag < 0 || tag > 5) return;
+    ChoisirDansListe(emplacements[tag]);
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::CheckBoxSexeMouseUp() {
+    if (miseAJour_) return;
+    C().Sexes = (C().Sexes & 3) == 3 ? 1 : 3;
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::RadioButtonMouseSexeUp() {
+    if (miseAJour_) return;
+    C().Sexes = (C().Sexes & 3) == 1 ? 2 : 1;
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::ComboAnneeChange(QComboBox* combo) {
+    if (miseAJour_ || combo->currentIndex() < 0) return;
+    const uint16_t annee = uint16_t(C().AnneeNaissanceMin + combo->currentIndex());
+    if (combo == ComboBoxAnneeDebut) C().AnneeDebut = annee;
+    else C().AnneeFin = annee;
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::CBFamilleChange(int index) {
+    if (miseAJour_ || index < 0 || size_t(index) >= Familles.size()) return;
+    C().Famille = Familles[size_t(index)];
+    C().Rubriques.clear();
+    AfficherCriteresExtraction();
+}
+
+void TFicheExtractionEleve::ListeSousFamilleSurSelection(int ligne) {
+    if (miseAJour_ || ligne < 0 || size_t(ligne) >= Rubriques.size()) return;
+    const uint32_t v = Rubriques[size_t(ligne)];
+    if (!C().Rubriques.erase(v)) C().Rubriques.insert(v);
+    AfficherCriteresExtraction();
+}
+
+void OuvrirExtractionEleves() {
+    auto* f = new TFicheExtractionEleve();
+    FicheExtractionEleve = f;
+    f->AfficherCriteresExtraction();
+    f->ShowModal();
+    delete f;
+}
+
+void InitialiserExtractionEleve() {
+    // le choix des civilités des écrans du stage passe par la petite liste des dialogues
+    DialoguesStages.ChoisirCivilite = [] { return SelectionnerOuEditerCivilite(); };
+    // les critères repartent de tout à chaque base chargée et à chaque nouvelle classe, groupe,
+    // niveau, régime, statut ou établissement
+    auto reinitialiser = [] { ReinitialiserCriteresExtraction(); };
+    ServicesClasses.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesRegimes.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesEtablissements.ReinitialiserCriteresExtraction = reinitialiser;
+    ElevesEnumerations.ReinitialiserCriteresExtraction = reinitialiser;
+    TRegistreCoquille& r = RegistreCoquille();
+    r.AjouterInitialisationVues(reinitialiser);
+    TCommandeCoquille c;
+    c.Id = "CmdDefinirExtractionEleves";
+    c.Libelle = "D\xE9finir une extraction";
+    c.Menu = "Eleves";
+    c.Executer = [](int32_t) { OuvrirExtractionEleves(); };
+    c.Active = [] { return VueRessourceCourante == kVueRessourceEleves; };
+    r.AjouterCommande(c);
+}
+
+void FinaliserExtractionEleve() {
+    delete FicheExtractionEleve;
+    FicheExtractionEleve = nullptr;
+    ServicesClasses.ReinitialiserCriteresExtraction = nullptr;
+    ElevesRegimes.ReinitialiserCriteresExtraction = nullptr;
+    ElevesEtablissements.ReinitialiserCriteresExtraction = nullptr;
+    ElevesEnumerations.ReinitialiserCriteresExtraction = nullptr;
+    CriteresExtractionEleves = {};
+}
+
+} // namespace tvl

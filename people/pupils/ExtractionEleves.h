@@ -1,0 +1,58 @@
+#pragma once
+// Les critères d'extraction des élèves, un seul jeu par exécution du programme, partagé par le
+// dialogue d'extraction et les filtres des publipostages : appartenance (classes, groupes ou
+// niveaux, à n'importe quelle date), régime, dernier établissement, statut, rubrique d'une famille,
+// options, attestations, redoublement, sexe et année de naissance. Le test d'un élève s'arrête au
+// premier critère manqué ; l'extraction ajoute, enlève, ou devient exactement les élèves retenus.
+#include <cstdint>
+#include <set>
+
+namespace tvl {
+
+struct CriteresExtraction {
+    uint8_t Appartenance = 0; // 0 classes, 1 groupes, 2 niveaux
+    // Les ensembles de numéros d'enregistrement ; 0 vaut « aucun » pour les régimes, statuts,
+    // derniers établissements, rubriques et options.
+    std::set<uint32_t> Classes, Groupes, Niveaux, Regimes, Statuts, DerniersEtablissements, Rubriques, Options1, Options2,
+        Options3;
+    uint32_t Famille = 0;  // la famille d'élèves dont la rubrique est testée
+    uint8_t Sexes = 3;     // bit 0 masculin, bit 1 féminin
+    uint8_t ASSR = 7;      // bits 0 à 2
+    uint8_t B2I = 15;      // bits 0 à 3
+    bool TestNaissance = false;
+    bool RedoublantsSeulement = false;
+    uint16_t AnneeNaissanceMax = 1900, AnneeNaissanceMin = 2100;
+    uint16_t AnneeFin = 1900, AnneeDebut = 2100;
+    bool TitulairesAFPS = false, NonTitulairesAFPS = false;
+    uint8_t Action = 0; // 0 ajouter, 1 enlever, 2 extraire
+
+    std::set<uint32_t>& Ensemble(int emplacement);
+};
+
+// Les ensembles dans l'ordre des emplacements de RemplirCritereExtraction.
+enum : int {
+    kCritereClasses, kCritereGroupes, kCritereNiveaux, kCritereRegimes, kCritereEtablissements, kCritereStatuts,
+    kCritereOptions1, kCritereOptions2, kCritereOptions3
+};
+
+extern CriteresExtraction CriteresExtractionEleves;
+
+// Vide un ensemble et y met toutes les valeurs : 0 les classes nommées qui ne sont pas d'une année
+// passée, 1 les groupes nommés, 2 les niveaux nommés, 3 aucun et chaque régime, 4 aucun et chaque
+// établissement, 5 aucun et chaque statut, 6 à 8 aucune et chaque matière.
+void RemplirCritereExtraction(int emplacement, CriteresExtraction& criteres);
+// Sexes 3, ASSR 7, B2I 15, drapeaux éteints, années des élèves, appartenance par classes, chaque
+// ensemble plein sauf les rubriques (gardées, avec la famille).
+void ReinitialiserCriteresExtraction(CriteresExtraction& criteres);
+void ReinitialiserCriteresExtraction();
+
+// L'élève (numéro d'enregistrement) remplit les critères.
+bool EleveRepondAuxCriteres(const CriteresExtraction& criteres, uint32_t eleve);
+// L'élève courant, selon l'action : ajouté s'il répond et n'est pas extrait, enlevé s'il répond et
+// l'est, ou extrait exactement s'il répond. Répond 0.
+int AppliquerCriteresExtraction(const CriteresExtraction& criteres);
+// L'action sur chaque élève, dans l'ordre des enregistrements, ou sur les seuls extraits dans
+// l'ordre des noms quand la recherche est limitée à eux.
+void AppliquerExtractionEleves(const CriteresExtraction& criteres, uint8_t action, bool extraitsSeulement);
+
+} // namespace tvl
