@@ -36,6 +36,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "people/pupils/picklists/RegimeHebdomadaire.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
@@ -69,8 +70,6 @@ void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbO
 // Le curseur des élèves sur le premier élève sélectionné.
 bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
 
-const char* const kJours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
-constexpr int kNombreJours = 6;
 
 // Les lignes d'un combo de pays ou de lieux : le numéro d'enregistrement de chaque élément (0 pour
 // l'élément vide de tête).
@@ -314,49 +313,13 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     ButtonSelectionPhoto->setText("...");
     ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentRecadragePhoto")));
 
-    VyxPanelScolarite = new TVyxPanel(PanelEleveIdent);
-    VyxPanelScolarite->setObjectName("VyxPanelScolarite");
-    VyxPanelScolarite->SetColor(vcl::clNavy);
-    VyxPanelScolarite->Font().SetColor(vcl::clWhite);
-    VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
-    VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDEntree"), 8, 358, 110);
-    VyxPanelDateDEntree = Champ(PanelEleveIdent, "VyxPanelDateDEntree");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDeSortie"), 134, 358, 110);
-    VyxPanelDateDeSortie = Champ(PanelEleveIdent, "VyxPanelDateDeSortie");
-    CBEleveRedoublant = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveRedoublant")), PanelEleveIdent);
-    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentB2i"), 134, 402, 110);
-    CBB2I = new QComboBox(PanelEleveIdent);
-    CBB2I->setObjectName("CBB2I");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentASSR"), 260, 402, 110);
-    CBASSR = new QComboBox(PanelEleveIdent);
-    CBASSR->setObjectName("CBASSR");
-    for (uint8_t n = 0; n <= 3; ++n) {
-        std::string t;
-        TexteNiveauB2I(n, t);
-        CBB2I->addItem(Q(t));
-        TexteNiveauASSR(n, t);
-        CBASSR->addItem(Q(t));
-    }
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentFormation"), 386, 402, 200);
-    CBFormationAC = new QComboBox(PanelEleveIdent);
-    CBFormationAC->setObjectName("CBFormationAC");
+    ConstruireScolarite();
     PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
     PanelSortieEtablissement->setObjectName("PanelSortieEtablissement");
     PanelSortieEtablissement->Font().SetColor(vcl::clRed);
     PanelSortieEtablissement->Font().SetStyle(vcl::fsBold);
     PanelSortieEtablissement->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelSortieEtablissement->setVisible(false);
-    ListeRegimeHebdomadaire = new QTableWidget(2, kNombreJours, PanelEleveIdent);
-    ListeRegimeHebdomadaire->setObjectName("ListeRegimeHebdomadaire");
-    ListeRegimeHebdomadaire->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListeRegimeHebdomadaire->setSelectionMode(QAbstractItemView::NoSelection);
-    ListeRegimeHebdomadaire->setVerticalHeaderLabels({"Midi", "Soir"});
-    QStringList jours;
-    for (const char* j : kJours) jours << j;
-    ListeRegimeHebdomadaire->setHorizontalHeaderLabels(jours);
-    ListeRegimeHebdomadaire->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     ChoisirFichierPhoto = [this] {
         const QString f = QFileDialog::getOpenFileName(
@@ -373,24 +336,17 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1})
         QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
     QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
-    QObject::connect(CBB2I, qOverload<int>(&QComboBox::activated),
-                     [this](int i) { ChangerScolarite(int(ChampEleve::TitulaireB2I), uint32_t(std::max(0, i))); });
-    QObject::connect(CBASSR, qOverload<int>(&QComboBox::activated),
-                     [this](int i) { ChangerScolarite(int(ChampEleve::CertificationSecurite), uint32_t(std::max(0, i))); });
-    QObject::connect(CBFormationAC, qOverload<int>(&QComboBox::activated),
-                     [this](int) { ChangerScolarite(int(ChampEleve::MEFPourLAnnee), NumeroDansCombo(CBFormationAC)); });
-    QObject::connect(CBEleveRedoublant, &QCheckBox::clicked, [this](bool coche) {
-        CBEleveRedoublant->setTristate(false);
-        ChangerScolarite(int(ChampEleve::Redoublant), coche ? 1u : 0u);
-    });
-    QObject::connect(ListeRegimeHebdomadaire, &QTableWidget::cellClicked, [this](int l, int c) { CaseRepasClic(l, c); });
+    ConnecterScolarite();
     QObject::connect(MaskPortable1, &QLineEdit::editingFinished, [this] { MaskPortable1Exit(); });
     PanelInfosEleveIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
     Disposer();
 }
 
 TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
-    if (gFiche == this) gFiche = nullptr;
+    if (gFiche == this) {
+        gFiche = nullptr;
+        LibererTableRegimeHebdomadaire();
+    }
 }
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
@@ -400,7 +356,6 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
     Defilement->setGeometry(0, haut, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - haut));
-    PanelEleveIdent->resize(W - 4, 560);
     VyxPanelIdentite->SetBounds(8, 0, W - 24, 330);
     VyxPanelNom->SetBounds(8, 18, 160, h);
     VyxPanelPrenoms->SetBounds(178, 18, 110, h);
@@ -427,14 +382,8 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     CBPays1->setGeometry(300, 52, 190, h);
     MaskPortable1->setGeometry(300, 90, 150, h);
     VyxPanelEmail1->SetBounds(300, 128, 290, h);
-    VyxPanelScolarite->SetBounds(0, 334, W - 8, 20);
-    VyxPanelDateDEntree->SetBounds(8, 372, 110, h);
-    VyxPanelDateDeSortie->SetBounds(134, 372, 110, h);
-    CBEleveRedoublant->setGeometry(8, 416, 120, h);
-    CBB2I->setGeometry(134, 416, 120, h);
-    CBASSR->setGeometry(260, 416, 120, h);
-    CBFormationAC->setGeometry(386, 416, 200, h);
-    ListeRegimeHebdomadaire->setGeometry(8, 446, std::min(W - 24, 520), 90);
+    const int bas = DisposerScolarite(334, W - 8);
+    PanelEleveIdent->resize(W - 4, bas);
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
@@ -442,6 +391,7 @@ void TFicheAffichageInfosEleveIdent::RemplirCombos() {
     RemplirComboFormations(CBFormationAC);
     RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+    RemplirCombosScolarite();
 }
 
 void TFicheAffichageInfosEleveIdent::Vider() {
@@ -453,9 +403,14 @@ void TFicheAffichageInfosEleveIdent::Vider() {
     PanelSortieEtablissement->setVisible(false);
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1}) c->setCurrentIndex(-1);
     CBEleveMajeur->setChecked(false);
-    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC}) c->setCurrentIndex(-1);
-    CBEleveRedoublant->setTristate(false);
-    CBEleveRedoublant->setChecked(false);
+    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC, CBDernierEtablissement, CBQualite, CBStatutEleve, CBFormationAP,
+                         CBClasseAP, CBEtablissementAP})
+        c->setCurrentIndex(-1);
+    for (QCheckBox* c : {CBEleveRedoublant, CBTitulaireAFPS}) {
+        c->setTristate(false);
+        c->setChecked(false);
+    }
+    RegimeHebdomadaireAffiche = false;
     MaskPortable1->clear();
     ImagePhoto->clear();
     VyxPanelPhoto->SetCaption("");
@@ -504,8 +459,11 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     CBNationalite->setEnabled(modifier);
     VyxPanelDateDEntree->setEnabled(modifier);
     VyxPanelDateDeSortie->setEnabled(modifier);
-    for (QWidget* w : std::initializer_list<QWidget*>{CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant}) w->setEnabled(modifier);
-    ListeRegimeHebdomadaire->setEnabled(modifier);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant, CBTitulaireAFPS, CBDernierEtablissement, BtnDernierEtablissement,
+             BtnFormationAC, CBQualite, BtnQualite, CBStatutEleve, BtnStatutEleve, CBFormationAP, BtnFormationAP, CBClasseAP,
+             BtnClasseAP, CBEtablissementAP, BtnEtablissementAP, ListeRegimeHebdomadaire})
+        w->setEnabled(modifier);
     const bool prof = ModeEnseignant();
     CBLieuNaissance->setVisible(!prof);
     CBNationalite->setVisible(!prof);
@@ -525,6 +483,10 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
         AfficherValeursCommunesEleves();
         ButtonSelectionPhoto->setVisible(false);
     }
+    AfficherAnneePrecedenteCommune();
+    ActualiserListeClasses();
+    ActualiserListeOptions();
+    ActualiserListeOptionsAnneePrecedente();
     RemplirRepas();
     MiseAJour = false;
     Disposer();
@@ -548,6 +510,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     CBB2I->setCurrentIndex(std::min<int>(e.NiveauB2I, 3));
     CBASSR->setCurrentIndex(std::min<int>(e.NiveauASSR, 3));
     SelectionnerFormationDansCombo(e.AnneeCourante.Mef, CBFormationAC);
+    AfficherScolariteEleve();
     if (e.DateEntree > 0) VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(e.DateEntree));
     if (e.DateSortie > 0) {
         VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(e.DateSortie));
@@ -617,6 +580,7 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
     if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauB2I); }, v)) CBB2I->setCurrentIndex(std::min<int>(v, 3));
     if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauASSR); }, v)) CBASSR->setCurrentIndex(std::min<int>(v, 3));
     if (ValeurCommune([](const Eleve& e) { return e.AnneeCourante.Mef; }, v)) SelectionnerFormationDansCombo(v, CBFormationAC);
+    AfficherScolariteCommune();
     // les dates sont des jours entiers : leur partie entière suffit à les comparer
     if (ValeurCommune([](const Eleve& e) { return uint32_t(std::max(0.0, e.DateEntree)); }, v) && v > 0)
         VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(v));
@@ -625,23 +589,8 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirRepas() {
-    for (int j = 0; j < kNombreJours; ++j)
-        for (int r = 0; r < 2; ++r) {
-            const uint8_t etat = EtatRepasSelection(r + 1, j);
-            auto* item = new QTableWidgetItem(etat == 2 ? "X" : etat == 3 ? "~" : "");
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(etat == 3 ? QColor(192, 192, 192) : QColor(Qt::white));
-            ListeRegimeHebdomadaire->setItem(r, j, item);
-        }
-}
-
-void TFicheAffichageInfosEleveIdent::CaseRepasClic(int ligne, int colonne) {
-    if (MiseAJour || !AutoriseModifFicheEleve()) return;
-    const uint8_t etat = EtatRepasSelection(ligne + 1, colonne);
-    if (etat == 0) return;
-    BasculerRepasEleveSurGrille(ligne + 1, colonne, etat);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
+    InitialiserListeRegimeHebdomadaire();
+    ActualiserListeRegimeHebdomadaire();
 }
 
 // ---- Saisies -----------------------------------------------------------------------------------------
@@ -659,6 +608,24 @@ bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* o, QEvent* e) {
             VyxPanelIdentite->setFocus();
             return true;
         }
+    }
+    if ((o == ListeClasses || o == ListeGroupes) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && static_cast<QWidget*>(o)->property("modifiable").toBool()) {
+        if (o == ListeClasses) ListeClassesSurSuppression();
+        else ListeGroupesSurSuppression();
+        return true;
+    }
+    // Entrée édite la cellule courante d'une liste de la scolarité, comme un double clic
+    if ((o == ListeClasses || o == ListeGroupes || o == ListeOptions || o == ListeOptionsAnneePrecedente) &&
+        e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        auto* l = static_cast<QTableWidget*>(o);
+        const int ligne = l->currentRow(), colonne = l->currentColumn();
+        if (o == ListeClasses) ModifierDateLigneClasse(ligne, colonne);
+        else if (o == ListeGroupes) ModifierDateLigneGroupe(ligne, colonne);
+        else if (o == ListeOptions) ModifierOption(ligne);
+        else ModifierOptionAnneePrecedente(ligne);
+        return true;
     }
     auto* panel = dynamic_cast<TVyxPanel*>(o);
     if (!panel || !panel->isEnabled()) return false;

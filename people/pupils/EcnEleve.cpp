@@ -826,6 +826,54 @@ void ModifierClasseElevesSelectionnes() {
     FichierBaseReseau.MarquerBaseModifiee();
 }
 
+bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
+    double y0 = 0, y1 = 0;
+    AnneeScolaireEleves(y0, y1);
+    if (debut < y0 || debut > y1) debut = y0;
+    if (fin < y0 || fin > y1) fin = y1;
+    if (Selection().Nombre() == 0 || !StockageAllerAuRecord(TE(), Selection().Premier())) return false;
+    const uint32_t eleve = Selection().Premier();
+    const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
+    if (EleveCompterClasses(debut, fin) == 0) return false;
+    std::string nomClasse;
+    if (TTableStockage* tc = UniteClasses().Table()) {
+        TPositionSauvee garde(tc);
+        if (StockageAllerAuRecord(tc, classe)) nomClasse = ClasseCourante().Nom.Texte();
+    }
+    const auto sortir = [&] {
+        StockageAllerAuRecord(TE(), eleve);
+        return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
+    };
+    if (classe == actuelle) {
+        if (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0)
+            return DialoguesListeEleves.ChangerEleveDeClasse(0);
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        const std::string question =
+            Texte("EcnEleveVoulezVousEnlever") + " " + nom + " " + Texte("EcnEleveDeLaClasse") + " " + nomClasse + " ?";
+        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
+        return sortir();
+    }
+    const uint32_t donnees = DialoguesListeEleves.DonneesEleveEntreDates
+                                 ? DialoguesListeEleves.DonneesEleveEntreDates(eleve, debut, fin)
+                                 : (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0 ? 2u : 0u);
+    if (donnees & 2) {
+        AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), 0, mbOK);
+        return false;
+    }
+    std::string texte;
+    if (donnees & 1) texte = Texte("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
+    if (donnees & 16) texte += (texte.empty() ? "" : "\r\n") + Texte("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    if (!texte.empty()) texte += "\r\n";
+    std::string suppression = Texte("EcnEleveSuppressionDefinitveEleve");
+    const size_t p = suppression.find("%s");
+    if (p != std::string::npos) suppression.replace(p, 2, nomClasse);
+    texte += suppression;
+    if (AfficherMessage(true, texte, "Suppression d'un \xE9l\xE8ve de sa classe", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        return false;
+    return sortir();
+}
+
 bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     QDialog d(sur ? sur->window() : nullptr);
     d.setObjectName("ChoixClasseEleves");

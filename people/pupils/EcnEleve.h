@@ -56,6 +56,9 @@ struct DialoguesPourListeEleves {
         [](uint32_t, double, double) { return 0u; };
     std::function<bool()> OngletCourriersActif = [] { return false; };
     std::function<void()> EditerColonnes;
+    // Ce que l'élève a sur la période : 1 absences, 2 notes, 4 punitions, 8 sanctions, 16 exclusions.
+    // Non posé : les notes comptées ci-dessus, rien d'autre.
+    std::function<uint32_t(uint32_t eleve, double debut, double fin)> DonneesEleveEntreDates;
 };
 extern DialoguesPourListeEleves DialoguesListeEleves;
 
@@ -118,6 +121,9 @@ void LibererTableTriEleves(TTableStockage*& table);
 int PositionnerEleveSurLigne(int i);
 void SupprimerElevesSelectionnes();
 void ModifierClasseElevesSelectionnes();
+// Le premier élève sélectionné sort de la classe sur la période (bornée à l'année scolaire), après
+// ses contrôles et une question ; vrai quand il en est sorti.
+bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin);
 void ActiverVueEleves(QWidget* hote, bool periode);
 void DesactiverVueEleves();
 void DimensionnerListeEleves();
