@@ -1,5 +1,6 @@
 #include "dialogs/ModulesDialogs.h"
 
+#include "dialogs/ChoixIdentiteEleve.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
@@ -27,6 +28,7 @@ constexpr Module kModules[] = {
     {"FicheEnregistrerSousCommente", InitialiserFicheEnregistrerSousCommente, FinaliserFicheEnregistrerSousCommente},
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
+    {"ChoixIdentiteEleve", InitialiserChoixIdentiteEleve, FinaliserChoixIdentiteEleve},
 };
 } // namespace
 
