@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/VclPanel.h"
@@ -39,6 +40,7 @@ public:
     TVyxPanel* VyxPanelIdentite;
     TVyxPanel *VyxPanelNom, *VyxPanelPrenoms, *VyxPanelPrenom2, *VyxPanelPrenom3, *VyxPanelDateNaissance;
     QComboBox *CBLieuNaissance, *CBNationalite, *CBPays1;
+    QPushButton *BtnLieuNaissance, *BtnNationalite, *BtnNationalite1;
     QRadioButton *RBMasculin, *RBFeminin;
     QCheckBox* CBEleveMajeur;
     TVyxPanel* VyxPanelNumeroNational;
@@ -93,6 +95,10 @@ public:
 
     bool MiseAJour = false;
     bool PhotoAffichee = false;
+    // La hauteur d'un champ d'une ligne (16 à 21) et d'une légende (12 à 13), selon la place.
+    int HauteurChamp = 21, HauteurLibelle = 13;
+    // Chaque légende et le champ sous lequel elle se place.
+    std::vector<std::pair<QLabel*, QWidget*>> Legendes;
     // Le fichier image choisi pour l'import ; vide : abandon. Par défaut le dialogue d'ouverture.
     std::function<std::string()> ChoisirFichierPhoto;
 
@@ -101,6 +107,14 @@ public:
     void ButtonSelectionPhotoClick();
     void RBSexeClick(bool feminin);
     void MaskPortable1Exit();
+    // Le lieu de naissance ou la nationalité de chaque élève sélectionné, le pays de l'adresse du seul
+    // élève, par leur liste de choix.
+    void BtnLieuNaissanceClick();
+    void BtnNationaliteClick();
+    void BtnNationalite1Click();
+    // Les hauteurs des champs et des légendes baissent d'un pixel à la fois tant que la fiche ne tient
+    // pas dans cette hauteur, jusqu'à 16 et 12.
+    void AjusterHauteurs(int hauteur);
     // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
     // premier ; effacer la date (Suppr) la retire.
     void VyxPanelDateDEntreeDblClick();
@@ -172,6 +186,7 @@ private:
     void RemplirCombosScolarite();
     void ChangerReference(int champ, uint32_t valeur);
     int DisposerScolarite(int y, int largeur);
+    int ClasseLargeurFiche() const;
 };
 
 // L'instance ancrée, nulle sinon.

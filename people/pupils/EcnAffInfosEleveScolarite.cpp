@@ -846,9 +846,20 @@ void TFicheAffichageInfosEleveIdent::DimensionnerListesScolarite() {
 
 void TFicheAffichageInfosEleveIdent::VyxPanelAnneeEnCoursPreResize() { Disposer(); }
 
+int TFicheAffichageInfosEleveIdent::ClasseLargeurFiche() const { return ClasseLargeur(); }
+
+void TFicheAffichageInfosEleveIdent::AjusterHauteurs(int hauteur) {
+    const int ligne = kHauteursLignes[std::clamp(ClasseHauteur(), 1, 6) - 1];
+    HauteurChamp = 21, HauteurLibelle = 13;
+    while (11 * HauteurLibelle + 7 * HauteurChamp + 4 * ligne + 54 >= hauteur && (HauteurChamp > 16 || HauteurLibelle > 12)) {
+        if (HauteurChamp > 16) --HauteurChamp;
+        if (HauteurLibelle > 12) --HauteurLibelle;
+    }
+}
+
 // Place la scolarité à partir de y dans une largeur ; rend le bas du bloc.
 int TFicheAffichageInfosEleveIdent::DisposerScolarite(int y, int largeur) {
-    const int h = 21, lh = 14;
+    const int h = HauteurChamp, lh = HauteurLibelle + 1;
     DimensionnerListesScolarite();
     VyxPanelScolarite->SetBounds(0, y, largeur, 20);
     y += 24;

@@ -54,6 +54,7 @@
 #include "recordstore/Interlocuteurs.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
@@ -524,6 +525,46 @@ TEST_F(FicheIdentite, ScolariteDePlusieursEleves) {
     for (uint32_t e : eleves) EXPECT_EQ(Relire(e).AnneeCourante.Redoublant, 1) << e;
     EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::Checked);
     test::SauverImage(&fenetre, "fiche-eleve-scolarite");
+}
+
+// Les hauteurs des champs et des légendes suivent la place : 21 et 13 quand tout tient, un pixel de
+// moins à la fois sinon, jamais sous 16 et 12 ; les champs prennent la hauteur choisie.
+TEST_F(FicheIdentite, HauteursSelonLaPlace) {
+    Choisir({eleves[0]});
+    struct Cas {
+        int hauteur, champ, legende;
+    };
+    for (const Cas& c : {Cas{520, 21, 13}, Cas{430, 20, 12}, Cas{300, 16, 12}}) {
+        fenetre.resize(680, c.hauteur);
+        F()->PanelInfosEleveIdent->SetBounds(0, 0, 680, c.hauteur); // l'hôte aligne la fiche sur lui
+        QApplication::processEvents();
+        F()->Disposer();
+        EXPECT_EQ(F()->HauteurChamp, c.champ) << c.hauteur;
+        EXPECT_EQ(F()->HauteurLibelle, c.legende) << c.hauteur;
+        EXPECT_EQ(F()->VyxPanelNom->height(), c.champ);
+        EXPECT_EQ(F()->VyxPanelDateDEntree->height(), c.champ);
+    }
+    test::SauverImage(&fenetre, "fiche-eleve-serree");
+}
+
+// Le lieu de naissance par sa liste de choix pour chaque élève sélectionné ; la nationalité par le
+// choix d'un pays ; le pays de l'adresse pour le seul élève.
+TEST_F(FicheIdentite, BoutonsDesListesDeChoix) {
+    ASSERT_TRUE(CreerLieu(0, 0, "ANNECY"));
+    const uint32_t annecy = StockageNumeroRecordCourant(UniteLieux().Table());
+    auto ancien = DialoguesChoixIdentite.Choisir;
+    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+        EXPECT_EQ(l, ListeChoix::Lieux);
+        return StockageAllerAuRecord(UniteLieux().Table(), annecy);
+    };
+    Choisir({eleves[0], eleves[2]});
+    EXPECT_FALSE(F()->BtnNationalite1->isEnabled()) << "the address country is one pupil's";
+    QTest::mouseClick(F()->BtnLieuNaissance, Qt::LeftButton);
+    EXPECT_EQ(Relire(eleves[0]).LieuNaissance, annecy);
+    EXPECT_EQ(Relire(eleves[2]).LieuNaissance, annecy);
+    EXPECT_EQ(Relire(eleves[1]).LieuNaissance, 0u);
+    EXPECT_EQ(F()->CBLieuNaissance->currentText().toStdString(), "ANNECY");
+    DialoguesChoixIdentite.Choisir = ancien;
 }
 
 // L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier
