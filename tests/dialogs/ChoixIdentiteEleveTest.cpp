@@ -16,7 +16,11 @@
 #include "dialogs/ListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/picklists/ListeRegimes.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "recordstore/Interlocuteurs.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlRegimeEleve.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -51,6 +55,7 @@ protected:
             }
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
+        essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         InitialiserChoixIdentiteEleve();
@@ -58,7 +63,9 @@ protected:
     void TearDown() override {
         FinaliserChoixIdentiteEleve();
         ProcAfficherMessage = nullptr;
+        EcransListeRegimes = {};
         if (BaseChargee()) FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
     }
     bool Ouvrir(ListeChoix l, std::function<void(TFicheListeSelection*)> geste) {
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
@@ -132,6 +139,86 @@ TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
     });
     EXPECT_TRUE(messages.empty()) << "a place no pupil refers to goes without a question";
     EXPECT_EQ(UniteLieux().Compter(), 1u);
+}
+
+// La liste des régimes montrée dans la petite liste, comme l'écran des paramètres la déclare.
+void RemplirListeRegimes() {
+    TFicheListeSelection* f = FicheListeSelection;
+    f->ListeSelection->SupprimerColonnes();
+    f->ModeCoche = 0;
+    f->ListeSelection->Liste->SetVyxOptions(AvecCreation | AvecModification);
+    DeclarerColonnesRegimes(f->ListeSelection);
+    f->ProcAccederAuPremier = AllerALaLigneRegime;
+    f->ProcAvancer = AvancerRegime;
+    f->ProcSauverPointeurs = [] { UniteRegimesEleve().SauverPosition(); };
+    f->ProcRestaurerPointeurs = [] { UniteRegimesEleve().RestaurerPosition(); };
+    f->NombreLignes = int32_t(UniteRegimesEleve().Compter());
+}
+
+int LigneRegime(uint32_t regime) {
+    return int(StockagePositionDuRecord(UniteRegimesEleve().Table(), regime, 2)) + 1; // sous le titre et la création
+}
+
+// Un régime créé sur la ligne de création n'a aucun repas ; un libellé déjà pris est refusé. Le repas
+// de midi retiré d'un régime d'élèves demande d'abord ; confirmé, il quitte les sept jours de ses
+// élèves ; redonné, il y revient.
+TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
+    EcransListeRegimes.DefinirNombreLignes = [](int32_t n) {
+        FicheListeSelection->NombreLignes = n;
+        FicheListeSelection->ListeSelection->DefinirNombreLignes(n, 2, 0);
+    };
+    ASSERT_TRUE(CreerRegimeEleve("DEMI-PENSION MIDI", 1));
+    const uint32_t demi = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    ASSERT_TRUE(CreerEleve("DURAND", "Marie", 0, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Regime, demi));
+    for (int j = 0; j < 7; ++j) ASSERT_TRUE(ModifierRegimeQuotidienEleve(j == 2 ? 3 : 1, j)); // mercredi : le soir aussi
+    {
+        test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 1; ++i) QTest::qWait(5);
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 2; ++i) QTest::qWait(5);
+            test::SauverImage(f, "liste-regimes");
+            Cliquer(f->BtnAnnuler);
+        });
+        OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
+    }
+    ASSERT_TRUE(RegimesEleveTrouverParLibelle("PENSION COMPLETE"));
+    EXPECT_EQ(RegimeEleveCourant().Genre, 0) << "a new regime has no meal";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
+    messages.clear();
+
+    auto repas = [&] {
+        StockageAllerAuRecord(UniteEleves().Table(), eleve);
+        return std::vector<int>(EleveCourant().Repas, EleveCourant().Repas + 7);
+    };
+    const std::vector<int> avant = repas();
+    ASSERT_EQ(avant[0] & 1, 1);
+    auto cliquerMidi = [&] {
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+            // un double clic sur la case "RM" du régime
+            QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(1, LigneRegime(demi)));
+            Cliquer(f->BtnAnnuler);
+        });
+        OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
+    };
+    reponses = {vcl::mrNo};
+    cliquerMidi();
+    EXPECT_EQ(messages.size(), 1u) << "a regime of pupils asks before losing a meal";
+    StockageAllerAuRecord(UniteRegimesEleve().Table(), demi);
+    EXPECT_EQ(RegimeEleveCourant().Genre, 1);
+    EXPECT_EQ(repas(), avant);
+    reponses = {vcl::mrYes};
+    cliquerMidi();
+    StockageAllerAuRecord(UniteRegimesEleve().Table(), demi);
+    EXPECT_EQ(RegimeEleveCourant().Genre, 0);
+    EXPECT_EQ(repas(), (std::vector<int>{0, 0, 2, 0, 0, 0, 0})) << "the midday meal leaves every day, the evening stays";
+    messages.clear();
+    cliquerMidi();
+    EXPECT_TRUE(messages.empty()) << "adding a meal asks nothing";
+    EXPECT_EQ(repas(), (std::vector<int>{1, 1, 3, 1, 1, 1, 1})) << "and comes back on all seven days";
 }
 
 } // namespace
