@@ -39,6 +39,13 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -436,6 +443,99 @@ TEST_F(ListeEleves, MotDePasseMasqueGarde) {
     std::string clair;
     LireMotDePasseEleveCourant(clair);
     EXPECT_EQ(clair, "NOUVEAU1");
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// Les colonnes de la scolarité dans l'ordre déclaré sur l'onglet des données ; absentes en mode
+// enseignant. Les options montrent les rangs 1 à 5, jamais le sixième, et le tri les range en dernier
+// quand elles manquent.
+TEST_F(ListeEleves, ColonnesDeLaScolariteEtOptions) {
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "AGL", 0, 0, false));
+    std::vector<uint32_t> matieres{StockageNumeroRecordCourant(UniteMatieres().Table())};
+    for (const char* m : {"ALLEMAND", "LATIN", "GREC", "ESPAGNOL", "RUSSE"}) {
+        ASSERT_TRUE(CreerMatiere(m, m, 0, 0, false));
+        matieres.push_back(StockageNumeroRecordCourant(UniteMatieres().Table()));
+    }
+    for (int r = 1; r <= 6; ++r) ASSERT_TRUE(CreerRelationMatiereEleve(matieres[size_t(r - 1)], eleves[2], r, true, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[2], eleves[0], 1, true, 1));
+    const auto connecte = ProfesseurConnecte;
+    ProfesseurConnecte = 0;
+    Montrer(kVueRessourceEleves);
+    const std::vector<std::string> ordre{"ColEleveNoNation", "ColEleveDateEntree", "ColEleveEtbPrece", "ColEleveDernEtb",
+                                         "ColEleveFormation", "ColEleveRedoubl", "ColEleveOptions", "ColEleveOption6",
+                                         "ColEleveEntreprise", "ColEleveGroupes", "ColEleveQualite", "ColEleveStatut",
+                                         "ColEleveExamenScolaire", "ColEleveDernForma", "ColEleveDernClasse",
+                                         "ColEleveCertifSecurite"};
+    for (size_t i = 0; i + 1 < ordre.size(); ++i)
+        EXPECT_LT(Grille()->LireNumeroColonne(ordre[i]), Grille()->LireNumeroColonne(ordre[i + 1])) << ordre[i];
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveJeuCoeff"), 0);
+    EXPECT_LT(Grille()->LireNumeroColonne("ColEleveJeuCoeff"), Grille()->LireNumeroColonne("ColEleveClasse"));
+
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    std::string t;
+    LireColonneEleveOptions(t);
+    EXPECT_EQ(t, "ANGLAIS, ALLEMAND, LATIN, GREC, ESPAGNOL") << "five ranks, never the sixth";
+    LireColonneEleveOption6(t);
+    EXPECT_EQ(t, "RUSSE");
+    FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveOptions");
+    FicheListeEleves()->ListeElevesSurTrierColonnes();
+    EXPECT_EQ(Noms().front(), "DUBOIS");
+    EXPECT_EQ(Noms()[1], "MARTIN");
+    EXPECT_TRUE(messages.empty()) << "the options column has a sort rule";
+    test::SauverImage(&fenetre, "liste-eleves-options");
+
+    Montrer(0);
+    ProfesseurConnecte = 1;
+    Montrer(kVueRessourceEleves);
+    for (const char* absente : {"ColEleveOptions", "ColEleveGroupes", "ColEleveStatut", "ColEleveEtbPrece", "ColEleveFamille"})
+        EXPECT_LT(Grille()->LireNumeroColonne(absente), 0) << absente << " in teacher mode";
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveFormation"), 0);
+    Montrer(0);
+    ProfesseurConnecte = connecte;
+}
+
+// Les commandes de régime et de statut posent le choix sur chaque élève sélectionné ; abandonnées,
+// rien ne change.
+TEST_F(ListeEleves, CommandesRegimeEtStatut) {
+    ASSERT_TRUE(CreerRegimeEleve("PENSION TEST", 1));
+    const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    ASSERT_TRUE(CreerEnumeration("BOURSIER", 3));
+    const uint32_t statut = StockageNumeroRecordCourant(UniteEnumerations().Table());
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    Cliquer(fixes + 0);
+    Cliquer(fixes + 1, Qt::ControlModifier);
+    const std::vector<uint32_t> choisis = Selection();
+    ASSERT_EQ(choisis.size(), 2u);
+    essai::GardeCrochet<DialoguesPourChoixIdentite> garde(DialoguesChoixIdentite);
+    bool valider = false;
+    DialoguesChoixIdentite.ChoisirRegime = [&](QWidget*, uint32_t& r) {
+        r = regime;
+        return valider;
+    };
+    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+        EXPECT_EQ(l, ListeChoix::Statuts);
+        return valider && StockageAllerAuRecord(UniteEnumerations().Table(), statut);
+    };
+    RegistreCoquille().Executer("CmdModifierRegimeElevesSelectionnes", 0);
+    for (uint32_t e : choisis) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        EXPECT_EQ(EleveCourant().AnneeCourante.Regime, 0u) << "cancelled";
+    }
+    valider = true;
+    RegistreCoquille().Executer("CmdModifierRegimeElevesSelectionnes", 0);
+    RegistreCoquille().Executer("CmdModifierStatutElevesSelectionnes", 0);
+    for (uint32_t e : eleves) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        const bool choisi = std::find(choisis.begin(), choisis.end(), e) != choisis.end();
+        EXPECT_EQ(EleveCourant().AnneeCourante.Regime, choisi ? regime : 0u) << e;
+        EXPECT_EQ(EleveCourant().Statut, choisi ? statut : 0u) << e;
+    }
 }
 
 } // namespace
