@@ -1,5 +1,6 @@
 #include "dialogs/ModulesDialogs.h"
 
+#include "dialogs/CatalogueListeEleves.h"
 #include "dialogs/ChoixIdentiteEleve.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
@@ -29,6 +30,7 @@ constexpr Module kModules[] = {
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"ChoixIdentiteEleve", InitialiserChoixIdentiteEleve, FinaliserChoixIdentiteEleve},
+    {"CatalogueListeEleves", InitialiserCatalogueListeEleves, FinaliserCatalogueListeEleves},
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -56,6 +57,7 @@ using listeeleves::TableTriEleves;
 std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
 Eleve EnregistrementSaisieEleve{};
 DialoguesPourListeEleves DialoguesListeEleves;
+CataloguePourListeEleves CatalogueListeEleves;
 AdministrationPourEleves AdministrationEleves;
 
 bool EstAdministrateurEnModification() {
@@ -1159,6 +1161,19 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
         if (Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier())) LireNomPrenomEleveCourant(t);
         return t;
     };
+    // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
+    ListeEleves->Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (!CatalogueListeEleves.EcrireOrdre) return;
+        auto* l = ListeEleves->Liste;
+        for (int rang = 1; rang <= l->LireNombreColonnes(); ++rang) {
+            const int numero = l->LireNumeroColonneOrdre(rang);
+            if (numero >= 0) CatalogueListeEleves.EcrireOrdre(l->LireNomColonne(numero), uint32_t(rang));
+        }
+    };
+    ListeEleves->Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (CatalogueListeEleves.EcrireLargeur)
+            CatalogueListeEleves.EcrireLargeur(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
+    };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
     ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
         EleveCree = 0;
@@ -1360,6 +1375,44 @@ void DeclarerColonnesListeEleves() {
     else
         ConfigurerListeRessourceConsultation(L()->Liste);
     L()->Liste->ShowVyxHint = D;
+    AppliquerColonnesListeEleves();
+}
+
+void AppliquerColonnesListeEleves() {
+    if (!L() || !CatalogueListeEleves.Lignes) return;
+    auto* l = L()->Liste;
+    const bool visible = !L()->isHidden();
+    L()->hide();
+    for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes()) {
+        if (l->LireNumeroColonne(c.Nom) < 0) continue;
+        l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
+        l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
+        l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);
+        l->AfficherColonneNommee(c.Nom, c.Drapeaux & 2);
+        l->DefinirColonneNommeeEditable(c.Nom, c.Drapeaux & 4);
+    }
+    // le jeu de coefficients se voit toujours depuis l'onglet des services
+    if (VueRessourceCourante == kVueRessourceEleves && OngletCourant == 2 && l->LireNumeroColonne("ColEleveJeuCoeff") >= 0)
+        l->AfficherColonneNommee("ColEleveJeuCoeff", true);
+    L()->setVisible(visible);
+}
+
+void AjusterColonnesListeEleves() {
+    if (!L() || VueRessourceCourante != kVueRessourceEleves) return;
+    static constexpr int kGrandes[6] = {8, 8, 8, 9, 10, 10}, kPetites[6] = {6, 7, 7, 7, 8, 8};
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
+    auto* l = L()->Liste;
+    const bool visible = !L()->isHidden();
+    L()->hide();
+    const int taille = (GrandesPolices ? kGrandes : kPetites)[classe - 1];
+    QFont f = l->font();
+    f.setPointSize(taille);
+    l->setFont(f);
+    l->Canvas().Font.SetSize(taille);
+    if (CatalogueListeEleves.Lignes)
+        for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes())
+            if (l->EstColonneNommeeAffichee(c.Nom)) l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
+    L()->setVisible(visible);
 }
 
 void AutoriserSuppressionListeEleves(bool autoriser) {
@@ -1403,6 +1456,7 @@ void DimensionnerListeEleves() {
     if (!f || !f->PanelFenetreEleves->parentWidget() || f->PanelFenetreEleves->parentWidget() == f) return;
     QWidget* hote = f->PanelFenetreEleves->parentWidget();
     const int W = hote->width(), H = hote->height();
+    AjusterColonnesListeEleves();
     f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
     if (f->PeriodeAncree && DialoguesListeEleves.DisposerPeriode) DialoguesListeEleves.DisposerPeriode();
     const int total = L()->CalculerLargeurTotale();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -72,6 +73,23 @@ struct DialoguesPourListeEleves {
     std::function<uint32_t(uint32_t eleve, double debut, double fin)> DonneesEleveEntreDates;
 };
 extern DialoguesPourListeEleves DialoguesListeEleves;
+
+// Une ligne du catalogue des colonnes de la liste des élèves (genre 8).
+struct ColonneCatalogueEleves {
+    std::string Nom;
+    int Largeur = 0; // pour la classe de largeur courante
+    uint32_t Ordre = 0;
+    uint8_t Drapeaux = 0; // bit 0 affichable, 1 affichée, 2 modifiable
+};
+// Le catalogue des colonnes, posé par les dialogues ; non posé : les colonnes gardent leur
+// déclaration et rien n'est retenu des changements de l'utilisateur.
+struct CataloguePourListeEleves {
+    // Les lignes du genre 8 dans l'ordre du catalogue.
+    std::function<std::vector<ColonneCatalogueEleves>()> Lignes;
+    std::function<void(const std::string& nom, uint32_t ordre)> EcrireOrdre;
+    std::function<void(const std::string& nom, int largeur)> EcrireLargeur;
+};
+extern CataloguePourListeEleves CatalogueListeEleves;
 
 // Les droits de l'administration sur les élèves ; non posé : ceux du mode d'accès de la base.
 struct AdministrationPourEleves {
@@ -157,6 +175,10 @@ void DesactiverVueEleves();
 void DimensionnerListeEleves();
 void AutoriserSuppressionListeEleves(bool autoriser);
 void DeclarerColonnesListeEleves();
+// Largeur, ordre, visibilité et modification de chaque colonne déclarée selon le catalogue.
+void AppliquerColonnesListeEleves();
+// La taille de police et les largeurs du catalogue pour la classe de largeur de la fenêtre.
+void AjusterColonnesListeEleves();
 
 // La petite liste de choix d'une classe : "(aucune classe)" puis les classes par nom.
 bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe);

@@ -540,3 +540,32 @@ TEST_F(ListeEleves, CommandesRegimeEtStatut) {
 
 } // namespace
 } // namespace tvl
+
+namespace tvl {
+namespace {
+
+// Le catalogue donne à chaque colonne déclarée sa largeur, son rang et sa visibilité ; une largeur
+// changée par l'utilisateur y retourne.
+TEST_F(ListeEleves, CatalogueDesColonnes) {
+    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
+    std::vector<std::pair<std::string, int>> largeurs;
+    CatalogueListeEleves.Lignes = [] {
+        return std::vector<ColonneCatalogueEleves>{{"ColEleveClasse", 140, 1, 3}, {"ColEleveNom", 120, 2, 3},
+                                                   {"ColEleveLieu", 90, 3, 1}, {"ColEleveInconnue", 50, 4, 3}};
+    };
+    CatalogueListeEleves.EcrireLargeur = [&](const std::string& nom, int l) { largeurs.push_back({nom, l}); };
+    Montrer(kVueRessourceEleves);
+    EXPECT_EQ(Grille()->LireLargeurColonneNommee("ColEleveClasse"), 140);
+    EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveLieu")) << "may show, not shown";
+    EXPECT_LT(Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne("ColEleveClasse")),
+              Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne("ColEleveNom")));
+    const int numero = Grille()->LireNumeroColonne("ColEleveClasse");
+    Grille()->EcrireLargeurColonneNommee("ColEleveClasse", 160);
+    if (Grille()->SurTailleColonneChangee) Grille()->SurTailleColonneChangee(Grille(), numero);
+    ASSERT_EQ(largeurs.size(), 1u);
+    EXPECT_EQ(largeurs[0], (std::pair<std::string, int>{"ColEleveClasse", 160}));
+    test::SauverImage(&fenetre, "liste-eleves-catalogue");
+}
+
+} // namespace
+} // namespace tvl
