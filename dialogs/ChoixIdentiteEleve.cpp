@@ -1,6 +1,7 @@
 #include "dialogs/ChoixIdentiteEleve.h"
 
 #include <QApplication>
+#include <QString>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -257,6 +258,19 @@ void Remplir() {
         TPositionSauvee garde(o.T());
         return StockageAllerAuRecord(o.T(), o.Choisi) ? o.D.Fantome() : std::string();
     };
+    if (o.D.Genre == ListeChoix::Lieux)
+        // la frappe va au premier lieu dont le libellé vient à ou après le texte, sinon à la dernière ligne
+        F()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
+            Ouverte& o = *gOuverte;
+            const std::string cle = QString::fromLatin1(texte.substr(0, 30).c_str()).toUpper().toStdString();
+            TPositionSauvee garde(o.T());
+            const int32_t n = int32_t(o.D.Nombre());
+            for (int32_t ligne = 1; ligne <= n; ++ligne)
+                if (o.AllerALigne(ligne) &&
+                    QString::fromLatin1(LieuCourant().Libelle.Texte().c_str()).toUpper().toStdString() >= cle)
+                    return ligne;
+            return n > 0 ? n : int32_t(-1);
+        };
     F()->NombreLignes = int32_t(o.D.Nombre());
 }
 

@@ -180,6 +180,13 @@ QTableWidgetItem* Cellule(const std::string& texte, bool fixe = false) {
     return i;
 }
 
+// Le nom d'une classe ou d'un groupe, dont la bulle montre le nom entier quand la colonne le coupe.
+QTableWidgetItem* CelluleNom(const std::string& nom) {
+    QTableWidgetItem* i = Cellule(nom);
+    i->setToolTip(Q(nom));
+    return i;
+}
+
 QPushButton* Bouton(QWidget* parent, const char* nom, const std::string& bulle = {}) {
     auto* b = new QPushButton("...", parent);
     b->setObjectName(nom);
@@ -356,8 +363,9 @@ void TFicheAffichageInfosEleveIdent::ConnecterScolarite() {
     QObject::connect(BtnFormationAP, &QPushButton::clicked, [this] { BtnFormationAPClick(); });
     QObject::connect(BtnClasseAP, &QPushButton::clicked, [this] { BtnClasseAPClick(); });
     QObject::connect(BtnEtablissementAP, &QPushButton::clicked, [this] { BtnEtablissementAPClick(); });
-    QObject::connect(ListeClasses, &QTableWidget::cellClicked, [this](int, int) {
-        if (!MiseAJour) ActualiserListeGroupes();
+    // la ligne de classe choisie, à la souris ou au clavier, donne ses groupes
+    QObject::connect(ListeClasses, &QTableWidget::currentCellChanged, [this](int ligne, int, int avant, int) {
+        if (!MiseAJour && ligne != avant) ActualiserListeGroupes();
     });
     QObject::connect(ListeClasses, &QTableWidget::cellDoubleClicked, [this](int l, int c) { ModifierDateLigneClasse(l, c); });
     QObject::connect(ListeGroupes, &QTableWidget::cellDoubleClicked, [this](int l, int c) { ModifierDateLigneGroupe(l, c); });
@@ -506,7 +514,7 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeClasses() {
     ListeClasses->setRowCount(int(LignesClasses.size()));
     for (size_t i = 0; i < LignesClasses.size(); ++i) {
         const LigneDatee& l = LignesClasses[i];
-        ListeClasses->setItem(int(i), 0, Cellule(NomDe(UniteClasses(), l.Element, [] { return ClasseCourante().Nom.Texte(); })));
+        ListeClasses->setItem(int(i), 0, CelluleNom(NomDe(UniteClasses(), l.Element, [] { return ClasseCourante().Nom.Texte(); })));
         ListeClasses->setItem(int(i), 1, Cellule(DateCourte(l.Entree)));
         ListeClasses->setItem(int(i), 2, Cellule(l.Sortie < p + 364 ? DateCourte(l.Sortie) : std::string()));
     }
@@ -536,7 +544,7 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeGroupes() {
     ListeGroupes->setRowCount(int(LignesGroupes.size()));
     for (size_t i = 0; i < LignesGroupes.size(); ++i) {
         const LigneDatee& l = LignesGroupes[i];
-        ListeGroupes->setItem(int(i), 0, Cellule(NomDe(UniteGroupes(), l.Element, [] { return GroupeCourant().Nom.Texte(); })));
+        ListeGroupes->setItem(int(i), 0, CelluleNom(NomDe(UniteGroupes(), l.Element, [] { return GroupeCourant().Nom.Texte(); })));
         ListeGroupes->setItem(int(i), 1, Cellule(DateCourte(l.Entree)));
         ListeGroupes->setItem(int(i), 2, Cellule(l.Sortie < p + 364 ? DateCourte(l.Sortie) : std::string()));
     }

@@ -4,6 +4,7 @@
 // base est relue après chaque geste.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -139,6 +140,19 @@ TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
     });
     EXPECT_TRUE(messages.empty()) << "a place no pupil refers to goes without a question";
     EXPECT_EQ(UniteLieux().Compter(), 1u);
+}
+
+// La frappe dans la liste des lieux va au premier libellé qui vient à ou après le texte tapé.
+TEST_F(ChoixIdentite, FrappeDansLesLieux) {
+    for (const char* l : {"ANNECY", "BREST", "CAEN"}) ASSERT_TRUE(CreerLieu(0, 0, l));
+    const bool choisi = Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
+        Grille()->setFocus();
+        QTest::keyClicks(Grille(), "BO");
+        QApplication::processEvents();
+        Cliquer(f->BtnValider);
+    });
+    ASSERT_TRUE(choisi);
+    EXPECT_EQ(LieuCourant().Libelle.Texte(), "BREST");
 }
 
 // La liste des régimes montrée dans la petite liste, comme l'écran des paramètres la déclare.
