@@ -8,6 +8,7 @@
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ChoixFamille.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EntreesSelection.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
@@ -61,6 +62,17 @@ void InitialiserCatalogueListeEleves() {
     DialoguesListeEleves.AncrerPeriode = [](QWidget* hote, bool combo) { AfficherPanelPeriode(hote, combo ? 1 : 0, false); };
     DialoguesListeEleves.RetirerPeriode = RetirerPanelPeriode;
     DialoguesListeEleves.DisposerPeriode = [] { DisposerPanelPeriode(true, false); };
+    const auto niveau = [](bool (*selectionner)(QWidget*)) {
+        return [selectionner](QWidget* sur, int& ligne) {
+            if (!selectionner(sur)) return false;
+            const std::vector<int> lignes = LignesChoisies();
+            if (lignes.empty()) return false;
+            ligne = lignes.front();
+            return true;
+        };
+    };
+    DialoguesListeEleves.ChoisirNiveauASSR = niveau(SelectionnerNiveauASSR);
+    DialoguesListeEleves.ChoisirNiveauB2I = niveau(SelectionnerNiveauB2I);
     AutresColonnesEleve.LibelleFamille = [] {
         std::string t;
         RecupererLibelleColonneFamille(t);
@@ -73,6 +85,8 @@ void FinaliserCatalogueListeEleves() {
     DialoguesListeEleves.AncrerPeriode = nullptr;
     DialoguesListeEleves.RetirerPeriode = nullptr;
     DialoguesListeEleves.DisposerPeriode = nullptr;
+    DialoguesListeEleves.ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
+    DialoguesListeEleves.ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
     AutresColonnesEleve.LibelleFamille = nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Ce que la liste des élèves lit des dialogues : le catalogue de ses colonnes (largeurs, ordre,
-// visibilité, gardés quand l'utilisateur les change), le choix de la période ancré dans son titre et
-// le libellé de la colonne des familles. Posé au démarrage du module, retiré à sa fin.
+// visibilité, gardés quand l'utilisateur les change), le choix de la période ancré dans son titre,
+// le libellé de la colonne des familles et le choix des niveaux de l'ASSR et du B2i. Posé au
+// démarrage du module, retiré à sa fin.
 
 namespace tvl {
 

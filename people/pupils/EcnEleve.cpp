@@ -593,6 +593,20 @@ TEditionColonne EditionExamen() {
     });
 }
 
+// Un niveau (ASSR ou B2i) de l'élève de la ligne, choisi dans sa liste : la ligne choisie moins un.
+TEditionColonne EditionNiveau(bool assr) {
+    return HorsCreation([assr](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        int ligne = 0;
+        const bool choisi = assr ? DialoguesListeEleves.ChoisirNiveauASSR(liste, ligne) : DialoguesListeEleves.ChoisirNiveauB2I(liste, ligne);
+        if (!choisi || ligne < 1 || ligne > 4 || !StockageAllerAuRecord(TE(), eleve)) return;
+        ModifierChampEleve(assr ? ChampEleve::CertificationSecurite : ChampEleve::TitulaireB2I, uint32_t(ligne - 1));
+    });
+}
+
 TEditionColonne EditionAFPS() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
@@ -1351,10 +1365,10 @@ void DeclarerColonnesListeEleves() {
         Declarer("ColEleveDernForma", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernForma, true), nullptr, nullptr);
         Declarer("ColEleveDernClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernClasse, true), nullptr, nullptr);
     }
-    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite), nullptr,
-             "EcnEleveHintCertifSecurite");
-    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet), nullptr,
-             "EcnEleveHintB2I");
+    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite),
+             EditionNiveau(true), "EcnEleveHintCertifSecurite");
+    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet),
+             EditionNiveau(false), "EcnEleveHintB2I");
     Declarer("ColEleveAFPS", 90, Creation(nullptr, false), DessinerCaseAFPS, EditionAFPS(), "EcnEleveHintAFPS");
 
     L()->DeplacerColonneNommee("ColEleveNom", 1);

@@ -63,6 +63,9 @@ struct DialoguesPourListeEleves {
     std::function<bool(uint32_t& examen)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
     std::function<bool(QWidget* sur, int& ligne, uint32_t& responsables)> ChoisirResponsables =
         [](QWidget*, int&, uint32_t&) { return false; };
+    // Le niveau de l'ASSR ou du B2i choisi dans la liste des niveaux : la ligne (1 : niveau 0).
+    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
+    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
     // Le choix de la période ancré dans le titre (en liste déroulante pour les bulletins), retiré,
     // redisposé. Non posé : le titre n'a pas de période.
     std::function<void(QWidget* hote, bool combo)> AncrerPeriode;

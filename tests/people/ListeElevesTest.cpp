@@ -544,6 +544,37 @@ TEST_F(ListeEleves, CommandesRegimeEtStatut) {
 namespace tvl {
 namespace {
 
+// Le niveau du B2i d'un élève choisi depuis sa cellule : la ligne choisie moins un ; abandonné, rien.
+TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
+    bool valider = false;
+    DialoguesListeEleves.ChoisirNiveauB2I = [&](QWidget*, int& ligne) {
+        ligne = 3;
+        return valider;
+    };
+    ProfesseurConnecte = 0;
+    // seules les colonnes utiles sont montrées, pour que la cellule soit à l'écran
+    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
+    CatalogueListeEleves.Lignes = [] {
+        std::vector<ColonneCatalogueEleves> v;
+        for (int n = 0; n < kNombreColonnesEleve; ++n) {
+            const std::string nom = NomColonneEleve(n);
+            const bool montree = nom == "ColEleveNom" || nom == "ColEleveBrevetInfoInternet";
+            v.push_back({nom, 90, uint32_t(n), uint8_t(montree ? 7 : 1)});
+        }
+        return v;
+    };
+    Montrer(kVueRessourceEleves);
+    const int col = Colonne("ColEleveBrevetInfoInternet");
+    ASSERT_GE(col, 0);
+    for (bool v : {false, true}) {
+        valider = v;
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, Grille()->FixedRows() + 0));
+        QApplication::processEvents();
+        StockageAllerAuRecord(UniteEleves().Table(), eleves[1]); // BERNARD, première ligne
+        EXPECT_EQ(EleveCourant().NiveauB2I, v ? 2 : 0) << v;
+    }
+}
+
 // Le catalogue donne à chaque colonne déclarée sa largeur, son rang et sa visibilité ; une largeur
 // changée par l'utilisateur y retourne.
 TEST_F(ListeEleves, CatalogueDesColonnes) {
