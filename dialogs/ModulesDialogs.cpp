@@ -2,6 +2,8 @@
 
 #include "dialogs/ChoixResponsables.h"
 #include "dialogs/Civilites.h"
+#include "dialogs/CatalogueListeEleves.h"
+#include "dialogs/ChoixIdentiteEleve.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EcnExtractionEleve.h"
@@ -37,6 +39,8 @@ constexpr Module kModules[] = {
     {"ChoixPays", InitialiserChoixPays, FinaliserChoixPays},
     {"ExtractionProfesseurs", nullptr, FinaliserExtractionProfesseurs},
     {"ExtractionEleve", InitialiserExtractionEleve, FinaliserExtractionEleve},
+    {"ChoixIdentiteEleve", InitialiserChoixIdentiteEleve, FinaliserChoixIdentiteEleve},
+    {"CatalogueListeEleves", InitialiserCatalogueListeEleves, FinaliserCatalogueListeEleves},
 };
 } // namespace
 

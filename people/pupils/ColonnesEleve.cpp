@@ -1,13 +1,26 @@
 #include "people/pupils/ColonnesEleve.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <vector>
 #include <string_view>
 
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -155,6 +168,106 @@ void LireColonneEleveLoginENT(std::string& texte) { LireLoginENTEleveCourant(tex
 void LireColonneEleveCertifSecurite(std::string& texte) { LireNiveauASSREleveCourant(texte); }
 void LireColonneEleveBrevetInfoInternet(std::string& texte) { LireNiveauB2IEleveCourant(texte); }
 
+AutresPourColonnesEleve AutresColonnesEleve;
+
+namespace {
+// Le texte d'un enregistrement d'une autre table, son curseur remis.
+std::string TexteDe(TUniteTable& u, uint32_t numero, const std::function<std::string()>& lire) {
+    TTableStockage* t = u.Table();
+    if (!t || numero == 0) return {};
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, numero) ? lire() : std::string();
+}
+std::string TexteEtablissement(uint32_t n) {
+    return TexteDe(UniteEtablissements(), n, [] {
+        std::string t;
+        FormaterNomEtablissementCourant(true, t);
+        return t;
+    });
+}
+std::string Formation(uint32_t n) { return TexteDe(UniteMefs(), n, [] { return MefCourant().Libelle.Texte(); }); }
+
+// Les libellés des options de l'année de l'élève courant, par rang (vide : aucune).
+std::array<std::string, 13> Options() {
+    std::array<std::string, 13> o;
+    if (!UniteRelationsMatiereEleve().Table()) return o;
+    ParcourirMatieresDeEleve(
+        [](void* d) {
+            auto& o = *static_cast<std::array<std::string, 13>*>(d);
+            const int32_t r = RelationMatiereEleveCourante().Rang;
+            if (r >= 1 && r <= 12) o[size_t(r)] = MatiereCourante().Libelle.Texte();
+            return false;
+        },
+        &o, 1);
+    return o;
+}
+} // namespace
+
+void LireColonneEleveDernEtb(std::string& texte) { texte = TexteEtablissement(E().DernierEtablissement); }
+void LireColonneEleveEtbPrece(std::string& texte) { texte = TexteEtablissement(E().AnneePrecedente.Etablissement); }
+void LireColonneEleveFormation(std::string& texte) { texte = Formation(E().AnneeCourante.Mef); }
+void LireColonneEleveDernForma(std::string& texte) { texte = Formation(E().AnneePrecedente.Mef); }
+void LireColonneEleveDernClasse(std::string& texte) {
+    texte = TexteDe(UniteClasses(), E().ClassePrecedente, [] { return ClasseCourante().Nom.Texte(); });
+}
+void LireColonneEleveStatut(std::string& texte) {
+    texte = TexteDe(UniteEnumerations(), E().Statut, [] { return EnumerationCourante().Libelle.Texte(); });
+}
+void LireColonneEleveEntreprise(std::string& texte) {
+    texte = E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
+}
+void LireColonneEleveExamenScolaire(std::string& texte) {
+    texte = E().ExamenScolaire && AutresColonnesEleve.LibelleExamen ? AutresColonnesEleve.LibelleExamen(E().ExamenScolaire)
+                                                                      : std::string();
+}
+
+void LireColonneEleveOptions(std::string& texte) {
+    texte.clear();
+    const auto o = Options();
+    for (size_t r = 1; r <= 5 && !o[r].empty(); ++r) texte += (texte.empty() ? "" : ", ") + o[r];
+}
+void LireColonneEleveOption(int rang, std::string& texte) {
+    texte = rang >= 1 && rang <= 12 ? Options()[size_t(rang)] : std::string();
+}
+void LireColonneEleveOption1(std::string& texte) { LireColonneEleveOption(1, texte); }
+void LireColonneEleveOption2(std::string& texte) { LireColonneEleveOption(2, texte); }
+void LireColonneEleveOption3(std::string& texte) { LireColonneEleveOption(3, texte); }
+void LireColonneEleveOption4(std::string& texte) { LireColonneEleveOption(4, texte); }
+void LireColonneEleveOption5(std::string& texte) { LireColonneEleveOption(5, texte); }
+void LireColonneEleveOption6(std::string& texte) { LireColonneEleveOption(6, texte); }
+
+void LireColonneEleveGroupes(std::string& texte) {
+    texte.clear();
+    if (!UniteRelationsGroupeEleve().Table()) return;
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    std::vector<uint32_t> vus;
+    struct Collecte {
+        std::string* Texte;
+        std::vector<uint32_t>* Vus;
+    } c{&texte, &vus};
+    EleveParcourirGroupes(
+        [](void* d) {
+            auto& c = *static_cast<Collecte*>(d);
+            const uint32_t g = RelationGroupeEleveCourante().Groupe;
+            if (std::find(c.Vus->begin(), c.Vus->end(), g) != c.Vus->end()) return false;
+            c.Vus->push_back(g);
+            const std::string nom = TexteDe(UniteGroupes(), g, [] { return GroupeCourant().Nom.Texte(); });
+            if (!nom.empty()) *c.Texte += (c.Texte->empty() ? "" : ", ") + nom;
+            return false;
+        },
+        &c, true, debut, fin);
+}
+
+void LireColonneEleveJeuCoeff(std::string& texte) {
+    TTableStockage* t = UniteEleves().Table();
+    texte = t && AutresColonnesEleve.JeuCoefficients ? AutresColonnesEleve.JeuCoefficients(StockageNumeroRecordCourant(t))
+                                                     : std::string();
+}
+void LireColonneEleveFamille(std::string& texte) {
+    texte = AutresColonnesEleve.LibelleFamille ? AutresColonnesEleve.LibelleFamille() : std::string();
+}
+
 bool CleTriEleve(int numero, std::string& cle) {
     std::string texte;
     bool dernier = false;
@@ -191,9 +304,19 @@ bool CleTriEleve(int numero, std::string& cle) {
     case 44: texte = Lire(LireColonneEleveQualite); break;
     case 92: texte = Lire(LireColonneEleveCertifSecurite); break;
     case 93: texte = Lire(LireColonneEleveBrevetInfoInternet); break;
-    // Les colonnes que la liste ne déclare pas encore ont leur règle, sur un texte vide.
-    case 32: case 33: case 45: case 46: case 47: case 82: case 94: case 95: break;
-    case 34: case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 97: dernier = true; break;
+    case 32: texte = Lire(LireColonneEleveDernEtb); break;
+    case 33: texte = Lire(LireColonneEleveEtbPrece); break;
+    case 34: texte = Lire(LireColonneEleveFormation), dernier = true; break;
+    case 36: texte = Lire(LireColonneEleveGroupes), dernier = true; break;
+    case 37: texte = Lire(LireColonneEleveOptions), dernier = true; break;
+    case 38: case 39: case 40: case 41: case 42: case 43: LireColonneEleveOption(numero - 37, texte), dernier = true; break;
+    case 45: texte = Lire(LireColonneEleveStatut); break;
+    case 46: texte = Lire(LireColonneEleveDernForma); break;
+    case 47: texte = Lire(LireColonneEleveDernClasse); break;
+    case 82: texte = Lire(LireColonneEleveJeuCoeff); break;
+    case 94: texte = Lire(LireColonneEleveEntreprise); break;
+    case 95: texte = Lire(LireColonneEleveExamenScolaire); break;
+    case 97: texte = Lire(LireColonneEleveFamille), dernier = true; break;
     default: return false;
     }
     if (dernier && texte.empty()) texte = "zzzz";

@@ -3,6 +3,7 @@
 // donne sa clé de tri), les lecteurs de texte de chaque colonne pour l'élève courant, que les
 // impressions de listes d'élèves lisent aussi, et les clés de tri.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tvl {
@@ -53,6 +54,40 @@ void LireColonneEleveMotDePasse(std::string& texte);
 void LireColonneEleveLoginENT(std::string& texte);
 void LireColonneEleveCertifSecurite(std::string& texte);
 void LireColonneEleveBrevetInfoInternet(std::string& texte);
+
+void LireColonneEleveDernEtb(std::string& texte);
+void LireColonneEleveEtbPrece(std::string& texte);
+// La formation de l'année, celle de l'année précédente ; la classe de l'année précédente.
+void LireColonneEleveFormation(std::string& texte);
+void LireColonneEleveDernForma(std::string& texte);
+void LireColonneEleveDernClasse(std::string& texte);
+void LireColonneEleveStatut(std::string& texte);
+void LireColonneEleveEntreprise(std::string& texte);
+void LireColonneEleveExamenScolaire(std::string& texte);
+// Les libellés des options 1, 2, 3... de l'année jointes par ", ", jusqu'au premier rang absent et
+// au plus cinq ; une option d'un rang (1 à 6).
+void LireColonneEleveOptions(std::string& texte);
+void LireColonneEleveOption(int rang, std::string& texte);
+void LireColonneEleveOption1(std::string& texte);
+void LireColonneEleveOption2(std::string& texte);
+void LireColonneEleveOption3(std::string& texte);
+void LireColonneEleveOption4(std::string& texte);
+void LireColonneEleveOption5(std::string& texte);
+void LireColonneEleveOption6(std::string& texte);
+// Les groupes de l'élève sur l'année scolaire, joints par ", ".
+void LireColonneEleveGroupes(std::string& texte);
+void LireColonneEleveJeuCoeff(std::string& texte);
+void LireColonneEleveFamille(std::string& texte);
+
+// Ce que des colonnes lisent de sous-systèmes plus hauts, posé par eux ; non posé : texte vide.
+struct AutresPourColonnesEleve {
+    // Le jeu de coefficients de l'élève pour la période courante, vide quand il est sans objet.
+    std::function<std::string(uint32_t eleve)> JeuCoefficients;
+    std::function<std::string(uint32_t examen)> LibelleExamen;
+    // Le libellé de la sous-famille de l'élève courant dans la famille affichée.
+    std::function<std::string()> LibelleFamille;
+};
+extern AutresPourColonnesEleve AutresColonnesEleve;
 
 // Majeur : une date de naissance et plus de 6575 jours entre elle et l'instant donné.
 bool EleveEstMajeur(double naissance, double maintenant);

@@ -36,6 +36,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "people/pupils/picklists/RegimeHebdomadaire.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
@@ -69,8 +70,6 @@ void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbO
 // Le curseur des élèves sur le premier élève sélectionné.
 bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
 
-const char* const kJours[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"};
-constexpr int kNombreJours = 6;
 
 // Les lignes d'un combo de pays ou de lieux : le numéro d'enregistrement de chaque élément (0 pour
 // l'élément vide de tête).
@@ -244,36 +243,51 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     VyxPanelIdentite->setObjectName("VyxPanelIdentite");
     QWidget* id = VyxPanelIdentite;
 
-    Libelle(id, Texte("TvlConstNom"), 8, 4, 150);
+    QLabel* l = Libelle(id, Texte("TvlConstNom"), 8, 4, 150);
     VyxPanelNom = Champ(id, "VyxPanelNom");
-    Libelle(id, Texte("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
+    Legendes.push_back({l, VyxPanelNom});
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
     VyxPanelPrenoms = Champ(id, "VyxPanelPrenoms");
+    Legendes.push_back({l, VyxPanelPrenoms});
     VyxPanelPrenom2 = Champ(id, "VyxPanelPrenom2");
     VyxPanelPrenom3 = Champ(id, "VyxPanelPrenom3");
-    Libelle(id, Texte("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
     VyxPanelDateNaissance = Champ(id, "VyxPanelDateNaissance");
-    Libelle(id, Texte("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
+    Legendes.push_back({l, VyxPanelDateNaissance});
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
     CBLieuNaissance = new QComboBox(id);
     CBLieuNaissance->setObjectName("CBLieuNaissance");
-    Libelle(id, Texte("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
+    Legendes.push_back({l, CBLieuNaissance});
+    BtnLieuNaissance = new QPushButton("...", id);
+    BtnLieuNaissance->setObjectName("BtnLieuNaissance");
+    BtnLieuNaissance->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdLieuNaissance")));
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
     CBNationalite = new QComboBox(id);
     CBNationalite->setObjectName("CBNationalite");
-    Libelle(id, Texte("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
+    Legendes.push_back({l, CBNationalite});
+    BtnNationalite = new QPushButton("...", id);
+    BtnNationalite->setObjectName("BtnNationalite");
+    BtnNationalite->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdNationalite")));
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
     RBMasculin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentMasculin")), id);
     RBMasculin->setObjectName("RBMasculin");
     RBFeminin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentFeminin")), id);
     RBFeminin->setObjectName("RBFeminin");
     RBFeminin->setAutoExclusive(false);
     RBMasculin->setAutoExclusive(false);
+    Legendes.push_back({l, RBMasculin});
     CBEleveMajeur = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveMajeur")), id);
     CBEleveMajeur->setObjectName("CBEleveMajeur");
     CBEleveMajeur->setEnabled(false);
-    Libelle(id, Texte("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
+    l = Libelle(id, Texte("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
     VyxPanelNumeroNational = Champ(id, "VyxPanelNumeroNational");
-    Libelle(id, "Identifiant", 8, 118, 100);
+    Legendes.push_back({l, VyxPanelNumeroNational});
+    l = Libelle(id, "Identifiant", 8, 118, 100);
     VyxPanelIdentifiant = Champ(id, "VyxPanelIdentifiant");
-    Libelle(id, "Mot de passe", 178, 118, 100);
+    Legendes.push_back({l, VyxPanelIdentifiant});
+    l = Libelle(id, "Mot de passe", 178, 118, 100);
     VyxPanelMotDePasse = Champ(id, "VyxPanelMotDePasse");
+    Legendes.push_back({l, VyxPanelMotDePasse});
 
     VyxPanelAdresse = new TVyxPanel(id);
     VyxPanelAdresse->setObjectName("VyxPanelAdresse");
@@ -291,6 +305,9 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     Libelle(ad, "Pays", 300, 38, 90);
     CBPays1 = new QComboBox(ad);
     CBPays1->setObjectName("CBPays1");
+    BtnNationalite1 = new QPushButton("...", ad);
+    BtnNationalite1->setObjectName("BtnNationalite1");
+    BtnNationalite1->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdNationalite")));
     Libelle(ad, "T\xE9l. Port.", 300, 76, 90);
     MaskPortable1 = new QLineEdit(ad);
     MaskPortable1->setObjectName("MaskPortable1");
@@ -314,49 +331,13 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     ButtonSelectionPhoto->setText("...");
     ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentRecadragePhoto")));
 
-    VyxPanelScolarite = new TVyxPanel(PanelEleveIdent);
-    VyxPanelScolarite->setObjectName("VyxPanelScolarite");
-    VyxPanelScolarite->SetColor(vcl::clNavy);
-    VyxPanelScolarite->Font().SetColor(vcl::clWhite);
-    VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
-    VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDEntree"), 8, 358, 110);
-    VyxPanelDateDEntree = Champ(PanelEleveIdent, "VyxPanelDateDEntree");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentDateDeSortie"), 134, 358, 110);
-    VyxPanelDateDeSortie = Champ(PanelEleveIdent, "VyxPanelDateDeSortie");
-    CBEleveRedoublant = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveRedoublant")), PanelEleveIdent);
-    CBEleveRedoublant->setObjectName("CBEleveRedoublant");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentB2i"), 134, 402, 110);
-    CBB2I = new QComboBox(PanelEleveIdent);
-    CBB2I->setObjectName("CBB2I");
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentASSR"), 260, 402, 110);
-    CBASSR = new QComboBox(PanelEleveIdent);
-    CBASSR->setObjectName("CBASSR");
-    for (uint8_t n = 0; n <= 3; ++n) {
-        std::string t;
-        TexteNiveauB2I(n, t);
-        CBB2I->addItem(Q(t));
-        TexteNiveauASSR(n, t);
-        CBASSR->addItem(Q(t));
-    }
-    Libelle(PanelEleveIdent, Texte("EcnAffInfosEleveIdentFormation"), 386, 402, 200);
-    CBFormationAC = new QComboBox(PanelEleveIdent);
-    CBFormationAC->setObjectName("CBFormationAC");
+    ConstruireScolarite();
     PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
     PanelSortieEtablissement->setObjectName("PanelSortieEtablissement");
     PanelSortieEtablissement->Font().SetColor(vcl::clRed);
     PanelSortieEtablissement->Font().SetStyle(vcl::fsBold);
     PanelSortieEtablissement->SetAlignment(vcl::TAlignment::taLeftJustify);
     PanelSortieEtablissement->setVisible(false);
-    ListeRegimeHebdomadaire = new QTableWidget(2, kNombreJours, PanelEleveIdent);
-    ListeRegimeHebdomadaire->setObjectName("ListeRegimeHebdomadaire");
-    ListeRegimeHebdomadaire->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListeRegimeHebdomadaire->setSelectionMode(QAbstractItemView::NoSelection);
-    ListeRegimeHebdomadaire->setVerticalHeaderLabels({"Midi", "Soir"});
-    QStringList jours;
-    for (const char* j : kJours) jours << j;
-    ListeRegimeHebdomadaire->setHorizontalHeaderLabels(jours);
-    ListeRegimeHebdomadaire->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     ChoisirFichierPhoto = [this] {
         const QString f = QFileDialog::getOpenFileName(
@@ -373,68 +354,79 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1})
         QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
     QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
-    QObject::connect(CBB2I, qOverload<int>(&QComboBox::activated),
-                     [this](int i) { ChangerScolarite(int(ChampEleve::TitulaireB2I), uint32_t(std::max(0, i))); });
-    QObject::connect(CBASSR, qOverload<int>(&QComboBox::activated),
-                     [this](int i) { ChangerScolarite(int(ChampEleve::CertificationSecurite), uint32_t(std::max(0, i))); });
-    QObject::connect(CBFormationAC, qOverload<int>(&QComboBox::activated),
-                     [this](int) { ChangerScolarite(int(ChampEleve::MEFPourLAnnee), NumeroDansCombo(CBFormationAC)); });
-    QObject::connect(CBEleveRedoublant, &QCheckBox::clicked, [this](bool coche) {
-        CBEleveRedoublant->setTristate(false);
-        ChangerScolarite(int(ChampEleve::Redoublant), coche ? 1u : 0u);
-    });
-    QObject::connect(ListeRegimeHebdomadaire, &QTableWidget::cellClicked, [this](int l, int c) { CaseRepasClic(l, c); });
+    ConnecterScolarite();
+    QObject::connect(BtnLieuNaissance, &QPushButton::clicked, [this] { BtnLieuNaissanceClick(); });
+    QObject::connect(BtnNationalite, &QPushButton::clicked, [this] { BtnNationaliteClick(); });
+    QObject::connect(BtnNationalite1, &QPushButton::clicked, [this] { BtnNationalite1Click(); });
     QObject::connect(MaskPortable1, &QLineEdit::editingFinished, [this] { MaskPortable1Exit(); });
     PanelInfosEleveIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
     Disposer();
 }
 
 TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
-    if (gFiche == this) gFiche = nullptr;
+    if (gFiche == this) {
+        gFiche = nullptr;
+        LibererTableRegimeHebdomadaire();
+    }
 }
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
     const int W = std::max(PanelInfosEleveIdent->Width(), 640);
-    const int h = 21;
     PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
     Defilement->setGeometry(0, haut, PanelInfosEleveIdent->Width(), std::max(0, PanelInfosEleveIdent->Height() - haut));
-    PanelEleveIdent->resize(W - 4, 560);
-    VyxPanelIdentite->SetBounds(8, 0, W - 24, 330);
-    VyxPanelNom->SetBounds(8, 18, 160, h);
-    VyxPanelPrenoms->SetBounds(178, 18, 110, h);
-    VyxPanelPrenom2->SetBounds(292, 18, 110, h);
-    VyxPanelPrenom3->SetBounds(406, 18, 110, h);
-    VyxPanelPhoto->SetBounds(526, 4, 80, 102);
-    ButtonSelectionPhoto->setGeometry(611, 4, 24, 24);
-    VyxPanelDateNaissance->SetBounds(8, 56, 110, h);
-    CBLieuNaissance->setGeometry(130, 56, 180, h);
-    CBNationalite->setGeometry(320, 56, 180, h);
-    RBMasculin->setGeometry(8, 94, 90, h);
-    RBFeminin->setGeometry(100, 94, 90, h);
-    CBEleveMajeur->setGeometry(200, 94, 110, h);
-    VyxPanelNumeroNational->SetBounds(320, 94, 180, h);
-    VyxPanelIdentifiant->SetBounds(8, 132, 160, h);
-    VyxPanelMotDePasse->SetBounds(178, 132, 160, h);
-    VyxPanelAdresse->SetBounds(0, 160, 600, 152);
-    VyxPanelAdresse1->SetBounds(8, 14, 280, h);
-    VyxPanelAdresse2->SetBounds(8, 38, 280, h);
-    VyxPanelAdresse3->SetBounds(8, 62, 280, h);
-    VyxPanelAdresse4->SetBounds(8, 86, 280, h);
-    VyxPanelCP1->SetBounds(300, 14, 90, h);
-    VyxPanelVille1->SetBounds(400, 14, 190, h);
-    CBPays1->setGeometry(300, 52, 190, h);
-    MaskPortable1->setGeometry(300, 90, 150, h);
-    VyxPanelEmail1->SetBounds(300, 128, 290, h);
-    VyxPanelScolarite->SetBounds(0, 334, W - 8, 20);
-    VyxPanelDateDEntree->SetBounds(8, 372, 110, h);
-    VyxPanelDateDeSortie->SetBounds(134, 372, 110, h);
-    CBEleveRedoublant->setGeometry(8, 416, 120, h);
-    CBB2I->setGeometry(134, 416, 120, h);
-    CBASSR->setGeometry(260, 416, 120, h);
-    CBFormationAC->setGeometry(386, 416, 200, h);
-    ListeRegimeHebdomadaire->setGeometry(8, 446, std::min(W - 24, 520), 90);
+    AjusterHauteurs(std::max(0, PanelInfosEleveIdent->Height() - haut));
+    const int h = HauteurChamp, lh = HauteurLibelle;
+    const int etroit = ClasseLargeurFiche() < 4;
+    const int largeur = W - 8 - (etroit ? 8 : 16);
+    // des lignes faites d'une légende au-dessus de ses champs
+    int y = 4 + lh;
+    VyxPanelNom->SetBounds(8, y, 160, h);
+    VyxPanelPrenoms->SetBounds(8 + 160 + 16, y, 110, h);
+    VyxPanelPrenom2->SetBounds(VyxPanelPrenoms->Left() + 110 + 4, y, 110, h);
+    VyxPanelPrenom3->SetBounds(VyxPanelPrenom2->Left() + 110 + 4, y, 110, h);
+    const int xPhoto = VyxPanelPrenom3->Left() + 110 + 10;
+    VyxPanelPhoto->SetBounds(xPhoto, 4, 80, 102);
+    ButtonSelectionPhoto->setGeometry(xPhoto + 80 + (ClasseLargeurFiche() == 3 ? 2 : 5), 4, 24, 24);
+    y += h + 4 + lh;
+    VyxPanelDateNaissance->SetBounds(8, y, 110, h);
+    CBLieuNaissance->setGeometry(8 + 110 + 16, y, 170, h);
+    BtnLieuNaissance->setGeometry(CBLieuNaissance->x() + 170 + 2, y - 1, 24, h);
+    const int xNat = BtnLieuNaissance->x() + 24 + 10;
+    CBNationalite->setGeometry(xNat, y, 150, h);
+    BtnNationalite->setGeometry(xNat + 150 + 2, y - 1, 24, h);
+    y += h + 4 + lh;
+    RBMasculin->setGeometry(8, y, 90, h);
+    RBFeminin->setGeometry(100, y, 90, h);
+    CBEleveMajeur->setGeometry(190 + 12, y, CBEleveMajeur->sizeHint().width(), h);
+    VyxPanelNumeroNational->SetBounds(xNat, y, 150 + 2 + 24, h);
+    y += h + 4;
+    const bool identifiant = !VyxPanelIdentifiant->isHidden();
+    if (identifiant) {
+        y += lh;
+        VyxPanelIdentifiant->SetBounds(8, y, 160, h);
+        VyxPanelMotDePasse->SetBounds(8 + 160 + 16, y, 160, h);
+        y += h + 4;
+    }
+    for (const auto& [legende, champ] : Legendes)
+        legende->setGeometry(champ->x(), champ->y() - lh - (champ == RBMasculin ? 0 : 1), std::max(champ->width(), 100), lh);
+    VyxPanelAdresse->SetBounds(-5, y, 600, 152);
+    const int hAdresse = 21;
+    VyxPanelAdresse1->SetBounds(8, 14, 280, hAdresse);
+    VyxPanelAdresse2->SetBounds(8, 38, 280, hAdresse);
+    VyxPanelAdresse3->SetBounds(8, 62, 280, hAdresse);
+    VyxPanelAdresse4->SetBounds(8, 86, 280, hAdresse);
+    VyxPanelCP1->SetBounds(300, 14, 90, hAdresse);
+    VyxPanelVille1->SetBounds(400, 14, 190, hAdresse);
+    CBPays1->setGeometry(300, 52, 164, hAdresse);
+    BtnNationalite1->setGeometry(300 + 164 + 2, 51, 24, hAdresse);
+    MaskPortable1->setGeometry(300, 90, 150, hAdresse);
+    VyxPanelEmail1->SetBounds(300, 128, 290, hAdresse);
+    const int hIdentite = std::max((7 + identifiant) * lh + (7 + identifiant) * h + 16, y + 152 + 4);
+    VyxPanelIdentite->SetBounds(8, 0, largeur, hIdentite);
+    const int bas = DisposerScolarite(hIdentite + 2, W - 8);
+    PanelEleveIdent->resize(W - 4, bas);
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
@@ -442,6 +434,7 @@ void TFicheAffichageInfosEleveIdent::RemplirCombos() {
     RemplirComboFormations(CBFormationAC);
     RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+    RemplirCombosScolarite();
 }
 
 void TFicheAffichageInfosEleveIdent::Vider() {
@@ -453,9 +446,14 @@ void TFicheAffichageInfosEleveIdent::Vider() {
     PanelSortieEtablissement->setVisible(false);
     for (QComboBox* c : {CBLieuNaissance, CBNationalite, CBPays1}) c->setCurrentIndex(-1);
     CBEleveMajeur->setChecked(false);
-    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC}) c->setCurrentIndex(-1);
-    CBEleveRedoublant->setTristate(false);
-    CBEleveRedoublant->setChecked(false);
+    for (QComboBox* c : {CBB2I, CBASSR, CBFormationAC, CBDernierEtablissement, CBQualite, CBStatutEleve, CBFormationAP,
+                         CBClasseAP, CBEtablissementAP})
+        c->setCurrentIndex(-1);
+    for (QCheckBox* c : {CBEleveRedoublant, CBTitulaireAFPS}) {
+        c->setTristate(false);
+        c->setChecked(false);
+    }
+    RegimeHebdomadaireAffiche = false;
     MaskPortable1->clear();
     ImagePhoto->clear();
     VyxPanelPhoto->SetCaption("");
@@ -502,13 +500,23 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
         w->setEnabled(unSeul);
     CBLieuNaissance->setEnabled(modifier);
     CBNationalite->setEnabled(modifier);
+    for (QWidget* b : std::initializer_list<QWidget*>{BtnLieuNaissance, BtnNationalite, BtnNationalite1, BtnDernierEtablissement,
+                                                      BtnFormationAC, BtnQualite, BtnStatutEleve, BtnFormationAP, BtnClasseAP,
+                                                      BtnEtablissementAP})
+        b->setVisible(modifier);
+    BtnNationalite1->setEnabled(unSeul);
     VyxPanelDateDEntree->setEnabled(modifier);
     VyxPanelDateDeSortie->setEnabled(modifier);
-    for (QWidget* w : std::initializer_list<QWidget*>{CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant}) w->setEnabled(modifier);
-    ListeRegimeHebdomadaire->setEnabled(modifier);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             CBB2I, CBASSR, CBFormationAC, CBEleveRedoublant, CBTitulaireAFPS, CBDernierEtablissement, BtnDernierEtablissement,
+             BtnFormationAC, CBQualite, BtnQualite, CBStatutEleve, BtnStatutEleve, CBFormationAP, BtnFormationAP, CBClasseAP,
+             BtnClasseAP, CBEtablissementAP, BtnEtablissementAP, ListeRegimeHebdomadaire})
+        w->setEnabled(modifier);
     const bool prof = ModeEnseignant();
     CBLieuNaissance->setVisible(!prof);
     CBNationalite->setVisible(!prof);
+    BtnLieuNaissance->setVisible(modifier && !prof);
+    BtnNationalite->setVisible(modifier && !prof);
     const bool admin = EstAdministrateurEnModification();
     VyxPanelIdentifiant->setVisible(admin);
     VyxPanelMotDePasse->setVisible(admin);
@@ -525,6 +533,10 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
         AfficherValeursCommunesEleves();
         ButtonSelectionPhoto->setVisible(false);
     }
+    AfficherAnneePrecedenteCommune();
+    ActualiserListeClasses();
+    ActualiserListeOptions();
+    ActualiserListeOptionsAnneePrecedente();
     RemplirRepas();
     MiseAJour = false;
     Disposer();
@@ -548,6 +560,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     CBB2I->setCurrentIndex(std::min<int>(e.NiveauB2I, 3));
     CBASSR->setCurrentIndex(std::min<int>(e.NiveauASSR, 3));
     SelectionnerFormationDansCombo(e.AnneeCourante.Mef, CBFormationAC);
+    AfficherScolariteEleve();
     if (e.DateEntree > 0) VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(e.DateEntree));
     if (e.DateSortie > 0) {
         VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(e.DateSortie));
@@ -617,6 +630,7 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
     if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauB2I); }, v)) CBB2I->setCurrentIndex(std::min<int>(v, 3));
     if (ValeurCommune([](const Eleve& e) { return uint32_t(e.NiveauASSR); }, v)) CBASSR->setCurrentIndex(std::min<int>(v, 3));
     if (ValeurCommune([](const Eleve& e) { return e.AnneeCourante.Mef; }, v)) SelectionnerFormationDansCombo(v, CBFormationAC);
+    AfficherScolariteCommune();
     // les dates sont des jours entiers : leur partie entière suffit à les comparer
     if (ValeurCommune([](const Eleve& e) { return uint32_t(std::max(0.0, e.DateEntree)); }, v) && v > 0)
         VyxPanelDateDEntree->SetCaption(DateEnTexteCourt(v));
@@ -625,23 +639,8 @@ void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
 }
 
 void TFicheAffichageInfosEleveIdent::RemplirRepas() {
-    for (int j = 0; j < kNombreJours; ++j)
-        for (int r = 0; r < 2; ++r) {
-            const uint8_t etat = EtatRepasSelection(r + 1, j);
-            auto* item = new QTableWidgetItem(etat == 2 ? "X" : etat == 3 ? "~" : "");
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(etat == 3 ? QColor(192, 192, 192) : QColor(Qt::white));
-            ListeRegimeHebdomadaire->setItem(r, j, item);
-        }
-}
-
-void TFicheAffichageInfosEleveIdent::CaseRepasClic(int ligne, int colonne) {
-    if (MiseAJour || !AutoriseModifFicheEleve()) return;
-    const uint8_t etat = EtatRepasSelection(ligne + 1, colonne);
-    if (etat == 0) return;
-    BasculerRepasEleveSurGrille(ligne + 1, colonne, etat);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
+    InitialiserListeRegimeHebdomadaire();
+    ActualiserListeRegimeHebdomadaire();
 }
 
 // ---- Saisies -----------------------------------------------------------------------------------------
@@ -659,6 +658,24 @@ bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* o, QEvent* e) {
             VyxPanelIdentite->setFocus();
             return true;
         }
+    }
+    if ((o == ListeClasses || o == ListeGroupes) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete && static_cast<QWidget*>(o)->property("modifiable").toBool()) {
+        if (o == ListeClasses) ListeClassesSurSuppression();
+        else ListeGroupesSurSuppression();
+        return true;
+    }
+    // Entrée édite la cellule courante d'une liste de la scolarité, comme un double clic
+    if ((o == ListeClasses || o == ListeGroupes || o == ListeOptions || o == ListeOptionsAnneePrecedente) &&
+        e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        auto* l = static_cast<QTableWidget*>(o);
+        const int ligne = l->currentRow(), colonne = l->currentColumn();
+        if (o == ListeClasses) ModifierDateLigneClasse(ligne, colonne);
+        else if (o == ListeGroupes) ModifierDateLigneGroupe(ligne, colonne);
+        else if (o == ListeOptions) ModifierOption(ligne);
+        else ModifierOptionAnneePrecedente(ligne);
+        return true;
     }
     auto* panel = dynamic_cast<TVyxPanel*>(o);
     if (!panel || !panel->isEnabled()) return false;
@@ -913,6 +930,35 @@ void TFicheAffichageInfosEleveIdent::ComboChange(QComboBox* combo) {
     if (combo == CBPays1) FichierBaseReseau.MarquerBaseModifiee();
     else ActualiserListeRessourcesCourante();
     Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::BtnLieuNaissanceClick() {
+    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
+    if (!ChoisirLieu() || !UniteLieux().Table()) return;
+    ModifierChampEleves(int(ChampEleve::LieuNaissance), StockageNumeroRecordCourant(UniteLieux().Table()));
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::BtnNationaliteClick() {
+    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
+    uint32_t pays = 0;
+    if (!DialoguesListeEleves.ChoisirPays(pays)) return;
+    ModifierChampEleves(int(ChampEleve::Nationalite), pays);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::BtnNationalite1Click() {
+    if (TerminerChampSaisieActif(false) || !AllerAuPremier()) return;
+    uint32_t pays = 0;
+    // le pays de l'adresse de l'élève seul ; le combo est rempli de nouveau même abandonné
+    if (DialoguesListeEleves.ChoisirPays(pays) && AllerAuPremier()) ModifierChampEleve(ChampEleve::Pays, pays);
+    MiseAJour = true;
+    RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+    if (AllerAuPremier()) SelectionnerDansCombo(CBPays1, EleveCourant().Pays);
+    MiseAJour = false;
+    ActualiserListeRessourcesCourante();
 }
 
 void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {

@@ -5,9 +5,12 @@
 // seules valeurs communes (sexe, lieu de naissance, nationalité, repas) ; aucun : la fiche est vide.
 // Son panneau principal s'ancre dans l'hôte qu'on lui donne.
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
@@ -18,7 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QFrame;
 class QScrollArea;
+class QTabWidget;
 class QTableWidget;
 
 namespace tvl {
@@ -35,6 +40,7 @@ public:
     TVyxPanel* VyxPanelIdentite;
     TVyxPanel *VyxPanelNom, *VyxPanelPrenoms, *VyxPanelPrenom2, *VyxPanelPrenom3, *VyxPanelDateNaissance;
     QComboBox *CBLieuNaissance, *CBNationalite, *CBPays1;
+    QPushButton *BtnLieuNaissance, *BtnNationalite, *BtnNationalite1;
     QRadioButton *RBMasculin, *RBFeminin;
     QCheckBox* CBEleveMajeur;
     TVyxPanel* VyxPanelNumeroNational;
@@ -53,11 +59,46 @@ public:
     QCheckBox* CBEleveRedoublant;
     // L'avis de sortie d'un élève qui a une date de sortie, au-dessus de la fiche.
     TVyxPanel* PanelSortieEtablissement;
-    // La grille des repas : une colonne par jour (lundi à samedi), midi puis soir.
+    // La semaine des repas : une ligne par jour ouvert, le jour, le midi, le soir.
     QTableWidget* ListeRegimeHebdomadaire;
+    QLabel *LabelDateDEntree, *LabelDateDeSortie;
+    QLabel* LabelDernierEtablissement;
+    QComboBox* CBDernierEtablissement;
+    QPushButton* BtnDernierEtablissement;
+    QFrame *SeparateurScolarite, *SeparateurAnneeEnCours, *SeparateurAnneePrecedente;
+    QTabWidget* PageControlAnnees;
+    QWidget *TabSheetAnneeEnCours, *TabSheetAnneePrecedente;
+    QLabel *LabelClasseAC, *LabelGroupes, *LabelB2i, *LabelASSR, *LabelFormationAC, *LabelOptions, *LabelQualite,
+        *LabelStatutEleve;
+    // Les classes de l'année de l'élève seul, puis les groupes de la classe choisie, avec leurs dates.
+    QTableWidget *ListeClasses, *ListeGroupes;
+    // Les douze options de l'année de l'élève seul ; celles de l'année précédente communes à la sélection.
+    QTableWidget *ListeOptions, *ListeOptionsAnneePrecedente;
+    QCheckBox* CBTitulaireAFPS;
+    QPushButton* BtnFormationAC;
+    QComboBox *CBQualite, *CBStatutEleve;
+    QPushButton *BtnQualite, *BtnStatutEleve;
+    QLabel *LabelFormationAP, *LabelClasseAP, *LabelOptionsAP, *LabelEtablissementAP;
+    QComboBox *CBFormationAP, *CBClasseAP, *CBEtablissementAP;
+    QPushButton *BtnFormationAP, *BtnClasseAP, *BtnEtablissementAP;
+    // Le régime commun offre au moins un repas : la semaine des repas est montrée.
+    bool RegimeHebdomadaireAffiche = false;
+
+    // Une ligne de classe ou de groupe : l'élément, l'entrée et la sortie bornées à l'année.
+    struct LigneDatee {
+        uint32_t Element = 0;
+        double Entree = 0, Sortie = 0;
+    };
+    std::vector<LigneDatee> LignesClasses, LignesGroupes;
+    // Par rang (1 à 12) : 0 aucune option, -1 les élèves diffèrent, sinon la matière de tous.
+    std::array<int64_t, 13> OptionsAnneePrecedenteCommunes{};
 
     bool MiseAJour = false;
     bool PhotoAffichee = false;
+    // La hauteur d'un champ d'une ligne (16 à 21) et d'une légende (12 à 13), selon la place.
+    int HauteurChamp = 21, HauteurLibelle = 13;
+    // Chaque légende et le champ sous lequel elle se place.
+    std::vector<std::pair<QLabel*, QWidget*>> Legendes;
     // Le fichier image choisi pour l'import ; vide : abandon. Par défaut le dialogue d'ouverture.
     std::function<std::string()> ChoisirFichierPhoto;
 
@@ -66,6 +107,14 @@ public:
     void ButtonSelectionPhotoClick();
     void RBSexeClick(bool feminin);
     void MaskPortable1Exit();
+    // Le lieu de naissance ou la nationalité de chaque élève sélectionné, le pays de l'adresse du seul
+    // élève, par leur liste de choix.
+    void BtnLieuNaissanceClick();
+    void BtnNationaliteClick();
+    void BtnNationalite1Click();
+    // Les hauteurs des champs et des légendes baissent d'un pixel à la fois tant que la fiche ne tient
+    // pas dans cette hauteur, jusqu'à 16 et 12.
+    void AjusterHauteurs(int hauteur);
     // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
     // premier ; effacer la date (Suppr) la retire.
     void VyxPanelDateDEntreeDblClick();
@@ -75,6 +124,44 @@ public:
     void ChangerScolarite(int champ, uint32_t valeur);
     // Place les champs pour la largeur du panneau principal.
     void Disposer();
+
+    void ActualiserListeClasses();
+    void ActualiserListeGroupes();
+    void ActualiserListeOptions();
+    void ActualiserListeOptionsAnneePrecedente();
+    void InitialiserListeOptionsAnneePrecedente();
+    void InitialiserListeRegimeHebdomadaire();
+    void ActualiserListeRegimeHebdomadaire();
+    void CalculerOptionsAnneePrecedenteCommunes();
+    void ModifierOptionAnneePrecedenteEleveCourant(uint32_t matiere, int rang);
+    void AfficherAnneePrecedenteCommune();
+    void CBDernierEtablissementChange();
+    void BtnDernierEtablissementClick();
+    void CBTitulaireAFPSClick();
+    void CBQualiteChange();
+    void BtnQualiteClick();
+    void CBStatutEleveChange();
+    void BtnStatutEleveClick();
+    void BtnFormationACClick();
+    void CBFormationAPChange();
+    void BtnFormationAPClick();
+    void CBClasseAPChange();
+    void BtnClasseAPClick();
+    void CBEtablissementAPChange();
+    void BtnEtablissementAPClick();
+    void ListeClassesSurSuppression();
+    void ListeGroupesSurSuppression();
+    // Les dates d'une ligne de classe ou de groupe (colonne 2 entrée, 3 sortie) par son dialogue.
+    void ModifierDateLigneClasse(int ligne, int colonne);
+    void ModifierDateLigneGroupe(int ligne, int colonne);
+    // Une option de l'année (ligne 0 à 11) choisie dans la liste des matières.
+    void ModifierOption(int ligne);
+    void ModifierOptionAnneePrecedente(int ligne);
+    // Un repas (colonne 1 midi, 2 soir) d'un jour de la semaine des repas, basculé pour la sélection.
+    void BasculerRepasRegimeHebdomadaire(int colonne, int ligne);
+    // Les tailles des listes selon la classe de largeur et de hauteur de la fenêtre principale.
+    void DimensionnerListesScolarite();
+    void VyxPanelAnneeEnCoursPreResize();
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -92,6 +179,14 @@ private:
     void SaisirMotDePasse();
     void ComboChange(QComboBox* combo);
     void CaseRepasClic(int ligne, int colonne);
+    void ConstruireScolarite();
+    void ConnecterScolarite();
+    void AfficherScolariteEleve();
+    void AfficherScolariteCommune();
+    void RemplirCombosScolarite();
+    void ChangerReference(int champ, uint32_t valeur);
+    int DisposerScolarite(int y, int largeur);
+    int ClasseLargeurFiche() const;
 };
 
 // L'instance ancrée, nulle sinon.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,12 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
+#include "people/pupils/EcnChangementGroupe.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "controls/InfoFantomeListe.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlEleves.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/ConnexionEnseignant.h"
@@ -50,6 +57,7 @@ using listeeleves::TableTriEleves;
 std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
 Eleve EnregistrementSaisieEleve{};
 DialoguesPourListeEleves DialoguesListeEleves;
+CataloguePourListeEleves CatalogueListeEleves;
 AdministrationPourEleves AdministrationEleves;
 
 bool EstAdministrateurEnModification() {
@@ -150,6 +158,24 @@ constexpr Titres kTitres[] = {
     {"ColEleveCertifSecurite", "TvlColonCertifSecuriteCourt", "TvlColonCertifSecuriteLong"},
     {"ColEleveBrevetInfoInternet", "TvlColonBrevetInfoInternetCourt", "TvlColonBrevetInfoInternetLong"},
     {"ColEleveAFPS", "TvlColonAFPSCourt", "TvlColonAFPSLong"},
+    {"ColEleveJeuCoeff", "TvlColonJeuCoeffCourt", "TvlColonJeuCoeffLong"},
+    {"ColEleveFamille", "TvlColonFamilleCourt", "TvlColonFamilleCourt"},
+    {"ColEleveDernEtb", "TvlColonDernEtbCourt", "TvlColonDernEtbLong"},
+    {"ColEleveEtbPrece", "TvlColonPrecedentCourt", "TvlColonPrecedentLong"},
+    {"ColEleveFormation", "TvlColonFormationCourt", "TvlColonFormationLong"},
+    {"ColEleveGroupes", "TvlColonGroupeCourt", "TvlConstGroupes"},
+    {"ColEleveOptions", "TvlColonOptionsCourt", "TvlColonOptionsLong"},
+    {"ColEleveOption1", "TvlColonOptions1Court", "TvlColonOptions1Long"},
+    {"ColEleveOption2", "TvlColonOption2Court", "TvlColonOption2Long"},
+    {"ColEleveOption3", "TvlColonOption3Court", "TvlColonOption3Long"},
+    {"ColEleveOption4", "TvlColonOption4Court", "TvlColonOption4Long"},
+    {"ColEleveOption5", "TvlColonOption5Court", "TvlColonOption5Long"},
+    {"ColEleveOption6", "TvlColonOption6Court", "TvlColonOption6Long"},
+    {"ColEleveStatut", "TvlColonStatutCourt", "TvlColonStatutLong"},
+    {"ColEleveDernForma", "TvlColonDernFormaCourt", "TvlColonDernFormaLong"},
+    {"ColEleveDernClasse", "TvlColonDernClasseCourt", "TvlColonDernClasseLong"},
+    {"ColEleveEntreprise", "TvlColonEntrepriseCourt", "TvlColonEntrepriseLong"},
+    {"ColEleveExamenScolaire", "TvlColonBrevet", "TvlColonBrevet"},
 };
 
 TDessinColonne Titre(const std::string& nom) {
@@ -522,6 +548,65 @@ TEditionColonne EditionPays() {
     };
 }
 
+TEditionColonne EditionRegime() {
+    return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        uint32_t regime = 0;
+        if (!DialoguesChoixIdentite.ChoisirRegime(liste, regime)) return;
+        StockageAllerAuRecord(TE(), eleve);
+        ModifierChampEleve(ChampEleve::Regime, regime);
+    });
+}
+
+TEditionColonne EditionStatut() {
+    return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        if (!ChoisirStatut() || !StockageAllerAuRecord(TE(), eleve)) return;
+        Eleve image = EleveCourant();
+        image.Statut = StockageNumeroRecordCourant(UniteEnumerations().Table());
+        ModifierEleve(image, false);
+    });
+}
+
+TEditionColonne EditionEntreprise() {
+    return HorsCreation([](TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        if (Selection().Nombre() != 1) return;
+        uint32_t entreprise = 0;
+        if (!DialoguesListeEleves.ChoisirEntreprise(liste, entreprise) || entreprise == 0) return;
+        TPositionSauvee garde(TE());
+        if (StockageAllerAuRecord(TE(), Selection().Premier()) && ModifierChampEleve(ChampEleve::Entreprise, entreprise))
+            RemplirListeEleves();
+    });
+}
+
+TEditionColonne EditionExamen() {
+    return HorsCreation([](TVyxCustomList*, int, int, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        AffecterExamenScolaireElevesSelectionnes();
+    });
+}
+
+// Un niveau (ASSR ou B2i) de l'élève de la ligne, choisi dans sa liste : la ligne choisie moins un.
+TEditionColonne EditionNiveau(bool assr) {
+    return HorsCreation([assr](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        int ligne = 0;
+        const bool choisi = assr ? DialoguesListeEleves.ChoisirNiveauASSR(liste, ligne) : DialoguesListeEleves.ChoisirNiveauB2I(liste, ligne);
+        if (!choisi || ligne < 1 || ligne > 4 || !StockageAllerAuRecord(TE(), eleve)) return;
+        ModifierChampEleve(assr ? ChampEleve::CertificationSecurite : ChampEleve::TitulaireB2I, uint32_t(ligne - 1));
+    });
+}
+
 TEditionColonne EditionAFPS() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
@@ -653,6 +738,12 @@ void ReconstruireSelectionEleves() {
     if (!TableTriEleves) return;
     const std::vector<uint32_t> eleves = ElevesDesLignes();
     Selection().Definir(eleves);
+    // la classe du premier élève sur la période affichée décide du genre des périodes
+    if (!eleves.empty()) {
+        const SelectionPeriode& p = AffichagePeriodes.Selection;
+        const uint32_t classe = LireClasseEleveEntreDates(eleves.front(), p.DateDebut, p.DateFin);
+        ChoisirGenrePeriodes(classe ? LireGenreNotationClasse(classe) : 0);
+    }
     if (!eleves.empty() && StockageAllerAuRecord(TE(), eleves.front())) {
         EnregistrementSaisieEleve = EleveCourant();
     } else {
@@ -826,6 +917,160 @@ void ModifierClasseElevesSelectionnes() {
     FichierBaseReseau.MarquerBaseModifiee();
 }
 
+bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
+    double y0 = 0, y1 = 0;
+    AnneeScolaireEleves(y0, y1);
+    if (debut < y0 || debut > y1) debut = y0;
+    if (fin < y0 || fin > y1) fin = y1;
+    if (Selection().Nombre() == 0 || !StockageAllerAuRecord(TE(), Selection().Premier())) return false;
+    const uint32_t eleve = Selection().Premier();
+    const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
+    if (EleveCompterClasses(debut, fin) == 0) return false;
+    std::string nomClasse;
+    if (TTableStockage* tc = UniteClasses().Table()) {
+        TPositionSauvee garde(tc);
+        if (StockageAllerAuRecord(tc, classe)) nomClasse = ClasseCourante().Nom.Texte();
+    }
+    const auto sortir = [&] {
+        StockageAllerAuRecord(TE(), eleve);
+        return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
+    };
+    if (classe == actuelle) {
+        if (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0)
+            return DialoguesListeEleves.ChangerEleveDeClasse(0);
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        const std::string question =
+            Texte("EcnEleveVoulezVousEnlever") + " " + nom + " " + Texte("EcnEleveDeLaClasse") + " " + nomClasse + " ?";
+        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
+        return sortir();
+    }
+    const uint32_t donnees = DialoguesListeEleves.DonneesEleveEntreDates
+                                 ? DialoguesListeEleves.DonneesEleveEntreDates(eleve, debut, fin)
+                                 : (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0 ? 2u : 0u);
+    if (donnees & 2) {
+        AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), 0, mbOK);
+        return false;
+    }
+    std::string texte;
+    if (donnees & 1) texte = Texte("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
+    if (donnees & 16) texte += (texte.empty() ? "" : "\r\n") + Texte("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    if (!texte.empty()) texte += "\r\n";
+    std::string suppression = Texte("EcnEleveSuppressionDefinitveEleve");
+    const size_t p = suppression.find("%s");
+    if (p != std::string::npos) suppression.replace(p, 2, nomClasse);
+    texte += suppression;
+    if (AfficherMessage(true, texte, "Suppression d'un \xE9l\xE8ve de sa classe", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
+        return false;
+    return sortir();
+}
+
+bool SortirEleveDesGroupesSelectionnes() {
+    if (Selection().Nombre() == 0 || !TE()) return false;
+    double y0 = 0, y1 = 0;
+    AnneeScolaireEleves(y0, y1);
+    bool reponse = false;
+    for (uint32_t groupe : SelectionRessources[kVueRessourceGroupes].OrdreSelection()) {
+        if (!StockageAllerAuRecord(TE(), Selection().Premier())) return reponse;
+        if (EleveEstDansGroupe(groupe, y0, y1)) reponse = TFicheChangementGroupe::EnleverEleveDuGroupe(groupe);
+    }
+    return reponse;
+}
+
+namespace {
+// Un champ de référence posé sur chaque élève sélectionné ; la sélection ne garde que les changés.
+void PoserSurSelection(ChampEleve champ, uint32_t valeur) {
+    LongSet eleves{};
+    LongSetInitialiser(eleves);
+    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    ModifierChampElevesDuTableau(champ, eleves, valeur);
+    LongSetLiberer(eleves);
+}
+} // namespace
+
+void ModifierRegimeElevesSelectionnes() {
+    uint32_t regime = 0;
+    if (Selection().Nombre() == 0 || !DialoguesChoixIdentite.ChoisirRegime(L(), regime)) return;
+    PoserSurSelection(ChampEleve::Regime, regime);
+    RemplirListeEleves();
+}
+
+void ModifierStatutElevesSelectionnes() {
+    if (Selection().Nombre() == 0 || !ChoisirStatut() || !UniteEnumerations().Table()) return;
+    PoserSurSelection(ChampEleve::Statut, StockageNumeroRecordCourant(UniteEnumerations().Table()));
+    RemplirListeEleves();
+}
+
+void ModifierEntrepriseElevesSelectionnes() {
+    uint32_t entreprise = 0;
+    if (Selection().Nombre() == 0 || !DialoguesListeEleves.ChoisirEntreprise(L(), entreprise)) return;
+    if (entreprise != 0) PoserSurSelection(ChampEleve::Entreprise, entreprise);
+    RemplirListeEleves();
+}
+
+void AffecterExamenScolaireElevesSelectionnes() {
+    uint32_t examen = 0;
+    if (Selection().Nombre() == 0 || !DialoguesListeEleves.SelectionnerSerieBrevet(examen)) return;
+    PoserSurSelection(ChampEleve::ExamenScolaire, examen);
+}
+
+bool AffecterResponsablesElevesSelectionnes(QWidget* sur) {
+    int ligne = 0;
+    uint32_t responsables = 0;
+    if (Selection().Nombre() == 0 || !DialoguesListeEleves.ChoisirResponsables(sur, ligne, responsables) || ligne <= 0)
+        return false;
+    if (ligne == 1) responsables = 0;
+    TPositionSauvee garde(TE());
+    for (uint32_t e : Selection().OrdreSelection())
+        if (StockageAllerAuRecord(TE(), e)) ModifierResponsablesEleve(responsables, true);
+    return true;
+}
+
+void AfficherPeriodeListeEleves(bool afficher) {
+    TFicheListeEleves* f = F();
+    if (!f || afficher == f->PeriodeAncree) return;
+    if (f->PeriodeAncree) {
+        f->PanelPeriode->Hide();
+        if (DialoguesListeEleves.RetirerPeriode) DialoguesListeEleves.RetirerPeriode();
+    }
+    f->PeriodeAncree = afficher && DialoguesListeEleves.AncrerPeriode != nullptr;
+    if (f->PeriodeAncree) {
+        DialoguesListeEleves.AncrerPeriode(f->PanelPeriode, OngletCourant == 4);
+        f->PanelPeriode->Show();
+    }
+}
+
+void DonnerTexteInfoEleve(int colonne, int ligne, std::string& nom) {
+    TFicheListeEleves* f = F();
+    if (!f || !TableTriEleves) return;
+    TPositionSauvee garde(TE());
+    if (!AllerALigne(ligne - L()->Liste->FixedRows() + 1)) return;
+    nom = L()->LireNomColonneAffichee(colonne);
+    std::string texte;
+    double y0 = 0, y1 = 0;
+    AnneeScolaireEleves(y0, y1);
+    if (nom == "ColEleveNom") texte = EleveCourant().Nom.Texte();
+    else if (nom == "ColElevePrenom") texte = EleveCourant().Prenom.Texte();
+    else if (nom == "ColEleveOptions") LireColonneEleveOptions(texte);
+    else if (nom == "ColEleveLieu") LireColonneEleveLieu(texte);
+    else if (nom == "ColEleveGroupes") LireColonneEleveGroupes(texte);
+    else if (nom == "ColEleveJeuCoeff") LireColonneEleveJeuCoeff(texte);
+    else if (nom == "ColEleveClasse") LireColonneEleveClasse(texte);
+    else if (nom == "ColEleveNation") LireColonneEleveNation(texte);
+    else if (nom == "ColEleveNoNation") LireColonneEleveNoNation(texte);
+    else if (nom == "ColEleveEtbPrece") LireColonneEleveEtbPrece(texte);
+    else if (nom == "ColEleveFormation") LireColonneEleveFormation(texte);
+    else if (nom == "ColEleveQualite") LireColonneEleveQualite(texte);
+    else if (nom == "ColEleveStatut") LireColonneEleveStatut(texte);
+    else if (nom == "ColEleveDernForma") LireColonneEleveDernForma(texte);
+    else if (nom == "ColEleveDernClasse") LireColonneEleveDernClasse(texte);
+    L()->Liste->SetHint(texte);
+}
+
+void TFicheListeEleves::ListeElevesMouseMove(vcl::TShiftState s, int x, int y) {
+    AfficherInfoFantomeListeTriee(ListeEleves, s, x, y, DonnerTexteInfoEleve);
+}
+
 bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     QDialog d(sur ? sur->window() : nullptr);
     d.setObjectName("ChoixClasseEleves");
@@ -930,6 +1175,20 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
         if (Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier())) LireNomPrenomEleveCourant(t);
         return t;
     };
+    // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
+    ListeEleves->Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (!CatalogueListeEleves.EcrireOrdre) return;
+        auto* l = ListeEleves->Liste;
+        for (int rang = 1; rang <= l->LireNombreColonnes(); ++rang) {
+            const int numero = l->LireNumeroColonneOrdre(rang);
+            if (numero >= 0) CatalogueListeEleves.EcrireOrdre(l->LireNomColonne(numero), uint32_t(rang));
+        }
+    };
+    ListeEleves->Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (CatalogueListeEleves.EcrireLargeur)
+            CatalogueListeEleves.EcrireLargeur(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
+    };
+    ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
     ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
         EleveCree = 0;
         RemplirListeEleves();
@@ -941,6 +1200,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
 }
 
 TFicheListeEleves::~TFicheListeEleves() {
+    if (PeriodeAncree && DialoguesListeEleves.RetirerPeriode) DialoguesListeEleves.RetirerPeriode();
     if (gFiche == this) gFiche = nullptr;
 }
 
@@ -993,6 +1253,7 @@ void DeclarerColonnesListeEleves() {
     Declarer("ColElevePrenom3", 90, Creation(tapePrenom3, false), Cellule(LireColonneElevePrenom3),
              EditionChamp(&Eleve::Prenom3, 25, Mutateur(ChampEleve::Prenom3), "EcnEleveDejaDansListe"),
              "EcnEleveHintPrenomEleve");
+    Declarer("ColEleveJeuCoeff", 90, Creation(nullptr, false), Cellule(LireColonneEleveJeuCoeff, true), nullptr, nullptr);
     Declarer("ColEleveClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveClasse), Sautee(EditionClasse()), nullptr);
     Declarer("ColEleveLogin", 20, Creation(nullptr, false), Cellule(LireColonneEleveLogin), Sautee(EditionLogin()), nullptr);
     Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), Cellule(LireColonneEleveMotDePasse),
@@ -1071,18 +1332,43 @@ void DeclarerColonnesListeEleves() {
                  "EcnEleveIndiqueMajeur");
         Declarer("ColEleveNoNation", 90, Creation(nullptr, false), Cellule(LireColonneEleveNoNation), EditionNumeroNational(),
                  courriers ? "EcnEleveHintNumNationalEleveCourrier" : "EcnEleveHintNumNationalEleve");
+        if (OngletCourant == 1)
+            Declarer("ColEleveFamille", 20, Creation(nullptr, false), Cellule(LireColonneEleveFamille), nullptr,
+                     "EcnEleveHintFamille");
         Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateEntree, true), nullptr,
                  "EcnEleveHintDateEntreeEleve");
         Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateSortie, true), nullptr,
                  "EcnEleveHintDateSortieEleve");
+        Declarer("ColEleveEtbPrece", 90, Creation(nullptr, false), Cellule(LireColonneEleveEtbPrece, true), nullptr,
+                 "EcnEleveHintDernEtabEleve");
+        Declarer("ColEleveDernEtb", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernEtb, true), nullptr, nullptr);
+    }
+    if (D) Declarer("ColEleveFormation", 90, Creation(nullptr, false), Cellule(LireColonneEleveFormation, true), nullptr, nullptr);
+    if (D && !prof) {
         Declarer("ColEleveRedoubl", 90, Creation(nullptr, false), Cellule(LireColonneEleveRedoubl, true), nullptr,
                  "EcnEleveIndiqueRedoublant");
-        Declarer("ColEleveQualite", 90, Creation(nullptr, false), Cellule(LireColonneEleveQualite, true), nullptr, nullptr);
+        Declarer("ColEleveOptions", 90, Creation(nullptr, false), Cellule(LireColonneEleveOptions, true), nullptr, nullptr);
+        const Lecteur options[] = {LireColonneEleveOption1, LireColonneEleveOption2, LireColonneEleveOption3,
+                                   LireColonneEleveOption4, LireColonneEleveOption5, LireColonneEleveOption6};
+        for (int i = 0; i < 6; ++i)
+            Declarer("ColEleveOption" + std::to_string(i + 1), 90, Creation(nullptr, false), Cellule(options[i], true), nullptr,
+                     nullptr);
+        Declarer("ColEleveEntreprise", 90, Creation(nullptr, false), Cellule(LireColonneEleveEntreprise), EditionEntreprise(),
+                 nullptr);
+        Declarer("ColEleveGroupes", 90, Creation(nullptr, false), Cellule(LireColonneEleveGroupes, true), nullptr, nullptr);
+        Declarer("ColEleveQualite", 90, Creation(nullptr, false), Cellule(LireColonneEleveQualite), EditionRegime(), nullptr);
+        Declarer("ColEleveStatut", 90, Creation(nullptr, false), Cellule(LireColonneEleveStatut), EditionStatut(), nullptr);
+        Declarer("ColEleveExamenScolaire", 90, Creation(nullptr, false), Cellule(LireColonneEleveExamenScolaire), EditionExamen(),
+                 nullptr);
     }
-    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite), nullptr,
-             "EcnEleveHintCertifSecurite");
-    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet), nullptr,
-             "EcnEleveHintB2I");
+    if (D) {
+        Declarer("ColEleveDernForma", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernForma, true), nullptr, nullptr);
+        Declarer("ColEleveDernClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernClasse, true), nullptr, nullptr);
+    }
+    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite),
+             EditionNiveau(true), "EcnEleveHintCertifSecurite");
+    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet),
+             EditionNiveau(false), "EcnEleveHintB2I");
     Declarer("ColEleveAFPS", 90, Creation(nullptr, false), DessinerCaseAFPS, EditionAFPS(), "EcnEleveHintAFPS");
 
     L()->DeplacerColonneNommee("ColEleveNom", 1);
@@ -1103,6 +1389,44 @@ void DeclarerColonnesListeEleves() {
     else
         ConfigurerListeRessourceConsultation(L()->Liste);
     L()->Liste->ShowVyxHint = D;
+    AppliquerColonnesListeEleves();
+}
+
+void AppliquerColonnesListeEleves() {
+    if (!L() || !CatalogueListeEleves.Lignes) return;
+    auto* l = L()->Liste;
+    const bool visible = !L()->isHidden();
+    L()->hide();
+    for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes()) {
+        if (l->LireNumeroColonne(c.Nom) < 0) continue;
+        l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
+        l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
+        l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);
+        l->AfficherColonneNommee(c.Nom, c.Drapeaux & 2);
+        l->DefinirColonneNommeeEditable(c.Nom, c.Drapeaux & 4);
+    }
+    // le jeu de coefficients se voit toujours depuis l'onglet des services
+    if (VueRessourceCourante == kVueRessourceEleves && OngletCourant == 2 && l->LireNumeroColonne("ColEleveJeuCoeff") >= 0)
+        l->AfficherColonneNommee("ColEleveJeuCoeff", true);
+    L()->setVisible(visible);
+}
+
+void AjusterColonnesListeEleves() {
+    if (!L() || VueRessourceCourante != kVueRessourceEleves) return;
+    static constexpr int kGrandes[6] = {8, 8, 8, 9, 10, 10}, kPetites[6] = {6, 7, 7, 7, 8, 8};
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
+    auto* l = L()->Liste;
+    const bool visible = !L()->isHidden();
+    L()->hide();
+    const int taille = (GrandesPolices ? kGrandes : kPetites)[classe - 1];
+    QFont f = l->font();
+    f.setPointSize(taille);
+    l->setFont(f);
+    l->Canvas().Font.SetSize(taille);
+    if (CatalogueListeEleves.Lignes)
+        for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes())
+            if (l->EstColonneNommeeAffichee(c.Nom)) l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
+    L()->setVisible(visible);
 }
 
 void AutoriserSuppressionListeEleves(bool autoriser) {
@@ -1111,7 +1435,7 @@ void AutoriserSuppressionListeEleves(bool autoriser) {
     l->SetVyxOptions(autoriser ? l->VyxOptions() | AvecSuppression : l->VyxOptions() & TVyxOptions(~AvecSuppression));
 }
 
-void ActiverVueEleves(QWidget* hote, bool) {
+void ActiverVueEleves(QWidget* hote, bool periode) {
     TFicheListeEleves* f = F();
     if (!f || !hote) return;
     f->PanelTitreEleves->Hide();
@@ -1122,6 +1446,7 @@ void ActiverVueEleves(QWidget* hote, bool) {
     f->LabelEleves->Font().SetColor(couleur == 0xFF0000 ? vcl::clWhite : vcl::clBlack);
     f->PanelTitreEleves->setParent(hote);
     f->PanelFenetreEleves->setParent(hote);
+    AfficherPeriodeListeEleves(periode);
     f->PanelTitreEleves->Show();
     f->PanelFenetreEleves->Show();
     Selection().Liste = f->ListeEleves;
@@ -1132,6 +1457,7 @@ void ActiverVueEleves(QWidget* hote, bool) {
 void DesactiverVueEleves() {
     TFicheListeEleves* f = F();
     if (!f) return;
+    AfficherPeriodeListeEleves(false);
     f->PanelTitreEleves->Hide();
     f->PanelFenetreEleves->Hide();
     f->PanelTitreEleves->setParent(f);
@@ -1144,7 +1470,9 @@ void DimensionnerListeEleves() {
     if (!f || !f->PanelFenetreEleves->parentWidget() || f->PanelFenetreEleves->parentWidget() == f) return;
     QWidget* hote = f->PanelFenetreEleves->parentWidget();
     const int W = hote->width(), H = hote->height();
+    AjusterColonnesListeEleves();
     f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
+    if (f->PeriodeAncree && DialoguesListeEleves.DisposerPeriode) DialoguesListeEleves.DisposerPeriode();
     const int total = L()->CalculerLargeurTotale();
     const int maxi = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurListeMax > 0
                          ? DispositionFenetrePrincipale->LargeurListeMax
@@ -1189,6 +1517,27 @@ void InscrireListeEleves() {
     c.Executer = [](int32_t) { ModifierClasseElevesSelectionnes(); };
     c.Active = active;
     r.AjouterCommande(c);
+    struct Cmd {
+        const char* id;
+        const char* libelle;
+        void (*executer)();
+    };
+    for (const Cmd& m : {Cmd{"CmdModifierRegimeElevesSelectionnes", "EcnEleveCmdModifierRegime", ModifierRegimeElevesSelectionnes},
+                         Cmd{"CmdModifierStatutElevesSelectionnes", "EcnEleveCmdModifierStatut", ModifierStatutElevesSelectionnes},
+                         Cmd{"CmdModifierEntrepriseElevesSelectionnes", "EcnEleveCmdModifierEntreprise",
+                             ModifierEntrepriseElevesSelectionnes},
+                         Cmd{"CmdAffecterExamenScolaireAEleve", "EcnEleveCmdAffecterExamen", AffecterExamenScolaireElevesSelectionnes},
+                         Cmd{"CmdAffecterResponsables", "EcnEleveCmdAffecterResponsables",
+                             [] { AffecterResponsablesElevesSelectionnes(L()); }}}) {
+        TCommandeCoquille k;
+        k.Id = m.id;
+        k.Libelle = m.libelle;
+        k.Menu = "Eleves";
+        const auto executer = m.executer;
+        k.Executer = [executer](int32_t) { executer(); };
+        k.Active = active;
+        r.AjouterCommande(k);
+    }
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeEleves", [] { return VueRessourceCourante == kVueRessourceEleves; },
                                                [](int32_t) { SelectionnerTousLesEleves(); }});
     r.AjouterRepondeur("CmdSupprimerSelection", {"ListeEleves", active, [](int32_t) { SupprimerElevesSelectionnes(); }});

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -56,8 +57,42 @@ struct DialoguesPourListeEleves {
         [](uint32_t, double, double) { return 0u; };
     std::function<bool()> OngletCourriersActif = [] { return false; };
     std::function<void()> EditerColonnes;
+    // Une entreprise (mode 1) ; la série d'examen du brevet ; le dossier des responsables (ligne 1 :
+    // aucun). Faux annulé ou sans ligne choisie.
+    std::function<bool(QWidget* sur, uint32_t& entreprise)> ChoisirEntreprise = [](QWidget*, uint32_t&) { return false; };
+    std::function<bool(uint32_t& examen)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
+    std::function<bool(QWidget* sur, int& ligne, uint32_t& responsables)> ChoisirResponsables =
+        [](QWidget*, int&, uint32_t&) { return false; };
+    // Le niveau de l'ASSR ou du B2i choisi dans la liste des niveaux : la ligne (1 : niveau 0).
+    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
+    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
+    // Le choix de la période ancré dans le titre (en liste déroulante pour les bulletins), retiré,
+    // redisposé. Non posé : le titre n'a pas de période.
+    std::function<void(QWidget* hote, bool combo)> AncrerPeriode;
+    std::function<void()> RetirerPeriode;
+    std::function<void()> DisposerPeriode;
+    // Ce que l'élève a sur la période : 1 absences, 2 notes, 4 punitions, 8 sanctions, 16 exclusions.
+    // Non posé : les notes comptées ci-dessus, rien d'autre.
+    std::function<uint32_t(uint32_t eleve, double debut, double fin)> DonneesEleveEntreDates;
 };
 extern DialoguesPourListeEleves DialoguesListeEleves;
+
+// Une ligne du catalogue des colonnes de la liste des élèves (genre 8).
+struct ColonneCatalogueEleves {
+    std::string Nom;
+    int Largeur = 0; // pour la classe de largeur courante
+    uint32_t Ordre = 0;
+    uint8_t Drapeaux = 0; // bit 0 affichable, 1 affichée, 2 modifiable
+};
+// Le catalogue des colonnes, posé par les dialogues ; non posé : les colonnes gardent leur
+// déclaration et rien n'est retenu des changements de l'utilisateur.
+struct CataloguePourListeEleves {
+    // Les lignes du genre 8 dans l'ordre du catalogue.
+    std::function<std::vector<ColonneCatalogueEleves>()> Lignes;
+    std::function<void(const std::string& nom, uint32_t ordre)> EcrireOrdre;
+    std::function<void(const std::string& nom, int largeur)> EcrireLargeur;
+};
+extern CataloguePourListeEleves CatalogueListeEleves;
 
 // Les droits de l'administration sur les élèves ; non posé : ceux du mode d'accès de la base.
 struct AdministrationPourEleves {
@@ -95,6 +130,9 @@ public:
     void SButtonEditerColonnesElevesClick();
     // Le créé sur la ligne de création en cours (0 avant la date de naissance).
     uint32_t EleveCree = 0;
+    // Le choix de la période est ancré dans le titre.
+    bool PeriodeAncree = false;
+    void ListeElevesMouseMove(vcl::TShiftState s, int x, int y);
 };
 
 // La fiche, nulle hors d'une base chargée.
@@ -118,11 +156,32 @@ void LibererTableTriEleves(TTableStockage*& table);
 int PositionnerEleveSurLigne(int i);
 void SupprimerElevesSelectionnes();
 void ModifierClasseElevesSelectionnes();
+// Le premier élève sélectionné sort de chaque groupe sélectionné dans la vue des groupes où il est
+// sur l'année, par le dialogue de changement de groupe ; la réponse du dernier dialogue, faux sans.
+bool SortirEleveDesGroupesSelectionnes();
+// Les commandes sur les élèves sélectionnés, chacune par son choix ; abandonné, rien ne change.
+void ModifierRegimeElevesSelectionnes();
+void ModifierStatutElevesSelectionnes();
+void ModifierEntrepriseElevesSelectionnes();
+void AffecterExamenScolaireElevesSelectionnes();
+bool AffecterResponsablesElevesSelectionnes(QWidget* sur);
+// Ancre ou retire le choix de la période dans le titre de la liste.
+void AfficherPeriodeListeEleves(bool afficher);
+// Le texte d'une cellule pour la bulle de la liste (colonne et ligne de la grille) ; le nom de la
+// colonne montrée.
+void DonnerTexteInfoEleve(int colonne, int ligne, std::string& nom);
+// Le premier élève sélectionné sort de la classe sur la période (bornée à l'année scolaire), après
+// ses contrôles et une question ; vrai quand il en est sorti.
+bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin);
 void ActiverVueEleves(QWidget* hote, bool periode);
 void DesactiverVueEleves();
 void DimensionnerListeEleves();
 void AutoriserSuppressionListeEleves(bool autoriser);
 void DeclarerColonnesListeEleves();
+// Largeur, ordre, visibilité et modification de chaque colonne déclarée selon le catalogue.
+void AppliquerColonnesListeEleves();
+// La taille de police et les largeurs du catalogue pour la classe de largeur de la fenêtre.
+void AjusterColonnesListeEleves();
 
 // La petite liste de choix d'une classe : "(aucune classe)" puis les classes par nom.
 bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe);

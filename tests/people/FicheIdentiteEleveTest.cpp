@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -48,6 +50,14 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlMutateursEleve.h"
+#include "tables/EssaiTables.h"
+#include "recordstore/Interlocuteurs.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 
 namespace tvl {
 namespace {
@@ -108,6 +118,7 @@ public:
             }
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
+        essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40213;
@@ -133,6 +144,7 @@ public:
         FermerBase();
         SelectionRessources.Reinitialiser();
         ProcAfficherMessage = ancien;
+        TGestionnaireTypesInterlocuteur::Finaliser();
     }
     TFicheAffichageInfosEleveIdent* F() { return FicheAffichageInfosEleveIdent(); }
     void Choisir(std::vector<uint32_t> choisis) {
@@ -145,6 +157,11 @@ public:
         return EleveCourant();
     }
     std::string Titre() { return F()->PanelTitreEleveIdent->Caption(); }
+    // L'utilisateur fait défiler la fiche jusqu'à la scolarité.
+    void VoirScolarite() {
+        F()->Defilement->verticalScrollBar()->setValue(F()->Defilement->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(FicheIdentite, UnTroisAucunEtUnHistorique) {
@@ -232,31 +249,191 @@ TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
     EXPECT_EQ(Relire(eleves[1]).SmsAutorise, 0);
 }
 
-// Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles. Puis
-// le repas de midi du lundi : seul ce repas change chez chacun.
-TEST_F(FicheIdentite, SexeEtRepasDePlusieursEleves) {
+// Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles.
+TEST_F(FicheIdentite, SexeDePlusieursEleves) {
     StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 1u));
     StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::Sexe, 1u));
-    // des repas du soir différents le lundi
-    ASSERT_TRUE(ModifierRegimeQuotidienEleve(2, 0));
     Choisir({eleves[0], eleves[1], eleves[2]});
     EXPECT_FALSE(F()->RBFeminin->isChecked());
     EXPECT_FALSE(F()->RBMasculin->isChecked());
     QTest::mouseClick(F()->RBFeminin, Qt::LeftButton);
     for (uint32_t e : eleves) EXPECT_EQ(Relire(e).Sexe, 1);
     EXPECT_TRUE(F()->RBFeminin->isChecked());
+}
 
+// Le régime choisi au clavier donne à chacun ses repas les jours ouverts et montre la semaine ; un
+// régime sans repas la cache. Un clic sur un soir que certains seulement prennent le retire à tous
+// ce jour-là, chacun gardant son midi ; un repas que le régime n'offre pas ne se bascule pas.
+TEST_F(FicheIdentite, RegimeEtRepasDeLaSemaine) {
+    auto ancienOuvert = ConversionsEleves.JourOuvre;
+    ConversionsEleves.JourOuvre = [](int jour) { return jour < 5 && jour != 2; }; // sans mercredi ni week-end
+    auto regime = [](const char* l, uint8_t genre) {
+        EXPECT_TRUE(CreerRegimeEleve(l, genre)) << l;
+        return StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    };
+    const uint32_t demi = regime("DEMI-PENSION", 1), externe = regime("SANS REPAS", 0);
+    regime("TOUS REPAS", 3);
     Choisir({eleves[0], eleves[1], eleves[2]});
+    QComboBox* cb = F()->CBQualite;
+    auto choisirAuClavier = [&](QComboBox* c, const QString& texte) {
+        const int i = c->findText(texte);
+        ASSERT_GE(i, 0) << texte.toStdString();
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Home);
+        for (int k = 0; k < i; ++k) QTest::keyClick(c, Qt::Key_Down);
+        QApplication::processEvents();
+    };
+    choisirAuClavier(cb, "DEMI-PENSION");
+    for (uint32_t e : eleves) {
+        EXPECT_EQ(Relire(e).AnneeCourante.Regime, demi);
+        EXPECT_EQ(Relire(e).Repas[0], 1) << "Monday midday";
+        EXPECT_EQ(Relire(e).Repas[2], 0) << "Wednesday is closed";
+    }
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 3u);
     QTableWidget* g = F()->ListeRegimeHebdomadaire;
-    EXPECT_EQ(g->item(1, 0)->text().toStdString(), "~") << "evening of Monday: some take it";
-    const QRect r = g->visualItemRect(g->item(0, 0));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
-    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).Repas[0] & 1, 1) << "midday taken";
-    EXPECT_EQ(Relire(eleves[2]).Repas[0] & 2, 2) << "the evening meal of each pupil is left as it was";
-    EXPECT_EQ(Relire(eleves[0]).Repas[0] & 2, 0);
+    EXPECT_TRUE(g->isVisible());
+    ASSERT_EQ(g->rowCount(), 4) << "Monday, Tuesday, Thursday, Friday";
+    EXPECT_EQ(g->item(0, 0)->text().toStdString(), "Lundi");
+    EXPECT_EQ(g->item(2, 0)->text().toStdString(), "Jeudi");
+    EXPECT_EQ(g->item(0, 1)->data(Qt::UserRole).toInt(), 2) << "all take Monday's midday meal";
+    EXPECT_EQ(g->item(0, 2)->background().color(), QColor(0xE1, 0xE1, 0xE1)) << "no evening meal in the regime";
+    const QRect soir = g->visualItemRect(g->item(0, 2));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, soir.center());
+    for (uint32_t e : eleves) EXPECT_EQ(Relire(e).Repas[0], 1) << "a meal the regime lacks is not toggled";
+
+    choisirAuClavier(cb, "SANS REPAS");
+    EXPECT_EQ(Relire(eleves[1]).AnneeCourante.Regime, externe);
+    EXPECT_FALSE(F()->ListeRegimeHebdomadaire->isVisible()) << "a regime without meals hides the week";
+
+    choisirAuClavier(cb, "TOUS REPAS");
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    ASSERT_TRUE(ModifierRegimeQuotidienEleve(1, 0)); // lundi : le midi seulement
+    Choisir({eleves[0], eleves[1], eleves[2]});
+    g = F()->ListeRegimeHebdomadaire;
+    ASSERT_EQ(g->item(0, 2)->data(Qt::UserRole).toInt(), 3) << "some take Monday's evening meal";
+    EXPECT_EQ(g->item(1, 2)->data(Qt::UserRole).toInt(), 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 2)).center());
+    for (uint32_t e : eleves) {
+        EXPECT_EQ(Relire(e).Repas[0], 1) << "evening removed, midday kept";
+        EXPECT_EQ(Relire(e).Repas[1], 3) << "other days untouched";
+    }
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 3u) << "the toggle leaves the selection as it was";
+    EXPECT_EQ(F()->ListeRegimeHebdomadaire->item(0, 2)->data(Qt::UserRole).toInt(), 1);
+    VoirScolarite();
     test::SauverImage(&fenetre, "fiche-eleve-repas");
+    ConversionsEleves.JourOuvre = ancienOuvert;
+}
+
+// Les classes, groupes et options de l'année ne se montrent que pour un seul élève ; l'option choisie
+// dans la liste des matières est rangée à son rang. Les options de l'année précédente qui diffèrent
+// entre élèves montrent "xxx" ; une option posée là l'est pour chacun.
+TEST_F(FicheIdentite, ClassesEtOptions) {
+    ASSERT_TRUE(CreerMatiere("ANGLAIS LV1", "AGL1", 0, 0, false));
+    const uint32_t anglais = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("LATIN", "LATIN", 0, 0, false));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerMatiere("ESPAGNOL LV2", "ESP2", 0, 0, false));
+    const uint32_t espagnol = StockageNumeroRecordCourant(UniteMatieres().Table());
+    auto ancien = DialoguesChoixIdentite.ChoisirMatiere;
+    uint32_t propose = anglais;
+    int ouvertures = 0;
+    DialoguesChoixIdentite.ChoisirMatiere = [&](QWidget*, uint32_t& m) {
+        ++ouvertures;
+        m = propose;
+        return true;
+    };
+    Choisir({eleves[0]});
+    QTableWidget* c = F()->ListeClasses;
+    ASSERT_EQ(c->rowCount(), 1);
+    EXPECT_EQ(c->item(0, 0)->text().toStdString(), "6A");
+    const double p = PremiereDateAnneeRelations();
+    EXPECT_EQ(c->item(0, 1)->text().toStdString(), p > 0 ? DateEnTexteCourt(p) : "");
+    EXPECT_EQ(c->item(0, 2)->text().toStdString(), "") << "a class to the end of the year shows no exit";
+    QTableWidget* o = F()->ListeOptions;
+    ASSERT_EQ(o->rowCount(), 12);
+    QTest::mouseClick(o->viewport(), Qt::LeftButton, {}, o->visualItemRect(o->item(2, 2)).center());
+    QTest::keyClick(o, Qt::Key_Return);
+    EXPECT_EQ(ouvertures, 1);
+    ASSERT_TRUE(RelationsMatiereEleveTrouver(3, anglais, eleves[0], 1)) << "current-year option at rank 3";
+    EXPECT_EQ(F()->ListeOptions->item(2, 1)->text().toStdString(), "AGL1");
+    EXPECT_EQ(F()->ListeOptions->item(2, 0)->text().toStdString(), TraduireCle("EcnAffInfosEleveIdentOption") + "3");
+    VoirScolarite();
+    test::SauverImage(&fenetre, "fiche-eleve-options");
+
+    // deux élèves : ni classes, ni groupes, ni options de l'année ; l'année précédente en commun
+    for (uint32_t e : {eleves[0], eleves[1]}) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        ASSERT_TRUE(CreerRelationMatiereEleve(anglais, e, 1, true, 0));
+        ASSERT_TRUE(CreerRelationMatiereEleve(e == eleves[0] ? latin : espagnol, e, 2, true, 0));
+    }
+    Choisir({eleves[0], eleves[1]});
+    EXPECT_EQ(F()->ListeClasses->rowCount(), 0);
+    EXPECT_EQ(F()->ListeGroupes->rowCount(), 0);
+    EXPECT_EQ(F()->ListeOptions->rowCount(), 0);
+    QTableWidget* ap = F()->ListeOptionsAnneePrecedente;
+    ASSERT_EQ(ap->rowCount(), 12);
+    EXPECT_EQ(ap->item(0, 1)->text().toStdString(), "AGL1");
+    EXPECT_EQ(ap->item(1, 1)->text().toStdString(), "xxx");
+    EXPECT_EQ(ap->item(1, 2)->text().toStdString(), "xxx");
+    F()->PageControlAnnees->setCurrentIndex(1);
+    QApplication::processEvents();
+    propose = latin;
+    ap = F()->ListeOptionsAnneePrecedente;
+    QTest::mouseClick(ap->viewport(), Qt::LeftButton, {}, ap->visualItemRect(ap->item(1, 2)).center());
+    QTest::keyClick(ap, Qt::Key_Return);
+    for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_TRUE(RelationsMatiereEleveTrouver(2, latin, e, 0)) << e;
+    EXPECT_EQ(F()->ListeOptionsAnneePrecedente->item(1, 1)->text().toStdString(), "LATIN");
+    VoirScolarite();
+    test::SauverImage(&fenetre, "fiche-eleve-annee-precedente");
+    DialoguesChoixIdentite.ChoisirMatiere = ancien;
+}
+
+// Les champs de référence partagés : classe de l'année précédente au clavier, statut par la liste de
+// choix (abandonnée : rien), premier secours pour toute la sélection.
+TEST_F(FicheIdentite, ReferencesDeLaScolarite) {
+    ASSERT_TRUE(CreerClasse("5B"));
+    const uint32_t cinqB = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEnumeration("BOURSIER", 3));
+    const uint32_t boursier = StockageNumeroRecordCourant(UniteEnumerations().Table());
+    Choisir({eleves[0], eleves[1]});
+    F()->PageControlAnnees->setCurrentIndex(1);
+    QComboBox* cl = F()->CBClasseAP;
+    const int i = cl->findText("5B");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(cl->findText(""), -1) << "the default empty class is not offered";
+    cl->setFocus();
+    QTest::keyClick(cl, Qt::Key_Home);
+    for (int k = 0; k < i; ++k) QTest::keyClick(cl, Qt::Key_Down);
+    for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_EQ(Relire(e).ClassePrecedente, cinqB);
+    EXPECT_EQ(Relire(eleves[2]).ClassePrecedente, 0u);
+
+    auto ancien = DialoguesChoixIdentite.Choisir;
+    bool valider = false;
+    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+        EXPECT_EQ(l, ListeChoix::Statuts);
+        StockageAllerAuRecord(UniteEnumerations().Table(), boursier);
+        return valider;
+    };
+    Choisir({eleves[0], eleves[1]});
+    QTest::mouseClick(F()->BtnStatutEleve, Qt::LeftButton);
+    EXPECT_EQ(Relire(eleves[0]).Statut, 0u) << "a cancelled pick list sets nothing";
+    valider = true;
+    QTest::mouseClick(F()->BtnStatutEleve, Qt::LeftButton);
+    for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_EQ(Relire(e).Statut, boursier);
+    EXPECT_EQ(F()->CBStatutEleve->currentText().toStdString(), "BOURSIER");
+    DialoguesChoixIdentite.Choisir = ancien;
+
+    Choisir({eleves[0], eleves[1]});
+    F()->PageControlAnnees->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(F()->CBTitulaireAFPS->isVisible());
+    F()->CBTitulaireAFPS->setFocus();
+    QTest::keyClick(F()->CBTitulaireAFPS, Qt::Key_Space);
+    EXPECT_TRUE(F()->CBTitulaireAFPS->isChecked());
+    for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_EQ(Relire(e).Secourisme, 1) << e;
+    EXPECT_EQ(Relire(eleves[2]).Secourisme, 0);
 }
 
 // La date de sortie saisie sur place : une première sortie suit dans la classe sans question ; une
@@ -348,6 +525,46 @@ TEST_F(FicheIdentite, ScolariteDePlusieursEleves) {
     for (uint32_t e : eleves) EXPECT_EQ(Relire(e).AnneeCourante.Redoublant, 1) << e;
     EXPECT_EQ(F()->CBEleveRedoublant->checkState(), Qt::Checked);
     test::SauverImage(&fenetre, "fiche-eleve-scolarite");
+}
+
+// Les hauteurs des champs et des légendes suivent la place : 21 et 13 quand tout tient, un pixel de
+// moins à la fois sinon, jamais sous 16 et 12 ; les champs prennent la hauteur choisie.
+TEST_F(FicheIdentite, HauteursSelonLaPlace) {
+    Choisir({eleves[0]});
+    struct Cas {
+        int hauteur, champ, legende;
+    };
+    for (const Cas& c : {Cas{520, 21, 13}, Cas{430, 20, 12}, Cas{300, 16, 12}}) {
+        fenetre.resize(680, c.hauteur);
+        F()->PanelInfosEleveIdent->SetBounds(0, 0, 680, c.hauteur); // l'hôte aligne la fiche sur lui
+        QApplication::processEvents();
+        F()->Disposer();
+        EXPECT_EQ(F()->HauteurChamp, c.champ) << c.hauteur;
+        EXPECT_EQ(F()->HauteurLibelle, c.legende) << c.hauteur;
+        EXPECT_EQ(F()->VyxPanelNom->height(), c.champ);
+        EXPECT_EQ(F()->VyxPanelDateDEntree->height(), c.champ);
+    }
+    test::SauverImage(&fenetre, "fiche-eleve-serree");
+}
+
+// Le lieu de naissance par sa liste de choix pour chaque élève sélectionné ; la nationalité par le
+// choix d'un pays ; le pays de l'adresse pour le seul élève.
+TEST_F(FicheIdentite, BoutonsDesListesDeChoix) {
+    ASSERT_TRUE(CreerLieu(0, 0, "ANNECY"));
+    const uint32_t annecy = StockageNumeroRecordCourant(UniteLieux().Table());
+    auto ancien = DialoguesChoixIdentite.Choisir;
+    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+        EXPECT_EQ(l, ListeChoix::Lieux);
+        return StockageAllerAuRecord(UniteLieux().Table(), annecy);
+    };
+    Choisir({eleves[0], eleves[2]});
+    EXPECT_FALSE(F()->BtnNationalite1->isEnabled()) << "the address country is one pupil's";
+    QTest::mouseClick(F()->BtnLieuNaissance, Qt::LeftButton);
+    EXPECT_EQ(Relire(eleves[0]).LieuNaissance, annecy);
+    EXPECT_EQ(Relire(eleves[2]).LieuNaissance, annecy);
+    EXPECT_EQ(Relire(eleves[1]).LieuNaissance, 0u);
+    EXPECT_EQ(F()->CBLieuNaissance->currentText().toStdString(), "ANNECY");
+    DialoguesChoixIdentite.Choisir = ancien;
 }
 
 // L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier

@@ -39,6 +39,13 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationMatiereEleve.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -436,6 +443,159 @@ TEST_F(ListeEleves, MotDePasseMasqueGarde) {
     std::string clair;
     LireMotDePasseEleveCourant(clair);
     EXPECT_EQ(clair, "NOUVEAU1");
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// Les colonnes de la scolarité dans l'ordre déclaré sur l'onglet des données ; absentes en mode
+// enseignant. Les options montrent les rangs 1 à 5, jamais le sixième, et le tri les range en dernier
+// quand elles manquent.
+TEST_F(ListeEleves, ColonnesDeLaScolariteEtOptions) {
+    ASSERT_TRUE(CreerMatiere("ANGLAIS", "AGL", 0, 0, false));
+    std::vector<uint32_t> matieres{StockageNumeroRecordCourant(UniteMatieres().Table())};
+    for (const char* m : {"ALLEMAND", "LATIN", "GREC", "ESPAGNOL", "RUSSE"}) {
+        ASSERT_TRUE(CreerMatiere(m, m, 0, 0, false));
+        matieres.push_back(StockageNumeroRecordCourant(UniteMatieres().Table()));
+    }
+    for (int r = 1; r <= 6; ++r) ASSERT_TRUE(CreerRelationMatiereEleve(matieres[size_t(r - 1)], eleves[2], r, true, 1));
+    ASSERT_TRUE(CreerRelationMatiereEleve(matieres[2], eleves[0], 1, true, 1));
+    const auto connecte = ProfesseurConnecte;
+    ProfesseurConnecte = 0;
+    Montrer(kVueRessourceEleves);
+    const std::vector<std::string> ordre{"ColEleveNoNation", "ColEleveDateEntree", "ColEleveEtbPrece", "ColEleveDernEtb",
+                                         "ColEleveFormation", "ColEleveRedoubl", "ColEleveOptions", "ColEleveOption6",
+                                         "ColEleveEntreprise", "ColEleveGroupes", "ColEleveQualite", "ColEleveStatut",
+                                         "ColEleveExamenScolaire", "ColEleveDernForma", "ColEleveDernClasse",
+                                         "ColEleveCertifSecurite"};
+    for (size_t i = 0; i + 1 < ordre.size(); ++i)
+        EXPECT_LT(Grille()->LireNumeroColonne(ordre[i]), Grille()->LireNumeroColonne(ordre[i + 1])) << ordre[i];
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveJeuCoeff"), 0);
+    EXPECT_LT(Grille()->LireNumeroColonne("ColEleveJeuCoeff"), Grille()->LireNumeroColonne("ColEleveClasse"));
+
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+    std::string t;
+    LireColonneEleveOptions(t);
+    EXPECT_EQ(t, "ANGLAIS, ALLEMAND, LATIN, GREC, ESPAGNOL") << "five ranks, never the sixth";
+    LireColonneEleveOption6(t);
+    EXPECT_EQ(t, "RUSSE");
+    FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveOptions");
+    FicheListeEleves()->ListeElevesSurTrierColonnes();
+    EXPECT_EQ(Noms().front(), "DUBOIS");
+    EXPECT_EQ(Noms()[1], "MARTIN");
+    EXPECT_TRUE(messages.empty()) << "the options column has a sort rule";
+    test::SauverImage(&fenetre, "liste-eleves-options");
+
+    Montrer(0);
+    ProfesseurConnecte = 1;
+    Montrer(kVueRessourceEleves);
+    for (const char* absente : {"ColEleveOptions", "ColEleveGroupes", "ColEleveStatut", "ColEleveEtbPrece", "ColEleveFamille"})
+        EXPECT_LT(Grille()->LireNumeroColonne(absente), 0) << absente << " in teacher mode";
+    EXPECT_GE(Grille()->LireNumeroColonne("ColEleveFormation"), 0);
+    Montrer(0);
+    ProfesseurConnecte = connecte;
+}
+
+// Les commandes de régime et de statut posent le choix sur chaque élève sélectionné ; abandonnées,
+// rien ne change.
+TEST_F(ListeEleves, CommandesRegimeEtStatut) {
+    ASSERT_TRUE(CreerRegimeEleve("PENSION TEST", 1));
+    const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    ASSERT_TRUE(CreerEnumeration("BOURSIER", 3));
+    const uint32_t statut = StockageNumeroRecordCourant(UniteEnumerations().Table());
+    Montrer(kVueRessourceEleves);
+    const int fixes = Grille()->FixedRows();
+    Cliquer(fixes + 0);
+    Cliquer(fixes + 1, Qt::ControlModifier);
+    const std::vector<uint32_t> choisis = Selection();
+    ASSERT_EQ(choisis.size(), 2u);
+    essai::GardeCrochet<DialoguesPourChoixIdentite> garde(DialoguesChoixIdentite);
+    bool valider = false;
+    DialoguesChoixIdentite.ChoisirRegime = [&](QWidget*, uint32_t& r) {
+        r = regime;
+        return valider;
+    };
+    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+        EXPECT_EQ(l, ListeChoix::Statuts);
+        return valider && StockageAllerAuRecord(UniteEnumerations().Table(), statut);
+    };
+    RegistreCoquille().Executer("CmdModifierRegimeElevesSelectionnes", 0);
+    for (uint32_t e : choisis) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        EXPECT_EQ(EleveCourant().AnneeCourante.Regime, 0u) << "cancelled";
+    }
+    valider = true;
+    RegistreCoquille().Executer("CmdModifierRegimeElevesSelectionnes", 0);
+    RegistreCoquille().Executer("CmdModifierStatutElevesSelectionnes", 0);
+    for (uint32_t e : eleves) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        const bool choisi = std::find(choisis.begin(), choisis.end(), e) != choisis.end();
+        EXPECT_EQ(EleveCourant().AnneeCourante.Regime, choisi ? regime : 0u) << e;
+        EXPECT_EQ(EleveCourant().Statut, choisi ? statut : 0u) << e;
+    }
+}
+
+} // namespace
+} // namespace tvl
+
+namespace tvl {
+namespace {
+
+// Le niveau du B2i d'un élève choisi depuis sa cellule : la ligne choisie moins un ; abandonné, rien.
+TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
+    bool valider = false;
+    DialoguesListeEleves.ChoisirNiveauB2I = [&](QWidget*, int& ligne) {
+        ligne = 3;
+        return valider;
+    };
+    ProfesseurConnecte = 0;
+    // seules les colonnes utiles sont montrées, pour que la cellule soit à l'écran
+    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
+    CatalogueListeEleves.Lignes = [] {
+        std::vector<ColonneCatalogueEleves> v;
+        for (int n = 0; n < kNombreColonnesEleve; ++n) {
+            const std::string nom = NomColonneEleve(n);
+            const bool montree = nom == "ColEleveNom" || nom == "ColEleveBrevetInfoInternet";
+            v.push_back({nom, 90, uint32_t(n), uint8_t(montree ? 7 : 1)});
+        }
+        return v;
+    };
+    Montrer(kVueRessourceEleves);
+    const int col = Colonne("ColEleveBrevetInfoInternet");
+    ASSERT_GE(col, 0);
+    for (bool v : {false, true}) {
+        valider = v;
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, Grille()->FixedRows() + 0));
+        QApplication::processEvents();
+        StockageAllerAuRecord(UniteEleves().Table(), eleves[1]); // BERNARD, première ligne
+        EXPECT_EQ(EleveCourant().NiveauB2I, v ? 2 : 0) << v;
+    }
+}
+
+// Le catalogue donne à chaque colonne déclarée sa largeur, son rang et sa visibilité ; une largeur
+// changée par l'utilisateur y retourne.
+TEST_F(ListeEleves, CatalogueDesColonnes) {
+    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
+    std::vector<std::pair<std::string, int>> largeurs;
+    CatalogueListeEleves.Lignes = [] {
+        return std::vector<ColonneCatalogueEleves>{{"ColEleveClasse", 140, 1, 3}, {"ColEleveNom", 120, 2, 3},
+                                                   {"ColEleveLieu", 90, 3, 1}, {"ColEleveInconnue", 50, 4, 3}};
+    };
+    CatalogueListeEleves.EcrireLargeur = [&](const std::string& nom, int l) { largeurs.push_back({nom, l}); };
+    Montrer(kVueRessourceEleves);
+    EXPECT_EQ(Grille()->LireLargeurColonneNommee("ColEleveClasse"), 140);
+    EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveLieu")) << "may show, not shown";
+    EXPECT_LT(Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne("ColEleveClasse")),
+              Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne("ColEleveNom")));
+    const int numero = Grille()->LireNumeroColonne("ColEleveClasse");
+    Grille()->EcrireLargeurColonneNommee("ColEleveClasse", 160);
+    if (Grille()->SurTailleColonneChangee) Grille()->SurTailleColonneChangee(Grille(), numero);
+    ASSERT_EQ(largeurs.size(), 1u);
+    EXPECT_EQ(largeurs[0], (std::pair<std::string, int>{"ColEleveClasse", 160}));
+    test::SauverImage(&fenetre, "liste-eleves-catalogue");
 }
 
 } // namespace

@@ -81,6 +81,12 @@ void SelectionnerRegimeDansCombo(uint32_t regime, QComboBox* combo) {
     combo->setCurrentIndex(std::max(0, Place(combo, regime)));
 }
 
+DialoguesPourChoixIdentite DialoguesChoixIdentite;
+
+bool ChoisirDansListeChoix(ListeChoix liste) {
+    return DialoguesChoixIdentite.Choisir && DialoguesChoixIdentite.Choisir(liste);
+}
+
 bool CreerDansListeChoix(ListeChoix liste, const std::vector<std::string>& valeurs) {
     bool ok = false;
     switch (liste) {

@@ -4,10 +4,12 @@
 // formations, classes) quand on y crée, corrige ou supprime un élément. Chaque changement passe par
 // la commande de sa table, donc par le journal.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QWidget;
 
 namespace tvl {
 
@@ -35,5 +37,25 @@ bool ModifierDansListeChoix(ListeChoix liste, int colonne, const std::string& te
 // L'élément courant de sa table supprimé ; quand un élève s'y réfère, après la question (oui/non).
 // Les classes ne se suppriment pas ici. Vrai quand il a été supprimé.
 bool SupprimerDansListeChoix(ListeChoix liste);
+
+// Les listes de choix et les choix d'un régime ou d'une matière, ouverts dans les fenêtres de
+// sélection des dialogues qui les posent à leur démarrage. Non posé : rien n'est choisi.
+struct DialoguesPourChoixIdentite {
+    // Vrai sur Valider, la table de la liste étant alors sur l'élément choisi.
+    std::function<bool(ListeChoix liste)> Choisir = [](ListeChoix) { return false; };
+    // Le régime choisi (0 : la ligne « aucun ») ; vrai sur Valider.
+    std::function<bool(QWidget* ancre, uint32_t& regime)> ChoisirRegime = [](QWidget*, uint32_t&) { return false; };
+    // Une matière pour une option (0 : la ligne « aucune ») ; vrai quand une ligne est validée.
+    std::function<bool(QWidget* ancre, uint32_t& matiere)> ChoisirMatiere = [](QWidget*, uint32_t&) { return false; };
+};
+extern DialoguesPourChoixIdentite DialoguesChoixIdentite;
+
+// Les listes de choix : la table de la liste d'abord sur aucun élément ; vrai sur Valider.
+bool ChoisirDansListeChoix(ListeChoix liste);
+inline bool ChoisirEtablissement() { return ChoisirDansListeChoix(ListeChoix::Etablissements); }
+inline bool ChoisirLieu() { return ChoisirDansListeChoix(ListeChoix::Lieux); }
+inline bool ChoisirStatut() { return ChoisirDansListeChoix(ListeChoix::Statuts); }
+inline bool ChoisirFormation() { return ChoisirDansListeChoix(ListeChoix::Formations); }
+inline bool ChoisirClasse() { return ChoisirDansListeChoix(ListeChoix::Classes); }
 
 } // namespace tvl

@@ -1,0 +1,160 @@
+#include "people/pupils/picklists/ListeRegimes.h"
+
+#include <QApplication>
+#include <string>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRegimeEleve.h"
+
+namespace tvl {
+
+EcransPourListeRegimes EcransListeRegimes;
+
+namespace {
+
+constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+
+TTableStockage* T() { return UniteRegimesEleve().Table(); }
+
+bool AllerALigne(TVyxCustomList* liste, int row) {
+    const int ligne = row - liste->FixedRows() + 1;
+    return T() && ligne > 0 && StockageAllerALaPosition(T(), kIndexLibelle, uint32_t(ligne));
+}
+
+void Cellule(TVyxCustomList* liste, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, uint32_t format) {
+    auto& c = liste->Canvas();
+    const bool choisie = etat & gdSelected;
+    c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+    c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    DessinerTexteCellule(c, r, 2, 0, texte, format);
+}
+
+void Titre(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = liste->FixedColor();
+    c.Font.SetColor(vcl::clBlack);
+    c.Font.SetStyle(vcl::fsBold);
+    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentre);
+}
+
+// Après un changement : la petite liste, l'écran des paramètres et la fenêtre de sélection suivent.
+void Propager() {
+    if (EcransListeRegimes.DefinirNombreLignes) EcransListeRegimes.DefinirNombreLignes(int32_t(UniteRegimesEleve().Compter()));
+    if (EcransListeRegimes.ActualiserListeRegimeEleve) EcransListeRegimes.ActualiserListeRegimeEleve();
+    if (EcransListeRegimes.PreparerSelectionRegimes) EcransListeRegimes.PreparerSelectionRegimes();
+}
+
+void Basculer(int repas, TVyxCustomList* liste, int row, bool& continuer) {
+    continuer = false;
+    if (liste->EtatSaisie & esCreation) return;
+    TPositionSauvee garde(T());
+    if (!AllerALigne(liste, row)) return;
+    if (BasculerRepasRegime(repas)) Propager();
+    liste->Invalidate();
+}
+
+} // namespace
+
+bool AllerALaLigneRegime(TVyxCustomList* liste, TListCoord cellule) { return AllerALigne(liste, cellule.Y); }
+bool AvancerRegime(TVyxCustomList*, TListCoord) { return T() && StockageAllerAuSuivant(T(), kIndexLibelle); }
+
+void DessinerCreationRegime(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = liste->CreateColor();
+    c.Font.SetColor(vcl::clNavy);
+    c.Font.SetStyle(vcl::fsBold);
+    c.Font.SetSize(GrandesPolices ? 8 : 7);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormat);
+}
+
+void DessinerLibelleRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(T());
+    Cellule(liste, r, etat, AllerALigne(liste, row) ? RegimeEleveCourant().Libelle.Texte() : std::string(), kFormat);
+}
+
+void DessinerTitreRepasMidi(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+    Titre(liste, r, TraduireCle("TvlEnumerationRMidi"));
+}
+void DessinerTitreRepasSoir(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+    Titre(liste, r, TraduireCle("TvlEnumerationRSoir"));
+}
+
+void DessinerRepasMidiRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(T());
+    Cellule(liste, r, etat, AllerALigne(liste, row) && (RegimeEleveCourant().Genre & 1) ? "RM" : "", kFormatCentre);
+}
+void DessinerRepasSoirRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(T());
+    Cellule(liste, r, etat, AllerALigne(liste, row) && (RegimeEleveCourant().Genre & 2) ? "RS" : "", kFormatCentre);
+}
+
+void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if (!T()) return;
+    const bool creation = liste->EtatSaisie & esCreation;
+    std::string texte;
+    if (!creation) {
+        if (!AllerALigne(liste, row)) return;
+        texte = RegimeEleveCourant().Libelle.Texte();
+    }
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 35, !creation, true, nullptr, touche, texte)) return;
+    texte = texte.substr(0, 35);
+    if (texte.empty()) return;
+    if (creation ? !CreerRegimeEleve(texte, 0) : (!AllerALigne(liste, row) || !ModifierLibelleRegimeEleve(texte))) {
+        QApplication::beep();
+        AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", 0, mbOK);
+    }
+    Propager();
+    liste->Invalidate();
+}
+
+void BasculerRepasMidiRegime(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    Basculer(1, liste, row, continuer);
+}
+void BasculerRepasSoirRegime(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    Basculer(2, liste, row, continuer);
+}
+
+bool BasculerRepasRegime(int repas) {
+    if (!T() || StockageNumeroRecordCourant(T()) == 0 || (repas != 1 && repas != 2)) return false;
+    const uint8_t bit = repas == 1 ? 1 : 2;
+    uint8_t genre = RegimeEleveCourant().Genre;
+    if (genre & bit) {
+        if (RegimeEleveEstUtilise()) {
+            const std::string question = TraduireCle("TvlAffInfosEleveIdentRegimeUtiliseDansFicheDUnEleve") +
+                                         TraduireCle("TvlAffInfosEleveIdentDonneesRepasSupprimees") + "\r\n" +
+                                         TraduireCle("TvlAffInfosEleveIdentVoulezVousContinuer");
+            if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == vcl::mrNo) return false;
+        }
+        genre = uint8_t(genre & ~bit);
+    } else {
+        genre = uint8_t(genre | bit);
+    }
+    if (!ModifierGenreRegimeEleve(genre)) return false;
+    FichierBaseReseau.MarquerBaseModifiee();
+    if (repas == 1) ModifierRepasMidiSelonRegime();
+    else ModifierRepasSoirSelonRegime();
+    return true;
+}
+
+void DeclarerColonnesRegimes(TVyxSortedStringList* liste) {
+    liste->AjouterColonne("1", 280,
+                          [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) {
+                              Titre(l, r, TraduireCle("TvlConstLibelle"));
+                          },
+                          DessinerCreationRegime, DessinerLibelleRegime, SaisirLibelleRegime, "");
+    liste->AjouterColonne("2", 40, DessinerTitreRepasMidi, nullptr, DessinerRepasMidiRegime, BasculerRepasMidiRegime, "");
+    liste->AjouterColonne("3", 40, DessinerTitreRepasSoir, nullptr, DessinerRepasSoirRegime, BasculerRepasSoirRegime, "");
+}
+
+} // namespace tvl

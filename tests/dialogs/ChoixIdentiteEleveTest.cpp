@@ -1,0 +1,239 @@
+// Les listes de choix de la fiche de l'élève comme un utilisateur s'en sert : créer un établissement
+// sur la ligne de création (refusé quand il existe déjà, créé dans une autre ville), choisir une
+// classe (la classe vide par défaut jamais montrée), supprimer un lieu utilisé (question) ou non. La
+// base est relue après chaque geste.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ChoixIdentiteEleve.h"
+#include "dialogs/ListeSelection.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/picklists/ListeRegimes.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
+#include "recordstore/Interlocuteurs.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlRegimeEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlLieu.h"
+#include "tables/TvlMutateursEleve.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Grille() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Grille()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+void Cliquer(int col, int row) { QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+class ChoixIdentite : public ::testing::Test {
+protected:
+    std::vector<std::string> messages;
+    std::vector<int> reponses;
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (!reponses.empty()) {
+                const int r = reponses.front();
+                reponses.erase(reponses.begin());
+                return r;
+            }
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+        };
+        essai::InstallerInterlocuteurLocal();
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        InitialiserChoixIdentiteEleve();
+    }
+    void TearDown() override {
+        FinaliserChoixIdentiteEleve();
+        ProcAfficherMessage = nullptr;
+        EcransListeRegimes = {};
+        if (BaseChargee()) FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+    }
+    bool Ouvrir(ListeChoix l, std::function<void(TFicheListeSelection*)> geste) {
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
+        return ChoisirDansListeChoix(l);
+    }
+};
+
+TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
+    ASSERT_TRUE(CreerEtablissement("0690001A", "CLG", "JEAN MOULIN", "LYON"));
+    {
+        // sans code, sigle, nom et ville d'un établissement existant : refusé
+        test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "LYON"});
+        Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 4; ++i) QTest::qWait(5);
+            Cliquer(f->BtnAnnuler);
+        });
+    }
+    EXPECT_EQ(UniteEtablissements().Compter(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlConstNomDejaDansListe"));
+    messages.clear();
+    bool choisi = false;
+    {
+        test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "VILLEURBANNE"});
+        choisi = Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 4; ++i) QTest::qWait(5);
+            test::SauverImage(f, "choix-etablissements");
+            Cliquer(f->BtnValider);
+        });
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(UniteEtablissements().Compter(), 2u);
+    ASSERT_TRUE(choisi) << "the new establishment is selected and validated";
+    EXPECT_EQ(EtablissementCourant().Lieu.Texte(), "VILLEURBANNE");
+}
+
+TEST_F(ChoixIdentite, ClassesSansLaClasseVide) {
+    for (const char* n : {"6B", "3A", "5C"}) ASSERT_TRUE(CreerClasse(n));
+    int lignes = -1;
+    const bool choisi = Ouvrir(ListeChoix::Classes, [&](TFicheListeSelection* f) {
+        lignes = f->NombreLignes;
+        Cliquer(0, 2 + 1); // la deuxième ligne sous le titre et la ligne de création
+        Cliquer(f->BtnValider);
+    });
+    EXPECT_EQ(lignes, 3) << "the default empty class is not listed";
+    ASSERT_TRUE(choisi);
+    EXPECT_EQ(ClasseCourante().Nom.Texte(), "5C");
+}
+
+TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
+    ASSERT_TRUE(CreerLieu(0, 0, "ANNECY"));
+    const uint32_t annecy = StockageNumeroRecordCourant(UniteLieux().Table());
+    ASSERT_TRUE(CreerLieu(0, 0, "BREST"));
+    ASSERT_TRUE(CreerEleve("DURAND", "Marie", 0, 39000));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::LieuNaissance, annecy));
+    reponses = {vcl::mrNo};
+    Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
+        Cliquer(0, 2);
+        QTest::keyClick(Grille(), Qt::Key_Delete);
+        Cliquer(f->BtnAnnuler);
+    });
+    EXPECT_EQ(UniteLieux().Compter(), 2u) << "answered no: kept";
+    EXPECT_EQ(messages.size(), 1u);
+    messages.clear();
+    Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
+        Cliquer(0, 3);
+        QTest::keyClick(Grille(), Qt::Key_Delete);
+        Cliquer(f->BtnAnnuler);
+    });
+    EXPECT_TRUE(messages.empty()) << "a place no pupil refers to goes without a question";
+    EXPECT_EQ(UniteLieux().Compter(), 1u);
+}
+
+// La frappe dans la liste des lieux va au premier libellé qui vient à ou après le texte tapé.
+TEST_F(ChoixIdentite, FrappeDansLesLieux) {
+    for (const char* l : {"ANNECY", "BREST", "CAEN"}) ASSERT_TRUE(CreerLieu(0, 0, l));
+    const bool choisi = Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
+        Grille()->setFocus();
+        QTest::keyClicks(Grille(), "BO");
+        QApplication::processEvents();
+        Cliquer(f->BtnValider);
+    });
+    ASSERT_TRUE(choisi);
+    EXPECT_EQ(LieuCourant().Libelle.Texte(), "BREST");
+}
+
+// La liste des régimes montrée dans la petite liste, comme l'écran des paramètres la déclare.
+void RemplirListeRegimes() {
+    TFicheListeSelection* f = FicheListeSelection;
+    f->ListeSelection->SupprimerColonnes();
+    f->ModeCoche = 0;
+    f->ListeSelection->Liste->SetVyxOptions(AvecCreation | AvecModification);
+    DeclarerColonnesRegimes(f->ListeSelection);
+    f->ProcAccederAuPremier = AllerALaLigneRegime;
+    f->ProcAvancer = AvancerRegime;
+    f->ProcSauverPointeurs = [] { UniteRegimesEleve().SauverPosition(); };
+    f->ProcRestaurerPointeurs = [] { UniteRegimesEleve().RestaurerPosition(); };
+    f->NombreLignes = int32_t(UniteRegimesEleve().Compter());
+}
+
+int LigneRegime(uint32_t regime) {
+    return int(StockagePositionDuRecord(UniteRegimesEleve().Table(), regime, 2)) + 1; // sous le titre et la création
+}
+
+// Un régime créé sur la ligne de création n'a aucun repas ; un libellé déjà pris est refusé. Le repas
+// de midi retiré d'un régime d'élèves demande d'abord ; confirmé, il quitte les sept jours de ses
+// élèves ; redonné, il y revient.
+TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
+    EcransListeRegimes.DefinirNombreLignes = [](int32_t n) {
+        FicheListeSelection->NombreLignes = n;
+        FicheListeSelection->ListeSelection->DefinirNombreLignes(n, 2, 0);
+    };
+    ASSERT_TRUE(CreerRegimeEleve("DEMI-PENSION MIDI", 1));
+    const uint32_t demi = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    ASSERT_TRUE(CreerEleve("DURAND", "Marie", 0, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Regime, demi));
+    for (int j = 0; j < 7; ++j) ASSERT_TRUE(ModifierRegimeQuotidienEleve(j == 2 ? 3 : 1, j)); // mercredi : le soir aussi
+    {
+        test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 1; ++i) QTest::qWait(5);
+            Cliquer(0, 1);
+            for (int i = 0; i < 300 && saisies.Reponses() < 2; ++i) QTest::qWait(5);
+            test::SauverImage(f, "liste-regimes");
+            Cliquer(f->BtnAnnuler);
+        });
+        OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
+    }
+    ASSERT_TRUE(RegimesEleveTrouverParLibelle("PENSION COMPLETE"));
+    EXPECT_EQ(RegimeEleveCourant().Genre, 0) << "a new regime has no meal";
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
+    messages.clear();
+
+    auto repas = [&] {
+        StockageAllerAuRecord(UniteEleves().Table(), eleve);
+        return std::vector<int>(EleveCourant().Repas, EleveCourant().Repas + 7);
+    };
+    const std::vector<int> avant = repas();
+    ASSERT_EQ(avant[0] & 1, 1);
+    auto cliquerMidi = [&] {
+        test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
+            // un double clic sur la case "RM" du régime
+            QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(1, LigneRegime(demi)));
+            Cliquer(f->BtnAnnuler);
+        });
+        OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
+    };
+    reponses = {vcl::mrNo};
+    cliquerMidi();
+    EXPECT_EQ(messages.size(), 1u) << "a regime of pupils asks before losing a meal";
+    StockageAllerAuRecord(UniteRegimesEleve().Table(), demi);
+    EXPECT_EQ(RegimeEleveCourant().Genre, 1);
+    EXPECT_EQ(repas(), avant);
+    reponses = {vcl::mrYes};
+    cliquerMidi();
+    StockageAllerAuRecord(UniteRegimesEleve().Table(), demi);
+    EXPECT_EQ(RegimeEleveCourant().Genre, 0);
+    EXPECT_EQ(repas(), (std::vector<int>{0, 0, 2, 0, 0, 0, 0})) << "the midday meal leaves every day, the evening stays";
+    messages.clear();
+    cliquerMidi();
+    EXPECT_TRUE(messages.empty()) << "adding a meal asks nothing";
+    EXPECT_EQ(repas(), (std::vector<int>{1, 1, 3, 1, 1, 1, 1})) << "and comes back on all seven days";
+}
+
+} // namespace
+} // namespace tvl
