@@ -1,6 +1,7 @@
 #include "dialogs/ModulesDialogs.h"
 
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/DonneeAgents.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
@@ -27,6 +28,7 @@ constexpr Module kModules[] = {
     {"FicheEnregistrerSousCommente", InitialiserFicheEnregistrerSousCommente, FinaliserFicheEnregistrerSousCommente},
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
+    {"DonneesAgents", InscrireDonneesAgents, FinaliserDonneesAgents},
 };
 } // namespace
 
