@@ -9,6 +9,7 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
+#include "dialogs/ListeMatieres.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -29,6 +30,7 @@ constexpr Module kModules[] = {
     {"ImportDonnees", InitialiserImportDonnees, FinaliserImportDonnees},
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"DonneesAgents", InscrireDonneesAgents, FinaliserDonneesAgents},
+    {"ListeMatieres", InitialiserListeMatieres, FinaliserListeMatieres},
 };
 } // namespace
 
