@@ -1,3 +1,4 @@
+#include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
 
 #include "people/AffichageEleve.h"
@@ -71,6 +72,7 @@ constexpr Module kModules[] = {
     {"ListeEleves", InscrireListeEleves, FinaliserEcransEleves},
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
+    {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
 };
 
 } // namespace
