@@ -1,3 +1,4 @@
+#include "people/ListeCoursVyx.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
 
@@ -73,6 +74,7 @@ constexpr Module kModules[] = {
     {"ChangementsClasse", InitialiserChangementsClasse, FinaliserChangementsEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
+    {"ListeCoursVyx", InscrireListeCoursVyx, FinaliserListeCoursVyx},
 };
 
 } // namespace
