@@ -9,6 +9,7 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
+#include "dialogs/InfosEleveClient.h"
 #include "dialogs/ListeMatieres.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
@@ -31,6 +32,7 @@ constexpr Module kModules[] = {
     {"FicheIdentiteProfesseur", InitialiserFicheIdentiteProfesseur, FinaliserFicheIdentiteProfesseur},
     {"DonneesAgents", InscrireDonneesAgents, FinaliserDonneesAgents},
     {"ListeMatieres", InitialiserListeMatieres, FinaliserListeMatieres},
+    {"InfosEleveClient", InscrireInfosEleveClient, FinaliserInfosEleveClient},
 };
 } // namespace
 

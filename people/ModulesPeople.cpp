@@ -1,3 +1,4 @@
+#include "people/DonneeGroupe.h"
 #include "people/ListeCoursVyx.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
@@ -75,6 +76,7 @@ constexpr Module kModules[] = {
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
     {"ListeCoursVyx", InscrireListeCoursVyx, FinaliserListeCoursVyx},
+    {"DonneeGroupe", InscrireDonneeGroupe, FinaliserDonneeGroupe},
 };
 
 } // namespace
