@@ -10,6 +10,7 @@
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
 #include "dialogs/InfosEleveClient.h"
+#include "dialogs/ListeMaitresDeStage.h"
 #include "dialogs/ListeMatieres.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
@@ -33,6 +34,7 @@ constexpr Module kModules[] = {
     {"DonneesAgents", InscrireDonneesAgents, FinaliserDonneesAgents},
     {"ListeMatieres", InitialiserListeMatieres, FinaliserListeMatieres},
     {"InfosEleveClient", InscrireInfosEleveClient, FinaliserInfosEleveClient},
+    {"ListeMaitresDeStage", InitialiserListeMaitresDeStage, FinaliserListeMaitresDeStage},
 };
 } // namespace
 
