@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <deque>
@@ -28,6 +29,7 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -285,6 +287,27 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     EXPECT_FALSE(f->CheckBoxSMS->isChecked());
     ASSERT_TRUE(Aller("Roux", "Anne"));
     EXPECT_TRUE(AutorisationSMSAgentCourant());
+}
+
+TEST_F(DonneesAgents, PagesPersonnelsEtInspecteursDeLOngletDesDonnees) {
+    AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
+    AdministrationDonnees.AutoriseGestionInspecteurs = [] { return true; };
+    FenetreEcrans.DeselectionnerVueRessource = [] {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+    };
+    OuvrirOngletDonnees(hoteDonnees, kPagePersonnels);
+    ASSERT_NE(FicheDonnees(), nullptr);
+    EXPECT_EQ(PageDonneesCourante(), kPagePersonnels);
+    EXPECT_NE(FicheDonneePersonnel(), nullptr);
+    EXPECT_NE(FicheListePersonnels(), nullptr);
+    // la page des inspecteurs remplace celle du personnel
+    FicheDonnees()->OngletDonnees->setCurrentIndex(kPageInspecteurs);
+    QApplication::processEvents();
+    EXPECT_EQ(FicheDonneePersonnel(), nullptr);
+    EXPECT_NE(FicheDonneeInspecteur(), nullptr);
+    FermerOngletDonnees();
+    EXPECT_EQ(FicheDonneeInspecteur(), nullptr);
 }
 
 class DonneesInspecteurs : public DonneesAgents {
