@@ -929,6 +929,8 @@ void InitialiserListeMaitresDeStage() {
         if (liste) liste->Retablir(s);
     };
     RegistreCoquille().AjouterVueRessource(kVueRessourceMaitresStage, v);
+    const auto vue = [] { return liste && liste->Active && VueRessourceCourante == kVueRessourceMaitresStage; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMaitresDeStage", vue, [](int32_t) { liste->SelectionnerTous(); }});
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeMaitreDeStage);
     TPageDonnees p;
     p.Ouvrir = [](QWidget* h, int32_t) { ActiverDonneeMaitreDeStage(h); };

@@ -635,6 +635,10 @@ void InitialiserListeMatieres() {
         if (fiche) fiche->Retablir(s);
     };
     RegistreCoquille().AjouterVueRessource(kVueRessourceMatieres, v);
+    const auto vue = [] { return fiche && fiche->Active && VueRessourceCourante == kVueRessourceMatieres; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { fiche->ToutSelectionner(); }});
+    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && fiche->Modifiable(); },
+                                                                  [](int32_t) { fiche->SupprimerSelection(); }});
 }
 
 void FinaliserListeMatieres() {

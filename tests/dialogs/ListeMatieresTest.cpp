@@ -207,6 +207,10 @@ TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     const uint32_t total = StockageNombreRecords(UniteMatieres().Table()) - 1;
     EXPECT_NE(F()->LabelMatieres->Caption().find(std::to_string(F()->Lignes.size()) + " / " + std::to_string(total)),
               std::string::npos);
+    // la commande « tout sélectionner » du menu choisit chaque ligne
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
+    EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), F()->Lignes.size());
+    EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), std::to_string(F()->Lignes.size()));
 }
 
 TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
