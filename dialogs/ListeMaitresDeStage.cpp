@@ -748,7 +748,15 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
                 DessinerTexteCellule(c, l, 5, 0, lignes[i], kFormat);
             }
         },
-        nullptr, "");
+        // un clic sur un élève : il devient la sélection des élèves et la page Élèves de l'onglet
+        // des données s'ouvre sur lui
+        [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            if (row < 0 || size_t(row) >= Lignes.size()) return;
+            SelectionRessources[kVueRessourceEleves].Remplacer(Lignes[size_t(row)].Eleve);
+            SelectionnerOnglet(kOngletDonnees, kPageEleves);
+        },
+        "");
     PanelPasDeLiens = new TVyxPanel(PanelListeDesEleves);
     PanelPasDeLiens->setObjectName("PanelPasDeLiens");
     PanelPasDeLiens->SetBevelOuter(TBevelCut::bvLowered);

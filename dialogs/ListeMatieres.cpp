@@ -290,6 +290,19 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         ColonnesListesRestaurerPosition();
         Disposer();
     };
+    // une colonne déplacée : le rang de chaque colonne écrit dans le catalogue
+    ListeMatieres->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (!CatalogueColonnesListes) return;
+        ColonnesListesSauverPosition();
+        for (const char* nom : kColonnes)
+            if (ChercherColonneListe(kGenreListeMatieres, nom)) {
+                LigneColonneListe l = LigneCouranteColonnes();
+                l.Ordre = uint32_t(std::max(0, ListeMatieres->LireRangColonneNommee(nom)));
+                LigneCouranteColonnes() = l;
+                StockageModifierRecord(CatalogueColonnesListes);
+            }
+        ColonnesListesRestaurerPosition();
+    };
     // l'appui sur la pastille de couleur d'une cellule d'équivalence choisit la couleur
     ListeMatieres->Liste->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
         ClicSurPastille = false;

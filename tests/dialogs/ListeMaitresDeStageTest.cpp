@@ -28,6 +28,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
@@ -191,6 +192,18 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(e->Lignes[0].Classe, "3B");
     EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
     test::SauverImage(&fenetre, "MaitresDeStage");
+
+    // un clic sur un élève ouvre la page des élèves de l'onglet des données sur lui
+    int onglet = -1, page = -1;
+    FenetreEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
+    vcl::TRect r;
+    e->ListeEleves->RectangleCellule(0, 1, r);
+    QTest::mouseClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
+    QTest::mouseDClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
+    QApplication::processEvents();
+    EXPECT_EQ(onglet, kOngletDonnees);
+    EXPECT_EQ(page, kPageEleves);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
 
     Cliquer(sansEleve);
     EXPECT_TRUE(e->Lignes.empty());

@@ -19,6 +19,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ColonnesListes.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeMatieres.h"
 #include "objectdb/Traduction.h"
@@ -211,6 +212,17 @@ TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
     EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), F()->Lignes.size());
     EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), std::to_string(F()->Lignes.size()));
+
+    // une colonne déplacée garde son rang dans le catalogue
+    auto* l = F()->ListeMatieres;
+    l->DeplacerColonneNommee("ColMatiereLibelleLong", 1);
+    ASSERT_TRUE(l->OnColumnMoved);
+    l->OnColumnMoved(l, 3, 1);
+    auto rang = [](const char* nom) {
+        EXPECT_TRUE(ChercherColonneListe(0, nom)) << nom;
+        return LigneCouranteColonnes().Ordre;
+    };
+    EXPECT_LT(rang("ColMatiereLibelleLong"), rang("ColMatiereCode"));
 }
 
 TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
