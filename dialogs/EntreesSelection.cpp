@@ -13,6 +13,7 @@
 #include "tables/TvlFiliere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
@@ -277,6 +278,60 @@ bool SelectionnerDisciplines(QWidget*, bool multiple) {
     Lignes();
     F()->BoutonValider->setEnabled(true);
     return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
+    metaMatiere = 0;
+    if (!Prendre()) return false;
+    // « Nouveau » ouvre les paramètres généraux où les matières d'équivalence se créent
+    F()->Preparer(6, ActionNouveau(1, 2), false, NouveauPossible());
+    F()->SetCaption(TraduireCle("EcnMatiereEquivalences"));
+    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L()->SupprimerColonnes();
+    const auto titre = [](const char* cle) -> TDessinColonne {
+        return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = liste->FixedColor();
+            c.FillRect(r);
+            c.Font.SetColor(vcl::clBlack);
+            c.Font.SetStyle(vcl::fsBold);
+            DessinerTexteCentreMultiligne(c, r, TraduireCle(cle), true);
+        };
+    };
+    // une matière d'équivalence qu'aucune matière n'utilise est écrite en rouge
+    const auto encre = [](TVyxCustomList* liste, TListVyxDrawState etat) {
+        if (!(etat & gdSelected) && !MetaMatiereEstUtilisee()) liste->Canvas().Font.SetColor(vcl::clRed);
+    };
+    Colonne("1", 225, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+                if (!t) return;
+                const MetaMatiere m = Rec<MetaMatiere>(UniteMetaMatieres());
+                auto& c = liste->Canvas();
+                const vcl::TColor fond = c.Brush.Color, texte = c.Font.Color();
+                const TRect p = vcl::Rect(r.Left + 2, r.Top + 2, r.Left + 22, r.Bottom - 2);
+                c.Brush.Color = vcl::TColor(m.Couleur);
+                c.FillRect(p);
+                if (m.Modifiable == 0) {
+                    c.Font.SetColor(m.Couleur == 0 ? vcl::clWhite : vcl::clBlack);
+                    DessinerTexteCellule(c, p, 0, 0, TraduireCle("TvlConstBv"), vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+                }
+                c.Brush.Color = fond;
+                c.Font.SetColor(texte);
+                encre(liste, etat);
+                Texte(liste, vcl::Rect(p.Right + 3, r.Top, r.Right, r.Bottom), m.Nom.Texte(), 2);
+            }), true, titre("TvlConstLibelle"));
+    Colonne("2", 255, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+                if (!t) return;
+                encre(liste, etat);
+                Texte(liste, r, Rec<MetaMatiere>(UniteMetaMatieres()).Libelle.Texte());
+            }), true, titre("EcnMatiereLibelleBrevet"));
+    L()->Liste->SetFixedRows(1);
+    ChoixSimple();
+    Lignes();
+    if (!Executer(CompterLignesAffichees())) return false;
+    const std::vector<uint32_t> choix = ElementsChoisis();
+    if (choix.size() != 1 || choix.front() == 0) return false;
+    metaMatiere = choix.front();
+    return true;
 }
 
 bool SelectionnerProfesseurs(QWidget*, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection) {

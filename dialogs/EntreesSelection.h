@@ -40,6 +40,9 @@ std::vector<int> LignesChoisies();
 // Personnes et ce qui leur appartient.
 bool SelectionnerMatieres(QWidget* ancre, bool avecAucun, bool multiple);
 bool SelectionnerDisciplines(QWidget* ancre, bool multiple);
+// Une matière d'équivalence (pastille de sa couleur, nom, libellé du brevet ; en rouge celles
+// qu'aucune matière n'utilise) : True et son numéro quand l'utilisateur en choisit une.
+bool SelectionnerMetaMatiere(QWidget* ancre, uint32_t& metaMatiere);
 bool SelectionnerProfesseurs(QWidget* ancre, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection);
 bool CocherProfesseurs(QWidget* ancre, const std::string& titre, bool toutCochable, bool plusieurs);
 bool SelectionnerProfesseursPrincipaux(QWidget* ancre);

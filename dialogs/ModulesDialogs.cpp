@@ -7,6 +7,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EcnExtractionEleve.h"
+#include "dialogs/DonneeAgents.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
@@ -15,6 +16,9 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
+#include "dialogs/InfosEleveClient.h"
+#include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/ListeMatieres.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -41,6 +45,10 @@ constexpr Module kModules[] = {
     {"ExtractionEleve", InitialiserExtractionEleve, FinaliserExtractionEleve},
     {"ChoixIdentiteEleve", InitialiserChoixIdentiteEleve, FinaliserChoixIdentiteEleve},
     {"CatalogueListeEleves", InitialiserCatalogueListeEleves, FinaliserCatalogueListeEleves},
+    {"DonneesAgents", InscrireDonneesAgents, FinaliserDonneesAgents},
+    {"ListeMatieres", InitialiserListeMatieres, FinaliserListeMatieres},
+    {"InfosEleveClient", InscrireInfosEleveClient, FinaliserInfosEleveClient},
+    {"ListeMaitresDeStage", InitialiserListeMaitresDeStage, FinaliserListeMaitresDeStage},
 };
 } // namespace
 

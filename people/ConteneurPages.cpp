@@ -49,6 +49,11 @@ void TTablePages::FermerTout() {
         if (pages_[size_t(i)].Fermer) pages_[size_t(i)].Fermer();
 }
 
+void TTablePages::Masquer() {
+    FermerTout();
+    courante_ = 0;
+}
+
 void TTablePages::Actualiser(int32_t a, int32_t b, int32_t c) const {
     const TPageDonnees& p = Page(courante_);
     if (p.Actualiser) p.Actualiser(a, b, c);

@@ -37,6 +37,8 @@ public:
     void Afficher(int page, QWidget* hote);
     // Toutes les pages fermées ; la page courante reste connue pour la prochaine ouverture.
     void FermerTout();
+    // Toutes les pages fermées et la page courante effacée.
+    void Masquer();
     void Actualiser(int32_t a, int32_t b, int32_t c) const;
     void Disposer() const;
 

@@ -1,3 +1,6 @@
+#include "people/DonneeGroupe.h"
+#include "people/ListeCoursVyx.h"
+#include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
 
 #include "people/AffichageEleve.h"
@@ -101,6 +104,9 @@ constexpr Module kModules[] = {
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
     {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
+    {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
+    {"ListeCoursVyx", InscrireListeCoursVyx, FinaliserListeCoursVyx},
+    {"DonneeGroupe", InscrireDonneeGroupe, FinaliserDonneeGroupe},
 };
 
 } // namespace

@@ -52,6 +52,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/Ecran.h"
 #include "dialogs/FicheRechercheFichiers.h"
+#include "dialogs/ListeMaitresDeStage.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -64,6 +65,7 @@
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/NetFile.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlMaitresDeStage.h"
 
 namespace tvl {
 namespace {
@@ -950,19 +952,6 @@ TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme)
 TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqueOnglet) {
     TRegistreCoquille& r = RegistreCoquille();
     // views no other test takes
-    TVueCoquille stages = Espion("stages");
-    LongSet* gardee = nullptr;
-    std::vector<uint32_t> liste = {4, 9};
-    stages.MemoriserSelection = [&](LongSet& s) {
-        journal.push_back("memoriser stages");
-        for (uint32_t n : liste) LongSetAjouter(n, s);
-        gardee = &s;
-    };
-    stages.RestaurerSelection = [&](const LongSet& s) {
-        journal.push_back("restaurer stages " + std::to_string(s.Nombre));
-        EXPECT_EQ(&s, gardee);
-    };
-    r.AjouterVueRessource(kVueRessourceMaitresStage, stages);
     r.AjouterVueRessource(kVueRessourcePersonnels, Espion("personnels"));
     r.AjouterVueOnglet(9, 0x00336699, Espion("statistiques"));
     r.AjouterVueOnglet(10, 0x00996633, Espion("internet"));
@@ -970,14 +959,22 @@ TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqu
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
 
-    // the sub-view shown is the current kind and is docked; the next one takes its place
+    // the sub-view shown is the current kind and is docked; the next one takes its place (the
+    // internship masters list, registered by its screen)
+    ASSERT_TRUE(r.VueRessourceEnregistree(kVueRessourceMaitresStage));
+    ASSERT_TRUE(CreerMaitreDeStage("DUPONT", "Marc"));
+    ASSERT_TRUE(CreerMaitreDeStage("LEGER", "Anne"));
+    MaitresDeStageToutExtraire();
     SelectionnerVueRessource(kVueRessourceMaitresStage, f->Hote, 0);
     EXPECT_EQ(GenreSelectionCourante(), kVueRessourceMaitresStage);
     EXPECT_TRUE(SelectionRessources[kVueRessourceMaitresStage].Ancree);
     // a refresh of the list keeps its selection across
-    journal.clear();
+    ASSERT_TRUE(r.Executer("CmdToutSelectionner"));
+    ASSERT_EQ(SelectionRessources[kVueRessourceMaitresStage].Nombre(), 2u);
     ActualiserVueCourante(true, 2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"memoriser stages", "actualiser stages 2", "restaurer stages 2"}));
+    EXPECT_EQ(SelectionRessources[kVueRessourceMaitresStage].Nombre(), 2u);
+    ASSERT_NE(FicheListeMaitresDeStage(), nullptr);
+    EXPECT_EQ(FicheListeMaitresDeStage()->ListeMaitreDeStage->NombreLignesSelectionnees(), 2);
     SelectionRessources[kVueRessourceMaitresStage].Definir(std::vector<uint32_t>{4, 9});
     SelectionRessources[kVueRessourceMaitresStage].Courant = 9;
     SelectionnerVueRessource(kVueRessourcePersonnels, f->Hote, 0);

@@ -1,0 +1,120 @@
+#include "dialogs/InfosEleveClient.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclPanel.h"
+#include "dialogs/PanelEleves.h"
+#include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+
+namespace tvl {
+
+namespace {
+
+// La largeur du panneau de choix des élèves par classe de largeur de la fenêtre.
+constexpr int kLargeursSelection[10] = {180, 200, 220, 240, 260, 280, 300, 320, 340, 340};
+
+QPointer<TFicheAffichageInfosEleveClient> fiche;
+QPointer<QWidget> hoteCourant;
+bool ancree = false;
+
+} // namespace
+
+TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageInfosEleveClient");
+    PanelInfosEleveClient = new TVyxPanel(this);
+    PanelInfosEleveClient->setObjectName("PanelInfosEleveClient");
+    PanelInfosEleveClient->SetBevelOuter(TBevelCut::bvNone);
+    PanelSelection = new QWidget(PanelInfosEleveClient);
+    PanelSelection->setObjectName("PanelSelectionEleveClient");
+    PanelFiche = new QWidget(PanelInfosEleveClient);
+    PanelFiche->setObjectName("PanelFicheEleveClient");
+    PanelInfosEleveClient->hide();
+}
+
+void AttacherInfosEleveClient(QWidget* hote) {
+    if (ancree || !hote) return;
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    ancree = true;
+    hoteCourant = hote;
+    fiche = new TFicheAffichageInfosEleveClient;
+    TVyxPanel* p = fiche->PanelInfosEleveClient;
+    p->hide();
+    p->SetParent(hote);
+    p->SetBounds(0, 0, hote->width(), hote->height());
+    // la vue des élèves porte déjà son panneau de choix
+    if (VueRessourceCourante != kVueRessourceEleves) {
+        AfficherPanelElevesSelection(fiche->PanelSelection);
+        ActualiserPanelElevesSelection(true);
+    }
+    p->show();
+    DisposerInfosEleveIdent(fiche->PanelFiche);
+    AdapterTailleEcran(true);
+    DisposerInfosEleveClient();
+}
+
+void DetacherInfosEleveClient() {
+    if (!ancree) return;
+    ancree = false;
+    if (!fiche) return;
+    fiche->PanelInfosEleveClient->hide();
+    RetirerPanelElevesSelection();
+    RetirerInfosEleveIdent();
+    fiche->PanelInfosEleveClient->SetParent(fiche.data());
+    fiche->PanelInfosEleveClient->show();
+    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+}
+
+void ActualiserInfosEleveClient() {
+    if (ancree) RafraichirInfosEleveIdent();
+}
+
+void DisposerInfosEleveClient() {
+    if (!ancree || !fiche || !hoteCourant) return;
+    const int w = hoteCourant->width(), h = hoteCourant->height();
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+    const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, kLargeursSelection[classe - 1]) : 0;
+    fiche->PanelInfosEleveClient->SetBounds(0, 0, w, h);
+    fiche->PanelSelection->setGeometry(0, 0, gauche, h);
+    fiche->PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
+    for (QWidget* c : fiche->PanelSelection->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setGeometry(0, 0, gauche, h);
+    for (QWidget* c : fiche->PanelFiche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        c->setGeometry(0, 0, std::max(0, w - gauche), h);
+    DimensionnerPanelElevesSelection();
+    if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
+}
+
+TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? fiche.data() : nullptr; }
+
+void InscrireInfosEleveClient() {
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* h, int32_t) { AttacherInfosEleveClient(h); };
+    p.Fermer = DetacherInfosEleveClient;
+    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserInfosEleveClient(); };
+    p.Disposer = DisposerInfosEleveClient;
+    InscrireVueDonneeGroupe(kVueInfosElevesGroupe, p);
+    TAffichageClasse a;
+    a.Ancrer = [](QWidget* h) { AttacherInfosEleveClient(h); };
+    a.Retirer = DetacherInfosEleveClient;
+    a.Rafraichir = [](int32_t) { ActualiserInfosEleveClient(); };
+    a.Disposer = DisposerInfosEleveClient;
+    InscrireAffichageClasse(2, a);
+}
+
+void FinaliserInfosEleveClient() {
+    DetacherInfosEleveClient();
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    fiche = nullptr;
+}
+
+} // namespace tvl

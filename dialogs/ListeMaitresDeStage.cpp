@@ -1,0 +1,966 @@
+#include "dialogs/ListeMaitresDeStage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/Civilites.h"
+#include "dialogs/ColonnesListes.h"
+#include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+namespace tvl {
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint8_t kGenreListe = 16;
+constexpr uint32_t kGrisClair = 0x00E1E1E1;
+const char* const kColonnes[17] = {
+    "ColMaitreDeStageBidon",        "ColMaitreDeStageCiv",          "ColMaitreDeStageNom",
+    "ColMaitreDeStagePrenom",       "ColMaitreDeStageEMail",        "ColMaitreDeStageDestEMail",
+    "ColMaitreDeStageTelFixe",      "ColMaitreDeStageTelPort",      "ColMaitreDeStageRaisonEntrep",
+    "ColMaitreDeStageAdres1Entrep", "ColMaitreDeStageAdres2Entrep", "ColMaitreDeStageAdres3Entrep",
+    "ColMaitreDeStageAdres4Entrep", "ColMaitreDeStageCPostalEntrep", "ColMaitreDeStageVilleEntrep",
+    "ColMaitreDeStageLoginInternet", "ColMaitreDeStageMotDePasse",
+};
+constexpr int kLargeursListe[10] = {400, 500, 640, 800, 1000, 1100, 1100, 1100, 1100, 1100};
+constexpr int kLargeursEleves7[10] = {200, 144, 144, 208, 272, 272, 272, 272, 272, 272};
+
+TFicheListeMaitreDeStage* liste = nullptr;
+
+TTableStockage* T() { return UniteMaitresDeStage().Table(); }
+bool AllerA(uint32_t m) { return T() && StockageAllerAuRecord(T(), m); }
+int ClasseLargeur() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10); }
+
+std::string Rogner(const std::string& t) {
+    const auto d = t.find_first_not_of(' ');
+    return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+std::string SansBlancs(std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+}
+// Un numéro par paires : les caractères 1-2, 3-4, 5-6, 7-8 et 9-10 ; au-delà rien.
+std::string EnPaires(const std::string& brut) {
+    const std::string t = Rogner(brut);
+    std::string r;
+    for (size_t i = 0; i < t.size() && i < 10; i += 2) {
+        if (!r.empty()) r += ' ';
+        r += t.substr(i, 2);
+    }
+    return r;
+}
+
+int Genre(const std::string& colonne) {
+    for (int i = 0; i < 17; ++i)
+        if (colonne == kColonnes[i]) return i;
+    return 2;
+}
+
+// Le texte d'un genre de colonne pour le maître courant.
+std::string TexteGenre(int genre) {
+    const MaitreDeStage& m = MaitreDeStageCourant();
+    switch (genre) {
+    case 0:
+    case 2: return m.Nom.Texte();
+    case 1: return RecupererCiviliteMaitreDeStage();
+    case 3: return m.Prenoms.Texte();
+    case 4: return m.Email.Texte();
+    case 5: return m.DestinataireEmail ? "1" : "0";
+    case 6: return EnPaires(m.TelFixe.Texte());
+    case 7: return EnPaires(m.TelPort.Texte());
+    case 8: return RecupererRaisonSocialeEntrepriseDe(m.Entreprise);
+    case 9: return RecupererAdresse1EntrepriseDe(m.Entreprise);
+    case 10: return RecupererAdresse2EntrepriseDe(m.Entreprise);
+    case 11: return RecupererAdresse3EntrepriseDe(m.Entreprise);
+    case 12: return RecupererAdresse4EntrepriseDe(m.Entreprise);
+    case 13: return RecupererCodePostalEntrepriseDe(m.Entreprise);
+    case 14: return RecupererVilleEntrepriseDe(m.Entreprise);
+    case 15: return TLogin::Decoder(m.LoginCrypte.Texte());
+    case 16: return RecupererMotDePasseAffichableMaitreDeStage();
+    default: return {};
+    }
+}
+
+bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool AllerALaCellule(TVyxCustomList* l, int row) { return liste && liste->AllerALigne(row - l->FixedRows() + 1); }
+void Reconstruire() {
+    const TFinSaisie fin = FinSaisie;
+    if (liste) liste->Reconstruire();
+    FinSaisie = fin;
+}
+void Refus(const std::string& texte, TypeToucheDeValidation& touche) {
+    QApplication::beep();
+    if (!texte.empty()) AfficherMessage(true, texte, "", gmSimple, mbOK);
+    touche = tvAucune;
+}
+
+// ---- Éditions
+
+void EditerCivilite(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (l->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(l, row)) return;
+    const uint32_t maitre = StockageNumeroRecordCourant(T());
+    if (!SelectionnerOuEditerCivilite() || !UniteCivilites().Table()) return;
+    const uint32_t civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
+    if (AllerA(maitre) && ModifierCiviliteMaitreDeStage(civilite)) Reconstruire();
+}
+
+void EditerNom(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = l->EtatSaisie & esCreation;
+    continuer = false;
+    if (!liste || (!creation && !AllerALaCellule(l, row))) return;
+    if (creation) liste->NomEnSaisie.clear(), liste->PrenomsEnSaisie.clear();
+    std::string t = creation ? std::string() : MaitreDeStageCourant().Nom.Texte();
+    if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 20, !creation, true, nullptr, touche, t)) return;
+    t = Rogner(t).substr(0, 20);
+    if (creation) {
+        liste->NomEnSaisie = t;
+        continuer = !Quitte() && !t.empty();
+        return;
+    }
+    if (t.empty()) return;
+    if (!AllerALaCellule(l, row) || !ModifierNomMaitreDeStage(t)) {
+        Refus(TraduireCle("TvlConstNomDejaDansListe"), touche);
+        continuer = true;
+        return;
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+}
+
+void EditerPrenoms(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = l->EtatSaisie & esCreation;
+    continuer = false;
+    if (!liste || (!creation && !AllerALaCellule(l, row))) return;
+    std::string t = creation ? std::string() : MaitreDeStageCourant().Prenoms.Texte();
+    if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 25, !creation, false, nullptr, touche, t)) {
+        liste->NomEnSaisie.clear();
+        return;
+    }
+    t = Rogner(t).substr(0, 25);
+    if (t.empty()) {
+        AfficherMessage(true, TraduireCle("EcnMaitreDeStageNomVide"), "", gmSimple, mbOK);
+        touche = tvAucune;
+        continuer = true;
+        return;
+    }
+    const bool ok = creation ? !liste->NomEnSaisie.empty() && CreerMaitreDeStage(liste->NomEnSaisie, t)
+                             : AllerALaCellule(l, row) && ModifierPrenomsMaitreDeStage(t);
+    liste->NomEnSaisie.clear();
+    liste->PrenomsEnSaisie.clear();
+    if (!ok) {
+        Refus(TraduireCle("TvlConstNomDejaDansListe") + " !", touche);
+        continuer = true;
+        return;
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+    continuer = creation && !(FinSaisie & fsAbandonnee);
+}
+
+using Ecrivain = bool (*)(const std::string&);
+TEditionColonne EditerTexte(int genre, Ecrivain ecrire, int longueur, bool telephone) {
+    return [=](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+        continuer = (l->EtatSaisie & esCreation) != 0;
+        if (continuer || !AllerALaCellule(l, row)) return;
+        std::string t = TexteGenre(genre);
+        if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation, touche, t))
+            return;
+        t = telephone ? SansBlancs(t) : Rogner(t);
+        if (!AllerALaCellule(l, row) || !ecrire(t)) {
+            Refus("", touche);
+            continuer = true;
+            return;
+        }
+        // une adresse effacée n'est plus destinataire des e-mails
+        if (genre == 4 && t.empty()) ModifierDMailMaitreDeStage(false);
+        FichierBaseReseau.MarquerBaseModifiee();
+        Reconstruire();
+        continuer = touche != tvRetour && !Quitte();
+    };
+}
+
+void BasculerDestinataire(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    if (!AllerALaCellule(l, row) || MaitreDeStageCourant().Email.Longueur == 0) return;
+    if (ModifierDMailMaitreDeStage(!MaitreDeStageCourant().DestinataireEmail)) Reconstruire();
+}
+
+void EditerLogin(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (l->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(l, row)) return;
+    std::string t = TexteGenre(15);
+    if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 32, true, true, nullptr, touche, t)) return;
+    if (Rogner(t).size() < 5) {
+        Refus(TraduireCle("TvlProfesseurLoginTropPetit"), touche);
+        continuer = true;
+        return;
+    }
+    if (!AllerALaCellule(l, row) || !ModifierLoginMaitreDeStage(t)) {
+        Refus(TraduireCle("TvlProfesseurLoginDejaExistant"), touche);
+        continuer = true;
+        return;
+    }
+    Reconstruire();
+}
+
+void EditerMotDePasse(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = (l->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(l, row)) return;
+    const bool masque = MaitreDeStageCourant().MotDePasseMasque != 0;
+    std::string t = masque ? "*****" : TexteGenre(16);
+    if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 12, true, true, nullptr, touche, t)) return;
+    if (masque && t == "*****") return;
+    t = SansBlancs(t);
+    if (t.size() < 6) {
+        Refus(TraduireCle("EcnProfesseurMotDePasseTropCours"), touche);
+        continuer = true;
+        return;
+    }
+    if (!AllerALaCellule(l, row) || !ModifierMotDePasseMaitreDeStage(TCustomCodage::Coder(win::UpperCase1252(t), ""))) {
+        Refus("", touche);
+        continuer = true;
+        return;
+    }
+    Reconstruire();
+}
+
+void Passer(TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (l->EtatSaisie & esCreation) != 0;
+}
+
+} // namespace
+
+// ---- La liste ------------------------------------------------------------------------------------
+
+TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheListeMaitreDeStage");
+    PanelDonneeMaitreDeStage = new TVyxPanel(this);
+    PanelDonneeMaitreDeStage->setObjectName("PanelDonneeMaitreDeStage");
+    PanelDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreMaitreDeStage = new TVyxPanel(PanelDonneeMaitreDeStage);
+    PanelTitreMaitreDeStage->setObjectName("PanelTitreMaitreDeStage");
+    TitreSelectionListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
+    TitreSelectionListeMaitreDeStage->setObjectName("TitreSelectionListeMaitreDeStage");
+    TitreSelectionListeMaitreDeStage->SetColor(vcl::clHighlight);
+    TitreSelectionListeMaitreDeStage->Font().SetColor(vcl::clWhite);
+    TitreSelectionListeMaitreDeStage->Font().SetStyle(vcl::fsBold);
+    TitreSelectionListeMaitreDeStage->SetCaption("0");
+    TitreListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
+    TitreListeMaitreDeStage->setObjectName("TitreListeMaitreDeStage");
+    LabelMaitreDeStage = new vcl::TLabel(TitreListeMaitreDeStage);
+    LabelMaitreDeStage->setObjectName("LabelMaitreDeStage");
+    LabelMaitreDeStage->Font().SetStyle(vcl::fsBold);
+    LabelMaitreDeStage->SetAutoSize(false);
+    LabelMaitreDeStage->SetCaption("Ma\xEEtres de stage");
+    LabelClasse = new QLabel(TitreListeMaitreDeStage);
+    LabelClasse->setObjectName("LabelClasse");
+    CBClasses = new QComboBox(TitreListeMaitreDeStage);
+    CBClasses->setObjectName("CBClasses");
+    PanelDetailMaitreDeStage = new TVyxPanel(PanelDonneeMaitreDeStage);
+    PanelDetailMaitreDeStage->setObjectName("PanelDetailMaitreDeStage");
+    PanelDetailMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeMaitreDeStage = new TVyxPanel(PanelDetailMaitreDeStage);
+    PanelListeMaitreDeStage->setObjectName("PanelListeMaitreDeStage");
+    ListeMaitreDeStage = new TVyxSortedStringList(PanelListeMaitreDeStage);
+    ListeMaitreDeStage->setObjectName("ListeMaitreDeStage");
+    PanelStagiaires = new TVyxPanel(PanelDetailMaitreDeStage);
+    PanelStagiaires->setObjectName("PanelStagiaires");
+    PanelStagiaires->SetBevelOuter(TBevelCut::bvNone);
+    auto* l = ListeMaitreDeStage->Liste;
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetFixedCols(0);
+    l->SetScrollBars(TScrollStyle::ssVertical);
+    ListeMaitreDeStage->SetNombreTris(1);
+    const auto aller = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - ListeMaitreDeStage->Liste->FixedRows() + 1); };
+    ListeMaitreDeStage->SurAccederAuPremier = aller;
+    ListeMaitreDeStage->SurAvancer = aller;
+    ListeMaitreDeStage->SurSauverPointeurs = [](vcl::TObject*) { UniteMaitresDeStage().SauverPosition(); };
+    ListeMaitreDeStage->SurRestaurerPointeurs = [](vcl::TObject*) { UniteMaitresDeStage().RestaurerPosition(); };
+    ListeMaitreDeStage->SurAfficherInfos = [this](vcl::TObject*) { AfficherInfos(); };
+    ListeMaitreDeStage->SurSelection = [this](vcl::TObject*) { SelectionModifiee(); };
+    ListeMaitreDeStage->SurSuppression = [this](vcl::TObject*) {
+        if (!Modifiable) return;
+        SupprimerMaitresDeStageAvecConfirmation(SelectionRessources[kVueRessourceMaitresStage].Ensemble());
+        ListeMaitreDeStage->ViderSelection();
+        TableExiste = false;
+        SelectionRessources[kVueRessourceMaitresStage].Vider();
+        Reconstruire();
+    };
+    ListeMaitreDeStage->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        const uint32_t m = SelectionRessources[kVueRessourceMaitresStage].Premier();
+        return m ? RecupererNomMaitreDeStageDe(m) : std::string();
+    };
+    ListeMaitreDeStage->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+        ColonneTri = ListeMaitreDeStage->LireColonneTri(1);
+        CalculerCles();
+    };
+    ListeMaitreDeStage->SurParseur = [this](vcl::TObject*, const std::string& texte) {
+        if (!T()) return -1;
+        TPositionSauvee garde(T());
+        if (!MaitresDeStageChercherParNom(texte)) return -1;
+        const int r = LigneDe(StockageNumeroRecordCourant(T()));
+        return r > 0 ? r + ListeMaitreDeStage->Liste->FixedRows() - 1 : -1;
+    };
+    QObject::connect(CBClasses, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i > 0 && i < CBClasses->count() - 1) ClassesAppliquerChoixComboBox(i);
+        Reconstruire();
+    });
+}
+
+TFicheListeMaitreDeStage::~TFicheListeMaitreDeStage() {
+    if (liste == this) liste = nullptr;
+}
+
+bool TFicheListeMaitreDeStage::AllerALigne(int r) {
+    if (r < 1 || size_t(r) > Lignes.size()) return false;
+    return AllerA(Lignes[size_t(r) - 1].Maitre);
+}
+
+int TFicheListeMaitreDeStage::LigneDe(uint32_t maitre) const {
+    for (size_t i = 0; i < Lignes.size(); ++i)
+        if (Lignes[i].Maitre == maitre) return int(i) + 1;
+    return -1;
+}
+
+void TFicheListeMaitreDeStage::DeclarerColonnes() {
+    auto* l = ListeMaitreDeStage;
+    l->SupprimerColonnes();
+    const auto titre = [](int genre) -> TDessinColonne {
+        return [genre](TVyxCustomList* li, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = li->Canvas();
+            c.Brush.Color = li->FixedColor();
+            c.FillRect(r);
+            c.Font.SetStyle(vcl::fsBold);
+            c.Font.SetColor(vcl::clBlack);
+            std::string court = kColonnes[genre], longue = kColonnes[genre];
+            if (CatalogueColonnesListes) {
+                ColonnesListesSauverPosition();
+                if (ChercherColonneListe(kGenreListe, kColonnes[genre])) {
+                    court = LigneCouranteColonnes().LibelleCourt.Texte();
+                    longue = LigneCouranteColonnes().LibelleLong.Texte();
+                }
+                ColonnesListesRestaurerPosition();
+            }
+            DessinerTexteCentreMultiligne(c, r, c.TextWidth(longue) <= r.Right - r.Left - 8 ? longue : court, true);
+        };
+    };
+    const auto cellule = [this](int genre) -> TDessinColonne {
+        return [this, genre](TVyxCustomList* li, int, int row, TRect& r, TListVyxDrawState etat) {
+            TPositionSauvee garde(T());
+            auto& c = li->Canvas();
+            const bool choisie = etat & gdSelected;
+            const bool entreprise = genre >= 8 && genre <= 14;
+            c.Brush.Color = choisie ? vcl::clNavy : entreprise ? vcl::TColor(kGrisClair) : vcl::clWhite;
+            c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+            c.Font.SetStyle(0);
+            if (!AllerALigne(row - li->FixedRows() + 1)) {
+                c.FillRect(r);
+                return;
+            }
+            if (genre == 5) {
+                const bool adresse = MaitreDeStageCourant().Email.Longueur != 0;
+                if (!adresse && !choisie) c.Brush.Color = vcl::TColor(kGrisClair);
+                c.FillRect(r);
+                if (adresse && MaitreDeStageCourant().DestinataireEmail)
+                    DessinerTexteCellule(c, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+                return;
+            }
+            c.FillRect(r);
+            DessinerTexteCellule(c, r, entreprise ? 5 : 2, 0, TexteGenre(genre), kFormat);
+        };
+    };
+    const auto creation = [this](TVyxCustomList* li, int, int, TRect& r, TListVyxDrawState) {
+        auto& c = li->Canvas();
+        const bool enCours = li->EtatSaisie & esCreation;
+        c.Brush.Color = enCours ? vcl::clWhite : li->CreateColor();
+        c.FillRect(r);
+        c.Font.SetColor(vcl::clNavy);
+        c.Font.SetStyle(vcl::fsBold);
+        c.Font.SetSize(TaillePoliceCreation());
+        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormat);
+    };
+    struct Colonne {
+        int Genre, Largeur;
+        TEditionColonne Edition;
+    };
+    const Colonne colonnes[] = {
+        {1, 70, EditerCivilite},
+        {2, 150, EditerNom},
+        {3, 150, EditerPrenoms},
+        {4, 200, EditerTexte(4, ModifierEmailMaitreDeStage, 50, false)},
+        {5, 60, BasculerDestinataire},
+        {6, 100, EditerTexte(6, ModifierTelFixeMaitreDeStage, 20, true)},
+        {7, 100, EditerTexte(7, ModifierTelPortMaitreDeStage, 20, true)},
+        {15, 100, EditerLogin},
+        {16, 100, EditerMotDePasse},
+        {8, 150, Passer},
+        {9, 200, Passer},
+        {10, 200, Passer},
+        {11, 200, Passer},
+        {12, 200, Passer},
+        {13, 50, Passer},
+        {14, 100, Passer},
+    };
+    for (const Colonne& c : colonnes)
+        l->AjouterColonne(kColonnes[c.Genre], c.Largeur, titre(c.Genre), c.Genre == 2 ? TDessinColonne(creation) : nullptr,
+                          cellule(c.Genre), c.Edition,
+                          c.Genre == 5 ? TraduireCle("EcnMaitreDeStageDestinataireEMail") : std::string());
+    auto* g = l->Liste;
+    Modifiable = AdministrationDonnees.EstAdministrateur() && AdministrationDonnees.AccesModification() && OngletCourant == 1;
+    g->SetVyxOptions(Modifiable ? (AvecMultiSelec | AvecSuppression | AvecModification | AvecCreation) : AvecMultiSelec);
+    const int fixes = Modifiable ? 2 : 1;
+    if (g->RowCount() <= fixes) g->SetRowCount(fixes + 1);
+    g->SetFixedRows(fixes);
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, "ColMaitreDeStageNom");
+    ColonneTri = "ColMaitreDeStageNom";
+    g->SurTerminerEdition = [this](TVyxCustomList*) { Reconstruire(); };
+    AppliquerCatalogueColonnesMaitresDeStage();
+}
+
+void TFicheListeMaitreDeStage::RemplirCombo() {
+    CBClasses->clear();
+    ClassesCombo.clear();
+    if (!ModeEnseignant()) {
+        CBClasses->addItem(win::ToQString(TraduireCle("TvlConstToutes")));
+        ClassesCombo.push_back(0);
+    }
+    if (UniteClasses().Table()) {
+        TPositionSauvee garde(UniteClasses().Table());
+        ClassesParcourirActives(
+            [](void* d) {
+                if (!ClasseCourante().Historique) {
+                    auto* f = static_cast<TFicheListeMaitreDeStage*>(d);
+                    std::string nom;
+                    LireNomClasseCourante(nom);
+                    f->CBClasses->addItem(win::ToQString(nom));
+                    f->ClassesCombo.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+                }
+                return false;
+            },
+            this);
+    }
+    CBClasses->addItem(win::ToQString(TraduireCle("TvlConstAucune")));
+    ClassesCombo.push_back(0);
+    // la première classe choisie dans la vue des classes, sinon la première entrée
+    int choix = 0;
+    if (const uint32_t c = SelectionRessources[kVueRessourceClasses].Premier()) {
+        const auto it = std::find(ClassesCombo.begin(), ClassesCombo.end(), c);
+        if (it != ClassesCombo.end()) choix = int(it - ClassesCombo.begin());
+    }
+    CBClasses->setCurrentIndex(choix);
+    ClassesAppliquerChoixComboBox(choix);
+}
+
+void TFicheListeMaitreDeStage::Activer(QWidget* hote) {
+    PanelTitreMaitreDeStage->hide();
+    PanelDetailMaitreDeStage->hide();
+    DeclarerColonnes();
+    LabelMaitreDeStage->Font().SetColor(vcl::clBlack);
+    const uint32_t couleur = CouleurOngletCourant();
+    TitreListeMaitreDeStage->SetColor(couleur ? couleur : vcl::clBtnFace);
+    PanelDonneeMaitreDeStage->SetParent(hote);
+    LabelClasse->setText(win::ToQString(TraduireCle("TvlConstClasses")));
+    RemplirCombo();
+    Active = true;
+    PanelDonneeMaitreDeStage->show();
+    PanelTitreMaitreDeStage->show();
+    PanelDetailMaitreDeStage->show();
+    Disposer();
+}
+
+void TFicheListeMaitreDeStage::Desactiver() {
+    PanelDonneeMaitreDeStage->hide();
+    PanelDonneeMaitreDeStage->SetParent(this);
+    Lignes.clear();
+    TableExiste = false;
+    Active = false;
+}
+
+void TFicheListeMaitreDeStage::Remplir() {
+    Lignes.clear();
+    if (!T()) return;
+    TPositionSauvee gm(T());
+    std::vector<uint32_t> maitres;
+    const auto ajouter = [&](uint32_t m) {
+        if (m && std::find(maitres.begin(), maitres.end(), m) == maitres.end() && AllerA(m) && MaitreDeStageCourant().Extrait)
+            maitres.push_back(m);
+    };
+    const int choix = CBClasses->currentIndex();
+    const bool tout = choix == 0 && !ModeEnseignant();
+    const bool aucune = choix == CBClasses->count() - 1;
+    std::vector<uint32_t> classes;
+    if (tout) {
+        for (uint32_t c : ClassesCombo)
+            if (c) classes.push_back(c);
+    } else if (!aucune && choix >= 0 && size_t(choix) < ClassesCombo.size()) {
+        classes.push_back(ClassesCombo[size_t(choix)]);
+    }
+    const double debut = PremiereDateAnneeRelations();
+    if (UniteClasses().Table() && UniteEleves().Table()) {
+        TPositionSauvee gc(UniteClasses().Table());
+        TPositionSauvee ge(UniteEleves().Table());
+        for (uint32_t c : classes) {
+            if (!c || !StockageAllerAuRecord(UniteClasses().Table(), c)) continue;
+            std::vector<uint32_t> eleves;
+            ClasseParcourirEleves(
+                [](void* d) {
+                    static_cast<std::vector<uint32_t>*>(d)->push_back(EleveCourant().MaitreStage);
+                    return false;
+                },
+                &eleves, false, debut, debut + 364);
+            for (uint32_t m : eleves) ajouter(m);
+        }
+    }
+    if (tout || aucune) {
+        std::vector<uint32_t> tous;
+        ParcourirNumeros(T(), [&] {
+            tous.push_back(StockageNumeroRecordCourant(T()));
+            return false;
+        });
+        for (uint32_t m : tous)
+            if (!MaitreDeStageAElevesDe(m)) ajouter(m);
+    }
+    for (uint32_t m : maitres) Lignes.push_back({"", "", m});
+}
+
+void TFicheListeMaitreDeStage::CalculerCles() {
+    if (!T()) return;
+    LongSet selection{};
+    Memoriser(selection);
+    {
+        TPositionSauvee garde(T());
+        const int genre = Genre(ColonneTri);
+        for (Ligne& l : Lignes) {
+            if (!AllerA(l.Maitre)) continue;
+            l.Cle1 = TexteGenre(genre).substr(0, 40);
+            l.Cle2 = TexteGenre(2).substr(0, 40);
+        }
+    }
+    std::stable_sort(Lignes.begin(), Lignes.end(), [](const Ligne& a, const Ligne& b) {
+        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+    });
+    ListeMaitreDeStage->DefinirNombreLignes(int(Lignes.size()), 2, 0);
+    Retablir(selection);
+    LongSetLiberer(selection);
+}
+
+void TFicheListeMaitreDeStage::Reconstruire() {
+    if (!Active) return;
+    LongSet selection{};
+    Memoriser(selection);
+    Remplir();
+    TableExiste = true;
+    CalculerCles();
+    Retablir(selection);
+    LongSetLiberer(selection);
+    SelectionModifiee();
+}
+
+void TFicheListeMaitreDeStage::Memoriser(LongSet& ensemble) {
+    LongSetVider(ensemble);
+    if (!TableExiste) {
+        const LongSet& s = SelectionRessources[kVueRessourceMaitresStage].Ensemble();
+        for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
+        return;
+    }
+    for (uint32_t m : ElementsSelectionnes(*ListeMaitreDeStage, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Maitre; }))
+        LongSetAjouter(m, ensemble);
+}
+
+void TFicheListeMaitreDeStage::Retablir(const LongSet& ensemble) {
+    SelectionnerElements(*ListeMaitreDeStage, ensemble, [this](uint32_t m) { return LigneDe(m); });
+}
+
+void TFicheListeMaitreDeStage::SelectionModifiee() {
+    SelectionRessources[kVueRessourceMaitresStage].Definir(
+        ElementsSelectionnes(*ListeMaitreDeStage, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Maitre; }));
+    AfficherInfos();
+    ActualiserVueCourante(false, 1);
+    RafraichirListeDesEleves(true);
+}
+
+void TFicheListeMaitreDeStage::AfficherInfos() {
+    const uint32_t total = T() ? StockageNombreRecords(T()) : 0;
+    LabelMaitreDeStage->SetCaption(TraduireCle("TvlConstMaitresDeStage") + " : " + std::to_string(Lignes.size()) + "/" +
+                                   std::to_string(total));
+    TitreSelectionListeMaitreDeStage->SetCaption(std::to_string(ListeMaitreDeStage->NombreLignesSelectionnees()));
+}
+
+void TFicheListeMaitreDeStage::SelectionnerTous() {
+    ListeMaitreDeStage->ViderSelection();
+    for (size_t r = 1; r <= Lignes.size(); ++r) ListeMaitreDeStage->SelectionnerLigne(int(r));
+    TableExiste = true;
+    SelectionModifiee();
+    Reconstruire();
+}
+
+void TFicheListeMaitreDeStage::Disposer() {
+    if (!Active) return;
+    QWidget* hote = PanelDonneeMaitreDeStage->parentWidget();
+    if (!hote) return;
+    const int w = hote->width(), h = hote->height();
+    PanelDonneeMaitreDeStage->SetBounds(0, 0, w, h);
+    const int lt = std::max(0, w - 10);
+    PanelTitreMaitreDeStage->SetBounds(5, 5, lt, 20);
+    TitreSelectionListeMaitreDeStage->SetBounds(1, 1, 40, 18);
+    TitreListeMaitreDeStage->SetBounds(41, 1, std::max(0, lt - 42), 18);
+    LabelMaitreDeStage->SetBounds(0, 1, std::max(0, lt - 42 - 260), 16);
+    LabelClasse->setGeometry(std::max(0, lt - 42 - 255), 1, 60, 16);
+    CBClasses->setGeometry(std::max(0, lt - 42 - 190), 0, 185, 18);
+    const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeur() - 1] - 5));
+    const int hauteur = std::max(0, h - 35);
+    PanelDetailMaitreDeStage->SetBounds(5, 30, lt, hauteur);
+    PanelListeMaitreDeStage->SetBounds(0, 0, largeur, hauteur);
+    ListeMaitreDeStage->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 2));
+    PanelStagiaires->SetBounds(largeur, 0, std::max(0, lt - largeur), hauteur);
+    AfficherInfos();
+}
+
+TFicheListeMaitreDeStage* FicheListeMaitresDeStage() { return liste; }
+void ReconstruireListeMaitresDeStage() {
+    if (liste) liste->Reconstruire();
+}
+void SelectionnerTousMaitresDeStage() {
+    if (liste) liste->SelectionnerTous();
+}
+void AdapterListeMaitresDeStage() {
+    if (liste && VueRessourceCourante == kVueRessourceMaitresStage) liste->Disposer();
+}
+
+void AppliquerCatalogueColonnesMaitresDeStage() {
+    if (!liste || !CatalogueColonnesListes) return;
+    auto* l = liste->ListeMaitreDeStage;
+    ColonnesListesSauverPosition();
+    std::vector<std::pair<uint32_t, std::string>> rangs;
+    for (int g = 1; g < 17; ++g) {
+        if (!ChercherColonneListe(kGenreListe, kColonnes[g])) continue;
+        const LigneColonneListe c = LigneCouranteColonnes();
+        const int numero = l->LireNumeroColonne(kColonnes[g]);
+        if (numero <= 0) continue;
+        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeur() - 1]);
+        l->DefinirColonneNommeeAffichable(kColonnes[g], c.Drapeaux & kColonneDisponible);
+        l->AfficherColonne(numero, (c.Drapeaux & kColonneDisponible) && (c.Drapeaux & kColonneAffichee));
+        l->DefinirColonneNommeeEditable(kColonnes[g], c.Drapeaux & kColonneEditable);
+        rangs.emplace_back(c.Ordre, kColonnes[g]);
+    }
+    ColonnesListesRestaurerPosition();
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < rangs.size(); ++i) l->DeplacerColonneNommee(rangs[i].second, int(i) + 1);
+}
+
+// ---- L'écran de données et la page des élèves ------------------------------------------------------
+
+namespace {
+
+TTablePages pages(4);
+QPointer<QWidget> pageDonnee;
+QPointer<QWidget> hoteDonnee;
+bool donneeOuverte = false;
+QPointer<TFicheAffichageListeDesEleves> eleves;
+QPointer<QWidget> hoteEleves;
+bool elevesOuverte = false;
+
+void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
+    const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
+    for (const auto& l : lignes)
+        if (l.Eleve == e) return;
+    TFicheAffichageListeDesEleves::LigneEleve l;
+    l.Eleve = e;
+    const Eleve& el = EleveCourant();
+    l.Nom = el.Nom.Texte().substr(0, 25);
+    LirePrenomNormaliseEleveCourant(l.Prenom);
+    l.Prenom = l.Prenom.substr(0, 25);
+    l.Naissance = el.DateNaissance;
+    l.NumeroNational = el.NumeroNational.Texte();
+    l.Redoublant = el.AnneeCourante.Redoublant != 0;
+    const double debut = PremiereDateAnneeRelations();
+    if (const uint32_t c = LireClasseEleveEntreDates(e, debut, debut + 364); c && UniteClasses().Table()) {
+        TPositionSauvee garde(UniteClasses().Table());
+        if (StockageAllerAuRecord(UniteClasses().Table(), c)) LireNomClasseCourante(l.Classe);
+    }
+    lignes.push_back(std::move(l));
+}
+
+} // namespace
+
+TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageListeDesEleves");
+    PanelListeDesEleves = new TVyxPanel(this);
+    PanelListeDesEleves->setObjectName("PanelListeDesEleves");
+    PanelListeDesEleves->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreListeEleves = new TVyxPanel(PanelListeDesEleves);
+    PanelTitreListeEleves->setObjectName("PanelTitreListeEleves");
+    PanelTitreListeEleves->SetColor(vcl::clWhite);
+    PanelTitreListeEleves->Font().SetStyle(vcl::fsBold);
+    PanelTitreListeEleves->SetCaption(TraduireCle(VueRessourceCourante == kVueRessourceResponsables
+                                                      ? "EcnAffListeRespEleveElevesDuResponsable"
+                                                      : "EcnAffListeDesElevesTitreStagiaire"));
+    ListeEleves = new TVyxSortedStringList(PanelListeDesEleves);
+    ListeEleves->setObjectName("ListeEleves");
+    ListeEleves->Liste->SetFixedRows(0);
+    ListeEleves->Liste->SetFixedCols(0);
+    ListeEleves->Liste->SetDefaultRowHeight(95);
+    ListeEleves->Liste->SetVyxOptions(AvecModification);
+    ListeEleves->AjouterColonne(
+        "1", 188, nullptr, nullptr,
+        [this](TVyxCustomList* li, int, int row, TRect& r, TListVyxDrawState) {
+            auto& c = li->Canvas();
+            c.Brush.Color = vcl::clWhite;
+            c.Font.SetColor(vcl::clBlack);
+            c.FillRect(r);
+            if (row < 0 || size_t(row) >= Lignes.size()) return;
+            const LigneEleve& e = Lignes[size_t(row)];
+            const std::string lignes[5] = {e.Nom + " " + e.Prenom, "N\xE9 le : " + (e.Naissance > 0 ? DateEnTexteCourt(e.Naissance) : ""),
+                                           "Classe : " + e.Classe, "N\xB0 : " + e.NumeroNational,
+                                           e.Redoublant ? "Redoublant" : ""};
+            for (int i = 0; i < 5; ++i) {
+                TRect l = vcl::Rect(r.Left, r.Top + 19 * i, r.Right, r.Top + 19 * (i + 1));
+                DessinerTexteCellule(c, l, 5, 0, lignes[i], kFormat);
+            }
+        },
+        // un clic sur un élève : il devient la sélection des élèves et la page Élèves de l'onglet
+        // des données s'ouvre sur lui
+        [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+            continuer = false;
+            if (row < 0 || size_t(row) >= Lignes.size()) return;
+            SelectionRessources[kVueRessourceEleves].Remplacer(Lignes[size_t(row)].Eleve);
+            SelectionnerOnglet(kOngletDonnees, kPageEleves);
+        },
+        "");
+    PanelPasDeLiens = new TVyxPanel(PanelListeDesEleves);
+    PanelPasDeLiens->setObjectName("PanelPasDeLiens");
+    PanelPasDeLiens->SetBevelOuter(TBevelCut::bvLowered);
+    LabelPasDeLiens = new vcl::TLabel(PanelPasDeLiens);
+    LabelPasDeLiens->setObjectName("LabelPasDeLiens");
+    LabelPasDeLiens->Font().SetColor(vcl::clRed);
+    LabelPasDeLiens->Font().SetStyle(vcl::fsBold);
+    LabelPasDeLiens->SetWordWrap(true);
+    LabelPasDeLiens->SetCaption("");
+    PanelPasDeLiens->hide();
+}
+
+void ActiverListeDesEleves(QWidget* hote) {
+    if (elevesOuverte) return;
+    if (eleves) {
+        DesinscrireFicheOuverte(eleves.data());
+        delete eleves.data();
+    }
+    elevesOuverte = true;
+    hoteEleves = hote;
+    eleves = new TFicheAffichageListeDesEleves;
+    eleves->PanelListeDesEleves->hide();
+    eleves->PanelListeDesEleves->SetParent(hote);
+    RafraichirListeDesEleves(true);
+    eleves->PanelListeDesEleves->show();
+    AdapterListeDesEleves();
+}
+
+void DesactiverListeDesEleves() {
+    if (!elevesOuverte) return;
+    elevesOuverte = false;
+    if (!eleves) return;
+    eleves->PanelListeDesEleves->hide();
+    eleves->PanelListeDesEleves->SetParent(eleves.data());
+    eleves->Lignes.clear();
+    InscrireFicheOuverte(static_cast<QWidget*>(eleves.data()), [] { eleves = nullptr; });
+}
+
+void RafraichirListeDesEleves(bool reconstruire) {
+    if (!elevesOuverte || !eleves) return;
+    eleves->PanelPasDeLiens->hide();
+    eleves->ListeEleves->show();
+    if (reconstruire) {
+        eleves->Lignes.clear();
+        const TSelectionRessource& s = SelectionRessources[kVueRessourceMaitresStage];
+        if (T() && UniteEleves().Table()) {
+            TPositionSauvee gm(T());
+            TPositionSauvee ge(UniteEleves().Table());
+            for (uint32_t m : s.OrdreSelection()) {
+                if (!AllerA(m)) continue;
+                MaitreDeStageParcourirEleves(
+                    [](void* d) {
+                        AjouterEleveCourant(*static_cast<std::vector<TFicheAffichageListeDesEleves::LigneEleve>*>(d));
+                        return false;
+                    },
+                    &eleves->Lignes);
+            }
+        }
+        // l'ordre de la table : nom, prénom, date de naissance
+        std::stable_sort(eleves->Lignes.begin(), eleves->Lignes.end(), [](const auto& a, const auto& b) {
+            if (const int c = win::CompareIgnoreCase1252(a.Nom, b.Nom); c != 0) return c < 0;
+            if (const int c = win::CompareIgnoreCase1252(a.Prenom, b.Prenom); c != 0) return c < 0;
+            return a.Naissance < b.Naissance;
+        });
+        eleves->ListeEleves->Liste->SetRowCount(int(eleves->Lignes.size()));
+        eleves->ListeEleves->Liste->update();
+        if (s.Nombre() > 0 && eleves->Lignes.empty()) {
+            eleves->ListeEleves->hide();
+            eleves->LabelPasDeLiens->SetCaption(
+                TraduireCle(s.Nombre() == 1 ? "EcnAffListeDesElevesMDSPasAffect\xE9" : "EcnAffListeDesElevesMDSPasAffect\xE9s"));
+            eleves->PanelPasDeLiens->show();
+        }
+    }
+    AdapterListeDesEleves();
+}
+
+void AdapterListeDesEleves() {
+    if (!elevesOuverte || !eleves || !hoteEleves) return;
+    const int w = kLargeursEleves7[ClasseLargeur() - 1];
+    const int h = std::max(0, hoteEleves->height() - 35);
+    eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
+    eleves->PanelTitreListeEleves->SetBounds(0, 0, w, 19);
+    eleves->ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
+    eleves->ListeEleves->Liste->EcrireLargeurColonneNommee("1", std::max(0, w - 5));
+    eleves->PanelPasDeLiens->SetBounds(0, 19, w, 80);
+    eleves->LabelPasDeLiens->SetBounds(5, 5, std::max(0, w - 10), 70);
+}
+
+TFicheAffichageListeDesEleves* FicheListeDesEleves() { return elevesOuverte ? eleves.data() : nullptr; }
+
+void InitialiserPagesDonneeMaitreDeStage() {
+    pages.Vider();
+    const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
+    TPageDonnees p1;
+    p1.Couleur = couleur;
+    p1.Ouvrir = [](QWidget* h, int32_t) { SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0); };
+    p1.Fermer = [] {};
+    pages.Definir(1, p1);
+    TPageDonnees p2;
+    p2.Couleur = couleur;
+    p2.Ouvrir = [](QWidget* h, int32_t) { ActiverListeDesEleves(h); };
+    p2.Fermer = DesactiverListeDesEleves;
+    p2.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirListeDesEleves(a != 0); };
+    p2.Disposer = AdapterListeDesEleves;
+    pages.Definir(2, p2);
+    TPageDonnees p3;
+    p3.Couleur = couleur;
+    pages.Definir(3, p3);
+}
+
+void ChoisirPageDonneeMaitreDeStage(int page, int32_t) {
+    if (page == 0) {
+        pages.Masquer();
+        return;
+    }
+    if (!donneeOuverte || !pageDonnee || page < 1 || page > 3) return;
+    if (!pages.Page(2).Ouvrir) InitialiserPagesDonneeMaitreDeStage();
+    pages.Afficher(page, pageDonnee);
+}
+
+int PageDonneeMaitreDeStageCourante() { return pages.Courante(); }
+
+void ActiverDonneeMaitreDeStage(QWidget* hote) {
+    if (donneeOuverte) return;
+    delete pageDonnee.data();
+    donneeOuverte = true;
+    hoteDonnee = hote;
+    pageDonnee = new QWidget;
+    pageDonnee->setObjectName("PanelDonneeMaitreDeStage");
+    PoserDansHote(pageDonnee, hote);
+    ChoisirPageDonneeMaitreDeStage(pages.Courante() != 0 ? pages.Courante() : 2, 0);
+    pageDonnee->show();
+    AdapterDonneeMaitreDeStage();
+}
+
+void DesactiverDonneeMaitreDeStage() {
+    if (!donneeOuverte) return;
+    donneeOuverte = false;
+    pages.FermerTout();
+    if (hoteDonnee) {
+        hoteDonnee->setMinimumWidth(0);
+        hoteDonnee->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    if (pageDonnee) pageDonnee->hide();
+}
+
+void RafraichirDonneeMaitreDeStage(bool reconstruire) {
+    if (donneeOuverte) RafraichirListeDesEleves(reconstruire);
+}
+
+void AdapterDonneeMaitreDeStage() {
+    if (!donneeOuverte || !hoteDonnee) return;
+    // l'écran prend la largeur de la page des élèves ; la liste des maîtres garde le reste
+    if (pages.Courante() == 2) hoteDonnee->setFixedWidth(kLargeursEleves7[ClasseLargeur() - 1] + 5);
+    pages.Disposer();
+    AdapterListeMaitresDeStage();
+}
+
+void InitialiserListeMaitresDeStage() {
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) {
+        if (!liste) liste = new TFicheListeMaitreDeStage;
+        liste->Activer(hote);
+    };
+    v.Desactiver = [] {
+        if (liste) liste->Desactiver();
+    };
+    v.Actualiser = [](int32_t) {
+        if (liste) liste->Reconstruire();
+    };
+    v.Redimensionner = [] {
+        if (liste) liste->Disposer();
+    };
+    v.MemoriserSelection = [](LongSet& s) {
+        if (liste) liste->Memoriser(s);
+    };
+    v.RestaurerSelection = [](const LongSet& s) {
+        if (liste) liste->Retablir(s);
+    };
+    RegistreCoquille().AjouterVueRessource(kVueRessourceMaitresStage, v);
+    const auto vue = [] { return liste && liste->Active && VueRessourceCourante == kVueRessourceMaitresStage; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMaitresDeStage", vue, [](int32_t) { liste->SelectionnerTous(); }});
+    RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeMaitreDeStage);
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* h, int32_t) { ActiverDonneeMaitreDeStage(h); };
+    p.Fermer = DesactiverDonneeMaitreDeStage;
+    p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirDonneeMaitreDeStage(a != 0); };
+    p.Disposer = AdapterDonneeMaitreDeStage;
+    InscrireEcranDonnees(kPageMaitresDeStage, p);
+}
+
+void FinaliserListeMaitresDeStage() {
+    DesactiverDonneeMaitreDeStage();
+    DesactiverListeDesEleves();
+    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), pageDonnee.data()})
+        if (w) {
+            DesinscrireFicheOuverte(w);
+            delete w;
+        }
+    eleves = nullptr;
+    pageDonnee = nullptr;
+    pages.Vider();
+    delete liste;
+    liste = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,664 @@
+#include "dialogs/ListeMatieres.h"
+
+#include <QApplication>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/EntreesSelection.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+
+namespace tvl {
+
+CoquillePourListeMatieres CoquilleListeMatieres;
+
+namespace {
+
+using vcl::TRect;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint8_t kGenreListeMatieres = 0;
+constexpr uint32_t kCouleurCreation = 0xFFFF;
+const char* const kColonnes[] = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereLibelleLong", "ColMatiereEquivalence",
+                                 "ColMatiereEquivalenceLong"};
+// Les largeurs de la pastille de couleur par classe de largeur d'écran.
+constexpr int kLargeursPastille[10] = {14, 16, 18, 20, 22, 24, 26, 28, 30, 30};
+
+TFicheListeMatieres* fiche = nullptr;
+uint32_t matiereCourante = 0;
+
+TTableStockage* T() { return UniteMatieres().Table(); }
+bool AllerA(uint32_t m) { return T() && StockageAllerAuRecord(T(), m); }
+
+std::string Rogner(const std::string& t) {
+    const auto debut = t.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+int ClasseLargeur() {
+    return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+}
+int LargeurPastille() { return kLargeursPastille[ClasseLargeur() - 1]; }
+
+// La matière d'équivalence de la matière courante, 0 sans elle ou quand elle n'existe plus.
+uint32_t MetaCourante() {
+    const uint32_t m = MatiereCourante().MetaMatiere;
+    return m && MetaMatieresMatieres.Existe(m) ? m : 0;
+}
+const MetaMatiere* LireMeta(uint32_t meta) {
+    TTableStockage* t = UniteMetaMatieres().Table();
+    if (!meta || !t || !StockageAllerAuRecord(t, meta)) return nullptr;
+    return &MetaMatiereCourante();
+}
+
+std::string TexteColonne(const std::string& colonne) {
+    const Matiere& m = MatiereCourante();
+    if (colonne == "ColMatiereCode") return m.Code.Texte();
+    if (colonne == "ColMatiereLibelle") return m.Libelle.Texte();
+    if (colonne == "ColMatiereLibelleLong") return m.LibelleLong.Texte();
+    const uint32_t meta = MetaCourante();
+    TTableStockage* t = UniteMetaMatieres().Table();
+    if (!t) return {};
+    TPositionSauvee garde(t);
+    const MetaMatiere* mm = LireMeta(meta);
+    if (!mm) return {};
+    if (colonne == "ColMatiereEquivalence") return mm->Nom.Texte();
+    if (colonne == "ColMatiereEquivalenceLong") return mm->Libelle.Texte();
+    return {};
+}
+
+void Refus(TypeToucheDeValidation& touche) {
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", gmSimple, mbOK);
+    touche = tvAucune;
+}
+
+bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+
+void Reconstruire() {
+    if (!fiche) return;
+    const TFinSaisie fin = FinSaisie;
+    fiche->Actualiser();
+    FinSaisie = fin;
+}
+
+bool AllerALaCellule(TVyxCustomList* liste, int row) { return fiche && fiche->AllerALigne(row - liste->FixedRows() + 1); }
+
+// ---- Éditions
+
+void EditerLibelle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    continuer = false;
+    if (!fiche || (!creation && !AllerALaCellule(liste, row))) return;
+    std::string texte = creation ? std::string() : MatiereCourante().Libelle.Texte();
+    if (creation) fiche->CodeEnSaisie.clear(), fiche->LibelleEnSaisie.clear(), fiche->LibelleLongEnSaisie.clear();
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 30, !creation, creation, nullptr, touche, texte))
+        return;
+    texte = Rogner(texte).substr(0, 30);
+    if (creation) {
+        fiche->LibelleEnSaisie = texte;
+        continuer = !texte.empty() && !Quitte();
+        return;
+    }
+    if (texte == MatiereCourante().Libelle.Texte()) return;
+    if (!AllerALaCellule(liste, row) || !ModifierLibelleMatiere(texte)) return Refus(touche);
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+    continuer = !Quitte();
+}
+
+void EditerCode(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    const bool creation = liste->EtatSaisie & esCreation;
+    continuer = false;
+    if (!fiche || (!creation && !AllerALaCellule(liste, row))) return;
+    if (creation && fiche->LibelleEnSaisie.empty()) return;
+    // sur la ligne de création, le code proposé est le libellé en majuscules
+    std::string texte = creation ? win::UpperCase1252(fiche->LibelleEnSaisie).substr(0, 16) : MatiereCourante().Code.Texte();
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 16, true, creation, nullptr, touche, texte)) {
+        if (creation) fiche->LibelleEnSaisie.clear();
+        return;
+    }
+    texte = Rogner(texte).substr(0, 16);
+    if (creation) {
+        fiche->CodeEnSaisie = texte;
+        const bool ok = !texte.empty() && CreerMatiere(fiche->LibelleEnSaisie, texte, 0, kCouleurCreation, true);
+        fiche->CodeEnSaisie.clear();
+        fiche->LibelleEnSaisie.clear();
+        if (!ok) return Refus(touche);
+        FichierBaseReseau.MarquerBaseModifiee();
+        Reconstruire();
+        return;
+    }
+    if (texte == MatiereCourante().Code.Texte()) return;
+    if (!AllerALaCellule(liste, row) || !ModifierCodeMatiere(texte)) return Refus(touche);
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+    continuer = !Quitte();
+}
+
+void EditerLibelleLong(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    std::string texte = MatiereCourante().LibelleLong.Texte();
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 65, true, false, nullptr, touche, texte)) return;
+    texte = Rogner(texte).substr(0, 65);
+    if (texte == MatiereCourante().LibelleLong.Texte()) return;
+    if (!AllerALaCellule(liste, row) || !ModifierLibelleLongMatiere(texte)) return Refus(touche);
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+    continuer = !Quitte();
+}
+
+void EditerEquivalence(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    if (!fiche || (liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if (fiche->ClicSurPastille) {
+        fiche->ClicSurPastille = false;
+        fiche->ChoisirCouleur();
+    } else {
+        fiche->ChoisirMetaMatiere();
+    }
+    // trié par équivalence, la ligne a pu bouger : on ne passe pas à une autre cellule
+    continuer = fiche->ColonneTri != "ColMatiereEquivalence" && !Quitte();
+}
+
+// ---- Dessin
+
+// Les titres de la liste quand le catalogue n'en donne pas : court, long.
+std::pair<const char*, const char*> TitresParDefaut(const std::string& colonne) {
+    if (colonne == "ColMatiereCode") return {"TvlConstCode", "TvlConstCode"};
+    if (colonne == "ColMatiereLibelle") return {"TvlConstLibelle", "TvlConstLibelle"};
+    if (colonne == "ColMatiereLibelleLong") return {"TvlConstLibelleLong", "TvlConstLibelleLong"};
+    if (colonne == "ColMatiereEquivalence") return {"EcnMatiereLibelleEquivalenceCourt", "EcnMatiereLibelleEquivalenceLong"};
+    return {"EcnMatiereLibelleBrevet", "EcnMatiereLibelleBrevet"};
+}
+
+TDessinColonne Titre(const std::string& colonne) {
+    return [colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+        auto& c = liste->Canvas();
+        c.Brush.Color = liste->FixedColor();
+        c.FillRect(r);
+        c.Font.SetColor(vcl::clBlack);
+        c.Font.SetStyle(vcl::fsBold);
+        // le titre sur la première ligne de titre ; la seconde reste vide
+        if (row != 0) return;
+        const auto [cleCourt, cleLong] = TitresParDefaut(colonne);
+        std::string court = TraduireCle(cleCourt), longue = TraduireCle(cleLong);
+        if (CatalogueColonnesListes) {
+            ColonnesListesSauverPosition();
+            if (ChercherColonneListe(kGenreListeMatieres, colonne)) {
+                const LigneColonneListe& l = LigneCouranteColonnes();
+                if (l.LibelleLong.Longueur) longue = l.LibelleLong.Texte();
+                if (l.LibelleCourt.Longueur) court = l.LibelleCourt.Texte();
+            }
+            ColonnesListesRestaurerPosition();
+        }
+        DessinerTexteCentreMultiligne(c, r, r.Right - r.Left - 8 >= c.TextWidth(longue) ? longue : court, true);
+    };
+}
+
+struct Colonne {
+    const char* Nom;
+    int Largeur;
+    const char* Hint;
+    TEditionColonne Edition;
+};
+
+} // namespace
+
+TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheListeMatieres");
+    PanelTitreMatieres = new TVyxPanel(this);
+    PanelTitreMatieres->setObjectName("PanelTitreMatieres");
+    TitreSelectionListeMatieres = new TVyxPanel(PanelTitreMatieres);
+    TitreSelectionListeMatieres->setObjectName("TitreSelectionListeMatieres");
+    TitreSelectionListeMatieres->SetColor(vcl::clHighlight);
+    TitreSelectionListeMatieres->Font().SetStyle(vcl::fsBold);
+    TitreSelectionListeMatieres->Font().SetColor(vcl::clWhite);
+    TitreSelectionListeMatieres->SetCaption("0");
+    TitreListeMatieres = new TVyxPanel(PanelTitreMatieres);
+    TitreListeMatieres->setObjectName("TitreListeMatieres");
+    TitreListeMatieres->SetColor(vcl::clYellow);
+    LabelMatieres = new vcl::TLabel(TitreListeMatieres);
+    LabelMatieres->setObjectName("LabelMatieres");
+    LabelMatieres->Font().SetStyle(vcl::fsBold);
+    LabelMatieres->Alignment = vcl::TAlignment::taCenter;
+    LabelMatieres->SetAutoSize(false);
+    LabelMatieres->SetCaption("Mati\xE8res");
+    PanelFenetreMatieres = new TVyxPanel(this);
+    PanelFenetreMatieres->setObjectName("PanelFenetreMatieres");
+    PanelListeMatieres = new TVyxPanel(PanelFenetreMatieres);
+    PanelListeMatieres->setObjectName("PanelListeMatieres");
+    ListeMatieres = new TVyxSortedStringList(PanelListeMatieres);
+    ListeMatieres->setObjectName("ListeMatieres");
+    auto* l = ListeMatieres->Liste;
+    l->Font().SetHeight(-13);
+    l->SetDefaultRowHeight(19);
+    l->SetDefaultMinColWidth(0);
+    l->SetFixedCols(0);
+    l->SetVyxOptions(0);
+    l->SetScrollBars(TScrollStyle::ssVertical);
+    ListeMatieres->SetNombreTris(1);
+    const auto ligne = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - ListeMatieres->Liste->FixedRows() + 1); };
+    ListeMatieres->SurAccederAuPremier = ligne;
+    ListeMatieres->SurAvancer = ligne;
+    ListeMatieres->SurSauverPointeurs = [](vcl::TObject*) { UniteMatieres().SauverPosition(); };
+    ListeMatieres->SurRestaurerPointeurs = [](vcl::TObject*) { UniteMatieres().RestaurerPosition(); };
+    ListeMatieres->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
+    ListeMatieres->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
+    ListeMatieres->SurSuppression = [this](vcl::TObject*) { SupprimerSelection(); };
+    ListeMatieres->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+        if (!T()) return;
+        TPositionSauvee garde(T());
+        Trier();
+    };
+    ListeMatieres->SurParseur = [this](vcl::TObject*, const std::string& texte) {
+        if (!T()) return -1;
+        TPositionSauvee garde(T());
+        if (!MatieresPositionnerSurCodeOuLibelle(texte, ColonneTri == "ColMatiereCode")) return -1;
+        const int r = LigneDe(StockageNumeroRecordCourant(T()));
+        return r > 0 ? r + ListeMatieres->Liste->FixedRows() - 1 : -1;
+    };
+    ListeMatieres->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
+        const uint32_t m = SelectionRessources[kVueRessourceMatieres].Premier();
+        if (!T()) return std::string();
+        TPositionSauvee garde(T());
+        return m && AllerA(m) ? MatiereCourante().Libelle.Texte() : std::string();
+    };
+    ListeMatieres->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (!CatalogueColonnesListes) return;
+        ColonnesListesSauverPosition();
+        const std::string nom = ListeMatieres->LireNomColonne(numero);
+        if (ChercherColonneListe(kGenreListeMatieres, nom)) {
+            LigneColonneListe l = LigneCouranteColonnes();
+            l.Largeurs[ClasseLargeur() - 1] = ListeMatieres->LireLargeurColonne(numero);
+            LigneCouranteColonnes() = l;
+            StockageModifierRecord(CatalogueColonnesListes);
+        }
+        ColonnesListesRestaurerPosition();
+        Disposer();
+    };
+    // une colonne déplacée : le rang de chaque colonne écrit dans le catalogue
+    ListeMatieres->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (!CatalogueColonnesListes) return;
+        ColonnesListesSauverPosition();
+        for (const char* nom : kColonnes)
+            if (ChercherColonneListe(kGenreListeMatieres, nom)) {
+                LigneColonneListe l = LigneCouranteColonnes();
+                l.Ordre = uint32_t(std::max(0, ListeMatieres->LireRangColonneNommee(nom)));
+                LigneCouranteColonnes() = l;
+                StockageModifierRecord(CatalogueColonnesListes);
+            }
+        ColonnesListesRestaurerPosition();
+    };
+    // l'appui sur la pastille de couleur d'une cellule d'équivalence choisit la couleur
+    ListeMatieres->Liste->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+        ClicSurPastille = false;
+        auto* g = ListeMatieres->Liste;
+        const TListCoord c = g->CelluleSousSouris(x, y);
+        if (c.X < 0 || c.Y < g->FixedRows()) return;
+        if (ListeMatieres->LireNomColonneAffichee(c.X + 1) != "ColMatiereEquivalence") return;
+        TRect r;
+        ListeMatieres->RectangleCellule(c.X, c.Y, r);
+        ClicSurPastille = x >= r.Left && x < r.Left + 2 + LargeurPastille();
+    };
+}
+
+TFicheListeMatieres::~TFicheListeMatieres() {
+    if (fiche == this) fiche = nullptr;
+}
+
+bool TFicheListeMatieres::Modifiable() const {
+    return AdministrationDonnees.EstAdministrateur() && AdministrationDonnees.AccesModification() && !EtatUtilisateur.Verrouille;
+}
+
+bool TFicheListeMatieres::AllerALigne(int r) {
+    if (r < 1 || size_t(r) > Lignes.size()) return false;
+    return AllerA(Lignes[size_t(r) - 1].Matiere);
+}
+
+int TFicheListeMatieres::LigneDe(uint32_t matiere) const {
+    for (size_t i = 0; i < Lignes.size(); ++i)
+        if (Lignes[i].Matiere == matiere) return int(i) + 1;
+    return -1;
+}
+
+std::string TFicheListeMatieres::Cle(const std::string& colonne) const {
+    const bool connue = std::find(std::begin(kColonnes), std::end(kColonnes), colonne) != std::end(kColonnes);
+    return TexteColonne(connue ? colonne : "ColMatiereCode").substr(0, 40);
+}
+
+void TFicheListeMatieres::DeclarerColonnes() {
+    auto* l = ListeMatieres;
+    l->SupprimerColonnes();
+    const auto cellule = [](const std::string& colonne) -> TDessinColonne {
+        return [colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            if (!fiche || !T()) return;
+            TPositionSauvee garde(T());
+            auto& c = liste->Canvas();
+            const bool choisie = etat & gdSelected;
+            c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+            c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+            c.Font.SetStyle(0);
+            c.FillRect(r);
+            if (!fiche->AllerALigne(row - liste->FixedRows() + 1)) return;
+            if (colonne != "ColMatiereEquivalence") {
+                DessinerTexteCellule(c, r, 2, 0, TexteColonne(colonne), kFormat);
+                return;
+            }
+            TTableStockage* tm = UniteMetaMatieres().Table();
+            if (!tm) return;
+            TPositionSauvee gm(tm);
+            const MetaMatiere* mm = LireMeta(MetaCourante());
+            if (!mm) return;
+            const int w = LargeurPastille();
+            TRect p = vcl::Rect(r.Left + 2, r.Top + 2, r.Left + 2 + w, r.Bottom - 2);
+            const vcl::TColor fond = c.Brush.Color;
+            const vcl::TColor texte = c.Font.Color();
+            c.Brush.Color = vcl::TColor(mm->Couleur);
+            c.FillRect(p);
+            if (mm->Modifiable == 0) {
+                c.Font.SetColor(mm->Couleur == 0 ? vcl::clWhite : vcl::clBlack);
+                DessinerTexteCellule(c, p, 0, 0, TraduireCle("TvlConstBv"), vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+            }
+            c.Brush.Color = fond;
+            c.Font.SetColor(texte);
+            TRect reste = vcl::Rect(p.Right + 5, r.Top, r.Right, r.Bottom);
+            DessinerTexteCellule(c, reste, 0, 0, mm->Nom.Texte(), kFormat);
+        };
+    };
+    const auto creation = [](const std::string& colonne) -> TDessinColonne {
+        return [colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            if (!fiche) return;
+            auto& c = liste->Canvas();
+            const bool enCours = liste->EtatSaisie & esCreation;
+            c.Brush.Color = enCours || colonne == "ColMatiereLibelle" ? vcl::clWhite : liste->CreateColor();
+            c.FillRect(r);
+            c.Font.SetColor(vcl::clNavy);
+            c.Font.SetStyle(vcl::fsBold);
+            c.Font.SetSize(ClasseLargeur() > 4 ? 8 : 7);
+            std::string t;
+            if (colonne == "ColMatiereLibelle") t = enCours ? fiche->LibelleEnSaisie : TraduireCle("TvlConstNouvelle");
+            else if (colonne == "ColMatiereCode") t = fiche->CodeEnSaisie;
+            else if (colonne == "ColMatiereLibelleLong") t = fiche->LibelleLongEnSaisie;
+            DessinerTexteCellule(c, r, 2, 0, t, kFormat);
+        };
+    };
+    const std::vector<Colonne> colonnes = {
+        {"ColMatiereCode", 96, "EcnMatiereHintCodeMatiere", EditerCode},
+        {"ColMatiereLibelle", 100, "EcnMatiereHintLibelleMatiere", EditerLibelle},
+        {"ColMatiereLibelleLong", 100, "EcnMatiereHintLibelleLongMatiere", EditerLibelleLong},
+        {"ColMatiereEquivalence", 100, "EcnMatiereHintEquivalenceLibelle", EditerEquivalence},
+        {"ColMatiereEquivalenceLong", 100, "EcnMatiereHintEquivalenceDisciplineBrevet", EditerEquivalence},
+    };
+    const bool modifiable = Modifiable();
+    for (const Colonne& c : colonnes)
+        l->AjouterColonne(c.Nom, c.Largeur, Titre(c.Nom), creation(c.Nom), cellule(c.Nom), c.Edition,
+                          modifiable ? TraduireCle(c.Hint) : std::string());
+    // le libellé se tape d'abord, puis le code, le libellé long et l'équivalence
+    l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereLibelle"), 1);
+    l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereCode"), 2);
+    l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereLibelleLong"), 3);
+    l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereEquivalence"), 4);
+    l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereEquivalenceLong"), 5);
+    auto* liste = l->Liste;
+    const uint32_t options = liste->Options();
+    const uint32_t taille = goColSizing | goColMoving;
+    liste->SetOptions(modifiable ? (options | taille) : (options & ~taille));
+    liste->ShowVyxHint = modifiable;
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
+    l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTri) > 0 ? ColonneTri : "ColMatiereCode");
+    liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : AvecMultiSelec);
+    const int fixes = modifiable ? 3 : 2;
+    if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
+    liste->SetFixedRows(fixes);
+    l->Liste->SurTerminerEdition = [this](TVyxCustomList* li) {
+        if (!(li->EtatSaisie & esCreation)) Actualiser();
+    };
+    AppliquerColonnesListeMatieres();
+}
+
+void TFicheListeMatieres::Activer(QWidget* hote) {
+    PanelTitreMatieres->hide();
+    PanelFenetreMatieres->hide();
+    DeclarerColonnes();
+    const uint32_t couleur = CouleurOngletCourant();
+    TitreListeMatieres->SetColor(couleur ? couleur : vcl::clYellow);
+    PanelTitreMatieres->SetParent(hote);
+    PanelFenetreMatieres->SetParent(hote);
+    Active = true;
+    Disposer();
+    PanelTitreMatieres->show();
+    PanelFenetreMatieres->show();
+}
+
+void TFicheListeMatieres::Desactiver() {
+    for (TVyxPanel* p : {PanelTitreMatieres, PanelFenetreMatieres}) {
+        p->hide();
+        p->SetParent(this);
+    }
+    Lignes.clear();
+    TableExiste = false;
+    Active = false;
+}
+
+void TFicheListeMatieres::Trier() {
+    ColonneTri = ListeMatieres->LireColonneTri(1);
+    for (Ligne& l : Lignes) {
+        if (!AllerA(l.Matiere)) continue;
+        l.Cle1 = Cle(ColonneTri);
+        l.Cle2 = Cle("ColMatiereCode");
+    }
+    LongSet selection{};
+    Memoriser(selection);
+    std::stable_sort(Lignes.begin(), Lignes.end(), [](const Ligne& a, const Ligne& b) {
+        if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
+        return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
+    });
+    ListeMatieres->DefinirNombreLignes(int(Lignes.size()), 2, 0);
+    Retablir(selection);
+    LongSetLiberer(selection);
+}
+
+void TFicheListeMatieres::Actualiser() {
+    if (!Active) return;
+    LongSet selection{};
+    Memoriser(selection);
+    Lignes.clear();
+    TableExiste = true;
+    if (T()) {
+        TPositionSauvee garde(T());
+        UniteMatieres().Parcourir(1, [this] {
+            const uint32_t m = StockageNumeroRecordCourant(T());
+            if (!MatiereEstParDefaut() && MatiereCourante().Extraite && MetaCourante()) Lignes.push_back({"", "", m});
+            return false;
+        });
+        Trier();
+    }
+    Retablir(selection);
+    LongSetLiberer(selection);
+    ChangerSelection();
+}
+
+void TFicheListeMatieres::Memoriser(LongSet& ensemble) {
+    LongSetVider(ensemble);
+    if (!TableExiste) {
+        const LongSet& s = SelectionRessources[kVueRessourceMatieres].Ensemble();
+        for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
+        return;
+    }
+    for (uint32_t m : ElementsSelectionnes(*ListeMatieres, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Matiere; }))
+        LongSetAjouter(m, ensemble);
+}
+
+void TFicheListeMatieres::Retablir(const LongSet& ensemble) {
+    SelectionnerElements(*ListeMatieres, ensemble, [this](uint32_t m) { return LigneDe(m); });
+}
+
+void TFicheListeMatieres::ChangerSelection() {
+    SelectionRessources[kVueRessourceMatieres].Definir(
+        ElementsSelectionnes(*ListeMatieres, Lignes.size(), [this](size_t r) { return Lignes[r - 1].Matiere; }));
+    matiereCourante = SelectionRessources[kVueRessourceMatieres].Premier();
+    AfficherTitre();
+    ActualiserVueCourante(false, 1);
+}
+
+void TFicheListeMatieres::Disposer() {
+    if (!Active) return;
+    QWidget* hote = PanelFenetreMatieres->parentWidget();
+    if (!hote) return;
+    const int w = hote->width(), h = hote->height();
+    const int lt = std::max(0, w - 10);
+    PanelTitreMatieres->SetBounds(5, 5, lt, 20);
+    TitreSelectionListeMatieres->SetBounds(1, 1, 40, 18);
+    TitreListeMatieres->SetBounds(41, 1, std::max(0, lt - 42), 18);
+    LabelMatieres->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    const int largeur = std::min(lt, ListeMatieres->CalculerLargeurTotale() + 24);
+    const int hauteur = std::max(0, h - 35);
+    PanelFenetreMatieres->SetBounds(5, 30, largeur, hauteur);
+    PanelListeMatieres->SetBounds(0, 0, largeur, hauteur);
+    ListeMatieres->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 4));
+    AfficherTitre();
+}
+
+void TFicheListeMatieres::AfficherTitre() {
+    const uint32_t total = T() ? StockageNombreRecords(T()) : 0;
+    const std::string compte = std::to_string(Lignes.size()) + " / " + std::to_string(total > 0 ? total - 1 : 0);
+    const std::string complet = TraduireCle("TvlConstMatieres") + " : " + compte;
+    const int place = LabelMatieres->Width();
+    LabelMatieres->SetCaption(place <= 0 || LabelMatieres->Canvas().TextWidth(complet) <= place ? complet : compte);
+    TitreSelectionListeMatieres->SetCaption(std::to_string(ListeMatieres->NombreLignesSelectionnees()));
+}
+
+void TFicheListeMatieres::SupprimerSelection() {
+    if (!T() || !Modifiable()) return;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    if (SupprimerMatieresSelection(ensemble)) {
+        // l'ensemble rendu garde les matières restées : elles restent choisies
+        ListeMatieres->ViderSelection();
+        TableExiste = false;
+        SelectionRessources[kVueRessourceMatieres].Definir(ensemble);
+        Actualiser();
+    }
+    LongSetLiberer(ensemble);
+}
+
+void TFicheListeMatieres::ToutSelectionner() {
+    ListeMatieres->ViderSelection();
+    for (size_t r = 1; r <= Lignes.size(); ++r) ListeMatieres->SelectionnerLigne(int(r));
+    ChangerSelection();
+    Actualiser();
+}
+
+void TFicheListeMatieres::ChoisirMetaMatiere() {
+    if (!T() || !Modifiable()) return;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    uint32_t meta = 0;
+    if (ensemble.Nombre > 0 && SelectionnerMetaMatiere(ListeMatieres, meta) && meta) {
+        ModifierMetaMatiereMatieresDuTableau(ensemble, meta);
+        FichierBaseReseau.MarquerBaseModifiee();
+        Reconstruire();
+    }
+    LongSetLiberer(ensemble);
+}
+
+void TFicheListeMatieres::ChoisirCouleur() {
+    if (!T() || !Modifiable() || !CoquilleListeMatieres.ChoisirCouleur) return;
+    std::vector<uint32_t> metas;
+    uint32_t couleur = 0;
+    {
+        TPositionSauvee garde(T());
+        for (uint32_t m : SelectionRessources[kVueRessourceMatieres].OrdreSelection())
+            if (AllerA(m) && MetaCourante() && std::find(metas.begin(), metas.end(), MetaCourante()) == metas.end())
+                metas.push_back(MetaCourante());
+        if (metas.empty()) return;
+        TTableStockage* tm = UniteMetaMatieres().Table();
+        TPositionSauvee gm(tm);
+        if (const MetaMatiere* mm = LireMeta(metas.front())) couleur = mm->Couleur;
+    }
+    if (!CoquilleListeMatieres.ChoisirCouleur(couleur)) return;
+    ModifierCouleurMetaMatieres(metas, couleur);
+    FichierBaseReseau.MarquerBaseModifiee();
+    Reconstruire();
+}
+
+TFicheListeMatieres* FicheListeMatieres() { return fiche; }
+void ActualiserListeMatieres() {
+    if (fiche) fiche->Actualiser();
+}
+uint32_t MatiereCouranteListe() { return matiereCourante; }
+
+void AppliquerColonnesListeMatieres() {
+    if (!fiche || VueRessourceCourante != kVueRessourceMatieres || !CatalogueColonnesListes) return;
+    auto* l = fiche->ListeMatieres;
+    l->hide();
+    ColonnesListesSauverPosition();
+    std::vector<std::pair<uint32_t, std::string>> rangs;
+    for (const char* nom : kColonnes) {
+        if (!ChercherColonneListe(kGenreListeMatieres, nom)) continue;
+        const LigneColonneListe c = LigneCouranteColonnes();
+        const int numero = l->LireNumeroColonne(nom);
+        if (numero <= 0) continue;
+        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeur() - 1]);
+        l->DefinirColonneNommeeAffichable(nom, c.Drapeaux & kColonneDisponible);
+        l->AfficherColonne(numero, (c.Drapeaux & kColonneDisponible) && (c.Drapeaux & kColonneAffichee));
+        l->DefinirColonneNommeeEditable(nom, c.Drapeaux & kColonneEditable);
+        rangs.emplace_back(c.Ordre, nom);
+    }
+    ColonnesListesRestaurerPosition();
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < rangs.size(); ++i) l->DeplacerColonneNommee(rangs[i].second, int(i) + 1);
+    l->show();
+}
+
+void InitialiserListeMatieres() {
+    matiereCourante = 0;
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) {
+        if (!fiche) fiche = new TFicheListeMatieres;
+        fiche->Activer(hote);
+    };
+    v.Desactiver = [] {
+        if (fiche) fiche->Desactiver();
+    };
+    v.Actualiser = [](int32_t) {
+        if (fiche) fiche->Actualiser();
+    };
+    v.Redimensionner = [] {
+        if (fiche) fiche->Disposer();
+    };
+    v.MemoriserSelection = [](LongSet& s) {
+        if (fiche) fiche->Memoriser(s);
+    };
+    v.RestaurerSelection = [](const LongSet& s) {
+        if (fiche) fiche->Retablir(s);
+    };
+    RegistreCoquille().AjouterVueRessource(kVueRessourceMatieres, v);
+    const auto vue = [] { return fiche && fiche->Active && VueRessourceCourante == kVueRessourceMatieres; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { fiche->ToutSelectionner(); }});
+    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && fiche->Modifiable(); },
+                                                                  [](int32_t) { fiche->SupprimerSelection(); }});
+}
+
+void FinaliserListeMatieres() {
+    delete fiche;
+    fiche = nullptr;
+    matiereCourante = 0;
+    CoquilleListeMatieres = {};
+}
+
+} // namespace tvl

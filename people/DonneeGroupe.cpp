@@ -1,0 +1,225 @@
+#include "people/DonneeGroupe.h"
+
+#include <QPointer>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "people/AffichageEleve.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "people/TextesEcrans.h"
+#include "people/pupils/EcnEleve.h"
+#include "tables/ConnexionEnseignant.h"
+
+namespace tvl {
+
+namespace {
+
+struct DescriptionBouton {
+    const char* Nom;
+    const char* Hint;
+    const char* Libelle;
+};
+const DescriptionBouton kBoutons[kNombreVuesGroupe] = {
+    {nullptr, nullptr, nullptr},
+    {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "L"},
+    {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "E"},
+    {"BtnAfficherTrombinoscope", "EcnAffDonneeGroupeHintTrombinoscope", "T"},
+    {"BtnAfficherCahierTexte", "EcnAffDonneeGroupeHintCahierTexte", "C"},
+    {"BtnAfficherServiceGroupe", "EcnAffDonneeGroupeHintService", "S"},
+};
+// L'ordre à l'écran : liste, élèves, services, trombinoscope, cahier de textes.
+constexpr int kOrdre[] = {1, 2, 5, 3, 4};
+
+TTablePages vues(kNombreVuesGroupe);
+std::array<TPageDonnees, kNombreVuesGroupe> inscrites;
+QPointer<TFicheAffichageDonneeGroupe> fiche;
+QPointer<QWidget> hote;
+bool ancree = false;
+
+} // namespace
+
+bool InscrireVueDonneeGroupe(int vue, TPageDonnees page) {
+    if (vue <= kVueListeGroupe || vue >= kNombreVuesGroupe || inscrites[size_t(vue)].Ouvrir) return false;
+    inscrites[size_t(vue)] = std::move(page);
+    return true;
+}
+
+void DesinscrireVuesDonneeGroupe() {
+    inscrites = {};
+    vues.Vider();
+}
+
+void InitialiserVuesDonneeGroupe() {
+    vues.Vider();
+    const uint32_t couleur = CouleurOngletCourant();
+    for (int v = 1; v < kNombreVuesGroupe; ++v) {
+        TPageDonnees p = v == kVueListeGroupe ? TPageDonnees{} : inscrites[size_t(v)];
+        if (v == kVueListeGroupe) {
+            p.Ouvrir = [](QWidget* h, int32_t) { AttacherAffichageEleve(h, 4); };
+            p.Fermer = DetacherAffichageEleve;
+            p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAffichageEleve(); };
+            p.Disposer = DisposerAffichageEleve;
+        }
+        p.Couleur = v == 1 ? 0x00FFFFu : v == 2 ? 0xFFFF00u : couleur;
+        vues.Definir(v, std::move(p));
+    }
+}
+
+TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWidget(parent) {
+    setObjectName("FicheAffichageDonneeGroupe");
+    PanelBoutonsDonneeGroupe = new QWidget(this);
+    PanelBoutonsDonneeGroupe->setObjectName("PanelBoutonsDonneeGroupe");
+    PanelDonneeGroupe = new QWidget(this);
+    PanelDonneeGroupe->setObjectName("PanelDonneeGroupe");
+    PanelBoutonsDonneeGroupe->hide();
+    PanelDonneeGroupe->hide();
+    for (int v = 1; v < kNombreVuesGroupe; ++v) {
+        auto* b = new QToolButton(PanelBoutonsDonneeGroupe);
+        b->setObjectName(kBoutons[v].Nom);
+        b->setText(kBoutons[v].Libelle);
+        b->setToolTip(Texte(kBoutons[v].Hint));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setProperty("tag", v);
+        b->setVisible(BoutonVisible(v));
+        Boutons[v] = b;
+        QObject::connect(b, &QToolButton::clicked, this, [this, v] { BtnAfficherClick(v); });
+    }
+}
+
+bool TFicheAffichageDonneeGroupe::BoutonVisible(int vue) const {
+    const AdministrationPourDonnees& a = AdministrationDonnees;
+    switch (vue) {
+    case kVueListeGroupe: return true;
+    case kVueInfosElevesGroupe: return a.AutoriseAccesFicheEleve() || ModeEnseignant();
+    case kVueTrombinoscopeGroupe: return AdministrationEleves.AutoriseAccesPhotoEleve && AdministrationEleves.AutoriseAccesPhotoEleve();
+    case kVueCahierTexteGroupe: return a.AutoriseAccesCahierDeTexte();
+    case kVueServicesGroupe: return a.AutoriseAccesService();
+    default: return false;
+    }
+}
+
+void TFicheAffichageDonneeGroupe::BtnAfficherClick(int vue) {
+    // une saisie qu'il a fallu clore : le clic ne change pas de vue, le bouton de la vue courante reste enfoncé
+    if (TerminerSaisieEnCoursPourClic()) {
+        for (int v = 1; v < kNombreVuesGroupe; ++v) Boutons[v]->setChecked(v == vues.Courante());
+        return;
+    }
+    Boutons[vue]->setChecked(true);
+    AfficherVueDonneeGroupe(vue);
+}
+
+void SelectionnerVueDonneeGroupe(int vue, int32_t argument) {
+    if (vue == 0) {
+        vues.Masquer();
+        if (fiche)
+            for (int v = 1; v < kNombreVuesGroupe; ++v) fiche->Boutons[v]->setChecked(false);
+        return;
+    }
+    if (!fiche || vue < 0 || vue >= kNombreVuesGroupe) return;
+    if (!vues.Page(kVueListeGroupe).Ouvrir) InitialiserVuesDonneeGroupe();
+    TPageDonnees p = vues.Page(vue);
+    p.Argument = argument;
+    vues.Definir(vue, p);
+    vues.Afficher(vue, fiche->PanelDonneeGroupe);
+    for (int v = 1; v < kNombreVuesGroupe; ++v) fiche->Boutons[v]->setChecked(v == vue);
+}
+
+void AfficherVueDonneeGroupe(int vue) {
+    if (vue == vues.Courante()) return;
+    SelectionnerVueDonneeGroupe(vue, vues.Page(vue).Argument);
+    DisposerDonneeGroupe();
+    AdapterTailleEcran(true);
+}
+
+void ReafficherVueDonneeGroupe() {
+    const int v = vues.Courante() != 0 ? vues.Courante() : kVueListeGroupe;
+    SelectionnerVueDonneeGroupe(v, vues.Page(v).Argument);
+}
+
+void ViderVueDonneeGroupe() { SelectionnerVueDonneeGroupe(0, 0); }
+void FermerVuesDonneeGroupe() { vues.FermerTout(); }
+
+void AttacherDonneeGroupe(QWidget* h) {
+    if (ancree) return;
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    ancree = true;
+    hote = h;
+    fiche = new TFicheAffichageDonneeGroupe;
+    PoserDansHote(fiche, h);
+    ReafficherVueDonneeGroupe();
+    fiche->PanelDonneeGroupe->show();
+    fiche->PanelBoutonsDonneeGroupe->show();
+    fiche->show();
+    DisposerDonneeGroupe();
+}
+
+void DetacherDonneeGroupe() {
+    if (!ancree) return;
+    ancree = false;
+    if (!fiche) return;
+    fiche->PanelBoutonsDonneeGroupe->hide();
+    fiche->PanelDonneeGroupe->hide();
+    FermerVuesDonneeGroupe();
+    fiche->PanelDonneeGroupe->show();
+    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve());
+    fiche->hide();
+    fiche->setParent(nullptr);
+    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+}
+
+void ActualiserDonneeGroupe(int32_t argument) {
+    if (!ancree) return;
+    vues.Actualiser(argument, 0, 0);
+}
+
+void DisposerDonneeGroupe() {
+    if (!ancree || !fiche || !hote) return;
+    auto& f = *fiche;
+    int x = 4, visibles = 0;
+    for (int v : kOrdre) {
+        QToolButton* b = f.Boutons[v];
+        b->setVisible(f.BoutonVisible(v));
+        if (!b->isVisibleTo(&f)) continue;
+        b->setGeometry(x, 0, 25, 25);
+        x += 29;
+        if (v != kVueListeGroupe) ++visibles;
+    }
+    const int w = hote->width(), h = hote->height();
+    f.setGeometry(0, 0, w, h);
+    const int bande = visibles * 29 + 33;
+    f.PanelBoutonsDonneeGroupe->setGeometry(std::max(0, w - bande - 5), 0, bande, 25);
+    f.PanelDonneeGroupe->setGeometry(0, 30, w, std::max(0, h - 30));
+    vues.Disposer();
+}
+
+int VueDonneeGroupeCourante() { return vues.Courante(); }
+TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ancree ? fiche.data() : nullptr; }
+
+void InscrireDonneeGroupe() {
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* h, int32_t) { AttacherDonneeGroupe(h); };
+    p.Fermer = DetacherDonneeGroupe;
+    p.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserDonneeGroupe(a); };
+    p.Disposer = DisposerDonneeGroupe;
+    InscrireEcranDonnees(kPageGroupes, p);
+}
+
+void FinaliserDonneeGroupe() {
+    DetacherDonneeGroupe();
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    fiche = nullptr;
+    DesinscrireVuesDonneeGroupe();
+}
+
+} // namespace tvl

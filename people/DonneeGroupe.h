@@ -1,0 +1,51 @@
+#pragma once
+// L'écran des données des groupes (page Groupes de l'onglet des données) : une rangée de cinq
+// boutons, un par vue (1 la liste des élèves du groupe, 2 les informations des élèves, 3 le
+// trombinoscope, 4 le cahier de textes, 5 les services), et la zone où la vue choisie se pose. La
+// vue 1 est bâtie ici ; les autres sont inscrites par leurs sous-systèmes et ne montrent rien tant
+// qu'ils ne l'ont pas fait.
+#include <QWidget>
+#include <cstdint>
+
+#include "people/ConteneurPages.h"
+
+class QToolButton;
+
+namespace tvl {
+
+constexpr int kNombreVuesGroupe = 6; // 0 (aucune) à 5
+enum VueDonneeGroupe : int {
+    kVueListeGroupe = 1, kVueInfosElevesGroupe, kVueTrombinoscopeGroupe, kVueCahierTexteGroupe, kVueServicesGroupe
+};
+
+// Une vue 2 à 5 inscrite par son sous-système ; False hors bornes ou pour une vue déjà prise.
+bool InscrireVueDonneeGroupe(int vue, TPageDonnees page);
+void DesinscrireVuesDonneeGroupe();
+
+class TFicheAffichageDonneeGroupe : public QWidget {
+public:
+    explicit TFicheAffichageDonneeGroupe(QWidget* parent = nullptr);
+    QWidget* PanelBoutonsDonneeGroupe;
+    QWidget* PanelDonneeGroupe;
+    QToolButton* Boutons[kNombreVuesGroupe] = {};
+    void BtnAfficherClick(int vue);
+    bool BoutonVisible(int vue) const;
+};
+
+void AttacherDonneeGroupe(QWidget* hote);
+void DetacherDonneeGroupe();
+void InitialiserVuesDonneeGroupe();
+void SelectionnerVueDonneeGroupe(int vue, int32_t argument);
+void AfficherVueDonneeGroupe(int vue);
+void ReafficherVueDonneeGroupe();
+void ViderVueDonneeGroupe();
+void FermerVuesDonneeGroupe();
+void ActualiserDonneeGroupe(int32_t argument);
+void DisposerDonneeGroupe();
+int VueDonneeGroupeCourante();
+TFicheAffichageDonneeGroupe* FicheDonneeGroupe();
+
+void InscrireDonneeGroupe();
+void FinaliserDonneeGroupe();
+
+} // namespace tvl

@@ -1,0 +1,364 @@
+#include "people/ListeCoursVyx.h"
+
+#include <QPointer>
+#include <algorithm>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDessin.h"
+#include "controls/VclObDom.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/Stockage.h"
+#include "tables/DureesPlaces.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/LibellesHeures.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+namespace tvl {
+
+EmploiDuTempsPourListeCoursVyx EmploiDuTempsListeCoursVyx;
+
+const char* const kColonnesCoursVyx[10] = {"IdentVYX", "Duree",      "Date",  "Matiere", "Professeur",
+                                           "ClasseGroupe", "Periodicite", "Salle", "Appel",  "InfosCDT"};
+
+namespace {
+
+constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+const char* const kTitre = "  Liste des cours import\xE9s depuis VYX: ";
+
+std::vector<LigneCoursVyx> lignes;
+// Les textes des professeurs de toutes les lignes, triés (en tenant compte de la casse).
+std::vector<std::string> professeurs;
+TypeDomaineHebdomadaire semaines{};
+std::string colonneTri1, colonneTri2;
+QPointer<TFicheDonneeVyxCours> fiche;
+bool ouvert = false;
+
+int IndiceColonne(const std::string& nom) {
+    for (int i = 0; i < 10; ++i)
+        if (nom == kColonnesCoursVyx[i]) return i;
+    return -1;
+}
+
+uint32_t PositionDans(TUniteTable& u, uint32_t numero) {
+    if (!u.Table() || !numero) return 0;
+    TPositionSauvee garde(u.Table());
+    return StockagePositionDuRecord(u.Table(), numero, kIndexNom);
+}
+
+// La place du début, en minutes : l'ordre des places de l'année.
+uint32_t MinutesDe(double dateHeure) { return uint32_t(std::max(0.0, dateHeure) * 24 * 60 + 0.5); }
+
+uint32_t Cle(const LigneCoursVyx& l, int colonne) {
+    switch (colonne) {
+    case 0: return l.Ident;
+    case 1: return uint32_t(l.Duree);
+    case 2: return MinutesDe(l.Debut);
+    case 3: return PositionDans(UniteMatieres(), l.Matiere);
+    case 4: {
+        const auto it = std::lower_bound(professeurs.begin(), professeurs.end(), l.Professeurs);
+        return it != professeurs.end() && *it == l.Professeurs ? uint32_t(it - professeurs.begin()) + 1 : 0;
+    }
+    case 5: return l.Classe ? PositionDans(UniteClasses(), l.Classe) : PositionDans(UniteGroupes(), l.Groupe);
+    case 8: return l.Appel ? 1 : 0;
+    case 9: return l.AvecCahier ? 0 : 1;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+TypeDomaineHebdomadaire& SemainesChoisiesCoursVyx() { return semaines; }
+const std::vector<LigneCoursVyx>& LignesCoursVyx() { return lignes; }
+int NombreCoursVyx() { return int(lignes.size()); }
+
+void LibererListeCoursVyx() {
+    lignes.clear();
+    professeurs.clear();
+}
+
+void ConstruireListeCoursVyx() {
+    LibererListeCoursVyx();
+    const auto& e = EmploiDuTempsListeCoursVyx;
+    if (!e.ParcourirCours || !e.DatePlaceSemaine || semaines.EstVide()) return;
+    const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines), derniere = TMethodesDomaine::DerniereSemaine(semaines);
+    const double debutAnnee = PremiereDateAnneeRelations();
+    e.ParcourirCours([&](const CoursEmploiDuTemps& c) {
+        std::string heure;
+        RecupererLibelleHeureDebut(c.PlaceJour, heure);
+        const double h = heure.empty() ? 0 : ConvertirLibelleHeureEnHeure(heure);
+        for (int32_t s = premiere; s <= derniere && s <= TypeDomaineHebdomadaire::Maximum; ++s) {
+            if (!c.Semaines.Contient(s)) continue;
+            const double date = e.DatePlaceSemaine(c, s);
+            if (EstJourFerie(date) || date < debutAnnee) continue;
+            LigneCoursVyx l;
+            l.Ident = c.Ident;
+            l.Duree = c.Duree;
+            l.Date = date;
+            l.Debut = date + h;
+            l.Periodicite = c.Periodicite;
+            l.Salle = c.Salle.substr(0, 30);
+            l.Appel = e.AppelFait && e.AppelFait(c.Cours, s);
+            l.Semaine = s;
+            l.AvecCahier = e.EntreeCahierDeTextes && e.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
+            l.Cours = c.Cours;
+            l.Classe = c.Classe;
+            l.Groupe = c.Classe ? 0 : c.Groupe;
+            l.Matiere = c.Matiere;
+            l.Professeurs = c.Professeurs.substr(0, 210);
+            l.Cle1 = c.Ident;
+            l.Cle2 = MinutesDe(l.Debut);
+            professeurs.push_back(l.Professeurs);
+            lignes.push_back(std::move(l));
+        }
+    });
+    std::sort(professeurs.begin(), professeurs.end());
+}
+
+void CalculerClesListeCoursVyx(const std::string& colonne1, const std::string& colonne2) {
+    const int c1 = IndiceColonne(colonne1), c2 = IndiceColonne(colonne2);
+    for (LigneCoursVyx& l : lignes) {
+        l.Cle1 = c1 >= 0 ? Cle(l, c1) : 0;
+        l.Cle2 = c2 >= 0 ? Cle(l, c2) : 0;
+    }
+}
+
+std::string TexteColonneCoursVyx(const LigneCoursVyx& l, int colonne) {
+    std::string t;
+    switch (colonne) {
+    case 0: return std::to_string(l.Ident);
+    case 1:
+        if (l.Duree) FormaterDureeDePlaces(l.Duree, t);
+        return t;
+    case 2: return FormaterDateHeure(" dddd d mmmm yyyy", l.Date) + "   " + FormaterDateHeure("hh:nn", l.Debut);
+    case 3:
+        if (l.Matiere && UniteMatieres().Table()) LireLibelleMatiere(l.Matiere, false, t);
+        return t;
+    case 4: return l.Professeurs;
+    case 5: {
+        TUniteTable& u = l.Classe ? UniteClasses() : UniteGroupes();
+        const uint32_t n = l.Classe ? l.Classe : l.Groupe;
+        if (!u.Table() || !n) return {};
+        TPositionSauvee garde(u.Table());
+        if (!StockageAllerAuRecord(u.Table(), n)) return {};
+        if (l.Classe) LireNomClasseCourante(t);
+        else t = GroupeCourant().Nom.Texte();
+        return t;
+    }
+    case 6: {
+        static const char* const kQuinzaines[] = {"SemaineA", "SemaineB", "SemaineAB", "SemaineQ"};
+        return l.Periodicite < 4 ? kQuinzaines[l.Periodicite] : "";
+    }
+    case 7: return l.Salle;
+    case 8: return l.Appel ? "FAIT" : "";
+    case 9: return l.AvecCahier ? std::to_string(l.IdentCahier) + " - " + l.TitreCahier : "";
+    default: return {};
+    }
+}
+
+TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheDonneeVyxCours");
+    SetCaption("FicheListeVyxCours");
+    PanelAffichageVyxCours = new TVyxPanel(this);
+    PanelAffichageVyxCours->setObjectName("PanelAffichageVyxCours");
+    PanelDomaine = new TVyxPanel(PanelAffichageVyxCours);
+    PanelDomaine->setObjectName("PanelDomaine");
+    ObjetDomaine = new TObjetDomaine(PanelDomaine);
+    ObjetDomaine->setObjectName("ObjetDomaine");
+    PanelTitre = new TVyxPanel(PanelAffichageVyxCours);
+    PanelTitre->setObjectName("PanelTitre");
+    PanelTitre->SetAlignment(vcl::TAlignment::taLeftJustify);
+    PanelTitre->SetColor(vcl::TColor(0x00999933)); // RGB 51, 153, 153
+    PanelEcart = new TVyxPanel(PanelAffichageVyxCours);
+    PanelEcart->setObjectName("PanelEcart");
+    PanelDetail = new TVyxPanel(PanelAffichageVyxCours);
+    PanelDetail->setObjectName("PanelDetail");
+    ListeVyxCours = new TVyxSortedStringList(PanelDetail);
+    ListeVyxCours->setObjectName("ListeVyxCours");
+
+    // sans semaine choisie, la semaine du jour
+    if (semaines.EstVide()) DomaineSemaineDuJour(semaines);
+    std::string premierJour;
+    int32_t nombre = 0;
+    ParametresSemainesAnnee(premierJour, nombre);
+    ObjetDomaine->SetOptionDomaine(OdSansBouton);
+    ObjetDomaine->SetNombreDomaines(1);
+    ObjetDomaine->SetLibelleDomaines({"Semaines"});
+    ObjetDomaine->SetCouleurFondMois(vcl::clYellow);
+    ObjetDomaine->SetAfficherTotal(true);
+    ObjetDomaine->SetCellHint(true);
+    if (!premierJour.empty()) ObjetDomaine->SetPremierJour(premierJour);
+    if (nombre > 0) ObjetDomaine->SetNombreSemaines(nombre);
+    if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) {
+        d->SetModeEdition(meDomaineCommeListe);
+        d->DefinirDomaine(semaines);
+    }
+    ObjetDomaine->SurPostModificationDomaine = [this](vcl::TObject*, int) {
+        if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) semaines = d->Domaine;
+        ActualiserListeCoursVyx();
+    };
+    ObjetDomaine->SurAccederInfoFantome = [](vcl::TObject*, int semaine) {
+        std::string t;
+        SemaineEnTexte(semaine, t);
+        return t;
+    };
+    const auto semaineB = [](int s) { return EmploiDuTempsListeCoursVyx.EstSemaineB && EmploiDuTempsListeCoursVyx.EstSemaineB(s); };
+    ObjetDomaine->SurCouleurCelluleActive = [semaineB](vcl::TObject*, int s) {
+        return vcl::TColor(semaineB(s) ? 0x0000FF00 : 0x0000FFFF); // vert ou jaune
+    };
+    ObjetDomaine->SurCouleurCelluleInerte = [this, semaineB](vcl::TObject*, int s) {
+        TCustomDomaine* d = ObjetDomaine->LireDomaine(1);
+        if (d && !d->SemainesActives.Contient(s)) return vcl::TColor(0x00C0C0C0); // argent hors de l'année
+        return vcl::TColor(semaineB(s) ? 0x00008000 : 0x00008080);                 // vert foncé ou olive
+    };
+
+    auto* l = ListeVyxCours;
+    l->SetNombreTris(2);
+    l->Liste->SetFixedCols(0);
+    l->Liste->SetScrollBars(TScrollStyle::ssVertical);
+    l->Liste->ShowVyxHint = true;
+    l->SupprimerColonnes();
+    static const int kLargeurs[10] = {70, 50, 180, 150, 150, 140, 80, 120, 80, 200};
+    static const char* const kTitres[10] = {"TvlConstIdentVYX", "TvlConstDuree", "TvlConstDate", "TvlConstMatiere",
+                                            "TvlConstProfesseur", "TvlImportExportNoteServiceClasse", "P\xE9riodicit\xE9",
+                                            "Salle", "Appel", "Infos CDT"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string titre = kTitres[i];
+        const bool cle = titre.rfind("Tvl", 0) == 0;
+        l->AjouterColonne(
+            kColonnesCoursVyx[i], kLargeurs[i],
+            [titre, cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+                auto& c = liste->Canvas();
+                c.Brush.Color = liste->FixedColor();
+                c.FillRect(r);
+                c.Font.SetStyle(vcl::fsBold);
+                c.Font.SetColor(vcl::clBlack);
+                DessinerTexteCentreMultiligne(c, r, cle ? TraduireCle(titre) : titre, true);
+            },
+            nullptr,
+            [this, i](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
+                auto& c = liste->Canvas();
+                const bool choisie = etat & gdSelected;
+                c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
+                c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+                c.Font.SetStyle(0);
+                c.FillRect(r);
+                const int k = row - liste->FixedRows();
+                if (k < 0 || size_t(k) >= Ordre.size()) return;
+                const int haut = i == 0 || i == 8 ? 2 : 0;
+                DessinerTexteCellule(c, r, 2, haut, TexteColonneCoursVyx(lignes[Ordre[size_t(k)]], i), kFormat);
+            },
+            nullptr, "");
+    }
+    l->Liste->SetFixedRows(1);
+    l->Liste->SetVyxOptions(AvecMultiSelec);
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
+    l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
+    l->DefinirColonneTri(1, IndiceColonne(colonneTri1) >= 0 ? colonneTri1 : "Date");
+    l->DefinirColonneTri(2, IndiceColonne(colonneTri2) >= 0 ? colonneTri2 : "Professeur");
+    l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
+        if (lignes.empty()) return;
+        Trier();
+    };
+}
+
+void TFicheDonneeVyxCours::Trier() {
+    colonneTri1 = ListeVyxCours->LireColonneTri(1);
+    colonneTri2 = ListeVyxCours->LireColonneTri(2);
+    CalculerClesListeCoursVyx(colonneTri1, colonneTri2);
+    Ordre.resize(lignes.size());
+    for (size_t i = 0; i < Ordre.size(); ++i) Ordre[i] = i;
+    std::stable_sort(Ordre.begin(), Ordre.end(), [](size_t a, size_t b) {
+        if (lignes[a].Cle1 != lignes[b].Cle1) return lignes[a].Cle1 < lignes[b].Cle1;
+        return lignes[a].Cle2 < lignes[b].Cle2;
+    });
+    ListeVyxCours->DefinirNombreLignes(int(Ordre.size()), 1, 0);
+    ListeVyxCours->Liste->update();
+}
+
+void ActualiserListeCoursVyx() {
+    if (!ouvert || !fiche) return;
+    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
+    fiche->PanelTitre->SetCaption(kTitre + std::to_string(lignes.size()));
+    fiche->Trier();
+    DisposerListeCoursVyx();
+}
+
+void OuvrirListeCoursVyx(QWidget* panel) {
+    if (ouvert) return;
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    fiche = new TFicheDonneeVyxCours;
+    ouvert = true;
+    fiche->PanelAffichageVyxCours->hide();
+    fiche->PanelAffichageVyxCours->SetParent(panel);
+    fiche->PanelTitre->Font().SetColor(vcl::clBlack);
+    fiche->PanelTitre->Font().SetStyle(vcl::fsBold);
+    const uint32_t couleur = CouleurOngletCourant();
+    if (couleur) fiche->PanelTitre->SetColor(couleur);
+    fiche->PanelTitre->SetCaption(kTitre);
+    fiche->PanelAffichageVyxCours->show();
+    ActualiserListeCoursVyx();
+}
+
+void FermerListeCoursVyx() {
+    if (!ouvert) return;
+    ouvert = false;
+    LibererListeCoursVyx();
+    if (!fiche) return;
+    fiche->PanelAffichageVyxCours->hide();
+    fiche->PanelAffichageVyxCours->SetParent(fiche.data());
+    fiche->Ordre.clear();
+    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+}
+
+void DisposerListeCoursVyx() {
+    if (!ouvert || !fiche) return;
+    QWidget* hote = fiche->PanelAffichageVyxCours->parentWidget();
+    if (!hote) return;
+    const int w = std::max(0, hote->width() - 10), h = std::max(0, hote->height() - 20);
+    const int largeur = std::max(0, w - 5);
+    fiche->PanelAffichageVyxCours->SetBounds(5, 5, largeur, h);
+    fiche->PanelDomaine->SetBounds(0, 0, largeur, 35);
+    fiche->ObjetDomaine->SetBounds(0, 0, largeur, 35);
+    fiche->PanelTitre->SetBounds(0, 35, largeur, 20);
+    fiche->PanelEcart->SetBounds(0, 55, largeur, 10);
+    fiche->PanelDetail->SetBounds(0, 65, largeur, std::max(0, h - 65));
+    fiche->ListeVyxCours->SetBounds(0, 0, largeur, std::max(0, h - 65));
+}
+
+TFicheDonneeVyxCours* FicheListeCoursVyx() { return ouvert ? fiche.data() : nullptr; }
+
+void InscrireListeCoursVyx() {
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* h, int32_t) { OuvrirListeCoursVyx(h); };
+    p.Fermer = FermerListeCoursVyx;
+    p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserListeCoursVyx(); };
+    p.Disposer = DisposerListeCoursVyx;
+    InscrireEcranDonnees(kPageCours, p);
+}
+
+void FinaliserListeCoursVyx() {
+    FermerListeCoursVyx();
+    if (fiche) {
+        DesinscrireFicheOuverte(fiche.data());
+        delete fiche.data();
+    }
+    fiche = nullptr;
+    semaines = {};
+    colonneTri1.clear();
+    colonneTri2.clear();
+    EmploiDuTempsListeCoursVyx = {};
+}
+
+} // namespace tvl

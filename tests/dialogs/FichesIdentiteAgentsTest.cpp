@@ -1,0 +1,433 @@
+// Les écrans des données des personnels et des inspecteurs comme un utilisateur s'en sert : la liste
+// à gauche, les boutons de pages, la fiche d'un membre choisi à la souris et ses champs saisis au
+// clavier en enchaînant, les cases pour plusieurs membres, l'espace académique de l'inspecteur ; la
+// base vérifiée après, les images dans build/test-artifacts. Les données personnelles sont celles,
+// en mémoire, de l'aide des tests.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/DonneeAgents.h"
+#include "dialogs/FichesIdentiteAgents.h"
+#include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "people/ListeAgents.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/EssaiPersonnels.h"
+#include "tables/EssaiTables.h"
+#include "RepondeurSaisie.h"
+
+namespace tvl {
+namespace {
+
+class DonneesAgents : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hoteListe = nullptr;
+    QWidget* hoteDonnees = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    FenetrePourEcrans anciensLiens;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    bool inspecteurs = false;
+    bool modification = true;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        anciensLiens = FenetreEcrans;
+        ancienneDisposition = DispositionFenetrePrincipale;
+        disposition.ClasseLargeur = 4;
+        DispositionFenetrePrincipale = &disposition;
+        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+            VueRessourceCourante = vue;
+            RegistreCoquille().VueRessource(vue).Activer(h, a);
+            RegistreCoquille().VueRessource(vue).Actualiser(0);
+        };
+        FenetreEcrans.ActualiserVueCourante = [this](bool, int32_t) {
+            if (inspecteurs) ActualiserDonneeInspecteur();
+            else ActualiserDonneePersonnel();
+        };
+        ProfesseurConnecte = 0;
+        EtatUtilisateur.Verrouille = false;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::FaussesInfos::Installer();
+        essai::InstallerInterlocuteurLocal();
+        ASSERT_TRUE(CreerAgent("Petit", "Jean"));
+        ASSERT_TRUE(ModifierTelPortableAgent("0611223344"));
+        ASSERT_TRUE(CreerAgent("Roux", "Anne"));
+        ASSERT_TRUE(CreerAgent("Blanc", "Eve"));
+        ExtraireTousAgents();
+        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        AdministrationDonnees.EstAdministrateur = [] { return true; };
+        AdministrationDonnees.AccesModification = [this] { return modification; };
+        OngletCourant = 1;
+        fenetre.SetBounds(0, 0, 1300, 640);
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hoteListe = new QWidget(&fenetre);
+        hoteDonnees = new QWidget(&fenetre);
+        l->addWidget(hoteListe, 2);
+        l->addWidget(hoteDonnees, 3);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        FermerDonneePersonnel();
+        FermerDonneeInspecteur();
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        OngletCourant = 0;
+        LibererFichesOuvertes();
+        FermerBase();
+        essai::FaussesInfos::Retirer();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        AdministrationDonnees = {};
+        FenetreEcrans = anciensLiens;
+        DispositionFenetrePrincipale = ancienneDisposition;
+        ProcAfficherMessage = ancien;
+        SelectionRessources.Reinitialiser();
+    }
+    // La page Personnels (ou Inspecteurs) de l'onglet : la liste à gauche, l'écran à droite.
+    void Ouvrir(bool ipr) {
+        inspecteurs = ipr;
+        SelectionnerVueRessource(ipr ? kVueRessourceInspecteurs : kVueRessourcePersonnels, hoteListe, 0);
+        if (ipr) OuvrirDonneeInspecteur(hoteDonnees);
+        else OuvrirDonneePersonnel(hoteDonnees);
+        QApplication::processEvents();
+    }
+    TFicheAffichageDonneeAgents* Ecran() { return inspecteurs ? FicheDonneeInspecteur() : FicheDonneePersonnel(); }
+    void Bouton(int page) {
+        QTest::mouseClick(Ecran()->Boutons[page], Qt::LeftButton);
+        QApplication::processEvents();
+        if (inspecteurs) DisposerDonneeInspecteur();
+        else DisposerDonneePersonnel();
+        QApplication::processEvents();
+    }
+    TFicheListeAgents* Liste() { return inspecteurs ? FicheListeInspecteurs() : FicheListePersonnels(); }
+    // Un clic (Ctrl : ajouté à la sélection) sur la ligne du membre.
+    void Choisir(const std::string& nom, bool ajouter = false) {
+        TFicheListeAgents* f = Liste();
+        int row = -1;
+        for (size_t i = 0; i < f->Lignes.size(); ++i) {
+            StockageAllerAuRecord(UniteAgents().Table(), f->Lignes[i].Agent);
+            if (AgentCourant().Nom.Texte() == nom) row = int(i) + f->Liste->Liste->FixedRows();
+        }
+        ASSERT_GE(row, 0) << nom;
+        vcl::TRect r;
+        f->Liste->RectangleCellule(f->Liste->LirePositionAfficheeColonne(f->Liste->LireNumeroColonne(
+                                       inspecteurs ? "ColInspecteurNom" : "ColPersonnelNom")) - 1,
+                                   row, r);
+        QTest::mouseClick(f->Liste->Liste->Client(), Qt::LeftButton, ajouter ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+    }
+    static void Saisir(TVyxPanel* panel, std::deque<std::string> textes) {
+        const size_t n = textes.size();
+        test::RepondeurSaisie r(std::move(textes));
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, panel->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        QApplication::processEvents();
+    }
+    static bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
+    static std::string Lu(void (*lire)(std::string&)) {
+        std::string t;
+        lire(t);
+        return t;
+    }
+    static std::string T(const char* cle) { return TraduireCle(cle); }
+};
+
+TEST_F(DonneesAgents, PagesDuPersonnelEtFicheSansSelection) {
+    Ouvrir(false);
+    ASSERT_NE(Ecran(), nullptr);
+    EXPECT_EQ(PageDonneePersonnelCourante(), kPageListeAgents);
+    EXPECT_TRUE(Ecran()->Boutons[1]->isChecked());
+    EXPECT_EQ(FicheIdentitePersonnel(), nullptr);
+    Bouton(kPageFicheAgents);
+    EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
+    ASSERT_NE(FicheIdentitePersonnel(), nullptr);
+    // la page de la fiche a la largeur de la classe 4 ; la liste garde le reste
+    EXPECT_EQ(Ecran()->PanelDonnee->width(), 700);
+    auto* f = FicheIdentitePersonnel();
+    EXPECT_EQ(f->PanelTitre->Caption(), T("EcnAffInfosPersonnelIdentSelectionnezPersonnel"));
+    EXPECT_EQ(f->PanelTitre->Font().Color(), vcl::clRed);
+    EXPECT_FALSE(f->VyxPanelIdentite->isEnabled());
+    EXPECT_TRUE(f->VyxPanelNom->Caption().empty());
+    // la page courante survit à la fermeture
+    FermerDonneePersonnel();
+    OuvrirDonneePersonnel(hoteDonnees);
+    EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
+    EXPECT_NE(FicheIdentitePersonnel(), nullptr);
+    Bouton(kPageListeAgents);
+    EXPECT_EQ(FicheIdentitePersonnel(), nullptr);
+    EXPECT_LT(hoteDonnees->width(), 100);
+}
+
+TEST_F(DonneesAgents, FicheDuPersonnelSaisieEnchaineeEtRefus) {
+    Ouvrir(false);
+    Bouton(kPageFicheAgents);
+    Choisir("Petit");
+    auto* f = FicheIdentitePersonnel();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->PanelTitre->Caption(), T("EcnAffInfosProfesseurIdentIdentiteDe") + " Petit Jean");
+    EXPECT_TRUE(f->VyxPanelNom->isEnabled());
+    EXPECT_EQ(f->VyxPanelTelPortable->Caption(), "06 11 22 33 44");
+
+    // prénoms, puis Entrée : l'adresse 1 s'ouvre aussitôt, puis l'adresse 2 (Échap)
+    Saisir(f->VyxPanelPrenoms, {"  Jean-Marc ", "1 rue Haute"});
+    ASSERT_TRUE(Aller("Petit", "Jean-Marc"));
+    EXPECT_EQ(Lu(LireAdresse1AgentCourant), "1 rue Haute");
+    // un code postal ne dépasse pas 10 caractères ; un téléphone perd ses blancs
+    Saisir(f->VyxPanelCodePostal, {"123456789012"});
+    ASSERT_TRUE(Aller("Petit", "Jean-Marc"));
+    EXPECT_EQ(Lu(LireCodePostalAgentCourant), "1234567890");
+    Saisir(f->VyxPanelTelFixe, {"01 23 45 67 89"});
+    ASSERT_TRUE(Aller("Petit", "Jean-Marc"));
+    EXPECT_EQ(Lu(LireTelFixeAgentCourant), "0123456789");
+    EXPECT_EQ(f->VyxPanelTelFixe->Caption(), "01 23 45 67 89");
+
+    // un nom vide n'est pas stocké ; un doublon est refusé avec son message
+    Saisir(f->VyxPanelNom, {"   "});
+    EXPECT_TRUE(Aller("Petit", "Jean-Marc"));
+    messages.clear();
+    Saisir(f->VyxPanelNom, {"Roux"});
+    Saisir(f->VyxPanelPrenoms, {"Anne"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], T("EcnAffInfosProfesseurIdentPersonnelExisteDeja"));
+    EXPECT_TRUE(Aller("Roux", "Jean-Marc"));
+    test::SauverImage(&fenetre, "DonneePersonnel-Fiche");
+}
+
+TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
+    Ouvrir(false);
+    Bouton(kPageFicheAgents);
+    Choisir("Roux");
+    auto* f = FicheIdentitePersonnel();
+    ASSERT_NE(f, nullptr);
+    ASSERT_GT(f->ComboBoxCivilite->count(), 1);
+    f->ComboBoxCivilite->setFocus();
+    QTest::keyClick(f->ComboBoxCivilite, Qt::Key_Down);
+    QApplication::processEvents();
+    f->ComboBoxCivilite->setCurrentIndex(1);
+    emit f->ComboBoxCivilite->activated(1);
+    ASSERT_TRUE(Aller("Roux", "Anne"));
+    EXPECT_NE(AgentCourant().Civilite, 0u);
+    f = FicheIdentitePersonnel();
+    f->ComboBoxCivilite->setCurrentIndex(0);
+    emit f->ComboBoxCivilite->activated(0);
+    ASSERT_TRUE(Aller("Roux", "Anne"));
+    EXPECT_EQ(AgentCourant().Civilite, 0u);
+    // la fonction : l'élément choisi est donné au membre
+    ASSERT_GT(f->ComboBoxFonction->count(), 1);
+    f->ComboBoxFonction->setCurrentIndex(1);
+    emit f->ComboBoxFonction->activated(1);
+    ASSERT_TRUE(Aller("Roux", "Anne"));
+    EXPECT_EQ(AgentCourant().Fonction, f->Fonctions[1]);
+    EXPECT_NE(AgentCourant().Fonction, RecupererFonctionIPR());
+
+    // trois membres : le titre en rouge, les champs éteints, le SMS coché pour les trois
+    Choisir("Petit", true);
+    Choisir("Blanc", true);
+    f = FicheIdentitePersonnel();
+    EXPECT_EQ(f->PanelTitre->Caption(), "3 personnels s\xE9lectionn\xE9s");
+    EXPECT_EQ(f->PanelTitre->Font().Color(), vcl::clRed);
+    EXPECT_FALSE(f->VyxPanelNom->isEnabled());
+    ASSERT_TRUE(f->CheckBoxSMS->isEnabled());
+    QTest::mouseClick(f->CheckBoxSMS, Qt::LeftButton, {}, QPoint(6, f->CheckBoxSMS->height() / 2));
+    ASSERT_TRUE(f->CheckBoxAutorisationSanction->isEnabled());
+    QTest::mouseClick(f->CheckBoxAutorisationSanction, Qt::LeftButton, {}, QPoint(6, f->CheckBoxAutorisationSanction->height() / 2));
+    EXPECT_TRUE(f->CheckBoxAutorisationSanction->isChecked());
+    for (const auto& [nom, prenoms] : {std::pair{"Petit", "Jean"}, {"Roux", "Anne"}, {"Blanc", "Eve"}}) {
+        ASSERT_TRUE(Aller(nom, prenoms));
+        EXPECT_TRUE(AutorisationSMSAgentCourant()) << nom;
+        EXPECT_TRUE(AutorisationSanctionAgentCourant()) << nom;
+    }
+    test::SauverImage(&fenetre, "DonneePersonnel-Trois");
+
+    // un seul membre sans portable : la case est éteinte et montrée décochée, rien n'est stocké
+    Choisir("Roux");
+    f = FicheIdentitePersonnel();
+    modification = false;
+    f->Actualiser();
+    EXPECT_FALSE(f->CheckBoxSMS->isEnabled());
+    EXPECT_FALSE(f->CheckBoxSMS->isChecked());
+    ASSERT_TRUE(Aller("Roux", "Anne"));
+    EXPECT_TRUE(AutorisationSMSAgentCourant());
+}
+
+TEST_F(DonneesAgents, PagesPersonnelsEtInspecteursDeLOngletDesDonnees) {
+    AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
+    AdministrationDonnees.AutoriseGestionInspecteurs = [] { return true; };
+    FenetreEcrans.DeselectionnerVueRessource = [] {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+    };
+    OuvrirOngletDonnees(hoteDonnees, kPagePersonnels);
+    ASSERT_NE(FicheDonnees(), nullptr);
+    EXPECT_EQ(PageDonneesCourante(), kPagePersonnels);
+    EXPECT_NE(FicheDonneePersonnel(), nullptr);
+    EXPECT_NE(FicheListePersonnels(), nullptr);
+    // la page des inspecteurs remplace celle du personnel
+    FicheDonnees()->OngletDonnees->setCurrentIndex(kPageInspecteurs);
+    QApplication::processEvents();
+    EXPECT_EQ(FicheDonneePersonnel(), nullptr);
+    EXPECT_NE(FicheDonneeInspecteur(), nullptr);
+    FermerOngletDonnees();
+    EXPECT_EQ(FicheDonneeInspecteur(), nullptr);
+}
+
+class DonneesInspecteurs : public DonneesAgents {
+public:
+    uint32_t luc = 0;
+    void SetUp() override {
+        DonneesAgents::SetUp();
+        ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
+        ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
+        ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
+        auto discipline = [](const char* code) {
+            EXPECT_TRUE(DisciplinesChercherParCode(code));
+            return StockageNumeroRecordCourant(UniteDisciplines().Table());
+        };
+        const uint32_t math = discipline("MATH"), phys = discipline("PHYS"), hist = discipline("HIST");
+        struct {
+            const char *nom, *prenom;
+            uint32_t discipline;
+        } profs[] = {{"Zola", "Emile", math}, {"Arnaud", "Paul", phys}, {"Morel", "Lise", math}, {"Hugo", "Victor", hist}};
+        for (const auto& p : profs) {
+            ASSERT_TRUE(CreerProfesseur(p.nom, p.prenom));
+            Professeur image = ProfesseurCourant();
+            image.Discipline = p.discipline;
+            ASSERT_TRUE(ModifierProfesseur(image, false));
+        }
+        ASSERT_TRUE(CreerAgent("Noir", "Luc"));
+        ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+        luc = StockageNumeroRecordCourant(UniteAgents().Table());
+        // les relations dans l'ordre physique puis mathématiques
+        TTableauIndices deux;
+        deux.AjouterEnFin(phys);
+        deux.AjouterEnFin(math);
+        ASSERT_TRUE(CreerRelationsAgentDiscipline(luc, &deux));
+        ASSERT_TRUE(CreerAgent("Gris", "Marc"));
+        ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+        ExtraireTousInspecteurs();
+        Ouvrir(true);
+        Bouton(kPageFicheAgents);
+    }
+};
+
+TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
+    auto* f = FicheIdentiteInspecteur();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->PanelTitre->Caption(), T("EcnAffInfosPersonnelIdentSelectionnezIPR"));
+    Choisir("Noir");
+    f = FicheIdentiteInspecteur();
+    ASSERT_EQ(f->Professeurs.size(), 3u);
+    std::vector<std::string> noms;
+    for (const auto& p : f->Professeurs) noms.push_back(p.first);
+    EXPECT_EQ(noms, (std::vector<std::string>{"Arnaud", "Morel", "Zola"}));
+    EXPECT_EQ(f->ListeProfesseurs->RowCount(), 3);
+    EXPECT_TRUE(f->VyxPanelIdentifiant->isEnabled());
+
+    // la ville mène à l'e-mail seulement quand l'inspecteur accepte les e-mails
+    Saisir(f->VyxPanelVille, {"Lyon", "01 02 03 04 05"});
+    ASSERT_TRUE(Aller("Noir", "Luc"));
+    EXPECT_EQ(Lu(LireVilleAgentCourant), "Lyon");
+    EXPECT_EQ(Lu(LireTelFixeAgentCourant), "0102030405");
+    ASSERT_TRUE(ModifierEmailAgent("luc@exemple.fr"));
+    ASSERT_TRUE(ModifierAutorisationEmailAgent(true));
+    Saisir(f->VyxPanelVille, {"Lyon", "luc.noir@exemple.fr"});
+    ASSERT_TRUE(Aller("Noir", "Luc"));
+    EXPECT_EQ(Lu(LireEmailAgentCourant), "luc.noir@exemple.fr");
+    EXPECT_EQ(Lu(LireTelFixeAgentCourant), "0102030405");
+
+    // identifiant et mot de passe (refus en table)
+    struct Cas {
+        TVyxPanel* champ;
+        const char* tape;
+        const char* message;
+        const char* login;
+        const char* motDePasse;
+    } cas[] = {
+        {f->VyxPanelIdentifiant, "  abcd  ", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
+        {f->VyxPanelIdentifiant, "lnoir", "", "LNOIR", nullptr},
+        {f->VyxPanelMotDePasseInternet, "court", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
+        {f->VyxPanelMotDePasseInternet, " secret", "", nullptr, "SECRET"},
+    };
+    const uint32_t infos = [&] {
+        Aller("Noir", "Luc");
+        return AgentCourant().InfosAgent;
+    }();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tape);
+        messages.clear();
+        const std::string login = essai::FaussesInfos::Login(infos), mdp = essai::FaussesInfos::MotDePasse(infos);
+        Saisir(c.champ, {c.tape});
+        if (*c.message) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], T(c.message));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+        EXPECT_EQ(essai::FaussesInfos::Login(infos), c.login ? std::string(c.login) : login);
+        EXPECT_EQ(essai::FaussesInfos::MotDePasse(infos), c.motDePasse ? std::string(c.motDePasse) : mdp);
+    }
+    test::SauverImage(&fenetre, "DonneeInspecteur-Fiche");
+
+    // deux inspecteurs : titre en rouge, liste des professeurs vide
+    Choisir("Gris", true);
+    f = FicheIdentiteInspecteur();
+    EXPECT_EQ(f->PanelTitre->Caption(), "2 " + T("EcnAffInfosPersonnelIdentIPRSelection"));
+    EXPECT_TRUE(f->Professeurs.empty());
+    EXPECT_TRUE(f->VyxPanelNom->Caption().empty());
+}
+
+TEST_F(DonneesInspecteurs, ConsultationEteintLesChamps) {
+    modification = false;
+    Choisir("Noir");
+    auto* f = FicheIdentiteInspecteur();
+    ASSERT_NE(f, nullptr);
+    for (QWidget* w : {static_cast<QWidget*>(f->VyxPanelNom), static_cast<QWidget*>(f->VyxPanelEmail),
+                       static_cast<QWidget*>(f->VyxPanelIdentifiant), static_cast<QWidget*>(f->ComboBoxCivilite)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f->ListeProfesseurs->isEnabled());
+    // un clic sur un champ éteint n'ouvre rien
+    QTest::mouseClick(f->VyxPanelNom, Qt::LeftButton);
+    EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+} // namespace
+} // namespace tvl

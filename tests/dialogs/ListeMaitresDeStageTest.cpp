@@ -1,0 +1,273 @@
+// Les maîtres de stage comme un utilisateur s'en sert : la liste filtrée par la classe des
+// stagiaires (toutes, une classe, aucune), un maître créé sur la ligne de création au clavier, des
+// prénoms vides et un doublon refusés, identifiant et mot de passe refusés puis acceptés (en table),
+// l'adresse effacée qui retire la marque d'e-mail ; la page des élèves suivis, ou le texte « pas
+// affecté » ; la base vérifiée après, les images dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/ListeMaitresDeStage.h"
+#include "foundation/Codage.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/EssaiTables.h"
+#include "RepondeurSaisie.h"
+
+namespace tvl {
+namespace {
+
+class MaitresDeStage : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hoteListe = nullptr;
+    QWidget* hoteDonnees = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    uint32_t classeA = 0, classeB = 0, dupont = 0, leger = 0, sansEleve = 0;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+
+    void SetUp() override {
+        ancienneDisposition = DispositionFenetrePrincipale;
+        disposition.ClasseLargeur = 10;
+        DispositionFenetrePrincipale = &disposition;
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        ProfesseurConnecte = 0;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::InstallerInterlocuteurLocal();
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2025, 9, 1);
+        c.DernierJour = c.PremierJour + 364;
+        EcrireCalendrier(c);
+        ASSERT_TRUE(CreerClasse("3A"));
+        classeA = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("3B"));
+        classeB = StockageNumeroRecordCourant(UniteClasses().Table());
+        auto maitre = [](const char* nom, const char* prenoms) {
+            EXPECT_TRUE(CreerMaitreDeStage(nom, prenoms));
+            return StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+        };
+        dupont = maitre("DUPONT", "Marc");
+        leger = maitre("LEGER", "Anne");
+        sansEleve = maitre("VIDAL", "Luc");
+        // Dupont suit un élève de chaque classe ; Léger un élève de 3B
+        struct {
+            const char* nom;
+            uint32_t classe, maitre;
+        } eleves[] = {{"MARTIN", classeA, dupont}, {"BERNARD", classeB, dupont}, {"PETIT", classeB, leger}};
+        for (const auto& e : eleves) {
+            ASSERT_TRUE(CreerEleve(e.nom, "Eva", e.classe, EncoderDate(2011, 4, 2)));
+            ASSERT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, e.maitre));
+        }
+        MaitresDeStageToutExtraire();
+        ClassesExtraireSelection();
+        AdministrationDonnees.EstAdministrateur = [] { return true; };
+        AdministrationDonnees.AccesModification = [] { return true; };
+        // les colonnes de l'identifiant et du mot de passe ne sont offertes qu'à un administrateur
+        AdministrationColonnesListes.EstAdministrateur = [] { return true; };
+        TraduireLibellesColonnes();
+        AppliquerDisponibiliteColonnes();
+        OngletCourant = 1;
+        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+            VueRessourceCourante = vue;
+            RegistreCoquille().VueRessource(vue).Activer(h, a);
+            RegistreCoquille().VueRessource(vue).Actualiser(0);
+        };
+        fenetre.SetBounds(0, 0, 1300, 420);
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hoteListe = new QWidget(&fenetre);
+        hoteDonnees = new QWidget(&fenetre);
+        l->addWidget(hoteListe, 4);
+        l->addWidget(hoteDonnees, 1);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        SelectionnerVueRessource(kVueRessourceMaitresStage, hoteListe, 0);
+        ActiverDonneeMaitreDeStage(hoteDonnees);
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        DesactiverDonneeMaitreDeStage();
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        OngletCourant = 0;
+        LibererFichesOuvertes();
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        ReinitialiserFenetreEcrans();
+        AdministrationDonnees = {};
+        AdministrationColonnesListes = {};
+        DispositionFenetrePrincipale = ancienneDisposition;
+        ProcAfficherMessage = ancien;
+        SelectionRessources.Reinitialiser();
+    }
+    static TFicheListeMaitreDeStage* F() { return FicheListeMaitresDeStage(); }
+    static std::vector<uint32_t> Maitres() {
+        std::vector<uint32_t> r;
+        for (const auto& l : F()->Lignes) r.push_back(l.Maitre);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    static void Filtrer(int entree) {
+        F()->CBClasses->setCurrentIndex(entree);
+        emit F()->CBClasses->activated(entree);
+        QApplication::processEvents();
+    }
+    static QPoint Centre(const std::string& colonne, int row) {
+        auto* l = F()->ListeMaitreDeStage;
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, row, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    static int LigneDe(uint32_t maitre) { return F()->LigneDe(maitre) - 1 + F()->ListeMaitreDeStage->Liste->FixedRows(); }
+    static void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
+        test::RepondeurSaisie r(std::move(textes));
+        auto* client = F()->ListeMaitreDeStage->Liste->Client();
+        QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        QApplication::processEvents();
+    }
+    static void Cliquer(uint32_t maitre) {
+        QTest::mouseClick(F()->ListeMaitreDeStage->Liste->Client(), Qt::LeftButton, {}, Centre("ColMaitreDeStageNom", LigneDe(maitre)));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
+    ASSERT_NE(F(), nullptr);
+    // toutes : Dupont une seule fois malgré ses deux classes, Vidal sans élève aussi
+    EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, leger, sansEleve}));
+    const int aucune = F()->CBClasses->count() - 1;
+    Filtrer(aucune);
+    EXPECT_EQ(Maitres(), (std::vector<uint32_t>{sansEleve}));
+    Filtrer(1);
+    EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont}));
+    Filtrer(0);
+    // un maître qui n'est pas extrait n'est pas listé
+    ASSERT_TRUE(ModifierExtraitMaitreDeStageDe(leger, false));
+    ReconstruireListeMaitresDeStage();
+    EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, sansEleve}));
+
+    Cliquer(dupont);
+    auto* e = FicheListeDesEleves();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->Lignes.size(), 2u);
+    EXPECT_EQ(e->Lignes[0].Nom, "BERNARD");
+    EXPECT_EQ(e->Lignes[0].Classe, "3B");
+    EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
+    test::SauverImage(&fenetre, "MaitresDeStage");
+
+    // un clic sur un élève ouvre la page des élèves de l'onglet des données sur lui
+    int onglet = -1, page = -1;
+    FenetreEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
+    vcl::TRect r;
+    e->ListeEleves->RectangleCellule(0, 1, r);
+    QTest::mouseClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
+    QTest::mouseDClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
+    QApplication::processEvents();
+    EXPECT_EQ(onglet, kOngletDonnees);
+    EXPECT_EQ(page, kPageEleves);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
+
+    Cliquer(sansEleve);
+    EXPECT_TRUE(e->Lignes.empty());
+    EXPECT_TRUE(e->PanelPasDeLiens->isVisible());
+    EXPECT_EQ(e->LabelPasDeLiens->Caption(), TraduireCle("EcnAffListeDesElevesMDSPasAffect\xE9"));
+}
+
+TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
+    ASSERT_EQ(F()->ListeMaitreDeStage->Liste->FixedRows(), 2);
+    // des prénoms vides : le message, rien de créé ; puis un doublon refusé
+    Editer("ColMaitreDeStageNom", 1, {"ROCHE", "", "Jean"});
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], TraduireCle("EcnMaitreDeStageNomVide"));
+    uint32_t entreprise = 0;
+    ASSERT_TRUE(MaitresDeStageTrouverParNomPrenoms("ROCHE", "Jean", entreprise));
+    const uint32_t roche = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+    messages.clear();
+    Editer("ColMaitreDeStageNom", 1, {"DUPONT", "Marc"});
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], TraduireCle("TvlConstNomDejaDansListe") + " !");
+
+    // les colonnes de l'entreprise masquées : l'identifiant et le mot de passe tiennent à l'écran
+    for (const char* c : {"ColMaitreDeStageRaisonEntrep", "ColMaitreDeStageAdres1Entrep", "ColMaitreDeStageAdres2Entrep",
+                          "ColMaitreDeStageAdres3Entrep", "ColMaitreDeStageAdres4Entrep", "ColMaitreDeStageCPostalEntrep",
+                          "ColMaitreDeStageVilleEntrep"})
+        F()->ListeMaitreDeStage->AfficherColonneNommee(c, false);
+    struct Cas {
+        const char* colonne;
+        const char* tape;
+        const char* message;
+    } cas[] = {
+        {"ColMaitreDeStageLoginInternet", "abcd", "TvlProfesseurLoginTropPetit"},
+        {"ColMaitreDeStageLoginInternet", "jroche", ""},
+        {"ColMaitreDeStageMotDePasse", "cinq5", "EcnProfesseurMotDePasseTropCours"},
+        {"ColMaitreDeStageMotDePasse", "secret", ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.colonne) + " " + c.tape);
+        messages.clear();
+        Editer(c.colonne, LigneDe(roche), {c.tape});
+        if (*c.message) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages[0], TraduireCle(c.message));
+        } else {
+            EXPECT_TRUE(messages.empty());
+        }
+    }
+    StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
+    EXPECT_EQ(TLogin::Decoder(MaitreDeStageCourant().LoginCrypte.Texte()), "JROCHE");
+    EXPECT_EQ(TCustomCodage::Decoder(MaitreDeStageCourant().MotDePasse.Texte()), "SECRET");
+
+    // l'e-mail et sa marque ; l'adresse effacée retire la marque
+    Editer("ColMaitreDeStageEMail", LigneDe(roche), {"j.roche@exemple.fr"});
+    QTest::mouseClick(F()->ListeMaitreDeStage->Liste->Client(), Qt::LeftButton, {}, Centre("ColMaitreDeStageDestEMail", LigneDe(roche)));
+    QTest::mouseDClick(F()->ListeMaitreDeStage->Liste->Client(), Qt::LeftButton, {}, Centre("ColMaitreDeStageDestEMail", LigneDe(roche)));
+    QApplication::processEvents();
+    StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
+    EXPECT_EQ(MaitreDeStageCourant().Email.Texte(), "j.roche@exemple.fr");
+    EXPECT_TRUE(MaitreDeStageCourant().DestinataireEmail);
+    Editer("ColMaitreDeStageEMail", LigneDe(roche), {" "});
+    StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
+    EXPECT_TRUE(MaitreDeStageCourant().Email.Texte().empty());
+    EXPECT_FALSE(MaitreDeStageCourant().DestinataireEmail);
+}
+
+} // namespace
+} // namespace tvl

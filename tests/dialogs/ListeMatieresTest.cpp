@@ -1,0 +1,269 @@
+// La liste des matières comme un utilisateur s'en sert : une matière créée sur la ligne de création
+// (le libellé tapé, le code proposé en majuscules accepté par Entrée), un code en double refusé, un
+// libellé long corrigé, le rattachement à une matière d'équivalence par la liste de choix, la
+// liste en lecture seule en consultation ; la base vérifiée après, l'image dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/FicheSelection.h"
+#include "dialogs/ListeMatieres.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/EssaiTables.h"
+
+namespace tvl {
+namespace {
+
+// Chaque nouvelle saisie en place : son texte de départ noté, puis le texte suivant tapé et Entrée
+// ("=" : Entrée seule, le texte proposé gardé) ; les textes épuisés, Échap.
+class Clavier {
+public:
+    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            Vus.push_back(champ->text().toStdString());
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            const std::string t = textes_.front();
+            textes_.pop_front();
+            if (t != "=") {
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
+            }
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+    std::vector<std::string> Vus;
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+};
+
+class ListeMatieres : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+    bool modification = true;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+
+    void SetUp() override {
+        ancienneDisposition = DispositionFenetrePrincipale;
+        disposition.ClasseLargeur = 7;
+        DispositionFenetrePrincipale = &disposition;
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        EtatUtilisateur.Verrouille = false;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::InstallerInterlocuteurLocal();
+        ASSERT_TRUE(CreerMatiere("Mathematiques", "MATHS", 0, 0xFFFF, false));
+        ASSERT_TRUE(CreerMatiere("Francais", "FRANC", 0, 0xFFFF, false));
+        MatieresExtraireTout();
+        AdministrationDonnees.EstAdministrateur = [] { return true; };
+        AdministrationDonnees.AccesModification = [this] { return modification; };
+        OngletCourant = 1;
+        fenetre.SetBounds(0, 0, 700, 400);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 700, 400);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        OngletCourant = 0;
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        AdministrationDonnees = {};
+        ProcAfficherMessage = ancien;
+        DispositionFenetrePrincipale = ancienneDisposition;
+        SelectionRessources.Reinitialiser();
+    }
+    void Montrer() {
+        VueRessourceCourante = kVueRessourceMatieres;
+        RegistreCoquille().VueRessource(kVueRessourceMatieres).Activer(hote, 0);
+        RegistreCoquille().VueRessource(kVueRessourceMatieres).Actualiser(0);
+        QApplication::processEvents();
+    }
+    static TFicheListeMatieres* F() { return FicheListeMatieres(); }
+    static QPoint Centre(const std::string& colonne, int row) {
+        auto* l = F()->ListeMatieres;
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, row, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    static int LigneDe(const std::string& code) {
+        for (size_t i = 0; i < F()->Lignes.size(); ++i) {
+            StockageAllerAuRecord(UniteMatieres().Table(), F()->Lignes[i].Matiere);
+            if (MatiereCourante().Code.Texte() == code) return int(i) + F()->ListeMatieres->Liste->FixedRows();
+        }
+        return -1;
+    }
+    static void Editer(const std::string& colonne, int row, std::deque<std::string> textes,
+                       std::vector<std::string>* vus = nullptr) {
+        Clavier c(std::move(textes));
+        auto* client = F()->ListeMatieres->Liste->Client();
+        QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        QApplication::processEvents();
+        if (vus) *vus = c.Vus;
+    }
+    static uint32_t MatiereDeCode(const std::string& code) {
+        TTableStockage* t = UniteMatieres().Table();
+        uint32_t trouve = 0;
+        UniteMatieres().Parcourir(1, [&] {
+            if (MatiereCourante().Code.Texte() == code) trouve = StockageNumeroRecordCourant(t);
+            return trouve != 0;
+        });
+        return trouve;
+    }
+};
+
+TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
+    Montrer();
+    ASSERT_NE(F(), nullptr);
+    auto* liste = F()->ListeMatieres->Liste;
+    EXPECT_EQ(liste->FixedRows(), 3);
+    const size_t avant = F()->Lignes.size();
+    ASSERT_GE(LigneDe("MATHS"), 0);
+
+    // le libellé tapé, le code proposé en majuscules gardé par Entrée
+    std::vector<std::string> vus;
+    Editer("ColMatiereLibelle", 2, {"histoire", "="}, &vus);
+    ASSERT_GE(vus.size(), 2u);
+    EXPECT_EQ(vus[1], "HISTOIRE");
+    const uint32_t histoire = MatiereDeCode("HISTOIRE");
+    ASSERT_NE(histoire, 0u);
+    StockageAllerAuRecord(UniteMatieres().Table(), histoire);
+    EXPECT_EQ(MatiereCourante().Libelle.Texte(), "histoire");
+    EXPECT_NE(MatiereCourante().MetaMatiere, 0u);
+    EXPECT_EQ(F()->Lignes.size(), avant + 1);
+    EXPECT_TRUE(messages.empty());
+
+    // une matière de même libellé et même code est refusée : rien n'est créé
+    const size_t apres = F()->Lignes.size();
+    Editer("ColMatiereLibelle", 2, {"Mathematiques", "MATHS"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlConstNomDejaDansListe"));
+    EXPECT_EQ(F()->Lignes.size(), apres);
+    // et un code qui donnerait ce doublon à une matière existante la laisse telle quelle
+    ASSERT_TRUE(CreerMatiere("Mathematiques", "MATH2", 0, 0xFFFF, false));
+    MatieresExtraireTout();
+    ActualiserListeMatieres();
+    messages.clear();
+    Editer("ColMatiereCode", LigneDe("MATH2"), {"MATHS"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(MatiereDeCode("MATH2"), 0u);
+
+    // le libellé long, rogné
+    messages.clear();
+    Editer("ColMatiereLibelleLong", LigneDe("HISTOIRE"), {"  Histoire et geographie "});
+    StockageAllerAuRecord(UniteMatieres().Table(), histoire);
+    EXPECT_EQ(MatiereCourante().LibelleLong.Texte(), "Histoire et geographie");
+    EXPECT_TRUE(messages.empty());
+    test::SauverImage(&fenetre, "ListeMatieres");
+}
+
+TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
+    const uint32_t francais = MatiereDeCode("FRANC");
+    ASSERT_NE(francais, 0u);
+    StockageAllerAuRecord(UniteMatieres().Table(), francais);
+    ASSERT_TRUE(EcrireMetaMatiereMatiere(0));
+    Montrer();
+    EXPECT_EQ(LigneDe("FRANC"), -1);
+    EXPECT_GE(LigneDe("MATHS"), 0);
+    const uint32_t total = StockageNombreRecords(UniteMatieres().Table()) - 1;
+    EXPECT_NE(F()->LabelMatieres->Caption().find(std::to_string(F()->Lignes.size()) + " / " + std::to_string(total)),
+              std::string::npos);
+    // la commande « tout sélectionner » du menu choisit chaque ligne
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
+    EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), F()->Lignes.size());
+    EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), std::to_string(F()->Lignes.size()));
+
+    // une colonne déplacée garde son rang dans le catalogue
+    auto* l = F()->ListeMatieres;
+    l->DeplacerColonneNommee("ColMatiereLibelleLong", 1);
+    ASSERT_TRUE(l->OnColumnMoved);
+    l->OnColumnMoved(l, 3, 1);
+    auto rang = [](const char* nom) {
+        EXPECT_TRUE(ChercherColonneListe(0, nom)) << nom;
+        return LigneCouranteColonnes().Ordre;
+    };
+    EXPECT_LT(rang("ColMatiereLibelleLong"), rang("ColMatiereCode"));
+}
+
+TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
+    Montrer();
+    const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
+    StockageAllerAuRecord(UniteMatieres().Table(), francais);
+    const uint32_t cible = MatiereCourante().MetaMatiere;
+    ASSERT_NE(cible, 0u);
+    // la liste de choix : la ligne de la matière d'équivalence du français choisie, puis Valider
+    QTimer t;
+    bool choisi = false;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (choisi || !FicheSelection || !FicheSelection->isVisible()) return;
+        choisi = true;
+        const int p = PositionElementSelection(cible);
+        ASSERT_GT(p, 0);
+        auto* l = FicheSelection->ListeSelection;
+        vcl::TRect r;
+        l->RectangleCellule(0, p + l->Liste->FixedRows() - 1, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 40, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(FicheSelection->BoutonValider, Qt::LeftButton);
+    });
+    t.start(10);
+    auto* client = F()->ListeMatieres->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColMatiereEquivalenceLong", LigneDe("MATHS")));
+    QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColMatiereEquivalenceLong", LigneDe("MATHS")));
+    QTRY_VERIFY_WITH_TIMEOUT(choisi && !FicheSelection->isVisible(), 5000);
+    QApplication::processEvents();
+    StockageAllerAuRecord(UniteMatieres().Table(), maths);
+    EXPECT_EQ(MatiereCourante().MetaMatiere, cible);
+}
+
+TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
+    modification = false;
+    Montrer();
+    auto* liste = F()->ListeMatieres->Liste;
+    EXPECT_EQ(liste->FixedRows(), 2);
+    EXPECT_FALSE(liste->VyxOptions() & AvecCreation);
+    EXPECT_FALSE(liste->VyxOptions() & AvecModification);
+    EXPECT_FALSE(liste->ShowVyxHint);
+}
+
+} // namespace
+} // namespace tvl

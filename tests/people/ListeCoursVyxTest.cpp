@@ -1,0 +1,133 @@
+// La liste des cours importés sur la page cachée de l'onglet des données : les cours viennent d'un
+// faux de l'emploi du temps (un cours de classe chaque semaine, un cours de groupe), une ligne par
+// semaine choisie et aucune un jour férié, le nom du groupe pour un cours sans classe, un tri sur la
+// salle qui garde l'ordre de la date ; l'image dans build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "people/ListeCoursVyx.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/EssaiTables.h"
+
+namespace tvl {
+namespace {
+
+class ListeCoursVyx : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    std::vector<CoursEmploiDuTemps> cours;
+    double debut = 0;
+
+    void SetUp() override {
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::InstallerInterlocuteurLocal();
+        debut = PremiereDateAnneeRelations();
+        ASSERT_TRUE(CreerClasse("4B"));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(GroupesCreer("Latin"));
+        const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+        CoursEmploiDuTemps c;
+        c.Cours = 1;
+        c.Ident = 501;
+        c.Duree = 2;
+        for (int s = 0; s <= TypeDomaineHebdomadaire::Maximum; ++s) c.Semaines.Ajouter(s);
+        c.Classe = classe;
+        c.Professeurs = "MARTIN A.";
+        c.Salle = "B12";
+        c.Periodicite = 2;
+        cours.push_back(c);
+        CoursEmploiDuTemps g;
+        g.Cours = 2;
+        g.Ident = 502;
+        g.Duree = 1;
+        g.Semaines.Ajouter(3);
+        g.Groupe = groupe;
+        g.Professeurs = "DUVAL B.";
+        g.Salle = "A01";
+        g.Periodicite = 3;
+        cours.push_back(g);
+        // le cours de classe le lundi, celui du groupe le mardi de chaque semaine
+        EmploiDuTempsListeCoursVyx.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
+            for (const auto& x : cours) a(x);
+        };
+        EmploiDuTempsListeCoursVyx.DatePlaceSemaine = [this](const CoursEmploiDuTemps& x, int32_t s) {
+            return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
+        };
+        EmploiDuTempsListeCoursVyx.AppelFait = [](uint32_t c, int32_t s) { return c == 1 && s == 3; };
+        fenetre.SetBounds(0, 0, 1300, 500);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 1300, 500);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        FermerListeCoursVyx();
+        LibererFichesOuvertes();
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        FinaliserListeCoursVyx();
+        InscrireListeCoursVyx();
+    }
+    static std::vector<std::string> Colonne(int c) {
+        std::vector<std::string> r;
+        auto* f = FicheListeCoursVyx();
+        for (size_t i : f->Ordre) r.push_back(TexteColonneCoursVyx(LignesCoursVyx()[i], c));
+        return r;
+    }
+};
+
+TEST_F(ListeCoursVyx, SansSemaineChoisieLaSemaineDuJour) {
+    OuvrirListeCoursVyx(hote);
+    TypeDomaineHebdomadaire jour{};
+    DomaineSemaineDuJour(jour);
+    EXPECT_TRUE(SemainesChoisiesCoursVyx() == jour);
+}
+
+TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {
+    SemainesChoisiesCoursVyx().Vider();
+    for (int s : {2, 3, 5}) SemainesChoisiesCoursVyx().Ajouter(s);
+    // le lundi de la semaine 5 est férié
+    ASSERT_TRUE(CreerJourFerie(debut + 35, debut + 35));
+    OuvrirListeCoursVyx(hote);
+    auto* f = FicheListeCoursVyx();
+    ASSERT_NE(f, nullptr);
+    // semaines 2, 3, 4 (entre les choisies) pour le cours de classe, sans la 5 fériée ; la 3 du groupe
+    EXPECT_EQ(NombreCoursVyx(), 4);
+    EXPECT_NE(f->PanelTitre->Caption().find(": 4"), std::string::npos);
+    // trié par date puis professeurs
+    const auto idents = Colonne(0);
+    EXPECT_EQ(idents, (std::vector<std::string>{"501", "501", "502", "501"}));
+    const auto classes = Colonne(5);
+    EXPECT_EQ(classes[2], "Latin");
+    EXPECT_EQ(classes[0], "4B");
+    EXPECT_EQ(Colonne(6)[2], "SemaineQ");
+    EXPECT_EQ(Colonne(8), (std::vector<std::string>{"", "FAIT", "", ""}));
+
+    // trié sur la salle (sans clé), l'ordre reste celui de la date
+    f->ListeVyxCours->DefinirColonneTri(1, "Salle");
+    f->ListeVyxCours->DefinirColonneTri(2, "Date");
+    f->Trier();
+    EXPECT_EQ(Colonne(0), idents);
+    test::SauverImage(&fenetre, "ListeCoursVyx");
+}
+
+} // namespace
+} // namespace tvl

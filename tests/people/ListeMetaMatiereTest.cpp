@@ -1,0 +1,150 @@
+// La liste latérale des matières d'équivalence comme les écrans des résultats s'en servent : posée
+// dans un panneau, toutes les matières d'équivalence dans l'ordre de leurs noms, choisies à la
+// souris (seule la première est gardée) ; en saisie des fiches du brevet, les disciplines d'examen
+// des classes choisies, que le professeur connecté ne voit que pour ses classes ; l'examen des
+// élèves vient d'un faux des résultats.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "people/ListeMetaMatiere.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/EssaiTables.h"
+
+namespace tvl {
+namespace {
+
+class ListeMetaMatiere : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    bool historique = false;
+    int rafraichissements = 0;
+    std::map<uint32_t, std::vector<uint32_t>> examens;
+
+    void SetUp() override {
+        ProfesseurConnecte = 0;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        essai::InstallerInterlocuteurLocal();
+        for (const char* nom : {"ZOOLOGIE", "ALLEMAND", "MUSIQUE"}) ASSERT_TRUE(MetaMatieresCreer(nom, std::string("Libelle ") + nom, 1));
+        ResultatsListeMetaMatiere.HistoriqueOuvert = [this] { return historique; };
+        ResultatsListeMetaMatiere.ActualiserAffichageNoteHistorique = [this] { ++rafraichissements; };
+        ResultatsListeMetaMatiere.MetaMatieresExamensClasse = [this](uint32_t classe) { return examens[classe]; };
+        fenetre.SetBounds(0, 0, 300, 500);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 300, 500);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        RetirerListeMetaMatieres();
+        LibererFichesOuvertes();
+        ProfesseurConnecte = 0;
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        ResultatsListeMetaMatiere = {};
+        SelectionRessources.Reinitialiser();
+    }
+    static uint32_t Meta(const std::string& nom) {
+        EXPECT_TRUE(MetaMatieresTrouverParNom(nom)) << nom;
+        return StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+    }
+    static std::vector<std::string> Noms() {
+        std::vector<std::string> r;
+        for (uint32_t m : FicheListeMetaMatiere()->Lignes) {
+            StockageAllerAuRecord(UniteMetaMatieres().Table(), m);
+            r.push_back(MetaMatiereCourante().Nom.Texte());
+        }
+        return r;
+    }
+    static void Cliquer(uint32_t meta, bool ajouter = false) {
+        auto* f = FicheListeMetaMatiere();
+        const int row = f->LigneDe(meta) + f->ListeMetaMatiere->Liste->FixedRows();
+        vcl::TRect r;
+        f->ListeMetaMatiere->RectangleCellule(0, row, r);
+        QTest::mouseClick(f->ListeMetaMatiere->Liste->Client(), Qt::LeftButton, ajouter ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint(r.Left + 10, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ListeMetaMatiere, HistoriqueToutesParNomEtPremiereChoisieSeule) {
+    historique = true;
+    AfficherListeMetaMatieres(hote, false);
+    auto* f = FicheListeMetaMatiere();
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::string> noms = Noms();
+    ASSERT_GE(noms.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+    EXPECT_EQ(f->ListeMetaMatiere->Liste->FixedRows(), 1);
+    EXPECT_FALSE(f->PanelTitreMetaMatiere->isVisible());
+
+    // un second ancrage ne fait rien
+    AfficherListeMetaMatieres(hote, true);
+    EXPECT_EQ(FicheListeMetaMatiere(), f);
+    EXPECT_FALSE(f->ModeFicheBrevet);
+
+    const int avant = rafraichissements;
+    Cliquer(Meta("MUSIQUE"));
+    Cliquer(Meta("ALLEMAND"), true);
+    EXPECT_EQ(f->ListeMetaMatiere->NombreLignesSelectionnees(), 2);
+    // seule la première ligne choisie, dans l'ordre de la liste, est gardée
+    EXPECT_EQ(MetaMatiereChoisie(), Meta("ALLEMAND"));
+    EXPECT_GT(rafraichissements, avant);
+    test::SauverImage(&fenetre, "ListeMetaMatiere");
+
+    RetirerListeMetaMatieres();
+    EXPECT_FALSE(ListeMetaMatieresAncree());
+    EXPECT_EQ(FicheListeMetaMatiere(), nullptr);
+}
+
+TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    examens[classe] = {Meta("MUSIQUE"), Meta("ZOOLOGIE")};
+    SelectionRessources[kVueRessourceClasses].Remplacer(classe);
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+
+    struct Cas {
+        const char* nom;
+        uint32_t connecte;
+        bool principal;
+        std::vector<std::string> attendus;
+    } cas[] = {
+        {"sans professeur connecte", 0, false, {"MUSIQUE", "ZOOLOGIE"}},
+        {"professeur d'aucune discipline de la classe", prof, false, {}},
+        {"professeur principal de la classe", prof, true, {"MUSIQUE", "ZOOLOGIE"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ProfesseurConnecte = c.connecte;
+        StockageAllerAuRecord(UniteClasses().Table(), classe);
+        ASSERT_TRUE(ModifierProfPrincipalClasse(c.principal ? prof : 0));
+        AfficherListeMetaMatieres(hote, true);
+        ASSERT_NE(FicheListeMetaMatiere(), nullptr);
+        EXPECT_TRUE(FicheListeMetaMatiere()->ModeFicheBrevet);
+        EXPECT_EQ(Noms(), c.attendus);
+        EXPECT_EQ(FicheListeMetaMatiere()->ListeMetaMatiere->Liste->FixedRows(), 0);
+        RetirerListeMetaMatieres();
+    }
+}
+
+} // namespace
+} // namespace tvl
