@@ -12,6 +12,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
+#include "dialogs/ListeMaitresDeStage.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ColonnesListes.h"
@@ -160,7 +161,7 @@ TVyxStringList* ListeDuGenre(uint8_t genre) {
 void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
     if (!liste || !Catalogue()) return;
     TPositionSauvee position(Catalogue());
-    const int classe = ClasseLargeur();
+    const int classe = std::clamp(ClasseLargeur() - 1, 0, 9); // the catalogue counts width classes from 0
     std::vector<LigneColonneListe> lignes;
     ParcourirGenre(genre, 0, [&](const LigneColonneListe& l, uint32_t) { lignes.push_back(l); });
     int rang = 0;
@@ -180,7 +181,6 @@ void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
 void AppliquerCatalogueColonnesEleves() { AppliquerCatalogueAListe(8, ListeDuGenre(8)); }
 void AppliquerCatalogueColonnesProfesseurs() { AppliquerCatalogueAListe(2, ListeDuGenre(2)); }
 void AppliquerCatalogueColonnesResponsables() { AppliquerCatalogueAListe(13, ListeDuGenre(13)); }
-void AppliquerCatalogueColonnesMaitresDeStage() { AppliquerCatalogueAListe(16, ListeDuGenre(16)); }
 void AppliquerColonnesListePersonnels() { AppliquerCatalogueAListe(20, ListeDuGenre(20)); }
 void AppliquerColonnesListeInspecteurs() { AppliquerCatalogueAListe(22, ListeDuGenre(22)); }
 void AppliquerCatalogueColonnesAbsencesEleves() { AppliquerCatalogueAListe(kGenreAbsences, ListeDuGenre(kGenreAbsences)); }
@@ -407,7 +407,7 @@ void TFicheEditionDesListes::LargeursParDefautClick() {
     if (!g || !Catalogue()) return;
     const TableColonnes table = TableDuGenre(g->Genre);
     TVyxStringList* cible = ListeDuGenre(g->Genre);
-    const int classe = ClasseLargeur();
+    const int classe = std::clamp(ClasseLargeur() - 1, 0, 9); // the catalogue counts width classes from 0
     TPositionSauvee position(Catalogue());
     for (size_t p = 0; p < table.Nombre; ++p) {
         const ColonneDefinie& c = table.Colonnes[p];

@@ -14,6 +14,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/Civilites.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -916,6 +917,9 @@ void AdapterDonneeMaitreDeStage() {
 }
 
 void InitialiserListeMaitresDeStage() {
+    ListesEditionDesListes.MaitresDeStage = [] {
+        return liste && liste->ListeMaitreDeStage ? liste->ListeMaitreDeStage->Liste : static_cast<TVyxStringList*>(nullptr);
+    };
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) {
         if (!liste) liste = new TFicheListeMaitreDeStage;
@@ -949,6 +953,7 @@ void InitialiserListeMaitresDeStage() {
 }
 
 void FinaliserListeMaitresDeStage() {
+    ListesEditionDesListes.MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
     DesactiverDonneeMaitreDeStage();
     DesactiverListeDesEleves();
     for (QWidget* w : {static_cast<QWidget*>(eleves.data()), pageDonnee.data()})
