@@ -16,6 +16,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/Civilites.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
 #include "objectdb/Traduction.h"
@@ -247,10 +248,23 @@ void InitialiserChoixResponsables() {
         categorie = StockageNumeroRecordCourant(UniteEnumerations().Table());
         return categorie != 0 && EnumerationCourante().Genre == kGenreCategorie;
     };
+    DialoguesResponsables.ChoisirPays = [](QWidget*, uint32_t& pays) {
+        if (!SelectionnerNationalite()) return false;
+        pays = PaysRetenu;
+        return pays != 0;
+    };
     ColonnesResponsables.Appliquer = AppliquerColonnes;
     ColonnesResponsables.Memoriser = MemoriserColonnes;
+    ColonnesResponsables.Editer = [] { OuvrirEditionDesListes(); };
+    ListesEditionDesListes.Responsables = [] {
+        TFicheListeResponsables* f = FicheListeResponsables();
+        return f && f->ListeResponsables ? f->ListeResponsables->Liste : static_cast<TVyxStringList*>(nullptr);
+    };
 }
 
-void FinaliserChoixResponsables() { gCodeEnCreation.clear(); }
+void FinaliserChoixResponsables() {
+    gCodeEnCreation.clear();
+    ListesEditionDesListes.Responsables = [] { return static_cast<TVyxStringList*>(nullptr); };
+}
 
 } // namespace tvl
