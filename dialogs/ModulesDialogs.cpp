@@ -2,6 +2,7 @@
 
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/EntreesSelectionEleves.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -21,6 +22,7 @@ constexpr Module kModules[] = {
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
+    {"EntreesSelectionEleves", InitialiserEntreesSelectionEleves, FinaliserEntreesSelectionEleves},
     {"ListeSelection", InitialiserListeSelection, FinaliserListeSelection},
     {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
     {"FicheRechercheFichiers", InitialiserFicheRechercheFichiers, FinaliserFicheRechercheFichiers},

@@ -34,6 +34,7 @@ namespace tvl {
 
 CoquillePourPanelEleves CoquillePanelEleves;
 NotesPourPanelEleves NotesPanelEleves;
+ExamensPourPanelEleves ExamensPanelEleves;
 bool PanelElevesSelectionAffiche = false;
 TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
 TTableStockage* TableLignesEleves = nullptr;
@@ -167,6 +168,12 @@ int PositionAfficheeDeLigne(uint32_t positionLigne) {
 }
 
 uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Table(), UniteEleves().Description().IndexNom); }
+
+// Le libellé de l'examen scolaire de l'élève courant.
+std::string LibelleExamenEleve() {
+    const uint32_t examen = EleveCourant().ExamenScolaire;
+    return examen ? ExamensPanelEleves.LibelleExamen(examen) : std::string();
+}
 
 // Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
 // sinon sur la période choisie (la clé de tri toujours).
@@ -631,8 +638,11 @@ std::string CalculerCleTriEleve(int genre) {
             IndexAffichageEleves = kIndexTriCroissant;
             break;
         }
-        case 5: cle = "zzzz"; break; // le libellé de l'examen : sans la table des examens, aucun
-        case 6: cle = "z"; break;
+        case 5:
+            cle = e.ExamenScolaire ? ExamensPanelEleves.LibelleExamen(e.ExamenScolaire) : std::string();
+            if (cle.empty()) cle = "zzzz";
+            break;
+        case 6: cle = e.DrapeauExamen ? "a" : "z"; break;
         default: cle = e.Nom.Texte();
     }
     return cle;
@@ -749,7 +759,7 @@ void DeclarerColonnesPanelElevesSelection() {
                               Cellule([] { return EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte(); }, true),
                               nullptr, "");
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
         } else {
             l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom, true),
                               AjouterElevesAuPanel, "");
@@ -760,7 +770,7 @@ void DeclarerColonnesPanelElevesSelection() {
                           Cellule([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
         if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
             l->AfficherColonneNommee("ColAffichageExamenScolEleve", ExamenAfficheSurFiche());
         }
         if (OngletCourant == 4)
@@ -975,6 +985,7 @@ void FinaliserPanelEleves() {
     gCompares.clear();
     CoquillePanelEleves = {};
     NotesPanelEleves = {};
+    ExamensPanelEleves = {};
 }
 
 } // namespace tvl
