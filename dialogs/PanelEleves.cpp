@@ -9,6 +9,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
@@ -105,7 +106,7 @@ bool EcranAfficheCoquille(EcranPanel ecran) {
         case EcranPanel::Releve: return a.Releve;
         case EcranPanel::GrilleAbsencesProfesseurs: return a.GrilleAbsencesProfesseurs;
         case EcranPanel::Dispenses: return a.Dispenses;
-        case EcranPanel::PageFicheEleve2: return false; // la page de la fiche n'est pas encore tenue par la fenêtre
+        case EcranPanel::PageFicheEleve2: return a.FicheEleve && a.PageFicheEleve == 2;
     }
     return false;
 }
@@ -970,7 +971,15 @@ void DimensionnerPanelElevesSelection() {
     MettreAJourTitrePanelElevesSelection();
 }
 
-void InitialiserPanelEleves() { LongSetInitialiser(LignesElevesSelectionnees); }
+void InitialiserPanelEleves() {
+    LongSetInitialiser(LignesElevesSelectionnees);
+    // les écrans des couches du dessous qui accueillent le panneau
+    PanelElevesEcrans.Afficher = AfficherPanelElevesSelection;
+    PanelElevesEcrans.Retirer = RetirerPanelElevesSelection;
+    PanelElevesEcrans.Actualiser = ActualiserPanelElevesSelection;
+    PanelElevesEcrans.Dimensionner = DimensionnerPanelElevesSelection;
+    PanelElevesEcrans.ConfigurerOptions = ConfigurerOptionsPanelElevesSelection;
+}
 
 void FinaliserPanelEleves() {
     if (FicheListeElevesSelection) {

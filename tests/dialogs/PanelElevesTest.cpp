@@ -18,6 +18,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -353,6 +354,29 @@ TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), automne + 1) << "the list follows the school-life range";
     VieScolaire.DateDebut = avant.DateDebut;
     VieScolaire.DateFin = avant.DateFin;
+}
+
+// A host from a lower folder (the pupil file) docks, refreshes and configures the panel through the
+// screens' struct; its internship page (2) gives a single choice on tab 1, its other pages several.
+TEST_F(Panel, HoteDuDessousEtPageDeLaFicheEleve) {
+    OngletCourant = 1;
+    EcransAncres.FicheEleve = true;
+    selection = {classeA};
+    PanelElevesEcrans.Afficher(&hote);
+    PanelElevesEcrans.Actualiser(true);
+    ASSERT_TRUE(PanelElevesSelectionAffiche);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 15u);
+    struct Cas {
+        int page;
+        bool plusieurs;
+    };
+    for (const Cas& c : {Cas{2, false}, Cas{0, true}, Cas{1, true}}) {
+        EcransAncres.PageFicheEleve = c.page;
+        PanelElevesEcrans.ConfigurerOptions(false);
+        EXPECT_EQ(bool(Liste()->VyxOptions() & AvecMultiSelec), c.plusieurs) << "page " << c.page;
+    }
+    PanelElevesEcrans.Retirer();
+    EXPECT_FALSE(PanelElevesSelectionAffiche);
 }
 
 // ---- Edits --------------------------------------------------------------------------------------------
