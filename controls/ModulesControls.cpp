@@ -5,6 +5,7 @@
 #include "controls/AffichageEnListe.h"
 #include "controls/DialogueOuvertureBase.h"
 #include "controls/FichesSurDemande.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/Patienc2.h"
 #include "controls/Ressources.h"
 #include "controls/RegistreCoquille.h"
@@ -84,6 +85,7 @@ constexpr Module kModules[] = {
     {"FichesSurDemande", nullptr, LibererFichesEnAttente},
     {"VclSelec", InitialiserSelection, nullptr},
     {"VclObDom", InitialiserObjetDomaine, nullptr},
+    {"PanelElevesEcrans", nullptr, FinaliserPanelElevesEcrans},
 };
 } // namespace
 

@@ -4,9 +4,13 @@
 #include <QDate>
 
 #include "controls/VclDialogue.h"
+#include "dialogs/EntreesSelectionEleves.h"
 #include "dialogs/PanelEleves.h"
+#include "foundation/ChaineRessource.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/EcnChangementClasse.h"
+#include "people/pupils/EcnChangementGroupe.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -15,8 +19,6 @@
 #include "tables/TvlRelationGroupeEleve.h"
 
 namespace tvl {
-
-DialoguesPourPanelEleves DialoguesPanelEleves;
 
 namespace {
 
@@ -138,30 +140,34 @@ void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeTouch
 }
 
 void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidation& touche, bool& continuer) {
-    std::vector<uint32_t> choisis;
-    if (!(liste->EtatSaisie & esCreation) || !DialoguesPanelEleves.SelectionnerEleves(choisis)) {
+    const bool groupes = CoquillePanelEleves.GenreRessource() != kRessourceClasses;
+    const uint32_t premiere = PremiereSelection();
+    bool valide = false;
+    if (liste->EtatSaisie & esCreation) {
+        // le fill des élèves sous leurs classes écarte les membres du groupe courant de la table
+        TTableStockage* tg = UniteGroupes().Table();
+        TPositionSauvee garde(tg);
+        if (groupes && tg && premiere) StockageAllerAuRecord(tg, premiere);
+        valide = SelectionnerEleves(liste->Controle(), true);
+    }
+    if (!valide) {
         continuer = false;
         return;
     }
-    const uint32_t premiere = PremiereSelection();
-    const bool groupes = CoquillePanelEleves.GenreRessource() != kRessourceClasses;
+    const std::vector<uint32_t> choisis = ElevesChoisis();
     double debut = 0, fin = 0;
     AnneeScolairePanel(debut, fin);
     LongSet directs{};
     LongSetInitialiser(directs);
     for (uint32_t eleve : choisis) {
+        TPositionSauvee garde(UniteEleves().Table());
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
         if (groupes) {
-            continuer = DialoguesPanelEleves.AjouterAuGroupe(eleve, premiere);
+            continuer = premiere != 0 && TFicheChangementGroupe::AjouterEleveAuGroupe(premiere);
             continue;
         }
-        bool classeEtNotes = false;
-        {
-            TPositionSauvee garde(UniteEleves().Table());
-            classeEtNotes = StockageAllerAuRecord(UniteEleves().Table(), eleve) && EleveCompterClasses(debut, fin) > 0 &&
-                            NotesPanelEleves.ANotes(eleve, debut, fin);
-        }
-        if (classeEtNotes) {
-            continuer = DialoguesPanelEleves.ChangerDeClasse(eleve, premiere);
+        if (EleveCompterClasses(debut, fin) > 0 && NotesPanelEleves.ANotes(eleve, debut, fin)) {
+            continuer = premiere != 0 && TFicheChangementClasse::ChangerEleveDeClasse(premiere);
         } else {
             LongSetAjouter(eleve, directs);
             continuer = false;
@@ -177,7 +183,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
 void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     if (!(liste->EtatSaisie & esCreation)) {
         uint32_t serie = 0;
-        if (DialoguesPanelEleves.SelectionnerSerieBrevet(serie)) DialoguesPanelEleves.AffecterSerieBrevet(ElevesCourants(), serie);
+        if (ExamensPanelEleves.SelectionnerSerieBrevet(serie)) ExamensPanelEleves.AffecterSerieBrevet(ElevesCourants(), serie);
     }
     continuer = false;
 }
@@ -195,6 +201,56 @@ void LireDatesClasseEleve(uint32_t classe, double& debut, double& fin) {
     fin = RelationClasseEleveCourante().DateFin;
 }
 
+bool RetirerElevesDesGroupes(uint32_t eleve, const std::vector<uint32_t>& groupes) {
+    double debut = 0, fin = 0;
+    AnneeScolairePanel(debut, fin);
+    TPositionSauvee garde(UniteEleves().Table());
+    bool reponse = false;
+    for (uint32_t g : groupes) {
+        if (!StockageAllerAuRecord(UniteEleves().Table(), eleve) || !EleveEstDansGroupe(g, debut, fin)) continue;
+        reponse = TFicheChangementGroupe::EnleverEleveDuGroupe(g);
+    }
+    return reponse;
+}
+
+bool RetirerElevesDeLaClasse(uint32_t classe, double debut, double fin) {
+    const auto& courants = ElevesCourants();
+    if (courants.empty() || classe == 0) return false;
+    double y0 = 0, y1 = 0;
+    AnneeScolairePanel(y0, y1);
+    if (debut < y0 || debut > y1) debut = y0;
+    if (fin < y0 || fin > y1) fin = y1;
+    const uint32_t eleve = courants.front();
+    TPositionSauvee garde(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return false;
+    const uint32_t saClasse = LireClasseEleveEntreDates(eleve, y0, y1);
+    if (EleveCompterClasses(debut, fin) == 0) return false;
+    const bool notes = NotesPanelEleves.ANotes(eleve, debut, fin);
+    std::string nomClasse;
+    LireNomClasse(classe, nomClasse);
+    std::string question;
+    if (classe == saClasse) {
+        if (notes) return TFicheChangementClasse::ChangerEleveDeClasse(0);
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        question = TraduireCle("EcnEleveVoulezVousEnlever") + " " + nom + " " + TraduireCle("EcnEleveDeLaClasse") + " " +
+                   nomClasse + " ?";
+        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
+    } else {
+        if (notes) {
+            AfficherMessage(true, TraduireCle("EcnEleveDesNotesOntEteSaisies"), TraduireCle("EcnEleveSuppressionImpossible"),
+                            gmInformation, mbOK);
+            return false;
+        }
+        // les absences et les exclusions de l'ancienne classe ne s'ajoutent qu'avec leurs tables
+        question = FormaterChaine(TraduireCle("EcnEleveSuppressionDefinitveEleve"), {std::string_view(nomClasse)});
+        if (AfficherMessage(true, question, "Suppression d'un \xE9l\xE8ve de sa classe", gmConfirmation, mbOui | mbNon) !=
+            vcl::mrYes)
+            return false;
+    }
+    return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
+}
+
 void ListeElevesSelectionSurSuppression() {
     const auto& courants = ElevesCourants();
     if (courants.empty()) return;
@@ -203,15 +259,7 @@ void ListeElevesSelectionSurSuppression() {
     AnneeScolairePanel(debut, fin);
     const uint8_t genre = CoquillePanelEleves.GenreRessource();
     if (genre == kRessourceGroupes) {
-        std::vector<uint32_t> groupes;
-        {
-            TPositionSauvee garde(UniteEleves().Table());
-            if (!StockageAllerAuRecord(UniteEleves().Table(), courants.front())) return;
-            for (uint32_t g : selection)
-                if (EleveEstDansGroupe(g, debut, fin)) groupes.push_back(g);
-        }
-        if (groupes.empty()) return;
-        if (DialoguesPanelEleves.RetirerDesGroupes(courants.front(), groupes)) {
+        if (RetirerElevesDesGroupes(courants.front(), selection)) {
             ActualiserPanelElevesSelection(true);
             CoquillePanelEleves.ActualiserRessource();
         }
@@ -226,8 +274,7 @@ void ListeElevesSelectionSurSuppression() {
         TPositionSauvee garde(UniteEleves().Table());
         if (StockageAllerAuRecord(UniteEleves().Table(), courants.front())) LireDatesClasseEleve(classe, d, f);
     }
-    if (genre == kRessourceClasses && DialoguesPanelEleves.RetirerDeLaClasse(courants, classe, d, f))
-        ActualiserPanelElevesSelection(true);
+    if (genre == kRessourceClasses && RetirerElevesDeLaClasse(classe, d, f)) ActualiserPanelElevesSelection(true);
 }
 
 } // namespace tvl

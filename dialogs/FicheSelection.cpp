@@ -9,9 +9,12 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ElementsDialogue.h"
+#include "dialogs/GenresSelection.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "tables/TvlClasses.h"
@@ -526,8 +529,14 @@ void TFicheSelection::BasculerLignesRattachees(bool decocherMasquees) {
 
 void TFicheSelection::DeplierEntete() { BasculerLignesRattachees(false); }
 
+// Les élèves aux options se cochent au clic tant que la vue des groupes ou les élèves par cours en
+// mode groupe sont montrés ; sinon ils se choisissent comme les autres listes.
+static bool ElevesCochesAuClic() {
+    return VueRessourceCourante == kVueRessourceGroupes || ElevesSelection.ModeGroupeElevesParCours();
+}
+
 void TFicheSelection::ListeSelectionSurSelection() {
-    if (genre_ == 3) return;
+    if (genre_ == 3 || (genre_ == 18 && ElevesCochesAuClic())) return;
     const int n = ListeSelection->NombreLignesSelectionnees();
     auto finir = [this] {
         if (BoutonValider->isEnabled() && genre_ != 11 && genre_ != 21 && genre_ != 22) {
@@ -672,7 +681,7 @@ void TFicheSelection::ListeSelectionMouseDown(vcl::TShiftState s, int x, int y) 
     auto* l = ListeSelection->Liste;
     const TListCoord c = l->CelluleSousSouris(x, y);
     const int position = c.Y - l->FixedRows() + 1;
-    if (genre_ == 18 && c.Y >= l->FixedRows() && position >= 1) {
+    if (genre_ == 18 && ElevesCochesAuClic() && c.Y >= l->FixedRows() && position >= 1) {
         const int n = ListeSelection->NombreLignesSelectionnees();
         if (s & vcl::ssCtrl) CocherLignesSurClic(position, 1, 0, 0);
         else if ((s & vcl::ssShift) && n > 0)

@@ -10,6 +10,7 @@
 #include "dialogs/DonneeAgents.h"
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ExtractionProfesseurs.h"
+#include "dialogs/EntreesSelectionEleves.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -32,6 +33,7 @@ constexpr Module kModules[] = {
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
+    {"EntreesSelectionEleves", InitialiserEntreesSelectionEleves, FinaliserEntreesSelectionEleves},
     {"ListeSelection", InitialiserListeSelection, FinaliserListeSelection},
     {"PanelEleves", InitialiserPanelEleves, FinaliserPanelEleves},
     {"FicheRechercheFichiers", InitialiserFicheRechercheFichiers, FinaliserFicheRechercheFichiers},

@@ -9,6 +9,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
@@ -35,6 +36,7 @@ namespace tvl {
 
 CoquillePourPanelEleves CoquillePanelEleves;
 NotesPourPanelEleves NotesPanelEleves;
+ExamensPourPanelEleves ExamensPanelEleves;
 bool PanelElevesSelectionAffiche = false;
 TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
 TTableStockage* TableLignesEleves = nullptr;
@@ -105,7 +107,7 @@ bool EcranAfficheCoquille(EcranPanel ecran) {
         case EcranPanel::Releve: return a.Releve;
         case EcranPanel::GrilleAbsencesProfesseurs: return a.GrilleAbsencesProfesseurs;
         case EcranPanel::Dispenses: return a.Dispenses;
-        case EcranPanel::PageFicheEleve2: return false; // la page de la fiche n'est pas encore tenue par la fenêtre
+        case EcranPanel::PageFicheEleve2: return a.FicheEleve && a.PageFicheEleve == 2;
     }
     return false;
 }
@@ -168,6 +170,12 @@ int PositionAfficheeDeLigne(uint32_t positionLigne) {
 }
 
 uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Table(), UniteEleves().Description().IndexNom); }
+
+// Le libellé de l'examen scolaire de l'élève courant.
+std::string LibelleExamenEleve() {
+    const uint32_t examen = EleveCourant().ExamenScolaire;
+    return examen ? ExamensPanelEleves.LibelleExamen(examen) : std::string();
+}
 
 // Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
 // sinon sur la période choisie (la clé de tri toujours).
@@ -632,8 +640,11 @@ std::string CalculerCleTriEleve(int genre) {
             IndexAffichageEleves = kIndexTriCroissant;
             break;
         }
-        case 5: cle = "zzzz"; break; // le libellé de l'examen : sans la table des examens, aucun
-        case 6: cle = "z"; break;
+        case 5:
+            cle = e.ExamenScolaire ? ExamensPanelEleves.LibelleExamen(e.ExamenScolaire) : std::string();
+            if (cle.empty()) cle = "zzzz";
+            break;
+        case 6: cle = e.DrapeauExamen ? "a" : "z"; break;
         default: cle = e.Nom.Texte();
     }
     return cle;
@@ -750,7 +761,7 @@ void DeclarerColonnesPanelElevesSelection() {
                               Cellule([] { return EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte(); }, true),
                               nullptr, "");
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
         } else {
             l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom, true),
                               AjouterElevesAuPanel, "");
@@ -761,7 +772,7 @@ void DeclarerColonnesPanelElevesSelection() {
                           Cellule([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
         if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
             l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule([] { return std::string(); }, true), ChoisirSerieBrevetEleves, "");
+                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
             l->AfficherColonneNommee("ColAffichageExamenScolEleve", ExamenAfficheSurFiche());
         }
         if (OngletCourant == 4)
@@ -969,6 +980,12 @@ void InitialiserPanelEleves() {
     PanelElevesFichesEleve.Actualiser = ActualiserPanelElevesSelection;
     PanelElevesFichesEleve.Configurer = ConfigurerOptionsPanelElevesSelection;
     PanelElevesFichesEleve.Dimensionner = DimensionnerPanelElevesSelection;
+    // les écrans des couches du dessous qui accueillent le panneau
+    PanelElevesEcrans.Afficher = AfficherPanelElevesSelection;
+    PanelElevesEcrans.Retirer = RetirerPanelElevesSelection;
+    PanelElevesEcrans.Actualiser = ActualiserPanelElevesSelection;
+    PanelElevesEcrans.Dimensionner = DimensionnerPanelElevesSelection;
+    PanelElevesEcrans.ConfigurerOptions = ConfigurerOptionsPanelElevesSelection;
 }
 
 void FinaliserPanelEleves() {
@@ -984,6 +1001,7 @@ void FinaliserPanelEleves() {
     gCompares.clear();
     CoquillePanelEleves = {};
     NotesPanelEleves = {};
+    ExamensPanelEleves = {};
 }
 
 } // namespace tvl

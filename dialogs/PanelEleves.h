@@ -87,6 +87,18 @@ struct NotesPourPanelEleves {
 };
 extern NotesPourPanelEleves NotesPanelEleves;
 
+// Les examens scolaires (séries de brevet), dont la table viendra avec les résultats ; non posé :
+// aucun libellé, aucun choix de série.
+struct ExamensPourPanelEleves {
+    // Le libellé de l'examen (numéro d'enregistrement), vide sans examen.
+    std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
+    // Le choix d'une série ; vrai validé avec une ligne choisie.
+    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
+    std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
+        [](const std::vector<uint32_t>&, uint32_t) {};
+};
+extern ExamensPourPanelEleves ExamensPanelEleves;
+
 // La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();
 

@@ -6,6 +6,7 @@
 // dialog, and a removal that opens no dialog; pictures of both layouts.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -17,13 +18,17 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/EditionsPanelEleves.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/PanelEleves.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "dialogs/TablesDeTri.h"
+#include "people/pupils/EcnChangementClasse.h"
+#include "people/pupils/EcnChangementGroupe.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
 #include "tables/FiltresVieScolaire.h"
@@ -64,7 +69,7 @@ protected:
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
-            return int(vcl::mrOk);
+            return reponse;
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -101,7 +106,9 @@ protected:
         LibererFichesOuvertes();
         FinaliserPanelEleves();
         InitialiserPanelEleves();
-        DialoguesPanelEleves = {};
+        NotesChangements = {};
+        VueRessourceCourante = 0;
+        reponse = int(vcl::mrOk);
         ProcSaisirDateDansRectangle = nullptr;
         OngletCourant = 0;
         ProcAfficherMessage = nullptr;
@@ -134,6 +141,7 @@ protected:
     std::vector<uint32_t> eleves, selection, ressources;
     uint8_t genre = kRessourceClasses;
     std::vector<std::string> messages;
+    int reponse = int(vcl::mrOk);
 };
 
 TEST_F(Panel, AncrerDeuxFoisNeChangeRienEtRetirerDeuxFoisNonPlus) {
@@ -348,6 +356,29 @@ TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {
     VieScolaire.DateFin = avant.DateFin;
 }
 
+// A host from a lower folder (the pupil file) docks, refreshes and configures the panel through the
+// screens' struct; its internship page (2) gives a single choice on tab 1, its other pages several.
+TEST_F(Panel, HoteDuDessousEtPageDeLaFicheEleve) {
+    OngletCourant = 1;
+    EcransAncres.FicheEleve = true;
+    selection = {classeA};
+    PanelElevesEcrans.Afficher(&hote);
+    PanelElevesEcrans.Actualiser(true);
+    ASSERT_TRUE(PanelElevesSelectionAffiche);
+    EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 15u);
+    struct Cas {
+        int page;
+        bool plusieurs;
+    };
+    for (const Cas& c : {Cas{2, false}, Cas{0, true}, Cas{1, true}}) {
+        EcransAncres.PageFicheEleve = c.page;
+        PanelElevesEcrans.ConfigurerOptions(false);
+        EXPECT_EQ(bool(Liste()->VyxOptions() & AvecMultiSelec), c.plusieurs) << "page " << c.page;
+    }
+    PanelElevesEcrans.Retirer();
+    EXPECT_FALSE(PanelElevesSelectionAffiche);
+}
+
 // ---- Edits --------------------------------------------------------------------------------------------
 
 class Editions : public Panel {
@@ -469,32 +500,118 @@ TEST_F(Editions, DatesDeNaissance) {
     EXPECT_EQ(EleveCourant().DateNaissance, demain - 5000);
 }
 
+// The scripted user of the pupils' choice: unfolds the class, ticks each pupil with Ctrl and
+// validates, after a picture of the dialog; a further choice (the list moving on to the next cell
+// of the creation row after a confirmed change) is cancelled.
+struct ChoixEleves {
+    std::vector<std::string> noms;
+    std::string classe;
+    std::string image;
+    int fait = 0;
+    // the one dialog serves again and again: it is answered afresh
+    bool rearme = (FicheSelection && (FicheSelection->setProperty("tvlRepondu", false), true));
+    test::Repondeur<TFicheSelection> script{[this](TFicheSelection* d) {
+        d->setProperty("tvlRepondu", false);
+        if (++fait > 1) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        TVyxStringList* l = d->ListeSelection->Liste;
+        auto centre = [l](int row) {
+            vcl::TRect r;
+            l->RectangleCellule(0, row, r);
+            return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        };
+        // the rows in display order: a class header draws its class, a pupil row its name
+        auto ligneDe = [&](const std::string& texte, bool entete) {
+            for (int p = 1; AllerALigneSelection(p) && LigneSel().Affichee; ++p) {
+                const LigneSelection ligne = LigneSel();
+                std::string t;
+                if (entete && !ligne.Rattachee) LireNomClasse(ligne.Element, t);
+                if (!entete && ligne.Rattachee) t = NomEleve(ligne.Element);
+                if (t == texte) return p - 1 + l->FixedRows();
+            }
+            return -1;
+        };
+        // a failed step cancels, so that the choice ends
+        auto echec = [d] { QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton); };
+        const int entete = ligneDe(classe, true);
+        if (entete < 0) return ADD_FAILURE() << classe, echec();
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, centre(entete));
+        for (const std::string& n : noms) {
+            const int row = ligneDe(n, false);
+            if (row < 0) return ADD_FAILURE() << n << ": not shown under " << classe, echec();
+            QTest::mouseClick(l->Client(), Qt::LeftButton, Qt::ControlModifier, centre(row));
+        }
+        EXPECT_EQ(d->ListeSelection->NombreLignesSelectionnees(), int(noms.size()));
+        if (!image.empty()) test::SauverImage(d, image);
+        if (!d->BoutonValider->isEnabled()) return ADD_FAILURE() << "Valider disabled", echec();
+        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+    }};
+};
+
+// Three pupils of 6A added to 6B through the creation row: the one with marks this year goes
+// through the class-change dialog (validated on the day after his last mark), the other two are
+// put in 6B directly; the base holds all three in 6B afterwards.
 TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
     CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
     CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
-    const std::vector<uint32_t> ajoutes = {eleves[0], eleves[1], eleves[2]};
-    // pupils 0 to 2 are in 6A; only pupil 1 has marks this year
-    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == eleves[1]; };
-    DialoguesPanelEleves.SelectionnerEleves = [&](std::vector<uint32_t>& v) {
-        v = ajoutes;
-        return true;
-    };
-    std::vector<uint32_t> changes;
-    DialoguesPanelEleves.ChangerDeClasse = [&](uint32_t e, uint32_t c) {
-        changes.push_back(e);
-        EXPECT_EQ(c, classeB);
-        return false;
-    };
+    VueRessourceCourante = kVueRessourceClasses;
+    const uint32_t note = eleves[1];
+    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == note; };
+    const double derniere = debut + 30;
+    NotesChangements.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && derniere <= d ? derniere : 0.0; };
+    int changements = 0;
+    test::Repondeur<TFicheChangementClasse> changement([&](TFicheChangementClasse* d) {
+        ++changements;
+        EXPECT_EQ(d->PanelNouvelleClasse->text().toStdString(), "6B");
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    ChoixEleves choix{{kNoms[0], kNoms[1], kNoms[2]}, "6A", "PanelElevesChoixEleves"};
     Ancrer({classeB});
     const int avant = Liste()->RowCount();
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));
-    EXPECT_EQ(changes, (std::vector<uint32_t>{eleves[1]}));
+    EXPECT_EQ(choix.fait, 1);
+    EXPECT_EQ(changements, 1) << "only the pupil with marks goes through the dialog";
     for (uint32_t e : {eleves[0], eleves[2]}) {
-        TPositionSauvee g(UniteEleves().Table());
-        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
-        EXPECT_TRUE(EleveEstDansClasse(classeB, debut, fin)) << NomEleve(e);
+        EXPECT_EQ(LireClasseEleveALaDate(e, debut), classeB) << NomEleve(e);
+        EXPECT_EQ(LireClasseEleveALaDate(e, fin), classeB) << NomEleve(e);
     }
-    EXPECT_EQ(Liste()->RowCount(), avant + 2);
+    EXPECT_EQ(LireClasseEleveALaDate(note, derniere), classeA) << "his marks stay covered";
+    EXPECT_EQ(LireClasseEleveALaDate(note, derniere + 1), classeB);
+    EXPECT_EQ(LireClasseEleveALaDate(note, fin), classeB);
+    EXPECT_EQ(Liste()->RowCount(), avant + 3);
+}
+
+// A pupil of 6B added to the Latin group through the panel's creation row: an addition needs no
+// dialog, the pupil is a member for the whole year.
+TEST_F(Editions, EleveAjouteAuGroupe) {
+    genre = kRessourceGroupes;
+    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    VueRessourceCourante = kVueRessourceGroupes;
+    const uint32_t nouveau = eleves[16]; // of 6B, not in the group
+    ChoixEleves choix{{kNoms[16]}, "6B", "PanelElevesChoixElevesGroupe"};
+    Ancrer({groupe});
+    const int avant = Liste()->RowCount();
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));
+    EXPECT_EQ(choix.fait, 2) << "the confirmed addition moves on to the next cell, whose choice is cancelled";
+    TPositionSauvee g(UniteEleves().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), nouveau));
+    EXPECT_TRUE(EleveEstDansGroupeALaDate(groupe, debut));
+    EXPECT_TRUE(EleveEstDansGroupeALaDate(groupe, fin));
+    EXPECT_EQ(Liste()->RowCount(), avant + 1);
+}
+
+// A cancelled choice changes nothing.
+TEST_F(Editions, ChoixAnnuleNeChangeRien) {
+    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    VueRessourceCourante = kVueRessourceClasses;
+    if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+    test::Repondeur<TFicheSelection> annuler([](TFicheSelection* d) { QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton); });
+    Ancrer({classeB});
+    const int avant = Liste()->RowCount();
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));
+    EXPECT_EQ(Liste()->RowCount(), avant);
+    EXPECT_EQ(LireClasseEleveALaDate(eleves[0], fin), classeA);
 }
 
 TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
@@ -502,13 +619,56 @@ TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
     CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
     CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     int dialogues = 0;
-    DialoguesPanelEleves.RetirerDesGroupes = [&](uint32_t, const std::vector<uint32_t>&) { return ++dialogues, true; };
+    // Paul has marks in the group until the 30th day: the removal opens the dialog
+    NotesChangements.DerniereDateGroupe = [&](uint32_t, uint32_t, double) { return debut + 30; };
+    test::Repondeur<TFicheChangementGroupe> script([&](TFicheChangementGroupe* d) {
+        ++dialogues;
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
     Ancrer({groupe});
     ElevesCourants() = {eleves[1]}; // not in the group
     ListeElevesSelectionSurSuppression();
     EXPECT_EQ(dialogues, 0);
     ElevesCourants() = {eleves[5]};
     ListeElevesSelectionSurSuppression();
+    EXPECT_EQ(dialogues, 1);
+    TPositionSauvee g(UniteEleves().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[5]));
+    EXPECT_TRUE(EleveEstDansGroupeALaDate(groupe, debut + 30)) << "his marks stay covered";
+    EXPECT_FALSE(EleveEstDansGroupeALaDate(groupe, debut + 31));
+}
+
+// Taking the current pupil out of the selected class: with marks through the class-change dialog,
+// from the day after his last mark; without, after a Yes to the question, for his whole membership.
+TEST_F(Editions, RetraitDeLaClasse) {
+    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
+    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    const uint32_t note = eleves[3], sans = eleves[4];
+    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == note; };
+    NotesChangements.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && debut + 40 <= d ? debut + 40 : 0.0; };
+    int dialogues = 0;
+    test::Repondeur<TFicheChangementClasse> script([&](TFicheChangementClasse* d) {
+        ++dialogues;
+        QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+    });
+    Ancrer({classeA});
+    ElevesCourants() = {note};
+    ListeElevesSelectionSurSuppression();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(LireClasseEleveALaDate(note, debut + 40), classeA);
+    EXPECT_EQ(LireClasseEleveALaDate(note, debut + 41), 0u);
+
+    reponse = int(vcl::mrNo);
+    ElevesCourants() = {sans};
+    ListeElevesSelectionSurSuppression();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Voulez-vous enlever " + std::string(kNoms[4]) + " Prenom4 de la classe 6A ?");
+    EXPECT_EQ(LireClasseEleveALaDate(sans, debut), classeA) << "No changes nothing";
+    reponse = int(vcl::mrYes);
+    ListeElevesSelectionSurSuppression();
+    EXPECT_EQ(LireClasseEleveALaDate(sans, debut), 0u);
+    EXPECT_EQ(LireClasseEleveALaDate(sans, fin), 0u);
     EXPECT_EQ(dialogues, 1);
 }
 

@@ -33,6 +33,9 @@ protected:
         c.PremierJour = D(2024, 9, 2);
         c.DernierJour = D(2025, 7, 4);
         EcrireCalendrier(c);
+        // As an opening does: the grid's first week follows this year, not that of a base an
+        // earlier test opened in the same slot.
+        CalculerDebutSemaineAnnee();
         CalculerBornesPeriodesParDefaut(false);
         gAujourdhui = D(2024, 11, 13);
         AujourdhuiPeriodes = [] { return gAujourdhui; };
