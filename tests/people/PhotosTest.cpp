@@ -384,6 +384,7 @@ TEST_F(Photos, Suppressions) {
     LongSet vide{};
     LongSetInitialiser(vide);
     EXPECT_TRUE(SupprimerPhotosElevesTableauClasses(vide));
+    LongSetLiberer(vide);
     EXPECT_FALSE(EleveSansPhoto(eleves[0]));
     LongSet classes{};
     LongSetInitialiser(classes);
