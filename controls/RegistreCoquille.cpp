@@ -35,6 +35,15 @@ bool TRegistreCoquille::AjouterVueRessource(int numero, TVueCoquille vue) {
     return true;
 }
 
+TVueCoquille TRegistreCoquille::RemplacerVueRessource(int numero, TVueCoquille vue) {
+    Vue* v = Case(ressources_, numero);
+    if (!v || numero == 0) return {};
+    TVueCoquille ancienne = std::move(v->vue);
+    const bool enregistree = bool(vue.Activer);
+    *v = {enregistree, 0, std::move(vue)};
+    return ancienne;
+}
+
 const TVueCoquille& TRegistreCoquille::VueOnglet(int numero) const {
     const Vue* v = Case(onglets_, numero);
     return v && v->enregistree ? v->vue : VueNeutre();

@@ -109,6 +109,9 @@ public:
     // --- Views. False for a number out of range or already taken.
     bool AjouterVueOnglet(int numero, uint32_t couleur, TVueCoquille vue);
     bool AjouterVueRessource(int numero, TVueCoquille vue);
+    // Puts another view in a resource number (one without Activer leaves it free) and gives back
+    // the one it held: tests watch a view this way once every number is taken.
+    TVueCoquille RemplacerVueRessource(int numero, TVueCoquille vue);
     // The registered view, or the neutral one.
     const TVueCoquille& VueOnglet(int numero) const;
     const TVueCoquille& VueRessource(int numero) const;

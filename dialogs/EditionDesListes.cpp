@@ -161,7 +161,7 @@ TVyxStringList* ListeDuGenre(uint8_t genre) {
 void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
     if (!liste || !Catalogue()) return;
     TPositionSauvee position(Catalogue());
-    const int classe = std::clamp(ClasseLargeur() - 1, 0, 9); // the catalogue counts width classes from 0
+    const int classe = ClasseLargeur();
     std::vector<LigneColonneListe> lignes;
     ParcourirGenre(genre, 0, [&](const LigneColonneListe& l, uint32_t) { lignes.push_back(l); });
     int rang = 0;
@@ -407,7 +407,7 @@ void TFicheEditionDesListes::LargeursParDefautClick() {
     if (!g || !Catalogue()) return;
     const TableColonnes table = TableDuGenre(g->Genre);
     TVyxStringList* cible = ListeDuGenre(g->Genre);
-    const int classe = std::clamp(ClasseLargeur() - 1, 0, 9); // the catalogue counts width classes from 0
+    const int classe = ClasseLargeur();
     TPositionSauvee position(Catalogue());
     for (size_t p = 0; p < table.Nombre; ++p) {
         const ColonneDefinie& c = table.Colonnes[p];

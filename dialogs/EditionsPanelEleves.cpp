@@ -11,6 +11,7 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
+#include "people/pupils/EcnEleve.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -215,40 +216,11 @@ bool RetirerElevesDesGroupes(uint32_t eleve, const std::vector<uint32_t>& groupe
 
 bool RetirerElevesDeLaClasse(uint32_t classe, double debut, double fin) {
     const auto& courants = ElevesCourants();
-    if (courants.empty() || classe == 0) return false;
-    double y0 = 0, y1 = 0;
-    AnneeScolairePanel(y0, y1);
-    if (debut < y0 || debut > y1) debut = y0;
-    if (fin < y0 || fin > y1) fin = y1;
-    const uint32_t eleve = courants.front();
+    if (courants.empty()) return false;
     TPositionSauvee garde(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return false;
-    const uint32_t saClasse = LireClasseEleveEntreDates(eleve, y0, y1);
-    if (EleveCompterClasses(debut, fin) == 0) return false;
-    const bool notes = NotesPanelEleves.ANotes(eleve, debut, fin);
-    std::string nomClasse;
-    LireNomClasse(classe, nomClasse);
-    std::string question;
-    if (classe == saClasse) {
-        if (notes) return TFicheChangementClasse::ChangerEleveDeClasse(0);
-        std::string nom;
-        LireNomPrenomEleveCourant(nom);
-        question = TraduireCle("EcnEleveVoulezVousEnlever") + " " + nom + " " + TraduireCle("EcnEleveDeLaClasse") + " " +
-                   nomClasse + " ?";
-        if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
-    } else {
-        if (notes) {
-            AfficherMessage(true, TraduireCle("EcnEleveDesNotesOntEteSaisies"), TraduireCle("EcnEleveSuppressionImpossible"),
-                            gmInformation, mbOK);
-            return false;
-        }
-        // les absences et les exclusions de l'ancienne classe ne s'ajoutent qu'avec leurs tables
-        question = FormaterChaine(TraduireCle("EcnEleveSuppressionDefinitveEleve"), {std::string_view(nomClasse)});
-        if (AfficherMessage(true, question, "Suppression d'un \xE9l\xE8ve de sa classe", gmConfirmation, mbOui | mbNon) !=
-            vcl::mrYes)
-            return false;
-    }
-    return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
+    return EnleverUnEleveDeClasse(
+        courants.front(), classe, debut, fin, [](uint32_t e, double d, double f) { return NotesPanelEleves.ANotes(e, d, f); },
+        [](uint32_t c) { return TFicheChangementClasse::ChangerEleveDeClasse(c); });
 }
 
 void ListeElevesSelectionSurSuppression() {

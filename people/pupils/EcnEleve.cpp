@@ -918,12 +918,21 @@ void ModifierClasseElevesSelectionnes() {
 }
 
 bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
+    if (Selection().Nombre() == 0) return false;
+    return EnleverUnEleveDeClasse(
+        Selection().Premier(), classe, debut, fin,
+        [](uint32_t e, double d, double f) { return DialoguesListeEleves.NotesDEleveCompterEntreDates(e, d, f) > 0; },
+        DialoguesListeEleves.ChangerEleveDeClasse);
+}
+
+bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, double fin,
+                            const std::function<bool(uint32_t, double, double)>& aDesNotes,
+                            const std::function<bool(uint32_t)>& changerDeClasse) {
     double y0 = 0, y1 = 0;
     AnneeScolaireEleves(y0, y1);
     if (debut < y0 || debut > y1) debut = y0;
     if (fin < y0 || fin > y1) fin = y1;
-    if (Selection().Nombre() == 0 || !StockageAllerAuRecord(TE(), Selection().Premier())) return false;
-    const uint32_t eleve = Selection().Premier();
+    if (classe == 0 || !StockageAllerAuRecord(TE(), eleve)) return false;
     const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
     if (EleveCompterClasses(debut, fin) == 0) return false;
     std::string nomClasse;
@@ -936,8 +945,7 @@ bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
         return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
     };
     if (classe == actuelle) {
-        if (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0)
-            return DialoguesListeEleves.ChangerEleveDeClasse(0);
+        if (aDesNotes(eleve, debut, fin)) return changerDeClasse(0);
         std::string nom;
         LireNomPrenomEleveCourant(nom);
         const std::string question =
@@ -947,9 +955,10 @@ bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
     }
     const uint32_t donnees = DialoguesListeEleves.DonneesEleveEntreDates
                                  ? DialoguesListeEleves.DonneesEleveEntreDates(eleve, debut, fin)
-                                 : (DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, debut, fin) > 0 ? 2u : 0u);
+                                 : (aDesNotes(eleve, debut, fin) ? 2u : 0u);
     if (donnees & 2) {
-        AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), 0, mbOK);
+        AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), gmInformation,
+                        mbOK);
         return false;
     }
     std::string texte;

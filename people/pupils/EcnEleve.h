@@ -173,6 +173,11 @@ void DonnerTexteInfoEleve(int colonne, int ligne, std::string& nom);
 // Le premier élève sélectionné sort de la classe sur la période (bornée à l'année scolaire), après
 // ses contrôles et une question ; vrai quand il en est sorti.
 bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin);
+// La même sortie pour un élève donné, avec la lecture de ses notes et le dialogue de changement de
+// classe de l'écran qui la demande.
+bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, double fin,
+                            const std::function<bool(uint32_t eleve, double debut, double fin)>& aDesNotes,
+                            const std::function<bool(uint32_t classe)>& changerDeClasse);
 void ActiverVueEleves(QWidget* hote, bool periode);
 void DesactiverVueEleves();
 void DimensionnerListeEleves();

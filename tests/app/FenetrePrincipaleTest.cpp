@@ -480,11 +480,14 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     if (!r.OngletEnregistre(1)) InscrireOngletDonnees();
     ASSERT_TRUE(r.OngletEnregistre(1));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
-    // a sub-view number that no screen of the tree registers (the highest one still free)
-    int libre = 0;
-    for (int v = kNombreVuesRessources - 1; v >= 1 && libre == 0; --v)
-        if (r.AjouterVueRessource(v, Espion("eleves"))) libre = v;
-    ASSERT_NE(libre, 0);
+    // the highest sub-view number, watched in place of the screen that holds it (put back at the end)
+    const int libre = kNombreVuesRessources - 1;
+    struct Remise {
+        TRegistreCoquille& r;
+        int v;
+        TVueCoquille vue;
+        ~Remise() { r.RemplacerVueRessource(v, std::move(vue)); }
+    } remise{r, libre, r.RemplacerVueRessource(libre, Espion("eleves"))};
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
