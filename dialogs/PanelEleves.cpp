@@ -974,12 +974,6 @@ void DimensionnerPanelElevesSelection() {
 
 void InitialiserPanelEleves() {
     LongSetInitialiser(LignesElevesSelectionnees);
-    // la fiche des élèves à onglets accueille le panneau hors de la vue des élèves
-    PanelElevesFichesEleve.Afficher = AfficherPanelElevesSelection;
-    PanelElevesFichesEleve.Retirer = RetirerPanelElevesSelection;
-    PanelElevesFichesEleve.Actualiser = ActualiserPanelElevesSelection;
-    PanelElevesFichesEleve.Configurer = ConfigurerOptionsPanelElevesSelection;
-    PanelElevesFichesEleve.Dimensionner = DimensionnerPanelElevesSelection;
     // les écrans des couches du dessous qui accueillent le panneau
     PanelElevesEcrans.Afficher = AfficherPanelElevesSelection;
     PanelElevesEcrans.Retirer = RetirerPanelElevesSelection;

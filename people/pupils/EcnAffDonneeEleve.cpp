@@ -10,6 +10,7 @@
 
 #include "controls/AffichageEnListe.h"
 #include "controls/EtatFenetre.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
@@ -340,7 +341,7 @@ void RedimensionnerDonneeEleve() {
         const int largeur = std::min(w, W);
         f->PanelDonneeEleve->SetBounds(W - largeur, 30, largeur, H - 30);
     }
-    if (PanelElevesFichesEleve.Dimensionner) PanelElevesFichesEleve.Dimensionner();
+    if (PanelElevesEcrans.Dimensionner) PanelElevesEcrans.Dimensionner();
     DimensionnerListeEleves();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/EtatFenetre.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
 #include "objectdb/Traduction.h"
@@ -28,7 +29,6 @@
 namespace tvl {
 
 AdministrationPourFichesEleve AdministrationFichesEleve;
-PanelElevesPourFichesEleve PanelElevesFichesEleve;
 int OngletFichesEleveCourant = 0;
 
 namespace {
@@ -198,10 +198,11 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     const int page = OngletInfosEleve->currentIndex();
     if (page < 0 || page >= kNombrePagesFicheEleve) return;
     OngletFichesEleveCourant = page;
+    EcransAncres.PageFicheEleve = page;
     int ecran = page;
     if (page == kFicheAbsences && DroitsFiche().AbsencesVieScolaire()) ecran = kEcranAbsencesVieScolaire;
     if (auto d = Ecran(ecran).Disposer) d(Panels[size_t(page)]);
-    if (PanelElevesFichesEleve.Configurer) PanelElevesFichesEleve.Configurer(false);
+    if (PanelElevesEcrans.ConfigurerOptions) PanelElevesEcrans.ConfigurerOptions(false);
     AdapterTailleEcran(true);
 }
 
@@ -339,9 +340,9 @@ void DisposerFichesEleve(QWidget* hote) {
     p->setParent(hote);
     p->SetBounds(0, 0, hote->width(), hote->height());
     p->SetAlign(vcl::TAlign::alClient);
-    if (VueRessourceCourante != kVueRessourceEleves && PanelElevesFichesEleve.Afficher && hote->parentWidget())
-        PanelElevesFichesEleve.Afficher(hote->parentWidget());
-    if (PanelElevesFichesEleve.Actualiser) PanelElevesFichesEleve.Actualiser(true);
+    if (VueRessourceCourante != kVueRessourceEleves && PanelElevesEcrans.Afficher && hote->parentWidget())
+        PanelElevesEcrans.Afficher(hote->parentWidget());
+    if (PanelElevesEcrans.Actualiser) PanelElevesEcrans.Actualiser(true);
     AutoriserSuppressionListeEleves(false);
     EcransAncres.FicheEleve = true;
     p->Show();
@@ -358,7 +359,7 @@ void RetirerFichesEleve() {
     TFicheAffichageInfosEleve* f = gFiche.data();
     if (f) f->PanelInfosEleve->Hide();
     AutoriserSuppressionListeEleves(true);
-    if (PanelElevesFichesEleve.Retirer) PanelElevesFichesEleve.Retirer();
+    if (PanelElevesEcrans.Retirer) PanelElevesEcrans.Retirer();
     RetirerTousLesEcrans();
     EcransAncres.FicheEleve = false;
     gAncree = false;
@@ -437,7 +438,6 @@ void FinaliserFichesEleve() {
     OngletFichesEleveCourant = 0;
     DesinscrireEcransFicheEleve();
     AdministrationFichesEleve = {};
-    PanelElevesFichesEleve = {};
 }
 
 } // namespace tvl

@@ -66,15 +66,6 @@ struct AdministrationPourFichesEleve {
 };
 extern AdministrationPourFichesEleve AdministrationFichesEleve;
 
-// Le panneau de sélection des élèves (fenêtres de sélection), posé par son module.
-struct PanelElevesPourFichesEleve {
-    std::function<void(QWidget* hote)> Afficher;
-    std::function<void()> Retirer;
-    std::function<void(bool reconstruire)> Actualiser;
-    std::function<void(bool toutes)> Configurer;
-    std::function<void()> Dimensionner;
-};
-extern PanelElevesPourFichesEleve PanelElevesFichesEleve;
 
 class TFicheAffichageInfosEleve : public vcl::TForm {
 public:

@@ -375,6 +375,7 @@ TEST_F(FichesEleve, EcranInscritPourUnOnglet) {
     SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[0]});
     DisposerFichesEleve(hote);
     QTest::mouseClick(F()->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheEntreprise));
+    EXPECT_EQ(EcransAncres.PageFicheEleve, int(kFicheEntreprise)) << "the docked panel reads the page shown";
     RafraichirFichesEleve(7);
     RedimensionnerFichesEleve();
     QTest::mouseClick(F()->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheIdentite));
