@@ -71,7 +71,7 @@ void AfficherCompteUtilisateurAgent(uint32_t utilisateur, QComboBox* utilisateur
     }
     const std::string code = u.MotDePasse.Texte();
     if (!EstMotDePasseParDefaut(TMotDePasse::Codage, code))
-        motDePasse = EstUtilisateurCourantAdministrateur() ? TMotDePasse::Decoder(code) : "*****";
+        motDePasse = "*****"; // a login password is never shown, even to an administrator: he sets a new one
 }
 
 } // namespace tvl

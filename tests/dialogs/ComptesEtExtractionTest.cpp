@@ -70,8 +70,8 @@ TEST_F(ComptesAgents, CombosEtMotDePasse) {
         std::string attendu;
     };
     const Cas cas[] = {
-        {"SPR", numeros[0], "Sesame42"}, // an administrator reads it
-        {"DEF", numeros[0], "*****"},    // anyone else does not
+        {"SPR", numeros[0], "*****"}, // not even an administrator reads it
+        {"DEF", numeros[0], "*****"},
         {"SPR", numeros[2], "avant"},    // the default password leaves the text as it was
     };
     for (const Cas& c : cas) {
