@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "people/pupils/AncrageFiche.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -694,33 +695,9 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelMotDePasseMouseUp() {
 TFicheAffichageInfosEleveEntrep* FicheAffichageInfosEleveEntrep() { return gAncree ? gFiche.data() : nullptr; }
 bool InfosEleveEntrepAncree() { return gAncree; }
 
-void DisposerInfosEleveEntrep(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gAncree = true;
-    gFiche = new TFicheAffichageInfosEleveEntrep();
-    TVyxPanel* p = gFiche->PanelInfosEleveEntrep;
-    p->Hide();
-    p->setParent(hote);
-    p->SetAlign(vcl::TAlign::alClient);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    gFiche->Disposer();
-    gFiche->Rafraichir();
-    p->Show();
-}
+void DisposerInfosEleveEntrep(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
 
-void RetirerInfosEleveEntrep() {
-    if (!gAncree || !gFiche) return;
-    TVyxPanel* p = gFiche->PanelInfosEleveEntrep;
-    p->Hide();
-    p->setParent(gFiche.data());
-    p->Show();
-    TFicheAffichageInfosEleveEntrep* f = gFiche.data();
-    InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
-    });
-    gAncree = false;
-}
+void RetirerInfosEleveEntrep() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
 
 void RafraichirInfosEleveEntrep() {
     if (gAncree && gFiche) gFiche->Rafraichir();

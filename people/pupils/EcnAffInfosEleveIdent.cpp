@@ -22,6 +22,7 @@
 #include <cmath>
 #include <vector>
 
+#include "people/pupils/AncrageFiche.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -998,33 +999,9 @@ void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveIdent(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gAncree = true;
-    gFiche = new TFicheAffichageInfosEleveIdent();
-    TVyxPanel* p = gFiche->PanelInfosEleveIdent;
-    p->Hide();
-    p->setParent(hote);
-    p->SetAlign(vcl::TAlign::alClient);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    gFiche->Disposer();
-    ReconstruireInfosEleveIdent();
-    p->Show();
-}
+void DisposerInfosEleveIdent(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
 
-void RetirerInfosEleveIdent() {
-    if (!gAncree || !gFiche) return;
-    TVyxPanel* p = gFiche->PanelInfosEleveIdent;
-    p->Hide();
-    p->setParent(gFiche.data());
-    p->Show();
-    TFicheAffichageInfosEleveIdent* f = gFiche.data();
-    InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
-    });
-    gAncree = false;
-}
+void RetirerInfosEleveIdent() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
 
 void ReconstruireInfosEleveIdent() { RafraichirInfosEleveIdent(); }
 

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "people/pupils/AncrageFiche.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -931,33 +932,9 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveResp(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gAncree = true;
-    if (!gFiche) gFiche = new TFicheAffichageInfosEleveResp();
-    TVyxPanel* p = gFiche->PanelInfosEleveResp;
-    p->Hide();
-    p->setParent(hote);
-    p->SetAlign(vcl::TAlign::alClient);
-    p->SetBounds(0, 0, hote->width(), hote->height());
-    gFiche->Disposer();
-    gFiche->Rafraichir();
-    p->Show();
-}
+void DisposerInfosEleveResp(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
 
-void RetirerInfosEleveResp() {
-    if (!gAncree || !gFiche) return;
-    TVyxPanel* p = gFiche->PanelInfosEleveResp;
-    p->Hide();
-    p->setParent(gFiche.data());
-    p->Show();
-    TFicheAffichageInfosEleveResp* f = gFiche.data();
-    InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
-    });
-    gAncree = false;
-}
+void RetirerInfosEleveResp() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
 
 void RafraichirInfosEleveResp() {
     if (gAncree && gFiche) gFiche->Rafraichir();
