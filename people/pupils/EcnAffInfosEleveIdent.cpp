@@ -587,16 +587,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     if (!EleveMotDePasseMasque()) LireMotDePasseEleveCourant(mdp);
     VyxPanelMotDePasse->SetCaption(mdp);
     if (!AdministrationEleves.AutoriseAffichagePhotoEleve()) return;
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
-    TFluxMemoire flux;
-    LirePhotoEleve(eleve, flux);
-    QImage image;
-    if (flux.Taille() > 0) {
-        QString erreur;
-        image = DecoderImage(flux.EnOctets(), &erreur);
-        if (image.isNull())
-            TraceurParDefaut()->TracerLigne("Photo illisible de l'eleve " + std::to_string(eleve) + " : " + erreur.toStdString());
-    }
+    const QImage image = PhotoEleveChargerJPEG(StockageNumeroRecordCourant(TE()));
     if (!image.isNull()) {
         QPixmap p = QPixmap::fromImage(image);
         if (p.width() > 78 || p.height() > 100) p = p.scaled(78, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -218,17 +218,8 @@ void TFicheTrombinoscope::MontrerImage(int i, const QImage& image) {
 }
 
 void TFicheTrombinoscope::RemplirCelluleEleve(int i, uint32_t eleve) {
-    TFluxMemoire flux;
-    LirePhotoEleve(eleve, flux);
-    QImage image;
-    if (flux.Taille() > 0) {
-        QString erreur;
-        image = DecoderImage(flux.EnOctets(), &erreur);
-        // une photo illisible laisse la cellule vide, comme sur la fiche d'identité
-        if (image.isNull())
-            TraceurParDefaut()->TracerLigne("Photo illisible de l'eleve " + std::to_string(eleve) + " : " + erreur.toStdString());
-    }
-    MontrerImage(i, image);
+    // une photo illisible laisse la cellule vide, comme sur la fiche d'identité
+    MontrerImage(i, PhotoEleveChargerJPEG(eleve));
     std::string nom, prenom;
     FormaterNomEleveCourant(0, nom);
     FormaterNomEleveCourant(1, prenom);
