@@ -190,6 +190,17 @@ void TFicheIdentiteAgent::RemplirChamps() {
     }
 }
 
+void TFicheIdentiteAgent::ActiverChamps(bool actif, std::initializer_list<QWidget*> propres) {
+    for (QWidget* w : {static_cast<QWidget*>(ComboBoxCivilite), static_cast<QWidget*>(VyxPanelNom),
+                       static_cast<QWidget*>(VyxPanelPrenoms), static_cast<QWidget*>(VyxPanelAdresse1),
+                       static_cast<QWidget*>(VyxPanelAdresse2), static_cast<QWidget*>(VyxPanelAdresse3),
+                       static_cast<QWidget*>(VyxPanelAdresse4), static_cast<QWidget*>(VyxPanelTelFixe),
+                       static_cast<QWidget*>(VyxPanelTelPortable), static_cast<QWidget*>(VyxPanelCodePostal),
+                       static_cast<QWidget*>(VyxPanelVille), static_cast<QWidget*>(VyxPanelEmail)})
+        w->setEnabled(actif);
+    for (QWidget* w : propres) w->setEnabled(actif);
+}
+
 bool TFicheIdentiteAgent::eventFilter(QObject* o, QEvent* e) {
     auto* panel = dynamic_cast<TVyxPanel*>(o);
     if (!panel || (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseButtonPress))
@@ -337,14 +348,7 @@ void TFicheAffichageInfosPersonnelIdent::Actualiser() {
     VyxPanelIdentite->setEnabled(n >= 1);
     for (QLabel* l : Libelles) l->setEnabled(n >= 1);
     const bool champs = m && n == 1;
-    for (QWidget* w : {static_cast<QWidget*>(ComboBoxCivilite), static_cast<QWidget*>(VyxPanelNom),
-                       static_cast<QWidget*>(VyxPanelPrenoms), static_cast<QWidget*>(VyxPanelAdresse1),
-                       static_cast<QWidget*>(VyxPanelAdresse2), static_cast<QWidget*>(VyxPanelAdresse3),
-                       static_cast<QWidget*>(VyxPanelAdresse4), static_cast<QWidget*>(VyxPanelTelFixe),
-                       static_cast<QWidget*>(VyxPanelTelPortable), static_cast<QWidget*>(VyxPanelCodePostal),
-                       static_cast<QWidget*>(VyxPanelVille), static_cast<QWidget*>(VyxPanelEmail),
-                       static_cast<QWidget*>(ComboBoxFonction), static_cast<QWidget*>(BtnFonction)})
-        w->setEnabled(champs);
+    ActiverChamps(champs, {ComboBoxFonction, BtnFonction});
     CheckBoxAutorisationSanction->setEnabled(n >= 1 && m);
     const bool modification = AdministrationDonnees.AccesModification();
     CheckBoxEmail->setEnabled(m && n > 1 ? true : !VyxPanelEmail->Caption().empty() && modification);
@@ -531,14 +535,7 @@ void TFicheAffichageInfosInspecteurIdent::Actualiser() {
     VyxPanelAcademie->setEnabled(n >= 1);
     for (QLabel* l : Libelles) l->setEnabled(n >= 1);
     const bool champs = m && n == 1;
-    for (QWidget* w : {static_cast<QWidget*>(ComboBoxCivilite), static_cast<QWidget*>(VyxPanelNom),
-                       static_cast<QWidget*>(VyxPanelPrenoms), static_cast<QWidget*>(VyxPanelAdresse1),
-                       static_cast<QWidget*>(VyxPanelAdresse2), static_cast<QWidget*>(VyxPanelAdresse3),
-                       static_cast<QWidget*>(VyxPanelAdresse4), static_cast<QWidget*>(VyxPanelTelFixe),
-                       static_cast<QWidget*>(VyxPanelTelPortable), static_cast<QWidget*>(VyxPanelCodePostal),
-                       static_cast<QWidget*>(VyxPanelVille), static_cast<QWidget*>(VyxPanelEmail),
-                       static_cast<QWidget*>(VyxPanelIdentifiant), static_cast<QWidget*>(VyxPanelMotDePasseInternet)})
-        w->setEnabled(champs);
+    ActiverChamps(champs, {VyxPanelIdentifiant, VyxPanelMotDePasseInternet});
     ListeProfesseurs->setEnabled(true);
 }
 

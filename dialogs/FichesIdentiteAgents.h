@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "controls/VclPanel.h"
@@ -55,6 +56,8 @@ protected:
     void TitreSelon(uint32_t n, const char* clePlusieurs, const char* cleAucun);
     void ViderChamps();
     void RemplirChamps();
+    // Civilité, nom, prénoms, adresse, téléphones et e-mail, avec les champs propres à la fiche.
+    void ActiverChamps(bool actif, std::initializer_list<QWidget*> propres);
     virtual TVyxPanel* Suivant(TVyxPanel* p) const = 0;
     // Login et mot de passe de l'inspecteur ; False pour un autre champ.
     virtual bool SaisirAcademie(TVyxPanel*) { return false; }
