@@ -8,6 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "tables/TvlClasses.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlCreationEleve.h"
+#include "people/pupils/photos/EcnTrombinoscope.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -102,6 +107,33 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     AttacherDonneeGroupe(hote);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     EXPECT_NE(FicheInfosEleveClient(), nullptr);
+}
+
+// Le trombinoscope du groupe : son bouton montre une cellule par élève du groupe, puis le retour à
+// la liste le retire.
+TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    SelectionRessources.Genre = kVueRessourceGroupes; // the groups view shows, as when the page is reached
+    ASSERT_TRUE(CreerClasse("4A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
+    for (const char* nom : {"ARNAUD", "BERNARD", "CARON"}) {
+        ASSERT_TRUE(CreerEleve(nom, "X", classe, 0));
+        if (std::string(nom) != "BERNARD")
+            ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, fin));
+    }
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Boutons[kVueTrombinoscopeGroupe]->isVisibleTo(f));
+    Bouton(kVueTrombinoscopeGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueTrombinoscopeGroupe);
+    ASSERT_TRUE(TrombinoscopeAncre());
+    ASSERT_NE(FicheTrombinoscope(), nullptr);
+    EXPECT_EQ(FicheTrombinoscope()->NombreCellules, 2) << "the group's two pupils, not the class's three";
+    test::SauverImage(&fenetre, "DonneeGroupe-Trombinoscope");
+    Bouton(kVueListeGroupe);
+    EXPECT_FALSE(TrombinoscopeAncre());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "people/DonneeGroupe.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/SelectionPeriodes.h"
@@ -445,6 +446,13 @@ void InscrireTrombinoscope() {
     a.Disposer = RedimensionnerTrombinoscope;
     InscrireAffichageClasse(kAffichageTrombinoscope, a);
     InscrireAffichageClasse(kAffichageTrombinoscopeProf, a);
+    // la vue 3 des données d'un groupe : les élèves du groupe
+    TPageDonnees g;
+    g.Ouvrir = [](QWidget* hote, int32_t) { DisposerTrombinoscope(hote); };
+    g.Fermer = RetirerTrombinoscope;
+    g.Actualiser = [](int32_t, int32_t, int32_t) { RafraichirTrombinoscope(); };
+    g.Disposer = RedimensionnerTrombinoscope;
+    InscrireVueDonneeGroupe(kVueTrombinoscopeGroupe, g);
     TrombinoscopeListes.EstAncre = [] { return gAncre; };
 }
 
