@@ -32,6 +32,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
 #include "tables/TvlResponsable.h"
 
 namespace tvl {
@@ -147,6 +148,10 @@ public:
 };
 
 TEST_F(DonneeResponsable, LesElevesDesResponsablesCliques) {
+    // Paul redouble et a son numéro national
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), b.Paul));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::NumeroNational, "070123456AB"));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Redoublant, 1u));
     Ouvrir();
     ASSERT_EQ(PageDonneesCourante(), kPageResponsables);
     ASSERT_TRUE(DonneeResponsableAncree());
@@ -163,6 +168,12 @@ TEST_F(DonneeResponsable, LesElevesDesResponsablesCliques) {
     Choisir(b.Famille, 1);
     EXPECT_EQ(Eleves(), (std::vector<std::string>{"DURAND Marie (6A)", "DURAND Paul (5B)"}));
     EXPECT_EQ(FicheListeRespEleve()->ListeEleves->Liste->RowCount(), 2);
+    const LigneEleveDuResponsable& paul = ElevesDuResponsable()[1];
+    EXPECT_EQ(paul.Eleve, b.Paul);
+    EXPECT_EQ(paul.NumeroNational, "070123456AB");
+    EXPECT_EQ(paul.Redoublant, 1);
+    EXPECT_EQ(paul.Naissance, 39000);
+    EXPECT_EQ(ElevesDuResponsable()[0].Redoublant, 0);
     // les deux responsables d'une même famille : son élève une seule fois
     Choisir(b.AutreFamille, 1);
     Choisir(b.AutreFamille, 2, Qt::ControlModifier);
