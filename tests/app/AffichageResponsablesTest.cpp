@@ -41,6 +41,7 @@ public:
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
+        ancienneOuverture = CoquilleOuverture;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
@@ -55,14 +56,17 @@ public:
         f->show();
         essai_coquille::TournerJusquAOisivete();
         // la base nouvelle reste sans nom : le choix du fichier est abandonné
-        ancienneOuverture = CoquilleOuverture;
         CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>();
         };
     }
     void TearDown() override {
-        if (BaseChargee()) FermerBaseApresConfirmation();
-        LibererFenetrePrincipale();
+        if (f) {
+            if (BaseChargee()) FermerBaseApresConfirmation();
+            LibererFenetrePrincipale();
+        }
+        // les écrans laissés à la prochaine oisiveté
+        LibererFichesOuvertes();
         CoquilleOuverture = ancienneOuverture;
         AdministrationDonnees = {};
         ProcAfficherMessage = ancien;
