@@ -22,6 +22,7 @@
 #include "controls/Ressources.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "people/EssaiResponsables.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
@@ -37,6 +38,8 @@
 
 namespace tvl {
 namespace {
+
+bool saisieEnCours = false;
 
 class DonneeResponsable : public ::testing::Test {
 public:
@@ -267,8 +270,18 @@ TEST_F(DonneeResponsable, VuesEtAncrages) {
     AttacherDonneeResponsable(FicheDonnees()->HotesDonnees[kPageResponsables]);
     EXPECT_EQ(FicheDonneeResponsable(), f);
 
+    // un clic de bouton pendant une saisie en place la termine et ne change pas de vue
+    saisieEnCours = true;
+    const TTestSaisieEnCours avant = DefinirTestSaisieEnCours([] { return saisieEnCours; });
+    f->BtnAfficherClick(f->BtnAfficherListeRespStatistique);
+    EXPECT_EQ(VueDonneeResponsableCourante(), kVueListeRespEleve);
+    EXPECT_TRUE(f->BtnAfficherListeRespEleve->Down());
+    EXPECT_FALSE(f->BtnAfficherListeRespStatistique->Down());
+    saisieEnCours = false;
+    DefinirTestSaisieEnCours(avant);
+
     // les statistiques (non inscrites ici) : la page des élèves part, le panneau prend l'hôte
-    AfficherVueDonneeResponsable(kVueRespStatistique);
+    f->BtnAfficherClick(f->BtnAfficherListeRespStatistique);
     EXPECT_EQ(VueDonneeResponsableCourante(), kVueRespStatistique);
     EXPECT_FALSE(ListeRespEleveAncree());
     EXPECT_TRUE(f->BtnAfficherListeRespStatistique->Down());
