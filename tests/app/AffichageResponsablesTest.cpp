@@ -1,7 +1,7 @@
-// L'écran des données des responsables dans la vraie fenêtre principale : une base nouvelle par la
-// commande du menu, l'onglet des données sur sa page Responsables, deux responsables cliqués dans la
-// liste et leurs élèves dans la page de droite, puis un double clic sur un élève qui mène à sa fiche
-// dans la page Élèves du même onglet. L'image dans build/test-artifacts.
+// The guardians data page in the real main window: a new base by the shell's command, the data tab
+// on its guardians page, two guardians clicked in the list and their pupils in the page at the
+// right, then a double click on a pupil that leads to his file in the same tab's pupils page.
+// Pictures in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -48,14 +48,14 @@ public:
         if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletDonnees));
         ASSERT_TRUE(RegistreCoquille().VueRessourceEnregistree(kVueRessourceResponsables));
-        // l'utilisateur a accès aux fiches des élèves
+        // the user may see the pupils' files
         AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         f->SetBounds(0, 0, 1024, 700);
         f->show();
         essai_coquille::TournerJusquAOisivete();
-        // la base nouvelle reste sans nom : le choix du fichier est abandonné
+        // the new base stays unnamed: the choice of its file is given up
         CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>();
         };
@@ -65,7 +65,7 @@ public:
             if (BaseChargee()) FermerBaseApresConfirmation();
             LibererFenetrePrincipale();
         }
-        // les écrans laissés à la prochaine oisiveté
+        // the screens left to the next idle time
         LibererFichesOuvertes();
         CoquilleOuverture = ancienneOuverture;
         AdministrationDonnees = {};
@@ -110,7 +110,7 @@ TEST_F(DonneeResponsableFenetre, DesResponsablesALaFicheDeLeurEleve) {
     EXPECT_EQ(FicheListeRespEleve()->ListeEleves->Liste->RowCount(), 3);
     test::SauverImage(f, "DonneeResponsable-Fenetre");
 
-    // Marie, deuxième ligne
+    // Marie, the second row
     vcl::TRect r;
     FicheListeRespEleve()->ListeEleves->RectangleCellule(0, 1, r);
     QTest::mouseDClick(FicheListeRespEleve()->ListeEleves->Liste->Client(), Qt::LeftButton, {},
