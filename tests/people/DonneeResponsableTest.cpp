@@ -195,9 +195,18 @@ TEST_F(DonneeResponsable, LesElevesDesResponsablesCliques) {
               FicheListeRespEleve()->PanelListeRespEleve->mapTo(&fenetre, QPoint(0, 0)).x());
     test::SauverImage(&fenetre, "DonneeResponsable-ElevesDesResponsables");
 
-    // un autre choix refait la page ; vider la sélection la vide
+    // un autre choix refait la page
     Choisir(b.AutreFamille, 2);
     EXPECT_EQ(Eleves().size(), 2u) << "Luc and the second Marie";
+    // un élève de plus dans la famille : un rafraîchissement sans reconstruction garde les lignes,
+    // avec reconstruction il arrive
+    ASSERT_NE(ElevePour(b.AutreFamille, "ARNAUD", "Zoe", b.Classe6A, 39500), 0u);
+    RegistreCoquille().VueOnglet(kOngletDonnees).Actualiser(0);
+    EXPECT_EQ(Eleves().size(), 2u);
+    RegistreCoquille().VueOnglet(kOngletDonnees).Actualiser(1);
+    ASSERT_EQ(Eleves().size(), 3u);
+    EXPECT_EQ(Eleves().front(), "ARNAUD Zoe (6A)");
+    EXPECT_EQ(FicheListeRespEleve()->ListeEleves->Liste->RowCount(), 3);
 }
 
 TEST_F(DonneeResponsable, UnDoubleClicOuvreLaFicheDeLEleve) {
