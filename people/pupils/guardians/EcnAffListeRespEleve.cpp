@@ -38,7 +38,7 @@ int gCourante = 0, gSauvee = 0;
 
 std::string Tronquer(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
-// L'ordre de l'index unique : nom, prénom (sans casse ni accents), puis date de naissance.
+// L'ordre de l'index unique : nom et prénom dans l'ordre sans casse de la base, puis date de naissance.
 int Comparer(const LigneEleveDuResponsable& a, const LigneEleveDuResponsable& b) {
     if (const int c = win::CompareIgnoreCase1252(a.Nom, b.Nom); c != 0) return c;
     if (const int c = win::CompareIgnoreCase1252(a.Prenom, b.Prenom); c != 0) return c;
