@@ -154,6 +154,9 @@ void SurSelection(const std::function<void(LongSet&)>& changer) {
     changer(eleves);
     std::vector<uint32_t> changes;
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) changes.push_back(eleves[i]);
+    // la liste des élèves ne garde sélectionnées que leurs lignes : sa reconstruction, qui suit le
+    // changement, repart de ses lignes
+    RestaurerSelectionEleves(eleves);
     LongSetLiberer(eleves);
     Selection().Definir(changes);
 }
