@@ -19,6 +19,7 @@
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
+#include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
@@ -107,6 +108,7 @@ constexpr Module kModules[] = {
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
     {"ListeCoursVyx", InscrireListeCoursVyx, FinaliserListeCoursVyx},
     {"DonneeGroupe", InscrireDonneeGroupe, FinaliserDonneeGroupe},
+    {"DatesScolarite", nullptr, FinaliserDatesScolarite},
 };
 
 } // namespace

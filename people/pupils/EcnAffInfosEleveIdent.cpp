@@ -154,6 +154,9 @@ void SurSelection(const std::function<void(LongSet&)>& changer) {
     changer(eleves);
     std::vector<uint32_t> changes;
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) changes.push_back(eleves[i]);
+    // la liste des élèves ne garde sélectionnées que leurs lignes : sa reconstruction, qui suit le
+    // changement, repart de ses lignes
+    RestaurerSelectionEleves(eleves);
     LongSetLiberer(eleves);
     Selection().Definir(changes);
 }
@@ -794,40 +797,6 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
 void TFicheAffichageInfosEleveIdent::ChangerScolarite(int champ, uint32_t valeur) {
     if (MiseAJour || Selection().Nombre() == 0 || TesterChampSaisieActif()) return;
     ModifierChampEleves(champ, valeur);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
-}
-
-void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
-    double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
-    TypeToucheDeValidation touche = tvAucune;
-    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDEntree->Width(), VyxPanelDateDEntree->Height());
-    if (!SaisirDateDansRectangle(VyxPanelDateDEntree, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
-    ModifierDateEntreeEleves(date);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
-}
-
-void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
-    const double avant = EleveCourant().DateSortie;
-    const double entree = EleveCourant().DateEntree;
-    double date = avant > 0 ? avant : std::floor(Maintenant());
-    TypeToucheDeValidation touche = tvAucune;
-    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDeSortie->Width(), VyxPanelDateDeSortie->Height());
-    if (!SaisirDateDansRectangle(VyxPanelDateDeSortie, r, false, entree > 0 ? entree : 0, 0, false,
-                                 TesterToucheNavigation, touche, date))
-        return;
-    // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
-    // retirée ne les suit que si l'utilisateur le veut
-    bool repercuter = true;
-    if (avant > 0) {
-        const char* cle = date > 0 ? "EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"
-                                   : "EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse";
-        repercuter = AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
-    }
-    ModifierDateSortieEleves(repercuter, date);
     ActualiserListeRessourcesCourante();
     Rafraichir();
 }

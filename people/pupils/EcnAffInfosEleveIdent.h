@@ -115,8 +115,8 @@ public:
     // Les hauteurs des champs et des légendes baissent d'un pixel à la fois tant que la fiche ne tient
     // pas dans cette hauteur, jusqu'à 16 et 12.
     void AjusterHauteurs(int hauteur);
-    // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
-    // premier ; effacer la date (Suppr) la retire.
+    // Les dates d'entrée et de sortie des élèves sélectionnés, choisies dans le petit calendrier ouvert
+    // sur la date du premier ; « Aucune date » la retire.
     void VyxPanelDateDEntreeDblClick();
     void VyxPanelDateDeSortieDblClick();
     // Un champ de scolarité posé sur chaque élève sélectionné ; seuls les élèves changés restent

@@ -37,6 +37,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/SelectionPhoto.h"
@@ -138,6 +139,7 @@ public:
         ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
     }
     void TearDown() override {
+        ChoixDateScolarite = {};
         RetirerInfosEleveIdent();
         LibererFichesOuvertes();
         QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
@@ -445,17 +447,17 @@ TEST_F(FicheIdentite, DateDeSortie) {
     VieScolaireMutateursEleve.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
     double proposee = 0;
     int dates = 0;
-    QTimer minuteur;
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        TChampsSaisieDate* d = ChampSaisieDate.data();
-        if (!d || !d->isVisible() || d->property("tvlRepondu").toBool()) return;
-        d->setProperty("tvlRepondu", true);
+    // le calendrier rend la date choisie, 0 pour « Aucune date » ; il s'ouvre à droite du champ
+    ChoixDateScolarite.ChoisirDate = [&](const std::string& titre, int x, int y, double& date, double, double, int32_t mode) {
         ++dates;
-        if (proposee == 0) return QTest::keyClick(d, Qt::Key_Delete);
-        d->SetDate(proposee);
-        QTest::keyClick(d, Qt::Key_Return);
-    });
-    minuteur.start(5);
+        EXPECT_EQ(titre, TraduireCle("EcnClasseDateDeSortie"));
+        EXPECT_EQ(mode, 0) << "with its no-date choice";
+        const QPoint droite = F()->VyxPanelDateDeSortie->mapToGlobal(QPoint(F()->VyxPanelDateDeSortie->width(), 0));
+        EXPECT_NEAR(x, droite.x(), 10);
+        EXPECT_NEAR(y, droite.y(), 10);
+        date = proposee;
+        return true;
+    };
     auto saisir = [&](double date) {
         proposee = date;
         messages.clear();
