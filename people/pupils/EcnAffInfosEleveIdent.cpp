@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cctype>
@@ -32,6 +33,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
@@ -138,6 +140,7 @@ void SignalerEleveExisteDeja() {
 
 void ActualiserListeRessourcesCourante() {
     switch (GenreSelectionCourante()) {
+    case kVueRessourceProfesseurs: ReconstruireListeProfesseurs(); break;
     case kVueRessourceClasses: RemplirListeClasses(); break;
     case kVueRessourceGroupes: RemplirListeGroupes(); break;
     case kVueRessourceEleves: RemplirListeEleves(); break;
@@ -372,7 +375,8 @@ TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
 }
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
-    const int W = std::max(PanelInfosEleveIdent->Width(), 640);
+    // la barre de défilement verticale prise sur la largeur : pas de barre horizontale sans besoin
+    const int W = std::max(PanelInfosEleveIdent->Width() - Defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent), 640);
     PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
@@ -410,8 +414,12 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
         VyxPanelMotDePasse->SetBounds(8 + 160 + 16, y, 160, h);
         y += h + 4;
     }
-    for (const auto& [legende, champ] : Legendes)
+    for (const auto& [legende, champ] : Legendes) {
+        // une légende n'est montrée qu'avec son champ (identifiant hors administrateur, lieu et
+        // nationalité en mode enseignant)
+        legende->setVisible(!champ->isHidden());
         legende->setGeometry(champ->x(), champ->y() - lh - (champ == RBMasculin ? 0 : 1), std::max(champ->width(), 100), lh);
+    }
     VyxPanelAdresse->SetBounds(-5, y, 600, 152);
     const int hAdresse = 21;
     VyxPanelAdresse1->SetBounds(8, 14, 280, hAdresse);
@@ -493,6 +501,7 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     PanelTitreEleveIdent->Font().SetColor(couleur);
     VyxPanelScolarite->SetCaption("  " + Texte("EcnAffInfosEleveIdentScolarite"));
     PanelEleveIdent->setVisible(corps);
+    Defilement->setVisible(corps);
     for (QWidget* w : {static_cast<QWidget*>(RBMasculin), static_cast<QWidget*>(RBFeminin)}) w->setEnabled(modifier);
     for (QWidget* w : std::initializer_list<QWidget*>{VyxPanelNom, VyxPanelPrenoms, VyxPanelPrenom2, VyxPanelPrenom3,
                                                       VyxPanelDateNaissance, VyxPanelNumeroNational, VyxPanelAdresse1,
@@ -524,6 +533,8 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     VyxPanelIdentifiant->setEnabled(admin && unSeul);
     VyxPanelMotDePasse->setEnabled(admin && unSeul);
     ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve() && n > 0);
+    // la main sur la photo dit qu'un double clic en importe une
+    ImagePhoto->setCursor(AutoriseModifPhotoEleve() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     PhotoAffichee = false;
 
     MiseAJour = true;
@@ -872,7 +883,10 @@ void TFicheAffichageInfosEleveIdent::SaisirMotDePasse() {
         }
         if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) QApplication::beep();
     }
-    if (AllerAuPremier() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+    if (AllerAuPremier()) {
+        if (ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+        else SignalerEleveExisteDeja();
+    }
     Rafraichir();
 }
 

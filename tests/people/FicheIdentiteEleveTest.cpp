@@ -35,9 +35,11 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -247,6 +249,114 @@ TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
     QTest::keyClick(F()->MaskPortable1, Qt::Key_Return);
     EXPECT_EQ(Relire(eleves[1]).Portable.Texte(), "");
     EXPECT_EQ(Relire(eleves[1]).SmsAutorise, 0);
+}
+
+// L'identifiant compte ses caractères une fois rogné et se range en majuscules ; un identifiant
+// d'un autre élève est refusé. Le mot de passe "*****" validé tel quel garde le mot de passe
+// masqué ; "  ab  " est trop court. Le numéro national d'un autre élève est refusé, un numéro vide
+// toujours accepté.
+TEST_F(FicheIdentite, IdentifiantMotDePasseEtNumeroNational) {
+    Choisir({eleves[0]});
+    auto login = [&] {
+        Relire(eleves[0]);
+        std::string t;
+        LireLoginEleveCourant(t);
+        return t;
+    };
+    auto saisir = [&](QWidget* champ, const std::string& texte, bool doubleClic) {
+        Saisies s({{texte, Qt::Key_Return}});
+        if (doubleClic) QTest::mouseDClick(champ, Qt::LeftButton);
+        else QTest::mouseClick(champ, Qt::LeftButton);
+        for (int i = 0; i < 200 && s.reponses < 1; ++i) QTest::qWait(10);
+        QApplication::processEvents();
+        EXPECT_EQ(s.reponses, 1) << texte;
+    };
+    const std::string avant = login();
+    struct Cas {
+        const char* tape;
+        const char* cle; // le message attendu, nul : rangé
+        std::string range;
+    } cas[] = {
+        {"abcd", "TvlProfesseurLoginTropPetit", avant},
+        {"  abcd  ", "TvlProfesseurLoginTropPetit", avant},
+        {"bernard", "EcnAffInfosEleveIdentEleveExisteDeja", avant},
+        {"ab cd", nullptr, "AB CD"},
+    };
+    for (const Cas& c : cas) {
+        messages.clear();
+        saisir(F()->VyxPanelIdentifiant, c.tape, false);
+        EXPECT_EQ(login(), c.range) << c.tape;
+        if (c.cle) EXPECT_EQ(messages, std::vector<std::string>{TraduireCle(c.cle)}) << c.tape;
+        else EXPECT_TRUE(messages.empty()) << c.tape;
+    }
+    EXPECT_EQ(F()->VyxPanelIdentifiant->Caption(), "AB CD");
+
+    auto motDePasse = [&] {
+        Relire(eleves[0]);
+        std::string t;
+        LireMotDePasseEleveCourant(t);
+        return t;
+    };
+    messages.clear();
+    saisir(F()->VyxPanelMotDePasse, "  ab  ", false);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnProfesseurMotDePasseTropCours")});
+    saisir(F()->VyxPanelMotDePasse, "secret1", false);
+    EXPECT_EQ(motDePasse(), "SECRET1");
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+    ASSERT_TRUE(ModifierMotDePasseEleve(TMotDePasse::Codage.Coder("CACHE99", ""), true));
+    Choisir({eleves[0]});
+    EXPECT_EQ(F()->VyxPanelMotDePasse->Caption(), "*****");
+    saisir(F()->VyxPanelMotDePasse, "*****", false);
+    EXPECT_EQ(motDePasse(), "CACHE99") << "the mask validated unchanged keeps the password";
+
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    tvl::Eleve autre = EleveCourant();
+    autre.NumeroNational.Affecter("0123456789A");
+    ASSERT_TRUE(ModifierEleve(autre, false));
+    Choisir({eleves[0]});
+    messages.clear();
+    saisir(F()->VyxPanelNumeroNational, "0123456789A", true);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja")});
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "");
+    saisir(F()->VyxPanelNumeroNational, "0123456789B", true);
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "0123456789B");
+    // effacé : rangé, même si un autre élève n'en a pas non plus
+    saisir(F()->VyxPanelNumeroNational, "", true);
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "");
+    EXPECT_EQ(Relire(eleves[2]).NumeroNational.Texte(), "");
+}
+
+// Sans le droit d'administrateur, ni l'identifiant ni le mot de passe, ni leurs légendes ; en mode
+// enseignant, ni lieu de naissance ni nationalité, ni leurs légendes. La main sur la photo quand
+// on peut en importer une.
+TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
+    auto legende = [&](QWidget* champ) -> QLabel* {
+        for (const auto& [l, c] : F()->Legendes)
+            if (c == champ) return l;
+        return nullptr;
+    };
+    Choisir({eleves[0]});
+    ASSERT_NE(legende(F()->VyxPanelIdentifiant), nullptr);
+    EXPECT_TRUE(legende(F()->VyxPanelIdentifiant)->isVisible());
+    EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_EQ(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
+    AdministrationEleves.EstAdministrateurEnModification = [] { return false; };
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    Choisir({eleves[0]});
+    EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
+    EXPECT_FALSE(legende(F()->VyxPanelIdentifiant)->isVisible());
+    EXPECT_FALSE(legende(F()->VyxPanelMotDePasse)->isVisible());
+    EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
+    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
+    AdministrationEleves.EstAdministrateurEnModification = nullptr;
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    ProfesseurConnecte = 1;
+    Choisir({eleves[0]});
+    EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_FALSE(legende(F()->CBNationalite)->isVisible());
+    EXPECT_TRUE(legende(F()->VyxPanelNom)->isVisible());
+    ProfesseurConnecte = 0;
 }
 
 // Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles.
@@ -620,6 +730,27 @@ TEST_F(FicheIdentite, ImportDePhoto) {
     Choisir({eleves[1]});
     EXPECT_EQ(F()->ImagePhoto->text().toStdString(), "(Vide)");
     EXPECT_FALSE(F()->PhotoAffichee);
+
+    // un GIF d'un point, converti ; une photo de plus de 2 Mo rangée en 300000 octets au plus
+    const unsigned char g[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF,
+                               0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C,
+                               0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    choisi = ecrire("point.gif", QByteArray(reinterpret_cast<const char*>(g), sizeof g));
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_EQ(PhotoEleveChargerJPEG(eleves[1]).size(), QSize(1, 1));
+    QImage bruit(1600, 1600, QImage::Format_RGB888);
+    uint32_t graine = 7;
+    for (int y = 0; y < bruit.height(); ++y)
+        for (int x = 0; x < 3 * bruit.width(); ++x) bruit.scanLine(y)[x] = uint8_t((graine = graine * 1103515245u + 12345u) >> 16);
+    const QByteArray lourd = EncoderJPEG(bruit);
+    ASSERT_GT(lourd.size(), 2000000);
+    choisi = ecrire("lourde.jpg", lourd);
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    TFluxMemoire rangee;
+    LirePhotoEleve(eleves[1], rangee);
+    EXPECT_GT(rangee.Taille(), 0u);
+    EXPECT_LE(rangee.Taille(), 300000u);
+    EXPECT_TRUE(F()->PhotoAffichee);
 }
 
 // La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin
@@ -664,6 +795,46 @@ TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
     EXPECT_EQ(double(rangee.width()) / rangee.height() < 1.0, true) << "portrait";
 }
 
+// Non à la confirmation : la fenêtre se ferme, la photo rangée reste la même. Le curseur du cadre
+// est en biais près de ses coins.
+TEST_F(FicheIdentite, RetoucheAbandonneeParNon) {
+    TFluxMemoire f;
+    const QByteArray jpeg = Jpeg(640, 480);
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
+    Choisir({eleves[0]});
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        TFrameSelectionPhoto* fr = d->Frame;
+        ASSERT_NE(fr, nullptr);
+        QWidget* cadre = fr->ShapeCadrePhoto;
+        const int w = cadre->width(), h = cadre->height();
+        const struct {
+            QPoint p;
+            Qt::CursorShape curseur;
+        } cas[] = {{{3, 3}, Qt::SizeFDiagCursor},      {{w - 3, h - 3}, Qt::SizeFDiagCursor}, {{w - 3, 3}, Qt::SizeBDiagCursor},
+                   {{3, h - 3}, Qt::SizeBDiagCursor}, {{w / 2, h / 2}, Qt::SizeAllCursor}};
+        for (const auto& c : cas) {
+            QMouseEvent mv(QEvent::MouseMove, QPointF(c.p), cadre->mapToGlobal(QPointF(c.p)), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(cadre, &mv);
+            EXPECT_EQ(cadre->cursor().shape(), c.curseur) << c.p.x() << "," << c.p.y();
+        }
+        QTest::mouseClick(fr->SpeedButtonRotPlus90, Qt::LeftButton);
+        reponses.push_back(vcl::mrNo);
+        QTest::mouseClick(fr->ButtonAssocierIndividu, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << "closed all the same";
+    });
+    messages.clear();
+    QTest::mouseClick(F()->ButtonSelectionPhoto, Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnSelectionPhotoConfirmationModif")});
+    TFluxMemoire lu;
+    LirePhotoEleve(eleves[0], lu);
+    EXPECT_EQ(lu.EnOctets(), jpeg) << "No leaves the stored photo as it was";
+}
+
 // Sans photo, la fenêtre ne montre rien et Valider reste éteint ; trop grande, la rotation est refusée.
 TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
@@ -674,6 +845,8 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     vide.TrackBarLuminosite->setValue(150);
     EXPECT_FALSE(vide.ButtonAssocierIndividu->isEnabled());
     EXPECT_EQ(vide.PanelApercu->text().toStdString(), "(Vide)");
+    EXPECT_FALSE(vide.LabelContraste->isEnabled());
+    EXPECT_FALSE(vide.LabelLuminosite->isEnabled());
 
     // le professeur courant : sa photo, à lui
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
@@ -684,6 +857,8 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     TFrameSelectionPhotoProfesseur prof;
     EXPECT_EQ(prof.ImagePhoto->size(), QSize(172, 343));
     EXPECT_EQ(prof.Cadre(), QRect(0, 62, 167, 215)) << "a photo taller than 7:9";
+    EXPECT_TRUE(prof.LabelContraste->isEnabled());
+    EXPECT_TRUE(prof.TrackBarLuminosite->isEnabled());
 
     vide.Photo = QImage(4000, 2001, QImage::Format_RGB888);
     messages.clear();
