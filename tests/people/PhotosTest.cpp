@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -285,6 +286,19 @@ TEST_F(Photos, LotDUneClasse) {
     EXPECT_EQ(o.mid(24, 5000), photo);
     EXPECT_EQ(ident(5024), Ident(c));
     EXPECT_EQ(longueur(5028), 0);
+
+    // parti en cours d'année : toujours dans le lot ; arrivé après le dernier jour de l'année : pas
+    const double debut = PremiereDateAnneeRelations();
+    ASSERT_EQ(AffecterEleveALaClasse(a, 0, debut + 100, debut + 364), ResultatPlacement::Fait);
+    const uint32_t tard = Eleve("DUPONT", "Max");
+    ASSERT_EQ(AffecterEleveALaClasse(tard, 0, debut, debut + 364), ResultatPlacement::Fait);
+    ASSERT_EQ(AffecterEleveALaClasse(tard, classe, debut + 365, debut + 400), ResultatPlacement::Fait);
+    const std::vector<uint32_t> plusTard = ElevesDeClasseEntreDates(classe, debut + 365, debut + 400);
+    ASSERT_NE(std::find(plusTard.begin(), plusTard.end(), tard), plusTard.end()) << "placed after the year";
+    TFluxMemoire lot2;
+    ASSERT_TRUE(LireToutesPhotosElevesClasse(classe, lot2));
+    EXPECT_EQ(lot2.Taille(), 12u + 5012u + 12u);
+    EXPECT_EQ(lot2.EnOctets(), o);
 }
 
 TEST_F(Photos, ExportsAuxNomsDeFichiers) {
