@@ -234,6 +234,35 @@ TEST_F(FicheIdentite, ChaineAdresseJusquALEmail) {
     test::SauverImage(&fenetre, "fiche-eleve-adresse");
 }
 
+// Un clic sur une ligne d'adresse pendant une autre saisie ne fait que clore (et valider) celle-ci ;
+// le clic suivant ouvre la saisie de la ligne.
+TEST_F(FicheIdentite, ClicPendantUneSaisieLaClotSeulement) {
+    Choisir({eleves[0]});
+    int ouvertures = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (++ouvertures == 1) {
+            QTest::keyClicks(champ, "rue du Lac");
+            QTest::mouseClick(F()->VyxPanelAdresse2, Qt::LeftButton);
+        } else {
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    minuteur.start(5);
+    // l'entrée est modale : au retour du clic, tout ce qu'il a déclenché est fait
+    QTest::mouseClick(F()->VyxPanelAdresse1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ouvertures, 1) << "the click only closed the open entry";
+    EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+    EXPECT_EQ(Relire(eleves[0]).Adresse[0].Texte(), "rue du Lac") << "closed by the click, the entry is validated";
+    QTest::mouseClick(F()->VyxPanelAdresse2, Qt::LeftButton);
+    for (int i = 0; i < 200 && ouvertures < 2; ++i) QTest::qWait(10);
+    EXPECT_EQ(ouvertures, 2) << "the next click opens the line's entry";
+}
+
 TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
     Choisir({eleves[1]});
     QTest::mouseClick(F()->MaskPortable1, Qt::LeftButton);
