@@ -20,9 +20,11 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
 #include "foundation/LongSet.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/rtl/Stream.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Stockage.h"
@@ -204,6 +206,33 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// Le dossier d'échange des photos passe par les réglages de la base ; un bloc trop court rend le
+// dossier du programme.
+TEST(StockagePhotos, DossierDEchangeDansLesReglagesDeLaBase) {
+    const auto& blocs = RegistreCoquille().BlocsParametres();
+    const auto it = std::find_if(blocs.begin(), blocs.end(), [](const TBlocParametres& b) { return b.Cle == kBlocEchangePhotos; });
+    ASSERT_NE(it, blocs.end());
+    const std::string avant = RepertoireEchangePhotos;
+    RepertoireEchangePhotos = "/srv/photos/rentree";
+    rtl::MemoryStream flux;
+    it->Ecrire(flux);
+    EXPECT_EQ(flux.Size(), 256);
+    RepertoireEchangePhotos = std::string(300, 'x');
+    rtl::MemoryStream long_;
+    it->Ecrire(long_);
+    EXPECT_EQ(long_.Size(), 256) << "255 characters at most";
+    flux.SetPosition(0);
+    ASSERT_TRUE(it->Lire(flux, 1));
+    EXPECT_EQ(RepertoireEchangePhotos, "/srv/photos/rentree");
+    rtl::MemoryStream court(std::vector<uint8_t>{5, 'a', 'b'});
+    EXPECT_FALSE(it->Lire(court, 1));
+    EXPECT_EQ(RepertoireEchangePhotos, win::ProgramFolder().substr(0, 255));
+    RepertoireEchangePhotos = "ailleurs";
+    it->ParDefaut();
+    EXPECT_EQ(RepertoireEchangePhotos, win::ProgramFolder().substr(0, 255));
+    RepertoireEchangePhotos = avant;
+}
 
 TEST_F(Photos, CheminsSousLeDossierDesDonnees) {
     const uint32_t e = Eleve("DURAND", "Marie");

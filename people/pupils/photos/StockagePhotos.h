@@ -56,8 +56,11 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_PHOTO_PROF = 0x80830308u;
 // La taille au-delà de laquelle une photo importée est réduite.
 constexpr size_t kTailleMaxPhotoJPEG = 300000;
 
-// Le dossier d'échange des photos (255 caractères au plus), réglage de la base.
+// Le dossier d'échange des photos (255 caractères au plus), réglage de la base : gardé dans le bloc
+// "EchangePhotos" des réglages de la base (un octet de longueur puis 255 caractères), le dossier
+// du programme par défaut.
 extern std::string RepertoireEchangePhotos;
+inline constexpr char kBlocEchangePhotos[] = "EchangePhotos";
 
 // Chemins : les dossiers finissent par le séparateur ; un chemin de photo est sans ".jpg".
 void RepertoirePhotosEleves(std::string& dossier);
