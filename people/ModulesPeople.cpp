@@ -20,6 +20,7 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -102,6 +103,7 @@ constexpr Module kModules[] = {
     {"ResponsablesEleve", nullptr, FinaliserInfosResponsablesEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
+    {"PhotoFicheEleve", InscrireCommandesPhotoEleve, nullptr},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
     {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},

@@ -27,6 +27,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
@@ -1000,6 +1001,30 @@ void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
 void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
     if (!AllerAuPremier()) return;
     OuvrirRetouchePhotoEleve();
+}
+
+void InscrireCommandesPhotoEleve() {
+    TCommandeCoquille importer;
+    importer.Id = "CmdAttribuerPhotoEleve";
+    importer.Libelle = "EcnAffInfosEleveIdentCmdAttribuerPhoto";
+    importer.Menu = "Eleves";
+    importer.Executer = [](int32_t) {
+        if (auto* f = FicheAffichageInfosEleveIdent()) f->ImagePhotoDblClick();
+    };
+    importer.Active = [] { return FicheAffichageInfosEleveIdent() && AutoriseModifPhotoEleve() && Selection().Nombre() > 0; };
+    RegistreCoquille().AjouterCommande(importer);
+    TCommandeCoquille retoucher;
+    retoucher.Id = "CmdModifierPhotoEleve";
+    retoucher.Libelle = "EcnAffInfosEleveIdentCmdModifierPhoto";
+    retoucher.Menu = "Eleves";
+    retoucher.Executer = [](int32_t) {
+        if (auto* f = FicheAffichageInfosEleveIdent()) f->ButtonSelectionPhotoClick();
+    };
+    retoucher.Active = [] {
+        const auto* f = FicheAffichageInfosEleveIdent();
+        return f && f->PhotoAffichee && AutoriseModifPhotoEleve();
+    };
+    RegistreCoquille().AjouterCommande(retoucher);
 }
 
 // ---- Ancrage -------------------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
@@ -780,6 +781,43 @@ TEST_F(FicheIdentite, ImportDePhoto) {
     EXPECT_GT(rangee.Taille(), 0u);
     EXPECT_LE(rangee.Taille(), 300000u);
     EXPECT_TRUE(F()->PhotoAffichee);
+}
+
+// Les commandes du menu : l'import range la photo du premier élève sélectionné ; la retouche n'est
+// active que pendant que la fiche montre une photo, et seulement avec le droit de changer les photos.
+TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
+    const TCommandeCoquille* importer = RegistreCoquille().Commande("CmdAttribuerPhotoEleve");
+    const TCommandeCoquille* retoucher = RegistreCoquille().Commande("CmdModifierPhotoEleve");
+    ASSERT_NE(importer, nullptr);
+    ASSERT_NE(retoucher, nullptr);
+    EXPECT_EQ(win::ToQString(TraduireCle(importer->Libelle)), QString::fromUtf8("Attribuer une photo à l'élève sélectionné"));
+    Choisir({});
+    EXPECT_FALSE(importer->Active());
+    Choisir({eleves[2], eleves[0]});
+    EXPECT_TRUE(importer->Active());
+    EXPECT_FALSE(retoucher->Active()) << "no photo shown";
+    QTemporaryDir dossier;
+    QFile f(dossier.path() + "/photo.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Jpeg(70, 90));
+    f.close();
+    F()->ChoisirFichierPhoto = [&] { return f.fileName().toStdString(); };
+    importer->Executer(0);
+    EXPECT_EQ(PhotoEleveChargerJPEG(eleves[2]).size(), QSize(70, 90)) << "the first selected pupil";
+    EXPECT_TRUE(EleveSansPhoto(eleves[0]));
+    Choisir({eleves[2]});
+    EXPECT_TRUE(retoucher->Active());
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        QTest::mouseClick(d->Frame->ButtonAnnuler, Qt::LeftButton);
+    });
+    retoucher->Executer(0);
+    EXPECT_TRUE(vu);
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    EXPECT_FALSE(retoucher->Active());
+    EXPECT_FALSE(importer->Active());
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
 }
 
 // La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin
