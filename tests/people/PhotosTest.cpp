@@ -414,6 +414,29 @@ TEST_F(Photos, ReductionA300000Octets) {
     EXPECT_FALSE(ReduirePhotoJPEG(pasImage));
 }
 
+// Supprimer un élève supprime sa photo ; un élève créé sous l'Ident d'une photo restée sur le disque
+// ne la reçoit pas.
+TEST_F(Photos, CreationEtSuppressionDUnEleve) {
+    const uint32_t e = Eleve("DURAND", "Marie");
+    const std::string fichier = Fichier("ELEVES", Ident(e));
+    TFluxMemoire f = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoEleve(e, f));
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(fichier)));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+    SupprimerEleve();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fichier)));
+
+    const uint32_t suivant = UniteEleves().Compteur() + 1;
+    QFile reste(QString::fromStdString(Fichier("ELEVES", suivant)));
+    ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
+    reste.write(Jpeg());
+    reste.close();
+    const uint32_t nouveau = Eleve("MARTIN", "Paul");
+    ASSERT_EQ(Ident(nouveau), suivant);
+    EXPECT_FALSE(reste.exists()) << "a file left under the new Ident is deleted";
+    EXPECT_TRUE(EleveSansPhoto(nouveau));
+}
+
 TEST_F(Photos, Suppressions) {
     std::vector<uint32_t> eleves;
     for (const char* n : {"ARNAUD", "BERNARD", "CLEMENT"}) eleves.push_back(Eleve(n, "X"));
