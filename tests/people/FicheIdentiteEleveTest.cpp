@@ -927,6 +927,20 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     EXPECT_TRUE(prof.LabelContraste->isEnabled());
     EXPECT_TRUE(prof.TrackBarLuminosite->isEnabled());
 
+    // plus petite que la zone : montrée à sa taille, recadrée à pleine résolution
+    {
+        TFluxMemoire p;
+        const QByteArray petite = Jpeg(200, 150);
+        p.Ecrire(petite.constData(), size_t(petite.size()));
+        ASSERT_TRUE(EcrirePhotoEleve(eleves[2], p));
+        StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+        TFrameSelectionPhotoEleve cadre;
+        EXPECT_EQ(cadre.ImagePhoto->size(), QSize(200, 150));
+        EXPECT_EQ(cadre.Cadre(), QRect(41, 0, 113, 145));
+        EXPECT_EQ(cadre.Recadrage.size(), QSize(113, 145));
+        EXPECT_EQ(cadre.Recadrage.pixelColor(0, 0), cadre.Photo.pixelColor(41, 0));
+    }
+
     vide.Photo = QImage(4000, 2001, QImage::Format_RGB888);
     messages.clear();
     QTest::mouseClick(vide.SpeedButtonRotPlus90, Qt::LeftButton);

@@ -449,7 +449,10 @@ TEST_F(Photos, Suppressions) {
     ASSERT_EQ(AffecterEleveALaClasse(eleves[1], 0, debut + 100, debut + 364), ResultatPlacement::Fait);
     LongSet vide{};
     LongSetInitialiser(vide);
-    EXPECT_TRUE(SupprimerPhotosElevesTableauClasses(vide));
+    for (bool (*operation)(const LongSet&) : {SupprimerPhotosTableauEleves, SupprimerPhotosTableauProfesseurs,
+                                              SupprimerPhotosElevesTableauClasses, SupprimerPhotosElevesTableauGroupes,
+                                              SupprimerPhotosProfesseursTableauClasses})
+        EXPECT_TRUE(operation(vide));
     LongSetLiberer(vide);
     EXPECT_FALSE(EleveSansPhoto(eleves[0]));
     LongSet classes{};
