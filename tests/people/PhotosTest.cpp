@@ -468,6 +468,11 @@ TEST_F(Photos, Suppressions) {
     StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
     EXPECT_TRUE(SupprimerPhotoEleveCourant());
     EXPECT_TRUE(EleveSansPhoto(eleves[0]));
+    TFluxMemoire g = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoEleve(eleves[1], g));
+    EXPECT_TRUE(SupprimerPhotoEleve(eleves[1]));
+    EXPECT_FALSE(SupprimerPhotoEleve(eleves[1])) << "already gone";
+    EXPECT_TRUE(EleveSansPhoto(eleves[1]));
 }
 
 } // namespace

@@ -359,8 +359,8 @@ bool SupprimerPhotoEleveCourant() {
     return ACourant(Personne::Eleve) && EffacerFichierPhoto(FichierCourant(Personne::Eleve));
 }
 
-void SupprimerPhotoEleve(uint32_t eleve) {
-    SurPersonne<bool>(Personne::Eleve, eleve, SupprimerPhotoEleveCourant, false);
+bool SupprimerPhotoEleve(uint32_t eleve) {
+    return SurPersonne<bool>(Personne::Eleve, eleve, SupprimerPhotoEleveCourant, false);
 }
 
 void SupprimerPhotoProfesseurCourant() {

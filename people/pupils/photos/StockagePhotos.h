@@ -106,8 +106,9 @@ bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossie
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
                                       const std::string& delimiteur);
 
+// Vrai quand un fichier a été supprimé.
 bool SupprimerPhotoEleveCourant();
-void SupprimerPhotoEleve(uint32_t eleve);
+bool SupprimerPhotoEleve(uint32_t eleve);
 void SupprimerPhotoProfesseurCourant();
 void SupprimerPhotoProfesseur(uint32_t professeur);
 bool SupprimerPhotosTableauEleves(const LongSet& eleves);
