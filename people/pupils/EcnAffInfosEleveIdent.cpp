@@ -528,6 +528,10 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     CBNationalite->setVisible(!prof);
     BtnLieuNaissance->setVisible(modifier && !prof);
     BtnNationalite->setVisible(modifier && !prof);
+    // la qualité et le statut ne sont pas montrés à un enseignant, ni leurs boutons
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelQualite, CBQualite, LabelStatutEleve, CBStatutEleve}) w->setVisible(!prof);
+    BtnQualite->setVisible(modifier && !prof);
+    BtnStatutEleve->setVisible(modifier && !prof);
     const bool admin = EstAdministrateurEnModification();
     VyxPanelIdentifiant->setVisible(admin);
     VyxPanelMotDePasse->setVisible(admin);

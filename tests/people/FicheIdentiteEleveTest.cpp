@@ -358,7 +358,7 @@ TEST_F(FicheIdentite, IdentifiantMotDePasseEtNumeroNational) {
 
 // Sans le droit d'administrateur, ni l'identifiant ni le mot de passe, ni leurs légendes ; en mode
 // enseignant, ni lieu de naissance ni nationalité, ni leurs légendes. La main sur la photo quand
-// on peut en importer une.
+// on peut en importer une. La qualité et le statut sont cachés à un enseignant.
 TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     auto legende = [&](QWidget* champ) -> QLabel* {
         for (const auto& [l, c] : F()->Legendes)
@@ -386,7 +386,15 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_FALSE(legende(F()->CBNationalite)->isVisible());
     EXPECT_TRUE(legende(F()->VyxPanelNom)->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{F()->CBQualite, F()->LabelQualite, F()->BtnQualite, F()->CBStatutEleve,
+                                                      F()->LabelStatutEleve, F()->BtnStatutEleve})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    VoirScolarite();
+    test::SauverImage(&fenetre, "fiche-eleve-enseignant");
     ProfesseurConnecte = 0;
+    Choisir({eleves[0]});
+    EXPECT_FALSE(F()->CBQualite->isHidden());
+    EXPECT_FALSE(F()->LabelStatutEleve->isHidden());
 }
 
 // Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles.
