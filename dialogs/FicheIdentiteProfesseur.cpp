@@ -31,6 +31,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -265,6 +266,12 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     QObject::connect(CheckBoxEmail, &QCheckBox::clicked, [this] { CheckBoxEmailClick(); });
     QObject::connect(CBMailParentsDEleve, &QCheckBox::clicked, [this] { CBMailParentsDEleveClick(); });
     QObject::connect(CBAutoriseConsultationCDT, &QCheckBox::clicked, [this] { CBAutoriseConsultationCDTClick(); });
+    // la retouche, modale, travaille sur le professeur courant ; la fiche montre ensuite ce qui est rangé
+    QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] {
+        if (!AllerAuPremier()) return;
+        OuvrirRetouchePhotoProfesseur();
+        Actualiser();
+    });
     PanelInfosProfesseurIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
     Chargement = false;
     Disposer();

@@ -21,6 +21,7 @@
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -103,6 +104,7 @@ constexpr Module kModules[] = {
     {"ResponsablesEleve", nullptr, FinaliserInfosResponsablesEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
+    {"PhotoFicheEleve", InscrireCommandesPhotoEleve, nullptr},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
     {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},

@@ -199,6 +199,9 @@ void RafraichirInfosEleveIdent();
 // Reconstruit la liste de ressources d'où viennent les élèves sélectionnés.
 void ActualiserListeRessourcesCourante();
 void SignalerEleveExisteDeja();
+// Les commandes du menu sur la photo de l'élève sélectionné : l'import (quand on peut changer les
+// photos) et la retouche (tant que la fiche montre une photo).
+void InscrireCommandesPhotoEleve();
 
 // La date d'entrée de chaque élève sélectionné (0 aucune), sans effet sur ses classes et groupes.
 // La sélection ne garde que les élèves changés.

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -21,7 +25,11 @@
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
+#include "people/pupils/photos/StockagePhotos.h"
 #include "platform/vcl/Forms.h"
+#include "platform/windows/Folders.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
@@ -219,6 +227,50 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     // le refus d'ouvrir une saisie sur un champ inactif
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+// Le bouton de retouche ouvre la fenêtre sur le professeur choisi ; la photo validée est rangée
+// pour lui et la fiche, rafraîchie, la montre aussitôt.
+TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
+    const uint32_t martin = Prof("Martin");
+    QImage photo(640, 480, QImage::Format_RGB888);
+    photo.fill(QColor(40, 120, 200));
+    const QByteArray jpeg = EncoderJPEG(photo);
+    TFluxMemoire f;
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoProfesseur(martin, f));
+    Choisir("Martin");
+    ASSERT_TRUE(F()->AvecPhoto);
+    ASSERT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    EXPECT_LT(F()->ImagePhoto->pixmap().height(), 78) << "a landscape photo";
+    const TProcAfficherMessage ok = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    // le curseur des professeurs ailleurs : la fenêtre prend le professeur choisi
+    StockageAllerAuRecord(UniteProfesseurs().Table(), Prof("Durand"));
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        ASSERT_NE(d->Frame, nullptr);
+        EXPECT_EQ(d->Frame->Photo.size(), QSize(640, 480));
+        QTest::mouseClick(d->Frame->SpeedButtonRotPlus90, Qt::LeftButton);
+        QTest::mouseClick(d->Frame->ButtonAssocierIndividu, Qt::LeftButton);
+    });
+    QTest::mouseClick(F()->ButtonSelectionPhoto, Qt::LeftButton);
+    ProcAfficherMessage = ok;
+    EXPECT_TRUE(vu);
+    TFluxMemoire lu;
+    LirePhotoProfesseur(martin, lu);
+    const QImage rangee = DecoderImage(lu.EnOctets());
+    ASSERT_FALSE(rangee.isNull());
+    EXPECT_LT(rangee.width(), rangee.height()) << "the portrait crop replaced the photo";
+    EXPECT_EQ(F()->ImagePhoto->pixmap().height(), 100) << "the sheet shows the stored crop";
+    TFluxMemoire autre;
+    LirePhotoProfesseur(Prof("Durand"), autre);
+    EXPECT_EQ(autre.Taille(), 0u);
+    QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
 }
 
 } // namespace
