@@ -1,12 +1,13 @@
 // L'écran des données des groupes comme un utilisateur s'en sert : la liste des élèves du groupe
 // d'abord, le bouton des informations des élèves qui pose le choix des élèves et la fiche
-// d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ;
-// l'image dans build/test-artifacts.
+// d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ; les
+// services du groupe et l'attente du cahier de textes ; l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <tuple>
 
 #include "tables/TvlClasses.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -28,6 +29,11 @@
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlGroupe.h"
 #include "tables/EssaiTables.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlService.h"
+#include "people/FicheServices.h"
+#include <QLabel>
+#include <QTableWidget>
 
 namespace tvl {
 namespace {
@@ -134,6 +140,53 @@ TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
     test::SauverImage(&fenetre, "DonneeGroupe-Trombinoscope");
     Bouton(kVueListeGroupe);
     EXPECT_FALSE(TrombinoscopeAncre());
+}
+
+// Les services du groupe choisi (vue 5), puis le cahier de textes (vue 4) qui attend son
+// sous-système ; chaque bouton n'est montré qu'avec son droit.
+TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteGroupes().Table());
+    for (const auto& [libelle, code, g] : {std::tuple{"Latin", "LAT", groupe}, std::tuple{"Grec ancien", "GREC", grec}}) {
+        ASSERT_TRUE(CreerMatiere(libelle, code, 0, 0, false));
+        Service r;
+        ServicesInitialiserEnregistrement(r);
+        r.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+        r.Groupe = g;
+        ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << code;
+    }
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    // sans les droits, ni services ni cahier de textes
+    EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    EXPECT_FALSE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
+    DetacherDonneeGroupe();
+    AdministrationDonnees.AutoriseAccesService = [] { return true; };
+    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AttacherDonneeGroupe(hote);
+    f = FicheDonneeGroupe();
+    ASSERT_TRUE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    Bouton(kVueServicesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueServicesGroupe);
+    ASSERT_NE(ServicesDonneeGroupe(), nullptr);
+    QTableWidget* g = ServicesDonneeGroupe()->Grille;
+    ASSERT_EQ(g->rowCount(), 1) << "the Latin group's service, not the Greek one's";
+    EXPECT_EQ(g->item(0, 0)->text().toStdString(), "Latin");
+    EXPECT_TRUE(g->isVisible());
+    test::SauverImage(&fenetre, "DonneeGroupe-Services");
+
+    ASSERT_TRUE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
+    Bouton(kVueCahierTexteGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueCahierTexteGroupe);
+    EXPECT_EQ(ServicesDonneeGroupe(), nullptr) << "the services view is undocked";
+    auto* attente = f->findChild<QLabel*>("PanelAttenteCahierTexte");
+    ASSERT_NE(attente, nullptr);
+    EXPECT_TRUE(attente->isVisible());
+    test::SauverImage(&fenetre, "DonneeGroupe-CahierTexte");
+    Bouton(kVueListeGroupe);
+    EXPECT_EQ(f->findChild<QLabel*>("PanelAttenteCahierTexte"), nullptr);
 }
 
 } // namespace
