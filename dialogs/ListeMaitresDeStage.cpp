@@ -9,6 +9,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/Ressources.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
@@ -32,6 +33,7 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
 
 namespace tvl {
 
@@ -51,6 +53,7 @@ const char* const kColonnes[17] = {
 };
 constexpr int kLargeursListe[10] = {400, 500, 640, 800, 1000, 1100, 1100, 1100, 1100, 1100};
 constexpr int kLargeursEleves7[10] = {200, 144, 144, 208, 272, 272, 272, 272, 272, 272};
+constexpr int kLargeurEleves6 = 200;
 
 TFicheListeMaitreDeStage* liste = nullptr;
 
@@ -629,6 +632,10 @@ void TFicheListeMaitreDeStage::Disposer() {
     if (!Active) return;
     QWidget* hote = PanelDonneeMaitreDeStage->parentWidget();
     if (!hote) return;
+    // la police de la liste, et celle de son canevas, suivent la classe de taille de la fenêtre
+    const int taille = TaillePoliceListe(ClasseLargeur());
+    ListeMaitreDeStage->Liste->Font().SetSize(taille);
+    ListeMaitreDeStage->Liste->Canvas().Font.SetSize(taille);
     const int w = hote->width(), h = hote->height();
     PanelDonneeMaitreDeStage->SetBounds(0, 0, w, h);
     const int lt = std::max(0, w - 10);
@@ -758,6 +765,15 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
             SelectionnerOnglet(kOngletDonnees, kPageEleves);
         },
         "");
+    // au-dessus d'un élève, le pointeur montre qu'un clic ouvre sa fiche
+    ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        TVyxStringList* l = ListeEleves->Liste;
+        TInfosDessin infos;
+        l->CalculerInfosDessin(infos);
+        const int ligne = l->CalculerCelluleDuPoint(x, y, infos).Y - l->FixedRows();
+        const bool surEleve = ligne >= 0 && size_t(ligne) < Lignes.size();
+        l->SetCursor(surEleve ? crDoubleClic : vcl::crDefault);
+    };
     PanelPasDeLiens = new TVyxPanel(PanelListeDesEleves);
     PanelPasDeLiens->setObjectName("PanelPasDeLiens");
     PanelPasDeLiens->SetBevelOuter(TBevelCut::bvLowered);
@@ -802,18 +818,26 @@ void RafraichirListeDesEleves(bool reconstruire) {
     eleves->ListeEleves->show();
     if (reconstruire) {
         eleves->Lignes.clear();
-        const TSelectionRessource& s = SelectionRessources[kVueRessourceMaitresStage];
-        if (T() && UniteEleves().Table()) {
-            TPositionSauvee gm(T());
+        const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
+        const TSelectionRessource& s = SelectionRessources[responsables ? kVueRessourceResponsables : kVueRessourceMaitresStage];
+        const auto ajouter = [](void* d) {
+            AjouterEleveCourant(*static_cast<std::vector<TFicheAffichageListeDesEleves::LigneEleve>*>(d));
+            return false;
+        };
+        TTableStockage* tr = UniteResponsables().Table();
+        if (UniteEleves().Table() && (responsables ? tr != nullptr : T() != nullptr)) {
             TPositionSauvee ge(UniteEleves().Table());
-            for (uint32_t m : s.OrdreSelection()) {
-                if (!AllerA(m)) continue;
-                MaitreDeStageParcourirEleves(
-                    [](void* d) {
-                        AjouterEleveCourant(*static_cast<std::vector<TFicheAffichageListeDesEleves::LigneEleve>*>(d));
-                        return false;
-                    },
-                    &eleves->Lignes);
+            TPositionSauvee gs(responsables ? tr : T());
+            for (uint32_t element : s.OrdreSelection()) {
+                if (responsables) {
+                    // la sélection tient des références de responsables : leur fiche commune
+                    uint32_t rang = 0;
+                    const uint32_t fiche = DecoderReferenceResponsable(element, rang);
+                    if (fiche == 0 || !StockageAllerAuRecord(tr, fiche)) continue;
+                    ResponsablesParcourirEleves(ajouter, &eleves->Lignes);
+                } else if (AllerA(element)) {
+                    MaitreDeStageParcourirEleves(ajouter, &eleves->Lignes);
+                }
             }
         }
         // l'ordre de la table : nom, prénom, date de naissance
@@ -824,7 +848,7 @@ void RafraichirListeDesEleves(bool reconstruire) {
         });
         eleves->ListeEleves->Liste->SetRowCount(int(eleves->Lignes.size()));
         eleves->ListeEleves->Liste->update();
-        if (s.Nombre() > 0 && eleves->Lignes.empty()) {
+        if (!responsables && s.Nombre() > 0 && eleves->Lignes.empty()) {
             eleves->ListeEleves->hide();
             eleves->LabelPasDeLiens->SetCaption(
                 TraduireCle(s.Nombre() == 1 ? "EcnAffListeDesElevesMDSPasAffect\xE9" : "EcnAffListeDesElevesMDSPasAffect\xE9s"));
@@ -836,12 +860,13 @@ void RafraichirListeDesEleves(bool reconstruire) {
 
 void AdapterListeDesEleves() {
     if (!elevesOuverte || !eleves || !hoteEleves) return;
-    const int w = kLargeursEleves7[ClasseLargeur() - 1];
-    const int h = std::max(0, hoteEleves->height() - 35);
+    const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
+    const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeur() - 1];
+    const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
     eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
     eleves->PanelTitreListeEleves->SetBounds(0, 0, w, 19);
     eleves->ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
-    eleves->ListeEleves->Liste->EcrireLargeurColonneNommee("1", std::max(0, w - 5));
+    if (!responsables) eleves->ListeEleves->Liste->EcrireLargeurColonneNommee("1", std::max(0, w - 5));
     eleves->PanelPasDeLiens->SetBounds(0, 19, w, 80);
     eleves->LabelPasDeLiens->SetBounds(5, 5, std::max(0, w - 10), 70);
 }

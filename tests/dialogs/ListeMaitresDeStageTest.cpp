@@ -2,7 +2,9 @@
 // stagiaires (toutes, une classe, aucune), un maître créé sur la ligne de création au clavier, des
 // prénoms vides et un doublon refusés, identifiant et mot de passe refusés puis acceptés (en table),
 // l'adresse effacée qui retire la marque d'e-mail ; la page des élèves suivis, ou le texte « pas
-// affecté » ; la base vérifiée après, les images dans build/test-artifacts.
+// affecté », et les élèves des responsables choisis dans la vue des responsables ; le pointeur
+// au-dessus d'un élève ; la police de la liste selon la taille de la fenêtre ; la base vérifiée
+// après, les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,6 +41,8 @@
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+#include "controls/Ressources.h"
 #include "tables/EssaiTables.h"
 #include "RepondeurSaisie.h"
 
@@ -267,6 +271,82 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
     EXPECT_TRUE(MaitreDeStageCourant().Email.Texte().empty());
     EXPECT_FALSE(MaitreDeStageCourant().DestinataireEmail);
+}
+
+// La page des élèves dans la vue des responsables : les élèves de la fiche de chaque responsable
+// choisi (deux références d'une même fiche : chaque élève une fois), le titre des responsables, pas
+// de texte « pas affecté » ; au-dessus d'un élève le pointeur change, ailleurs il revient.
+TEST_F(MaitresDeStage, ElevesDesResponsablesEtPointeur) {
+    DesactiverDonneeMaitreDeStage();
+    auto eleve = [](const std::string& nom) {
+        TTableStockage* t = UniteEleves().Table();
+        for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+            if (EleveCourant().Nom.Texte() == nom) return StockageNumeroRecordCourant(t);
+        ADD_FAILURE() << nom;
+        return 0u;
+    };
+    auto famille = [](const char* nom) {
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter(nom);
+        EXPECT_TRUE(CreerResponsables(r));
+        return StockageNumeroRecordCourant(UniteResponsables().Table());
+    };
+    const uint32_t martin = famille("MARTIN"), seule = famille("ROUX");
+    for (const char* nom : {"MARTIN", "BERNARD"}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve(nom)));
+        ASSERT_TRUE(ModifierResponsablesEleve(martin, false));
+    }
+    VueRessourceCourante = kVueRessourceResponsables;
+    SelectionRessources[kVueRessourceResponsables].Definir(
+        {CoderReferenceResponsable(martin, 1), CoderReferenceResponsable(martin, 2), CoderReferenceResponsable(seule, 1)});
+    ActiverListeDesEleves(hoteDonnees);
+    QApplication::processEvents();
+    auto* e = FicheListeDesEleves();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->PanelTitreListeEleves->Caption(), TraduireCle("EcnAffListeRespEleveElevesDuResponsable"));
+    ASSERT_EQ(e->Lignes.size(), 2u);
+    EXPECT_EQ(e->Lignes[0].Nom, "BERNARD");
+    EXPECT_EQ(e->Lignes[1].Nom, "MARTIN");
+    EXPECT_EQ(e->Lignes[1].Classe, "3A");
+    EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
+    EXPECT_EQ(e->PanelListeDesEleves->Width(), 200);
+    test::SauverImage(&fenetre, "MaitresDeStage-ElevesDesResponsables");
+
+    // seuls des responsables sans élève : une liste vide, sans le texte des maîtres de stage
+    SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(seule, 1)});
+    RafraichirListeDesEleves(true);
+    EXPECT_TRUE(e->Lignes.empty());
+    EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
+
+    // le pointeur : au-dessus du premier élève, puis sous la dernière ligne
+    SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(martin, 1)});
+    RafraichirListeDesEleves(true);
+    ASSERT_EQ(e->Lignes.size(), 2u);
+    auto* client = e->ListeEleves->Liste->Client();
+    vcl::TRect r;
+    e->ListeEleves->RectangleCellule(0, 0, r);
+    QTest::mouseMove(client, QPoint(r.Left + 20, r.Top + 10));
+    QApplication::processEvents();
+    EXPECT_EQ(e->ListeEleves->Liste->Cursor(), crDoubleClic);
+    e->ListeEleves->RectangleCellule(0, 1, r);
+    QTest::mouseMove(client, QPoint(r.Left + 20, r.Bottom + 20));
+    QApplication::processEvents();
+    EXPECT_EQ(e->ListeEleves->Liste->Cursor(), vcl::crDefault);
+    DesactiverListeDesEleves();
+    // la vue des maîtres, restée ancrée, est celle que la fin du test retire
+    VueRessourceCourante = kVueRessourceMaitresStage;
+}
+
+// La police de la liste des maîtres, et celle de son canevas, suivent la classe de taille de la
+// fenêtre.
+TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
+    for (int classe : {1, 4, 10}) {
+        disposition.ClasseLargeur = classe;
+        AdapterListeMaitresDeStage();
+        EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Font().Size(), TaillePoliceListe(classe)) << classe;
+        EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Canvas().Font.Size(), TaillePoliceListe(classe)) << classe;
+    }
 }
 
 } // namespace
