@@ -16,6 +16,7 @@
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
@@ -165,7 +166,7 @@ bool TFicheAffichageDonneeGroupe::BoutonVisible(int vue) const {
     const AdministrationPourDonnees& a = AdministrationDonnees;
     switch (vue) {
     case kVueListeGroupe: return true;
-    case kVueInfosElevesGroupe: return a.AutoriseAccesFicheEleve() || ModeEnseignant();
+    case kVueInfosElevesGroupe: return AccesFichesElevesPossible();
     case kVueTrombinoscopeGroupe: return AdministrationEleves.AutoriseAccesPhotoEleve && AdministrationEleves.AutoriseAccesPhotoEleve();
     case kVueCahierTexteGroupe: return a.AutoriseAccesCahierDeTexte();
     case kVueServicesGroupe: return a.AutoriseAccesService();
@@ -239,7 +240,8 @@ void DetacherDonneeGroupe() {
     fiche->PanelDonneeGroupe->hide();
     FermerVuesDonneeGroupe();
     fiche->PanelDonneeGroupe->show();
-    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve());
+    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve() ||
+                                                AdministrationFichesEleve.AutoriseAccesSuiviAdministratif());
     fiche->hide();
     fiche->setParent(nullptr);
     InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
@@ -270,6 +272,7 @@ void DisposerDonneeGroupe() {
     f.PanelBoutonsDonneeGroupe->setGeometry(std::max(0, w - bande - 5), 0, bande, 25);
     f.PanelDonneeGroupe->setGeometry(0, 30, w, std::max(0, h - 30));
     vues.Disposer();
+    DisposerListeGroupes();
 }
 
 int VueDonneeGroupeCourante() { return vues.Courante(); }
