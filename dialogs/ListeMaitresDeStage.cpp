@@ -11,6 +11,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/Ressources.h"
 #include "controls/SaisieCelluleListe.h"
+#include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/Civilites.h"
@@ -22,6 +23,7 @@
 #include "people/ConteneurPages.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -276,6 +278,12 @@ TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(
     TitreSelectionListeMaitreDeStage->Font().SetColor(vcl::clWhite);
     TitreSelectionListeMaitreDeStage->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeMaitreDeStage->SetCaption("0");
+    SButtonEditerColonnesEleves = new TVyxSpeedButton(PanelTitreMaitreDeStage);
+    SButtonEditerColonnesEleves->setObjectName("SButtonEditerColonnesEleves");
+    SButtonEditerColonnesEleves->Flat = true;
+    SButtonEditerColonnesEleves->SetCaption("...");
+    SButtonEditerColonnesEleves->SetHint(TraduireCle("EcnEleveHintPersonnaliserCol"));
+    SButtonEditerColonnesEleves->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesElevesClick(); };
     TitreListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
     TitreListeMaitreDeStage->setObjectName("TitreListeMaitreDeStage");
     LabelMaitreDeStage = new vcl::TLabel(TitreListeMaitreDeStage);
@@ -640,11 +648,14 @@ void TFicheListeMaitreDeStage::Disposer() {
     PanelDonneeMaitreDeStage->SetBounds(0, 0, w, h);
     const int lt = std::max(0, w - 10);
     PanelTitreMaitreDeStage->SetBounds(5, 5, lt, 20);
+    // côte à côte : le compteur de la sélection, le bouton des colonnes, le titre
     TitreSelectionListeMaitreDeStage->SetBounds(1, 1, 40, 18);
-    TitreListeMaitreDeStage->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    LabelMaitreDeStage->SetBounds(0, 1, std::max(0, lt - 42 - 260), 16);
-    LabelClasse->setGeometry(std::max(0, lt - 42 - 255), 1, 60, 16);
-    CBClasses->setGeometry(std::max(0, lt - 42 - 190), 0, 185, 18);
+    SButtonEditerColonnesEleves->SetBounds(41, 1, 20, 18);
+    const int titre = std::max(0, lt - 62);
+    TitreListeMaitreDeStage->SetBounds(61, 1, titre, 18);
+    LabelMaitreDeStage->SetBounds(0, 1, std::max(0, titre - 260), 16);
+    LabelClasse->setGeometry(std::max(0, titre - 255), 1, 60, 16);
+    CBClasses->setGeometry(std::max(0, titre - 190), 0, 185, 18);
     const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeur() - 1] - 5));
     const int hauteur = std::max(0, h - 35);
     PanelDetailMaitreDeStage->SetBounds(5, 30, lt, hauteur);
@@ -652,6 +663,12 @@ void TFicheListeMaitreDeStage::Disposer() {
     ListeMaitreDeStage->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 2));
     PanelStagiaires->SetBounds(largeur, 0, std::max(0, lt - largeur), hauteur);
     AfficherInfos();
+}
+
+void TFicheListeMaitreDeStage::SButtonEditerColonnesElevesClick() {
+    // le choix ouvert de nouveau à chaque fois, puis inscrit parmi les fiches ouvertes ; en
+    // fermant, il applique le catalogue à la liste
+    OuvrirEditionDesListes();
 }
 
 TFicheListeMaitreDeStage* FicheListeMaitresDeStage() { return liste; }
@@ -697,6 +714,8 @@ bool donneeOuverte = false;
 QPointer<TFicheAffichageListeDesEleves> eleves;
 QPointer<QWidget> hoteEleves;
 bool elevesOuverte = false;
+// La sous-page 1 (la liste des maîtres elle-même) est ouverte.
+bool listeDonneeOuverte = false;
 
 void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
     const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -763,6 +782,10 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
             if (row < 0 || size_t(row) >= Lignes.size()) return;
             SelectionRessources[kVueRessourceEleves].Remplacer(Lignes[size_t(row)].Eleve);
             SelectionnerOnglet(kOngletDonnees, kPageEleves);
+            // l'écran des données des élèves montre la fiche de l'élève ; pas encore ancré, il y
+            // viendra à son ouverture
+            if (DonneeEleveAncree()) ChoisirSousVueDonneeEleve(kSousVueFiches, 1);
+            else SousVueDonneeEleveCourante = kSousVueFiches;
         },
         "");
     // au-dessus d'un élève, le pointeur montre qu'un clic ouvre sa fiche
@@ -878,8 +901,17 @@ void InitialiserPagesDonneeMaitreDeStage() {
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
     TPageDonnees p1;
     p1.Couleur = couleur;
-    p1.Ouvrir = [](QWidget* h, int32_t) { SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0); };
-    p1.Fermer = [] {};
+    p1.Ouvrir = [](QWidget* h, int32_t) {
+        if (listeDonneeOuverte) return;
+        listeDonneeOuverte = true;
+        SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0);
+    };
+    // fermer toutes les pages ne retire la vue des maîtres que si cette page l'avait posée
+    p1.Fermer = [] {
+        if (!listeDonneeOuverte) return;
+        listeDonneeOuverte = false;
+        DeselectionnerVueRessource();
+    };
     pages.Definir(1, p1);
     TPageDonnees p2;
     p2.Couleur = couleur;
@@ -989,6 +1021,7 @@ void FinaliserListeMaitresDeStage() {
     eleves = nullptr;
     pageDonnee = nullptr;
     pages.Vider();
+    listeDonneeOuverte = false;
     delete liste;
     liste = nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +26,16 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
+#include "controls/VclBtns.h"
+#include "controls/VclSelec.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
@@ -126,6 +131,7 @@ public:
         QApplication::processEvents();
     }
     void TearDown() override {
+        SousVueDonneeEleveCourante = 0;
         DesactiverDonneeMaitreDeStage();
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
@@ -207,6 +213,7 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     QApplication::processEvents();
     EXPECT_EQ(onglet, kOngletDonnees);
     EXPECT_EQ(page, kPageEleves);
+    EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueFiches) << "the pupil data screen opens on his file";
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
 
     Cliquer(sansEleve);
@@ -347,6 +354,68 @@ TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
         EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Font().Size(), TaillePoliceListe(classe)) << classe;
         EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Canvas().Font.Size(), TaillePoliceListe(classe)) << classe;
     }
+}
+
+// La page de la liste des maîtres dans l'écran des données : la quitter retire la vue des maîtres
+// qu'elle avait posée ; fermer l'écran sur la page des élèves ne touche pas à la vue.
+TEST_F(MaitresDeStage, SousPageDeLaListe) {
+    int retraits = 0, poses = 0;
+    FenetreEcrans.DeselectionnerVueRessource = [&] { ++retraits; };
+    FenetreEcrans.SelectionnerVueRessource = [&](int vue, QWidget*, int32_t) { poses += vue == kVueRessourceMaitresStage; };
+    EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
+    DesactiverDonneeMaitreDeStage();
+    EXPECT_EQ(retraits, 0);
+    ActiverDonneeMaitreDeStage(hoteDonnees);
+    ChoisirPageDonneeMaitreDeStage(1, 0);
+    EXPECT_EQ(poses, 1);
+    ChoisirPageDonneeMaitreDeStage(1, 0);
+    EXPECT_EQ(poses, 1) << "already shown";
+    ChoisirPageDonneeMaitreDeStage(2, 0);
+    EXPECT_EQ(retraits, 1);
+    EXPECT_NE(FicheListeDesEleves(), nullptr);
+    DesactiverDonneeMaitreDeStage();
+    EXPECT_EQ(retraits, 1);
+}
+
+// Le bouton des colonnes du titre de la liste ouvre le choix des colonnes des maîtres de stage ;
+// une colonne retirée là disparaît de la liste.
+TEST_F(MaitresDeStage, ChoixDesColonnes) {
+    auto* bouton = F()->SButtonEditerColonnesEleves;
+    ASSERT_TRUE(bouton->isVisible());
+    EXPECT_EQ(bouton->Hint(), "Personnaliser les colonnes");
+    ASSERT_TRUE(F()->ListeMaitreDeStage->EstColonneNommeeAffichee("ColMaitreDeStageTelPort"));
+    int genre = -1;
+    {
+        test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
+            genre = f->GenreListe;
+            // le téléphone portable choisi parmi les colonnes montrées, puis retiré
+            TVyxSelection* s = f->VyxSelectionColonnes;
+            int ligne = -1;
+            {
+                TPositionSauvee p(CatalogueColonnesListes);
+                for (uint32_t i = 1; i <= s->ElementsDestination.Nombre; ++i)
+                    if (StockageAllerAuRecord(CatalogueColonnesListes, s->ElementsDestination[i]) &&
+                        LigneCouranteColonnes().Nom.Texte() == "ColMaitreDeStageTelPort")
+                        ligne = int(i) - 1 + s->ListeDestination->FixedRows();
+            }
+            ASSERT_GE(ligne, 0);
+            vcl::TRect rect;
+            for (int i = 0; i < 200; ++i) { // scrolled with the bar until the row shows
+                s->ListeDestination->RectangleCellule(1, ligne, rect);
+                if (rect.Bottom > rect.Top && rect.Bottom <= s->ListeDestination->Client()->height()) break;
+                s->ListeDestination->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            }
+            QTest::mouseClick(s->ListeDestination->Client(), Qt::LeftButton, {},
+                              QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+            QTest::mouseClick(s->BtnEnlever, Qt::LeftButton, {}, s->BtnEnlever->rect().center());
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton, {}, f->BtnFermer->rect().center());
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(genre, 16);
+    EXPECT_FALSE(F()->ListeMaitreDeStage->EstColonneNommeeAffichee("ColMaitreDeStageTelPort"));
+    test::SauverImage(&fenetre, "MaitresDeStage-Colonnes");
 }
 
 } // namespace
