@@ -23,6 +23,8 @@
 #include "people/AffichageEleve.h"
 #include "people/DonneeGroupe.h"
 #include "people/DroitsDonnees.h"
+#include "people/ListesRessources.h"
+#include "controls/RegistreCoquille.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -31,9 +33,13 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlService.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/CalendrierPeriodes.h"
+#include "foundation/DateHeure.h"
 #include "people/FicheServices.h"
 #include <QLabel>
 #include <QTableWidget>
+#include <QHeaderView>
 
 namespace tvl {
 namespace {
@@ -61,6 +67,8 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     }
     void TearDown() override {
+        AffichagePeriodes.Selection = {};
+        ListesElevesSurAnneeEntiere = true;
         DetacherDonneeGroupe();
         ViderVueDonneeGroupe();
         LibererFichesOuvertes();
@@ -187,6 +195,70 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     test::SauverImage(&fenetre, "DonneeGroupe-CahierTexte");
     Bouton(kVueListeGroupe);
     EXPECT_EQ(f->findChild<QLabel*>("PanelAttenteCahierTexte"), nullptr);
+}
+
+// La liste des élèves du groupe sur une période d'affichage : un élève sorti du groupe avant elle
+// reste listé, en italique grisé, tant que les listes montrent tous les élèves de l'année ; sinon
+// il disparaît. Un clic sur le titre de la classe trie par classe.
+TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    SelectionRessources.Genre = kVueRessourceGroupes;
+    ASSERT_TRUE(CreerClasse("4A"));
+    const uint32_t quatrieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    CalendrierBase annee = LireCalendrier();
+    annee.PremierJour = EncoderDate(2025, 9, 1);
+    annee.DernierJour = EncoderDate(2026, 7, 4);
+    EcrireCalendrier(annee);
+    const double debut = PremiereDateAnneeRelations();
+    struct E {
+        const char* nom;
+        uint32_t classe;
+        double fin;
+    } eleves[] = {{"ARNAUD", quatrieme, debut + 364}, {"BERNARD", troisieme, debut + 30}, {"CARON", troisieme, debut + 364}};
+    for (const E& e : eleves) {
+        ASSERT_TRUE(CreerEleve(e.nom, "X", e.classe, 0));
+        ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, e.fin));
+    }
+    AffichagePeriodes.Selection.DateDebut = debut + 100;
+    AffichagePeriodes.Selection.DateFin = debut + 200;
+    ListesElevesSurAnneeEntiere = true;
+    // la liste des groupes, où le groupe est choisi
+    RegistreCoquille().InitialiserVues();
+    QWidget listeGroupes;
+    listeGroupes.resize(200, 300);
+    const TVueCoquille& vueGroupes = RegistreCoquille().VueRessource(kVueRessourceGroupes);
+    ASSERT_TRUE(vueGroupes.Activer);
+    vueGroupes.Activer(&listeGroupes, 0);
+    vueGroupes.Actualiser(0);
+    ASSERT_NE(FicheListeGroupes(), nullptr);
+    FicheListeGroupes()->Selectionner({groupe});
+    AttacherDonneeGroupe(hote);
+    TFicheAffichageEleve* e = FicheAffichageEleve();
+    ASSERT_NE(e, nullptr);
+    QTableWidget* l = e->Liste;
+    ASSERT_EQ(l->rowCount(), 3);
+    EXPECT_EQ(l->item(1, 0)->text().toStdString(), "BERNARD");
+    EXPECT_TRUE(l->item(1, 0)->font().italic()) << "absent from the whole period";
+    EXPECT_EQ(l->item(1, 0)->foreground().color(), QColor(Qt::gray));
+    EXPECT_FALSE(l->item(0, 0)->font().italic());
+    test::SauverImage(&fenetre, "DonneeGroupe-ListePeriode");
+
+    // trié par classe d'un clic sur son titre : la 3B avant la 4A
+    QHeaderView* titres = l->horizontalHeader();
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(3) + 5, titres->height() / 2));
+    EXPECT_EQ(e->Contexte.ColonneTri, "ColClasseEleve");
+    std::vector<std::string> noms;
+    for (int r = 0; r < l->rowCount(); ++r) noms.push_back(l->item(r, 0)->text().toStdString());
+    EXPECT_EQ(noms, (std::vector<std::string>{"BERNARD", "CARON", "ARNAUD"}));
+
+    ListesElevesSurAnneeEntiere = false;
+    ActualiserDonneeGroupe(0);
+    EXPECT_EQ(l->rowCount(), 2);
+    DetacherDonneeGroupe();
+    vueGroupes.Desactiver();
+    RegistreCoquille().FermerVues();
 }
 
 } // namespace
