@@ -25,6 +25,7 @@
 #include "people/DroitsDonnees.h"
 #include "people/ListesRessources.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -259,6 +260,24 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     DetacherDonneeGroupe();
     vueGroupes.Desactiver();
     RegistreCoquille().FermerVues();
+}
+
+// Un clic sur un bouton de vue pendant une saisie en place ne fait que clore la saisie : la vue
+// reste, son bouton reste enfoncé ; le clic suivant change de vue.
+TEST_F(DonneeGroupe, ClicPendantUneSaisie) {
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(VueDonneeGroupeCourante(), kVueListeGroupe);
+    const TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueListeGroupe);
+    EXPECT_TRUE(f->Boutons[kVueListeGroupe]->isChecked());
+    EXPECT_FALSE(f->Boutons[kVueInfosElevesGroupe]->isChecked());
+    DefinirTestSaisieEnCours(ancien);
+    FinSaisie = 0;
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
 }
 
 } // namespace
