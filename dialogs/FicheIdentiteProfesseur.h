@@ -7,6 +7,7 @@
 // sélectionnés reçoivent ensemble les mêmes cases cochées.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "controls/VclPanel.h"
@@ -58,6 +59,12 @@ public:
     void CheckBoxEmailClick();
     void CBMailParentsDEleveClick();
     void CBAutoriseConsultationCDTClick();
+    // Une image choisie (jpg, jpeg, gif ou bmp) devient la photo du professeur ; toute autre
+    // extension ne change rien.
+    void ImagePhotoDblClick();
+    void ButtonSelectionPhotoClick();
+    // Le fichier d'image choisi par l'utilisateur, vide s'il abandonne.
+    std::function<std::string()> ChoisirFichierPhoto;
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QFile>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,10 @@
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "basefile/EnteteBase.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInfosProfesseur.h"
@@ -219,6 +230,70 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     // le refus d'ouvrir une saisie sur un champ inactif
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+// Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
+// contenu du format annoncé, deviennent la photo du professeur sélectionné.
+TEST_F(FicheProf, PhotoParDoubleClic) {
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return true; };
+    Entete.IdentifiantBase = 40377;
+    std::string photos;
+    RepertoirePhotosProfesseurs(photos);
+    std::filesystem::remove_all(photos);
+    QTemporaryDir dossier;
+    auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        QFile f(dossier.path() + "/" + nom);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return (dossier.path() + "/" + nom).toStdString();
+    };
+    auto image = [](const char* format, int w, int h) {
+        QByteArray octets;
+        QBuffer b(&octets);
+        b.open(QIODevice::WriteOnly);
+        QImage i(w, h, QImage::Format_RGB888);
+        i.fill(QColor(40, 120, 200));
+        QImageWriter(&b, format).write(i);
+        return octets;
+    };
+    const std::string png = ecrire("photo.png", image("png", 40, 50)), tif = ecrire("photo.tif", image("bmp", 40, 50)),
+                      faux = ecrire("faux.jpg", image("png", 40, 50)), bmp = ecrire("photo.BMP", image("bmp", 40, 50)),
+                      jpg = ecrire("photo.jpg", image("jpg", 120, 150));
+    Choisir("Martin");
+    const uint32_t martin = Prof("Martin");
+    ASSERT_TRUE(F()->ImagePhoto->isEnabled());
+    EXPECT_FALSE(F()->AvecPhoto);
+    EXPECT_FALSE(F()->ButtonSelectionPhoto->isVisible());
+    std::string choisi;
+    F()->ChoisirFichierPhoto = [&] { return choisi; };
+    for (const std::string& f : {png, tif, faux}) {
+        choisi = f;
+        QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+        EXPECT_TRUE(ProfesseurSansPhoto(martin)) << f;
+    }
+    choisi = bmp;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_FALSE(ProfesseurSansPhoto(martin));
+    EXPECT_TRUE(ProfesseurSansPhoto(Prof("Durand")));
+    choisi = jpg;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    TFluxMemoire flux;
+    ASSERT_TRUE(LirePhotoProfesseur(martin, flux));
+    EXPECT_EQ(DecoderImage(flux.EnOctets(), nullptr).size(), QSize(120, 150));
+    EXPECT_TRUE(F()->AvecPhoto);
+    EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Photo");
+    // sans le droit de changer les photos, le double-clic ne demande rien
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    bool demande = false;
+    F()->ChoisirFichierPhoto = [&] {
+        demande = true;
+        return png;
+    };
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_FALSE(demande);
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    std::filesystem::remove_all(photos);
 }
 
 } // namespace
