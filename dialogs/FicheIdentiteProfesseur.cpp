@@ -23,6 +23,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ChoixProfesseurs.h"
 #include "dialogs/Civilites.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
@@ -718,9 +719,11 @@ void InitialiserFicheIdentiteProfesseur() {
     page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserFicheIdentiteProfesseur(); };
     page.Disposer = DisposerPageFichesProfesseurs;
     InscrirePageDonneeProfesseur(kPageFichesProfesseurs, std::move(page));
+    InstallerChoixProfesseurs();
 }
 
 void FinaliserFicheIdentiteProfesseur() {
+    RetirerChoixProfesseurs();
     FermerPageFichesProfesseurs();
     delete gFiche.data();
     delete gPage.Page.data();
