@@ -3,6 +3,7 @@
 // une case pour plusieurs professeurs ; la base vérifiée après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
@@ -230,6 +234,59 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     // le refus d'ouvrir une saisie sur un champ inactif
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+// L'écran des données des professeurs dans l'onglet des données, avec ses vraies pages : la liste,
+// puis les fiches par le bouton de page ; la fiche montre le professeur choisi dans la liste.
+TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
+    FermerPageFichesProfesseurs();
+    // la coquille : la vue choisie devient la sélection courante, un changement rafraîchit l'onglet
+    FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        VueRessourceCourante = vue;
+        SelectionRessources.Genre = vue;
+        RegistreCoquille().VueRessource(vue).Activer(h, a);
+        RegistreCoquille().VueRessource(vue).Actualiser(0);
+    };
+    FenetreEcrans.ActualiserVueCourante = [](bool, int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
+    FenetreEcrans.RedimensionnerVueCourante = [] {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner();
+    };
+    AdministrationDonnees.AutoriseGenerationFichierNotes = [] { return true; };
+    AdministrationDonnees.AccesModification = [] { return true; };
+    AdministrationDonnees.AutoriseImportFichierNotes = [] { return true; };
+    QWidget* onglet = new QWidget(&fenetre);
+    onglet->setGeometry(0, 0, 1000, 600);
+    auto* l = new QVBoxLayout(onglet);
+    l->setContentsMargins(0, 0, 0, 0);
+    onglet->show();
+    RemplirPagesDonneeProfesseur();
+    RegistreCoquille().VueOnglet(kOngletDonnees).Activer(onglet, kPageProfesseurs);
+    QApplication::processEvents();
+    DisposerOngletDonnees();
+    QApplication::processEvents();
+    ASSERT_NE(FicheDonneeProfesseur(), nullptr);
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageListeProfesseurs);
+    ASSERT_NE(FicheListeProfesseurs(), nullptr);
+    EXPECT_TRUE(FicheListeProfesseurs()->ListeProfesseurs->isVisible());
+    Choisir("Martin");
+    EXPECT_TRUE(FicheDonneeProfesseur()->BtnGenererBase->isEnabled());
+    test::SauverImage(&fenetre, "DonneeProfesseur-Liste-Reelle");
+    auto* bouton = fenetre.findChild<QAbstractButton*>("BtnAfficherFicheProfesseur");
+    ASSERT_NE(bouton, nullptr);
+    // les boutons de page en haut à droite de l'hôte, à 5 points du bord
+    QWidget* boutons = FicheDonneeProfesseur()->PanelBoutonsDonneeProfesseur;
+    const QWidget* ecran = FicheDonneeProfesseur();
+    EXPECT_EQ(boutons->width(), 3 * 28 + 3);
+    EXPECT_EQ(ecran->width() - (boutons->x() + boutons->width()), 5);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QApplication::processEvents();
+    DisposerOngletDonnees();
+    QApplication::processEvents();
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageFichesProfesseurs);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), T("EcnAffInfosProfesseurIdentIdentiteDe") + " Martin Anne");
+    test::SauverImage(&fenetre, "DonneeProfesseur-Fiches-Reelle");
+    RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver();
 }
 
 // Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
