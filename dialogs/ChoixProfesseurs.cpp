@@ -6,14 +6,19 @@
 
 #include "basefile/FamillesTables.h"
 #include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/FicPanelVYXMessage.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "people/EditeursProfesseurs.h"
+#include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlDiscipline.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -135,10 +140,98 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
     return true;
 }
 
+namespace {
+
+std::string NomProfesseur(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, true, true); }
+
+// La confirmation à deux choix exclusifs, le premier coché : Oui (ou Non / Annuler) ; premier rend
+// le choix retenu.
+bool Confirmer(const std::string& texte, const std::string& choix1, const std::string& choix2, uint8_t boutons, bool& premier) {
+    TFichePanelVYXMessage f;
+    premier = true;
+    DescriptionsCases d{};
+    d[0] = {choix1, [&premier](vcl::TObject*) { premier = true; }, true};
+    d[1] = {choix2, [&premier](vcl::TObject*) { premier = false; }, false};
+    TVyxPanel* panel = f.CreerPanelVYXMessageAvecCheckBox(" ", texte, d, 2, true, true, 418, 118, 418);
+    return AfficherMessage(true, "", " ", gmConfirmation, boutons, panel) == vcl::mrYes;
+}
+
+// Le professeur n'est plus principal d'aucune classe : l'autre principal de chacune reste seul.
+void RetirerDesClassesPrincipales(uint32_t professeur) {
+    std::vector<uint32_t> classes;
+    ProfesseurParcourirClassesPrincipales(
+        professeur,
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+            return false;
+        },
+        &classes);
+    TTableStockage* t = UniteClasses().Table();
+    for (uint32_t c : classes) {
+        TPositionSauvee garde(t);
+        if (!StockageAllerAuRecord(t, c)) continue;
+        const Classe k = ClasseCourante();
+        if (k.ProfPrincipal == professeur) ModifierProfsPrincipauxClasse(k.ProfPrincipal2, 0);
+        else if (k.ProfPrincipal2 == professeur) ModifierProfsPrincipauxClasse(k.ProfPrincipal, 0);
+    }
+}
+
+} // namespace
+
+bool AffecterClassesPrincipalesProfesseur(QWidget* ancre) {
+    TTableStockage* tp = UniteProfesseurs().Table();
+    TTableStockage* tc = UniteClasses().Table();
+    if (!tp || !tc) return false;
+    const uint32_t prof = StockageNumeroRecordCourant(tp);
+    if (!prof || !SelectionnerClasses(ancre, true, true, true)) return false;
+    for (uint32_t c : ElementsChoisis()) {
+        TPositionSauvee garde(tc);
+        if (c == 0 || (StockageAllerAuRecord(tc, c) && ClasseEstParDefaut())) {
+            RetirerDesClassesPrincipales(prof);
+            continue;
+        }
+        if (!StockageAllerAuRecord(tc, c)) continue;
+        const Classe k = ClasseCourante();
+        std::string nom;
+        LireNomClasseCourante(nom);
+        const uint32_t p1 = k.ProfPrincipal, p2 = k.ProfPrincipal2;
+        bool premier = true;
+        if (p1 == 0) {
+            ModifierProfsPrincipauxClasse(prof, 0);
+        } else if (p1 == prof && p2 == 0) {
+            AfficherMessage(true, TraduireCle("TvlProfesseurDejaPrincipal"), "", gmSimple, mbOK);
+        } else if (p2 != 0) {
+            const std::string texte =
+                TraduireCle("EcnProfesseurLaClasse") + " " + nom + " " + TraduireCle("EcnProfesseurADejaDesProfsPrinc");
+            if (Confirmer(texte, TraduireCle("EcnProfesseurRemplacer1erProfPrinc"), TraduireCle("EcnProfesseurRemplacer2ndProfPrinc"),
+                          mbOui | mbNon, premier)) {
+                StockageAllerAuRecord(tc, c);
+                if (premier) ModifierProfsPrincipauxClasse(prof, p2);
+                else ModifierProfsPrincipauxClasse(p1, prof);
+            }
+        } else {
+            const std::string texte = TraduireCle("EcnProfesseurLaClasse") + " " + nom + " " + TraduireCle("EcnProfesseurADejaUn1er") +
+                                      " " + NomProfesseur(p1) + " " + TraduireCle("EcnProfesseurCommeProfPrincipal");
+            const std::string choix1 = TraduireCle("EcnProfesseurRemplacer") + " " + NomProfesseur(p1) + " " +
+                                       TraduireCle("EcnProfesseurPar") + " " + NomProfesseur(prof);
+            const std::string choix2 = TraduireCle("EcnProfesseurAffecter") + " " + NomProfesseur(prof) + " " +
+                                       TraduireCle("EcnProfesseurCommeSecondProfPrincipal");
+            if (Confirmer(texte, choix1, choix2, mbOui | mbAnnuler, premier)) {
+                StockageAllerAuRecord(tc, c);
+                if (premier) ModifierProfsPrincipauxClasse(prof, 0);
+                else ModifierProfsPrincipauxClasse(p1, prof);
+            }
+        }
+    }
+    FichierBaseReseau.MarquerBaseModifiee();
+    return true;
+}
+
 void InstallerChoixProfesseurs() {
     DialoguesListeProfesseurs.ChoisirCivilite = ChoisirCiviliteProfesseur;
     DialoguesListeProfesseurs.ChoisirAutorisation = ChoisirAutorisationProfesseur;
     DialoguesListeProfesseurs.ChoisirDiscipline = ChoisirDisciplineProfesseur;
+    DialoguesListeProfesseurs.AffecterClassesPrincipales = AffecterClassesPrincipalesProfesseur;
 }
 
 void RetirerChoixProfesseurs() { DialoguesListeProfesseurs = {}; }

@@ -101,24 +101,6 @@ void Refus() {
 
 } // namespace
 
-std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
-    if (!professeur || !UniteClasses().Table()) return {};
-    std::string texte;
-    TPositionSauvee garde(UniteClasses().Table());
-    ProfesseurParcourirClassesPrincipales(
-        professeur,
-        [](void* d) {
-            auto* t = static_cast<std::string*>(d);
-            std::string nom;
-            LireNomClasseCourante(nom);
-            if (!t->empty()) *t += ", ";
-            *t += nom;
-            return false;
-        },
-        &texte);
-    return texte;
-}
-
 void RemplirComboAutorisations(QComboBox* combo) {
     if (!combo) return;
     combo->clear();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/VclPanel.h"
+#include "people/EditeursProfesseurs.h"
 #include "platform/vcl/Forms.h"
 
 class QCheckBox;
@@ -92,9 +93,6 @@ void ActualiserFicheIdentiteProfesseur();
 TFicheAffichageInfosProfesseurIdent* FicheIdentiteProfesseur();
 // Le panneau de gauche où la page pose la liste des professeurs, nul page fermée.
 QWidget* ZoneListeFichesProfesseurs();
-
-// Les classes dont le professeur est principal, séparées par des virgules.
-std::string TexteClassesPrincipalesProfesseur(uint32_t professeur);
 
 void InitialiserFicheIdentiteProfesseur();
 void FinaliserFicheIdentiteProfesseur();

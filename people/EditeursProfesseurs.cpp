@@ -8,6 +8,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
@@ -96,6 +97,24 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
 std::string MotDePasseInternetAEditer() {
     if (ProfesseurMotDePasseMasque()) return kMotDePasseMasque;
     return TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+}
+
+std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
+    if (!professeur || !UniteClasses().Table()) return {};
+    std::string texte;
+    TPositionSauvee garde(UniteClasses().Table());
+    ProfesseurParcourirClassesPrincipales(
+        professeur,
+        [](void* d) {
+            auto* t = static_cast<std::string*>(d);
+            std::string nom;
+            LireNomClasseCourante(nom);
+            if (!t->empty()) *t += ", ";
+            *t += nom;
+            return false;
+        },
+        &texte);
+    return texte;
 }
 
 bool BasculerDestinataireEmailProfesseur(int drapeau) {

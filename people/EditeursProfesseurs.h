@@ -48,8 +48,13 @@ struct DialoguesPourListeProfesseurs {
     std::function<bool(QWidget* ancre, uint32_t& civilite)> ChoisirCivilite;
     std::function<bool(QWidget* ancre, uint32_t& profil)> ChoisirAutorisation;
     std::function<bool(QWidget* ancre, uint32_t& discipline)> ChoisirDiscipline;
+    // Les classes dont le professeur courant devient (ou n'est plus) professeur principal.
+    std::function<bool(QWidget* ancre)> AffecterClassesPrincipales;
 };
 extern DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
+
+// Les classes dont le professeur est principal, séparées par des virgules.
+std::string TexteClassesPrincipalesProfesseur(uint32_t professeur);
 
 // Le choix appliqué à tous les professeurs sélectionnés de la vue ; True quand il l'a été.
 bool ChoisirCiviliteProfesseurs(QWidget* ancre);

@@ -13,6 +13,7 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
+#include "people/DonneeProfesseur.h"
 #include "people/EditeursProfesseurs.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -91,6 +92,7 @@ bool EmailAvecDrapeau(int bit) {
 std::string TexteColonne(int genre) {
     switch (genre) {
     case 1: return LireCiviliteProfesseurCourant();
+    case 4: return TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(T()));
     case 6: return TexteAutorisation();
     case 21: return EmailAvecDrapeau(0) ? "1" : "0";
     case 22: return EmailAvecDrapeau(1) ? "1" : "0";
@@ -309,6 +311,17 @@ TEditionColonne Choisir(bool (*choisir)(QWidget*), bool passerSurCreation = fals
     };
 }
 
+// Les classes dont le professeur devient professeur principal ; jamais sur la ligne de création.
+void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if (!DialoguesListeProfesseurs.AffecterClassesPrincipales) return;
+    if (DialoguesListeProfesseurs.AffecterClassesPrincipales(liste)) {
+        touche = tvRetour;
+        Reconstruire();
+    }
+}
+
 struct Colonne {
     int Genre;
     const char* Hint;
@@ -323,6 +336,12 @@ std::vector<Colonne> ColonnesDeclarees() {
                               {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
     if (!donnees) return c;
     c.push_back({3, "EcnProfesseurHintPrenom", 5, EditerPrenom, false});
+    // sur la page des services, les classes principales seules, en lecture
+    if (PageDonneeProfesseurCourante() == kPageServicesProfesseurs) {
+        c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, nullptr, false});
+        return c;
+    }
+    c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, EditerClassesPrincipales, false});
     c.push_back({25, "EcnProfesseurHintDiscipline", 5, Choisir(ChoisirDisciplineProfesseurs), false});
     c.push_back({6, "EcnProfesseurHintAutorisation", 5, Choisir(ChoisirAutorisationProfesseurs), false});
     c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetail(LireEmail, EcrireEmail, 50, true), false});
@@ -354,7 +373,7 @@ void DeclarerColonnes() {
     const bool fiches = AdministrationDonnees.AutoriseAccesFicheProfesseur();
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
-        const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
+        const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
         l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
                           Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
     }
@@ -410,8 +429,9 @@ std::string CleTriProfesseur(int genre) {
         return t == " " ? "zzzz" : t;
     }
     case 1:
-    case 6:
     case 3:
+    case 4:
+    case 6:
     case 7:
     case 8:
     case 12:

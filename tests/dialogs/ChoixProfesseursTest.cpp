@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basefile/CreationBase.h"
@@ -16,6 +18,8 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
+#include "people/EditeursProfesseurs.h"
 #include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
@@ -23,6 +27,7 @@
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
@@ -153,6 +158,98 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     EXPECT_EQ(Prof("Bernard").Discipline, 0u);
     EXPECT_TRUE(messages.empty()) << messages.front();
     test::SauverImage(&fenetre, "ChoixProfesseurs-Liste");
+}
+
+// Les classes principales : une classe sans principal reçoit le professeur ; déjà principal, un
+// message ; un premier principal ailleurs, une confirmation à deux choix ; la ligne « aucune » le
+// retire de partout, le second principal restant seul devenant premier.
+TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
+    ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
+    ExtraireTousProfesseurs(true);
+    ReconstruireListeProfesseurs();
+    TTableStockage* tc = UniteClasses().Table();
+    auto classe = [&](const char* nom, const char* p1, const char* p2) {
+        EXPECT_TRUE(CreerClasse(nom));
+        const uint32_t c = StockageNumeroRecordCourant(tc);
+        const uint32_t a = p1 ? (ProfesseursTrouverParNom(p1), StockageNumeroRecordCourant(UniteProfesseurs().Table())) : 0;
+        const uint32_t b = p2 ? (ProfesseursTrouverParNom(p2), StockageNumeroRecordCourant(UniteProfesseurs().Table())) : 0;
+        StockageAllerAuRecord(tc, c);
+        ModifierProfsPrincipauxClasse(a, b);
+        return c;
+    };
+    auto principaux = [&](uint32_t c) {
+        TPositionSauvee garde(tc);
+        StockageAllerAuRecord(tc, c);
+        return std::pair<uint32_t, uint32_t>{ClasseCourante().ProfPrincipal, ClasseCourante().ProfPrincipal2};
+    };
+    auto numero = [](const char* nom) {
+        ProfesseursTrouverParNom(nom);
+        return StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    };
+    const uint32_t c6 = classe("6A", nullptr, nullptr), c5 = classe("5B", "Bernard", "Durand"), c4 = classe("4C", "Bernard", nullptr);
+    const uint32_t martin = numero("Martin"), bernard = numero("Bernard"), durand = numero("Durand");
+    // la réponse aux confirmations : le choix (0 ou 1) cliqué, puis Oui
+    int choix = 0;
+    std::vector<std::string> confirmations;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget* controle, bool) {
+        if (!controle) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        }
+        const auto radios = controle->findChildren<QRadioButton*>();
+        std::string t;
+        for (vcl::TLabel* l : controle->findChildren<vcl::TLabel*>()) t += l->Caption() + "|";
+        for (QRadioButton* r : radios) t += r->text().toStdString() + "|";
+        confirmations.push_back(t);
+        if (choix < radios.size()) radios[choix]->click();
+        return int(vcl::mrYes);
+    };
+    auto choisirClasse = [&](uint32_t element) {
+        if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+        bool vu = false;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            vu = true;
+            TVyxStringList* liste = f->ListeSelection->Liste;
+            const int position = PositionElementSelection(element);
+            ASSERT_GT(position, 0);
+            vcl::TRect c;
+            liste->RectangleCellule(0, liste->FixedRows() + position - 1, c);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfClassePrincipale", LigneDe("Martin")));
+        QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfClassePrincipale", LigneDe("Martin")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vu && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
+        QApplication::processEvents();
+    };
+    choisirClasse(c6);
+    EXPECT_EQ(principaux(c6), (std::pair<uint32_t, uint32_t>{martin, 0}));
+    EXPECT_TRUE(messages.empty());
+    choisirClasse(c6);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurDejaPrincipal"));
+    // un premier principal : le second choix fait de Martin le second principal
+    choix = 1;
+    choisirClasse(c4);
+    EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_NE(confirmations[0].find("Affecter"), std::string::npos) << confirmations[0];
+    // deux principaux : le premier choix remplace le premier
+    choix = 0;
+    choisirClasse(c5);
+    EXPECT_EQ(principaux(c5), (std::pair<uint32_t, uint32_t>{martin, durand}));
+    EXPECT_EQ(FicheListeProfesseurs() != nullptr, true);
+    {
+        TPositionSauvee garde(UniteProfesseurs().Table());
+        ProfesseursTrouverParNom("Martin");
+        EXPECT_EQ(TexteClassesPrincipalesProfesseur(martin), "6A, 5B, 4C");
+    }
+    test::SauverImage(&fenetre, "ChoixProfesseurs-Principaux");
+    // « aucune », la classe par défaut : Martin n'est plus principal ; dans 5B, Durand devient premier
+    choisirClasse(1);
+    EXPECT_EQ(principaux(c6), (std::pair<uint32_t, uint32_t>{0, 0}));
+    EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, 0}));
+    EXPECT_EQ(principaux(c5), (std::pair<uint32_t, uint32_t>{durand, 0}));
 }
 
 } // namespace
