@@ -115,14 +115,21 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
     discipline = 0;
     TTableStockage* t = UniteDisciplines().Table();
     if (!t) return false;
-    // la liste éditée dans les paramètres généraux, puis la fenêtre remplie à nouveau
+    // la liste éditée dans les paramètres généraux, puis la fenêtre remplie à nouveau, la discipline
+    // choisie là-bas choisie ici
     std::function<void()> nouveau;
     if (TextesEntreesSelection.OuvrirParametresGeneraux)
-        nouveau = [] {
+        nouveau = [t] {
             SauverPositionsTables();
             TextesEntreesSelection.OuvrirParametresGeneraux(1, 8);
+            const uint32_t choisie = StockageNumeroRecordCourant(t);
             RestaurerPositionsTables();
             ActualiserSelection();
+            if (const int position = choisie ? PositionElementSelection(choisie) : 0; position > 0) {
+                L()->SelectionnerLigne(position);
+                F()->ListeSelectionSurSelection();
+                L()->MontrerSelection();
+            }
         };
     const bool ok = Commencer(58, "EcnProfesseurDisciplines", nouveau, true,
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {

@@ -17,6 +17,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/EntreesSelection.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "people/EditeursProfesseurs.h"
@@ -156,6 +157,27 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     EXPECT_EQ(Prof("Bernard").Discipline, allemand);
     Choisir("ColProfDiscipline", "Bernard", 0);
     EXPECT_EQ(Prof("Bernard").Discipline, 0u);
+    // « Nouveau » : la discipline créée et choisie dans les paramètres est choisie dans la fenêtre
+    uint32_t espagnol = 0;
+    const TextesPourEntreesSelection textes = TextesEntreesSelection;
+    TextesEntreesSelection.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        EXPECT_EQ(onglet, 1);
+        EXPECT_EQ(page, 8);
+        EXPECT_TRUE(CreerDiscipline("L0426", "ESPAGNOL"));
+        espagnol = StockageNumeroRecordCourant(UniteDisciplines().Table());
+    };
+    if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        ASSERT_TRUE(f->PanelNouveauAffiche());
+        f->PanelNouveauMouseUp();
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfDiscipline", LigneDe("Bernard")));
+    QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfDiscipline", LigneDe("Bernard")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return espagnol != 0 && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
+    QApplication::processEvents();
+    TextesEntreesSelection = textes;
+    EXPECT_EQ(Prof("Bernard").Discipline, espagnol);
     EXPECT_TRUE(messages.empty()) << messages.front();
     test::SauverImage(&fenetre, "ChoixProfesseurs-Liste");
 }
