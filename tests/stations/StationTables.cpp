@@ -498,6 +498,19 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "identifiantsprofs") {
+            // "n name:first-name:web login:web password in clear ..." in name order, the default
+            // teacher left out.
+            std::ostringstream s;
+            s << tvl::ProfesseursCompter() - 1;
+            tvl::UniteProfesseurs().Parcourir(2, [&] {
+                const tvl::Professeur& p = tvl::ProfesseurCourant();
+                if (tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table()) == 1) return false;
+                s << ' ' << p.Nom.Texte() << ':' << p.Prenom.Texte() << ':' << tvl::LireLoginProfesseurCourant() << ':'
+                  << tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant());
+                return false;
+            });
+            reponse = s.str();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";
