@@ -439,7 +439,7 @@ void InstallerFenetresArchives() {
                        [](int32_t) { AfficherInformationsBase(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
     r.AjouterCommande({"CmdBasesOuvertes", "FenCmdBasesOuvertes", "MenuFichier", 23, 0, -1, 0,
                        [](int32_t) { AfficherBasesOuvertes(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
-    r.AjouterCommande({"CmdInfosModeExclusif", "FenCmdInfosModeExclusif", "MenuAide", 10, 0, -1, 0,
+    r.AjouterCommande({"CmdInfosModeExclusif", "FenCmdInfosModeExclusif", kMenuAide, 10, 0, -1, 0,
                        [](int32_t) { AfficherInfosModeExclusif(QApplication::activeWindow()); }, {}});
     static std::unique_ptr<TFicheZipAb> fiche;
     static std::vector<QPointer<QWidget>> desactivees;

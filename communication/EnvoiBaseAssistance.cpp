@@ -442,7 +442,7 @@ bool EnvoyerBaseAssistance(QWidget* parent) {
 }
 
 void InitialiserEnvoiBaseAssistance() {
-    RegistreCoquille().AjouterCommande({"CmdEnvoyerUneBaseAuSAV", "FenCmdEnvoyerUneBaseAuSAV", "MenuAide", 20, 0, -1, 0,
+    RegistreCoquille().AjouterCommande({"CmdEnvoyerUneBaseAuSAV", "FenCmdEnvoyerUneBaseAuSAV", kMenuAide, 20, 0, -1, 0,
                                         [](int32_t) {
                                             // nothing leaves through the event loop: a failure is said
                                             try {

@@ -37,6 +37,8 @@ constexpr int kNombreVuesRessources = 10; // 0 (none) to 9
 inline constexpr char kMenuDebogage[] = "MenuDebogage";
 inline constexpr char kMenuEchanges[] = "MenuEchanges";
 inline constexpr char kMenuParametres[] = "MenuParametres";
+inline constexpr char kMenuEleves[] = "MenuEleves";
+inline constexpr char kMenuAide[] = "MenuAide";
 // The tabs of the settings dialog, 0 (establishment) to 8 (families).
 constexpr int kNombreOngletsParametres = 9;
 // The slot of the exchanges menu between the two family markers: one entry per teachers' family

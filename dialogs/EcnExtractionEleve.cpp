@@ -542,7 +542,7 @@ void InitialiserExtractionEleve() {
     TCommandeCoquille c;
     c.Id = "CmdDefinirExtractionEleves";
     c.Libelle = "D\xE9finir une extraction";
-    c.Menu = "Eleves";
+    c.Menu = kMenuEleves;
     c.Executer = [](int32_t) { OuvrirExtractionEleves(); };
     c.Active = [] { return VueRessourceCourante == kVueRessourceEleves; };
     r.AjouterCommande(c);

@@ -980,7 +980,7 @@ void InscrireCommandesPhotoEleve() {
     TCommandeCoquille importer;
     importer.Id = "CmdAttribuerPhotoEleve";
     importer.Libelle = "EcnAffInfosEleveIdentCmdAttribuerPhoto";
-    importer.Menu = "Eleves";
+    importer.Menu = kMenuEleves;
     importer.Executer = [](int32_t) {
         if (auto* f = FicheAffichageInfosEleveIdent()) f->ImagePhotoDblClick();
     };
@@ -989,7 +989,7 @@ void InscrireCommandesPhotoEleve() {
     TCommandeCoquille retoucher;
     retoucher.Id = "CmdModifierPhotoEleve";
     retoucher.Libelle = "EcnAffInfosEleveIdentCmdModifierPhoto";
-    retoucher.Menu = "Eleves";
+    retoucher.Menu = kMenuEleves;
     retoucher.Executer = [](int32_t) {
         if (auto* f = FicheAffichageInfosEleveIdent()) f->ButtonSelectionPhotoClick();
     };

@@ -1558,7 +1558,7 @@ void InscrireListeEleves() {
     TCommandeCoquille c;
     c.Id = "CmdModifierClasseElevesSelectionnes";
     c.Libelle = "EcnEleveCmdModifierClasse";
-    c.Menu = "Eleves";
+    c.Menu = kMenuEleves;
     c.Executer = [](int32_t) { ModifierClasseElevesSelectionnes(); };
     c.Active = active;
     r.AjouterCommande(c);
@@ -1577,7 +1577,7 @@ void InscrireListeEleves() {
         TCommandeCoquille k;
         k.Id = m.id;
         k.Libelle = m.libelle;
-        k.Menu = "Eleves";
+        k.Menu = kMenuEleves;
         const auto executer = m.executer;
         k.Executer = [executer](int32_t) { executer(); };
         k.Active = active;

@@ -254,6 +254,26 @@ TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
     EXPECT_EQ(compteursAffiches, 1);
 }
 
+// Every menu of the bar, with a base open, shows a French title: a menu path whose key has no text
+// would show the key itself ("MenuAide") to the user.
+TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
+    NouvelleBase();
+    int menus = 0;
+    for (QAction* a : Barre()->actions()) {
+        if (!a->menu()) continue;
+        const QString cle = a->menu()->objectName();
+        if (!cle.startsWith("Menu")) continue; // the test commands' own menus
+        ++menus;
+        EXPECT_NE(a->text(), cle) << cle.toStdString();
+        EXPECT_FALSE(a->text().isEmpty()) << cle.toStdString();
+    }
+    EXPECT_GE(menus, 3);
+    ASSERT_NE(FicheMenus()->Menu(kMenuEleves), nullptr);
+    EXPECT_EQ(FicheMenus()->Menu(kMenuEleves)->title(), QString::fromUtf8("É&lèves"));
+    ASSERT_NE(FicheMenus()->Menu(kMenuAide), nullptr);
+    EXPECT_EQ(FicheMenus()->Menu(kMenuAide)->title(), "&Aide");
+}
+
 // A base opened from the recent bases while another is open: the views of the first leave before
 // the second's are set up.
 TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
