@@ -310,6 +310,16 @@ TDessinColonne CelluleNom() {
     };
 }
 
+// La coche des cases, une image de 15 × 15 pixels centrée dans la cellule.
+void DessinerCoche(vcl::TCanvas& c, const TRect& r) {
+    const int x = r.Left + (r.Right - r.Left - 15) / 2, y = r.Top + (r.Bottom - r.Top - 15) / 2;
+    const vcl::TColor fond = c.Brush.Color;
+    c.Pen.Color = 0x008000;
+    c.Brush.Color = 0x008000;
+    c.Polygon({{x + 2, y + 8}, {x + 6, y + 13}, {x + 13, y + 3}, {x + 6, y + 10}});
+    c.Brush.Color = fond;
+}
+
 // Une case : coche verte quand le drapeau est posé ; fond gris plein quand le champ est vide.
 TDessinColonne CelluleCase(uint8_t Eleve::*drapeau, bool (*vide)()) {
     return [drapeau, vide](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -323,7 +333,7 @@ TDessinColonne CelluleCase(uint8_t Eleve::*drapeau, bool (*vide)()) {
         const bool pose = EleveCourant().*drapeau != 0;
         if (!pose && vide && vide() && !(etat & gdSelected)) c.Brush.Color = kGris;
         c.FillRect(r);
-        if (pose) DessinerTexteCellule(c, r, 0, 0, "X", kCentre);
+        if (pose) DessinerCoche(c, r);
     };
 }
 
@@ -690,7 +700,7 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
     Preparer(liste, etat, false);
     liste->Canvas().FillRect(r);
     if (AllerALigne(row - liste->FixedRows() + 1) && EleveEstTitulaireAFPS())
-        DessinerTexteCellule(liste->Canvas(), r, 0, 0, "X", kCentre);
+        DessinerCoche(liste->Canvas(), r);
 }
 
 // La colonne des familles : au titre, une petite flèche qui annonce le menu des familles puis la

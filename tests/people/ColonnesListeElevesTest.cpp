@@ -31,6 +31,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 
 namespace tvl {
@@ -81,6 +82,8 @@ public:
         ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        // les ordres (le secourisme) passent ici comme sur un poste seul
+        essai::InstallerInterlocuteurLocal();
         ModeAcces = kAccesModification;
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
@@ -101,6 +104,7 @@ public:
         Montrer(0);
         RegistreCoquille().FermerVues();
         FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         SousVueDonneeEleveCourante = 0;
         ProfesseurConnecte = connecte;
@@ -320,6 +324,48 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
     QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, Grille()->FixedRows() + 1));
     QApplication::processEvents();
     EXPECT_EQ(choixSur, std::vector<uint32_t>{eleves[1]}) << "the row's pupil, DUBOIS";
+}
+
+// Les cases : le destinataire SMS ne se pose pas sans portable, se pose et s'ôte avec un portable ;
+// le secourisme bascule. Les coches se voient dans l'image.
+TEST_F(ColonnesListeEleves, CasesSMSEtSecourisme) {
+    CatalogueListeEleves.Lignes = [] {
+        return Catalogue({"ColEleveNom", "ColELeveTelPort", "ColEleveSmsAutorise", "ColEleveAFPS"});
+    };
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::TelPortable, std::string("0612345678")));
+    Montrer(kVueRessourceEleves);
+    auto relire = [](uint32_t e) {
+        StockageAllerAuRecord(UniteEleves().Table(), e);
+        return std::pair<int, bool>{EleveCourant().SmsAutorise, EleveEstTitulaireAFPS()};
+    };
+    // la ligne d'un élève dans l'ordre affiché
+    auto ligneDe = [](uint32_t eleve) {
+        TTableStockage* t = listeeleves::TableTriEleves;
+        TPositionSauvee g(t);
+        for (uint32_t p = 1; p <= StockageNombreRecords(t); ++p)
+            if (StockageAllerALaPosition(t, kIndexTriElevesLignes, p) && EnregistrementCourant<LigneTriEleve>(t).Eleve == eleve)
+                return int(p) - 1;
+        return -1;
+    };
+    auto doubleClic = [&](const std::string& colonne, uint32_t eleve) {
+        ASSERT_GE(ligneDe(eleve), 0);
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {},
+                           Centre(Colonne(colonne), Grille()->FixedRows() + ligneDe(eleve)));
+        QApplication::processEvents();
+    };
+    doubleClic("ColEleveSmsAutorise", eleves[0]);
+    EXPECT_EQ(relire(eleves[0]).first, 0) << "BERNARD has no mobile phone";
+    doubleClic("ColEleveSmsAutorise", eleves[1]);
+    EXPECT_EQ(relire(eleves[1]).first, 1);
+    doubleClic("ColEleveAFPS", eleves[1]);
+    EXPECT_TRUE(relire(eleves[1]).second);
+    Grille()->ViderSelection();
+    Grille()->Invalidate();
+    QApplication::processEvents();
+    test::SauverImage(&fenetre, "liste-eleves-cases");
+    doubleClic("ColEleveSmsAutorise", eleves[1]);
+    EXPECT_EQ(relire(eleves[1]).first, 0) << "switched off again";
 }
 
 } // namespace
