@@ -297,7 +297,8 @@ TDessinColonne CelluleNom() {
             // sinon rouge sans classe sur la période affichée
             double d = AffichagePeriodes.Selection.DateDebut, f = AffichagePeriodes.Selection.DateFin;
             const bool ancre = DonneeEleveAncree();
-            if (ancre) AnneeScolaireEleves(d, f);
+            // une période sans dates, avant tout choix : l'année scolaire
+            if (ancre || (d == 0 && f == 0)) AnneeScolaireEleves(d, f);
             const Eleve& e = EleveCourant();
             const bool rouge = (ancre && e.DateSortie > 0) || EleveCompterClasses(d, f) == 0;
             liste->Canvas().Font.SetColor(e.Historique ? vcl::clBlue : rouge ? vcl::clRed : vcl::clBlack);
