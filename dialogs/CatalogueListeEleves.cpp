@@ -56,6 +56,15 @@ void InitialiserCatalogueListeEleves() {
     CatalogueListeEleves.EcrireOrdre = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
     };
+    CatalogueListeEleves.Libelles = [](const std::string& nom) {
+        std::pair<std::string, std::string> l;
+        if (!CatalogueColonnesListes) return l;
+        ColonnesListesSauverPosition();
+        if (ChercherColonneListe(kGenreEcranEleves, nom))
+            l = {LigneCouranteColonnes().LibelleCourt.Texte(), LigneCouranteColonnes().LibelleLong.Texte()};
+        ColonnesListesRestaurerPosition();
+        return l;
+    };
     CatalogueListeEleves.EcrireLargeur = [](const std::string& nom, int largeur) {
         Ecrire(nom, [largeur](LigneColonneListe& l) { l.Largeurs[size_t(ClasseLargeur() - 1)] = largeur; });
     };

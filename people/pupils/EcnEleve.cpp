@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -182,6 +183,9 @@ constexpr Titres kTitres[] = {
     {"ColEleveExamenScolaire", "TvlColonBrevet", "TvlColonBrevet"},
 };
 
+// Les libellés du catalogue, relevés à chaque application du catalogue.
+std::map<std::string, std::pair<std::string, std::string>> gLibellesCatalogue;
+
 TDessinColonne Titre(const std::string& nom) {
     return [nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
@@ -193,6 +197,10 @@ TDessinColonne Titre(const std::string& nom) {
         std::string court, longue;
         for (const Titres& t : kTitres)
             if (nom == t.Nom) court = Texte(t.Court), longue = Texte(t.Long);
+        if (const auto i = gLibellesCatalogue.find(nom); i != gLibellesCatalogue.end()) {
+            if (!i->second.first.empty()) court = i->second.first;
+            if (!i->second.second.empty()) longue = i->second.second;
+        }
         const QFontMetrics m(c.Font.ToQFont());
         const bool tient = (r.Right - r.Left) - 8 >= m.horizontalAdvance(win::ToQString(longue));
         DessinerTexteCellule(c, r, 2, 2, tient ? longue : court, kCentre);
@@ -1595,8 +1603,10 @@ void AppliquerColonnesListeEleves() {
     auto* l = L()->Liste;
     const bool visible = !L()->isHidden();
     L()->hide();
+    gLibellesCatalogue.clear();
     for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes()) {
         if (l->LireNumeroColonne(c.Nom) < 0) continue;
+        if (CatalogueListeEleves.Libelles) gLibellesCatalogue[c.Nom] = CatalogueListeEleves.Libelles(c.Nom);
         l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
         l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
         l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);

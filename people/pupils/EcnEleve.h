@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/VclListeTriee.h"
@@ -108,6 +109,8 @@ struct CataloguePourListeEleves {
     std::function<std::vector<ColonneCatalogueEleves>()> Lignes;
     std::function<void(const std::string& nom, uint32_t ordre)> EcrireOrdre;
     std::function<void(const std::string& nom, int largeur)> EcrireLargeur;
+    // Les libellés court et long du titre d'une colonne ; vides : ceux des clés de la colonne.
+    std::function<std::pair<std::string, std::string>(const std::string& nom)> Libelles;
     // Pose (activer) ou ôte les bits du masque d'une ligne d'un genre (8 l'écran, 9 l'impression).
     std::function<void(uint8_t genre, const std::string& nom, bool activer, uint8_t masque)> ModifierDrapeaux;
 };

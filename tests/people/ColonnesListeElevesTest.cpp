@@ -51,7 +51,12 @@ std::vector<ColonneCatalogueEleves> Catalogue(const std::vector<std::string>& mo
     for (int n = 0; n < kNombreColonnesEleve; ++n) {
         const std::string nom = NomColonneEleve(n);
         const bool montree = std::find(montrees.begin(), montrees.end(), nom) != montrees.end();
-        v.push_back({nom, 90, uint32_t(n), uint8_t(montree ? 7 : 1)});
+        ColonneCatalogueEleves c;
+        c.Nom = nom;
+        c.Largeur = 90;
+        c.Ordre = uint32_t(n);
+        c.Drapeaux = uint8_t(montree ? 7 : 1);
+        v.push_back(c);
     }
     return v;
 }
@@ -157,7 +162,12 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
 
     NotesColonnesEleve.JeuCoefficientsSansObjet = [](uint32_t) { return false; };
     NotesColonnesEleve.LibelleJeuCoefficientsDeEleve = [&](uint32_t e) { return e == eleves[0] ? libelle : std::string(); };
+    // le titre prend le libellé du catalogue quand il en a un
     CatalogueListeEleves.Lignes = [] { return Catalogue({"ColEleveNom", "ColEleveJeuCoeff"}); };
+    CatalogueListeEleves.Libelles = [](const std::string& nom) {
+        return nom == "ColEleveJeuCoeff" ? std::pair<std::string, std::string>{"JP", "Jeu perso"}
+                                         : std::pair<std::string, std::string>{};
+    };
     int nombre = 0;
     std::vector<std::string> appels;
     NotesColonnesEleve.JeuxCoefficientsCompterClasse = [&](uint32_t c) {
