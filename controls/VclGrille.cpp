@@ -1196,6 +1196,7 @@ void TVyxCustomList::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
         gridState_ = 4;
         moveIndex_ = cell.Y;
         movePos_ = y;
+        dragCell_ = cell; // released where pressed, nothing moves
         TControlState::MouseDown(b, s, x, y);
         return;
     }
@@ -1203,6 +1204,7 @@ void TVyxCustomList::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
         gridState_ = 5;
         moveIndex_ = cell.X;
         movePos_ = x;
+        dragCell_ = cell;
         TControlState::MouseDown(b, s, x, y);
         return;
     }

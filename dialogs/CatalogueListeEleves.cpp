@@ -12,6 +12,7 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
+#include "tables/TvlFamilles.h"
 
 namespace tvl {
 
@@ -55,6 +56,15 @@ void InitialiserCatalogueListeEleves() {
     CatalogueListeEleves.EcrireOrdre = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
     };
+    CatalogueListeEleves.Libelles = [](const std::string& nom) {
+        std::pair<std::string, std::string> l;
+        if (!CatalogueColonnesListes) return l;
+        ColonnesListesSauverPosition();
+        if (ChercherColonneListe(kGenreEcranEleves, nom))
+            l = {LigneCouranteColonnes().LibelleCourt.Texte(), LigneCouranteColonnes().LibelleLong.Texte()};
+        ColonnesListesRestaurerPosition();
+        return l;
+    };
     CatalogueListeEleves.EcrireLargeur = [](const std::string& nom, int largeur) {
         Ecrire(nom, [largeur](LigneColonneListe& l) { l.Largeurs[size_t(ClasseLargeur() - 1)] = largeur; });
     };
@@ -78,6 +88,36 @@ void InitialiserCatalogueListeEleves() {
         RecupererLibelleColonneFamille(t);
         return t;
     };
+    CatalogueListeEleves.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+        ColonnesListesSauverPosition();
+        ModifierDrapeauxColonneListe(genre, nom, activer, masque);
+        ColonnesListesRestaurerPosition();
+    };
+    FamillesListeEleves.TitreColonne = [] {
+        std::string t;
+        RecupererTitreColonneFamille(t);
+        return t;
+    };
+    FamillesListeEleves.ChoisirFamilles = [] {
+        bool resultat = false;
+        return ChoisirFamilles(resultat);
+    };
+    FamillesListeEleves.Familles = [] {
+        std::vector<std::string> v;
+        if (!FamillesChoixFamille.Familles) return v;
+        for (uint32_t f : FamillesChoixFamille.Familles(kFamilleEleves))
+            v.push_back(FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(f) : std::string());
+        return v;
+    };
+    FamillesListeEleves.AllerAFamille = [](int rang) {
+        const size_t n = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(kFamilleEleves).size() : 0;
+        if (rang < 1 || size_t(rang) > n) return false;
+        FamillesAffichees[kFamilleEleves] = rang;
+        return true;
+    };
+    FamillesListeEleves.OuvrirParametresGeneraux = [](int onglet, int page) {
+        if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
+    };
 }
 
 void FinaliserCatalogueListeEleves() {
@@ -88,6 +128,7 @@ void FinaliserCatalogueListeEleves() {
     DialoguesListeEleves.ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
     DialoguesListeEleves.ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
     AutresColonnesEleve.LibelleFamille = nullptr;
+    FamillesListeEleves = {};
 }
 
 } // namespace tvl

@@ -178,7 +178,8 @@ void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
     liste->Invalidate();
 }
 
-void AppliquerCatalogueColonnesEleves() { AppliquerCatalogueAListe(8, ListeDuGenre(8)); }
+// the pupils list applies the catalogue itself: it keeps its coefficient-set column beside the services
+void AppliquerCatalogueColonnesEleves() { AppliquerColonnesListeEleves(); }
 void AppliquerCatalogueColonnesProfesseurs() { AppliquerCatalogueAListe(2, ListeDuGenre(2)); }
 void AppliquerCatalogueColonnesResponsables() { AppliquerCatalogueAListe(13, ListeDuGenre(13)); }
 void AppliquerColonnesListePersonnels() { AppliquerCatalogueAListe(20, ListeDuGenre(20)); }

@@ -14,6 +14,8 @@ struct AdministrationPourDonnees {
     // Pour un professeur connecté, son profil lui ouvre les fiches des élèves.
     std::function<bool()> AutorisationProfConsulterFichesEleves = [] { return false; };
     std::function<bool()> ActiviteEntreprises = [] { return false; };
+    // Le paramètre de la base qui ouvre les identifiants ENT.
+    std::function<bool()> ActiviteENT = [] { return false; };
     std::function<bool()> AutoriseAccesListePersonnel = [] { return false; };
     std::function<bool()> AutoriseGestionInspecteurs = [] { return false; };
     // Créer, modifier et supprimer dans les listes des personnels et des inspecteurs.

@@ -169,6 +169,7 @@ void LireColonneEleveCertifSecurite(std::string& texte) { LireNiveauASSREleveCou
 void LireColonneEleveBrevetInfoInternet(std::string& texte) { LireNiveauB2IEleveCourant(texte); }
 
 AutresPourColonnesEleve AutresColonnesEleve;
+NotesPourColonnesEleve NotesColonnesEleve;
 
 namespace {
 // Le texte d'un enregistrement d'une autre table, son curseur remis.
@@ -260,9 +261,15 @@ void LireColonneEleveGroupes(std::string& texte) {
 }
 
 void LireColonneEleveJeuCoeff(std::string& texte) {
+    texte.clear();
     TTableStockage* t = UniteEleves().Table();
-    texte = t && AutresColonnesEleve.JeuCoefficients ? AutresColonnesEleve.JeuCoefficients(StockageNumeroRecordCourant(t))
-                                                     : std::string();
+    if (!t) return;
+    double debut = 0, fin = 0;
+    AnneeScolaireEleves(debut, fin);
+    const uint32_t eleve = StockageNumeroRecordCourant(t);
+    if (NotesColonnesEleve.JeuCoefficientsSansObjet(LireClasseEleveEntreDates(eleve, debut, fin))) return;
+    texte = NotesColonnesEleve.LibelleJeuCoefficientsDeEleve(eleve);
+    if (texte.empty()) texte = TraduireCle("TvlConstStandard");
 }
 void LireColonneEleveFamille(std::string& texte) {
     texte = AutresColonnesEleve.LibelleFamille ? AutresColonnesEleve.LibelleFamille() : std::string();

@@ -8,11 +8,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -33,7 +35,9 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/AffichageEleve.h"
+#include "people/DroitsDonnees.h"
 #include "people/ListesRessources.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
@@ -62,6 +66,7 @@ std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"}
 Eleve EnregistrementSaisieEleve{};
 DialoguesPourListeEleves DialoguesListeEleves;
 CataloguePourListeEleves CatalogueListeEleves;
+FamillesPourListeEleves FamillesListeEleves;
 AdministrationPourEleves AdministrationEleves;
 
 bool EstAdministrateurEnModification() {
@@ -189,6 +194,9 @@ constexpr Titres kTitres[] = {
     {"ColEleveExamenScolaire", "TvlColonBrevet", "TvlColonBrevet"},
 };
 
+// Les libellés du catalogue, relevés à chaque application du catalogue.
+std::map<std::string, std::pair<std::string, std::string>> gLibellesCatalogue;
+
 TDessinColonne Titre(const std::string& nom) {
     return [nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
@@ -200,6 +208,10 @@ TDessinColonne Titre(const std::string& nom) {
         std::string court, longue;
         for (const Titres& t : kTitres)
             if (nom == t.Nom) court = Texte(t.Court), longue = Texte(t.Long);
+        if (const auto i = gLibellesCatalogue.find(nom); i != gLibellesCatalogue.end()) {
+            if (!i->second.first.empty()) court = i->second.first;
+            if (!i->second.second.empty()) longue = i->second.second;
+        }
         const QFontMetrics m(c.Font.ToQFont());
         const bool tient = (r.Right - r.Left) - 8 >= m.horizontalAdvance(win::ToQString(longue));
         DessinerTexteCellule(c, r, 2, 2, tient ? longue : court, kCentre);
@@ -217,8 +229,8 @@ void Preparer(TVyxCustomList* liste, TListVyxDrawState etat, bool grise) {
 
 using Lecteur = void (*)(std::string&);
 
-TDessinColonne Cellule(Lecteur lire, bool grise = false) {
-    return [lire, grise](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2) {
+    return [lire, grise, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         TPositionSauvee garde(TE());
         Preparer(liste, etat, grise);
         if (!AllerALigne(row - liste->FixedRows() + 1)) {
@@ -227,8 +239,67 @@ TDessinColonne Cellule(Lecteur lire, bool grise = false) {
         }
         std::string t;
         lire(t);
-        DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, marge, 0, t, kFormat);
     };
+}
+
+// Le prénom, que sa saisie ouverte recouvre.
+void CellulePrenom(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(TE());
+    Preparer(liste, etat, false);
+    if (!AllerALigne(row - liste->FixedRows() + 1) ||
+        (gSaisiePrenomOuverte && StockageNumeroRecordCourant(TE()) == Selection().Premier())) {
+        liste->Canvas().FillRect(r);
+        return;
+    }
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Prenom.Texte(), kFormat);
+}
+
+// Les niveaux de l'ASSR et du B2i : à droite, 2 pixels sous le haut.
+TDessinColonne CelluleNiveau(Lecteur lire) {
+    return [lire](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        TPositionSauvee garde(TE());
+        Preparer(liste, etat, false);
+        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+            liste->Canvas().FillRect(r);
+            return;
+        }
+        std::string t;
+        lire(t);
+        DessinerTexteCellule(liste->Canvas(), r, 2, 2, t, vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_TOP);
+    };
+}
+
+// La classe : noir sur gris pour un élève historique, qui garde la sienne.
+void DessinerCelluleClasse(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(TE());
+    const bool ligne = AllerALigne(row - liste->FixedRows() + 1);
+    const bool choisie = etat & gdSelected;
+    liste->Canvas().Brush.Color = choisie ? vcl::clNavy : ligne && EleveCourant().Historique ? kGris : vcl::clWhite;
+    liste->Canvas().Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+    liste->Canvas().Font.SetStyle(0);
+    if (!ligne) {
+        liste->Canvas().FillRect(r);
+        return;
+    }
+    std::string t;
+    LireColonneEleveClasse(t);
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
+}
+
+// Le numéro national, grisé pour qui ne peut pas modifier les élèves.
+void DessinerCelluleNumeroNational(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    const bool modifiable = EstAdministrateurEnModification() || AutoriseModifFicheEleve();
+    TPositionSauvee garde(TE());
+    Preparer(liste, etat, false);
+    if (!modifiable && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGris;
+    if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        liste->Canvas().FillRect(r);
+        return;
+    }
+    std::string t;
+    LireColonneEleveNoNation(t);
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
 }
 
 // Le nom : bleu pour un historique, rouge sans classe sur l'année, noir sinon.
@@ -241,10 +312,15 @@ TDessinColonne CelluleNom() {
             return;
         }
         if (!(etat & gdSelected)) {
-            double d = 0, f = 0;
-            AnneeScolaireEleves(d, f);
-            const bool historique = EleveCourant().Historique != 0;
-            liste->Canvas().Font.SetColor(historique ? vcl::clBlue : EleveCompterClasses(d, f) > 0 ? vcl::clBlack : vcl::clRed);
+            // écran des données ancré : rouge pour un élève sorti ou sans classe sur l'année ;
+            // sinon rouge sans classe sur la période affichée
+            double d = AffichagePeriodes.Selection.DateDebut, f = AffichagePeriodes.Selection.DateFin;
+            const bool ancre = DonneeEleveAncree();
+            // une période sans dates, avant tout choix : l'année scolaire
+            if (ancre || (d == 0 && f == 0)) AnneeScolaireEleves(d, f);
+            const Eleve& e = EleveCourant();
+            const bool rouge = (ancre && e.DateSortie > 0) || EleveCompterClasses(d, f) == 0;
+            liste->Canvas().Font.SetColor(e.Historique ? vcl::clBlue : rouge ? vcl::clRed : vcl::clBlack);
         }
         if (gSaisieNomOuverte && StockageNumeroRecordCourant(TE()) == Selection().Premier()) {
             liste->Canvas().FillRect(r);
@@ -252,6 +328,16 @@ TDessinColonne CelluleNom() {
         }
         DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Nom.Texte(), kFormat);
     };
+}
+
+// La coche des cases, une image de 15 × 15 pixels centrée dans la cellule.
+void DessinerCoche(vcl::TCanvas& c, const TRect& r) {
+    const int x = r.Left + (r.Right - r.Left - 15) / 2, y = r.Top + (r.Bottom - r.Top - 15) / 2;
+    const vcl::TColor fond = c.Brush.Color;
+    c.Pen.Color = 0x008000;
+    c.Brush.Color = 0x008000;
+    c.Polygon({{x + 2, y + 8}, {x + 6, y + 13}, {x + 13, y + 3}, {x + 6, y + 10}});
+    c.Brush.Color = fond;
 }
 
 // Une case : coche verte quand le drapeau est posé ; fond gris plein quand le champ est vide.
@@ -267,7 +353,7 @@ TDessinColonne CelluleCase(uint8_t Eleve::*drapeau, bool (*vide)()) {
         const bool pose = EleveCourant().*drapeau != 0;
         if (!pose && vide && vide() && !(etat & gdSelected)) c.Brush.Color = kGris;
         c.FillRect(r);
-        if (pose) DessinerTexteCellule(c, r, 0, 0, "X", kCentre);
+        if (pose) DessinerCoche(c, r);
     };
 }
 
@@ -319,8 +405,9 @@ bool AllerAuCree() { return F() && F()->EleveCree != 0 && StockageAllerAuRecord(
 // quand il existe déjà), le mutateur sur une ligne existante.
 template <size_t N>
 TEditionColonne EditionChamp(ShortString<N> Eleve::*champ, int longueur, std::function<bool(const std::string&)> ecrire,
-                             const char* cleEchec, bool nom = false) {
-    return [champ, longueur, ecrire, cleEchec, nom](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+                             const char* cleEchec, bool nom = false, bool* ouverte = nullptr) {
+    return [champ, longueur, ecrire, cleEchec, nom, ouverte](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t,
+                                                             bool& c) {
         if (EnCreation(liste, row)) {
             std::string texte = (EnregistrementSaisieEleve.*champ).Texte();
             c = SaisirTexte(liste, col, row, longueur, t, texte, false);
@@ -336,8 +423,10 @@ TEditionColonne EditionChamp(ShortString<N> Eleve::*champ, int longueur, std::fu
         }
         std::string texte = (EleveCourant().*champ).Texte();
         if (nom) gSaisieNomOuverte = true;
+        if (ouverte) *ouverte = true;
         c = SaisirTexte(liste, col, row, longueur, t, texte);
         gSaisieNomOuverte = false;
+        if (ouverte) *ouverte = false;
         if (!c || (nom && texte.empty())) {
             c = false;
             return;
@@ -631,7 +720,67 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
     Preparer(liste, etat, false);
     liste->Canvas().FillRect(r);
     if (AllerALigne(row - liste->FixedRows() + 1) && EleveEstTitulaireAFPS())
-        DessinerTexteCellule(liste->Canvas(), r, 0, 0, "X", kCentre);
+        DessinerCoche(liste->Canvas(), r);
+}
+
+// La colonne des familles : au titre, une petite flèche qui annonce le menu des familles puis la
+// famille montrée en gras, centrée et coupée en mots ; dans les cellules, la sous-famille de l'élève.
+void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = liste->FixedColor();
+    c.FillRect(r);
+    if (row != 0) return;
+    const int x = r.Left + 4, y = (r.Top + r.Bottom) / 2 - 2;
+    c.Pen.Color = vcl::clBlack;
+    c.Brush.Color = vcl::clBlack;
+    c.Polygon({{x, y}, {x + 7, y}, {x + 3, y + 4}});
+    c.Brush.Color = liste->FixedColor();
+    c.Font.SetColor(vcl::clBlack);
+    c.Font.SetStyle(vcl::fsBold);
+    const std::string titre = FamillesListeEleves.TitreColonne ? FamillesListeEleves.TitreColonne() : Texte("TvlColonFamilleCourt");
+    TRect reste{r.Left + 15, r.Top, r.Right, r.Bottom};
+    DessinerTexteCellule(c, reste, 2, 2, titre, vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER);
+}
+
+void DessinerCelluleColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    TPositionSauvee garde(TE());
+    Preparer(liste, etat, false);
+    if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        liste->Canvas().FillRect(r);
+        return;
+    }
+    std::string t;
+    LireColonneEleveFamille(t);
+    DessinerTexteCellule(liste->Canvas(), r, 5, 0, t, kFormat);
+}
+
+TEditionColonne SaisirCelluleColonneFamille() {
+    return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (AllerALigne(row - liste->FixedRows() + 1)) FamillesListeEleves.ChoisirFamilles();
+    });
+}
+
+// Le jeu de coefficients de l'élève de la ligne : basculé quand sa classe n'en a qu'un, choisi dans
+// une liste sinon ; rien quand la classe n'en a pas.
+TEditionColonne EditionJeuCoefficients() {
+    return Sautee([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
+        c = false;
+        TPositionSauvee garde(TE());
+        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        double d = 0, f = 0;
+        AnneeScolaireEleves(d, f);
+        const uint32_t classe = LireClasseEleveEntreDates(StockageNumeroRecordCourant(TE()), d, f);
+        const int n = NotesColonnesEleve.JeuxCoefficientsCompterClasse(classe);
+        if (n <= 0) return;
+        const bool change = n == 1 ? NotesColonnesEleve.BasculerJeuCoefficientsEleve(classe)
+                                   : NotesColonnesEleve.ChoisirJeuCoefficientsEleve(liste, classe, n + 1);
+        if (!change) return;
+        FichierBaseReseau.MarquerBaseModifiee();
+        garde.Restaurer();
+        RemplirListeEleves();
+    });
 }
 
 // ---- Déclaration ------------------------------------------------------------------------------
@@ -1234,6 +1383,9 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
             CatalogueListeEleves.EcrireLargeur(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
     };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
+    PopupFamilleEleve = new QMenu(this);
+    PopupFamilleEleve->setObjectName("PopupFamilleEleve");
+    ListeEleves->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) { ListeElevesMouseUp(b, x, y); };
     ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
         EleveCree = 0;
         RemplirListeEleves();
@@ -1271,6 +1423,37 @@ void TFicheListeEleves::PanelTitreElevesPreResize() {
     LabelEleves->SetBounds(0, 1, TitreListeEleves->Width(), std::max(0, TitreListeEleves->Height() - 2));
 }
 
+void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
+    if (b != vcl::TMouseButton::mbLeft) return;
+    TVyxStringList* l = ListeEleves->Liste;
+    const TListCoord cellule = l->CelluleSousSouris(x, y);
+    if (cellule.Y != 0 || l->LireNomColonneAffichee(cellule.X + 1) != "ColEleveFamille") return;
+    const bool bulles = l->ShowVyxHint;
+    l->ShowVyxHint = false;
+    // le menu : "Nouveau" pour qui peut créer une famille, puis les familles des élèves par rang
+    PopupFamilleEleve->clear();
+    auto ajouter = [this](const std::string& texte, int rang) {
+        QAction* a = PopupFamilleEleve->addAction(win::ToQString(texte));
+        a->setData(rang);
+        QObject::connect(a, &QAction::triggered, this, [this, rang] { PopUpFamilleEleveClick(rang); });
+    };
+    if (EstAdministrateurEnModification()) ajouter(Texte("TvlConstNouveau"), 0);
+    int rang = 0;
+    for (const std::string& famille : FamillesListeEleves.Familles()) ajouter(famille, ++rang);
+    TRect r;
+    l->RectangleCellule(cellule.X, 1, r);
+    if (!PopupFamilleEleve->isEmpty()) PopupFamilleEleve->exec(l->Client()->mapToGlobal(QPoint(r.Left, r.Top)));
+    l->ShowVyxHint = bulles;
+}
+
+void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
+    if (rang == 0) {
+        FamillesListeEleves.OuvrirParametresGeneraux(8, 2);
+        return;
+    }
+    if (FamillesListeEleves.AllerAFamille(rang)) RemplirListeEleves();
+}
+
 void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
     if (TerminerChampSaisieActif(false)) return;
     if (DialoguesListeEleves.EditerColonnes) DialoguesListeEleves.EditerColonnes();
@@ -1289,8 +1472,9 @@ void DeclarerColonnesListeEleves() {
     Declarer("ColEleveNom", 90, Creation(tapeNom, true), CelluleNom(),
              EditionChamp(&Eleve::Nom, 25, [](const std::string& t) { return ModifierNomEleve(t); }, "EcnEleveDejaDansListe", true),
              courriers ? nullptr : "EcnEleveHintNomEleve");
-    Declarer("ColElevePrenom", 90, Creation(tapePrenom, false), Cellule(LireColonneElevePrenom),
-             EditionChamp(&Eleve::Prenom, 25, [](const std::string& t) { return ModifierPrenomEleve(t); }, "EcnEleveDejaDansListe"),
+    Declarer("ColElevePrenom", 90, Creation(tapePrenom, false), CellulePrenom,
+             EditionChamp(&Eleve::Prenom, 25, [](const std::string& t) { return ModifierPrenomEleve(t); }, "EcnEleveDejaDansListe",
+                          false, &gSaisiePrenomOuverte),
              courriers ? nullptr : "EcnEleveHintPrenomEleve");
     Declarer("ColElevePrenom2", 90, Creation(tapePrenom2, false), Cellule(LireColonneElevePrenom2),
              EditionChamp(&Eleve::Prenom2, 25, Mutateur(ChampEleve::Prenom2), "EcnEleveDejaDansListe"),
@@ -1298,12 +1482,14 @@ void DeclarerColonnesListeEleves() {
     Declarer("ColElevePrenom3", 90, Creation(tapePrenom3, false), Cellule(LireColonneElevePrenom3),
              EditionChamp(&Eleve::Prenom3, 25, Mutateur(ChampEleve::Prenom3), "EcnEleveDejaDansListe"),
              "EcnEleveHintPrenomEleve");
-    Declarer("ColEleveJeuCoeff", 90, Creation(nullptr, false), Cellule(LireColonneEleveJeuCoeff, true), nullptr, nullptr);
-    Declarer("ColEleveClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveClasse), Sautee(EditionClasse()), nullptr);
-    Declarer("ColEleveLogin", 20, Creation(nullptr, false), Cellule(LireColonneEleveLogin), Sautee(EditionLogin()), nullptr);
-    Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), Cellule(LireColonneEleveMotDePasse),
+    Declarer("ColEleveJeuCoeff", 90, Creation(nullptr, false), Cellule(LireColonneEleveJeuCoeff, true), EditionJeuCoefficients(),
+             nullptr);
+    Declarer("ColEleveClasse", 90, Creation(nullptr, false), DessinerCelluleClasse, Sautee(EditionClasse()), nullptr);
+    Declarer("ColEleveLogin", 20, Creation(nullptr, false), Cellule(LireColonneEleveLogin, false, 5), Sautee(EditionLogin()),
+             nullptr);
+    Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), Cellule(LireColonneEleveMotDePasse, false, 5),
              Sautee(EditionMotDePasse()), nullptr);
-    Declarer("ColEleveLoginENT", 20, Creation(nullptr, false), Cellule(LireColonneEleveLoginENT), nullptr, nullptr);
+    Declarer("ColEleveLoginENT", 20, Creation(nullptr, false), Cellule(LireColonneEleveLoginENT, false, 5), nullptr, nullptr);
     if (D) {
         auto tapeDate = [] {
             const double d = EnregistrementSaisieEleve.DateNaissance;
@@ -1375,11 +1561,11 @@ void DeclarerColonnesListeEleves() {
     if (D && !prof) {
         Declarer("ColEleveMajeur", 90, Creation(nullptr, false), Cellule(LireColonneEleveMajeur, true), nullptr,
                  "EcnEleveIndiqueMajeur");
-        Declarer("ColEleveNoNation", 90, Creation(nullptr, false), Cellule(LireColonneEleveNoNation), EditionNumeroNational(),
+        Declarer("ColEleveNoNation", 90, Creation(nullptr, false), DessinerCelluleNumeroNational, EditionNumeroNational(),
                  courriers ? "EcnEleveHintNumNationalEleveCourrier" : "EcnEleveHintNumNationalEleve");
         if (OngletCourant == 1)
-            Declarer("ColEleveFamille", 20, Creation(nullptr, false), Cellule(LireColonneEleveFamille), nullptr,
-                     "EcnEleveHintFamille");
+            L()->AjouterColonne("ColEleveFamille", 20, DessinerTitreColonneFamille, Creation(nullptr, false),
+                                DessinerCelluleColonneFamille, SaisirCelluleColonneFamille(), Texte("EcnEleveHintFamille"));
         Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateEntree, true), nullptr,
                  "EcnEleveHintDateEntreeEleve");
         Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateSortie, true), nullptr,
@@ -1410,9 +1596,9 @@ void DeclarerColonnesListeEleves() {
         Declarer("ColEleveDernForma", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernForma, true), nullptr, nullptr);
         Declarer("ColEleveDernClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernClasse, true), nullptr, nullptr);
     }
-    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), Cellule(LireColonneEleveCertifSecurite),
+    Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), CelluleNiveau(LireColonneEleveCertifSecurite),
              EditionNiveau(true), "EcnEleveHintCertifSecurite");
-    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), Cellule(LireColonneEleveBrevetInfoInternet),
+    Declarer("ColEleveBrevetInfoInternet", 90, Creation(nullptr, false), CelluleNiveau(LireColonneEleveBrevetInfoInternet),
              EditionNiveau(false), "EcnEleveHintB2I");
     Declarer("ColEleveAFPS", 90, Creation(nullptr, false), DessinerCaseAFPS, EditionAFPS(), "EcnEleveHintAFPS");
 
@@ -1434,7 +1620,18 @@ void DeclarerColonnesListeEleves() {
     else
         ConfigurerListeRessourceConsultation(L()->Liste);
     L()->Liste->ShowVyxHint = D;
+    AutoriserColonneEntrepriseEleve();
+    if (CatalogueListeEleves.ModifierDrapeaux) {
+        const bool ent = AdministrationDonnees.ActiviteENT();
+        for (uint8_t genre : {uint8_t(8), uint8_t(9)})
+            CatalogueListeEleves.ModifierDrapeaux(genre, "ColEleveLoginENT", ent, 3);
+    }
     AppliquerColonnesListeEleves();
+}
+
+void AutoriserColonneEntrepriseEleve() {
+    if (CatalogueListeEleves.ModifierDrapeaux)
+        CatalogueListeEleves.ModifierDrapeaux(8, "ColEleveEntreprise", AdministrationDonnees.ActiviteEntreprises(), 3);
 }
 
 void AppliquerColonnesListeEleves() {
@@ -1442,16 +1639,20 @@ void AppliquerColonnesListeEleves() {
     auto* l = L()->Liste;
     const bool visible = !L()->isHidden();
     L()->hide();
+    gLibellesCatalogue.clear();
     for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes()) {
         if (l->LireNumeroColonne(c.Nom) < 0) continue;
+        if (CatalogueListeEleves.Libelles) gLibellesCatalogue[c.Nom] = CatalogueListeEleves.Libelles(c.Nom);
         l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
         l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
         l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);
         l->AfficherColonneNommee(c.Nom, c.Drapeaux & 2);
         l->DefinirColonneNommeeEditable(c.Nom, c.Drapeaux & 4);
     }
-    // le jeu de coefficients se voit toujours depuis l'onglet des services
-    if (VueRessourceCourante == kVueRessourceEleves && OngletCourant == 2 && l->LireNumeroColonne("ColEleveJeuCoeff") >= 0)
+    // le jeu de coefficients se voit toujours à côté des services : l'onglet des services, ou l'écran
+    // des données des élèves sur sa sous-vue des services
+    const bool services = OngletCourant == 2 || (OngletCourant == 1 && SousVueDonneeEleveCourante == kSousVueServices);
+    if (VueRessourceCourante == kVueRessourceEleves && services && l->LireNumeroColonne("ColEleveJeuCoeff") >= 0)
         l->AfficherColonneNommee("ColEleveJeuCoeff", true);
     L()->setVisible(visible);
 }

@@ -4,11 +4,13 @@
 // sélectionnées font la sélection courante des élèves, dans l'ordre des lignes ; la sélection suit
 // les élèves d'une reconstruction ou d'un tri à l'autre. La fiche est créée une fois par base
 // chargée ; ses deux panneaux passent dans l'hôte de la vue quand elle s'active.
+#include <QMenu>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/VclListeTriee.h"
@@ -77,6 +79,22 @@ struct DialoguesPourListeEleves {
 };
 extern DialoguesPourListeEleves DialoguesListeEleves;
 
+// La colonne des familles, posée par le choix de famille des dialogues. Non posée : le titre court
+// de la colonne, aucune famille à montrer ni à choisir.
+struct FamillesPourListeEleves {
+    // Le titre de la colonne : la famille montrée pour les élèves, sinon "Famille".
+    std::function<std::string()> TitreColonne;
+    // Le choix des sous-familles des élèves sélectionnés ; vrai validé.
+    std::function<bool()> ChoisirFamilles = [] { return false; };
+    // Les libellés des familles des élèves, par rang.
+    std::function<std::vector<std::string>()> Familles = [] { return std::vector<std::string>{}; };
+    // La famille de ce rang (depuis 1) devient celle que la colonne montre ; faux quand elle n'existe pas.
+    std::function<bool(int rang)> AllerAFamille = [](int) { return false; };
+    // Les paramètres généraux ouverts sur un onglet et une page.
+    std::function<void(int onglet, int page)> OuvrirParametresGeneraux = [](int, int) {};
+};
+extern FamillesPourListeEleves FamillesListeEleves;
+
 // Une ligne du catalogue des colonnes de la liste des élèves (genre 8).
 struct ColonneCatalogueEleves {
     std::string Nom;
@@ -91,6 +109,10 @@ struct CataloguePourListeEleves {
     std::function<std::vector<ColonneCatalogueEleves>()> Lignes;
     std::function<void(const std::string& nom, uint32_t ordre)> EcrireOrdre;
     std::function<void(const std::string& nom, int largeur)> EcrireLargeur;
+    // Les libellés court et long du titre d'une colonne ; vides : ceux des clés de la colonne.
+    std::function<std::pair<std::string, std::string>(const std::string& nom)> Libelles;
+    // Pose (activer) ou ôte les bits du masque d'une ligne d'un genre (8 l'écran, 9 l'impression).
+    std::function<void(uint8_t genre, const std::string& nom, bool activer, uint8_t masque)> ModifierDrapeaux;
 };
 extern CataloguePourListeEleves CatalogueListeEleves;
 
@@ -133,6 +155,10 @@ public:
     // Le choix de la période est ancré dans le titre.
     bool PeriodeAncree = false;
     void ListeElevesMouseMove(vcl::TShiftState s, int x, int y);
+    // Le menu des familles, ouvert par un clic sur le titre de la colonne des familles.
+    QMenu* PopupFamilleEleve;
+    void ListeElevesMouseUp(vcl::TMouseButton b, int x, int y);
+    void PopUpFamilleEleveClick(int rang);
 };
 
 // La fiche, nulle hors d'une base chargée.
@@ -187,6 +213,8 @@ void DesactiverVueEleves();
 void DimensionnerListeEleves();
 void AutoriserSuppressionListeEleves(bool autoriser);
 void DeclarerColonnesListeEleves();
+// La colonne des entreprises affichable et affichée selon l'activité des entreprises de la base.
+void AutoriserColonneEntrepriseEleve();
 // Largeur, ordre, visibilité et modification de chaque colonne déclarée selon le catalogue.
 void AppliquerColonnesListeEleves();
 // La taille de police et les largeurs du catalogue pour la classe de largeur de la fenêtre.

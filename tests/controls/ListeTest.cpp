@@ -91,6 +91,12 @@ TEST(ListeColonnes, GlisserUnTitre) {
     EXPECT_EQ(a, 0);
     EXPECT_EQ(Affichees(*l), (Noms{"Classe", "Nom", "Prenom"}));
     EXPECT_EQ(Completes(*l), (Noms{"Classe", "Nom", "Prenom"}));
+    // A plain click on a title, after that drag, moves nothing.
+    de = a = -1;
+    l->MouseDown(TMouseButton::mbLeft, 0, 150, 10);
+    l->MouseUp(TMouseButton::mbLeft, 0, 150, 10);
+    EXPECT_EQ(de, -1);
+    EXPECT_EQ(Affichees(*l), (Noms{"Classe", "Nom", "Prenom"}));
 }
 
 TEST(ListeColonnes, LargeursEtAbscisses) {

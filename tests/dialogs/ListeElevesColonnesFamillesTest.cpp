@@ -1,0 +1,275 @@
+// The pupils list with the dialogs behind it, as a user works it: the family column's title opens the
+// menu of the pupils' families of the base, the family picked there titles the column; a double click
+// in a pupil's cell opens the family chooser, and the sub-family ticked there is the pupil's in the
+// base and in the cell. The base's activity parameters open or close the company and ENT-login
+// columns in the column catalogue, and the list follows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ChoixFamille.h"
+#include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
+#include "people/DroitsDonnees.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlFamilles.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
+QPoint Centre(TVyxCustomList* l, int col, int row) {
+    vcl::TRect r;
+    l->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+
+// The family chooser reads the families of the open base (its provider, the families screen, is
+// not in this build).
+void BrancherFamillesSurLaBase() {
+    FamillesChoixFamille.Familles = [](uint8_t genre) {
+        std::vector<uint32_t> v;
+        TPositionSauvee p(UniteFamilles().Table());
+        for (uint32_t r = 1; r <= CompterFamilles(genre); ++r)
+            if (FamilleAllerAuRang(r, genre)) v.push_back(Courant(UniteFamilles()));
+        return v;
+    };
+    FamillesChoixFamille.LibelleFamille = [](uint32_t f) { return FamilleLireNom(f); };
+    FamillesChoixFamille.SousFamilles = [](uint32_t f) {
+        std::vector<uint32_t> v;
+        TPositionSauvee p(UniteSousFamilles().Table());
+        FamilleParcourirSousFamilles(
+            f,
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(Courant(UniteSousFamilles()));
+                return false;
+            },
+            &v);
+        return v;
+    };
+    FamillesChoixFamille.LibelleSousFamille = [](uint32_t s) { return SousFamilleLireNom(s); };
+    FamillesChoixFamille.ChercherRelationFamille = [](uint32_t f, uint32_t e, uint32_t& s) -> uint32_t {
+        if (!RelationFamilleTrouver(f, e)) return 0;
+        s = RelationFamilleCourante().SousFamille;
+        return Courant(UniteRelationsFamille());
+    };
+    FamillesChoixFamille.SupprimerRelationsFamille = [](const std::vector<uint32_t>& r) {
+        for (uint32_t n : r)
+            if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
+    };
+    FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
+    VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
+    VueChoixFamille.Selection = [] { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); };
+    VueChoixFamille.ElementCourant = [](uint8_t) { return Courant(UniteEleves()); };
+    VueChoixFamille.NomElementCourant = [](uint8_t) {
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        return nom;
+    };
+}
+
+class ListeElevesColonnesFamilles : public ::testing::Test {
+public:
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+    std::vector<uint32_t> eleves;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    FenetrePourEcrans anciensLiens;
+    AdministrationPourDonnees ancienneAdministration;
+    int32_t connecte = 0;
+
+    void SetUp() override {
+        ancienneDisposition = DispositionFenetrePrincipale;
+        DispositionFenetrePrincipale = &disposition;
+        anciensLiens = FenetreEcrans;
+        ancienneAdministration = AdministrationDonnees;
+        FenetreEcrans.RedimensionnerVueCourante = [] {};
+        connecte = ProfesseurConnecte;
+        ProfesseurConnecte = 0;
+        ConstruireCatalogueColonnes();
+        TraduireLibellesColonnes();
+        InitialiserFamillesAffichees();
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        // the orders of the sub-families and their links run here, as on a single station
+        essai::InstallerInterlocuteurLocal();
+        ModeAcces = kAccesModification;
+        OngletCourant = 1;
+        ASSERT_TRUE(CreerClasse("6A"));
+        for (const char* nom : {"BERNARD", "DUBOIS"}) {
+            ASSERT_TRUE(CreerEleve(nom, "Anne", Courant(UniteClasses()), 39000));
+            eleves.push_back(Courant(UniteEleves()));
+        }
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hote = new QWidget(&fenetre);
+        l->addWidget(hote);
+        fenetre.resize(900, 260);
+        RegistreCoquille().InitialiserVues();
+        ASSERT_NE(FicheListeEleves(), nullptr);
+    }
+    void TearDown() override {
+        Desactiver();
+        RegistreCoquille().FermerVues();
+        LibererFichesOuvertes();
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        OngletCourant = 0;
+        ProfesseurConnecte = connecte;
+        FenetreEcrans = anciensLiens;
+        AdministrationDonnees = ancienneAdministration;
+        FamillesChoixFamille = {};
+        VueChoixFamille = {};
+        InitialiserFamillesAffichees();
+        DispositionFenetrePrincipale = ancienneDisposition;
+        SelectionRessources.Reinitialiser();
+        ConstruireCatalogueColonnes();
+    }
+    void Desactiver() {
+        if (VueRessourceCourante != kVueRessourceEleves) return;
+        RegistreCoquille().VueRessource(kVueRessourceEleves).Desactiver();
+        VueRessourceCourante = 0;
+    }
+    void Activer() {
+        Desactiver();
+        VueRessourceCourante = kVueRessourceEleves;
+        SelectionRessources.Genre = kVueRessourceEleves;
+        fenetre.show();
+        const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceEleves);
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        QApplication::processEvents();
+        v.Redimensionner();
+        QApplication::processEvents();
+    }
+    LigneColonneListe Ligne(uint8_t genre, const std::string& nom) {
+        TPositionSauvee p(CatalogueColonnesListes);
+        EXPECT_TRUE(ChercherColonneListe(genre, nom)) << nom;
+        return LigneCouranteColonnes();
+    }
+};
+
+TEST_F(ListeElevesColonnesFamilles, MenuDesFamillesPuisSousFamilleDUnEleve) {
+    BrancherFamillesSurLaBase();
+    ASSERT_TRUE(FamilleCreer(kFamilleEleves, "Sports"));
+    ASSERT_TRUE(FamilleCreer(kFamilleEleves, "Options"));
+    const uint32_t options = Courant(UniteFamilles());
+    ASSERT_TRUE(SousFamilleCreer(options, "Latin"));
+    const uint32_t latin = Courant(UniteSousFamilles());
+    ASSERT_TRUE(SousFamilleCreer(options, "Grec"));
+    ASSERT_TRUE(FamilleCreer(kFamilleClasses, "Niveaux"));
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(8, "ColEleveFamille", true, kColonneDisponible | kColonneAffichee | kColonneEditable));
+    Activer();
+    const int col = Colonne("ColEleveFamille");
+    ASSERT_GE(col, 0);
+    ASSERT_TRUE(Grille()->EstColonneNommeeAffichee("ColEleveFamille"));
+    Grille()->EcrirePremiereColVisible(col); // the catalogue puts it far right: scrolled to
+    QApplication::processEvents();
+
+    // the title: the menu lists "Nouveau" and the pupils' families in label order; Options, by keyboard
+    QStringList vus;
+    {
+        test::Repondeur<QMenu> r([&](QMenu* m) {
+            for (QAction* a : m->actions()) vus << a->text();
+            QTimer::singleShot(5000, m, &QMenu::close);
+            QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        const QPoint titre = Centre(Grille(), col, 0);
+        QTest::mousePress(Grille()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mouseRelease(Grille()->Client(), Qt::LeftButton, {}, titre);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(vus, (QStringList{"Nouveau", "Options", "Sports"}));
+    EXPECT_EQ(FamillesAffichees[kFamilleEleves], 1);
+    std::string titre;
+    RecupererTitreColonneFamille(titre);
+    EXPECT_EQ(titre, "Options");
+
+    // DUBOIS's cell: the chooser opens on him alone; Latin ticked and validated
+    std::string legende;
+    {
+        test::Repondeur<TFicheListeChoixFamille> r([&](TFicheListeChoixFamille* f) {
+            legende = f->Caption();
+            ASSERT_EQ(f->Familles.size(), 2u);
+            int ligneLatin = -1;
+            for (size_t j = 0; j < f->SousFamilles[0].size(); ++j)
+                if (f->SousFamilles[0][j] == latin) ligneLatin = int(j) + 1;
+            ASSERT_GT(ligneLatin, 0);
+            QTest::mouseClick(f->ListeChoixFamille->Client(), Qt::LeftButton, {}, Centre(f->ListeChoixFamille, 0, ligneLatin));
+            test::SauverImage(f, "liste-eleves-choix-sous-famille");
+            QTest::mouseClick(f->BtnValider, Qt::LeftButton);
+        });
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(Grille(), col, Grille()->FixedRows() + 1));
+        QApplication::processEvents();
+    }
+    EXPECT_NE(legende.find("DUBOIS"), std::string::npos) << legende;
+    ASSERT_TRUE(RelationFamilleTrouver(options, eleves[1]));
+    EXPECT_EQ(RelationFamilleCourante().SousFamille, latin);
+    EXPECT_FALSE(RelationFamilleTrouver(options, eleves[0])) << "BERNARD untouched";
+    std::string cellule;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[1]));
+    LireColonneEleveFamille(cellule);
+    EXPECT_EQ(cellule, "Latin");
+    test::SauverImage(&fenetre, "liste-eleves-colonne-famille");
+}
+
+TEST_F(ListeElevesColonnesFamilles, ParametresDeLaBaseOuvrentEntrepriseEtENT) {
+    struct Cas {
+        bool entreprises, ent;
+    } cas[] = {{false, true}, {true, false}};
+    for (const Cas& c : cas) {
+        AdministrationDonnees.ActiviteEntreprises = [c] { return c.entreprises; };
+        AdministrationDonnees.ActiviteENT = [c] { return c.ent; };
+        Activer();
+        const uint8_t ouverte = kColonneDisponible | kColonneAffichee;
+        EXPECT_EQ(Ligne(8, "ColEleveEntreprise").Drapeaux & ouverte, c.entreprises ? ouverte : 0) << c.entreprises;
+        for (uint8_t genre : {uint8_t(8), uint8_t(9)})
+            EXPECT_EQ(Ligne(genre, "ColEleveLoginENT").Drapeaux & ouverte, c.ent ? ouverte : 0) << int(genre);
+        EXPECT_EQ(Grille()->EstColonneNommeeAffichee("ColEleveEntreprise"), c.entreprises);
+        EXPECT_EQ(Grille()->EstColonneNommeeAffichee("ColEleveLoginENT"), c.ent);
+    }
+}
+
+// The column chooser's apply keeps the coefficient-set column shown in the services tab, whatever
+// the catalogue says of it.
+TEST_F(ListeElevesColonnesFamilles, ChoixDesColonnesGardeLeJeuPresDesServices) {
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(8, "ColEleveJeuCoeff", false, kColonneAffichee));
+    OngletCourant = 2;
+    Activer();
+    EXPECT_TRUE(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
+    AppliquerCatalogueColonnesEleves();
+    EXPECT_TRUE(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
+    OngletCourant = 4;
+    AppliquerCatalogueColonnesEleves();
+    EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
+}
+
+} // namespace
+} // namespace tvl
