@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ChoixFamille.h"
@@ -12,6 +13,7 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlFamilles.h"
 
 namespace tvl {
@@ -39,6 +41,51 @@ std::vector<ColonneCatalogueEleves> Lignes() {
     return v;
 }
 
+uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+
+// The family chooser of the pupils list reads and writes the families of the open base.
+void BrancherFamillesSurLaBase() {
+    FamillesChoixFamille.Familles = [](uint8_t genre) {
+        std::vector<uint32_t> v;
+        TPositionSauvee p(UniteFamilles().Table());
+        for (uint32_t r = 1; r <= CompterFamilles(genre); ++r)
+            if (FamilleAllerAuRang(r, genre)) v.push_back(Courant(UniteFamilles()));
+        return v;
+    };
+    FamillesChoixFamille.LibelleFamille = [](uint32_t f) { return FamilleLireNom(f); };
+    FamillesChoixFamille.SousFamilles = [](uint32_t f) {
+        std::vector<uint32_t> v;
+        TPositionSauvee p(UniteSousFamilles().Table());
+        FamilleParcourirSousFamilles(
+            f,
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(Courant(UniteSousFamilles()));
+                return false;
+            },
+            &v);
+        return v;
+    };
+    FamillesChoixFamille.LibelleSousFamille = [](uint32_t s) { return SousFamilleLireNom(s); };
+    FamillesChoixFamille.ChercherRelationFamille = [](uint32_t f, uint32_t e, uint32_t& s) -> uint32_t {
+        if (!RelationFamilleTrouver(f, e)) return 0;
+        s = RelationFamilleCourante().SousFamille;
+        return Courant(UniteRelationsFamille());
+    };
+    FamillesChoixFamille.SupprimerRelationsFamille = [](const std::vector<uint32_t>& r) {
+        for (uint32_t n : r)
+            if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
+    };
+    FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
+    VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
+    VueChoixFamille.Selection = [] { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); };
+    VueChoixFamille.ElementCourant = [](uint8_t) { return Courant(UniteEleves()); };
+    VueChoixFamille.NomElementCourant = [](uint8_t) {
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        return nom;
+    };
+}
+
 void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)>& changer) {
     if (!CatalogueColonnesListes) return;
     ColonnesListesSauverPosition();
@@ -52,6 +99,7 @@ void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)
 } // namespace
 
 void InitialiserCatalogueListeEleves() {
+    BrancherFamillesSurLaBase();
     CatalogueListeEleves.Lignes = Lignes;
     CatalogueListeEleves.EcrireOrdre = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
@@ -129,6 +177,8 @@ void FinaliserCatalogueListeEleves() {
     DialoguesListeEleves.ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
     AutresColonnesEleve.LibelleFamille = nullptr;
     FamillesListeEleves = {};
+    FamillesChoixFamille = {};
+    VueChoixFamille = {};
 }
 
 } // namespace tvl

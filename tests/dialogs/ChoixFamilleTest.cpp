@@ -20,6 +20,8 @@ constexpr uint32_t kFamille = 1, kA = 11, kB = 12;
 
 class ChoixFamille : public ::testing::Test {
 protected:
+    FamillesPourChoixFamille anciennesFamilles = FamillesChoixFamille;
+    VuePourChoixFamille ancienneVue = VueChoixFamille;
     void SetUp() override {
         relations = {{101, {501, kA}}, {102, {502, kA}}};
         FamillesChoixFamille.Familles = [this](uint8_t genre) {
@@ -56,8 +58,8 @@ protected:
         };
     }
     void TearDown() override {
-        FamillesChoixFamille = {};
-        VueChoixFamille = {};
+        FamillesChoixFamille = anciennesFamilles;
+        VueChoixFamille = ancienneVue;
         ProcAfficherMessage = nullptr;
         LibererFichesOuvertes();
     }
@@ -126,6 +128,7 @@ TEST_F(ChoixFamille, AnnulerEtSansFamille) {
 }
 
 TEST(FamilleAffichee, SuitLesFamillesDuGenre) {
+    const FamillesPourChoixFamille anciennes = FamillesChoixFamille;
     InitialiserFamillesAffichees();
     FamillesChoixFamille.Familles = [](uint8_t) { return std::vector<uint32_t>{7, 8, 9}; };
     MettreAJourFamilleAffichee(3, 0, 8);
@@ -136,7 +139,7 @@ TEST(FamilleAffichee, SuitLesFamillesDuGenre) {
     EXPECT_EQ(FamillesAffichees[3], 0) << "the shown one deleted";
     EXPECT_EQ(GenreFamilleDeVue(2), 1);
     EXPECT_EQ(GenreFamilleDeVue(4), 0);
-    FamillesChoixFamille = {};
+    FamillesChoixFamille = anciennes;
 }
 
 } // namespace

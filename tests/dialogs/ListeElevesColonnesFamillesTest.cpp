@@ -48,50 +48,6 @@ QPoint Centre(TVyxCustomList* l, int col, int row) {
 
 uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
 
-// The family chooser reads the families of the open base (its provider, the families screen, is
-// not in this build).
-void BrancherFamillesSurLaBase() {
-    FamillesChoixFamille.Familles = [](uint8_t genre) {
-        std::vector<uint32_t> v;
-        TPositionSauvee p(UniteFamilles().Table());
-        for (uint32_t r = 1; r <= CompterFamilles(genre); ++r)
-            if (FamilleAllerAuRang(r, genre)) v.push_back(Courant(UniteFamilles()));
-        return v;
-    };
-    FamillesChoixFamille.LibelleFamille = [](uint32_t f) { return FamilleLireNom(f); };
-    FamillesChoixFamille.SousFamilles = [](uint32_t f) {
-        std::vector<uint32_t> v;
-        TPositionSauvee p(UniteSousFamilles().Table());
-        FamilleParcourirSousFamilles(
-            f,
-            [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(Courant(UniteSousFamilles()));
-                return false;
-            },
-            &v);
-        return v;
-    };
-    FamillesChoixFamille.LibelleSousFamille = [](uint32_t s) { return SousFamilleLireNom(s); };
-    FamillesChoixFamille.ChercherRelationFamille = [](uint32_t f, uint32_t e, uint32_t& s) -> uint32_t {
-        if (!RelationFamilleTrouver(f, e)) return 0;
-        s = RelationFamilleCourante().SousFamille;
-        return Courant(UniteRelationsFamille());
-    };
-    FamillesChoixFamille.SupprimerRelationsFamille = [](const std::vector<uint32_t>& r) {
-        for (uint32_t n : r)
-            if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
-    };
-    FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
-    VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
-    VueChoixFamille.Selection = [] { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); };
-    VueChoixFamille.ElementCourant = [](uint8_t) { return Courant(UniteEleves()); };
-    VueChoixFamille.NomElementCourant = [](uint8_t) {
-        std::string nom;
-        LireNomPrenomEleveCourant(nom);
-        return nom;
-    };
-}
-
 class ListeElevesColonnesFamilles : public ::testing::Test {
 public:
     QWidget fenetre;
@@ -143,8 +99,6 @@ public:
         ProfesseurConnecte = connecte;
         FenetreEcrans = anciensLiens;
         AdministrationDonnees = ancienneAdministration;
-        FamillesChoixFamille = {};
-        VueChoixFamille = {};
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -175,7 +129,6 @@ public:
 };
 
 TEST_F(ListeElevesColonnesFamilles, MenuDesFamillesPuisSousFamilleDUnEleve) {
-    BrancherFamillesSurLaBase();
     ASSERT_TRUE(FamilleCreer(kFamilleEleves, "Sports"));
     ASSERT_TRUE(FamilleCreer(kFamilleEleves, "Options"));
     const uint32_t options = Courant(UniteFamilles());
