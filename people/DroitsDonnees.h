@@ -13,7 +13,8 @@ struct AdministrationPourDonnees {
     std::function<bool()> AutoriseAccesFicheEleve = [] { return false; };
     // Pour un professeur connecté, son profil lui ouvre les fiches des élèves.
     std::function<bool()> AutorisationProfConsulterFichesEleves = [] { return false; };
-    std::function<bool()> ActiviteEntreprises = [] { return false; };
+    // Un paramètre de la base, actif tant que l'administration ne dit pas autre chose.
+    std::function<bool()> ActiviteEntreprises = [] { return true; };
     // Le paramètre de la base qui ouvre les identifiants ENT.
     std::function<bool()> ActiviteENT = [] { return false; };
     std::function<bool()> AutoriseAccesListePersonnel = [] { return false; };
