@@ -19,6 +19,7 @@
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/ColonnesListesDonnees.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
@@ -447,6 +448,24 @@ void OuvrirEditionDesListesAbsences() {
 void InitialiserEditionDesListes() {
     ColonnesListes.ChoisirColonnes = [](int) { OuvrirEditionDesListes(); };
     DialoguesListeEleves.EditerColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesListesDonnees.AppliquerCatalogue = [](uint8_t genre, TVyxStringList& liste) { AppliquerCatalogueAListe(genre, &liste); };
+    DialoguesListesDonnees.EcrireRangs = [](uint8_t genre, const TVyxStringList& liste) {
+        if (!Catalogue()) return;
+        TPositionSauvee position(Catalogue());
+        for (int numero = 1; numero <= liste.LireNombreColonnes(); ++numero) {
+            if (!ChercherColonneListe(genre, liste.LireNomColonne(numero))) continue;
+            L().Ordre = uint32_t(liste.LireRangColonne(numero));
+            Recrire();
+        }
+    };
+    DialoguesListesDonnees.EcrireLargeur = [](uint8_t genre, const std::string& nom, int largeur) {
+        if (!Catalogue()) return;
+        TPositionSauvee position(Catalogue());
+        if (!ChercherColonneListe(genre, nom)) return;
+        L().Largeurs[ClasseLargeur()] = largeur;
+        Recrire();
+    };
+    DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
 }
 
 void FinaliserEditionDesListes() {

@@ -9,9 +9,11 @@
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
+#include "people/ColonnesListesDonnees.h"
 #include "people/DroitsDonnees.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
@@ -52,6 +54,9 @@ TFicheListeAgents* inspecteurs = nullptr;
 TTableStockage* T() { return UniteAgents().Table(); }
 bool AllerA(uint32_t agent) { return T() && StockageAllerAuRecord(T(), agent); }
 int Vue(GenreListeAgents g) { return g == GenreListeAgents::Personnels ? kVueRessourcePersonnels : kVueRessourceInspecteurs; }
+uint8_t GenreCatalogue(GenreListeAgents g) {
+    return g == GenreListeAgents::Personnels ? kGenreColonnesPersonnels : kGenreColonnesInspecteurs;
+}
 
 std::string Rogner(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
@@ -370,6 +375,12 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     TitreSelection->Font().SetStyle(vcl::fsBold);
     TitreSelection->Font().SetColor(vcl::clWhite);
     TitreSelection->SetCaption("0");
+    SButtonEditerColonnes = new TVyxSpeedButton(PanelTitre);
+    SButtonEditerColonnes->setObjectName(QString::fromStdString("SButtonEditerColonnes" + s));
+    SButtonEditerColonnes->Flat = true;
+    SButtonEditerColonnes->SetCaption("...");
+    SButtonEditerColonnes->SetHint(TraduireCle("PplPersonnaliserColonnes"));
+    SButtonEditerColonnes->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesClick(); };
     TitreListe = new TVyxPanel(PanelTitre);
     TitreListe->setObjectName(QString::fromStdString("TitreListe" + s));
     Label = new vcl::TLabel(TitreListe);
@@ -389,6 +400,7 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);
     l->SetVyxOptions(0);
+    l->SetOptions(l->Options() | goColSizing | goColMoving);
     l->ShowVyxHint = true;
     l->SetScrollBars(TScrollStyle::ssVertical);
     Liste->SetNombreTris(1);
@@ -398,6 +410,16 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SurRestaurerPointeurs = [](vcl::TObject*) { UniteAgents().RestaurerPosition(); };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
+    PanelTitre->OnPreResize = [this](vcl::TObject*) { PanelTitrePreResize(); };
+    // les rangs et les largeurs que l'utilisateur donne vont au catalogue
+    Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
+    };
+    Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (DialoguesListesDonnees.EcrireLargeur)
+            DialoguesListesDonnees.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
+        Disposer();
+    };
     Liste->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         ColonneTri = Liste->LireColonneTri(1);
         CalculerCles();
@@ -542,9 +564,36 @@ void TFicheListeAgents::DeclarerColonnes() {
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
+    AppliquerColonnes();
+}
+
+void TFicheListeAgents::AppliquerColonnes() {
+    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    const bool visible = !Liste->isHidden();
+    Liste->hide();
+    DialoguesListesDonnees.AppliquerCatalogue(GenreCatalogue(Genre), *Liste->Liste);
+    Liste->setVisible(visible);
+}
+
+void TFicheListeAgents::PanelTitrePreResize() {
+    const int b = 1, w = PanelTitre->Width(), h = std::max(0, PanelTitre->Height() - 2 * b);
+    TitreSelection->SetBounds(b, b, 40, h);
+    int gauche = b + 40;
+    if (!SButtonEditerColonnes->isHidden()) {
+        SButtonEditerColonnes->SetBounds(gauche, b, 23, h);
+        gauche += 23;
+    }
+    TitreListe->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
+    Label->SetBounds(0, 1, TitreListe->Width(), std::max(0, h - 2));
+}
+
+void TFicheListeAgents::SButtonEditerColonnesClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
 }
 
 void TFicheListeAgents::Activer(QWidget* hote) {
+    SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesListesDonnees.ChoisirColonnes));
     PanelTitre->hide();
     PanelFenetre->hide();
     DeclarerColonnes();
@@ -649,9 +698,7 @@ void TFicheListeAgents::Disposer() {
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
     PanelTitre->SetBounds(5, 5, lt, 20);
-    TitreSelection->SetBounds(1, 1, 40, 18);
-    TitreListe->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    Label->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    PanelTitrePreResize();
     const int largeur = std::min(lt, Liste->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, h - 35);
     PanelFenetre->SetBounds(5, 30, largeur, hauteur);
@@ -709,6 +756,7 @@ void FinaliserListesAgents() {
     delete inspecteurs;
     personnels = inspecteurs = nullptr;
     SelectionListeAgents = {};
+    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

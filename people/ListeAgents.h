@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
@@ -35,6 +36,7 @@ public:
     const GenreListeAgents Genre;
     TVyxPanel* PanelTitre;
     TVyxPanel* TitreSelection;
+    TVyxSpeedButton* SButtonEditerColonnes;
     TVyxPanel* TitreListe;
     vcl::TLabel* Label;
     TVyxPanel* PanelFenetre;
@@ -60,6 +62,11 @@ public:
     void Retablir(const LongSet& ensemble);
     void Disposer();
     void AfficherTitre();
+    void PanelTitrePreResize();
+    // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
+    void SButtonEditerColonnesClick();
+    // Le catalogue appliqué aux colonnes déclarées, la liste cachée le temps de le faire.
+    void AppliquerColonnes();
     bool AllerALigne(int r);
     int LigneDe(uint32_t agent) const;
     bool Modifiable() const;

@@ -9,10 +9,14 @@
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/ColonnesListesDonnees.h"
+#include "people/DonneeProfesseur.h"
 #include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "people/EditeursProfesseurs.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -279,6 +283,24 @@ std::vector<Colonne> ColonnesDeclarees() {
     return c;
 }
 
+// Les largeurs, rangs et états que le catalogue garde pour les colonnes déclarées.
+void AppliquerCatalogue() {
+    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    auto* l = L();
+    const bool visible = !l->isHidden();
+    l->hide();
+    DialoguesListesDonnees.AppliquerCatalogue(kGenreColonnesProfesseurs, *l->Liste);
+    l->setVisible(visible);
+}
+
+// Le choix des colonnes ne s'offre que sur la page de la liste ou des fiches de l'écran des
+// données des professeurs.
+bool BoutonColonnesVisible() {
+    if (!DialoguesListesDonnees.ChoisirColonnes || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
+    const int page = PageDonneeProfesseurCourante();
+    return page == kPageListeProfesseurs || page == kPageFichesProfesseurs;
+}
+
 // Les titres courts des colonnes.
 std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kColonnesProfesseurs[genre] + 7); }
 
@@ -308,6 +330,7 @@ void DeclarerColonnes() {
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
+    AppliquerCatalogue();
 }
 
 void ChangerSelection() {
@@ -364,6 +387,13 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     TitreSelectionListeProfesseurs->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeProfesseurs->Font().SetColor(vcl::clWhite);
     TitreSelectionListeProfesseurs->SetCaption("0");
+    SButtonEditerColonnesProfesseurs = new TVyxSpeedButton(PanelTitreProfesseurs);
+    SButtonEditerColonnesProfesseurs->setObjectName("SButtonEditerColonnesProfesseurs");
+    SButtonEditerColonnesProfesseurs->Flat = true;
+    SButtonEditerColonnesProfesseurs->SetCaption("...");
+    SButtonEditerColonnesProfesseurs->SetHint(TraduireCle("PplPersonnaliserColonnes"));
+    SButtonEditerColonnesProfesseurs->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesProfesseursClick(); };
+    SButtonEditerColonnesProfesseurs->hide();
     TitreListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
     TitreListeProfesseurs->setObjectName("TitreListeProfesseurs");
     TitreListeProfesseurs->Font().SetStyle(vcl::fsBold);
@@ -384,6 +414,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);
     l->SetVyxOptions(0);
+    l->SetOptions(l->Options() | goColSizing | goColMoving);
     l->ShowVyxHint = true;
     l->SetScrollBars(TScrollStyle::ssVertical);
     ListeProfesseurs->SetNombreTris(1);
@@ -410,11 +441,16 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
         TPositionSauvee garde(T());
         return p && AllerA(p) ? FormaterNomPrenomProfesseurCourant(true, true) : std::string();
     };
-    PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) {
-        const int w = PanelTitreProfesseurs->Width();
-        TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
-        TitreListeProfesseurs->SetBounds(41, 1, std::max(0, w - 42), 18);
-        LabelProfesseurs->SetBounds(0, 1, std::max(0, w - 42), 16);
+    PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelTitreProfesseursPreResize(); };
+    // les rangs et les largeurs que l'utilisateur donne vont au catalogue
+    ListeProfesseurs->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
+    };
+    ListeProfesseurs->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (DialoguesListesDonnees.EcrireLargeur)
+            DialoguesListesDonnees.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
+                                                 ListeProfesseurs->LireLargeurColonne(numero));
+        DisposerListeProfesseurs();
     };
     PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) {
         ListeProfesseurs->SetBounds(1, 1, std::max(0, PanelListeProfesseurs->Width() - 2),
@@ -423,6 +459,23 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     PanelFenetreProfesseurs->OnPreResize = [this](vcl::TObject*) {
         PanelListeProfesseurs->SetBounds(0, 0, PanelFenetreProfesseurs->Width(), PanelFenetreProfesseurs->Height());
     };
+}
+
+void TFicheListeProfesseurs::PanelTitreProfesseursPreResize() {
+    const int b = 1, w = PanelTitreProfesseurs->Width(), h = std::max(0, PanelTitreProfesseurs->Height() - 2 * b);
+    TitreSelectionListeProfesseurs->SetBounds(b, b, 40, h);
+    int gauche = b + 40;
+    if (!SButtonEditerColonnesProfesseurs->isHidden()) {
+        SButtonEditerColonnesProfesseurs->SetBounds(gauche, b, 23, h);
+        gauche += 23;
+    }
+    TitreListeProfesseurs->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
+    LabelProfesseurs->SetBounds(0, 1, TitreListeProfesseurs->Width(), std::max(0, h - 2));
+}
+
+void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
 }
 
 TFicheListeProfesseurs::~TFicheListeProfesseurs() {
@@ -434,6 +487,7 @@ const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignes; }
 
 void ActiverListeProfesseurs(QWidget* hote, bool) {
     if (!fiche) fiche = new TFicheListeProfesseurs;
+    fiche->SButtonEditerColonnesProfesseurs->setVisible(BoutonColonnesVisible());
     fiche->PanelTitreProfesseurs->hide();
     fiche->PanelFenetreProfesseurs->hide();
     DeclarerColonnes();
@@ -551,9 +605,7 @@ void DisposerListeProfesseurs() {
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
     fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
-    fiche->TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
-    fiche->TitreListeProfesseurs->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    fiche->LabelProfesseurs->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    fiche->PanelTitreProfesseursPreResize();
     // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
     const int largeur = std::min(lt, L()->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, h - 35);
@@ -589,6 +641,7 @@ void FinaliserListeProfesseurs() {
     lignes.clear();
     ColonneTriProfesseurs = "ColProfNom";
     ImageProfesseurEnSaisie = {};
+    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
@@ -24,11 +25,16 @@ public:
     ~TFicheListeProfesseurs() override;
     TVyxPanel* PanelTitreProfesseurs;
     TVyxPanel* TitreSelectionListeProfesseurs;
+    TVyxSpeedButton* SButtonEditerColonnesProfesseurs;
     TVyxPanel* TitreListeProfesseurs;
     vcl::TLabel* LabelProfesseurs;
     TVyxPanel* PanelFenetreProfesseurs;
     TVyxPanel* PanelListeProfesseurs;
     TVyxSortedStringList* ListeProfesseurs;
+
+    void PanelTitreProfesseursPreResize();
+    // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
+    void SButtonEditerColonnesProfesseursClick();
 };
 
 struct LigneTriProfesseur {
