@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -216,6 +217,17 @@ void Disposer(Ecran& e) {
     }
 }
 
+// La commande d'affichage du menu : l'onglet des données sur la page de l'écran, puis la page
+// choisie comme par son bouton.
+void AfficherParMenu(Ecran& e, int page) {
+    const int pageOnglet = e.Inspecteur ? kPageInspecteurs : kPagePersonnels;
+    if (OngletCourant != kOngletDonnees || PageDonneesCourante() != pageOnglet) SelectionnerOnglet(kOngletDonnees, pageOnglet, true);
+    // une page que l'utilisateur ne peut pas voir laisse l'onglet sur une autre
+    if (OngletCourant != kOngletDonnees || PageDonneesCourante() != pageOnglet || !e.Ouvert) return;
+    if (TerminerSaisieEnCoursPourClic()) return;
+    Choisir(e, page);
+}
+
 } // namespace
 
 TFicheAffichageDonneeAgents::TFicheAffichageDonneeAgents(bool inspecteur, QWidget* parent)
@@ -291,6 +303,27 @@ void InscrireDonneesAgents() {
     i.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserDonneeInspecteur(); };
     i.Disposer = DisposerDonneeInspecteur;
     InscrireEcranDonnees(kPageInspecteurs, i);
+    struct Affichage {
+        const char* Id;
+        Ecran* E;
+        int Page;
+        int Ordre;
+    };
+    for (const Affichage& a : {Affichage{"CmdAfficherListePersonnel", &personnel, kPageListeAgents, 80},
+                               Affichage{"CmdAfficherFichePersonnel", &personnel, kPageFicheAgents, 81},
+                               Affichage{"CmdAfficherListeInspecteur", &inspecteur, kPageListeAgents, 90},
+                               Affichage{"CmdAfficherFicheInspecteur", &inspecteur, kPageFicheAgents, 91}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.E->D.Hints[a.Page];
+        c.Menu = "MenuAffichage";
+        c.Ordre = a.Ordre;
+        c.Tag = a.Page;
+        Ecran* e = a.E;
+        c.Executer = [e](int32_t page) { AfficherParMenu(*e, page); };
+        c.Active = [] { return BaseChargee(); };
+        RegistreCoquille().AjouterCommande(c);
+    }
 }
 
 void FinaliserDonneesAgents() {
