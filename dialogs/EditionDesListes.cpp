@@ -13,6 +13,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
 #include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/ListeMatieres.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ColonnesListes.h"
@@ -147,7 +148,7 @@ int GenreListeDeVue(int vue) {
 
 TVyxStringList* ListeDuGenre(uint8_t genre) {
     switch (genre) {
-    case 0: return ListesEditionDesListes.Matieres();
+    case 0: return FicheListeMatieres() ? Grille(FicheListeMatieres()->ListeMatieres) : ListesEditionDesListes.Matieres();
     case 2: return FicheListeProfesseurs() ? Grille(FicheListeProfesseurs()->ListeProfesseurs) : nullptr;
     case 8: return FicheListeEleves() ? Grille(FicheListeEleves()->ListeEleves) : nullptr;
     case 13: return ListesEditionDesListes.Responsables();
@@ -186,7 +187,9 @@ void AppliquerColonnesListePersonnels() { AppliquerCatalogueAListe(20, ListeDuGe
 void AppliquerColonnesListeInspecteurs() { AppliquerCatalogueAListe(22, ListeDuGenre(22)); }
 void AppliquerCatalogueColonnesAbsencesEleves() { AppliquerCatalogueAListe(kGenreAbsences, ListeDuGenre(kGenreAbsences)); }
 void AppliquerCatalogueColonnesMatieres() {
-    if (VueRessourceCourante == kVueRessourceMatieres) AppliquerCatalogueAListe(0, ListeDuGenre(0));
+    if (VueRessourceCourante != kVueRessourceMatieres) return;
+    if (FicheListeMatieres()) AppliquerColonnesListeMatieres();
+    else AppliquerCatalogueAListe(0, ListeDuGenre(0));
 }
 void AppliquerCatalogueColonnesClasses() { AppliquerCatalogueAListe(6, ListeDuGenre(6)); }
 void AppliquerCatalogueColonnesGroupes() { AppliquerCatalogueAListe(4, ListeDuGenre(4)); }
