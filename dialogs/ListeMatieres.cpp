@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -337,8 +338,8 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         if (!T()) return -1;
         TPositionSauvee garde(T());
         if (!MatieresPositionnerSurCodeOuLibelle(texte, ColonneTri == "ColMatiereCode")) return -1;
-        const int r = LigneDe(StockageNumeroRecordCourant(T()));
-        return r > 0 ? r + ListeMatieres->Liste->FixedRows() - 1 : -1;
+        // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+        return LigneDe(StockageNumeroRecordCourant(T()));
     };
     ListeMatieres->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t m = SelectionRessources[kVueRessourceMatieres].Premier();
@@ -371,6 +372,18 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
                 StockageModifierRecord(CatalogueColonnesListes);
             }
         ColonnesListesRestaurerPosition();
+    };
+    // le texte entier d'une cellule en bulle
+    ListeMatieres->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeMatieres, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeMatieres->LireNomColonneAffichee(colonne);
+            std::string texte;
+            if (T()) {
+                TPositionSauvee garde(T());
+                if (AllerALigne(ligne)) texte = TexteColonne(nom);
+            }
+            ListeMatieres->Liste->SetHint(texte);
+        });
     };
     // l'appui sur la pastille de couleur d'une cellule d'équivalence choisit la couleur
     ListeMatieres->Liste->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -424,6 +425,39 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
         ColonneTri = Liste->LireColonneTri(1);
         CalculerCles();
     };
+    Liste->SurSuppression = [this](vcl::TObject*) { SupprimerSelection(); };
+    // la frappe mène au premier membre listé dont le nom vient au texte tapé ou après
+    Liste->SurParseur = [this](vcl::TObject*, const std::string& texte) {
+        TPositionSauvee garde(T());
+        int meilleure = -1;
+        std::string nomMeilleur;
+        for (size_t i = 0; i < Lignes.size(); ++i) {
+            if (!AllerA(Lignes[i].Agent)) continue;
+            const std::string nom = Texte(Champ::Nom, false);
+            if (win::CompareIgnoreCase1252(nom.substr(0, texte.size()), texte) < 0) continue;
+            if (meilleure < 0 || win::CompareIgnoreCase1252(nom, nomMeilleur) < 0) meilleure = int(i) + 1, nomMeilleur = nom;
+        }
+        return meilleure; // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+    };
+    // le texte entier de quelques colonnes en bulle
+    Liste->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(Liste, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = Liste->LireNomColonneAffichee(colonne);
+            const bool p = Genre == GenreListeAgents::Personnels;
+            int indice = -1;
+            for (int i = 0; i < (p ? 21 : 16); ++i)
+                if (nom == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
+            const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+            const bool avecTexte = c == Champ::Nom || c == Champ::Prenoms || c == Champ::Email ||
+                                   (p ? (c == Champ::A1 || c == Champ::A2 || c == Champ::A3 || c == Champ::A4 ||
+                                         c == Champ::Ville || c == Champ::Fonction)
+                                      : c == Champ::Disciplines);
+            std::string texte;
+            TPositionSauvee garde(T());
+            if (indice > 0 && avecTexte && AllerALigne(ligne)) texte = Texte(c, true);
+            Liste->Liste->SetHint(texte);
+        });
+    };
     Liste->SurAccederInfoFantome = [this](vcl::TObject*, int, int) {
         const uint32_t a = SelectionRessources[Vue(Genre)].Premier();
         TPositionSauvee garde(T());
@@ -697,6 +731,14 @@ void TFicheListeAgents::Disposer() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
+    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
+    const bool visible = !Liste->isHidden();
+    Liste->hide();
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    Liste->Liste->Font().SetSize(taille);
+    Liste->Liste->Canvas().Font.SetSize(taille);
+    Liste->Liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
+    Liste->setVisible(visible);
     PanelTitre->SetBounds(5, 5, lt, 20);
     PanelTitrePreResize();
     const int largeur = std::min(lt, Liste->CalculerLargeurTotale() + 24);
@@ -713,6 +755,27 @@ void TFicheListeAgents::AfficherTitre() {
     Label->SetCaption(TraduireCle(p ? "TvlConstAgents" : "EcnAffInspecteurPedagogiqueTitre") + " : " +
                       std::to_string(Lignes.size()) + "/" + std::to_string(total));
     TitreSelection->SetCaption(std::to_string(Liste->NombreLignesSelectionnees()));
+}
+
+void TFicheListeAgents::SelectionnerTous() {
+    Liste->ViderSelection();
+    const uint32_t n = Genre == GenreListeAgents::Personnels ? CompterAgentsExtraitsSaufInspecteurs() : CompterInspecteursExtraits();
+    for (uint32_t r = 1; r <= n && r <= Lignes.size(); ++r) Liste->SelectionnerLigne(int(r));
+    Actualiser();
+}
+
+void TFicheListeAgents::SupprimerSelection() {
+    if (!Modifiable()) return;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    // la suppression demande confirmation et garde les membres utilisés ; ceux qui restent restent choisis
+    if (ensemble.Nombre > 0 && SupprimerAgentsAvecConfirmation(ensemble)) {
+        Liste->ViderSelection();
+        TableExiste = false;
+        SelectionRessources[Vue(Genre)].Definir(ensemble);
+        Actualiser();
+    }
+    LongSetLiberer(ensemble);
 }
 
 TFicheListeAgents* FicheListePersonnels() { return personnels; }
@@ -748,6 +811,12 @@ void InscrireListesAgents() {
             if (f) f->Retablir(s);
         };
         RegistreCoquille().AjouterVueRessource(Vue(g), v);
+        const int vue = Vue(g);
+        const auto montree = [vue, &f] { return f && f->Active && VueRessourceCourante == vue; };
+        const std::string nom = g == GenreListeAgents::Personnels ? "ListePersonnels" : "ListeInspecteurs";
+        RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {nom, montree, [&f](int32_t) { f->SelectionnerTous(); }});
+        RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {nom, [montree, &f] { return montree() && f->Modifiable(); },
+                                                                      [&f](int32_t) { f->SupprimerSelection(); }});
     }
 }
 

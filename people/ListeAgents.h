@@ -62,6 +62,9 @@ public:
     void Retablir(const LongSet& ensemble);
     void Disposer();
     void AfficherTitre();
+    // Les commandes du menu « tout sélectionner » et « supprimer la sélection ».
+    void SelectionnerTous();
+    void SupprimerSelection();
     void PanelTitrePreResize();
     // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
     void SButtonEditerColonnesClick();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -327,6 +328,8 @@ void DeclarerColonnes() {
     else o = AvecMultiSelec;
     auto* liste = l->Liste;
     liste->SetVyxOptions(o);
+    // les bulles seulement dans l'onglet des données
+    liste->ShowVyxHint = OngletCourant == kOngletDonnees;
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
@@ -433,8 +436,19 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     ListeProfesseurs->SurParseur = [](vcl::TObject*, const std::string& texte) {
         TPositionSauvee garde(T());
         if (!ProfesseursTrouverParNom(texte)) return -1;
-        const int r = LigneDuProfesseur(StockageNumeroRecordCourant(T()));
-        return r < 0 ? -1 : r + L()->Liste->FixedRows() - 1;
+        // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+        return LigneDuProfesseur(StockageNumeroRecordCourant(T()));
+    };
+    // le nom ou le prénom entier en bulle
+    ListeProfesseurs->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeProfesseurs, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeProfesseurs->LireNomColonneAffichee(colonne);
+            const int genre = NumeroColonneProfesseur(nom);
+            std::string texte;
+            TPositionSauvee garde(T());
+            if ((genre == 2 || genre == 3) && AllerALigne(ligne)) texte = TexteColonne(genre);
+            ListeProfesseurs->Liste->SetHint(texte);
+        });
     };
     ListeProfesseurs->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
@@ -604,6 +618,15 @@ void DisposerListeProfesseurs() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
+    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
+    auto* l = L();
+    const bool visible = !l->isHidden();
+    l->hide();
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    l->Liste->Font().SetSize(taille);
+    l->Liste->Canvas().Font.SetSize(taille);
+    l->Liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
+    l->setVisible(visible);
     fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
     fiche->PanelTitreProfesseursPreResize();
     // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
@@ -632,6 +655,10 @@ void InscrireListeProfesseurs() {
     v.MemoriserSelection = [](LongSet& s) { MemoriserSelectionProfesseurs(s); };
     v.RestaurerSelection = [](const LongSet& s) { RetablirSelectionProfesseurs(s); };
     RegistreCoquille().AjouterVueRessource(kVueRessourceProfesseurs, v);
+    const auto montree = [] { return fiche && active && VueRessourceCourante == kVueRessourceProfesseurs; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
+    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },
+                                                                  [](int32_t) { SupprimerProfesseursSelectionnes(); }});
 }
 
 void FinaliserListeProfesseurs() {

@@ -16,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
@@ -257,6 +258,55 @@ TEST_F(ColonnesListesDonnees, ProfesseursHorsDeLOngletDesDonneesSansBouton) {
     SelectionnerVueRessource(kVueRessourceProfesseurs, hote, 0);
     EXPECT_FALSE(FicheListeProfesseurs()->SButtonEditerColonnesProfesseurs->isVisible());
     EXPECT_EQ(FicheListeProfesseurs()->TitreListeProfesseurs->geometry().left(), 41);
+}
+
+// Typing a name's first letters selects its row; the menu's "select all" takes every row; "delete
+// the selection" asks, then deletes the staff member (the teachers list leaves its deletion to the
+// teachers table's own rules).
+TEST_F(ColonnesListesDonnees, FrappeToutSelectionnerEtSupprimer) {
+    ASSERT_TRUE(CreerProfesseur("Zola", "Emile"));
+    ExtraireTousProfesseurs(true);
+    ASSERT_TRUE(CreerAgent("Zola", "Emile"));
+    ASSERT_TRUE(CreerAgent("Zorro", "Diego"));
+    ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+    ExtraireTousAgents();
+    std::vector<std::string> questions;
+    const TProcAfficherMessage ancien = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        questions.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.Nom);
+        Montrer(c);
+        TVyxSortedStringList* l = Liste(c);
+        ASSERT_GT(l->Liste->RowCount() - l->Liste->FixedRows(), 1);
+        l->Liste->setFocus();
+        QTest::keyClick(l->Liste, Qt::Key_Z);
+        ASSERT_EQ(l->NombreLignesSelectionnees(), 1);
+        const uint32_t choisi = SelectionRessources[c.Vue].Premier();
+        std::string nom;
+        if (c.Vue == kVueRessourceProfesseurs) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), choisi));
+            nom = ProfesseurCourant().Nom.Texte();
+        } else {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), choisi));
+            nom = AgentCourant().Nom.Texte();
+        }
+        EXPECT_EQ(nom, c.Vue == kVueRessourceInspecteurs ? "Zorro" : "Zola");
+        if (c.Vue == kVueRessourcePersonnels) {
+            const int avant = l->Liste->RowCount();
+            ASSERT_TRUE(RegistreCoquille().Executer("CmdSupprimerSelection"));
+            EXPECT_EQ(questions.size(), 1u);
+            EXPECT_FALSE(AgentsChercherParNom("Zola", "Emile"));
+            EXPECT_EQ(l->Liste->RowCount(), avant - 1);
+        }
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
+        EXPECT_EQ(l->NombreLignesSelectionnees(), l->Liste->RowCount() - l->Liste->FixedRows());
+        EXPECT_EQ(SelectionRessources[c.Vue].Nombre(), uint32_t(l->NombreLignesSelectionnees()));
+        Fermer();
+    }
+    ProcAfficherMessage = ancien;
 }
 
 } // namespace
