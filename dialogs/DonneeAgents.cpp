@@ -9,10 +9,16 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "dialogs/ChoixFonctions.h"
+#include "dialogs/Civilites.h"
+#include "dialogs/EntreesSelection.h"
 #include "dialogs/FichesIdentiteAgents.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "people/TextesEcrans.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlFonctions.h"
 
 namespace tvl {
 
@@ -289,6 +295,22 @@ TFicheAffichageDonneeAgents* FicheDonneeInspecteur() { return inspecteur.Ouvert 
 int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 
 void InscrireDonneesAgents() {
+    // les choix des listes des personnels et des inspecteurs
+    SelectionListeAgents.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {
+        if (!SelectionnerDisciplines(sous, false)) return false;
+        disciplines = ElementsChoisis();
+        return true;
+    };
+    SelectionListeAgents.ChoisirFonction = [](QWidget*, uint32_t& fonction) {
+        if (!SelectionnerOuEditerFonction()) return false;
+        fonction = StockageNumeroRecordCourant(UniteFonctions().Table());
+        return fonction != 0;
+    };
+    SelectionListeAgents.ChoisirCivilite = [](QWidget*, uint32_t& civilite) {
+        if (!SelectionnerOuEditerCivilite()) return false;
+        civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
+        return true;
+    };
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneePersonnel);
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeInspecteur);
     TPageDonnees p;

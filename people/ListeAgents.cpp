@@ -337,6 +337,24 @@ void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDe
     Reconstruire(FicheDe(liste));
 }
 
+// La fonction et la civilité d'un membre, par leurs choix ; la fonction des inspecteurs n'est
+// jamais donnée ici. Sur la ligne de création, la liste continue.
+void EditerFonction(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirFonction) return;
+    uint32_t fonction = 0;
+    if (!SelectionListeAgents.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
+    if (AllerALaCellule(liste, row) && ModifierFonctionAgent(fonction)) Reconstruire(FicheDe(liste));
+}
+
+void EditerCivilite(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirCivilite) return;
+    uint32_t civilite = 0;
+    if (!SelectionListeAgents.ChoisirCivilite(liste, civilite)) return;
+    if (AllerALaCellule(liste, row) && ModifierCiviliteAgent(civilite)) Reconstruire(FicheDe(liste));
+}
+
 // Sur la ligne de création, une colonne sans éditeur laisse la liste continuer.
 void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
@@ -539,8 +557,8 @@ void TFicheListeAgents::DeclarerColonnes() {
     std::vector<Colonne> colonnes;
     if (p) {
         colonnes = {
-            {1, 70, "EcnPersonnelHintFonction", Passer},
-            {2, 50, "EcnPersonnelHintCivilite", Passer},
+            {1, 70, "EcnPersonnelHintFonction", EditerFonction},
+            {2, 50, "EcnPersonnelHintCivilite", EditerCivilite},
             {3, 150, "EcnPersonnelHintNom", EditerNom},
             {4, 150, "EcnPersonnelHintPrenom", EditerPrenoms},
             {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
@@ -560,7 +578,7 @@ void TFicheListeAgents::DeclarerColonnes() {
         };
     } else {
         colonnes = {
-            {1, 80, "EcnPersonnelHintCivilite", Passer},
+            {1, 80, "EcnPersonnelHintCivilite", EditerCivilite},
             {2, 150, "EcnAffInspecteurPedagogiqueHintNom", EditerNom},
             {3, 150, "EcnAffInspecteurPedagogiqueHintPrenom", EditerPrenoms},
             {4, 150, "", EditerDisciplines},
