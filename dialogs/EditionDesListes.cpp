@@ -16,6 +16,7 @@
 #include "dialogs/ListeMatieres.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/LongSet.h"
@@ -469,6 +470,9 @@ void InitialiserEditionDesListes() {
         Recrire();
     };
     DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesListesDonnees.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
+    DialoguesListesDonnees.RetirerPeriode = RetirerPanelPeriode;
+    DialoguesListesDonnees.DisposerPeriode = [] { DisposerPanelPeriode(false, false); };
 }
 
 void FinaliserEditionDesListes() {

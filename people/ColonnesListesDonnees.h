@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace tvl {
 
 class TVyxStringList;
@@ -15,9 +17,9 @@ constexpr uint8_t kGenreColonnesProfesseurs = 2;
 constexpr uint8_t kGenreColonnesPersonnels = 20;
 constexpr uint8_t kGenreColonnesInspecteurs = 22;
 
-// Le catalogue et son dialogue (les dialogues) pour ces listes. Non posé : les colonnes gardent
-// leur déclaration, rien n'est retenu des gestes de l'utilisateur et le bouton du choix reste
-// caché.
+// Le catalogue, son dialogue et le choix de la période (les dialogues) pour ces listes. Non posé :
+// les colonnes gardent leur déclaration, rien n'est retenu des gestes de l'utilisateur, le bouton du
+// choix reste caché et le titre n'a pas de période.
 struct DialoguesPourListesDonnees {
     std::function<void(uint8_t genre, TVyxStringList& liste)> AppliquerCatalogue;
     // Le rang de chaque colonne de la liste que le catalogue connaît.
@@ -26,6 +28,11 @@ struct DialoguesPourListesDonnees {
     std::function<void(uint8_t genre, const std::string& nom, int largeur)> EcrireLargeur;
     // Le choix des colonnes, modal, pour la vue de ressources courante.
     std::function<void()> ChoisirColonnes;
+    // Le choix de la période ancré dans l'hôte (dans la forme de liste donnée : 0 ordinaire, 1 des
+    // bulletins, 3 des notes), retiré, redisposé à la largeur de son contenu.
+    std::function<void(QWidget* hote, uint8_t forme)> AncrerPeriode;
+    std::function<void()> RetirerPeriode;
+    std::function<void()> DisposerPeriode;
 };
 extern DialoguesPourListesDonnees DialoguesListesDonnees;
 

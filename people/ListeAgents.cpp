@@ -407,6 +407,9 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Label->Font().SetStyle(vcl::fsBold);
     Label->Alignment = vcl::TAlignment::taCenter;
     Label->SetAutoSize(false);
+    PanelPeriode = new TVyxPanel(TitreListe);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->hide();
     PanelFenetre = new TVyxPanel(this);
     PanelFenetre->setObjectName(QString::fromStdString("PanelFenetre" + s));
     PanelListe = new TVyxPanel(PanelFenetre);
@@ -486,6 +489,7 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
 }
 
 TFicheListeAgents::~TFicheListeAgents() {
+    AfficherPeriode(false);
     if (personnels == this) personnels = nullptr;
     if (inspecteurs == this) inspecteurs = nullptr;
 }
@@ -636,7 +640,28 @@ void TFicheListeAgents::PanelTitrePreResize() {
         gauche += 23;
     }
     TitreListe->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
-    Label->SetBounds(0, 1, TitreListe->Width(), std::max(0, h - 2));
+    // le choix de la période à gauche du titre, le compte centré dans le reste
+    int debut = 0;
+    if (PeriodeAffichee) {
+        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
+        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
+        debut = PanelPeriode->Width();
+    }
+    Label->SetBounds(debut, 1, std::max(0, TitreListe->Width() - debut), std::max(0, h - 2));
+}
+
+void TFicheListeAgents::AfficherPeriode(bool afficher) {
+    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
+    if (afficher == PeriodeAffichee) return;
+    if (PeriodeAffichee) {
+        PanelPeriode->hide();
+        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
+    }
+    PeriodeAffichee = afficher;
+    if (!afficher) return;
+    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListe->Height()));
+    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, 0);
+    PanelPeriode->show();
 }
 
 void TFicheListeAgents::SButtonEditerColonnesClick() {
@@ -644,7 +669,7 @@ void TFicheListeAgents::SButtonEditerColonnesClick() {
     if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
 }
 
-void TFicheListeAgents::Activer(QWidget* hote) {
+void TFicheListeAgents::Activer(QWidget* hote, bool avecPeriode) {
     SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesListesDonnees.ChoisirColonnes));
     PanelTitre->hide();
     PanelFenetre->hide();
@@ -653,6 +678,7 @@ void TFicheListeAgents::Activer(QWidget* hote) {
     TitreListe->SetColor(couleur ? couleur : vcl::clBtnFace);
     PanelTitre->SetParent(hote);
     PanelFenetre->SetParent(hote);
+    AfficherPeriode(avecPeriode);
     Active = true;
     Disposer();
     PanelTitre->show();
@@ -661,6 +687,7 @@ void TFicheListeAgents::Activer(QWidget* hote) {
 }
 
 void TFicheListeAgents::Desactiver() {
+    AfficherPeriode(false);
     for (TVyxPanel* p : {PanelTitre, PanelFenetre}) {
         p->hide();
         p->SetParent(this);
@@ -809,9 +836,9 @@ void InscrireListesAgents() {
     for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {
         TFicheListeAgents*& f = g == GenreListeAgents::Personnels ? personnels : inspecteurs;
         TVueCoquille v;
-        v.Activer = [g, &f](QWidget* hote, int32_t) {
+        v.Activer = [g, &f](QWidget* hote, int32_t periode) {
             if (!f) f = new TFicheListeAgents(g);
-            f->Activer(hote);
+            f->Activer(hote, periode != 0);
         };
         v.Desactiver = [&f] {
             if (f) f->Desactiver();

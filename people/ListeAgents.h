@@ -43,6 +43,9 @@ public:
     TVyxSpeedButton* SButtonEditerColonnes;
     TVyxPanel* TitreListe;
     vcl::TLabel* Label;
+    // L'hôte du choix de la période dans le titre, et s'il y est ancré.
+    TVyxPanel* PanelPeriode;
+    bool PeriodeAffichee = false;
     TVyxPanel* PanelFenetre;
     TVyxPanel* PanelListe;
     TVyxSortedStringList* Liste;
@@ -58,7 +61,9 @@ public:
     // Nom et prénoms tapés sur la ligne de création.
     std::string NomEnSaisie, PrenomsEnSaisie;
 
-    void Activer(QWidget* hote);
+    void Activer(QWidget* hote, bool avecPeriode = false);
+    // Ancre (True) ou retire le choix de la période ; rien quand l'état ne change pas.
+    void AfficherPeriode(bool afficher);
     void Desactiver();
     void Actualiser();
     void CalculerCles();

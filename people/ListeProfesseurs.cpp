@@ -405,6 +405,9 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     LabelProfesseurs->Font().SetStyle(vcl::fsBold);
     LabelProfesseurs->Alignment = vcl::TAlignment::taCenter;
     LabelProfesseurs->SetAutoSize(false);
+    PanelPeriode = new TVyxPanel(TitreListeProfesseurs);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->hide();
     PanelFenetreProfesseurs = new TVyxPanel(this);
     PanelFenetreProfesseurs->setObjectName("PanelFenetreProfesseurs");
     PanelListeProfesseurs = new TVyxPanel(PanelFenetreProfesseurs);
@@ -484,7 +487,30 @@ void TFicheListeProfesseurs::PanelTitreProfesseursPreResize() {
         gauche += 23;
     }
     TitreListeProfesseurs->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
-    LabelProfesseurs->SetBounds(0, 1, TitreListeProfesseurs->Width(), std::max(0, h - 2));
+    // le choix de la période à gauche du titre, le compte centré dans le reste
+    int debut = 0;
+    if (PeriodeAffichee) {
+        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
+        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
+        debut = PanelPeriode->Width();
+    }
+    LabelProfesseurs->SetBounds(debut, 1, std::max(0, TitreListeProfesseurs->Width() - debut), std::max(0, h - 2));
+}
+
+void TFicheListeProfesseurs::AfficherPeriode(bool afficher) {
+    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
+    if (afficher == PeriodeAffichee) return;
+    if (PeriodeAffichee) {
+        PanelPeriode->hide();
+        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
+    }
+    PeriodeAffichee = afficher;
+    if (!afficher) return;
+    // la liste des notes et celle des bulletins ont leur forme de choix
+    const uint8_t forme = OngletCourant == 3 ? 3 : OngletCourant == 4 ? 1 : 0;
+    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListeProfesseurs->Height()));
+    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, forme);
+    PanelPeriode->show();
 }
 
 void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() {
@@ -493,13 +519,14 @@ void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() {
 }
 
 TFicheListeProfesseurs::~TFicheListeProfesseurs() {
+    AfficherPeriode(false);
     if (fiche == this) fiche = nullptr;
 }
 
 TFicheListeProfesseurs* FicheListeProfesseurs() { return fiche; }
 const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignes; }
 
-void ActiverListeProfesseurs(QWidget* hote, bool) {
+void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
     if (!fiche) fiche = new TFicheListeProfesseurs;
     fiche->SButtonEditerColonnesProfesseurs->setVisible(BoutonColonnesVisible());
     fiche->PanelTitreProfesseurs->hide();
@@ -509,6 +536,7 @@ void ActiverListeProfesseurs(QWidget* hote, bool) {
     fiche->TitreListeProfesseurs->SetColor(couleur ? couleur : vcl::clBtnFace);
     fiche->PanelTitreProfesseurs->SetParent(hote);
     fiche->PanelFenetreProfesseurs->SetParent(hote);
+    fiche->AfficherPeriode(avecPeriode);
     active = true;
     DisposerListeProfesseurs();
     fiche->PanelTitreProfesseurs->show();
@@ -518,6 +546,7 @@ void ActiverListeProfesseurs(QWidget* hote, bool) {
 
 void DesactiverListeProfesseurs() {
     if (!fiche) return;
+    fiche->AfficherPeriode(false);
     for (TVyxPanel* p : {fiche->PanelTitreProfesseurs, fiche->PanelFenetreProfesseurs}) {
         p->hide();
         p->SetParent(fiche);

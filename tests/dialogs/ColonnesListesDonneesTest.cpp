@@ -18,6 +18,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/NomsColonnesListes.h"
@@ -307,6 +308,38 @@ TEST_F(ColonnesListesDonnees, FrappeToutSelectionnerEtSupprimer) {
         Fermer();
     }
     ProcAfficherMessage = ancien;
+}
+
+// Asked for by the tab, the period chooser docks at the left of the title, the count beside it, in
+// the marks tab's form for the teachers there; leaving the view takes it back.
+TEST_F(ColonnesListesDonnees, PeriodeAncreeDansLeTitre) {
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.Nom);
+        OngletCourant = c.Vue == kVueRessourceProfesseurs ? 3 : kOngletDonnees;
+        SelectionnerVueRessource(c.Vue, hote, 1);
+        QApplication::processEvents();
+        RegistreCoquille().VueRessource(c.Vue).Redimensionner();
+        ASSERT_TRUE(PanelPeriodeAncre());
+        ASSERT_NE(FicheAffichagePeriode, nullptr);
+        QWidget* panel = FicheAffichagePeriode->PanelPeriode->parentWidget();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->objectName(), "PanelPeriode");
+        EXPECT_EQ(panel->parentWidget(), Titre(c));
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(FicheAffichagePeriode->ModeListe, c.Vue == kVueRessourceProfesseurs ? 3 : 0);
+        const vcl::TLabel* label = c.Vue == kVueRessourceProfesseurs ? FicheListeProfesseurs()->LabelProfesseurs
+                                   : c.Vue == kVueRessourcePersonnels ? FicheListePersonnels()->Label
+                                                                      : FicheListeInspecteurs()->Label;
+        EXPECT_EQ(label->x(), panel->width()) << "the count beside the chooser";
+        test::SauverImage(&fenetre, std::string("periode-") + c.Nom);
+        DeselectionnerVueRessource();
+        EXPECT_FALSE(PanelPeriodeAncre());
+        // without the flag, none
+        SelectionnerVueRessource(c.Vue, hote, 0);
+        EXPECT_FALSE(PanelPeriodeAncre());
+        DeselectionnerVueRessource();
+    }
+    OngletCourant = kOngletDonnees;
 }
 
 } // namespace
