@@ -469,6 +469,14 @@ void InitialiserEditionDesListes() {
         L().Largeurs[ClasseLargeur()] = largeur;
         Recrire();
     };
+    DialoguesListesDonnees.TitresColonne = [](uint8_t genre, const std::string& nom, std::string& court, std::string& longue) {
+        if (!Catalogue()) return false;
+        TPositionSauvee position(Catalogue());
+        if (!ChercherColonneListe(genre, nom)) return false;
+        court = L().LibelleCourt.Texte();
+        longue = L().LibelleLong.Texte();
+        return true;
+    };
     DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
     DialoguesListesDonnees.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
     DialoguesListesDonnees.RetirerPeriode = RetirerPanelPeriode;

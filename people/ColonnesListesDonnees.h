@@ -26,6 +26,8 @@ struct DialoguesPourListesDonnees {
     std::function<void(uint8_t genre, const TVyxStringList& liste)> EcrireRangs;
     // La largeur d'une colonne pour la classe de largeur courante de la fenêtre.
     std::function<void(uint8_t genre, const std::string& nom, int largeur)> EcrireLargeur;
+    // Les titres court et long d'une colonne ; False quand le catalogue ne la connaît pas.
+    std::function<bool(uint8_t genre, const std::string& nom, std::string& court, std::string& longue)> TitresColonne;
     // Le choix des colonnes, modal, pour la vue de ressources courante.
     std::function<void()> ChoisirColonnes;
     // Le choix de la période ancré dans l'hôte (dans la forme de liste donnée : 0 ordinaire, 1 des

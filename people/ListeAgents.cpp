@@ -72,14 +72,14 @@ std::string SansBlancs(std::string t) {
 // Les champs des deux listes, par sens plutôt que par indice de catalogue.
 enum class Champ {
     Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, DestEmail,
-    Sanction, Login, MotDePasse, Aucun
+    Sanction, Login, MotDePasse, Parents, Aucun
 };
 
 Champ ChampPersonnel(int i) {
     static const Champ c[21] = {Champ::Nom,  Champ::Fonction, Champ::Civilite, Champ::Nom,       Champ::Prenoms, Champ::A1,
                                 Champ::A2,   Champ::A3,       Champ::A4,       Champ::CodePostal, Champ::Ville,  Champ::Fixe,
                                 Champ::Portable, Champ::SMS,  Champ::Email,    Champ::DestEmail, Champ::Sanction, Champ::Login,
-                                Champ::MotDePasse, Champ::Aucun, Champ::Aucun};
+                                Champ::MotDePasse, Champ::Aucun, Champ::Parents};
     return i >= 0 && i < 21 ? c[i] : Champ::Aucun;
 }
 Champ ChampInspecteur(int i) {
@@ -87,6 +87,15 @@ Champ ChampInspecteur(int i) {
                                 Champ::A2,         Champ::A3,       Champ::A4,    Champ::CodePostal, Champ::Ville,     Champ::Fixe,
                                 Champ::Portable,   Champ::Email,    Champ::Login, Champ::MotDePasse};
     return i >= 0 && i < 16 ? c[i] : Champ::Aucun;
+}
+
+// Les expéditeurs permis des données personnelles du membre courant (0 sans elles) ; le bit des
+// parents d'élèves autorise leur correspondance.
+constexpr uint8_t kExpediteurParents = 2;
+uint32_t InfosCourantes() { return AgentCourant().InfosAgent; }
+uint8_t Expediteurs() {
+    const uint32_t infos = InfosCourantes();
+    return infos && InfosEtComptesAgents.LireExpediteurs ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
 }
 
 std::string Texte(Champ c, bool affiche) {
@@ -114,6 +123,7 @@ std::string Texte(Champ c, bool affiche) {
     case Champ::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
     case Champ::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
     case Champ::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
+    case Champ::Parents: t = (Expediteurs() & kExpediteurParents) ? "1" : "0"; break;
     case Champ::Email: LireEmailAgentCourant(t); break;
     case Champ::Login: LireLoginAgentCourant(t); break;
     case Champ::MotDePasse: LireMotDePasseAgentCourant(t); break;
@@ -310,6 +320,11 @@ void Basculer(Champ champ, TVyxCustomList* liste, int row, bool& continuer) {
         if (!t.empty()) ok = ModifierAutorisationEmailAgent(!AutorisationEmailAgentCourant());
         break;
     case Champ::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
+    case Champ::Parents:
+        LireEmailAgentCourant(t);
+        if (!t.empty() && InfosCourantes() != 0)
+            ok = ModifierExpediteursAutorisesAgent((Expediteurs() & kExpediteurParents) ? 0 : kExpediteurParents);
+        break;
     default: break;
     }
     if (ok) Reconstruire(FicheDe(liste));
@@ -362,13 +377,23 @@ void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& cont
 
 // ---- Dessin
 
-TDessinColonne Titre(const std::string& cle) {
-    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre long du catalogue quand il tient dans la cellule moins 8 pixels, sinon le court ; sans
+// catalogue, le texte de la clé.
+TDessinColonne Titre(uint8_t genre, const std::string& nom, const std::string& cle) {
+    return [genre, nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+        std::string court = TraduireCle(cle), longue = court;
+        if (DialoguesListesDonnees.TitresColonne) {
+            std::string cc, cl;
+            if (DialoguesListesDonnees.TitresColonne(genre, nom, cc, cl)) {
+                if (!cc.empty()) court = cc;
+                longue = cl.empty() ? court : cl;
+            }
+        }
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
     };
 }
 
@@ -535,10 +560,10 @@ void TFicheListeAgents::DeclarerColonnes() {
                 cv.FillRect(r);
                 return;
             }
-            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction) {
+            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction || c == Champ::Parents) {
                 std::string support = "x";
                 if (c == Champ::SMS) LireTelPortableAgentCourant(support);
-                if (c == Champ::DestEmail) LireEmailAgentCourant(support);
+                if (c == Champ::DestEmail || c == Champ::Parents) LireEmailAgentCourant(support);
                 // sans numéro ou sans adresse, la case est grise
                 if (support.empty() && !choisie) cv.Brush.Color = 0x00E1E1E1;
                 cv.FillRect(r);
@@ -579,6 +604,7 @@ void TFicheListeAgents::DeclarerColonnes() {
             {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(Champ::Sanction)},
             {17, 70, "EcnPersonnelLoginInternet", EditerLogin},
             {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
+            {20, 20, "EcnProfesseurHintCorrespondanceParentsPro", EditerDrapeau(Champ::Parents)},
         };
     } else {
         colonnes = {
@@ -603,7 +629,7 @@ void TFicheListeAgents::DeclarerColonnes() {
         const std::string nom = p ? kColonnesPersonnels[c.Indice] : kColonnesInspecteurs[c.Indice];
         const Champ champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
         const bool etroite = champ == Champ::Fonction || champ == Champ::Civilite || champ == Champ::Nom || champ == Champ::Prenoms;
-        l->AjouterColonne(nom, c.Largeur, Titre("EcnAgentTitre" + nom.substr(p ? 12 : 13)),
+        l->AjouterColonne(nom, c.Largeur, Titre(GenreCatalogue(Genre), nom, "EcnAgentTitre" + nom.substr(p ? 12 : 13)),
                           champ == Champ::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
                           *c.Hint ? TraduireCle(c.Hint) : std::string());
     }

@@ -315,5 +315,43 @@ TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     EXPECT_EQ(AgentCourant().Civilite, civilite);
 }
 
+// The parents' correspondence cell: a click sets or clears the parents' bit of the member's details
+// when the member has an e-mail address; without one it is grey and the click changes nothing.
+TEST_F(ListesAgents, CorrespondanceDesParents) {
+    Montrer(kVueRessourcePersonnels);
+    ASSERT_TRUE(F()->Liste->EstColonneNommeeAffichee("ColPersonnelCorrespParentEleve") ||
+                F()->Liste->LireNumeroColonne("ColPersonnelCorrespParentEleve") > 0);
+    F()->Liste->AfficherColonneNommee("ColPersonnelCorrespParentEleve", true);
+    F()->Liste->DefinirColonneNommeeEditable("ColPersonnelCorrespParentEleve", true);
+    F()->Disposer();
+    QApplication::processEvents();
+    auto clic = [&] {
+        const QPoint p = Centre("ColPersonnelCorrespParentEleve", LigneDe("Petit"));
+        QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    };
+    auto bits = [&] {
+        EXPECT_TRUE(Aller("Petit", "Jean"));
+        const uint32_t infos = AgentCourant().InfosAgent;
+        return infos ? essai::FaussesInfos::Fiches[infos].Expediteurs : uint8_t(0xFF);
+    };
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    std::string email;
+    LireEmailAgentCourant(email);
+    ASSERT_TRUE(email.empty());
+    const uint8_t avant = bits();
+    clic();
+    EXPECT_EQ(bits(), avant) << "no address: nothing";
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    ASSERT_TRUE(ModifierEmailAgent("jean.petit@exemple.fr"));
+    ActualiserListePersonnels();
+    clic();
+    EXPECT_EQ(bits(), 2);
+    test::SauverImage(&fenetre, "liste-personnels-parents");
+    clic();
+    EXPECT_EQ(bits(), 0);
+}
+
 } // namespace
 } // namespace tvl
