@@ -136,13 +136,23 @@ TDessinColonne Cellule(int genre, int marge) {
     };
 }
 
-TDessinColonne Titre(const std::string& cle) {
-    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre long du catalogue quand il tient sur l'unique ligne de titre, dans la cellule moins 8
+// pixels, sinon le court ; sans catalogue, le texte de la clé.
+TDessinColonne Titre(const std::string& nom, const std::string& cle) {
+    return [nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+        std::string court = TraduireCle(cle), longue = court;
+        if (DialoguesListesDonnees.TitresColonne) {
+            std::string cc, cl;
+            if (DialoguesListesDonnees.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
+                if (!cc.empty()) court = cc;
+                longue = cl.empty() ? court : cl;
+            }
+        }
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
     };
 }
 
@@ -312,7 +322,7 @@ void DeclarerColonnes() {
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 ? 120 : c.Genre == 10 ? 60 : 90;
-        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
+        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
                           Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
     }
     // la ligne de création : le nom d'abord, la civilité ensuite
@@ -670,8 +680,11 @@ void DisposerListeProfesseurs() {
 void ActualiserTitreListeProfesseurs() {
     if (!fiche) return;
     const uint32_t total = ProfesseursCompter() - ProfesseursCompterHistoriques() - (ProfesseursCompter() > 0 ? 1 : 0);
-    fiche->LabelProfesseurs->SetCaption(TraduireCle("TvlConstProfesseurs") + " : " + std::to_string(lignes.size()) + " / " +
-                                        std::to_string(total));
+    const std::string compte = std::to_string(lignes.size()) + " / " + std::to_string(total);
+    const std::string complet = TraduireCle("TvlConstProfesseurs") + " : " + compte;
+    // trop large pour la fenêtre moins le compteur : le compte seul
+    const int place = fiche->PanelFenetreProfesseurs->Width() - fiche->TitreSelectionListeProfesseurs->Width();
+    fiche->LabelProfesseurs->SetCaption(place > 0 && fiche->LabelProfesseurs->Canvas().TextWidth(complet) > place ? compte : complet);
     fiche->TitreSelectionListeProfesseurs->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
 }
 

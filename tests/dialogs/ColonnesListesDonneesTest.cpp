@@ -342,5 +342,17 @@ TEST_F(ColonnesListesDonnees, PeriodeAncreeDansLeTitre) {
     OngletCourant = kOngletDonnees;
 }
 
+// The teachers' title reads "Professeurs : shown / total", only the count when the window is too
+// narrow for it beside the counter; the column titles are the catalogue's.
+TEST_F(ColonnesListesDonnees, TitreDesProfesseursSelonLaPlace) {
+    Montrer(kCas[0]);
+    EXPECT_EQ(FicheListeProfesseurs()->LabelProfesseurs->Caption(), TraduireCle("TvlConstProfesseurs") + " : 1 / 1");
+    test::SauverImage(&fenetre, "titre-professeurs");
+    Fermer();
+    hote->setGeometry(0, 0, 100, 300);
+    Montrer(kCas[0]);
+    EXPECT_EQ(FicheListeProfesseurs()->LabelProfesseurs->Caption(), "1 / 1");
+}
+
 } // namespace
 } // namespace tvl
