@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
@@ -453,8 +454,17 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SetNombreTris(1);
     Liste->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     Liste->SurAvancer = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
-    Liste->SurSauverPointeurs = [](vcl::TObject*) { UniteAgents().SauverPosition(); };
-    Liste->SurRestaurerPointeurs = [](vcl::TObject*) { UniteAgents().RestaurerPosition(); };
+    // les cellules du personnel lisent d'autres tables (fonctions, civilités) : toutes gardent leur
+    // place ; celles des inspecteurs, la table des personnels
+    const bool toutes = genre == GenreListeAgents::Personnels;
+    Liste->SurSauverPointeurs = [toutes](vcl::TObject*) {
+        if (toutes) SauverPositionsTables();
+        else UniteAgents().SauverPosition();
+    };
+    Liste->SurRestaurerPointeurs = [toutes](vcl::TObject*) {
+        if (toutes) RestaurerPositionsTables();
+        else UniteAgents().RestaurerPosition();
+    };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
     PanelTitre->OnPreResize = [this](vcl::TObject*) { PanelTitrePreResize(); };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
@@ -437,8 +438,9 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
 
     ListeProfesseurs->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
     ListeProfesseurs->SurAvancer = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
-    ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { UniteProfesseurs().SauverPosition(); };
-    ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { UniteProfesseurs().RestaurerPosition(); };
+    // les cellules lisent d'autres tables (civilités, données personnelles) : toutes gardent leur place
+    ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { SauverPositionsTables(); };
+    ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { RestaurerPositionsTables(); };
     ListeProfesseurs->SurAfficherInfos = [](vcl::TObject*) { ActualiserTitreListeProfesseurs(); };
     ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
     ListeProfesseurs->SurSuppression = [](vcl::TObject*) { SupprimerProfesseursSelectionnes(); };
