@@ -108,6 +108,7 @@ struct TEcransAncres {
     bool SuivisEleve = false;
     bool GrilleAbsencesProfesseurs = false;
     bool Dispenses = false;
+    bool RecapSanctionsEleve = false;
     // The page the pupil file shows (2: the internship page), set by it while docked.
     int PageFicheEleve = 0;
 };

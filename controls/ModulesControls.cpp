@@ -85,7 +85,7 @@ constexpr Module kModules[] = {
     {"FichesSurDemande", nullptr, LibererFichesEnAttente},
     {"VclSelec", InitialiserSelection, nullptr},
     {"VclObDom", InitialiserObjetDomaine, nullptr},
-    {"PanelElevesEcrans", nullptr, FinaliserPanelElevesEcrans},
+    {"PanelElevesEcrans", InitialiserPanelElevesEcrans, FinaliserPanelElevesEcrans},
 };
 } // namespace
 

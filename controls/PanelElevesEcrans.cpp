@@ -3,7 +3,13 @@
 namespace tvl {
 
 PanelElevesPourEcrans PanelElevesEcrans;
+LongSet LignesElevesSelectionnees{};
 
-void FinaliserPanelElevesEcrans() { PanelElevesEcrans = {}; }
+void InitialiserPanelElevesEcrans() { LongSetInitialiser(LignesElevesSelectionnees); }
+
+void FinaliserPanelElevesEcrans() {
+    PanelElevesEcrans = {};
+    LongSetLiberer(LignesElevesSelectionnees);
+}
 
 } // namespace tvl

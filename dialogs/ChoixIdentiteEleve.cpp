@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,15 +149,6 @@ TDessinColonne Titre(const std::string& texte) {
     };
 }
 
-// Pendant une saisie en place, Entrée ne valide plus la fenêtre.
-struct BoutonsSuspendus {
-    bool Defaut;
-    BoutonsSuspendus() : Defaut(F()->BtnValider->isDefault()) { F()->BtnValider->setDefault(false); }
-    ~BoutonsSuspendus() {
-        if (F()) F()->BtnValider->setDefault(Defaut);
-    }
-};
-
 void Saisir(size_t colonne, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     Ouverte& o = *gOuverte;
     const Colonne& c = o.D.Colonnes[colonne];
@@ -170,7 +162,8 @@ void Saisir(size_t colonne, TVyxCustomList* liste, int col, int row, TypeToucheD
     }
     bool valide;
     {
-        BoutonsSuspendus b;
+        // ni Entrée ni Échap ne ferment la fenêtre pendant la saisie
+        TBoutonsSuspendusListeSelection b;
         valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, c.Longueur, !creation, c.Requis, nullptr,
                                         touche, texte);
     }
@@ -292,9 +285,15 @@ bool PremierChoisi(uint32_t& element) {
     return true;
 }
 
+std::unique_ptr<TBoutonsSuspendusListeSelection> gBoutonsSuspendus;
+
 } // namespace
 
 void InitialiserChoixIdentiteEleve() {
+    DialoguesChoixIdentite.SuspendreBoutons = [](bool suspendre) {
+        if (suspendre) gBoutonsSuspendus = std::make_unique<TBoutonsSuspendusListeSelection>();
+        else gBoutonsSuspendus.reset();
+    };
     DialoguesChoixIdentite.Choisir = Choisir;
     DialoguesChoixIdentite.ChoisirRegime = [](QWidget* ancre, uint32_t& regime) {
         return SelectionnerRegime(ancre) && PremierChoisi(regime);
@@ -304,6 +303,9 @@ void InitialiserChoixIdentiteEleve() {
     };
 }
 
-void FinaliserChoixIdentiteEleve() { DialoguesChoixIdentite = {}; }
+void FinaliserChoixIdentiteEleve() {
+    DialoguesChoixIdentite = {};
+    gBoutonsSuspendus.reset();
+}
 
 } // namespace tvl

@@ -6,7 +6,7 @@
 namespace tvl {
 
 bool TBoutonDialogue::DialogKey(uint16_t key, vcl::TShiftState) {
-    const bool vise = annulation_ ? key == vcl::VK_ESCAPE : key == vcl::VK_RETURN && isDefault();
+    const bool vise = annulation_ ? key == vcl::VK_ESCAPE && !annulationSuspendue_ : key == vcl::VK_RETURN && isDefault();
     if (!vise || !isEnabled() || !isVisible()) return false;
     Click();
     return true;

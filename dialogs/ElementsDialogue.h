@@ -14,9 +14,13 @@ class TBoutonDialogue : public vcl::TButton {
 public:
     TBoutonDialogue(QWidget* parent, bool annulation) : vcl::TButton(parent), annulation_(annulation) {}
     bool DialogKey(uint16_t key, vcl::TShiftState etat) override;
+    // Le bouton d'annulation cesse de l'être (Échap ne le clique plus) le temps d'une saisie en place.
+    bool AnnulationActive() const { return annulation_ && !annulationSuspendue_; }
+    void SuspendreAnnulation(bool suspendre) { annulationSuspendue_ = suspendre; }
 
 private:
     bool annulation_;
+    bool annulationSuspendue_ = false;
 };
 
 // Une coche de ce trait dans un carré transparent de ce côté.

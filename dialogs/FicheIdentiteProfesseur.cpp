@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMetaObject>
@@ -20,6 +23,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/ChoixProfesseurs.h"
 #include "dialogs/Civilites.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
@@ -31,6 +35,7 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -95,24 +100,6 @@ void Refus() {
 }
 
 } // namespace
-
-std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
-    if (!professeur || !UniteClasses().Table()) return {};
-    std::string texte;
-    TPositionSauvee garde(UniteClasses().Table());
-    ProfesseurParcourirClassesPrincipales(
-        professeur,
-        [](void* d) {
-            auto* t = static_cast<std::string*>(d);
-            std::string nom;
-            LireNomClasseCourante(nom);
-            if (!t->empty()) *t += ", ";
-            *t += nom;
-            return false;
-        },
-        &texte);
-    return texte;
-}
 
 void RemplirComboAutorisations(QComboBox* combo) {
     if (!combo) return;
@@ -265,6 +252,15 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     QObject::connect(CheckBoxEmail, &QCheckBox::clicked, [this] { CheckBoxEmailClick(); });
     QObject::connect(CBMailParentsDEleve, &QCheckBox::clicked, [this] { CBMailParentsDEleveClick(); });
     QObject::connect(CBAutoriseConsultationCDT, &QCheckBox::clicked, [this] { CBAutoriseConsultationCDTClick(); });
+    QObject::connect(ButtonSelectionPhoto, &QPushButton::clicked, [this] { ButtonSelectionPhotoClick(); });
+    ImagePhoto->installEventFilter(this);
+    ImagePhoto->setMouseTracking(true);
+    ChoisirFichierPhoto = [this] {
+        const QString f = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            "Tous (*.jpg *.jpeg *.gif *.bmp);;Fichier image JPEG (*.jpg *.jpeg);;GIF Image (*.gif);;Bitmaps (*.bmp)");
+        return f.toStdString();
+    };
     PanelInfosProfesseurIdent->OnPreResize = [this](vcl::TObject*) { Disposer(); };
     Chargement = false;
     Disposer();
@@ -427,6 +423,15 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
 }
 
 bool TFicheAffichageInfosProfesseurIdent::eventFilter(QObject* o, QEvent* e) {
+    if (o == ImagePhoto) {
+        if (e->type() == QEvent::MouseMove)
+            ImagePhoto->setCursor(AutoriseModifPhotoEleve() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        if (e->type() == QEvent::MouseButtonDblClick && ImagePhoto->isEnabled()) {
+            ImagePhotoDblClick();
+            return true;
+        }
+        return vcl::TForm::eventFilter(o, e);
+    }
     if (e->type() != QEvent::MouseButtonRelease) return vcl::TForm::eventFilter(o, e);
     auto* panel = dynamic_cast<TVyxPanel*>(o);
     auto* me = static_cast<QMouseEvent*>(e);
@@ -583,6 +588,44 @@ void TFicheAffichageInfosProfesseurIdent::CBAutoriseConsultationCDTClick() {
     PourChaqueSelectionne([&] { ModifierAutorisationCDTProfesseur(coche); });
 }
 
+void TFicheAffichageInfosProfesseurIdent::ImagePhotoDblClick() {
+    if (!AutoriseModifPhotoEleve()) return;
+    const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
+    const uint32_t prof = Selection().Premier();
+    if (!fichier.empty() && prof != 0) {
+        const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
+        QByteArray jpeg;
+        QFile f(QString::fromStdString(fichier));
+        if ((ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "bmp") && f.open(QIODevice::ReadOnly)) {
+            const QByteArray octets = f.read(64 * 1024 * 1024);
+            if (ext == "jpg" || ext == "jpeg") {
+                if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
+            } else {
+                // le contenu doit être du format que dit l'extension
+                QByteArray format;
+                QSize taille;
+                const QImage image =
+                    LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets) : QImage();
+                if (!image.isNull()) jpeg = EncoderJPEG(image);
+            }
+        }
+        if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+        if (!jpeg.isEmpty()) {
+            TFluxMemoire flux;
+            flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+            EcrirePhotoProfesseur(prof, flux);
+        }
+    }
+    Actualiser();
+}
+
+void TFicheAffichageInfosProfesseurIdent::ButtonSelectionPhotoClick() {
+    if (!AllerAuPremier()) return;
+    OuvrirRetouchePhotoProfesseur();
+    ButtonSelectionPhoto->setDown(false);
+    if (gFiche == this) Actualiser();
+}
+
 // ---- Ouverture et fermeture ----------------------------------------------------------------------
 
 TFicheAffichageInfosProfesseurIdent* FicheIdentiteProfesseur() { return gFicheOuverte ? gFiche.data() : nullptr; }
@@ -658,9 +701,11 @@ void InitialiserFicheIdentiteProfesseur() {
     page.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserFicheIdentiteProfesseur(); };
     page.Disposer = DisposerPageFichesProfesseurs;
     InscrirePageDonneeProfesseur(kPageFichesProfesseurs, std::move(page));
+    InstallerChoixProfesseurs();
 }
 
 void FinaliserFicheIdentiteProfesseur() {
+    RetirerChoixProfesseurs();
     FermerPageFichesProfesseurs();
     delete gFiche.data();
     delete gPage.Page.data();

@@ -7,9 +7,11 @@
 // sélectionnés reçoivent ensemble les mêmes cases cochées.
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "controls/VclPanel.h"
+#include "people/EditeursProfesseurs.h"
 #include "platform/vcl/Forms.h"
 
 class QCheckBox;
@@ -58,6 +60,12 @@ public:
     void CheckBoxEmailClick();
     void CBMailParentsDEleveClick();
     void CBAutoriseConsultationCDTClick();
+    // Une image choisie (jpg, jpeg, gif ou bmp) devient la photo du professeur ; toute autre
+    // extension ne change rien.
+    void ImagePhotoDblClick();
+    void ButtonSelectionPhotoClick();
+    // Le fichier d'image choisi par l'utilisateur, vide s'il abandonne.
+    std::function<std::string()> ChoisirFichierPhoto;
 
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -85,9 +93,6 @@ void ActualiserFicheIdentiteProfesseur();
 TFicheAffichageInfosProfesseurIdent* FicheIdentiteProfesseur();
 // Le panneau de gauche où la page pose la liste des professeurs, nul page fermée.
 QWidget* ZoneListeFichesProfesseurs();
-
-// Les classes dont le professeur est principal, séparées par des virgules.
-std::string TexteClassesPrincipalesProfesseur(uint32_t professeur);
 
 void InitialiserFicheIdentiteProfesseur();
 void FinaliserFicheIdentiteProfesseur();

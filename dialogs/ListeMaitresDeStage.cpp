@@ -9,7 +9,9 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/Ressources.h"
 #include "controls/SaisieCelluleListe.h"
+#include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/Civilites.h"
@@ -21,6 +23,7 @@
 #include "people/ConteneurPages.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -32,6 +35,7 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
 
 namespace tvl {
 
@@ -51,6 +55,7 @@ const char* const kColonnes[17] = {
 };
 constexpr int kLargeursListe[10] = {400, 500, 640, 800, 1000, 1100, 1100, 1100, 1100, 1100};
 constexpr int kLargeursEleves7[10] = {200, 144, 144, 208, 272, 272, 272, 272, 272, 272};
+constexpr int kLargeurEleves6 = 200;
 
 TFicheListeMaitreDeStage* liste = nullptr;
 
@@ -273,6 +278,12 @@ TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(
     TitreSelectionListeMaitreDeStage->Font().SetColor(vcl::clWhite);
     TitreSelectionListeMaitreDeStage->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeMaitreDeStage->SetCaption("0");
+    SButtonEditerColonnesEleves = new TVyxSpeedButton(PanelTitreMaitreDeStage);
+    SButtonEditerColonnesEleves->setObjectName("SButtonEditerColonnesEleves");
+    SButtonEditerColonnesEleves->Flat = true;
+    SButtonEditerColonnesEleves->SetCaption("...");
+    SButtonEditerColonnesEleves->SetHint(TraduireCle("EcnEleveHintPersonnaliserCol"));
+    SButtonEditerColonnesEleves->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesElevesClick(); };
     TitreListeMaitreDeStage = new TVyxPanel(PanelTitreMaitreDeStage);
     TitreListeMaitreDeStage->setObjectName("TitreListeMaitreDeStage");
     LabelMaitreDeStage = new vcl::TLabel(TitreListeMaitreDeStage);
@@ -629,15 +640,22 @@ void TFicheListeMaitreDeStage::Disposer() {
     if (!Active) return;
     QWidget* hote = PanelDonneeMaitreDeStage->parentWidget();
     if (!hote) return;
+    // la police de la liste, et celle de son canevas, suivent la classe de taille de la fenêtre
+    const int taille = TaillePoliceListe(ClasseLargeur());
+    ListeMaitreDeStage->Liste->Font().SetSize(taille);
+    ListeMaitreDeStage->Liste->Canvas().Font.SetSize(taille);
     const int w = hote->width(), h = hote->height();
     PanelDonneeMaitreDeStage->SetBounds(0, 0, w, h);
     const int lt = std::max(0, w - 10);
     PanelTitreMaitreDeStage->SetBounds(5, 5, lt, 20);
+    // côte à côte : le compteur de la sélection, le bouton des colonnes, le titre
     TitreSelectionListeMaitreDeStage->SetBounds(1, 1, 40, 18);
-    TitreListeMaitreDeStage->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    LabelMaitreDeStage->SetBounds(0, 1, std::max(0, lt - 42 - 260), 16);
-    LabelClasse->setGeometry(std::max(0, lt - 42 - 255), 1, 60, 16);
-    CBClasses->setGeometry(std::max(0, lt - 42 - 190), 0, 185, 18);
+    SButtonEditerColonnesEleves->SetBounds(41, 1, 20, 18);
+    const int titre = std::max(0, lt - 62);
+    TitreListeMaitreDeStage->SetBounds(61, 1, titre, 18);
+    LabelMaitreDeStage->SetBounds(0, 1, std::max(0, titre - 260), 16);
+    LabelClasse->setGeometry(std::max(0, titre - 255), 1, 60, 16);
+    CBClasses->setGeometry(std::max(0, titre - 190), 0, 185, 18);
     const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeur() - 1] - 5));
     const int hauteur = std::max(0, h - 35);
     PanelDetailMaitreDeStage->SetBounds(5, 30, lt, hauteur);
@@ -645,6 +663,12 @@ void TFicheListeMaitreDeStage::Disposer() {
     ListeMaitreDeStage->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 2));
     PanelStagiaires->SetBounds(largeur, 0, std::max(0, lt - largeur), hauteur);
     AfficherInfos();
+}
+
+void TFicheListeMaitreDeStage::SButtonEditerColonnesElevesClick() {
+    // le choix ouvert de nouveau à chaque fois, puis inscrit parmi les fiches ouvertes ; en
+    // fermant, il applique le catalogue à la liste
+    OuvrirEditionDesListes();
 }
 
 TFicheListeMaitreDeStage* FicheListeMaitresDeStage() { return liste; }
@@ -690,6 +714,8 @@ bool donneeOuverte = false;
 QPointer<TFicheAffichageListeDesEleves> eleves;
 QPointer<QWidget> hoteEleves;
 bool elevesOuverte = false;
+// La sous-page 1 (la liste des maîtres elle-même) est ouverte.
+bool listeDonneeOuverte = false;
 
 void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
     const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -756,8 +782,21 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
             if (row < 0 || size_t(row) >= Lignes.size()) return;
             SelectionRessources[kVueRessourceEleves].Remplacer(Lignes[size_t(row)].Eleve);
             SelectionnerOnglet(kOngletDonnees, kPageEleves);
+            // l'écran des données des élèves montre la fiche de l'élève ; pas encore ancré, il y
+            // viendra à son ouverture
+            if (DonneeEleveAncree()) ChoisirSousVueDonneeEleve(kSousVueFiches, 1);
+            else SousVueDonneeEleveCourante = kSousVueFiches;
         },
         "");
+    // au-dessus d'un élève, le pointeur montre qu'un clic ouvre sa fiche
+    ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        TVyxStringList* l = ListeEleves->Liste;
+        TInfosDessin infos;
+        l->CalculerInfosDessin(infos);
+        const int ligne = l->CalculerCelluleDuPoint(x, y, infos).Y - l->FixedRows();
+        const bool surEleve = ligne >= 0 && size_t(ligne) < Lignes.size();
+        l->SetCursor(surEleve ? crDoubleClic : vcl::crDefault);
+    };
     PanelPasDeLiens = new TVyxPanel(PanelListeDesEleves);
     PanelPasDeLiens->setObjectName("PanelPasDeLiens");
     PanelPasDeLiens->SetBevelOuter(TBevelCut::bvLowered);
@@ -802,18 +841,26 @@ void RafraichirListeDesEleves(bool reconstruire) {
     eleves->ListeEleves->show();
     if (reconstruire) {
         eleves->Lignes.clear();
-        const TSelectionRessource& s = SelectionRessources[kVueRessourceMaitresStage];
-        if (T() && UniteEleves().Table()) {
-            TPositionSauvee gm(T());
+        const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
+        const TSelectionRessource& s = SelectionRessources[responsables ? kVueRessourceResponsables : kVueRessourceMaitresStage];
+        const auto ajouter = [](void* d) {
+            AjouterEleveCourant(*static_cast<std::vector<TFicheAffichageListeDesEleves::LigneEleve>*>(d));
+            return false;
+        };
+        TTableStockage* tr = UniteResponsables().Table();
+        if (UniteEleves().Table() && (responsables ? tr != nullptr : T() != nullptr)) {
             TPositionSauvee ge(UniteEleves().Table());
-            for (uint32_t m : s.OrdreSelection()) {
-                if (!AllerA(m)) continue;
-                MaitreDeStageParcourirEleves(
-                    [](void* d) {
-                        AjouterEleveCourant(*static_cast<std::vector<TFicheAffichageListeDesEleves::LigneEleve>*>(d));
-                        return false;
-                    },
-                    &eleves->Lignes);
+            TPositionSauvee gs(responsables ? tr : T());
+            for (uint32_t element : s.OrdreSelection()) {
+                if (responsables) {
+                    // la sélection tient des références de responsables : leur fiche commune
+                    uint32_t rang = 0;
+                    const uint32_t fiche = DecoderReferenceResponsable(element, rang);
+                    if (fiche == 0 || !StockageAllerAuRecord(tr, fiche)) continue;
+                    ResponsablesParcourirEleves(ajouter, &eleves->Lignes);
+                } else if (AllerA(element)) {
+                    MaitreDeStageParcourirEleves(ajouter, &eleves->Lignes);
+                }
             }
         }
         // l'ordre de la table : nom, prénom, date de naissance
@@ -824,7 +871,7 @@ void RafraichirListeDesEleves(bool reconstruire) {
         });
         eleves->ListeEleves->Liste->SetRowCount(int(eleves->Lignes.size()));
         eleves->ListeEleves->Liste->update();
-        if (s.Nombre() > 0 && eleves->Lignes.empty()) {
+        if (!responsables && s.Nombre() > 0 && eleves->Lignes.empty()) {
             eleves->ListeEleves->hide();
             eleves->LabelPasDeLiens->SetCaption(
                 TraduireCle(s.Nombre() == 1 ? "EcnAffListeDesElevesMDSPasAffect\xE9" : "EcnAffListeDesElevesMDSPasAffect\xE9s"));
@@ -836,12 +883,13 @@ void RafraichirListeDesEleves(bool reconstruire) {
 
 void AdapterListeDesEleves() {
     if (!elevesOuverte || !eleves || !hoteEleves) return;
-    const int w = kLargeursEleves7[ClasseLargeur() - 1];
-    const int h = std::max(0, hoteEleves->height() - 35);
+    const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
+    const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeur() - 1];
+    const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
     eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
     eleves->PanelTitreListeEleves->SetBounds(0, 0, w, 19);
     eleves->ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
-    eleves->ListeEleves->Liste->EcrireLargeurColonneNommee("1", std::max(0, w - 5));
+    if (!responsables) eleves->ListeEleves->Liste->EcrireLargeurColonneNommee("1", std::max(0, w - 5));
     eleves->PanelPasDeLiens->SetBounds(0, 19, w, 80);
     eleves->LabelPasDeLiens->SetBounds(5, 5, std::max(0, w - 10), 70);
 }
@@ -853,8 +901,17 @@ void InitialiserPagesDonneeMaitreDeStage() {
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
     TPageDonnees p1;
     p1.Couleur = couleur;
-    p1.Ouvrir = [](QWidget* h, int32_t) { SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0); };
-    p1.Fermer = [] {};
+    p1.Ouvrir = [](QWidget* h, int32_t) {
+        if (listeDonneeOuverte) return;
+        listeDonneeOuverte = true;
+        SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0);
+    };
+    // fermer toutes les pages ne retire la vue des maîtres que si cette page l'avait posée
+    p1.Fermer = [] {
+        if (!listeDonneeOuverte) return;
+        listeDonneeOuverte = false;
+        DeselectionnerVueRessource();
+    };
     pages.Definir(1, p1);
     TPageDonnees p2;
     p2.Couleur = couleur;
@@ -964,6 +1021,7 @@ void FinaliserListeMaitresDeStage() {
     eleves = nullptr;
     pageDonnee = nullptr;
     pages.Vider();
+    listeDonneeOuverte = false;
     delete liste;
     liste = nullptr;
 }

@@ -17,6 +17,8 @@ class QLabel;
 
 namespace tvl {
 
+class TVyxSpeedButton;
+
 class TFicheListeMaitreDeStage : public vcl::TForm {
 public:
     explicit TFicheListeMaitreDeStage(QWidget* owner = nullptr);
@@ -24,6 +26,7 @@ public:
     TVyxPanel* PanelDonneeMaitreDeStage;
     TVyxPanel* PanelTitreMaitreDeStage;
     TVyxPanel* TitreSelectionListeMaitreDeStage;
+    TVyxSpeedButton* SButtonEditerColonnesEleves;
     TVyxPanel* TitreListeMaitreDeStage;
     vcl::TLabel* LabelMaitreDeStage;
     QLabel* LabelClasse;
@@ -57,6 +60,8 @@ public:
     bool AllerALigne(int r);
     int LigneDe(uint32_t maitre) const;
     void SelectionnerTous();
+    // Le choix des colonnes, sauf pendant une saisie en place, que le clic ne fait que clore.
+    void SButtonEditerColonnesElevesClick();
 
 private:
     void DeclarerColonnes();

@@ -279,7 +279,8 @@ bool TFicheListeSelection::event(QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape) {
-            SetModalResult(vcl::mrCancel);
+            auto* annuler = dynamic_cast<TBoutonDialogue*>(BtnAnnuler);
+            if (!annuler || annuler->AnnulationActive()) SetModalResult(vcl::mrCancel);
             return true;
         }
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && BtnValider->isDefault() && BtnValider->isEnabled()) {
@@ -363,6 +364,19 @@ void TFicheListeSelection::BtnDecocherClick() {
     }
     ListeSelection->Invalidate();
     ActualiserBoutonValiderListeSelection();
+}
+
+TBoutonsSuspendusListeSelection::TBoutonsSuspendusListeSelection() : fiche_(FicheListeSelection) {
+    if (!fiche_) return;
+    defaut_ = fiche_->BtnValider->isDefault();
+    fiche_->BtnValider->setDefault(false);
+    if (auto* annuler = dynamic_cast<TBoutonDialogue*>(fiche_->BtnAnnuler)) annuler->SuspendreAnnulation(true);
+}
+
+TBoutonsSuspendusListeSelection::~TBoutonsSuspendusListeSelection() {
+    if (!fiche_) return;
+    fiche_->BtnValider->setDefault(defaut_);
+    if (auto* annuler = dynamic_cast<TBoutonDialogue*>(fiche_->BtnAnnuler)) annuler->SuspendreAnnulation(false);
 }
 
 // ---- Ouverture et disposition -------------------------------------------------------------------------

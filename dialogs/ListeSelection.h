@@ -5,6 +5,7 @@
 // les lignes viennent de la table de travail des coches (ci-dessous) ou d'une table de la base. Une
 // seule instance, recréée à chaque ouverture et gardée après la fermeture pour que l'appelant la lise.
 #include <QImage>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -88,6 +89,21 @@ protected:
 };
 
 extern TFicheListeSelection* FicheListeSelection;
+
+// Le temps d'une saisie en place dans la fenêtre, quand elle existe : Annuler cesse d'être le bouton
+// d'annulation (Échap) et Valider le bouton par défaut (Entrée) ; l'un et l'autre reprennent leur
+// rôle d'avant à la fin.
+class TBoutonsSuspendusListeSelection {
+public:
+    TBoutonsSuspendusListeSelection();
+    ~TBoutonsSuspendusListeSelection();
+    TBoutonsSuspendusListeSelection(const TBoutonsSuspendusListeSelection&) = delete;
+    TBoutonsSuspendusListeSelection& operator=(const TBoutonsSuspendusListeSelection&) = delete;
+
+private:
+    QPointer<TFicheListeSelection> fiche_;
+    bool defaut_ = false;
+};
 
 // Ouvre la fenêtre : 2 sans routine de remplissage ; sinon 1 Valider, 2 Annuler, fermeture ou fin
 // du programme. position : 0 au point donné, 4 au centre de l'écran.

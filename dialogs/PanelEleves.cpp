@@ -44,7 +44,6 @@ TTableStockage* TableTriEleves = nullptr;
 std::string ColonneTriEleves = "ColAffichageNomEleve";
 bool TriInverseEleves = false;
 uint32_t IndexAffichageEleves = kIndexTriCroissant;
-LongSet LignesElevesSelectionnees{};
 Eleve EleveCourantCopie{};
 
 namespace {
@@ -973,13 +972,23 @@ void DimensionnerPanelElevesSelection() {
 }
 
 void InitialiserPanelEleves() {
-    LongSetInitialiser(LignesElevesSelectionnees);
     // les écrans des couches du dessous qui accueillent le panneau
     PanelElevesEcrans.Afficher = AfficherPanelElevesSelection;
     PanelElevesEcrans.Retirer = RetirerPanelElevesSelection;
     PanelElevesEcrans.Actualiser = ActualiserPanelElevesSelection;
     PanelElevesEcrans.Dimensionner = DimensionnerPanelElevesSelection;
     PanelElevesEcrans.ConfigurerOptions = ConfigurerOptionsPanelElevesSelection;
+    PanelElevesEcrans.Ancre = [] { return PanelElevesSelectionAffiche && FicheListeElevesSelection != nullptr; };
+    PanelElevesEcrans.EleveDeLigneSelectionnee = [](int i) -> uint32_t {
+        if (!F() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
+        TPositionSauvee garde(UniteEleves().Table()), gardeLignes(TableLignesEleves), gardeTri(TableTriEleves);
+        return AllerALigneAffichee(L()->LigneSelectionnee(i)) ? LigneEl().NumeroEleve : 0;
+    };
+    PanelElevesEcrans.ViderSelection = [] {
+        if (!F()) return;
+        L()->ViderSelection();
+        L()->Invalidate();
+    };
 }
 
 void FinaliserPanelEleves() {
@@ -990,7 +999,7 @@ void FinaliserPanelEleves() {
     }
     PanelElevesSelectionAffiche = false;
     LibererTablesPanelElevesSelection();
-    LongSetLiberer(LignesElevesSelectionnees);
+    LongSetVider(LignesElevesSelectionnees);
     gElevesCourants.clear();
     gCompares.clear();
     CoquillePanelEleves = {};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/PanelElevesEcrans.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
@@ -150,7 +151,6 @@ extern TTableStockage* TableTriEleves;
 extern std::string ColonneTriEleves;
 extern bool TriInverseEleves;
 extern uint32_t IndexAffichageEleves;
-extern LongSet LignesElevesSelectionnees;
 extern Eleve EleveCourantCopie;
 inline LigneEleve& LigneEl() { return EnregistrementCourant<LigneEleve>(TableLignesEleves); }
 

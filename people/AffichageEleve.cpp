@@ -1,6 +1,7 @@
 #include "people/AffichageEleve.h"
 
 #include <QDate>
+#include <QFont>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableWidget>
@@ -41,50 +42,12 @@ QString TexteDate(double date) {
     return QDate(a, m, j).toString("dd/MM/yyyy");
 }
 
-// Ce que le parcours d'une classe ou d'un groupe rassemble : une entrée par élève, les
-// appartenances d'un même élève réunies.
-struct Collecte {
-    std::map<uint32_t, LigneListeEleves> lignes;
-    uint8_t genre = kGenreClasses;
-};
-
-void Ajouter(Collecte& c, uint32_t eleve, double debut, double fin) {
-    auto [it, nouveau] = c.lignes.try_emplace(eleve);
-    LigneListeEleves& l = it->second;
-    if (nouveau) {
-        l.Eleve = eleve;
-        l.Debut = debut;
-        l.Fin = fin;
-        return;
-    }
-    l.Debut = std::min(l.Debut, debut);
-    l.Fin = std::max(l.Fin, fin);
-}
-
-bool AjouterEleveDeClasse(void* d) {
-    const RelationClasseEleve& r = RelationClasseEleveCourante();
-    Ajouter(*static_cast<Collecte*>(d), StockageNumeroRecordCourant(UniteEleves().Table()), r.DateDebut, r.DateFin);
-    return false;
-}
-
-bool AjouterEleveDeGroupe(void* d) {
-    const RelationGroupeEleve& r = RelationGroupeEleveCourante();
-    Ajouter(*static_cast<Collecte*>(d), StockageNumeroRecordCourant(UniteEleves().Table()), r.DateDebut, r.DateFin);
-    return false;
-}
-
 std::string NomClasse(uint32_t classe) {
     TUniteTable& u = UniteClasses();
     if (classe == 0 || !u.Table()) return {};
     TPositionSauvee p(u.Table());
     return StockageAllerAuRecord(u.Table(), classe) ? ClasseCourante().Nom.Texte() : std::string{};
 }
-
-// Ce qu'on compare pour trier une ligne.
-struct Cles {
-    QString nom, prenom, classe;
-    double naissance = 0;
-};
 
 } // namespace
 
@@ -127,48 +90,39 @@ void TFicheAffichageEleve::Detacher() {
     setParent(nullptr);
 }
 
+TFicheAffichageEleve::~TFicheAffichageEleve() { ListeElevesLiberer(Contexte); }
+
 void TFicheAffichageEleve::Actualiser() {
-    std::vector<uint32_t> ressources;
-    uint8_t genre = Contexte.Genre;
     uint32_t classeCours = 0, groupeCours = 0;
-    if (genre == kGenreClasses && CoursListeEleves.CoursChoisi && CoursListeEleves.CoursChoisi(classeCours, groupeCours)) {
-        // un cours choisi : les élèves de son groupe, ou de la classe pour un cours de classe
-        if (groupeCours != 0) {
-            genre = kGenreGroupes;
-            ressources = {groupeCours};
-        } else if (classeCours != 0) {
-            ressources = {classeCours};
-        }
-    } else {
-        ressources = genre == kGenreGroupes ? GroupesSelectionnes() : ClassesSelectionnees();
-    }
-    Construire(ressources, genre);
+    // un cours choisi dans l'emploi du temps : la liste d'une classe montre ses élèves
+    const bool cours = Contexte.Genre == kGenreClasses && CoursListeEleves.CoursChoisi && CoursListeEleves.CoursChoisi(classeCours, groupeCours);
+    const std::vector<uint32_t> ressources = Contexte.Genre == kGenreGroupes ? GroupesSelectionnes() : ClassesSelectionnees();
+    const std::string colonne = Contexte.ColonneTri.empty() ? kColonnes[0] : Contexte.ColonneTri;
+    const bool decroissant = Contexte.Decroissant;
+    ListeElevesConstruire(Contexte, Contexte.Genre, ressources, cours);
+    // la colonne et le sens choisis survivent à la reconstruction
+    Contexte.ColonneTri = colonne;
+    Contexte.Decroissant = decroissant;
+    ListeElevesCalculerTri(Contexte);
+    Lire();
     Afficher();
 }
 
-void TFicheAffichageEleve::Construire(const std::vector<uint32_t>& ressources, uint8_t genre) {
+void TFicheAffichageEleve::Lire() {
     Lignes.clear();
     double debut = 0, fin = 0;
-    AnneeScolaire(debut, fin);
-    Collecte c;
-    c.genre = genre;
-    TUniteTable& u = genre == kGenreGroupes ? UniteGroupes() : UniteClasses();
-    if (!u.Table() || !UniteEleves().Table()) return;
-    {
-        TPositionSauvee p(u.Table()), pe(UniteEleves().Table());
-        for (uint32_t r : ressources) {
-            if (!StockageAllerAuRecord(u.Table(), r)) continue;
-            if (genre == kGenreGroupes) GroupeParcourirEleves(AjouterEleveDeGroupe, &c, true, debut, fin);
-            else ClasseParcourirEleves(AjouterEleveDeClasse, &c, true, debut, fin);
-        }
-    }
-    for (auto& [eleve, l] : c.lignes) {
-        l.PartiAvantFin = std::floor(l.Fin) < std::floor(fin);
-        if (genre == kGenreGroupes) l.Classe = LireClasseEleveEntreDates(eleve, debut, fin);
+    PeriodeAffichageListeEleves(debut, fin);
+    for (const LigneListeElevesTemporaire& t : ListeElevesLignes(Contexte)) {
+        LigneListeEleves l;
+        l.Eleve = ListeElevesNumeroEleve(t);
+        if (l.Eleve == 0) continue;
+        l.Debut = t.Debut;
+        l.Fin = t.Fin;
+        l.PartiAvantFin = t.PartiAvantFin != 0;
+        l.Absent = t.Absent != 0;
+        l.Classe = Contexte.Genre == kGenreGroupes ? LireClasseEleveEntreDates(l.Eleve, debut, fin) : t.AutreClasse;
         Lignes.push_back(l);
     }
-    if (Contexte.ColonneTri.empty()) Contexte.ColonneTri = kColonnes[0];
-    Ordonner();
 }
 
 void TFicheAffichageEleve::Trier(const std::string& colonne) {
@@ -177,42 +131,10 @@ void TFicheAffichageEleve::Trier(const std::string& colonne) {
     } else {
         Contexte.ColonneTri = colonne;
         Contexte.Decroissant = false;
+        ListeElevesCalculerTri(Contexte);
     }
-    Ordonner();
+    Lire();
     Afficher();
-}
-
-void TFicheAffichageEleve::Ordonner() {
-    std::map<uint32_t, Cles> cles;
-    TUniteTable& ue = UniteEleves();
-    if (ue.Table()) {
-        TPositionSauvee p(ue.Table());
-        for (const LigneListeEleves& l : Lignes) {
-            if (!StockageAllerAuRecord(ue.Table(), l.Eleve)) continue;
-            const Eleve& e = EleveCourant();
-            cles[l.Eleve] = {win::ToQString(e.Nom.Texte()), win::ToQString(e.Prenom.Texte()), win::ToQString(NomClasse(l.Classe)),
-                             e.DateNaissance};
-        }
-    }
-    const std::string col = Contexte.ColonneTri;
-    auto avant = [&](const LigneListeEleves& a, const LigneListeEleves& b) {
-        const Cles& ca = cles[a.Eleve];
-        const Cles& cb = cles[b.Eleve];
-        int d = 0;
-        if (col == "ColPrenomEleve") d = ca.prenom.compare(cb.prenom, Qt::CaseInsensitive);
-        else if (col == "ColDateNaissanceEleve") d = ca.naissance < cb.naissance ? -1 : ca.naissance > cb.naissance ? 1 : 0;
-        else if (col == "ColClasseEleve") {
-            // sans classe : en dernier
-            if (ca.classe.isEmpty() != cb.classe.isEmpty()) return !ca.classe.isEmpty();
-            d = ca.classe.compare(cb.classe, Qt::CaseInsensitive);
-        } else if (col == "ColDateDebut") d = a.Debut < b.Debut ? -1 : a.Debut > b.Debut ? 1 : 0;
-        else if (col == "ColDateFin") d = a.Fin < b.Fin ? -1 : a.Fin > b.Fin ? 1 : 0;
-        if (d == 0) d = ca.nom.compare(cb.nom, Qt::CaseInsensitive);
-        if (d == 0) d = ca.prenom.compare(cb.prenom, Qt::CaseInsensitive);
-        if (d == 0) return a.Eleve < b.Eleve;
-        return Contexte.Decroissant ? d > 0 : d < 0;
-    };
-    std::stable_sort(Lignes.begin(), Lignes.end(), avant);
 }
 
 void TFicheAffichageEleve::Afficher() {
@@ -230,8 +152,12 @@ void TFicheAffichageEleve::Afficher() {
                                                  win::ToQString(NomClasse(l.Classe)), TexteDate(l.Debut), TexteDate(l.Fin)};
         for (int c = 0; c < kNombreColonnes; ++c) {
             auto* item = new QTableWidgetItem(textes[c]);
-            // un élève parti avant la fin de l'année est grisé
-            if (l.PartiAvantFin) item->setForeground(Qt::gray);
+            if (l.PartiAvantFin || l.Absent) item->setForeground(Qt::gray);
+            if (l.Absent) {
+                QFont f = item->font();
+                f.setItalic(true);
+                item->setFont(f);
+            }
             Liste->setItem(r, c, item);
         }
     }
@@ -273,6 +199,7 @@ void FinaliserAffichageEleve() {
     delete fiche.data();
     fiche = nullptr;
     CoursListeEleves = {};
+    FinaliserListeElevesTemporaire();
 }
 
 } // namespace tvl

@@ -1,7 +1,8 @@
 #pragma once
 // La liste des élèves d'une vue de classes ou de groupes : les élèves des classes (groupes)
-// sélectionnés sur l'année scolaire, une ligne par élève, triée par la colonne choisie (un clic sur
-// son titre). Une seule fiche, ancrée dans le panneau qu'on lui donne puis retirée ; l'ancrer deux
+// sélectionnés sur l'année scolaire, une ligne par élève (sa liste temporaire), triée par la
+// colonne choisie (un clic sur son titre) ; grisée pour un élève parti avant la fin de la période
+// d'affichage, en italique pour un élève absent de toute la période. Une seule fiche, ancrée dans le panneau qu'on lui donne puis retirée ; l'ancrer deux
 // fois ou retirer une fiche qui ne l'est pas ne fait rien. D'autres écrans lisent son drapeau
 // d'ancrage, sa liste et sa table de travail pour se placer sur un élève.
 #include <QWidget>
@@ -10,23 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "people/ListeElevesTemporaire.h"
+
 class QTableWidget;
 
 namespace tvl {
 
-// Le contexte de la liste : le genre (3 classes, 4 groupes), la colonne de tri et son sens.
-struct ContexteListeEleves {
-    uint8_t Genre = 3;
-    std::string ColonneTri = "ColNomEleve";
-    bool Decroissant = false;
-};
-
-// Une ligne de la table de travail.
+// Une ligne de la liste montrée, tirée de la liste temporaire des élèves.
 struct LigneListeEleves {
     uint32_t Eleve = 0;      // numéro d'enregistrement
-    double Debut = 0, Fin = 0; // l'appartenance sur l'année
-    uint32_t Classe = 0;     // la classe de l'élève sur l'année (listes de groupes)
-    bool PartiAvantFin = false; // plus dans la classe (le groupe) au dernier jour de l'année
+    double Debut = 0, Fin = 0; // l'appartenance sur la période
+    uint32_t Classe = 0;     // listes de groupes : la classe de l'élève ; de classes : son autre classe
+    bool PartiAvantFin = false; // plus dans la classe (le groupe) au dernier jour de la période
+    bool Absent = false;     // hors de la classe (du groupe) sur toute la période
 };
 
 // Le cours choisi dans l'emploi du temps (écran d'un sous-système ultérieur) : la liste d'une
@@ -40,6 +37,7 @@ extern CoursPourListeEleves CoursListeEleves;
 class TFicheAffichageEleve : public QWidget {
 public:
     TFicheAffichageEleve();
+    ~TFicheAffichageEleve() override;
     QTableWidget* Liste;
     ContexteListeEleves Contexte;
     // La table de travail, dans l'ordre affiché.
@@ -50,12 +48,12 @@ public:
     void Actualiser();
     void Disposer();
     // Trie sur une colonne ("ColNomEleve", "ColPrenomEleve", "ColDateNaissanceEleve",
-    // "ColClasseEleve", "ColDateDebut", "ColDateFin") ; la même colonne une seconde fois inverse.
+    // "ColClasseEleve", "ColDateDebut", "ColDateFin", les options "1" à "12") ; la même colonne
+    // une seconde fois inverse.
     void Trier(const std::string& colonne);
 
 private:
-    void Construire(const std::vector<uint32_t>& ressources, uint8_t genre);
-    void Ordonner();
+    void Lire();
     void Afficher();
     bool ancree_ = false;
 };

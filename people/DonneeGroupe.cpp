@@ -1,5 +1,6 @@
 #include "people/DonneeGroupe.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -8,11 +9,16 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "people/AffichageEleve.h"
+#include "controls/PanelElevesEcrans.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/ListeServices.h"
 
 namespace tvl {
 
@@ -40,10 +46,67 @@ QPointer<TFicheAffichageDonneeGroupe> fiche;
 QPointer<QWidget> hote;
 bool ancree = false;
 
+// ---- Vue 5 : les services des groupes choisis
+
+QPointer<TFicheAffichageService> services;
+
+std::vector<uint32_t> GroupesChoisis() {
+    const std::vector<uint32_t>& s = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+    return !s.empty() ? s : GroupesSelectionnes();
+}
+
+void DisposerServices() {
+    if (services && services->parentWidget() && !services->parentWidget()->layout()) services->setGeometry(services->parentWidget()->rect());
+}
+
+void RafraichirServices(int32_t) {
+    if (services) services->Construire(kListeParGroupes, GroupesChoisis());
+}
+
+void OuvrirServices(QWidget* h, int32_t argument) {
+    if (!services) {
+        services = new TFicheAffichageService;
+        services->setObjectName("ServicesGroupe");
+    }
+    PoserDansHote(services, h);
+    services->show();
+    RafraichirServices(argument);
+}
+
+void FermerServices() {
+    delete services.data();
+    services = nullptr;
+}
+
+// ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
+// d'attente qui en porte le nom.
+
+QPointer<QLabel> attente;
+
+TPageDonnees PageAttenteCahier() {
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* h, int32_t) {
+        if (attente || !h) return;
+        attente = new QLabel(Texte("EcnAffDonneeGroupeHintCahierTexte"));
+        attente->setObjectName("PanelAttenteCahierTexte");
+        attente->setAlignment(Qt::AlignCenter);
+        PoserDansHote(attente, h);
+        attente->show();
+    };
+    p.Fermer = [] {
+        delete attente.data();
+        attente = nullptr;
+    };
+    p.Disposer = [] {
+        if (attente && attente->parentWidget() && !attente->parentWidget()->layout()) attente->setGeometry(attente->parentWidget()->rect());
+    };
+    return p;
+}
+
 } // namespace
 
 bool InscrireVueDonneeGroupe(int vue, TPageDonnees page) {
-    if (vue <= kVueListeGroupe || vue >= kNombreVuesGroupe || inscrites[size_t(vue)].Ouvrir) return false;
+    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscrites[size_t(vue)].Ouvrir) return false;
     inscrites[size_t(vue)] = std::move(page);
     return true;
 }
@@ -63,6 +126,13 @@ void InitialiserVuesDonneeGroupe() {
             p.Fermer = DetacherAffichageEleve;
             p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAffichageEleve(); };
             p.Disposer = DisposerAffichageEleve;
+        } else if (v == kVueServicesGroupe) {
+            p.Ouvrir = OuvrirServices;
+            p.Fermer = FermerServices;
+            p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirServices(a); };
+            p.Disposer = DisposerServices;
+        } else if (v == kVueCahierTexteGroupe && !p.Ouvrir) {
+            p = PageAttenteCahier();
         }
         p.Couleur = v == 1 ? 0x00FFFFu : v == 2 ? 0xFFFF00u : couleur;
         vues.Definir(v, std::move(p));
@@ -95,7 +165,7 @@ bool TFicheAffichageDonneeGroupe::BoutonVisible(int vue) const {
     const AdministrationPourDonnees& a = AdministrationDonnees;
     switch (vue) {
     case kVueListeGroupe: return true;
-    case kVueInfosElevesGroupe: return a.AutoriseAccesFicheEleve() || ModeEnseignant();
+    case kVueInfosElevesGroupe: return AccesFichesElevesPossible();
     case kVueTrombinoscopeGroupe: return AdministrationEleves.AutoriseAccesPhotoEleve && AdministrationEleves.AutoriseAccesPhotoEleve();
     case kVueCahierTexteGroupe: return a.AutoriseAccesCahierDeTexte();
     case kVueServicesGroupe: return a.AutoriseAccesService();
@@ -169,7 +239,8 @@ void DetacherDonneeGroupe() {
     fiche->PanelDonneeGroupe->hide();
     FermerVuesDonneeGroupe();
     fiche->PanelDonneeGroupe->show();
-    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve());
+    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve() ||
+                                                AdministrationFichesEleve.AutoriseAccesSuiviAdministratif());
     fiche->hide();
     fiche->setParent(nullptr);
     InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
@@ -177,6 +248,8 @@ void DetacherDonneeGroupe() {
 
 void ActualiserDonneeGroupe(int32_t argument) {
     if (!ancree) return;
+    // le choix des élèves n'est ancré que dans la vue des informations des élèves
+    if (vues.Courante() == kVueInfosElevesGroupe) PanelElevesEcrans.Actualiser(argument != 0);
     vues.Actualiser(argument, 0, 0);
 }
 
@@ -198,9 +271,11 @@ void DisposerDonneeGroupe() {
     f.PanelBoutonsDonneeGroupe->setGeometry(std::max(0, w - bande - 5), 0, bande, 25);
     f.PanelDonneeGroupe->setGeometry(0, 30, w, std::max(0, h - 30));
     vues.Disposer();
+    DisposerListeGroupes();
 }
 
 int VueDonneeGroupeCourante() { return vues.Courante(); }
+TFicheAffichageService* ServicesDonneeGroupe() { return services.data(); }
 TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ancree ? fiche.data() : nullptr; }
 
 void InscrireDonneeGroupe() {
@@ -214,6 +289,9 @@ void InscrireDonneeGroupe() {
 
 void FinaliserDonneeGroupe() {
     DetacherDonneeGroupe();
+    FermerServices();
+    delete attente.data();
+    attente = nullptr;
     if (fiche) {
         DesinscrireFicheOuverte(fiche.data());
         delete fiche.data();

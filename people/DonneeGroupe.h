@@ -1,9 +1,9 @@
 #pragma once
 // L'écran des données des groupes (page Groupes de l'onglet des données) : une rangée de cinq
 // boutons, un par vue (1 la liste des élèves du groupe, 2 les informations des élèves, 3 le
-// trombinoscope, 4 le cahier de textes, 5 les services), et la zone où la vue choisie se pose. La
-// vue 1 est bâtie ici ; les autres sont inscrites par leurs sous-systèmes et ne montrent rien tant
-// qu'ils ne l'ont pas fait.
+// trombinoscope, 4 le cahier de textes, 5 les services), et la zone où la vue choisie se pose. Les
+// vues 1 et 5 sont bâties ici ; les vues 2 à 4 sont inscrites par leurs sous-systèmes : la vue 4
+// montre un écran d'attente tant que le cahier de textes ne l'a pas fait, les autres rien.
 #include <QWidget>
 #include <cstdint>
 
@@ -18,9 +18,13 @@ enum VueDonneeGroupe : int {
     kVueListeGroupe = 1, kVueInfosElevesGroupe, kVueTrombinoscopeGroupe, kVueCahierTexteGroupe, kVueServicesGroupe
 };
 
-// Une vue 2 à 5 inscrite par son sous-système ; False hors bornes ou pour une vue déjà prise.
+// Une vue 2 à 4 inscrite par son sous-système ; False hors bornes ou pour une vue déjà prise.
 bool InscrireVueDonneeGroupe(int vue, TPageDonnees page);
 void DesinscrireVuesDonneeGroupe();
+
+class TFicheAffichageService;
+// Les services des groupes choisis (vue 5), nuls tant qu'elle n'est pas montrée.
+TFicheAffichageService* ServicesDonneeGroupe();
 
 class TFicheAffichageDonneeGroupe : public QWidget {
 public:

@@ -123,7 +123,8 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
         Boutons[p] = b;
         QObject::connect(b, &QToolButton::clicked, this, [this, p] { BtnAfficherClick(p); });
     }
-    l->addWidget(PanelBoutonsDonneeProfesseur);
+    // en haut à droite, quelle que soit sa largeur fixée par la disposition
+    l->addWidget(PanelBoutonsDonneeProfesseur, 0, Qt::AlignRight);
     PanelDonneeProfesseur = new QWidget(this);
     PanelDonneeProfesseur->setObjectName("PanelDonneeProfesseur");
     auto* ld = new QVBoxLayout(PanelDonneeProfesseur);

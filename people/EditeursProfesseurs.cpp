@@ -1,15 +1,22 @@
 #include "people/EditeursProfesseurs.h"
 
+#include "controls/EtatFenetre.h"
 #include "foundation/Codage.h"
+#include "foundation/LongSet.h"
+#include "objectdb/TableauIndices.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
 TImageProfesseurEnSaisie ImageProfesseurEnSaisie;
+DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
 
 namespace {
 std::string Rogner(const std::string& t) {
@@ -90,6 +97,83 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
 std::string MotDePasseInternetAEditer() {
     if (ProfesseurMotDePasseMasque()) return kMotDePasseMasque;
     return TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+}
+
+std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
+    if (!professeur || !UniteClasses().Table()) return {};
+    std::string texte;
+    TPositionSauvee garde(UniteClasses().Table());
+    ProfesseurParcourirClassesPrincipales(
+        professeur,
+        [](void* d) {
+            auto* t = static_cast<std::string*>(d);
+            std::string nom;
+            LireNomClasseCourante(nom);
+            if (!t->empty()) *t += ", ";
+            *t += nom;
+            return false;
+        },
+        &texte);
+    return texte;
+}
+
+bool BasculerDestinataireEmailProfesseur(int drapeau) {
+    if (!ProfesseurAllerAuxInfos()) return false;
+    const InfosProfesseur& i = InfosProfesseurCourante();
+    if (i.Emails[0].Adresse.Texte().empty()) return false;
+    const bool actif = (i.Emails[0].Drapeaux >> drapeau) & 1;
+    return ModifierExpediteurAutoriseProfesseur(drapeau, 1, !actif);
+}
+
+bool BasculerSMSProfesseur() {
+    if (LireTelPortableProfesseurCourant().empty()) return false;
+    return ModifierAccepteSMSProfesseur(!ProfesseurAccepteSMS());
+}
+
+bool BasculerConsultationCDTProfesseur() {
+    return ModifierAutorisationCDTProfesseur(!ProfesseurAutorisationCDT());
+}
+
+namespace {
+// Une copie de l'ensemble des professeurs sélectionnés de la vue.
+struct CopieSelection {
+    LongSet e{};
+    CopieSelection() {
+        LongSetInitialiser(e);
+        const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
+        for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], e);
+    }
+    ~CopieSelection() { LongSetLiberer(e); }
+};
+} // namespace
+
+bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
+    uint32_t civilite = 0;
+    if (!DialoguesListeProfesseurs.ChoisirCivilite || !DialoguesListeProfesseurs.ChoisirCivilite(ancre, civilite)) return false;
+    CopieSelection c;
+    ModifierCiviliteProfesseursDuTableau(c.e, civilite);
+    return true;
+}
+
+bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
+    uint32_t profil = 0;
+    if (!DialoguesListeProfesseurs.ChoisirAutorisation || !DialoguesListeProfesseurs.ChoisirAutorisation(ancre, profil))
+        return false;
+    CopieSelection c;
+    ModifierAutorisationProfesseursDuTableau(c.e, profil);
+    return true;
+}
+
+bool ChoisirDisciplineProfesseurs(QWidget* ancre) {
+    uint32_t discipline = 0;
+    if (!DialoguesListeProfesseurs.ChoisirDiscipline || !DialoguesListeProfesseurs.ChoisirDiscipline(ancre, discipline))
+        return false;
+    TTableauIndices professeurs;
+    const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
+    for (uint32_t i = 1; i <= s.Nombre; ++i) professeurs.AjouterEnFin(s[i]);
+    if (professeurs.NombreElements() == 0 || !ModifierDisciplineProfesseursDuTableau(professeurs, discipline)) return false;
+    FichierBaseReseau.MarquerBaseModifiee();
+    return true;
 }
 
 } // namespace tvl

@@ -2,8 +2,14 @@
 // Les règles des éditeurs en place de la liste des professeurs, appliquées au professeur courant :
 // le nom et le prénom (avec la création sur la ligne de création), l'identifiant et le mot de passe
 // Internet. Chaque règle rend True quand la saisie est acceptée ; refusée, la clé du message à
-// montrer (vide : seulement un bip).
+// montrer (vide : seulement un bip). Les cases de la liste basculent un drapeau du professeur
+// courant ; les choix de civilité, de profil et de discipline s'appliquent aux professeurs
+// sélectionnés de la vue.
+#include <cstdint>
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace tvl {
 
@@ -28,5 +34,31 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
 std::string MotDePasseInternetAEditer();
 
 constexpr const char* kMotDePasseMasque = "*****";
+
+// Les cases : l'e-mail destinataire des courriers (0) ou utilisé avec les parents d'élèves (1),
+// seulement quand le professeur a une adresse ; le SMS seulement avec un portable ; la consultation
+// du cahier de textes toujours. True quand le drapeau a changé.
+bool BasculerDestinataireEmailProfesseur(int drapeau);
+bool BasculerSMSProfesseur();
+bool BasculerConsultationCDTProfesseur();
+
+// Les fenêtres de choix, posées par les dialogues ; non posées, rien n'est choisi. Chacune rend
+// True quand l'utilisateur a validé un choix (la civilité « aucune » est la première civilité).
+struct DialoguesPourListeProfesseurs {
+    std::function<bool(QWidget* ancre, uint32_t& civilite)> ChoisirCivilite;
+    std::function<bool(QWidget* ancre, uint32_t& profil)> ChoisirAutorisation;
+    std::function<bool(QWidget* ancre, uint32_t& discipline)> ChoisirDiscipline;
+    // Les classes dont le professeur courant devient (ou n'est plus) professeur principal.
+    std::function<bool(QWidget* ancre)> AffecterClassesPrincipales;
+};
+extern DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
+
+// Les classes dont le professeur est principal, séparées par des virgules.
+std::string TexteClassesPrincipalesProfesseur(uint32_t professeur);
+
+// Le choix appliqué à tous les professeurs sélectionnés de la vue ; True quand il l'a été.
+bool ChoisirCiviliteProfesseurs(QWidget* ancre);
+bool ChoisirAutorisationProfesseurs(QWidget* ancre);
+bool ChoisirDisciplineProfesseurs(QWidget* ancre);
 
 } // namespace tvl

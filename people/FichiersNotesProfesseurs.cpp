@@ -25,6 +25,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/TvlFamilles.h"
 #include "tables/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
@@ -95,11 +96,12 @@ bool Question(const std::string& texte) {
 }
 void Information(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
 
-// Le dossier n'accepte pas d'écriture : "PFDIR" y est ôté, créé puis ôté.
+// Le dossier n'accepte pas d'écriture : le dossier "PFDIR" y est ôté, créé puis ôté. Un fichier de
+// ce nom n'est jamais effacé.
 bool DossierProtegeEnEcriture(const std::string& dossier) {
     std::error_code ec;
     const fs::path sonde = fs::path(dossier) / "PFDIR";
-    fs::remove(sonde, ec);
+    if (fs::is_directory(fs::symlink_status(sonde, ec))) fs::remove(sonde, ec);
     if (!fs::create_directory(sonde, ec) || ec) return true;
     fs::remove(sonde, ec);
     return false;
@@ -302,7 +304,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     for (size_t i = professeurs.size(); i-- > 0;) {
         if (TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes(professeurs[i])) continue;
         if (StockageAllerAuRecord(table, professeurs[i]))
-            refuses = " -" + ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte() + "\r\n" + refuses;
+            refuses += " -" + ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte() + "\r\n";
         professeurs.erase(professeurs.begin() + std::ptrdiff_t(i));
         ++nombreRefuses;
     }
@@ -400,6 +402,24 @@ void GenererFichiersTousProfesseurs() {
             return false;
         },
         &v);
+    GenererEnsemble(v, false);
+}
+
+void GenererFichiersProfesseursSousFamille(uint32_t sousFamille) {
+    if (!VueProfesseursOuModeProfesseur()) return;
+    TTableStockage* sousFamilles = UniteSousFamilles().Table();
+    if (!sousFamilles) return;
+    std::vector<uint32_t> v;
+    {
+        TPositionSauvee position(sousFamilles);
+        if (!StockageAllerAuRecord(sousFamilles, sousFamille)) return;
+        SousFamilleParcourirProfesseurs(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(uint32_t(StockageNumeroRecordCourant(UniteProfesseurs().Table())));
+                return false;
+            },
+            &v);
+    }
     GenererEnsemble(v, false);
 }
 

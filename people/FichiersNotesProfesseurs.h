@@ -81,6 +81,7 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
 void GenererFichierProfesseurConnecte();
 void GenererFichiersProfesseursSelectionnes();
 void GenererFichiersTousProfesseurs();
+void GenererFichiersProfesseursSousFamille(uint32_t sousFamille);
 void GenererFichiersProfesseursNonHistoriques();
 
 void InitialiserFichiersNotesProfesseurs();

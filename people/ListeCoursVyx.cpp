@@ -195,6 +195,8 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
     ObjetDomaine->SetCouleurFondMois(vcl::clYellow);
     ObjetDomaine->SetAfficherTotal(true);
     ObjetDomaine->SetCellHint(true);
+    // les couleurs des semaines viennent des deux appels ci-dessous
+    ObjetDomaine->SetAvecCouleursParametrables(true);
     if (!premierJour.empty()) ObjetDomaine->SetPremierJour(premierJour);
     if (nombre > 0) ObjetDomaine->SetNombreSemaines(nombre);
     if (TCustomDomaine* d = ObjetDomaine->LireDomaine(1)) {

@@ -23,6 +23,8 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -76,9 +78,32 @@ std::string TexteMotDePasseDravo() {
     return clair != MotDePasseParDefaut() ? std::string(kMotDePasseMasque) : std::string();
 }
 
+std::string TexteAutorisation() {
+    TTableStockage* t = UniteAutorisationsProf().Table();
+    const uint32_t profil = ProfesseurCourant().Autorisation;
+    if (!t || profil == 0) return {};
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, profil) ? AutorisationProfCourante().Libelle.Texte() : std::string();
+}
+
+// Les cases : "1" cochée, "0" sinon.
+bool EmailAvecDrapeau(int bit) {
+    TTableStockage* t = UniteInfosProfesseurs().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    return ProfesseurAllerAuxInfos() && ((InfosProfesseurCourante().Emails[0].Drapeaux >> bit) & 1);
+}
+
 std::string TexteColonne(int genre) {
     switch (genre) {
     case 1: return LireCiviliteProfesseurCourant();
+    case 4: return TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(T()));
+    case 6: return TexteAutorisation();
+    case 21: return EmailAvecDrapeau(0) ? "1" : "0";
+    case 22: return EmailAvecDrapeau(1) ? "1" : "0";
+    case 23: return ProfesseurAccepteSMS() ? "1" : "0";
+    case 24: return ProfesseurAutorisationCDT() ? "1" : "0";
+    case 25: return LireDisciplineProfesseurCourant();
     case 2: return ProfesseurCourant().Nom.Texte();
     case 3: return ProfesseurCourant().Prenom.Texte();
     case 7: return LireEmailProfesseurCourant(1);
@@ -133,6 +158,17 @@ TDessinColonne Cellule(int genre, int marge) {
         }
         if (genre == 2 && !(etat & gdSelected) && ProfesseurCourant().Historique) liste->Canvas().Font.SetColor(vcl::clBlue);
         if (genre == 10 && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGrisDravo;
+        if (genre >= 21 && genre <= 24) {
+            // sans adresse ou sans portable, la case est grise
+            const bool support = genre == 21 || genre == 22 ? !LireEmailProfesseurCourant(1).empty()
+                                 : genre == 23           ? !LireTelPortableProfesseurCourant().empty()
+                                                         : true;
+            if (!support && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGrisDravo;
+            liste->Canvas().FillRect(r);
+            if (TexteColonne(genre) == "1")
+                DessinerTexteCellule(liste->Canvas(), r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+            return;
+        }
         DessinerTexteCellule(liste->Canvas(), r, marge, 0, TexteColonne(genre), kFormat);
     };
 }
@@ -266,6 +302,41 @@ void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValid
     else Reconstruire();
 }
 
+// Une case basculée d'un clic, sans saisie ; la ligne de création s'y arrête.
+TEditionColonne Basculer(bool (*basculer)()) {
+    return [basculer](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+        continuer = false;
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+        if (basculer()) Reconstruire();
+    };
+}
+bool BasculerDestinataire() { return BasculerDestinataireEmailProfesseur(0); }
+bool BasculerCorrespondance() { return BasculerDestinataireEmailProfesseur(1); }
+
+// Un choix appliqué aux professeurs sélectionnés, ancré sous la cellule ; jamais sur la ligne de
+// création, où la civilité laisse passer au prénom. Validé, la saisie s'arrête comme après Entrée.
+TEditionColonne Choisir(bool (*choisir)(QWidget*), bool passerSurCreation = false) {
+    return [choisir, passerSurCreation](TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
+        continuer = (liste->EtatSaisie & esCreation) && passerSurCreation;
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+        if (choisir(liste)) {
+            touche = tvRetour;
+            Reconstruire();
+        }
+    };
+}
+
+// Les classes dont le professeur devient professeur principal ; jamais sur la ligne de création.
+void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if (!DialoguesListeProfesseurs.AffecterClassesPrincipales) return;
+    if (DialoguesListeProfesseurs.AffecterClassesPrincipales(liste)) {
+        touche = tvRetour;
+        Reconstruire();
+    }
+}
+
 struct Colonne {
     int Genre;
     const char* Hint;
@@ -276,9 +347,18 @@ struct Colonne {
 
 std::vector<Colonne> ColonnesDeclarees() {
     const bool donnees = OngletCourant == 1;
-    std::vector<Colonne> c = {{1, "EcnProfesseurHintCivilite", 2, nullptr, false}, {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
+    std::vector<Colonne> c = {{1, "EcnProfesseurHintCivilite", 2, Choisir(ChoisirCiviliteProfesseurs, true), false},
+                              {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
     if (!donnees) return c;
     c.push_back({3, "EcnProfesseurHintPrenom", 5, EditerPrenom, false});
+    // sur la page des services, les classes principales seules, en lecture
+    if (PageDonneeProfesseurCourante() == kPageServicesProfesseurs) {
+        c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, nullptr, false});
+        return c;
+    }
+    c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, EditerClassesPrincipales, false});
+    c.push_back({25, "EcnProfesseurHintDiscipline", 5, Choisir(ChoisirDisciplineProfesseurs), false});
+    c.push_back({6, "EcnProfesseurHintAutorisation", 5, Choisir(ChoisirAutorisationProfesseurs), false});
     c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetail(LireEmail, EcrireEmail, 50, true), false});
     c.push_back({8, "EcnProfesseurLoginInternet", 5, EditerLogin, false});
     c.push_back({9, "EcnProfesseurHintMotDePasseInternetMono", 5, EditerMotDePasse, false});
@@ -292,6 +372,10 @@ std::vector<Colonne> ColonnesDeclarees() {
     c.push_back({18, "EcnProfesseurHintNumTelFixe", 5, EditerDetail(LireTelFixeProfesseurCourant, ModifierTelFixeProfesseur, 20, false), true});
     c.push_back({19, "EcnProfesseurHintNumTelPort", 5, EditerDetail(LireTelPortableProfesseurCourant, ModifierTelPortableProfesseur, 20, false), true});
     c.push_back({20, "EcnProfesseurHintNUMEN", 5, EditerDetail(LireNumenProfesseurCourant, ModifierNumenProfesseur, 16, false), true});
+    c.push_back({21, "EcnProfesseurHintDestEmail", 0, Basculer(BasculerDestinataire), true});
+    c.push_back({22, "EcnProfesseurHintCorrespondanceParentsPro", 0, Basculer(BasculerCorrespondance), true});
+    c.push_back({23, "EcnProfesseurHintDestSMS", 0, Basculer(BasculerSMSProfesseur), true});
+    c.push_back({24, "EcnProfesseurHintConsultationCDT", 0, Basculer(BasculerConsultationCDTProfesseur), true});
     return c;
 }
 
@@ -322,8 +406,9 @@ void DeclarerColonnes() {
     const bool fiches = AdministrationDonnees.AutoriseAccesFicheProfesseur();
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
-        const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 ? 120 : c.Genre == 10 ? 60 : 90;
-        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
+        const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
+        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
+                          c.Genre == 2 ? CreationNom() : nullptr,
                           Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
     }
     // la ligne de création : le nom d'abord, la civilité ensuite
@@ -374,8 +459,16 @@ std::string CleTriProfesseur(int genre) {
     case 0:
     case 2: return Rogner40(ProfesseurCourant().Nom.Texte());
     case 9: return ProfesseurMotDePasseMasque() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
+    case 21: return EmailAvecDrapeau(0) ? "a" : EmailAvecDrapeau(1) ? "b" : "z";
+    case 23: return TexteColonne(23);
+    case 25: {
+        const std::string t = Rogner40(TexteColonne(25));
+        return t == " " ? "zzzz" : t;
+    }
     case 1:
     case 3:
+    case 4:
+    case 6:
     case 7:
     case 8:
     case 12:
@@ -577,8 +670,8 @@ void CalculerClesTriProfesseurs() {
         const int genre = std::max(0, NumeroColonneProfesseur(ColonneTriProfesseurs));
         for (LigneTriProfesseur& l : lignes) {
             if (!AllerA(l.Professeur)) continue;
-            // sans clé pour ces colonnes : la clé de la colonne d'avant reste
-            if (genre != 10 && genre != 22 && genre != 24) l.Cle1 = CleTriProfesseur(genre);
+            // une colonne sans clé trie par le nom, jamais par la clé d'une colonne d'avant
+            l.Cle1 = CleTriProfesseur(genre);
             if (l.Cle1.empty()) l.Cle1 = "zzzz";
             l.Cle2 = CleTriProfesseur(0);
         }

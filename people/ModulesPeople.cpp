@@ -19,7 +19,9 @@
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
+#include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveEntrep.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -102,11 +104,13 @@ constexpr Module kModules[] = {
     {"ResponsablesEleve", nullptr, FinaliserInfosResponsablesEleve},
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
+    {"PhotoFicheEleve", InscrireCommandesPhotoEleve, nullptr},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
     {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},
     {"ListeCoursVyx", InscrireListeCoursVyx, FinaliserListeCoursVyx},
     {"DonneeGroupe", InscrireDonneeGroupe, FinaliserDonneeGroupe},
+    {"DatesScolarite", nullptr, FinaliserDatesScolarite},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "people/DroitsDonnees.h"
+#include "people/ListeMetaMatiere.h"
 #include "people/TextesEcrans.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlProfesseur.h"
@@ -258,6 +259,8 @@ TVueCoquille VueOngletOrientation() {
         if (!orientation.Ouvert) return;
         for (const TPageDonnees& e : ecransOrientation)
             if (e.Actualiser) e.Actualiser(a, 0, 0);
+        // la liste des disciplines d'examen, quand elle est posée pour les fiches du brevet
+        RemplirListeDisciplinesBrevet();
     };
     o.Redimensionner = [] {
         for (const TPageDonnees& e : ecransOrientation)

@@ -39,6 +39,7 @@ constexpr Module kModules[] = {
     {"CrochetsImpression", nullptr, FinaliserCrochetsImpression},
     {"CrochetsDialoguesImpression", nullptr, FinaliserCrochetsDialoguesImpression},
     {"ProprietesImpression", InitialiserProprietesImpression, FinaliserProprietesImpression},
+    {"ChoixDateEcrans", InitialiserChoixDateEcrans, nullptr},
 };
 } // namespace
 

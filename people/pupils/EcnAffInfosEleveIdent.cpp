@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cctype>
@@ -26,12 +27,14 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
+#include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
@@ -138,6 +141,7 @@ void SignalerEleveExisteDeja() {
 
 void ActualiserListeRessourcesCourante() {
     switch (GenreSelectionCourante()) {
+    case kVueRessourceProfesseurs: ReconstruireListeProfesseurs(); break;
     case kVueRessourceClasses: RemplirListeClasses(); break;
     case kVueRessourceGroupes: RemplirListeGroupes(); break;
     case kVueRessourceEleves: RemplirListeEleves(); break;
@@ -154,6 +158,9 @@ void SurSelection(const std::function<void(LongSet&)>& changer) {
     changer(eleves);
     std::vector<uint32_t> changes;
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) changes.push_back(eleves[i]);
+    // la liste des élèves ne garde sélectionnées que leurs lignes : sa reconstruction, qui suit le
+    // changement, repart de ses lignes
+    RestaurerSelectionEleves(eleves);
     LongSetLiberer(eleves);
     Selection().Definir(changes);
 }
@@ -372,7 +379,8 @@ TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
 }
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
-    const int W = std::max(PanelInfosEleveIdent->Width(), 640);
+    // la barre de défilement verticale prise sur la largeur : pas de barre horizontale sans besoin
+    const int W = std::max(PanelInfosEleveIdent->Width() - Defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent), 640);
     PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
@@ -410,8 +418,12 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
         VyxPanelMotDePasse->SetBounds(8 + 160 + 16, y, 160, h);
         y += h + 4;
     }
-    for (const auto& [legende, champ] : Legendes)
+    for (const auto& [legende, champ] : Legendes) {
+        // une légende n'est montrée qu'avec son champ (identifiant hors administrateur, lieu et
+        // nationalité en mode enseignant)
+        legende->setVisible(!champ->isHidden());
         legende->setGeometry(champ->x(), champ->y() - lh - (champ == RBMasculin ? 0 : 1), std::max(champ->width(), 100), lh);
+    }
     VyxPanelAdresse->SetBounds(-5, y, 600, 152);
     const int hAdresse = 21;
     VyxPanelAdresse1->SetBounds(8, 14, 280, hAdresse);
@@ -493,6 +505,7 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     PanelTitreEleveIdent->Font().SetColor(couleur);
     VyxPanelScolarite->SetCaption("  " + Texte("EcnAffInfosEleveIdentScolarite"));
     PanelEleveIdent->setVisible(corps);
+    Defilement->setVisible(corps);
     for (QWidget* w : {static_cast<QWidget*>(RBMasculin), static_cast<QWidget*>(RBFeminin)}) w->setEnabled(modifier);
     for (QWidget* w : std::initializer_list<QWidget*>{VyxPanelNom, VyxPanelPrenoms, VyxPanelPrenom2, VyxPanelPrenom3,
                                                       VyxPanelDateNaissance, VyxPanelNumeroNational, VyxPanelAdresse1,
@@ -518,12 +531,18 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
     CBNationalite->setVisible(!prof);
     BtnLieuNaissance->setVisible(modifier && !prof);
     BtnNationalite->setVisible(modifier && !prof);
+    // la qualité et le statut ne sont pas montrés à un enseignant, ni leurs boutons
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelQualite, CBQualite, LabelStatutEleve, CBStatutEleve}) w->setVisible(!prof);
+    BtnQualite->setVisible(modifier && !prof);
+    BtnStatutEleve->setVisible(modifier && !prof);
     const bool admin = EstAdministrateurEnModification();
     VyxPanelIdentifiant->setVisible(admin);
     VyxPanelMotDePasse->setVisible(admin);
     VyxPanelIdentifiant->setEnabled(admin && unSeul);
     VyxPanelMotDePasse->setEnabled(admin && unSeul);
     ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve() && n > 0);
+    // la main sur la photo dit qu'un double clic en importe une
+    ImagePhoto->setCursor(AutoriseModifPhotoEleve() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     PhotoAffichee = false;
 
     MiseAJour = true;
@@ -798,40 +817,6 @@ void TFicheAffichageInfosEleveIdent::ChangerScolarite(int champ, uint32_t valeur
     Rafraichir();
 }
 
-void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
-    double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
-    TypeToucheDeValidation touche = tvAucune;
-    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDEntree->Width(), VyxPanelDateDEntree->Height());
-    if (!SaisirDateDansRectangle(VyxPanelDateDEntree, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
-    ModifierDateEntreeEleves(date);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
-}
-
-void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
-    const double avant = EleveCourant().DateSortie;
-    const double entree = EleveCourant().DateEntree;
-    double date = avant > 0 ? avant : std::floor(Maintenant());
-    TypeToucheDeValidation touche = tvAucune;
-    const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateDeSortie->Width(), VyxPanelDateDeSortie->Height());
-    if (!SaisirDateDansRectangle(VyxPanelDateDeSortie, r, false, entree > 0 ? entree : 0, 0, false,
-                                 TesterToucheNavigation, touche, date))
-        return;
-    // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
-    // retirée ne les suit que si l'utilisateur le veut
-    bool repercuter = true;
-    if (avant > 0) {
-        const char* cle = date > 0 ? "EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"
-                                   : "EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse";
-        repercuter = AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
-    }
-    ModifierDateSortieEleves(repercuter, date);
-    ActualiserListeRessourcesCourante();
-    Rafraichir();
-}
-
 void TFicheAffichageInfosEleveIdent::SaisirIdentifiant() {
     if (!AllerAuPremier()) return;
     std::string texte;
@@ -872,7 +857,10 @@ void TFicheAffichageInfosEleveIdent::SaisirMotDePasse() {
         }
         if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) QApplication::beep();
     }
-    if (AllerAuPremier() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+    if (AllerAuPremier()) {
+        if (ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+        else SignalerEleveExisteDeja();
+    }
     Rafraichir();
 }
 
@@ -986,6 +974,30 @@ void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
 void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
     if (!AllerAuPremier()) return;
     OuvrirRetouchePhotoEleve();
+}
+
+void InscrireCommandesPhotoEleve() {
+    TCommandeCoquille importer;
+    importer.Id = "CmdAttribuerPhotoEleve";
+    importer.Libelle = "EcnAffInfosEleveIdentCmdAttribuerPhoto";
+    importer.Menu = "Eleves";
+    importer.Executer = [](int32_t) {
+        if (auto* f = FicheAffichageInfosEleveIdent()) f->ImagePhotoDblClick();
+    };
+    importer.Active = [] { return FicheAffichageInfosEleveIdent() && AutoriseModifPhotoEleve() && Selection().Nombre() > 0; };
+    RegistreCoquille().AjouterCommande(importer);
+    TCommandeCoquille retoucher;
+    retoucher.Id = "CmdModifierPhotoEleve";
+    retoucher.Libelle = "EcnAffInfosEleveIdentCmdModifierPhoto";
+    retoucher.Menu = "Eleves";
+    retoucher.Executer = [](int32_t) {
+        if (auto* f = FicheAffichageInfosEleveIdent()) f->ButtonSelectionPhotoClick();
+    };
+    retoucher.Active = [] {
+        const auto* f = FicheAffichageInfosEleveIdent();
+        return f && f->PhotoAffichee && AutoriseModifPhotoEleve();
+    };
+    RegistreCoquille().AjouterCommande(retoucher);
 }
 
 // ---- Ancrage -------------------------------------------------------------------------------------------

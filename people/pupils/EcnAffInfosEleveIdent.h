@@ -115,8 +115,8 @@ public:
     // Les hauteurs des champs et des légendes baissent d'un pixel à la fois tant que la fiche ne tient
     // pas dans cette hauteur, jusqu'à 16 et 12.
     void AjusterHauteurs(int hauteur);
-    // Les dates d'entrée et de sortie des élèves sélectionnés, saisies sur place depuis la date du
-    // premier ; effacer la date (Suppr) la retire.
+    // Les dates d'entrée et de sortie des élèves sélectionnés, choisies dans le petit calendrier ouvert
+    // sur la date du premier ; « Aucune date » la retire.
     void VyxPanelDateDEntreeDblClick();
     void VyxPanelDateDeSortieDblClick();
     // Un champ de scolarité posé sur chaque élève sélectionné ; seuls les élèves changés restent
@@ -199,6 +199,9 @@ void RafraichirInfosEleveIdent();
 // Reconstruit la liste de ressources d'où viennent les élèves sélectionnés.
 void ActualiserListeRessourcesCourante();
 void SignalerEleveExisteDeja();
+// Les commandes du menu sur la photo de l'élève sélectionné : l'import (quand on peut changer les
+// photos) et la retouche (tant que la fiche montre une photo).
+void InscrireCommandesPhotoEleve();
 
 // La date d'entrée de chaque élève sélectionné (0 aucune), sans effet sur ses classes et groupes.
 // La sélection ne garde que les élèves changés.

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
+#include <QPoint>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -24,12 +25,14 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
+#include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
@@ -469,6 +472,51 @@ void TFicheAffichageInfosEleveIdent::AfficherAnneePrecedenteCommune() {
     if (memeMef) SelectionnerFormationDansCombo(mef, CBFormationAP);
     if (memeClasse) Montrer(CBClasseAP, classe, false);
     if (memeEtab) Montrer(CBEtablissementAP, etab);
+}
+
+// ---- Dates d'entrée et de sortie --------------------------------------------------------------------
+
+ChoixDatePourScolarite ChoixDateScolarite;
+
+void FinaliserDatesScolarite() { ChoixDateScolarite = {}; }
+
+namespace {
+// Le calendrier s'ouvre à droite du champ, au point (gauche + largeur, haut) du champ pris dans le
+// repère du panneau de l'identité.
+QPoint PointCalendrier(TVyxPanel* identite, TVyxPanel* champ) {
+    return identite->mapToGlobal(QPoint(champ->Left() + champ->Width(), champ->Top()));
+}
+} // namespace
+
+void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
+    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
+    const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDEntree);
+    if (!ChoixDateScolarite.ChoisirDate(Texte("EcnClasseDateDEntree"), p.x(), p.y(), date, 0, 0, 0)) return;
+    ModifierDateEntreeEleves(date);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
+}
+
+void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
+    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    const double avant = EleveCourant().DateSortie;
+    const double entree = EleveCourant().DateEntree;
+    double date = avant > 0 ? avant : std::floor(Maintenant());
+    const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDeSortie);
+    if (!ChoixDateScolarite.ChoisirDate(Texte("EcnClasseDateDeSortie"), p.x(), p.y(), date, entree > 0 ? entree : 0, 0, 0))
+        return;
+    // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
+    // retirée ne les suit que si l'utilisateur le veut
+    bool repercuter = true;
+    if (avant > 0) {
+        const char* cle = date > 0 ? "EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"
+                                   : "EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse";
+        repercuter = AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+    }
+    ModifierDateSortieEleves(repercuter, date);
+    ActualiserListeRessourcesCourante();
+    Rafraichir();
 }
 
 // ---- Classes et groupes -----------------------------------------------------------------------------

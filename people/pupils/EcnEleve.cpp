@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QItemSelectionModel>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -19,6 +21,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclBtns.h"
@@ -29,6 +32,7 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/AffichageEleve.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnChangementGroupe.h"
@@ -98,6 +102,13 @@ std::string Texte(const char* cle) { return TraduireCle(cle); }
 void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
 void Bip() { QApplication::beep(); }
 bool OngletDonneesOuCourriers() { return OngletCourant == 1 || OngletCourant == 8; }
+// Un écran ancré qui suit les élèves par le numéro de leur ligne : relevé, bulletin, suivi
+// pluriannuel, fiche brevet, orientation, récapitulatifs des sanctions et des absences.
+bool EcranSuitLignesEleves() {
+    const TEcransAncres& a = EcransAncres;
+    return a.Releve || a.Bulletin || a.SuiviPluriannuel || a.FicheBrevet || a.Orientation || a.RecapSanctionsEleve ||
+           a.RecapAbsencesEleve;
+}
 bool Courriers() { return DialoguesListeEleves.OngletCourriersActif(); }
 
 // La ligne affichée (à partir de 1) rend son élève courant.
@@ -738,6 +749,14 @@ void ReconstruireSelectionEleves() {
     if (!TableTriEleves) return;
     const std::vector<uint32_t> eleves = ElevesDesLignes();
     Selection().Definir(eleves);
+    // les écrans qui suivent les élèves par leur ligne lisent les lignes choisies ici
+    if (EcranSuitLignesEleves() && L()) {
+        LongSetVider(LignesElevesSelectionnees);
+        for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
+            if (const int ligne = L()->LigneSelectionnee(i);
+                ligne > 0 && uint32_t(ligne) <= StockageNombreRecords(TableTriEleves))
+                LongSetAjouter(uint32_t(ligne), LignesElevesSelectionnees);
+    }
     // la classe du premier élève sur la période affichée décide du genre des périodes
     if (!eleves.empty()) {
         const SelectionPeriode& p = AffichagePeriodes.Selection;
@@ -778,6 +797,8 @@ void ReconstruireSelectionEleves() {
 void ViderSelectionEleves() {
     Selection().Vider();
     if (L()) L()->ViderSelection();
+    LongSetVider(LignesElevesSelectionnees);
+    PanelElevesEcrans.ViderSelection();
 }
 
 void RemplacerSelectionEleves(const LongSet& selection) {
@@ -797,6 +818,21 @@ void SelectionnerTousLesEleves() {
 }
 
 int PositionnerEleveSurLigne(int i) {
+    // la liste en usage : le panneau ancré des élèves, sinon la liste des élèves de l'onglet des
+    // classes, sinon la liste des élèves
+    if (PanelElevesEcrans.Ancre()) {
+        if (const uint32_t eleve = PanelElevesEcrans.EleveDeLigneSelectionnee(i); eleve && TE())
+            StockageAllerAuRecord(TE(), eleve);
+        return 0;
+    }
+    if (TFicheAffichageEleve* classes = FicheAffichageEleve(); classes && classes->Ancree()) {
+        std::vector<int> lignes;
+        for (const QModelIndex& m : classes->Liste->selectionModel()->selectedRows()) lignes.push_back(m.row());
+        std::sort(lignes.begin(), lignes.end());
+        if (i >= 1 && size_t(i) <= lignes.size() && size_t(lignes[size_t(i - 1)]) < classes->Lignes.size() && TE())
+            StockageAllerAuRecord(TE(), classes->Lignes[size_t(lignes[size_t(i - 1)])].Eleve);
+        return 0;
+    }
     if (!L() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
     AllerALigne(L()->LigneSelectionnee(i));
     return 0;

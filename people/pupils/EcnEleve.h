@@ -143,6 +143,8 @@ void AfficherNombreElevesListe();
 void ReconstruireSelectionEleves();
 void SauverSelectionEleves(LongSet& selection);
 void RestaurerSelectionEleves(LongSet& selection);
+// Vide la sélection des élèves, celle de la liste, les lignes d'élèves sélectionnées partagées et la
+// sélection du panneau des élèves.
 void ViderSelectionEleves();
 void RemplacerSelectionEleves(const LongSet& selection);
 void SelectionnerTousLesEleves();
@@ -152,7 +154,9 @@ void AjouterEleveCourantAuTri();
 void CalculerClesTriEleves(TTableStockage* table);
 void CreerTableTriEleves(TTableStockage*& table);
 void LibererTableTriEleves(TTableStockage*& table);
-// L'élève de la i-ème ligne sélectionnée (à partir de 1) devient courant.
+// L'élève de la i-ème ligne sélectionnée (à partir de 1) de la liste en usage devient courant : le
+// panneau ancré des élèves, sinon la liste des élèves de l'onglet des classes ancrée, sinon celle-ci.
+// Sans telle ligne, le curseur des élèves ne bouge pas.
 int PositionnerEleveSurLigne(int i);
 void SupprimerElevesSelectionnes();
 void ModifierClasseElevesSelectionnes();

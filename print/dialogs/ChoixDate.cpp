@@ -8,6 +8,7 @@
 
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/DatesScolarite.h"
 
 namespace tvl {
 
@@ -243,6 +244,11 @@ bool ChoisirDateAvecCoche(const std::string& titre, TPoint position, TDateTime& 
                           int32_t& coche, int32_t mode) {
     PreparerFicheChoixDate(titre, position, mode, dateMin, dateMax, {}, {});
     return Montrer(date, dateMin, &coche);
+}
+
+void InitialiserChoixDateEcrans() {
+    ChoixDateScolarite.ChoisirDate = [](const std::string& titre, int x, int y, double& date, double dateMin, double dateMax,
+                                        int32_t mode) { return ChoisirDate(titre, TPoint{x, y}, date, dateMin, dateMax, mode); };
 }
 
 } // namespace tvl

@@ -56,6 +56,8 @@ bool PreparerFicheChoixDate(const std::string& titre, vcl::TPoint position, int3
                             TDateTime dateMax, const std::string& commentaire1, const std::string& commentaire2);
 bool ChoisirDate(const std::string& titre, vcl::TPoint position, TDateTime& date, TDateTime dateMin, TDateTime dateMax,
                  int32_t mode, const std::string& commentaire1 = {}, const std::string& commentaire2 = {});
+// Pose le calendrier dans les écrans des couches du dessous qui en demandent un.
+void InitialiserChoixDateEcrans();
 bool ChoisirDateAvecCoche(const std::string& titre, vcl::TPoint position, TDateTime& date, TDateTime dateMin,
                           TDateTime dateMax, int32_t& coche, int32_t mode);
 

@@ -1,12 +1,13 @@
 // L'écran des données des groupes comme un utilisateur s'en sert : la liste des élèves du groupe
 // d'abord, le bouton des informations des élèves qui pose le choix des élèves et la fiche
-// d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ;
-// l'image dans build/test-artifacts.
+// d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ; les
+// services du groupe et l'attente du cahier de textes ; l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
+#include <tuple>
 
 #include "tables/TvlClasses.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -22,12 +23,24 @@
 #include "people/AffichageEleve.h"
 #include "people/DonneeGroupe.h"
 #include "people/DroitsDonnees.h"
+#include "people/ListesRessources.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlGroupe.h"
 #include "tables/EssaiTables.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlService.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/CalendrierPeriodes.h"
+#include "foundation/DateHeure.h"
+#include "people/FicheServices.h"
+#include <QLabel>
+#include <QTableWidget>
+#include <QHeaderView>
 
 namespace tvl {
 namespace {
@@ -55,6 +68,8 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     }
     void TearDown() override {
+        AffichagePeriodes.Selection = {};
+        ListesElevesSurAnneeEntiere = true;
         DetacherDonneeGroupe();
         ViderVueDonneeGroupe();
         LibererFichesOuvertes();
@@ -134,6 +149,135 @@ TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
     test::SauverImage(&fenetre, "DonneeGroupe-Trombinoscope");
     Bouton(kVueListeGroupe);
     EXPECT_FALSE(TrombinoscopeAncre());
+}
+
+// Les services du groupe choisi (vue 5), puis le cahier de textes (vue 4) qui attend son
+// sous-système ; chaque bouton n'est montré qu'avec son droit.
+TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteGroupes().Table());
+    for (const auto& [libelle, code, g] : {std::tuple{"Latin", "LAT", groupe}, std::tuple{"Grec ancien", "GREC", grec}}) {
+        ASSERT_TRUE(CreerMatiere(libelle, code, 0, 0, false));
+        Service r;
+        ServicesInitialiserEnregistrement(r);
+        r.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+        r.Groupe = g;
+        ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << code;
+    }
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    // sans les droits, ni services ni cahier de textes
+    EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    EXPECT_FALSE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
+    DetacherDonneeGroupe();
+    AdministrationDonnees.AutoriseAccesService = [] { return true; };
+    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AttacherDonneeGroupe(hote);
+    f = FicheDonneeGroupe();
+    ASSERT_TRUE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
+    Bouton(kVueServicesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueServicesGroupe);
+    ASSERT_NE(ServicesDonneeGroupe(), nullptr);
+    QTableWidget* g = ServicesDonneeGroupe()->Grille;
+    ASSERT_EQ(g->rowCount(), 1) << "the Latin group's service, not the Greek one's";
+    EXPECT_EQ(g->item(0, 0)->text().toStdString(), "Latin");
+    EXPECT_TRUE(g->isVisible());
+    test::SauverImage(&fenetre, "DonneeGroupe-Services");
+
+    ASSERT_TRUE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
+    Bouton(kVueCahierTexteGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueCahierTexteGroupe);
+    EXPECT_EQ(ServicesDonneeGroupe(), nullptr) << "the services view is undocked";
+    auto* attente = f->findChild<QLabel*>("PanelAttenteCahierTexte");
+    ASSERT_NE(attente, nullptr);
+    EXPECT_TRUE(attente->isVisible());
+    test::SauverImage(&fenetre, "DonneeGroupe-CahierTexte");
+    Bouton(kVueListeGroupe);
+    EXPECT_EQ(f->findChild<QLabel*>("PanelAttenteCahierTexte"), nullptr);
+}
+
+// La liste des élèves du groupe sur une période d'affichage : un élève sorti du groupe avant elle
+// reste listé, en italique grisé, tant que les listes montrent tous les élèves de l'année ; sinon
+// il disparaît. Un clic sur le titre de la classe trie par classe.
+TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    SelectionRessources.Genre = kVueRessourceGroupes;
+    ASSERT_TRUE(CreerClasse("4A"));
+    const uint32_t quatrieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    CalendrierBase annee = LireCalendrier();
+    annee.PremierJour = EncoderDate(2025, 9, 1);
+    annee.DernierJour = EncoderDate(2026, 7, 4);
+    EcrireCalendrier(annee);
+    const double debut = PremiereDateAnneeRelations();
+    struct E {
+        const char* nom;
+        uint32_t classe;
+        double fin;
+    } eleves[] = {{"ARNAUD", quatrieme, debut + 364}, {"BERNARD", troisieme, debut + 30}, {"CARON", troisieme, debut + 364}};
+    for (const E& e : eleves) {
+        ASSERT_TRUE(CreerEleve(e.nom, "X", e.classe, 0));
+        ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, e.fin));
+    }
+    AffichagePeriodes.Selection.DateDebut = debut + 100;
+    AffichagePeriodes.Selection.DateFin = debut + 200;
+    ListesElevesSurAnneeEntiere = true;
+    // la liste des groupes, où le groupe est choisi
+    RegistreCoquille().InitialiserVues();
+    QWidget listeGroupes;
+    listeGroupes.resize(200, 300);
+    const TVueCoquille& vueGroupes = RegistreCoquille().VueRessource(kVueRessourceGroupes);
+    ASSERT_TRUE(vueGroupes.Activer);
+    vueGroupes.Activer(&listeGroupes, 0);
+    vueGroupes.Actualiser(0);
+    ASSERT_NE(FicheListeGroupes(), nullptr);
+    FicheListeGroupes()->Selectionner({groupe});
+    AttacherDonneeGroupe(hote);
+    TFicheAffichageEleve* e = FicheAffichageEleve();
+    ASSERT_NE(e, nullptr);
+    QTableWidget* l = e->Liste;
+    ASSERT_EQ(l->rowCount(), 3);
+    EXPECT_EQ(l->item(1, 0)->text().toStdString(), "BERNARD");
+    EXPECT_TRUE(l->item(1, 0)->font().italic()) << "absent from the whole period";
+    EXPECT_EQ(l->item(1, 0)->foreground().color(), QColor(Qt::gray));
+    EXPECT_FALSE(l->item(0, 0)->font().italic());
+    test::SauverImage(&fenetre, "DonneeGroupe-ListePeriode");
+
+    // trié par classe d'un clic sur son titre : la 3B avant la 4A
+    QHeaderView* titres = l->horizontalHeader();
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(3) + 5, titres->height() / 2));
+    EXPECT_EQ(e->Contexte.ColonneTri, "ColClasseEleve");
+    std::vector<std::string> noms;
+    for (int r = 0; r < l->rowCount(); ++r) noms.push_back(l->item(r, 0)->text().toStdString());
+    EXPECT_EQ(noms, (std::vector<std::string>{"BERNARD", "CARON", "ARNAUD"}));
+
+    ListesElevesSurAnneeEntiere = false;
+    ActualiserDonneeGroupe(0);
+    EXPECT_EQ(l->rowCount(), 2);
+    DetacherDonneeGroupe();
+    vueGroupes.Desactiver();
+    RegistreCoquille().FermerVues();
+}
+
+// Un clic sur un bouton de vue pendant une saisie en place ne fait que clore la saisie : la vue
+// reste, son bouton reste enfoncé ; le clic suivant change de vue.
+TEST_F(DonneeGroupe, ClicPendantUneSaisie) {
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(VueDonneeGroupeCourante(), kVueListeGroupe);
+    const TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueListeGroupe);
+    EXPECT_TRUE(f->Boutons[kVueListeGroupe]->isChecked());
+    EXPECT_FALSE(f->Boutons[kVueInfosElevesGroupe]->isChecked());
+    DefinirTestSaisieEnCours(ancien);
+    FinSaisie = 0;
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
 }
 
 } // namespace

@@ -93,6 +93,8 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     FenetrePourEcrans anciensLiens;
+    // the lists' hooks that the screens' modules installed, given back at the end
+    ListesPourEditionDesListes anciennesListes;
     int redimensionnements = 0;
 
     void SetUp() override {
@@ -100,6 +102,7 @@ public:
         disposition.ClasseLargeur = 3;
         DispositionFenetrePrincipale = &disposition;
         anciensLiens = FenetreEcrans;
+        anciennesListes = ListesEditionDesListes;
         FenetreEcrans.RedimensionnerVueCourante = [this] { ++redimensionnements; };
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
@@ -127,7 +130,7 @@ public:
         OngletCourant = 0;
         FermerBase();
         AdministrationDonnees = {};
-        ListesEditionDesListes = {};
+        ListesEditionDesListes = anciennesListes;
         FenetreEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

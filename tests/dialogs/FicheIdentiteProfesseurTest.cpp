@@ -3,9 +3,20 @@
 // une case pour plusieurs professeurs ; la base vérifiée après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QFile>
+#include <QImageWriter>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,8 +31,16 @@
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
+#include "people/DonneeProfesseur.h"
+#include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "people/pupils/photos/SelectionPhoto.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "people/pupils/EcnEleve.h"
+#include "basefile/EnteteBase.h"
 #include "platform/vcl/Forms.h"
+#include "platform/windows/Folders.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
@@ -219,6 +238,167 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     // le refus d'ouvrir une saisie sur un champ inactif
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+// Le bouton de retouche ouvre la fenêtre sur le professeur choisi ; la photo validée est rangée
+// pour lui et la fiche, rafraîchie, la montre aussitôt.
+TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
+    const uint32_t martin = Prof("Martin");
+    QImage photo(640, 480, QImage::Format_RGB888);
+    photo.fill(QColor(40, 120, 200));
+    const QByteArray jpeg = EncoderJPEG(photo);
+    TFluxMemoire f;
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoProfesseur(martin, f));
+    Choisir("Martin");
+    ASSERT_TRUE(F()->AvecPhoto);
+    ASSERT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    EXPECT_LT(F()->ImagePhoto->pixmap().height(), 78) << "a landscape photo";
+    const TProcAfficherMessage ok = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    // le curseur des professeurs ailleurs : la fenêtre prend le professeur choisi
+    StockageAllerAuRecord(UniteProfesseurs().Table(), Prof("Durand"));
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        ASSERT_NE(d->Frame, nullptr);
+        EXPECT_EQ(d->Frame->Photo.size(), QSize(640, 480));
+        QTest::mouseClick(d->Frame->SpeedButtonRotPlus90, Qt::LeftButton);
+        QTest::mouseClick(d->Frame->ButtonAssocierIndividu, Qt::LeftButton);
+    });
+    QTest::mouseClick(F()->ButtonSelectionPhoto, Qt::LeftButton);
+    ProcAfficherMessage = ok;
+    EXPECT_TRUE(vu);
+    TFluxMemoire lu;
+    LirePhotoProfesseur(martin, lu);
+    const QImage rangee = DecoderImage(lu.EnOctets());
+    ASSERT_FALSE(rangee.isNull());
+    EXPECT_LT(rangee.width(), rangee.height()) << "the portrait crop replaced the photo";
+    EXPECT_EQ(F()->ImagePhoto->pixmap().height(), 100) << "the sheet shows the stored crop";
+    TFluxMemoire autre;
+    LirePhotoProfesseur(Prof("Durand"), autre);
+    EXPECT_EQ(autre.Taille(), 0u);
+    QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+}
+
+// L'écran des données des professeurs dans l'onglet des données, avec ses vraies pages : la liste,
+// puis les fiches par le bouton de page ; la fiche montre le professeur choisi dans la liste.
+TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
+    FermerPageFichesProfesseurs();
+    // la coquille : la vue choisie devient la sélection courante, un changement rafraîchit l'onglet
+    FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        VueRessourceCourante = vue;
+        SelectionRessources.Genre = vue;
+        RegistreCoquille().VueRessource(vue).Activer(h, a);
+        RegistreCoquille().VueRessource(vue).Actualiser(0);
+    };
+    FenetreEcrans.ActualiserVueCourante = [](bool, int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
+    FenetreEcrans.RedimensionnerVueCourante = [] {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner();
+    };
+    AdministrationDonnees.AutoriseGenerationFichierNotes = [] { return true; };
+    AdministrationDonnees.AccesModification = [] { return true; };
+    AdministrationDonnees.AutoriseImportFichierNotes = [] { return true; };
+    QWidget* onglet = new QWidget(&fenetre);
+    onglet->setGeometry(0, 0, 1000, 600);
+    auto* l = new QVBoxLayout(onglet);
+    l->setContentsMargins(0, 0, 0, 0);
+    onglet->show();
+    RemplirPagesDonneeProfesseur();
+    RegistreCoquille().VueOnglet(kOngletDonnees).Activer(onglet, kPageProfesseurs);
+    QApplication::processEvents();
+    DisposerOngletDonnees();
+    QApplication::processEvents();
+    ASSERT_NE(FicheDonneeProfesseur(), nullptr);
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageListeProfesseurs);
+    ASSERT_NE(FicheListeProfesseurs(), nullptr);
+    EXPECT_TRUE(FicheListeProfesseurs()->ListeProfesseurs->isVisible());
+    Choisir("Martin");
+    EXPECT_TRUE(FicheDonneeProfesseur()->BtnGenererBase->isEnabled());
+    test::SauverImage(&fenetre, "DonneeProfesseur-Liste-Reelle");
+    auto* bouton = fenetre.findChild<QAbstractButton*>("BtnAfficherFicheProfesseur");
+    ASSERT_NE(bouton, nullptr);
+    // les boutons de page en haut à droite de l'hôte, à 5 points du bord
+    QWidget* boutons = FicheDonneeProfesseur()->PanelBoutonsDonneeProfesseur;
+    const QWidget* ecran = FicheDonneeProfesseur();
+    EXPECT_EQ(boutons->width(), 3 * 28 + 3);
+    EXPECT_EQ(ecran->width() - (boutons->x() + boutons->width()), 5);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    QApplication::processEvents();
+    DisposerOngletDonnees();
+    QApplication::processEvents();
+    EXPECT_EQ(PageDonneeProfesseurCourante(), kPageFichesProfesseurs);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), T("EcnAffInfosProfesseurIdentIdentiteDe") + " Martin Anne");
+    test::SauverImage(&fenetre, "DonneeProfesseur-Fiches-Reelle");
+    RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver();
+}
+
+// Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
+// contenu du format annoncé, deviennent la photo du professeur sélectionné.
+TEST_F(FicheProf, PhotoParDoubleClic) {
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return true; };
+    Entete.IdentifiantBase = 40377;
+    std::string photos;
+    RepertoirePhotosProfesseurs(photos);
+    std::filesystem::remove_all(photos);
+    QTemporaryDir dossier;
+    auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        QFile f(dossier.path() + "/" + nom);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return (dossier.path() + "/" + nom).toStdString();
+    };
+    auto image = [](const char* format, int w, int h) {
+        QByteArray octets;
+        QBuffer b(&octets);
+        b.open(QIODevice::WriteOnly);
+        QImage i(w, h, QImage::Format_RGB888);
+        i.fill(QColor(40, 120, 200));
+        QImageWriter(&b, format).write(i);
+        return octets;
+    };
+    const std::string png = ecrire("photo.png", image("png", 40, 50)), tif = ecrire("photo.tif", image("bmp", 40, 50)),
+                      faux = ecrire("faux.jpg", image("png", 40, 50)), bmp = ecrire("photo.BMP", image("bmp", 40, 50)),
+                      jpg = ecrire("photo.jpg", image("jpg", 120, 150));
+    Choisir("Martin");
+    const uint32_t martin = Prof("Martin");
+    ASSERT_TRUE(F()->ImagePhoto->isEnabled());
+    EXPECT_FALSE(F()->AvecPhoto);
+    EXPECT_FALSE(F()->ButtonSelectionPhoto->isVisible());
+    std::string choisi;
+    F()->ChoisirFichierPhoto = [&] { return choisi; };
+    for (const std::string& f : {png, tif, faux}) {
+        choisi = f;
+        QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+        EXPECT_TRUE(ProfesseurSansPhoto(martin)) << f;
+    }
+    choisi = bmp;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_FALSE(ProfesseurSansPhoto(martin));
+    EXPECT_TRUE(ProfesseurSansPhoto(Prof("Durand")));
+    choisi = jpg;
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    TFluxMemoire flux;
+    ASSERT_TRUE(LirePhotoProfesseur(martin, flux));
+    EXPECT_EQ(DecoderImage(flux.EnOctets(), nullptr).size(), QSize(120, 150));
+    EXPECT_TRUE(F()->AvecPhoto);
+    EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Photo");
+    // sans le droit de changer les photos, le double-clic ne demande rien
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    bool demande = false;
+    F()->ChoisirFichierPhoto = [&] {
+        demande = true;
+        return png;
+    };
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_FALSE(demande);
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    std::filesystem::remove_all(photos);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // stagiaires (toutes, une classe, aucune), un maître créé sur la ligne de création au clavier, des
 // prénoms vides et un doublon refusés, identifiant et mot de passe refusés puis acceptés (en table),
 // l'adresse effacée qui retire la marque d'e-mail ; la page des élèves suivis, ou le texte « pas
-// affecté » ; la base vérifiée après, les images dans build/test-artifacts.
+// affecté », et les élèves des responsables choisis dans la vue des responsables ; le pointeur
+// au-dessus d'un élève ; la police de la liste selon la taille de la fenêtre ; la base vérifiée
+// après, les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QTimer>
@@ -23,12 +26,16 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
+#include "controls/VclBtns.h"
+#include "controls/VclSelec.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
@@ -39,6 +46,8 @@
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+#include "controls/Ressources.h"
 #include "tables/EssaiTables.h"
 #include "RepondeurSaisie.h"
 
@@ -122,6 +131,7 @@ public:
         QApplication::processEvents();
     }
     void TearDown() override {
+        SousVueDonneeEleveCourante = 0;
         DesactiverDonneeMaitreDeStage();
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
@@ -203,6 +213,7 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     QApplication::processEvents();
     EXPECT_EQ(onglet, kOngletDonnees);
     EXPECT_EQ(page, kPageEleves);
+    EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueFiches) << "the pupil data screen opens on his file";
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
 
     Cliquer(sansEleve);
@@ -267,6 +278,144 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
     EXPECT_TRUE(MaitreDeStageCourant().Email.Texte().empty());
     EXPECT_FALSE(MaitreDeStageCourant().DestinataireEmail);
+}
+
+// La page des élèves dans la vue des responsables : les élèves de la fiche de chaque responsable
+// choisi (deux références d'une même fiche : chaque élève une fois), le titre des responsables, pas
+// de texte « pas affecté » ; au-dessus d'un élève le pointeur change, ailleurs il revient.
+TEST_F(MaitresDeStage, ElevesDesResponsablesEtPointeur) {
+    DesactiverDonneeMaitreDeStage();
+    auto eleve = [](const std::string& nom) {
+        TTableStockage* t = UniteEleves().Table();
+        for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+            if (EleveCourant().Nom.Texte() == nom) return StockageNumeroRecordCourant(t);
+        ADD_FAILURE() << nom;
+        return 0u;
+    };
+    auto famille = [](const char* nom) {
+        Responsables r;
+        ResponsablesInitialiserEnregistrement(r);
+        r.R[0].Nom.Affecter(nom);
+        EXPECT_TRUE(CreerResponsables(r));
+        return StockageNumeroRecordCourant(UniteResponsables().Table());
+    };
+    const uint32_t martin = famille("MARTIN"), seule = famille("ROUX");
+    for (const char* nom : {"MARTIN", "BERNARD"}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve(nom)));
+        ASSERT_TRUE(ModifierResponsablesEleve(martin, false));
+    }
+    VueRessourceCourante = kVueRessourceResponsables;
+    SelectionRessources[kVueRessourceResponsables].Definir(
+        {CoderReferenceResponsable(martin, 1), CoderReferenceResponsable(martin, 2), CoderReferenceResponsable(seule, 1)});
+    ActiverListeDesEleves(hoteDonnees);
+    QApplication::processEvents();
+    auto* e = FicheListeDesEleves();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->PanelTitreListeEleves->Caption(), TraduireCle("EcnAffListeRespEleveElevesDuResponsable"));
+    ASSERT_EQ(e->Lignes.size(), 2u);
+    EXPECT_EQ(e->Lignes[0].Nom, "BERNARD");
+    EXPECT_EQ(e->Lignes[1].Nom, "MARTIN");
+    EXPECT_EQ(e->Lignes[1].Classe, "3A");
+    EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
+    EXPECT_EQ(e->PanelListeDesEleves->Width(), 200);
+    test::SauverImage(&fenetre, "MaitresDeStage-ElevesDesResponsables");
+
+    // seuls des responsables sans élève : une liste vide, sans le texte des maîtres de stage
+    SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(seule, 1)});
+    RafraichirListeDesEleves(true);
+    EXPECT_TRUE(e->Lignes.empty());
+    EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
+
+    // le pointeur : au-dessus du premier élève, puis sous la dernière ligne
+    SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(martin, 1)});
+    RafraichirListeDesEleves(true);
+    ASSERT_EQ(e->Lignes.size(), 2u);
+    auto* client = e->ListeEleves->Liste->Client();
+    vcl::TRect r;
+    e->ListeEleves->RectangleCellule(0, 0, r);
+    QTest::mouseMove(client, QPoint(r.Left + 20, r.Top + 10));
+    QApplication::processEvents();
+    EXPECT_EQ(e->ListeEleves->Liste->Cursor(), crDoubleClic);
+    e->ListeEleves->RectangleCellule(0, 1, r);
+    QTest::mouseMove(client, QPoint(r.Left + 20, r.Bottom + 20));
+    QApplication::processEvents();
+    EXPECT_EQ(e->ListeEleves->Liste->Cursor(), vcl::crDefault);
+    DesactiverListeDesEleves();
+    // la vue des maîtres, restée ancrée, est celle que la fin du test retire
+    VueRessourceCourante = kVueRessourceMaitresStage;
+}
+
+// La police de la liste des maîtres, et celle de son canevas, suivent la classe de taille de la
+// fenêtre.
+TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
+    for (int classe : {1, 4, 10}) {
+        disposition.ClasseLargeur = classe;
+        AdapterListeMaitresDeStage();
+        EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Font().Size(), TaillePoliceListe(classe)) << classe;
+        EXPECT_EQ(F()->ListeMaitreDeStage->Liste->Canvas().Font.Size(), TaillePoliceListe(classe)) << classe;
+    }
+}
+
+// La page de la liste des maîtres dans l'écran des données : la quitter retire la vue des maîtres
+// qu'elle avait posée ; fermer l'écran sur la page des élèves ne touche pas à la vue.
+TEST_F(MaitresDeStage, SousPageDeLaListe) {
+    int retraits = 0, poses = 0;
+    FenetreEcrans.DeselectionnerVueRessource = [&] { ++retraits; };
+    FenetreEcrans.SelectionnerVueRessource = [&](int vue, QWidget*, int32_t) { poses += vue == kVueRessourceMaitresStage; };
+    EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
+    DesactiverDonneeMaitreDeStage();
+    EXPECT_EQ(retraits, 0);
+    ActiverDonneeMaitreDeStage(hoteDonnees);
+    ChoisirPageDonneeMaitreDeStage(1, 0);
+    EXPECT_EQ(poses, 1);
+    ChoisirPageDonneeMaitreDeStage(1, 0);
+    EXPECT_EQ(poses, 1) << "already shown";
+    ChoisirPageDonneeMaitreDeStage(2, 0);
+    EXPECT_EQ(retraits, 1);
+    EXPECT_NE(FicheListeDesEleves(), nullptr);
+    DesactiverDonneeMaitreDeStage();
+    EXPECT_EQ(retraits, 1);
+}
+
+// Le bouton des colonnes du titre de la liste ouvre le choix des colonnes des maîtres de stage ;
+// une colonne retirée là disparaît de la liste.
+TEST_F(MaitresDeStage, ChoixDesColonnes) {
+    auto* bouton = F()->SButtonEditerColonnesEleves;
+    ASSERT_TRUE(bouton->isVisible());
+    EXPECT_EQ(bouton->Hint(), "Personnaliser les colonnes");
+    ASSERT_TRUE(F()->ListeMaitreDeStage->EstColonneNommeeAffichee("ColMaitreDeStageTelPort"));
+    int genre = -1;
+    {
+        test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
+            genre = f->GenreListe;
+            // le téléphone portable choisi parmi les colonnes montrées, puis retiré
+            TVyxSelection* s = f->VyxSelectionColonnes;
+            int ligne = -1;
+            {
+                TPositionSauvee p(CatalogueColonnesListes);
+                for (uint32_t i = 1; i <= s->ElementsDestination.Nombre; ++i)
+                    if (StockageAllerAuRecord(CatalogueColonnesListes, s->ElementsDestination[i]) &&
+                        LigneCouranteColonnes().Nom.Texte() == "ColMaitreDeStageTelPort")
+                        ligne = int(i) - 1 + s->ListeDestination->FixedRows();
+            }
+            ASSERT_GE(ligne, 0);
+            vcl::TRect rect;
+            for (int i = 0; i < 200; ++i) { // scrolled with the bar until the row shows
+                s->ListeDestination->RectangleCellule(1, ligne, rect);
+                if (rect.Bottom > rect.Top && rect.Bottom <= s->ListeDestination->Client()->height()) break;
+                s->ListeDestination->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            }
+            QTest::mouseClick(s->ListeDestination->Client(), Qt::LeftButton, {},
+                              QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+            QTest::mouseClick(s->BtnEnlever, Qt::LeftButton, {}, s->BtnEnlever->rect().center());
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton, {}, f->BtnFermer->rect().center());
+        });
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(genre, 16);
+    EXPECT_FALSE(F()->ListeMaitreDeStage->EstColonneNommeeAffichee("ColMaitreDeStageTelPort"));
+    test::SauverImage(&fenetre, "MaitresDeStage-Colonnes");
 }
 
 } // namespace

@@ -45,6 +45,8 @@ TEST_F(Editeurs, Identifiants) {
     } cas[] = {
         {"amart", true, "", "AMART"},
         {"  amartin  ", true, "", "AMARTIN"},
+        // son propre identifiant revalidé n'est pas un doublon
+        {"AMartin", true, "", "AMARTIN"},
         {"abcd", false, "TvlProfesseurLoginTropPetit", "AMARTIN"},
         {"   abcd   ", false, "TvlProfesseurLoginTropPetit", "AMARTIN"},
         {"", false, "TvlProfesseurLoginTropPetit", "AMARTIN"},

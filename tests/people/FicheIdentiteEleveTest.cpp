@@ -33,11 +33,15 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/DatesScolarite.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/SelectionPhoto.h"
 #include "people/pupils/photos/StockagePhotos.h"
@@ -138,6 +142,7 @@ public:
         ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
     }
     void TearDown() override {
+        ChoixDateScolarite = {};
         RetirerInfosEleveIdent();
         LibererFichesOuvertes();
         QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
@@ -232,6 +237,35 @@ TEST_F(FicheIdentite, ChaineAdresseJusquALEmail) {
     test::SauverImage(&fenetre, "fiche-eleve-adresse");
 }
 
+// Un clic sur une ligne d'adresse pendant une autre saisie ne fait que clore (et valider) celle-ci ;
+// le clic suivant ouvre la saisie de la ligne.
+TEST_F(FicheIdentite, ClicPendantUneSaisieLaClotSeulement) {
+    Choisir({eleves[0]});
+    int ouvertures = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (++ouvertures == 1) {
+            QTest::keyClicks(champ, "rue du Lac");
+            QTest::mouseClick(F()->VyxPanelAdresse2, Qt::LeftButton);
+        } else {
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    minuteur.start(5);
+    // l'entrée est modale : au retour du clic, tout ce qu'il a déclenché est fait
+    QTest::mouseClick(F()->VyxPanelAdresse1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ouvertures, 1) << "the click only closed the open entry";
+    EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+    EXPECT_EQ(Relire(eleves[0]).Adresse[0].Texte(), "rue du Lac") << "closed by the click, the entry is validated";
+    QTest::mouseClick(F()->VyxPanelAdresse2, Qt::LeftButton);
+    for (int i = 0; i < 200 && ouvertures < 2; ++i) QTest::qWait(10);
+    EXPECT_EQ(ouvertures, 2) << "the next click opens the line's entry";
+}
+
 TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
     Choisir({eleves[1]});
     QTest::mouseClick(F()->MaskPortable1, Qt::LeftButton);
@@ -247,6 +281,122 @@ TEST_F(FicheIdentite, PortableEtDestinataireSMS) {
     QTest::keyClick(F()->MaskPortable1, Qt::Key_Return);
     EXPECT_EQ(Relire(eleves[1]).Portable.Texte(), "");
     EXPECT_EQ(Relire(eleves[1]).SmsAutorise, 0);
+}
+
+// L'identifiant compte ses caractères une fois rogné et se range en majuscules ; un identifiant
+// d'un autre élève est refusé. Le mot de passe "*****" validé tel quel garde le mot de passe
+// masqué ; "  ab  " est trop court. Le numéro national d'un autre élève est refusé, un numéro vide
+// toujours accepté.
+TEST_F(FicheIdentite, IdentifiantMotDePasseEtNumeroNational) {
+    Choisir({eleves[0]});
+    auto login = [&] {
+        Relire(eleves[0]);
+        std::string t;
+        LireLoginEleveCourant(t);
+        return t;
+    };
+    auto saisir = [&](QWidget* champ, const std::string& texte, bool doubleClic) {
+        Saisies s({{texte, Qt::Key_Return}});
+        if (doubleClic) QTest::mouseDClick(champ, Qt::LeftButton);
+        else QTest::mouseClick(champ, Qt::LeftButton);
+        for (int i = 0; i < 200 && s.reponses < 1; ++i) QTest::qWait(10);
+        QApplication::processEvents();
+        EXPECT_EQ(s.reponses, 1) << texte;
+    };
+    const std::string avant = login();
+    struct Cas {
+        const char* tape;
+        const char* cle; // le message attendu, nul : rangé
+        std::string range;
+    } cas[] = {
+        {"abcd", "TvlProfesseurLoginTropPetit", avant},
+        {"  abcd  ", "TvlProfesseurLoginTropPetit", avant},
+        {"bernard", "EcnAffInfosEleveIdentEleveExisteDeja", avant},
+        {"ab cd", nullptr, "AB CD"},
+    };
+    for (const Cas& c : cas) {
+        messages.clear();
+        saisir(F()->VyxPanelIdentifiant, c.tape, false);
+        EXPECT_EQ(login(), c.range) << c.tape;
+        if (c.cle) EXPECT_EQ(messages, std::vector<std::string>{TraduireCle(c.cle)}) << c.tape;
+        else EXPECT_TRUE(messages.empty()) << c.tape;
+    }
+    EXPECT_EQ(F()->VyxPanelIdentifiant->Caption(), "AB CD");
+
+    auto motDePasse = [&] {
+        Relire(eleves[0]);
+        std::string t;
+        LireMotDePasseEleveCourant(t);
+        return t;
+    };
+    messages.clear();
+    saisir(F()->VyxPanelMotDePasse, "  ab  ", false);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnProfesseurMotDePasseTropCours")});
+    saisir(F()->VyxPanelMotDePasse, "secret1", false);
+    EXPECT_EQ(motDePasse(), "SECRET1");
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+    ASSERT_TRUE(ModifierMotDePasseEleve(TMotDePasse::Codage.Coder("CACHE99", ""), true));
+    Choisir({eleves[0]});
+    EXPECT_EQ(F()->VyxPanelMotDePasse->Caption(), "*****");
+    saisir(F()->VyxPanelMotDePasse, "*****", false);
+    EXPECT_EQ(motDePasse(), "CACHE99") << "the mask validated unchanged keeps the password";
+
+    StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
+    tvl::Eleve autre = EleveCourant();
+    autre.NumeroNational.Affecter("0123456789A");
+    ASSERT_TRUE(ModifierEleve(autre, false));
+    Choisir({eleves[0]});
+    messages.clear();
+    saisir(F()->VyxPanelNumeroNational, "0123456789A", true);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja")});
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "");
+    saisir(F()->VyxPanelNumeroNational, "0123456789B", true);
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "0123456789B");
+    // effacé : rangé, même si un autre élève n'en a pas non plus
+    saisir(F()->VyxPanelNumeroNational, "", true);
+    EXPECT_EQ(Relire(eleves[0]).NumeroNational.Texte(), "");
+    EXPECT_EQ(Relire(eleves[2]).NumeroNational.Texte(), "");
+}
+
+// Sans le droit d'administrateur, ni l'identifiant ni le mot de passe, ni leurs légendes ; en mode
+// enseignant, ni lieu de naissance ni nationalité, ni leurs légendes. La main sur la photo quand
+// on peut en importer une. La qualité et le statut sont cachés à un enseignant.
+TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
+    auto legende = [&](QWidget* champ) -> QLabel* {
+        for (const auto& [l, c] : F()->Legendes)
+            if (c == champ) return l;
+        return nullptr;
+    };
+    Choisir({eleves[0]});
+    ASSERT_NE(legende(F()->VyxPanelIdentifiant), nullptr);
+    EXPECT_TRUE(legende(F()->VyxPanelIdentifiant)->isVisible());
+    EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_EQ(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
+    AdministrationEleves.EstAdministrateurEnModification = [] { return false; };
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    Choisir({eleves[0]});
+    EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
+    EXPECT_FALSE(legende(F()->VyxPanelIdentifiant)->isVisible());
+    EXPECT_FALSE(legende(F()->VyxPanelMotDePasse)->isVisible());
+    EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
+    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
+    AdministrationEleves.EstAdministrateurEnModification = nullptr;
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    ProfesseurConnecte = 1;
+    Choisir({eleves[0]});
+    EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
+    EXPECT_FALSE(legende(F()->CBNationalite)->isVisible());
+    EXPECT_TRUE(legende(F()->VyxPanelNom)->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{F()->CBQualite, F()->LabelQualite, F()->BtnQualite, F()->CBStatutEleve,
+                                                      F()->LabelStatutEleve, F()->BtnStatutEleve})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    VoirScolarite();
+    test::SauverImage(&fenetre, "fiche-eleve-enseignant");
+    ProfesseurConnecte = 0;
+    Choisir({eleves[0]});
+    EXPECT_FALSE(F()->CBQualite->isHidden());
+    EXPECT_FALSE(F()->LabelStatutEleve->isHidden());
 }
 
 // Trois élèves dont deux filles : ni l'un ni l'autre bouton ; Féminin les fait toutes filles.
@@ -445,17 +595,17 @@ TEST_F(FicheIdentite, DateDeSortie) {
     VieScolaireMutateursEleve.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
     double proposee = 0;
     int dates = 0;
-    QTimer minuteur;
-    QObject::connect(&minuteur, &QTimer::timeout, [&] {
-        TChampsSaisieDate* d = ChampSaisieDate.data();
-        if (!d || !d->isVisible() || d->property("tvlRepondu").toBool()) return;
-        d->setProperty("tvlRepondu", true);
+    // le calendrier rend la date choisie, 0 pour « Aucune date » ; il s'ouvre à droite du champ
+    ChoixDateScolarite.ChoisirDate = [&](const std::string& titre, int x, int y, double& date, double, double, int32_t mode) {
         ++dates;
-        if (proposee == 0) return QTest::keyClick(d, Qt::Key_Delete);
-        d->SetDate(proposee);
-        QTest::keyClick(d, Qt::Key_Return);
-    });
-    minuteur.start(5);
+        EXPECT_EQ(titre, TraduireCle("EcnClasseDateDeSortie"));
+        EXPECT_EQ(mode, 0) << "with its no-date choice";
+        const QPoint droite = F()->VyxPanelDateDeSortie->mapToGlobal(QPoint(F()->VyxPanelDateDeSortie->width(), 0));
+        EXPECT_NEAR(x, droite.x(), 10);
+        EXPECT_NEAR(y, droite.y(), 10);
+        date = proposee;
+        return true;
+    };
     auto saisir = [&](double date) {
         proposee = date;
         messages.clear();
@@ -620,6 +770,64 @@ TEST_F(FicheIdentite, ImportDePhoto) {
     Choisir({eleves[1]});
     EXPECT_EQ(F()->ImagePhoto->text().toStdString(), "(Vide)");
     EXPECT_FALSE(F()->PhotoAffichee);
+
+    // un GIF d'un point, converti ; une photo de plus de 2 Mo rangée en 300000 octets au plus
+    const unsigned char g[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF,
+                               0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C,
+                               0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    choisi = ecrire("point.gif", QByteArray(reinterpret_cast<const char*>(g), sizeof g));
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    EXPECT_EQ(PhotoEleveChargerJPEG(eleves[1]).size(), QSize(1, 1));
+    QImage bruit(1600, 1600, QImage::Format_RGB888);
+    uint32_t graine = 7;
+    for (int y = 0; y < bruit.height(); ++y)
+        for (int x = 0; x < 3 * bruit.width(); ++x) bruit.scanLine(y)[x] = uint8_t((graine = graine * 1103515245u + 12345u) >> 16);
+    const QByteArray lourd = EncoderJPEG(bruit);
+    ASSERT_GT(lourd.size(), 2000000);
+    choisi = ecrire("lourde.jpg", lourd);
+    QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
+    TFluxMemoire rangee;
+    LirePhotoEleve(eleves[1], rangee);
+    EXPECT_GT(rangee.Taille(), 0u);
+    EXPECT_LE(rangee.Taille(), 300000u);
+    EXPECT_TRUE(F()->PhotoAffichee);
+}
+
+// Les commandes du menu : l'import range la photo du premier élève sélectionné ; la retouche n'est
+// active que pendant que la fiche montre une photo, et seulement avec le droit de changer les photos.
+TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
+    const TCommandeCoquille* importer = RegistreCoquille().Commande("CmdAttribuerPhotoEleve");
+    const TCommandeCoquille* retoucher = RegistreCoquille().Commande("CmdModifierPhotoEleve");
+    ASSERT_NE(importer, nullptr);
+    ASSERT_NE(retoucher, nullptr);
+    EXPECT_EQ(win::ToQString(TraduireCle(importer->Libelle)), QString::fromUtf8("Attribuer une photo à l'élève sélectionné"));
+    Choisir({});
+    EXPECT_FALSE(importer->Active());
+    Choisir({eleves[2], eleves[0]});
+    EXPECT_TRUE(importer->Active());
+    EXPECT_FALSE(retoucher->Active()) << "no photo shown";
+    QTemporaryDir dossier;
+    QFile f(dossier.path() + "/photo.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Jpeg(70, 90));
+    f.close();
+    F()->ChoisirFichierPhoto = [&] { return f.fileName().toStdString(); };
+    importer->Executer(0);
+    EXPECT_EQ(PhotoEleveChargerJPEG(eleves[2]).size(), QSize(70, 90)) << "the first selected pupil";
+    EXPECT_TRUE(EleveSansPhoto(eleves[0]));
+    Choisir({eleves[2]});
+    EXPECT_TRUE(retoucher->Active());
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        QTest::mouseClick(d->Frame->ButtonAnnuler, Qt::LeftButton);
+    });
+    retoucher->Executer(0);
+    EXPECT_TRUE(vu);
+    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    EXPECT_FALSE(retoucher->Active());
+    EXPECT_FALSE(importer->Active());
+    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
 }
 
 // La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin
@@ -664,6 +872,46 @@ TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
     EXPECT_EQ(double(rangee.width()) / rangee.height() < 1.0, true) << "portrait";
 }
 
+// Non à la confirmation : la fenêtre se ferme, la photo rangée reste la même. Le curseur du cadre
+// est en biais près de ses coins.
+TEST_F(FicheIdentite, RetoucheAbandonneeParNon) {
+    TFluxMemoire f;
+    const QByteArray jpeg = Jpeg(640, 480);
+    f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+    ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
+    Choisir({eleves[0]});
+    bool vu = false;
+    test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
+        vu = true;
+        TFrameSelectionPhoto* fr = d->Frame;
+        ASSERT_NE(fr, nullptr);
+        QWidget* cadre = fr->ShapeCadrePhoto;
+        const int w = cadre->width(), h = cadre->height();
+        const struct {
+            QPoint p;
+            Qt::CursorShape curseur;
+        } cas[] = {{{3, 3}, Qt::SizeFDiagCursor},      {{w - 3, h - 3}, Qt::SizeFDiagCursor}, {{w - 3, 3}, Qt::SizeBDiagCursor},
+                   {{3, h - 3}, Qt::SizeBDiagCursor}, {{w / 2, h / 2}, Qt::SizeAllCursor}};
+        for (const auto& c : cas) {
+            QMouseEvent mv(QEvent::MouseMove, QPointF(c.p), cadre->mapToGlobal(QPointF(c.p)), Qt::NoButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(cadre, &mv);
+            EXPECT_EQ(cadre->cursor().shape(), c.curseur) << c.p.x() << "," << c.p.y();
+        }
+        QTest::mouseClick(fr->SpeedButtonRotPlus90, Qt::LeftButton);
+        reponses.push_back(vcl::mrNo);
+        QTest::mouseClick(fr->ButtonAssocierIndividu, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible()) << "closed all the same";
+    });
+    messages.clear();
+    QTest::mouseClick(F()->ButtonSelectionPhoto, Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnSelectionPhotoConfirmationModif")});
+    TFluxMemoire lu;
+    LirePhotoEleve(eleves[0], lu);
+    EXPECT_EQ(lu.EnOctets(), jpeg) << "No leaves the stored photo as it was";
+}
+
 // Sans photo, la fenêtre ne montre rien et Valider reste éteint ; trop grande, la rotation est refusée.
 TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
@@ -674,6 +922,8 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     vide.TrackBarLuminosite->setValue(150);
     EXPECT_FALSE(vide.ButtonAssocierIndividu->isEnabled());
     EXPECT_EQ(vide.PanelApercu->text().toStdString(), "(Vide)");
+    EXPECT_FALSE(vide.LabelContraste->isEnabled());
+    EXPECT_FALSE(vide.LabelLuminosite->isEnabled());
 
     // le professeur courant : sa photo, à lui
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
@@ -684,6 +934,22 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     TFrameSelectionPhotoProfesseur prof;
     EXPECT_EQ(prof.ImagePhoto->size(), QSize(172, 343));
     EXPECT_EQ(prof.Cadre(), QRect(0, 62, 167, 215)) << "a photo taller than 7:9";
+    EXPECT_TRUE(prof.LabelContraste->isEnabled());
+    EXPECT_TRUE(prof.TrackBarLuminosite->isEnabled());
+
+    // plus petite que la zone : montrée à sa taille, recadrée à pleine résolution
+    {
+        TFluxMemoire p;
+        const QByteArray petite = Jpeg(200, 150);
+        p.Ecrire(petite.constData(), size_t(petite.size()));
+        ASSERT_TRUE(EcrirePhotoEleve(eleves[2], p));
+        StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
+        TFrameSelectionPhotoEleve cadre;
+        EXPECT_EQ(cadre.ImagePhoto->size(), QSize(200, 150));
+        EXPECT_EQ(cadre.Cadre(), QRect(41, 0, 113, 145));
+        EXPECT_EQ(cadre.Recadrage.size(), QSize(113, 145));
+        EXPECT_EQ(cadre.Recadrage.pixelColor(0, 0), cadre.Photo.pixelColor(41, 0));
+    }
 
     vide.Photo = QImage(4000, 2001, QImage::Format_RGB888);
     messages.clear();

@@ -24,7 +24,12 @@
 #include "people/FichiersNotesProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "tables/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlFamilles.h"
+#include "tables/EssaiTables.h"
 #include "tables/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +122,8 @@ public:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
+        // la lecture d'un fichier de professeur connecte ce professeur : chaque essai part sans
+        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
@@ -134,6 +141,7 @@ public:
     void TearDown() override {
         FinaliserFichiersNotesProfesseurs();
         FermerBase();
+        ProfesseurConnecte = 0;
         ProcAfficherMessage = ancien;
     }
     void Generer(std::vector<uint32_t> profs) {
@@ -406,6 +414,41 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
     EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfOperationAnnulee"));
 }
 
+// Deux refusés : la liste suit le parcours de l'ensemble, du dernier au premier.
+TEST_F(Generation, RefusesListesDuDernierAuPremier) {
+    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a && p != b; };
+    ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
+    const uint32_t c = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    Generer({a, b, c});
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfLesProfsNeSontPasAutorise") +
+                               ":\r\n -Bernard Luc\r\n -Martin Anne\r\n" +
+                               TraduireCle("TvlGenerationFichierProfSouhaitezVousContinuez"));
+    EXPECT_TRUE(fs::exists(D() + "/Durand Paul - College Rabelais - 01.dvr"));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFichierCopieSucces"));
+}
+
+// La commande d'une sous-famille : ses professeurs seuls, la vue des professeurs courante.
+TEST_F(Generation, ProfesseursDUneSousFamille) {
+    essai::InstallerInterlocuteurLocal();
+    ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Equipes"));
+    const uint32_t f = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(SousFamilleCreer(f, "Sciences"));
+    const uint32_t sf = StockageNumeroRecordCourant(UniteSousFamilles().Table());
+    ASSERT_TRUE(RelationFamilleCreer(sf, b));
+    const int ancienneVue = VueRessourceCourante;
+    VueRessourceCourante = 0;
+    GenererFichiersProfesseursSousFamille(sf);
+    EXPECT_TRUE(fs::is_empty(D())) << "hors de la vue des professeurs, rien";
+    VueRessourceCourante = kVueRessourceProfesseurs;
+    GenererFichiersProfesseursSousFamille(sf);
+    VueRessourceCourante = ancienneVue;
+    TGestionnaireTypesInterlocuteur::Finaliser();
+    EXPECT_TRUE(fs::exists(D() + "/Bernard Luc - College Rabelais - 100.dvr"));
+    EXPECT_FALSE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    EXPECT_EQ(NumeroDe(a), 9u);
+}
+
 // Le dossier refuse la sonde "PFDIR" (un dossier de ce nom, occupé, ne peut être ni ôté ni recréé) :
 // le message, rien de généré, le numéro inchangé ; la sonde tourne sur le dossier choisi, quel que
 // soit le lecteur.
@@ -421,6 +464,13 @@ TEST_F(Generation, SondeDEcritureRefusee) {
     Generer({a});
     EXPECT_TRUE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
     EXPECT_FALSE(fs::exists(D() + "/PFDIR")) << "la sonde ne laisse rien";
+    // un fichier de ce nom n'est jamais effacé : le dossier est dit protégé
+    std::ofstream(D() + "/PFDIR") << "garder";
+    messages.clear();
+    Generer({a});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierDisquetteProtegee"));
+    EXPECT_TRUE(fs::is_regular_file(D() + "/PFDIR"));
 }
 
 // Un professeur au nom fait de séparateurs et de ".." : son fichier reste dans le dossier choisi.
@@ -438,8 +488,26 @@ TEST_F(Generation, NomHostileGardeDansLeDossier) {
     for (const auto& e : fs::recursive_directory_iterator(D())) fichiers.push_back(e.path());
     ASSERT_EQ(fichiers.size(), 3u) << "choisi, profs et le fichier";
     int dans = 0;
-    for (const fs::path& p : fichiers) dans += p.parent_path() == fs::path(choisi) ? 1 : 0;
-    EXPECT_EQ(dans, 1);
+    fs::path fichier;
+    for (const fs::path& p : fichiers)
+        if (p.parent_path() == fs::path(choisi)) {
+            ++dans;
+            fichier = p;
+        }
+    ASSERT_EQ(dans, 1);
+    EXPECT_EQ(fichier.extension(), ".dvr");
+    // le fichier relu par le chargeur : le professeur au nom hostile y est
+    FermerBase();
+    CreerBaseVide();
+    ASSERT_TRUE(BaseChargee());
+    messages.clear();
+    LectureFichierProfesseur = true;
+    const bool lu = LireFichierBase(fichier.string());
+    LectureFichierProfesseur = false;
+    EXPECT_TRUE(lu);
+    EXPECT_FALSE(EchecChargement);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(ProfesseursTrouverParNomPrenom("../../Evil", "/etc"));
 }
 
 } // namespace

@@ -14,10 +14,13 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclObDom.h"
 #include "people/ListeCoursVyx.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/FiltresVieScolaire.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlJoursFeries.h"
@@ -38,7 +41,16 @@ public:
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
+        // l'année scolaire du lundi 31 août 2026 au dimanche 4 juillet 2027
+        CalendrierBase calendrier = LireCalendrier();
+        calendrier.PremierJour = 46265;
+        calendrier.DernierJour = 46572;
+        EcrireCalendrier(calendrier);
+        FixerOrigineGrille(46265);
         debut = PremiereDateAnneeRelations();
+        ASSERT_EQ(debut, 46265);
+        ASSERT_TRUE(CreerMatiere("ALLEMAND LV2", "ALL2", 0, 0, false));
+        const uint32_t matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
         ASSERT_TRUE(CreerClasse("4B"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(GroupesCreer("Latin"));
@@ -49,6 +61,7 @@ public:
         c.Duree = 2;
         for (int s = 0; s <= TypeDomaineHebdomadaire::Maximum; ++s) c.Semaines.Ajouter(s);
         c.Classe = classe;
+        c.Matiere = matiere;
         c.Professeurs = "MARTIN A.";
         c.Salle = "B12";
         c.Periodicite = 2;
@@ -126,6 +139,10 @@ TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {
     f->ListeVyxCours->DefinirColonneTri(2, "Date");
     f->Trier();
     EXPECT_EQ(Colonne(0), idents);
+    // les semaines choisies en jaune, les autres en olive (sans semaine B), dessinées par les appels
+    ASSERT_TRUE(f->ObjetDomaine->AvecCouleursParametrables());
+    EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleActive(nullptr, 2), vcl::TColor(0x0000FFFF));
+    EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleInerte(nullptr, 4), vcl::TColor(0x00008080));
     test::SauverImage(&fenetre, "ListeCoursVyx");
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
+#include "people/EditeursProfesseurs.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
 
@@ -156,14 +160,22 @@ TEST_F(ListeProfs, LignesTitreEtTriAvecVidesEnDernier) {
     ColonneTriProfesseurs = "ColProfEMail";
     CalculerClesTriProfesseurs();
     EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin", "Bernard"}));
-    // la colonne du mot de passe du fichier n'a pas de clé : l'ordre d'avant reste
-    ColonneTriProfesseurs = "ColProfMotDePasseDravo";
+    // les colonnes sans clé trient par le nom, jamais par la clé de la colonne d'avant
+    for (const char* colonne : {"ColProfMotDePasseDravo", "ColProfCorrespParentsDEleve", "ColProfConsultationCDT"}) {
+        SCOPED_TRACE(colonne);
+        ColonneTriProfesseurs = "ColProfEMail";
+        CalculerClesTriProfesseurs();
+        ASSERT_EQ(Noms(), (std::vector<std::string>{"Martin", "Bernard"}));
+        ColonneTriProfesseurs = colonne;
+        CalculerClesTriProfesseurs();
+        EXPECT_EQ(Noms(), (std::vector<std::string>{"Bernard", "Martin"}));
+    }
+    // les destinataires des e-mails d'abord ("a"), puis les correspondants des parents ("b")
+    ColonneTriProfesseurs = "ColProfDestEmail";
     CalculerClesTriProfesseurs();
     EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin", "Bernard"}));
-    // après une reconstruction, elle suit le nom
-    L()->DefinirColonneTri(1, "ColProfMotDePasseDravo");
-    ReconstruireListeProfesseurs();
-    EXPECT_EQ(Noms(), (std::vector<std::string>{"Bernard", "Martin"}));
+    ColonneTriProfesseurs = "ColProfNom";
+    CalculerClesTriProfesseurs();
     test::SauverImage(&fenetre, "ListeProfesseurs");
 }
 
@@ -212,6 +224,84 @@ TEST_F(ListeProfs, IdentifiantsEtMotsDePasseDansLesCellules) {
     EXPECT_EQ(LireLoginProfesseurCourant(), "AMARTIN");
     EXPECT_EQ(TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant()), "SECRET1");
     test::SauverImage(&fenetre, "ListeProfesseurs-Identifiants");
+}
+
+// Les cases basculent d'un double-clic, sans saisie ; sans adresse ou sans portable, rien ne change.
+TEST_F(ListeProfs, CasesBasculeesDansLesCellules) {
+    auto infos = [](const char* nom) {
+        EXPECT_TRUE(ProfesseursTrouverParNomPrenom(nom, nom == std::string("Martin") ? "Anne" : "Luc"));
+        EXPECT_TRUE(ProfesseurAllerAuxInfos());
+        return InfosProfesseurCourante();
+    };
+    ASSERT_EQ(infos("Martin").Emails[0].Drapeaux & 1, 1);
+    // toutes les colonnes à l'écran
+    fenetre.SetBounds(0, 0, 2000, 300);
+    hote->setGeometry(0, 0, 2000, 300);
+    DisposerListeProfesseurs();
+    QApplication::processEvents();
+    struct Cas {
+        const char* colonne;
+        const char* nom;
+        std::function<bool(const InfosProfesseur&)> lire;
+        bool attendu;
+    } cas[] = {
+        {"ColProfDestEmail", "Martin", [](const InfosProfesseur& i) { return (i.Emails[0].Drapeaux & 1) != 0; }, false},
+        {"ColProfDestEmail", "Martin", [](const InfosProfesseur& i) { return (i.Emails[0].Drapeaux & 1) != 0; }, true},
+        {"ColProfCorrespParentsDEleve", "Martin", [](const InfosProfesseur& i) { return (i.Emails[0].Drapeaux & 2) != 0; }, true},
+        // sans adresse : rien
+        {"ColProfDestEmail", "Bernard", [](const InfosProfesseur& i) { return (i.Emails[0].Drapeaux & 1) != 0; }, false},
+        // sans portable : rien
+        {"ColProfSMSAutorise", "Martin", [](const InfosProfesseur& i) { return i.AccepteSMS != 0; }, false},
+        {"ColProfConsultationCDT", "Bernard", [](const InfosProfesseur& i) { return i.AutorisationCDT != 0; }, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.colonne) + " " + c.nom);
+        Editer(c.colonne, LigneDe(c.nom), {});
+        EXPECT_EQ(c.lire(infos(c.nom)), c.attendu);
+    }
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    ASSERT_TRUE(ModifierTelPortableProfesseur("0611223344"));
+    ReconstruireListeProfesseurs();
+    Editer("ColProfSMSAutorise", LigneDe("Martin"), {});
+    EXPECT_TRUE(infos("Martin").AccepteSMS);
+    EXPECT_TRUE(messages.empty());
+    test::SauverImage(&fenetre, "ListeProfesseurs-Cases");
+}
+
+// Les choix de civilité, de profil et de discipline : appliqués aux professeurs sélectionnés ;
+// une fenêtre fermée sans choix ne change rien.
+TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
+    TTableStockage* civilites = UniteCivilites().Table();
+    ASSERT_NE(civilites, nullptr);
+    const uint32_t madame = StockageRecordALaPosition(civilites, 2, 2);
+    ASSERT_NE(madame, 0u);
+    bool valider = false;
+    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        c = madame;
+        return valider;
+    };
+    SelectionnerTousProfesseurs();
+    ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 2u);
+    EXPECT_FALSE(ChoisirCiviliteProfesseurs(nullptr));
+    for (const char* nom : {"Martin", "Bernard"}) {
+        ASSERT_TRUE(ProfesseursTrouverParNom(nom));
+        EXPECT_NE(ProfesseurCourant().Civilite, madame) << nom;
+    }
+    valider = true;
+    EXPECT_TRUE(ChoisirCiviliteProfesseurs(nullptr));
+    for (const char* nom : {"Martin", "Bernard"}) {
+        ASSERT_TRUE(ProfesseursTrouverParNom(nom));
+        EXPECT_EQ(ProfesseurCourant().Civilite, madame) << nom;
+    }
+    // la cellule de civilité d'une ligne ouvre le choix ; sur la ligne de création, non
+    int appels = 0;
+    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t&) {
+        ++appels;
+        return false;
+    };
+    Editer("ColProfCiv", LigneDe("Martin"), {});
+    EXPECT_EQ(appels, 1);
+    DialoguesListeProfesseurs = {};
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/RegistreCoquille.h"
 #include "foundation/LongSet.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
+#include "platform/rtl/Stream.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Stockage.h"
@@ -204,6 +207,33 @@ public:
     }
 };
 
+// Le dossier d'échange des photos passe par les réglages de la base ; un bloc trop court rend le
+// dossier du programme.
+TEST(StockagePhotos, DossierDEchangeDansLesReglagesDeLaBase) {
+    const auto& blocs = RegistreCoquille().BlocsParametres();
+    const auto it = std::find_if(blocs.begin(), blocs.end(), [](const TBlocParametres& b) { return b.Cle == kBlocEchangePhotos; });
+    ASSERT_NE(it, blocs.end());
+    const std::string avant = RepertoireEchangePhotos;
+    RepertoireEchangePhotos = "/srv/photos/rentree";
+    rtl::MemoryStream flux;
+    it->Ecrire(flux);
+    EXPECT_EQ(flux.Size(), 256);
+    RepertoireEchangePhotos = std::string(300, 'x');
+    rtl::MemoryStream long_;
+    it->Ecrire(long_);
+    EXPECT_EQ(long_.Size(), 256) << "255 characters at most";
+    flux.SetPosition(0);
+    ASSERT_TRUE(it->Lire(flux, 1));
+    EXPECT_EQ(RepertoireEchangePhotos, "/srv/photos/rentree");
+    rtl::MemoryStream court(std::vector<uint8_t>{5, 'a', 'b'});
+    EXPECT_FALSE(it->Lire(court, 1));
+    EXPECT_EQ(RepertoireEchangePhotos, win::ProgramFolder().substr(0, 255));
+    RepertoireEchangePhotos = "ailleurs";
+    it->ParDefaut();
+    EXPECT_EQ(RepertoireEchangePhotos, win::ProgramFolder().substr(0, 255));
+    RepertoireEchangePhotos = avant;
+}
+
 TEST_F(Photos, CheminsSousLeDossierDesDonnees) {
     const uint32_t e = Eleve("DURAND", "Marie");
     std::string chemin;
@@ -285,6 +315,19 @@ TEST_F(Photos, LotDUneClasse) {
     EXPECT_EQ(o.mid(24, 5000), photo);
     EXPECT_EQ(ident(5024), Ident(c));
     EXPECT_EQ(longueur(5028), 0);
+
+    // parti en cours d'année : toujours dans le lot ; arrivé après le dernier jour de l'année : pas
+    const double debut = PremiereDateAnneeRelations();
+    ASSERT_EQ(AffecterEleveALaClasse(a, 0, debut + 100, debut + 364), ResultatPlacement::Fait);
+    const uint32_t tard = Eleve("DUPONT", "Max");
+    ASSERT_EQ(AffecterEleveALaClasse(tard, 0, debut, debut + 364), ResultatPlacement::Fait);
+    ASSERT_EQ(AffecterEleveALaClasse(tard, classe, debut + 365, debut + 400), ResultatPlacement::Fait);
+    const std::vector<uint32_t> plusTard = ElevesDeClasseEntreDates(classe, debut + 365, debut + 400);
+    ASSERT_NE(std::find(plusTard.begin(), plusTard.end(), tard), plusTard.end()) << "placed after the year";
+    TFluxMemoire lot2;
+    ASSERT_TRUE(LireToutesPhotosElevesClasse(classe, lot2));
+    EXPECT_EQ(lot2.Taille(), 12u + 5012u + 12u);
+    EXPECT_EQ(lot2.EnOctets(), o);
 }
 
 TEST_F(Photos, ExportsAuxNomsDeFichiers) {
@@ -371,6 +414,29 @@ TEST_F(Photos, ReductionA300000Octets) {
     EXPECT_FALSE(ReduirePhotoJPEG(pasImage));
 }
 
+// Supprimer un élève supprime sa photo ; un élève créé sous l'Ident d'une photo restée sur le disque
+// ne la reçoit pas.
+TEST_F(Photos, CreationEtSuppressionDUnEleve) {
+    const uint32_t e = Eleve("DURAND", "Marie");
+    const std::string fichier = Fichier("ELEVES", Ident(e));
+    TFluxMemoire f = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoEleve(e, f));
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(fichier)));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+    SupprimerEleve();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fichier)));
+
+    const uint32_t suivant = UniteEleves().Compteur() + 1;
+    QFile reste(QString::fromStdString(Fichier("ELEVES", suivant)));
+    ASSERT_TRUE(reste.open(QIODevice::WriteOnly));
+    reste.write(Jpeg());
+    reste.close();
+    const uint32_t nouveau = Eleve("MARTIN", "Paul");
+    ASSERT_EQ(Ident(nouveau), suivant);
+    EXPECT_FALSE(reste.exists()) << "a file left under the new Ident is deleted";
+    EXPECT_TRUE(EleveSansPhoto(nouveau));
+}
+
 TEST_F(Photos, Suppressions) {
     std::vector<uint32_t> eleves;
     for (const char* n : {"ARNAUD", "BERNARD", "CLEMENT"}) eleves.push_back(Eleve(n, "X"));
@@ -383,7 +449,10 @@ TEST_F(Photos, Suppressions) {
     ASSERT_EQ(AffecterEleveALaClasse(eleves[1], 0, debut + 100, debut + 364), ResultatPlacement::Fait);
     LongSet vide{};
     LongSetInitialiser(vide);
-    EXPECT_TRUE(SupprimerPhotosElevesTableauClasses(vide));
+    for (bool (*operation)(const LongSet&) : {SupprimerPhotosTableauEleves, SupprimerPhotosTableauProfesseurs,
+                                              SupprimerPhotosElevesTableauClasses, SupprimerPhotosElevesTableauGroupes,
+                                              SupprimerPhotosProfesseursTableauClasses})
+        EXPECT_TRUE(operation(vide));
     LongSetLiberer(vide);
     EXPECT_FALSE(EleveSansPhoto(eleves[0]));
     LongSet classes{};
@@ -399,6 +468,11 @@ TEST_F(Photos, Suppressions) {
     StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
     EXPECT_TRUE(SupprimerPhotoEleveCourant());
     EXPECT_TRUE(EleveSansPhoto(eleves[0]));
+    TFluxMemoire g = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoEleve(eleves[1], g));
+    EXPECT_TRUE(SupprimerPhotoEleve(eleves[1]));
+    EXPECT_FALSE(SupprimerPhotoEleve(eleves[1])) << "already gone";
+    EXPECT_TRUE(EleveSansPhoto(eleves[1]));
 }
 
 } // namespace

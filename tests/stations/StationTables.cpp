@@ -365,6 +365,20 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "coordonnees") {
+            // "coordonnees name": "address 1|2|3|4|postcode|town|e-mail|e-mail flag|mobile|SMS flag".
+            std::string nom;
+            in >> nom;
+            if (tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom) {
+                const tvl::Eleve& e = tvl::EleveCourant();
+                std::ostringstream s;
+                for (const auto& ligne : e.Adresse) s << ligne.Texte() << '|';
+                s << e.CodePostal.Texte() << '|' << e.Ville.Texte() << '|' << e.Email.Texte() << '|' << int(e.EmailAutorise)
+                  << '|' << e.Portable.Texte() << '|' << int(e.SmsAutorise);
+                reponse = s.str();
+            } else {
+                reponse = "ko";
+            }
         } else if (cmd == "professeur" || cmd == "mdpprof" || cmd == "disciplineprof") {
             // "professeur name first-name", "mdpprof name first-name password",
             // "disciplineprof name first-name code" (the discipline through its order).
@@ -481,6 +495,19 @@ int main() {
                 tvl::LireNomAgentCourant(nom);
                 tvl::LireLoginAgentCourant(login);
                 s << nom << '=' << login << ' ';
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "identifiantsprofs") {
+            // "n name:first-name:web login:web password in clear ..." in name order, the default
+            // teacher left out.
+            std::ostringstream s;
+            s << tvl::ProfesseursCompter() - 1;
+            tvl::UniteProfesseurs().Parcourir(2, [&] {
+                const tvl::Professeur& p = tvl::ProfesseurCourant();
+                if (tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table()) == 1) return false;
+                s << ' ' << p.Nom.Texte() << ':' << p.Prenom.Texte() << ':' << tvl::LireLoginProfesseurCourant() << ':'
+                  << tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant());
                 return false;
             });
             reponse = s.str();

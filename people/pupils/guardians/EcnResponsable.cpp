@@ -554,8 +554,8 @@ void ReconstruireListeResponsables() {
 }
 
 void SauverSelectionResponsables(LongSet& selection) {
-    LongSetInitialiser(selection);
     if (gTableDefinie && gFiche) {
+        LongSetInitialiser(selection);
         for (uint32_t r : ElementsSelectionnes(*gFiche->ListeResponsables, gLignes.size(), ReferenceLigne)) LongSetAjouter(r, selection);
         return;
     }
@@ -802,7 +802,6 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     };
     ListeResponsables->SurSuppression = [](vcl::TObject*) {
         LongSet references{};
-        LongSetInitialiser(references);
         LongSetCopier(Selection().Ensemble(), references);
         SupprimerResponsablesSelection(references);
         LongSetLiberer(references);
@@ -880,7 +879,6 @@ bool AffecterCiviliteResponsablesSelection(QWidget* ancre) {
     uint32_t civilite = 0;
     if (!DialoguesResponsables.ChoisirCivilite || !DialoguesResponsables.ChoisirCivilite(ancre, civilite)) return false;
     LongSet references{};
-    LongSetInitialiser(references);
     LongSetCopier(Selection().Ensemble(), references);
     AffecterCiviliteResponsablesDuTableau(references, civilite);
     LongSetLiberer(references);

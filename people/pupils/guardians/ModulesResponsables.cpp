@@ -1,5 +1,6 @@
 #include "people/pupils/guardians/ModulesResponsables.h"
 
+#include "people/pupils/guardians/EcnAffDonneeResponsable.h"
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "people/pupils/EcnAffInfosEleve.h"
@@ -11,9 +12,11 @@ void InitialiserEcransResponsables() {
     InscrireEcranFicheEleve(kFicheResponsables, TEcranFicheEleve{DisposerInfosEleveResp, RetirerInfosEleveResp,
                                                                   [](int32_t) { RafraichirInfosEleveResp(); },
                                                                   RedimensionnerInfosEleveResp});
+    InscrireDonneeResponsable();
 }
 
 void FinaliserEcransResponsables() {
+    FinaliserDonneeResponsable();
     FinaliserListeResponsables();
     FinaliserInfosEleveResp();
     ColonnesResponsables = {};

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -92,6 +93,7 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     ShapeCadrePhoto = new TForme(ScrollBox1, false);
     ShapeCadrePhoto->setObjectName("ShapeCadrePhoto");
     ShapeCadrePhoto->setCursor(Qt::SizeAllCursor);
+    ShapeCadrePhoto->setMouseTracking(true);
     ShapeCadrePhoto->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
         ShapeCoin[i] = new TForme(ScrollBox1, true);
@@ -116,14 +118,16 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     PanelApercu->setGeometry(60, 64, 78, 100);
     auto* lo = new QLabel(Q("EcnSelectionPhotoOutilsDeRetouche"), PanelOutils);
     lo->setGeometry(10, 176, 180, 18);
-    auto* lc = new QLabel(Q("EcnSelectionPhotoContraste"), PanelOutils);
-    lc->setGeometry(10, 198, 180, 18);
+    LabelContraste = new QLabel(Q("EcnSelectionPhotoContraste"), PanelOutils);
+    LabelContraste->setObjectName("LabelContraste");
+    LabelContraste->setGeometry(10, 198, 180, 18);
     TrackBarContraste = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarContraste->setObjectName("TrackBarContraste");
     TrackBarContraste->setRange(-100, 100);
     TrackBarContraste->setGeometry(10, 216, 180, 22);
-    auto* ll = new QLabel(Q("EcnSelectionPhotoLuminosit\xE9"), PanelOutils);
-    ll->setGeometry(10, 244, 180, 18);
+    LabelLuminosite = new QLabel(Q("EcnSelectionPhotoLuminosit\xE9"), PanelOutils);
+    LabelLuminosite->setObjectName("LabelLuminosite");
+    LabelLuminosite->setGeometry(10, 244, 180, 18);
     TrackBarLuminosite = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarLuminosite->setObjectName("TrackBarLuminosite");
     TrackBarLuminosite->setRange(0, 200);
@@ -153,9 +157,9 @@ void TFrameSelectionPhoto::Initialiser() {
 
 void TFrameSelectionPhoto::ChargerPhoto() {
     const QSignalBlocker b1(TrackBarContraste), b2(TrackBarLuminosite);
-    TrackBarContraste->setEnabled(false);
-    TrackBarLuminosite->setEnabled(false);
-    ButtonAssocierIndividu->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarContraste, TrackBarLuminosite, LabelContraste, LabelLuminosite,
+                                                      ButtonAssocierIndividu})
+        w->setEnabled(false);
     Photo = Affichee = Recadrage = Resultat = QImage();
     ImagePhoto->clear();
     PanelApercu->clear();
@@ -216,8 +220,8 @@ void TFrameSelectionPhoto::Recadrer() {
         TrackBarContraste->setValue(0);
     }
     if (Affichee.isNull()) return;
-    TrackBarLuminosite->setEnabled(true);
-    TrackBarContraste->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{TrackBarContraste, TrackBarLuminosite, LabelContraste, LabelLuminosite})
+        w->setEnabled(true);
     Recadrage = Affichee.copy(cadre_.intersected(Affichee.rect())).convertToFormat(QImage::Format_RGB888);
     Resultat = Recadrage;
     QPixmap p = QPixmap::fromImage(Recadrage);
@@ -302,6 +306,14 @@ void TFrameSelectionPhoto::Deplacement(QPoint p) {
     if (dedans || (prise_ != Prise::Deplacer && rapetisse)) DefinirCadre(r);
 }
 
+Qt::CursorShape TFrameSelectionPhoto::CurseurCadre(QPoint p) const {
+    const int w = cadre_.width(), h = cadre_.height();
+    const bool gauche = p.x() < 8, droite = p.x() >= w - 8, haut = p.y() < 8, bas = p.y() >= h - 8;
+    if ((gauche && haut) || (droite && bas)) return Qt::SizeFDiagCursor;
+    if ((droite && haut) || (gauche && bas)) return Qt::SizeBDiagCursor;
+    return Qt::SizeAllCursor;
+}
+
 void TFrameSelectionPhoto::Relache() {
     if (prise_ == Prise::Aucune) return;
     prise_ = Prise::Aucune;
@@ -320,6 +332,7 @@ bool TFrameSelectionPhoto::eventFilter(QObject* o, QEvent* e) {
         return true;
     case QEvent::MouseMove:
         if (m->buttons() & Qt::LeftButton) Deplacement(p);
+        else if (o == ShapeCadrePhoto) ShapeCadrePhoto->setCursor(CurseurCadre(m->position().toPoint()));
         return true;
     case QEvent::MouseButtonRelease:
         Relache();

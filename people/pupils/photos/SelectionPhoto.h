@@ -30,7 +30,9 @@ public:
     QPushButton* SpeedButtonRotMoins90;
     QWidget* PanelOutils;
     QLabel* PanelApercu;
+    QLabel* LabelContraste;
     QSlider* TrackBarContraste;
+    QLabel* LabelLuminosite;
     QSlider* TrackBarLuminosite;
     QPushButton* ButtonAnnuler;
     QPushButton* ButtonAssocierIndividu;
@@ -55,6 +57,9 @@ public:
     void Appui(QPoint p);
     void Deplacement(QPoint p);
     void Relache();
+    // Le curseur du cadre au point p (coordonnées du cadre) : en biais près des coins, sinon de
+    // déplacement.
+    Qt::CursorShape CurseurCadre(QPoint p) const;
 
 protected:
     // The stored photo shown in the frame (an unreadable one traced with qui); the cropped result

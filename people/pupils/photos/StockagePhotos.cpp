@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 #include "basefile/EnteteBase.h"
+#include "controls/RegistreCoquille.h"
 #include "foundation/QzDirectory.h"
 #include "foundation/QzPath.h"
 #include "foundation/Trace.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "platform/rtl/Stream.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Stockage.h"
@@ -356,8 +359,8 @@ bool SupprimerPhotoEleveCourant() {
     return ACourant(Personne::Eleve) && EffacerFichierPhoto(FichierCourant(Personne::Eleve));
 }
 
-void SupprimerPhotoEleve(uint32_t eleve) {
-    SurPersonne<bool>(Personne::Eleve, eleve, SupprimerPhotoEleveCourant, false);
+bool SupprimerPhotoEleve(uint32_t eleve) {
+    return SurPersonne<bool>(Personne::Eleve, eleve, SupprimerPhotoEleveCourant, false);
 }
 
 void SupprimerPhotoProfesseurCourant() {
@@ -414,8 +417,33 @@ bool SupprimerPhotosProfesseursTableauClasses(const LongSet& classes) {
     return true;
 }
 
+namespace {
+void EchangePhotosParDefaut() { RepertoireEchangePhotos = win::ProgramFolder().substr(0, 255); }
+} // namespace
+
 void InitialiserStockagePhotos() {
-    RepertoireEchangePhotos = win::ProgramFolder().substr(0, 255);
+    EchangePhotosParDefaut();
+    TBlocParametres bloc;
+    bloc.Cle = kBlocEchangePhotos;
+    bloc.Version = 1;
+    bloc.Lire = [](rtl::Stream& flux, uint16_t) {
+        uint8_t octets[256] = {};
+        if (flux.Read(octets, sizeof octets) != int32_t(sizeof octets)) {
+            EchangePhotosParDefaut();
+            return false;
+        }
+        RepertoireEchangePhotos.assign(reinterpret_cast<const char*>(octets + 1), octets[0]);
+        return true;
+    };
+    bloc.Ecrire = [](rtl::Stream& flux) {
+        uint8_t octets[256] = {};
+        const size_t n = std::min<size_t>(RepertoireEchangePhotos.size(), 255);
+        octets[0] = uint8_t(n);
+        std::memcpy(octets + 1, RepertoireEchangePhotos.data(), n);
+        flux.Write(octets, sizeof octets);
+    };
+    bloc.ParDefaut = EchangePhotosParDefaut;
+    RegistreCoquille().AjouterBlocParametres(std::move(bloc));
     DependancesEleves.PhotoExiste = [](uint32_t ident) {
         return FichierPhotoExiste(Repertoire(Personne::Eleve) + std::to_string(ident) + ".jpg");
     };

@@ -56,8 +56,11 @@ constexpr uint32_t CM_SUPPRIMER_TOUTES_PHOTO_PROF = 0x80830308u;
 // La taille au-delà de laquelle une photo importée est réduite.
 constexpr size_t kTailleMaxPhotoJPEG = 300000;
 
-// Le dossier d'échange des photos (255 caractères au plus), réglage de la base.
+// Le dossier d'échange des photos (255 caractères au plus), réglage de la base : gardé dans le bloc
+// "EchangePhotos" des réglages de la base (un octet de longueur puis 255 caractères), le dossier
+// du programme par défaut.
 extern std::string RepertoireEchangePhotos;
+inline constexpr char kBlocEchangePhotos[] = "EchangePhotos";
 
 // Chemins : les dossiers finissent par le séparateur ; un chemin de photo est sans ".jpg".
 void RepertoirePhotosEleves(std::string& dossier);
@@ -103,8 +106,9 @@ bool ExporterToutesPhotosElevesClasse(uint32_t classe, const std::string& dossie
 bool ExporterToutesPhotosElevesGroupe(uint32_t groupe, const std::string& dossier, int genre, int& nombre,
                                       const std::string& delimiteur);
 
+// Vrai quand un fichier a été supprimé.
 bool SupprimerPhotoEleveCourant();
-void SupprimerPhotoEleve(uint32_t eleve);
+bool SupprimerPhotoEleve(uint32_t eleve);
 void SupprimerPhotoProfesseurCourant();
 void SupprimerPhotoProfesseur(uint32_t professeur);
 bool SupprimerPhotosTableauEleves(const LongSet& eleves);

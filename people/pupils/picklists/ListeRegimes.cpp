@@ -10,6 +10,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRegimeEleve.h"
@@ -107,7 +108,10 @@ void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeVa
         if (!AllerALigne(liste, row)) return;
         texte = RegimeEleveCourant().Libelle.Texte();
     }
-    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 35, !creation, true, nullptr, touche, texte)) return;
+    DialoguesChoixIdentite.SuspendreBoutons(true);
+    const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 35, !creation, true, nullptr, touche, texte);
+    DialoguesChoixIdentite.SuspendreBoutons(false);
+    if (!valide) return;
     texte = texte.substr(0, 35);
     if (texte.empty()) return;
     if (creation ? !CreerRegimeEleve(texte, 0) : (!AllerALigne(liste, row) || !ModifierLibelleRegimeEleve(texte))) {

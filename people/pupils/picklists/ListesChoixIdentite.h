@@ -47,6 +47,9 @@ struct DialoguesPourChoixIdentite {
     std::function<bool(QWidget* ancre, uint32_t& regime)> ChoisirRegime = [](QWidget*, uint32_t&) { return false; };
     // Une matière pour une option (0 : la ligne « aucune ») ; vrai quand une ligne est validée.
     std::function<bool(QWidget* ancre, uint32_t& matiere)> ChoisirMatiere = [](QWidget*, uint32_t&) { return false; };
+    // Le temps d'une saisie en place (vrai, puis faux à la fin) : les boutons Annuler et Valider de la
+    // fenêtre de la liste de choix, quand elle existe, cessent d'être ceux d'Échap et d'Entrée.
+    std::function<void(bool suspendre)> SuspendreBoutons = [](bool) {};
 };
 extern DialoguesPourChoixIdentite DialoguesChoixIdentite;
 

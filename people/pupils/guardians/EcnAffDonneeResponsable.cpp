@@ -1,0 +1,311 @@
+#include "people/pupils/guardians/EcnAffDonneeResponsable.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclBtns.h"
+#include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
+#include "people/pupils/guardians/EcnAffListeRespEleve.h"
+#include "people/pupils/guardians/EcnAffListeResponsable.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+
+namespace tvl {
+
+namespace {
+
+TTablePages vues(kNombreVuesDonneeResponsable);
+TPageDonnees statistiques;
+QPointer<TFicheAffichageDonneeResponsable> gFiche;
+QPointer<QWidget> gHote;
+bool gAncree = false;
+
+// Des pictogrammes dessinés : aucun fichier d'images n'accompagne le programme.
+QImage Pictogramme(int vue) {
+    QImage i(18, 18, QImage::Format_ARGB32);
+    i.fill(QColor(255, 0, 255));
+    QPainter p(&i);
+    const QColor bleu(0, 0, 128);
+    p.setPen(QPen(bleu, 1));
+    switch (vue) {
+    case kVueListeResponsables: // deux personnes
+        p.setBrush(QColor(0, 96, 160));
+        p.drawEllipse(2, 2, 5, 5);
+        p.drawRect(1, 8, 7, 7);
+        p.drawEllipse(10, 4, 5, 5);
+        p.drawRect(9, 10, 7, 6);
+        break;
+    case kVueListeRespEleve: // une liste
+        for (int y = 3; y <= 15; y += 4) {
+            p.fillRect(2, y, 2, 2, bleu);
+            p.drawLine(6, y, 15, y);
+        }
+        break;
+    default: // des barres
+        for (int x = 0; x < 4; ++x) p.fillRect(2 + 4 * x, 15 - 3 * (x + 1), 3, 3 * (x + 1), QColor(160, 0, 0));
+        break;
+    }
+    return i;
+}
+
+// La largeur que la vue courante prend à droite de l'hôte.
+int LargeurVue(int vue) {
+    switch (vue) {
+    case kVueListeResponsables: return LargeurListeResponsable();
+    case kVueListeRespEleve: return LargeurListeRespEleve();
+    default: return 0;
+    }
+}
+
+void Presser(int vue) {
+    if (!gFiche) return;
+    for (int v = kVueListeResponsables; v < kNombreVuesDonneeResponsable; ++v) gFiche->Bouton(v)->SetDown(v == vue);
+}
+
+} // namespace
+
+bool InscrireStatistiquesDonneeResponsable(TPageDonnees ecran) {
+    if (statistiques.Ouvrir || !ecran.Ouvrir) return false;
+    statistiques = std::move(ecran);
+    return true;
+}
+
+// ---- La fiche
+
+TFicheAffichageDonneeResponsable::TFicheAffichageDonneeResponsable(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageDonneeResponsable");
+    PanelDonneeResponsable = new TVyxPanel(this);
+    PanelDonneeResponsable->setObjectName("PanelDonneeResponsable");
+    PanelDonneeResponsable->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsDonneeResponsable = new TVyxPanel(this);
+    PanelBoutonsDonneeResponsable->setObjectName("PanelBoutonsDonneeResponsable");
+    PanelBoutonsDonneeResponsable->SetBevelOuter(TBevelCut::bvNone);
+    auto bouton = [this](const char* nom, int vue, const char* hint) {
+        auto* b = new TVyxSpeedButton(PanelBoutonsDonneeResponsable);
+        b->setObjectName(nom);
+        b->Tag = vue;
+        b->SetHint(TraduireCle(hint));
+        b->GroupIndex = 1;
+        b->Flat = true;
+        b->SetGlyph(Pictogramme(vue));
+        b->SetGlyphTransparentColor(vcl::clFuchsia);
+        b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
+        return b;
+    };
+    BtnAfficherListeResponsables =
+        bouton("BtnAfficherListeResponsables", kVueListeResponsables, "EcnAffDonneeResponsableHintListeResponsables");
+    BtnAfficherListeRespEleve = bouton("BtnAfficherListeRespEleve", kVueListeRespEleve, "EcnAffDonneeResponsableHintListeRespEleve");
+    BtnAfficherListeRespStatistique =
+        bouton("BtnAfficherListeRespStatistique", kVueRespStatistique, "EcnAffDonneeResponsableHintListeRespStatistique");
+    FormCreate();
+}
+
+TFicheAffichageDonneeResponsable::~TFicheAffichageDonneeResponsable() = default;
+
+void TFicheAffichageDonneeResponsable::FormCreate() {
+    PanelBoutonsDonneeResponsable->SetBounds(0, 0, 62, 25);
+    BtnAfficherListeResponsables->SetBounds(4, 0, 25, 25);
+    BtnAfficherListeResponsables->SetVisible(false);
+    BtnAfficherListeRespEleve->SetBounds(4, 0, 25, 25);
+    BtnAfficherListeRespStatistique->SetBounds(33, 0, 25, 25);
+    BtnAfficherListeRespStatistique->SetVisible(false);
+}
+
+TVyxSpeedButton* TFicheAffichageDonneeResponsable::Bouton(int vue) const {
+    switch (vue) {
+    case kVueListeResponsables: return BtnAfficherListeResponsables;
+    case kVueListeRespEleve: return BtnAfficherListeRespEleve;
+    case kVueRespStatistique: return BtnAfficherListeRespStatistique;
+    default: return nullptr;
+    }
+}
+
+void TFicheAffichageDonneeResponsable::BtnAfficherClick(TVyxSpeedButton* bouton) {
+    const int vue = bouton ? int(bouton->Tag) : 0;
+    if (vue < kVueListeResponsables || vue >= kNombreVuesDonneeResponsable) return;
+    // une saisie qu'il a fallu clore : aucune vue ne change, le bouton de la vue montrée reste enfoncé
+    if (TerminerSaisieEnCoursPourClic()) {
+        Presser(vues.Courante());
+        return;
+    }
+    bouton->SetDown(true);
+    AfficherVueDonneeResponsable(vue);
+}
+
+// ---- La table des vues
+
+void InitialiserVuesDonneeResponsable() {
+    vues.Vider();
+    const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
+    TPageDonnees liste;
+    liste.Couleur = couleur;
+    liste.Ouvrir = [](QWidget* h, int32_t) { AttacherListeResponsable(h); };
+    liste.Fermer = DetacherListeResponsable;
+    liste.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserListeResponsable(); };
+    liste.Disposer = DisposerListeResponsable;
+    vues.Definir(kVueListeResponsables, liste);
+    TPageDonnees eleves;
+    eleves.Couleur = couleur;
+    eleves.Ouvrir = [](QWidget* h, int32_t) { AttacherListeRespEleve(h); };
+    eleves.Fermer = DetacherListeRespEleve;
+    eleves.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserListeRespEleve(a != 0); };
+    eleves.Disposer = DisposerListeRespEleve;
+    vues.Definir(kVueListeRespEleve, eleves);
+    TPageDonnees stat = statistiques;
+    stat.Couleur = couleur;
+    stat.Argument = 0;
+    vues.Definir(kVueRespStatistique, stat);
+}
+
+uint32_t CouleurVueDonneeResponsable(int vue) {
+    if (vue == kVueAucuneResponsable) return vcl::clBtnFace;
+    return vue > 0 && vue < kNombreVuesDonneeResponsable ? vues.Page(vue).Couleur : 0;
+}
+
+void SelectionnerVueDonneeResponsable(int vue, int32_t argument) {
+    if (vue < 0 || vue >= kNombreVuesDonneeResponsable) return;
+    if (vue == kVueAucuneResponsable) {
+        vues.Masquer();
+        Presser(0);
+        return;
+    }
+    if (!gFiche) return;
+    if (!vues.Page(kVueListeRespEleve).Ouvrir) InitialiserVuesDonneeResponsable();
+    TPageDonnees p = vues.Page(vue);
+    p.Argument = argument;
+    vues.Definir(vue, std::move(p));
+    Presser(vue);
+    vues.Afficher(vue, gFiche->PanelDonneeResponsable);
+}
+
+void AfficherVueDonneeResponsable(int vue) {
+    if (vue == vues.Courante()) return;
+    SelectionnerVueDonneeResponsable(vue, vues.Page(vue).Argument);
+    AdapterTailleEcran(true);
+}
+
+void ReafficherVueDonneeResponsable() {
+    const int v = vues.Courante() != kVueAucuneResponsable ? vues.Courante() : int(kVueListeRespEleve);
+    SelectionnerVueDonneeResponsable(v, vues.Page(v).Argument);
+}
+
+void ViderVueDonneeResponsable() { SelectionnerVueDonneeResponsable(kVueAucuneResponsable, 0); }
+
+int VueDonneeResponsableCourante() { return vues.Courante(); }
+
+// ---- L'ancrage
+
+void AttacherDonneeResponsable(QWidget* hote) {
+    if (gAncree || !hote) return;
+    if (gFiche) {
+        DesinscrireFicheOuverte(gFiche.data());
+        delete gFiche.data();
+    }
+    gAncree = true;
+    gHote = hote;
+    gFiche = new TFicheAffichageDonneeResponsable;
+    for (TVyxPanel* p : {gFiche->PanelDonneeResponsable, gFiche->PanelBoutonsDonneeResponsable}) {
+        p->Hide();
+        p->SetParent(hote);
+    }
+    ReafficherVueDonneeResponsable();
+    gFiche->PanelDonneeResponsable->Show();
+    DisposerDonneeResponsable();
+}
+
+void DetacherDonneeResponsable() {
+    if (!gAncree) return;
+    gAncree = false;
+    TFicheAffichageDonneeResponsable* f = gFiche.data();
+    if (f) {
+        f->PanelDonneeResponsable->Hide();
+        f->PanelBoutonsDonneeResponsable->Hide();
+    }
+    // la vue courante reste connue pour le prochain ancrage
+    vues.FermerTout();
+    DetacherListeRespEleve();
+    if (gHote) {
+        gHote->setMinimumWidth(0);
+        gHote->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    if (!f) return;
+    for (TVyxPanel* p : {f->PanelDonneeResponsable, f->PanelBoutonsDonneeResponsable}) {
+        p->SetParent(f);
+        p->Show();
+    }
+    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
+        if (gFiche == f) gFiche = nullptr;
+    });
+}
+
+void ActualiserDonneeResponsable(bool reconstruire) {
+    if (gAncree) ActualiserListeRespEleve(reconstruire);
+}
+
+void DisposerDonneeResponsable() {
+    if (!gAncree || !gFiche || !gHote) return;
+    TFicheAffichageDonneeResponsable& f = *gFiche;
+    const int vue = vues.Courante();
+    const int largeur = LargeurVue(vue);
+    // l'hôte prend la largeur de la page, la liste des responsables garde le reste
+    if (vue == kVueListeRespEleve) gHote->setFixedWidth(largeur + 5);
+    else {
+        gHote->setMinimumWidth(0);
+        gHote->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    const int W = gHote->width(), H = gHote->height();
+    if (DispositionFenetrePrincipale) {
+        DispositionFenetrePrincipale->LargeurPageDonnees = largeur;
+        DispositionFenetrePrincipale->HauteurPage = std::max(0, H - 20);
+    }
+    if (vue == kVueRespStatistique) f.PanelDonneeResponsable->SetBounds(0, 0, std::max(0, W - 5), H);
+    else f.PanelDonneeResponsable->SetBounds(W - largeur, 30, largeur, std::max(0, H - 30));
+    // la vue se pose dans le panneau à sa taille nouvelle
+    vues.Disposer();
+    // les boutons serrés depuis la gauche, celui des statistiques après celui des élèves s'il se voit
+    const bool eleves = f.BtnAfficherListeRespEleve->Visible();
+    const bool stat = f.BtnAfficherListeRespStatistique->Visible();
+    f.BtnAfficherListeRespEleve->SetBounds(3, 0, 25, 25);
+    f.BtnAfficherListeRespStatistique->SetBounds(eleves ? 3 + 25 : 3, 0, 25, 25);
+    const int bande = 28 * ((eleves ? 1 : 0) + (stat ? 1 : 0)) + 3;
+    f.PanelBoutonsDonneeResponsable->SetBounds(W - bande - 5, 0, bande, 25);
+    DimensionnerListeResponsables();
+}
+
+bool DonneeResponsableAncree() { return gAncree; }
+TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return gAncree ? gFiche.data() : nullptr; }
+
+// ---- Module
+
+void InscrireDonneeResponsable() {
+    TPageDonnees ecran;
+    ecran.Ouvrir = [](QWidget* h, int32_t) { AttacherDonneeResponsable(h); };
+    ecran.Fermer = DetacherDonneeResponsable;
+    ecran.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserDonneeResponsable(a != 0); };
+    ecran.Disposer = DisposerDonneeResponsable;
+    InscrireEcranDonnees(kPageResponsables, ecran);
+    RegistreCoquille().AjouterInitialisationVues(InitialiserVuesDonneeResponsable);
+}
+
+void FinaliserDonneeResponsable() {
+    DetacherDonneeResponsable();
+    if (gFiche) {
+        DesinscrireFicheOuverte(gFiche.data());
+        delete gFiche.data();
+    }
+    gFiche = nullptr;
+    gHote = nullptr;
+    FinaliserListeRespEleve();
+    FinaliserListeResponsable();
+    vues.Vider();
+    statistiques = {};
+}
+
+} // namespace tvl

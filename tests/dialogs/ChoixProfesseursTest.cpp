@@ -1,0 +1,279 @@
+// Les choix de la liste des professeurs comme un utilisateur s'en sert : un double-clic sur la
+// cellule de civilité, de profil ou de discipline d'un professeur ouvre la fenêtre de sélection, un
+// clic choisit une ligne, Valider l'applique ; Fermer ne change rien. La base vérifiée après.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/EntreesSelection.h"
+#include "dialogs/FicheSelection.h"
+#include "objectdb/Traduction.h"
+#include "people/EditeursProfesseurs.h"
+#include "people/DroitsDonnees.h"
+#include "people/ListeProfesseurs.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/EssaiTables.h"
+
+namespace tvl {
+namespace {
+
+class ChoixProfs : public ::testing::Test {
+public:
+    vcl::TForm fenetre;
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    TProcAfficherMessage ancien;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        };
+        ProfesseurConnecte = 0;
+        EtatUtilisateur.Verrouille = false;
+        essai::InstallerInterlocuteurLocal();
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(CreerDiscipline("L0422", "ALLEMAND"));
+        ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+        ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
+        ExtraireTousProfesseurs(true);
+        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        OngletCourant = 1;
+        // la liste suit le catalogue des colonnes : la discipline vient en dernier, il lui faut la place
+        fenetre.SetBounds(0, 0, 2400, 300);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 2400, 300);
+        VueRessourceCourante = kVueRessourceProfesseurs;
+        const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        fenetre.Show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+    void TearDown() override {
+        if (FicheSelection) {
+            FicheSelection->Hide();
+            FicheSelection->setProperty("tvlRepondu", false);
+        }
+        RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver();
+        VueRessourceCourante = 0;
+        OngletCourant = 0;
+        FermerBase();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        AdministrationDonnees = {};
+        ProcAfficherMessage = ancien;
+        SelectionRessources.Reinitialiser();
+    }
+    static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
+    static QPoint Centre(const std::string& colonne, int row) {
+        vcl::TRect r;
+        L()->RectangleCellule(L()->LirePositionAfficheeColonne(L()->LireNumeroColonne(colonne)) - 1, row, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    static int LigneDe(const std::string& nom) {
+        const auto& t = TableTriProfesseurs();
+        TPositionSauvee garde(UniteProfesseurs().Table());
+        for (size_t i = 0; i < t.size(); ++i) {
+            StockageAllerAuRecord(UniteProfesseurs().Table(), t[i].Professeur);
+            if (ProfesseurCourant().Nom.Texte() == nom) return int(i) + L()->Liste->FixedRows();
+        }
+        return -1;
+    }
+    static Professeur Prof(const std::string& nom) {
+        EXPECT_TRUE(ProfesseursTrouverParNom(nom));
+        return ProfesseurCourant();
+    }
+    // Un double-clic sur la cellule ; dans la fenêtre de sélection, un clic sur la ligne de données
+    // (depuis 0) puis Valider, ou Fermer quand la ligne est négative. Le titre de la fenêtre rendu.
+    std::string Choisir(const std::string& colonne, const std::string& nom, int ligne, const char* image = nullptr) {
+        std::string titre;
+        if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            titre = f->Caption();
+            TVyxStringList* liste = f->ListeSelection->Liste;
+            if (ligne < 0) return QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+            vcl::TRect c;
+            liste->RectangleCellule(0, liste->FixedRows() + ligne, c);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+            if (image) test::SauverImage(f, image);
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe(nom)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !titre.empty() && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
+        QApplication::processEvents();
+        return titre;
+    }
+};
+
+TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
+    TTableStockage* civilites = UniteCivilites().Table();
+    const uint32_t premiere = StockageRecordALaPosition(civilites, 1, 2);
+    const uint32_t deuxieme = StockageRecordALaPosition(civilites, 2, 2);
+    ASSERT_NE(deuxieme, 0u);
+    // Fermer : rien ne change
+    EXPECT_EQ(Choisir("ColProfCiv", "Martin", -1), "Civilit\xE9s");
+    EXPECT_NE(Prof("Martin").Civilite, deuxieme);
+    // la ligne 1 : la deuxième civilité ; la ligne 0 : « aucune », la première
+    Choisir("ColProfCiv", "Martin", 1, "ChoixProfesseurs-Civilite");
+    EXPECT_EQ(Prof("Martin").Civilite, deuxieme);
+    EXPECT_NE(Prof("Bernard").Civilite, deuxieme) << "seul le professeur sélectionné";
+    Choisir("ColProfCiv", "Martin", 0);
+    EXPECT_EQ(Prof("Martin").Civilite, premiere);
+
+    // le profil : la première ligne
+    TTableStockage* profils = UniteAutorisationsProf().Table();
+    ASSERT_GT(StockageNombreRecords(profils), 0u);
+    EXPECT_EQ(Choisir("ColProfAutorisation", "Bernard", 0), "Profil d'autorisation");
+    ASSERT_NE(Prof("Bernard").Autorisation, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(profils, Prof("Bernard").Autorisation));
+
+    // la discipline : « aucune » d'abord, puis ALLEMAND
+    ASSERT_TRUE(DisciplinesChercherParCode("L0422"));
+    const uint32_t allemand = StockageNumeroRecordCourant(UniteDisciplines().Table());
+    EXPECT_EQ(Choisir("ColProfDiscipline", "Bernard", 1, "ChoixProfesseurs-Discipline"), "Disciplines");
+    EXPECT_EQ(Prof("Bernard").Discipline, allemand);
+    Choisir("ColProfDiscipline", "Bernard", 0);
+    EXPECT_EQ(Prof("Bernard").Discipline, 0u);
+    // « Nouveau » : la discipline créée et choisie dans les paramètres est choisie dans la fenêtre
+    uint32_t espagnol = 0;
+    const TextesPourEntreesSelection textes = TextesEntreesSelection;
+    TextesEntreesSelection.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        EXPECT_EQ(onglet, 1);
+        EXPECT_EQ(page, 8);
+        EXPECT_TRUE(CreerDiscipline("L0426", "ESPAGNOL"));
+        espagnol = StockageNumeroRecordCourant(UniteDisciplines().Table());
+    };
+    if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        ASSERT_TRUE(f->PanelNouveauAffiche());
+        f->PanelNouveauMouseUp();
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfDiscipline", LigneDe("Bernard")));
+    QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfDiscipline", LigneDe("Bernard")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return espagnol != 0 && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
+    QApplication::processEvents();
+    TextesEntreesSelection = textes;
+    EXPECT_EQ(Prof("Bernard").Discipline, espagnol);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    test::SauverImage(&fenetre, "ChoixProfesseurs-Liste");
+}
+
+// Les classes principales : une classe sans principal reçoit le professeur ; déjà principal, un
+// message ; un premier principal ailleurs, une confirmation à deux choix ; la ligne « aucune » le
+// retire de partout, le second principal restant seul devenant premier.
+TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
+    ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
+    ExtraireTousProfesseurs(true);
+    ReconstruireListeProfesseurs();
+    TTableStockage* tc = UniteClasses().Table();
+    auto classe = [&](const char* nom, const char* p1, const char* p2) {
+        EXPECT_TRUE(CreerClasse(nom));
+        const uint32_t c = StockageNumeroRecordCourant(tc);
+        const uint32_t a = p1 ? (ProfesseursTrouverParNom(p1), StockageNumeroRecordCourant(UniteProfesseurs().Table())) : 0;
+        const uint32_t b = p2 ? (ProfesseursTrouverParNom(p2), StockageNumeroRecordCourant(UniteProfesseurs().Table())) : 0;
+        StockageAllerAuRecord(tc, c);
+        ModifierProfsPrincipauxClasse(a, b);
+        return c;
+    };
+    auto principaux = [&](uint32_t c) {
+        TPositionSauvee garde(tc);
+        StockageAllerAuRecord(tc, c);
+        return std::pair<uint32_t, uint32_t>{ClasseCourante().ProfPrincipal, ClasseCourante().ProfPrincipal2};
+    };
+    auto numero = [](const char* nom) {
+        ProfesseursTrouverParNom(nom);
+        return StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    };
+    const uint32_t c6 = classe("6A", nullptr, nullptr), c5 = classe("5B", "Bernard", "Durand"), c4 = classe("4C", "Bernard", nullptr);
+    const uint32_t martin = numero("Martin"), bernard = numero("Bernard"), durand = numero("Durand");
+    // la réponse aux confirmations : le choix (0 ou 1) cliqué, puis Oui
+    int choix = 0;
+    std::vector<std::string> confirmations;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget* controle, bool) {
+        if (!controle) {
+            messages.push_back(texte);
+            return int(vcl::mrOk);
+        }
+        const auto radios = controle->findChildren<QRadioButton*>();
+        std::string t;
+        for (vcl::TLabel* l : controle->findChildren<vcl::TLabel*>()) t += l->Caption() + "|";
+        for (QRadioButton* r : radios) t += r->text().toStdString() + "|";
+        confirmations.push_back(t);
+        if (choix < radios.size()) radios[choix]->click();
+        return int(vcl::mrYes);
+    };
+    auto choisirClasse = [&](uint32_t element) {
+        if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
+        bool vu = false;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            vu = true;
+            TVyxStringList* liste = f->ListeSelection->Liste;
+            const int position = PositionElementSelection(element);
+            ASSERT_GT(position, 0);
+            vcl::TRect c;
+            liste->RectangleCellule(0, liste->FixedRows() + position - 1, c);
+            QTest::mouseClick(liste->Client(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfClassePrincipale", LigneDe("Martin")));
+        QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfClassePrincipale", LigneDe("Martin")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vu && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
+        QApplication::processEvents();
+    };
+    choisirClasse(c6);
+    EXPECT_EQ(principaux(c6), (std::pair<uint32_t, uint32_t>{martin, 0}));
+    EXPECT_TRUE(messages.empty());
+    choisirClasse(c6);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurDejaPrincipal"));
+    // un premier principal : le second choix fait de Martin le second principal
+    choix = 1;
+    choisirClasse(c4);
+    EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_NE(confirmations[0].find("Affecter"), std::string::npos) << confirmations[0];
+    // deux principaux : le premier choix remplace le premier
+    choix = 0;
+    choisirClasse(c5);
+    EXPECT_EQ(principaux(c5), (std::pair<uint32_t, uint32_t>{martin, durand}));
+    EXPECT_EQ(FicheListeProfesseurs() != nullptr, true);
+    {
+        TPositionSauvee garde(UniteProfesseurs().Table());
+        ProfesseursTrouverParNom("Martin");
+        EXPECT_EQ(TexteClassesPrincipalesProfesseur(martin), "6A, 5B, 4C");
+    }
+    test::SauverImage(&fenetre, "ChoixProfesseurs-Principaux");
+    // « aucune », la classe par défaut : Martin n'est plus principal ; dans 5B, Durand devient premier
+    choisirClasse(1);
+    EXPECT_EQ(principaux(c6), (std::pair<uint32_t, uint32_t>{0, 0}));
+    EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, 0}));
+    EXPECT_EQ(principaux(c5), (std::pair<uint32_t, uint32_t>{durand, 0}));
+}
+
+} // namespace
+} // namespace tvl

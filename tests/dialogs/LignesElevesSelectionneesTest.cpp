@@ -1,0 +1,239 @@
+// Les lignes d'élèves sélectionnées partagées et l'élève de la i-ème ligne sélectionnée, comme un
+// utilisateur les fait en cliquant : dans la liste des élèves (les lignes ne sont tenues qu'avec un
+// écran ancré qui suit les lignes, et suivent un tri), dans la liste des élèves de l'onglet des
+// classes, puis dans le panneau ancré des élèves, qui passe devant les deux autres.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/PanelEleves.h"
+#include "people/AffichageEleve.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+namespace {
+
+TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+
+std::string NomCourant() { return EleveCourant().Nom.Texte(); }
+
+std::vector<uint32_t> Lignes() {
+    std::vector<uint32_t> v;
+    for (uint32_t i = 1; i <= LignesElevesSelectionnees.Nombre; ++i) v.push_back(LignesElevesSelectionnees[i]);
+    return v;
+}
+
+// Le nom de l'élève de la i-ème ligne sélectionnée de la liste en usage ; le curseur des élèves est
+// laissé là où la routine le met.
+std::string NomSurLigne(int i) {
+    StockageAllerAuRecord(UniteEleves().Table(), 0);
+    PositionnerEleveSurLigne(i);
+    return StockageNumeroRecordCourant(UniteEleves().Table()) ? NomCourant() : std::string();
+}
+
+class LignesEleves : public ::testing::Test {
+public:
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+    QWidget* hoteClasses = nullptr;
+    QWidget* hotePanel = nullptr;
+    uint32_t classeA = 0, classeB = 0;
+    std::vector<uint32_t> eleves;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+
+    void SetUp() override {
+        ancienneDisposition = DispositionFenetrePrincipale;
+        DispositionFenetrePrincipale = &disposition;
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        ModeAcces = kAccesModification;
+        OngletCourant = 1;
+        ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
+        ASSERT_TRUE(CreerClasse("6A"));
+        classeA = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("6B"));
+        classeB = StockageNumeroRecordCourant(UniteClasses().Table());
+        // dans l'ordre des noms : BERNARD, DUBOIS, MARTIN (6A), ROBERT, THOMAS (6B)
+        const char* noms[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT"};
+        const double naissances[] = {39000, 39500, 38800, 39200, 39100};
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_TRUE(CreerEleve(noms[i], "Prenom", i < 3 ? classeA : classeB, naissances[i]));
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        auto* l = new QHBoxLayout(&fenetre);
+        l->setContentsMargins(0, 0, 0, 0);
+        hote = new QWidget(&fenetre);
+        hoteClasses = new QWidget(&fenetre);
+        new QVBoxLayout(hoteClasses);
+        hotePanel = new QWidget(&fenetre);
+        l->addWidget(hote, 3);
+        l->addWidget(hoteClasses, 2);
+        l->addWidget(hotePanel, 2);
+        fenetre.resize(1200, 330);
+        RegistreCoquille().InitialiserVues();
+        ASSERT_NE(FicheListeEleves(), nullptr);
+        LongSetVider(LignesElevesSelectionnees);
+    }
+    void TearDown() override {
+        RetirerPanelElevesSelection();
+        DetacherAffichageEleve();
+        if (VueRessourceCourante != 0) {
+            const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante);
+            VueRessourceCourante = 0;
+            if (v.Desactiver) v.Desactiver();
+        }
+        RegistreCoquille().FermerVues();
+        LibererFichesOuvertes();
+        CoquillePanelEleves = {};
+        EcransAncres = {};
+        AffichagePeriodes.Selection = {};
+        FermerBase();
+        ModeAcces = kAccesModification;
+        OngletCourant = 0;
+        DispositionFenetrePrincipale = ancienneDisposition;
+        SelectionRessources.Reinitialiser();
+        LongSetVider(LignesElevesSelectionnees);
+    }
+    void MontrerListeEleves() {
+        VueRessourceCourante = kVueRessourceEleves;
+        SelectionRessources.Genre = kVueRessourceEleves;
+        fenetre.show();
+        QApplication::processEvents();
+        const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceEleves);
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        QApplication::processEvents();
+        v.Redimensionner();
+        QApplication::processEvents();
+    }
+    void Cliquer(int ligne, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        vcl::TRect r;
+        Grille()->RectangleCellule(0, Grille()->FixedRows() + ligne - 1, r);
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+    }
+};
+
+// Sans écran qui suit les lignes, la liste des élèves ne touche pas aux lignes partagées ; avec un
+// relevé ancré, elle y met ses lignes sélectionnées (numéros de ligne, pas d'élève), qui suivent un
+// tri ; la i-ème ligne sélectionnée donne son élève ; vider la sélection vide tout.
+TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
+    MontrerListeEleves();
+    LongSetAjouter(99, LignesElevesSelectionnees);
+    Cliquer(3); // MARTIN
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{99})) << "no screen follows the rows: the shared set is left alone";
+
+    EcransAncres.Releve = true;
+    Cliquer(3);                       // MARTIN
+    Cliquer(1, Qt::ControlModifier);  // BERNARD
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(NomSurLigne(1), "BERNARD");
+    EXPECT_EQ(NomSurLigne(2), "MARTIN");
+    EXPECT_EQ(NomSurLigne(3), "") << "no third selected row: the cursor is not moved";
+
+    // par date de naissance : DUBOIS, MARTIN, ROBERT, THOMAS, BERNARD
+    FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveNaissance");
+    FicheListeEleves()->ListeElevesSurTrierColonnes();
+    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{2, 5})) << "the rows of the same pupils after the sort";
+    EXPECT_EQ(NomSurLigne(1), "MARTIN");
+    EXPECT_EQ(NomSurLigne(2), "BERNARD");
+    test::SauverImage(&fenetre, "lignes-eleves-selectionnees");
+
+    // chaque autre écran qui suit les lignes en fait autant
+    for (bool TEcransAncres::*ecran : {&TEcransAncres::Bulletin, &TEcransAncres::SuiviPluriannuel, &TEcransAncres::FicheBrevet,
+                                       &TEcransAncres::Orientation, &TEcransAncres::RecapSanctionsEleve,
+                                       &TEcransAncres::RecapAbsencesEleve}) {
+        EcransAncres = {};
+        EcransAncres.*ecran = true;
+        LongSetVider(LignesElevesSelectionnees);
+        Cliquer(4);
+        EXPECT_EQ(Lignes(), (std::vector<uint32_t>{4}));
+    }
+
+    ViderSelectionEleves();
+    EXPECT_TRUE(Lignes().empty());
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 0u);
+    EXPECT_EQ(FicheListeEleves()->ListeEleves->NombreLignesSelectionnees(), 0);
+}
+
+// La liste des élèves de l'onglet des classes, ancrée, passe devant la liste des élèves ; le panneau
+// ancré des élèves passe devant les deux ; vider la sélection vide aussi celle du panneau.
+TEST_F(LignesEleves, PanneauPuisOngletDesClassesPuisListe) {
+    MontrerListeEleves();
+    Cliquer(5); // THOMAS
+    EXPECT_EQ(NomSurLigne(1), "THOMAS");
+
+    // l'onglet des classes montre les élèves de 6A par nom : BERNARD, DUBOIS, MARTIN
+    RemplirListeClasses();
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    FicheListeClasses()->Selectionner({classeA});
+    AttacherAffichageEleve(hoteClasses, 3);
+    QApplication::processEvents();
+    TFicheAffichageEleve* classes = FicheAffichageEleve();
+    ASSERT_TRUE(classes && classes->Ancree());
+    ASSERT_EQ(classes->Liste->rowCount(), 3);
+    auto cliquerClasses = [&](int ligne, Qt::KeyboardModifiers m) {
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, m,
+                          classes->Liste->visualRect(classes->Liste->model()->index(ligne, 0)).center());
+        QApplication::processEvents();
+    };
+    cliquerClasses(2, Qt::NoModifier);      // MARTIN
+    cliquerClasses(0, Qt::ControlModifier); // BERNARD
+    EXPECT_EQ(NomSurLigne(1), "BERNARD") << "the rows in their order, not in the order of the clicks";
+    EXPECT_EQ(NomSurLigne(2), "MARTIN");
+    EXPECT_EQ(NomSurLigne(3), "");
+
+    // le panneau ancré, sur 6B sur l'année : ROBERT, THOMAS
+    AnneeScolairePanel(AffichagePeriodes.Selection.DateDebut, AffichagePeriodes.Selection.DateFin);
+    CoquillePanelEleves.Selection = [this] { return std::vector<uint32_t>{classeB}; };
+    CoquillePanelEleves.GenreRessource = [] { return kRessourceClasses; };
+    CoquillePanelEleves.HauteurZoneVue = [] { return 300; };
+    AfficherPanelElevesSelection(hotePanel);
+    DimensionnerPanelElevesSelection();
+    ActualiserPanelElevesSelection(true);
+    QApplication::processEvents();
+    TVyxStringList* panel = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    ASSERT_EQ(panel->RowCount() - panel->FixedRows(), 2);
+    vcl::TRect r;
+    panel->RectangleCellule(0, panel->FixedRows() + 1, r);
+    QTest::mouseClick(panel->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(NomSurLigne(1), "THOMAS");
+    EXPECT_EQ(NomSurLigne(2), "");
+    test::SauverImage(&fenetre, "lignes-eleves-panneau-et-classes");
+
+    ViderSelectionEleves();
+    EXPECT_EQ(FicheListeElevesSelection->ListeElevesSelection->NombreLignesSelectionnees(), 0);
+    EXPECT_EQ(NomSurLigne(1), "");
+
+    // le panneau retiré, l'onglet des classes reprend la main
+    RetirerPanelElevesSelection();
+    EXPECT_EQ(NomSurLigne(1), "BERNARD");
+    DetacherAffichageEleve();
+    EXPECT_EQ(NomSurLigne(1), "") << "the pupils list's selection was emptied";
+}
+
+} // namespace
+} // namespace tvl

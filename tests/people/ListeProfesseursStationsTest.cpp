@@ -1,0 +1,216 @@
+// Deux vraies stations d'une base partagée : un professeur créé au clavier sur la ligne de création
+// de la liste des professeurs de ce processus, puis son identifiant et son mot de passe posés dans
+// les cellules (refus compris) ; la base vérifiée ici, et l'autre station, un processus à part, lit
+// le professeur, son identifiant et son mot de passe.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "people/DroitsDonnees.h"
+#include "people/ListeProfesseurs.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "stations/ProcessusStation.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+namespace {
+
+// Chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ; les textes épuisés, Échap.
+class Clavier {
+public:
+    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            if (textes_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClicks(champ, QString::fromLatin1(textes_.front().c_str()));
+            textes_.pop_front();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+    size_t Restants() const { return textes_.size(); }
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+};
+
+TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
+
+QPoint Centre(const std::string& colonne, int row) {
+    vcl::TRect r;
+    L()->RectangleCellule(L()->LirePositionAfficheeColonne(L()->LireNumeroColonne(colonne)) - 1, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+int LigneDe(const std::string& nom) {
+    const auto& t = TableTriProfesseurs();
+    TPositionSauvee garde(UniteProfesseurs().Table());
+    for (size_t i = 0; i < t.size(); ++i) {
+        StockageAllerAuRecord(UniteProfesseurs().Table(), t[i].Professeur);
+        if (ProfesseurCourant().Nom.Texte() == nom) return int(i) + L()->Liste->FixedRows();
+    }
+    return -1;
+}
+
+// Un clic puis un double-clic sur la cellule : la saisie s'ouvre et reçoit les textes.
+void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
+    Clavier c(std::move(textes));
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
+    if (row >= L()->Liste->FixedRows()) QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
+    QTRY_VERIFY_WITH_TIMEOUT(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    QApplication::processEvents();
+}
+
+TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreStation) {
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/base.TVL";
+    test::ProcessusStation autre(TVL_STATION_TABLES);
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    ASSERT_EQ(autre.Demander("professeur Martin Anne"), "ok");
+
+    ReseauLibererRegistre();
+    DefinirTables();
+    DeclarerTables();
+    CheminBase = base;
+    ModeFichiersParTable = true;
+    ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
+    ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
+    ModeFichiersParTable = true;
+    AjusterCompteursUnites();
+    ModeAcces = kAccesModification;
+    OngletCourant = 1;
+    ProfesseurConnecte = 0;
+    EtatUtilisateur.Verrouille = false;
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+    AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+    std::vector<std::string> messages;
+    const TProcAfficherMessage ancien = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(texte);
+        return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
+    };
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = DispositionFenetrePrincipale;
+    DispositionFenetrePrincipale = &disposition;
+    // l'identifiant de Martin, déjà pris
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    ASSERT_TRUE(ModifierLoginProfesseur("amartin"));
+    ExtraireTousProfesseurs(true);
+
+    QWidget fenetre;
+    auto* l = new QHBoxLayout(&fenetre);
+    l->setContentsMargins(0, 0, 0, 0);
+    QWidget* hote = new QWidget(&fenetre);
+    l->addWidget(hote);
+    fenetre.resize(900, 260);
+    RegistreCoquille().InitialiserVues();
+    VueRessourceCourante = kVueRessourceProfesseurs;
+    SelectionRessources.Genre = kVueRessourceProfesseurs;
+    fenetre.show();
+    QApplication::setActiveWindow(&fenetre);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
+    v.Activer(hote, 0);
+    v.Actualiser(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(L()->Liste->VyxOptions() & AvecCreation);
+
+    // la ligne de création : le nom, puis le prénom qui crée le professeur ; Échap arrête
+    Editer("ColProfNom", L()->Liste->FixedRows() - 1, {"Durand", "Paul"});
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Durand", "Paul"));
+    ASSERT_NE(LigneDe("Durand"), -1);
+
+    // les identifiants et les mots de passe, comptés après rognage ; chaque refus ne stocke rien
+    struct Cas {
+        const char* colonne;
+        const char* tape;
+        const char* refus; // clé du message, vide quand la saisie est acceptée
+        const char* login; // l'identifiant stocké ensuite, nul : celui d'avant
+        const char* motDePasse; // le mot de passe en clair stocké ensuite, nul : celui d'avant
+    } cas[] = {
+        {"ColProfLoginInternet", "abcd", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
+        {"ColProfLoginInternet", "  abcd  ", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
+        {"ColProfLoginInternet", "AMartin", "TvlProfesseurLoginDejaExistant", nullptr, nullptr},
+        {"ColProfLoginInternet", " pdurand ", "", "PDURAND", nullptr},
+        {"ColProfMotDePasseInternet", "court", "EcnProfesseurMotDePasseTropCours", "PDURAND", nullptr},
+        {"ColProfMotDePasseInternet", " abcde ", "EcnProfesseurMotDePasseTropCours", "PDURAND", nullptr},
+        {"ColProfMotDePasseInternet", "secret1", "", "PDURAND", "SECRET1"},
+    };
+    std::string login, motDePasse;
+    {
+        TPositionSauvee garde(UniteProfesseurs().Table());
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Durand", "Paul"));
+        login = LireLoginProfesseurCourant();
+        motDePasse = TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+    }
+    // la création a donné un identifiant et un mot de passe de départ
+    EXPECT_EQ(login, "DURAND");
+    EXPECT_EQ(motDePasse.size(), 6u);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.colonne) + " \"" + c.tape + "\"");
+        messages.clear();
+        Editer(c.colonne, LigneDe("Durand"), {c.tape});
+        if (*c.refus) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], TraduireCle(c.refus));
+        } else {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+        }
+        if (c.login) login = c.login;
+        if (c.motDePasse) motDePasse = c.motDePasse;
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Durand", "Paul"));
+        EXPECT_EQ(LireLoginProfesseurCourant(), login);
+        EXPECT_EQ(TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant()), motDePasse);
+    }
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    EXPECT_EQ(LireLoginProfesseurCourant(), "AMARTIN");
+    test::SauverImage(&fenetre, "ListeProfesseurs-DeuxStations");
+
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    const std::string vus = autre.Demander("identifiantsprofs");
+    EXPECT_EQ(vus.substr(0, 2), "2 ") << vus;
+    EXPECT_NE(vus.find(" Durand:Paul:PDURAND:SECRET1"), std::string::npos) << vus;
+    EXPECT_NE(vus.find(" Martin:Anne:AMARTIN:"), std::string::npos) << vus;
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+
+    v.Desactiver();
+    VueRessourceCourante = 0;
+    RegistreCoquille().FermerVues();
+    ReseauDeconnecter(nullptr);
+    ReseauLibererRegistre();
+    OngletCourant = 0;
+    AdministrationDonnees = {};
+    ProcAfficherMessage = ancien;
+    DispositionFenetrePrincipale = ancienneDisposition;
+    SelectionRessources.Reinitialiser();
+}
+
+} // namespace
+} // namespace tvl
