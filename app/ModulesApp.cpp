@@ -1,15 +1,20 @@
 #include "app/ModulesApp.h"
 
+#include <QColorDialog>
+
 #include "app/FenetresBase.h"
+#include "app/FicheGlobale.h"
 #include "app/FicheMenus.h"
 
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ListeMatieres.h"
 #include "foundation/ServicesApplication.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetBases.h"
 #include "tables/CrochetsTables.h"
@@ -34,7 +39,19 @@ void RafraichissementParDefaut() {
     EmploiDuTempsCoquille.VerifierImportAutomatique();
 }
 
+// The colour of the reference subjects: the shared colour dialog, opened on the current colour.
+bool ChoisirCouleur(uint32_t& couleur) {
+    TFicheGlobale* g = FicheGlobale();
+    if (!g) return false;
+    QColorDialog* d = g->DialogueCouleur();
+    d->setCurrentColor(vcl::ToQColor(vcl::TColor(couleur)));
+    if (d->exec() != QDialog::Accepted) return false;
+    couleur = uint32_t(vcl::FromQColor(d->currentColor()));
+    return true;
+}
+
 void InitialiserCoquille() {
+    CoquilleListeMatieres.ChoisirCouleur = ChoisirCouleur;
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
     UtilisateursTables.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
     CoquilleEcrans.RafraichissementMenus = RafraichissementParDefaut;

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
+#include "basefile/CorrespondancesIdents.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
@@ -98,6 +100,9 @@ bool ChargerTablesBase(FluxBase& flux) {
         ~Restauration() { ModeTransfert = valeur; }
     } restauration{ancienTransfert};
     if (LectureFichierProfesseur) ModeTransfert = true;
+    // the idents its records take here, for the references that follow them in the file
+    std::optional<TPorteeCorrespondancesIdents> correspondances;
+    if (LectureFichierProfesseur) correspondances.emplace();
     try {
         AvantChargementTables();
         LireTablesBase(flux, NombresEnregistrements[NumeroBaseCourante]);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basefile/ChargementBase.h"
+#include "basefile/CorrespondancesIdents.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
@@ -135,14 +136,20 @@ void InstallerCrochets() {
         return EstTableNonSelectionnee(n);
     };
     ImportTables.EstTableSelectionnee = [](int n) { return !LectureSourceEnCours && EstTableSelectionnee(n); };
+    // a teacher's marks file merged into the open base has its own map (basefile/CorrespondancesIdents)
     ImportTables.AjouterCorrespondanceIdent = [](int n, uint32_t fichier, uint32_t base) {
         if (ApplicationEnCours && fichier != 0) Correspondances[{n, fichier}] = base;
+        else if (!ApplicationEnCours) AjouterCorrespondanceIdent(n, fichier, base);
     };
-    ImportTables.CorrespondanceIdentExiste = [] { return ApplicationEnCours; };
+    ImportTables.CorrespondanceIdentExiste = [] { return ApplicationEnCours || CorrespondancesIdentsExistent(); };
     ImportTables.TraduireIdentImporte = [](const std::string& tag, uint32_t& ident) {
-        return ApplicationEnCours && TraduireIdent(NumeroDuTag(tag), ident);
+        if (ApplicationEnCours) return TraduireIdent(NumeroDuTag(tag), ident);
+        return TraduireIdentParCorrespondance(ident, NumeroDuTag(tag));
     };
-    ImportFamilles.TraduireIdent = [](int n, uint32_t& ident) { return ApplicationEnCours && TraduireIdent(n, ident); };
+    ImportFamilles.TraduireIdent = [](int n, uint32_t& ident) {
+        if (ApplicationEnCours) return TraduireIdent(n, ident);
+        return TraduireIdentParCorrespondance(ident, n);
+    };
 }
 
 std::string MessageEnUsage(const std::string& chemin) {

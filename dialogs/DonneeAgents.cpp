@@ -5,13 +5,20 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "dialogs/ChoixFonctions.h"
+#include "dialogs/Civilites.h"
+#include "dialogs/EntreesSelection.h"
 #include "dialogs/FichesIdentiteAgents.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "people/TextesEcrans.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlFonctions.h"
 
 namespace tvl {
 
@@ -216,6 +223,17 @@ void Disposer(Ecran& e) {
     }
 }
 
+// La commande d'affichage du menu : l'onglet des données sur la page de l'écran, puis la page
+// choisie comme par son bouton.
+void AfficherParMenu(Ecran& e, int page) {
+    const int pageOnglet = e.Inspecteur ? kPageInspecteurs : kPagePersonnels;
+    if (OngletCourant != kOngletDonnees || PageDonneesCourante() != pageOnglet) SelectionnerOnglet(kOngletDonnees, pageOnglet, true);
+    // une page que l'utilisateur ne peut pas voir laisse l'onglet sur une autre
+    if (OngletCourant != kOngletDonnees || PageDonneesCourante() != pageOnglet || !e.Ouvert) return;
+    if (TerminerSaisieEnCoursPourClic()) return;
+    Choisir(e, page);
+}
+
 } // namespace
 
 TFicheAffichageDonneeAgents::TFicheAffichageDonneeAgents(bool inspecteur, QWidget* parent)
@@ -277,6 +295,22 @@ TFicheAffichageDonneeAgents* FicheDonneeInspecteur() { return inspecteur.Ouvert 
 int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 
 void InscrireDonneesAgents() {
+    // les choix des listes des personnels et des inspecteurs
+    SelectionListeAgents.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {
+        if (!SelectionnerDisciplines(sous, false)) return false;
+        disciplines = ElementsChoisis();
+        return true;
+    };
+    SelectionListeAgents.ChoisirFonction = [](QWidget*, uint32_t& fonction) {
+        if (!SelectionnerOuEditerFonction()) return false;
+        fonction = StockageNumeroRecordCourant(UniteFonctions().Table());
+        return fonction != 0;
+    };
+    SelectionListeAgents.ChoisirCivilite = [](QWidget*, uint32_t& civilite) {
+        if (!SelectionnerOuEditerCivilite()) return false;
+        civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
+        return true;
+    };
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneePersonnel);
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeInspecteur);
     TPageDonnees p;
@@ -291,6 +325,27 @@ void InscrireDonneesAgents() {
     i.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserDonneeInspecteur(); };
     i.Disposer = DisposerDonneeInspecteur;
     InscrireEcranDonnees(kPageInspecteurs, i);
+    struct Affichage {
+        const char* Id;
+        Ecran* E;
+        int Page;
+        int Ordre;
+    };
+    for (const Affichage& a : {Affichage{"CmdAfficherListePersonnel", &personnel, kPageListeAgents, 80},
+                               Affichage{"CmdAfficherFichePersonnel", &personnel, kPageFicheAgents, 81},
+                               Affichage{"CmdAfficherListeInspecteur", &inspecteur, kPageListeAgents, 90},
+                               Affichage{"CmdAfficherFicheInspecteur", &inspecteur, kPageFicheAgents, 91}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.E->D.Hints[a.Page];
+        c.Menu = "MenuAffichage";
+        c.Ordre = a.Ordre;
+        c.Tag = a.Page;
+        Ecran* e = a.E;
+        c.Executer = [e](int32_t page) { AfficherParMenu(*e, page); };
+        c.Active = [] { return BaseChargee(); };
+        RegistreCoquille().AjouterCommande(c);
+    }
 }
 
 void FinaliserDonneesAgents() {

@@ -13,12 +13,15 @@
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
 #include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/ListeMatieres.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
+#include "people/ColonnesListesDonnees.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
@@ -146,7 +149,7 @@ int GenreListeDeVue(int vue) {
 
 TVyxStringList* ListeDuGenre(uint8_t genre) {
     switch (genre) {
-    case 0: return ListesEditionDesListes.Matieres();
+    case 0: return FicheListeMatieres() ? Grille(FicheListeMatieres()->ListeMatieres) : ListesEditionDesListes.Matieres();
     case 2: return FicheListeProfesseurs() ? Grille(FicheListeProfesseurs()->ListeProfesseurs) : nullptr;
     case 8: return FicheListeEleves() ? Grille(FicheListeEleves()->ListeEleves) : nullptr;
     case 13: return ListesEditionDesListes.Responsables();
@@ -186,7 +189,9 @@ void AppliquerColonnesListePersonnels() { AppliquerCatalogueAListe(20, ListeDuGe
 void AppliquerColonnesListeInspecteurs() { AppliquerCatalogueAListe(22, ListeDuGenre(22)); }
 void AppliquerCatalogueColonnesAbsencesEleves() { AppliquerCatalogueAListe(kGenreAbsences, ListeDuGenre(kGenreAbsences)); }
 void AppliquerCatalogueColonnesMatieres() {
-    if (VueRessourceCourante == kVueRessourceMatieres) AppliquerCatalogueAListe(0, ListeDuGenre(0));
+    if (VueRessourceCourante != kVueRessourceMatieres) return;
+    if (FicheListeMatieres()) AppliquerColonnesListeMatieres();
+    else AppliquerCatalogueAListe(0, ListeDuGenre(0));
 }
 void AppliquerCatalogueColonnesClasses() { AppliquerCatalogueAListe(6, ListeDuGenre(6)); }
 void AppliquerCatalogueColonnesGroupes() { AppliquerCatalogueAListe(4, ListeDuGenre(4)); }
@@ -448,6 +453,35 @@ void OuvrirEditionDesListesAbsences() {
 void InitialiserEditionDesListes() {
     ColonnesListes.ChoisirColonnes = [](int) { OuvrirEditionDesListes(); };
     DialoguesListeEleves.EditerColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesListesDonnees.AppliquerCatalogue = [](uint8_t genre, TVyxStringList& liste) { AppliquerCatalogueAListe(genre, &liste); };
+    DialoguesListesDonnees.EcrireRangs = [](uint8_t genre, const TVyxStringList& liste) {
+        if (!Catalogue()) return;
+        TPositionSauvee position(Catalogue());
+        for (int numero = 1; numero <= liste.LireNombreColonnes(); ++numero) {
+            if (!ChercherColonneListe(genre, liste.LireNomColonne(numero))) continue;
+            L().Ordre = uint32_t(liste.LireRangColonne(numero));
+            Recrire();
+        }
+    };
+    DialoguesListesDonnees.EcrireLargeur = [](uint8_t genre, const std::string& nom, int largeur) {
+        if (!Catalogue()) return;
+        TPositionSauvee position(Catalogue());
+        if (!ChercherColonneListe(genre, nom)) return;
+        L().Largeurs[ClasseLargeur()] = largeur;
+        Recrire();
+    };
+    DialoguesListesDonnees.TitresColonne = [](uint8_t genre, const std::string& nom, std::string& court, std::string& longue) {
+        if (!Catalogue()) return false;
+        TPositionSauvee position(Catalogue());
+        if (!ChercherColonneListe(genre, nom)) return false;
+        court = L().LibelleCourt.Texte();
+        longue = L().LibelleLong.Texte();
+        return true;
+    };
+    DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesListesDonnees.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
+    DialoguesListesDonnees.RetirerPeriode = RetirerPanelPeriode;
+    DialoguesListesDonnees.DisposerPeriode = [] { DisposerPanelPeriode(false, false); };
 }
 
 void FinaliserEditionDesListes() {

@@ -1,15 +1,21 @@
 #include "dialogs/ListeMatieres.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
+#include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
@@ -185,27 +191,79 @@ std::pair<const char*, const char*> TitresParDefaut(const std::string& colonne) 
     return {"EcnMatiereLibelleBrevet", "EcnMatiereLibelleBrevet"};
 }
 
+// Le titre long quand il tient dans la cellule moins 8 pixels (sa moitié seulement sous un titre
+// joint ou sur une seule ligne de titre), sinon le court.
+std::string TitreQuiTient(vcl::TCanvas& c, const std::string& colonne, int largeur, bool moitie) {
+    const auto [cleCourt, cleLong] = TitresParDefaut(colonne);
+    std::string court = TraduireCle(cleCourt), longue = TraduireCle(cleLong);
+    if (CatalogueColonnesListes) {
+        ColonnesListesSauverPosition();
+        if (ChercherColonneListe(kGenreListeMatieres, colonne)) {
+            const LigneColonneListe& l = LigneCouranteColonnes();
+            if (l.LibelleLong.Longueur) longue = l.LibelleLong.Texte();
+            if (l.LibelleCourt.Longueur) court = l.LibelleCourt.Texte();
+        }
+        ColonnesListesRestaurerPosition();
+    }
+    const int texte = c.TextWidth(longue);
+    return largeur - 8 >= (moitie ? (texte + 1) / 2 : texte) ? longue : court;
+}
+
+// Un titre centré sur une zone de plusieurs cellules : chaque cellule en dessine sa part, et
+// couvre le trait de la grille qui la sépare de la suivante dans la zone.
+void DessinerSurZone(vcl::TCanvas& c, const TRect& cellule, const TRect& zone, const std::string& texte) {
+    QPainter* p = c.Painter();
+    const bool avait = p && p->hasClipping();
+    const QRegion avant = avait ? p->clipRegion() : QRegion();
+    TRect part = cellule;
+    if (part.Right < zone.Right) part.Right += 1;
+    if (part.Bottom < zone.Bottom) part.Bottom += 1;
+    if (p) p->setClipRect(part.ToQRect(), Qt::IntersectClip);
+    DessinerTexteCentreMultiligne(c, zone, texte, true);
+    if (!p) return;
+    if (avait) p->setClipRegion(avant);
+    else p->setClipping(false);
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+    return vcl::Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom));
+}
+
+bool Equivalence(const std::string& nom) { return nom == "ColMatiereEquivalence" || nom == "ColMatiereEquivalenceLong"; }
+
+// Le titre d'une colonne couvre toutes les lignes de titre ; les deux colonnes d'équivalence côte à
+// côte partagent sur la première le titre commun et montrent chacune le sien sur la seconde.
 TDessinColonne Titre(const std::string& colonne) {
-    return [colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+    return [colonne](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) {
+        auto* grille = static_cast<TVyxStringList*>(liste);
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.FillRect(r);
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        // le titre sur la première ligne de titre ; la seconde reste vide
-        if (row != 0) return;
-        const auto [cleCourt, cleLong] = TitresParDefaut(colonne);
-        std::string court = TraduireCle(cleCourt), longue = TraduireCle(cleLong);
-        if (CatalogueColonnesListes) {
-            ColonnesListesSauverPosition();
-            if (ChercherColonneListe(kGenreListeMatieres, colonne)) {
-                const LigneColonneListe& l = LigneCouranteColonnes();
-                if (l.LibelleLong.Longueur) longue = l.LibelleLong.Texte();
-                if (l.LibelleCourt.Longueur) court = l.LibelleCourt.Texte();
-            }
-            ColonnesListesRestaurerPosition();
+        const int lignesTitre = liste->FixedRows() - ((liste->VyxOptions() & AvecCreation) ? 1 : 0);
+        if (row >= lignesTitre) return;
+        int voisine = -1;
+        if (Equivalence(colonne) && lignesTitre >= 2)
+            for (const int v : {col - 1, col + 1})
+                if (v >= 0 && v < liste->ColCount()) {
+                    const std::string nom = grille->LireNomColonneAffichee(v + 1);
+                    if (Equivalence(nom) && nom != colonne) voisine = v;
+                }
+        if (voisine >= 0 && row == 0) {
+            TRect autre;
+            liste->RectangleCellule(voisine, 0, autre);
+            DessinerSurZone(c, r, Union(r, autre), TraduireCle("EcnMatiereEquivalence"));
+            return;
         }
-        DessinerTexteCentreMultiligne(c, r, r.Right - r.Left - 8 >= c.TextWidth(longue) ? longue : court, true);
+        if (voisine >= 0) {
+            DessinerTexteCentreMultiligne(c, r, TitreQuiTient(c, colonne, r.Width(), true), true);
+            return;
+        }
+        TRect haut, bas;
+        liste->RectangleCellule(col, 0, haut);
+        liste->RectangleCellule(col, lignesTitre - 1, bas);
+        DessinerSurZone(c, r, Union(haut, bas), TitreQuiTient(c, colonne, r.Width(), lignesTitre < 2));
     };
 }
 
@@ -228,6 +286,12 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     TitreSelectionListeMatieres->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeMatieres->Font().SetColor(vcl::clWhite);
     TitreSelectionListeMatieres->SetCaption("0");
+    SButtonEditerColonnesMatieres = new TVyxSpeedButton(PanelTitreMatieres);
+    SButtonEditerColonnesMatieres->setObjectName("SButtonEditerColonnesMatieres");
+    SButtonEditerColonnesMatieres->Flat = true;
+    SButtonEditerColonnesMatieres->SetCaption("...");
+    SButtonEditerColonnesMatieres->SetHint(TraduireCle("PplPersonnaliserColonnes"));
+    SButtonEditerColonnesMatieres->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesMatieresClick(); };
     TitreListeMatieres = new TVyxPanel(PanelTitreMatieres);
     TitreListeMatieres->setObjectName("TitreListeMatieres");
     TitreListeMatieres->SetColor(vcl::clYellow);
@@ -237,6 +301,10 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     LabelMatieres->Alignment = vcl::TAlignment::taCenter;
     LabelMatieres->SetAutoSize(false);
     LabelMatieres->SetCaption("Mati\xE8res");
+    PanelPeriode = new TVyxPanel(TitreListeMatieres);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->hide();
+    PanelTitreMatieres->OnPreResize = [this](vcl::TObject*) { PanelTitreMatieresPreResize(); };
     PanelFenetreMatieres = new TVyxPanel(this);
     PanelFenetreMatieres->setObjectName("PanelFenetreMatieres");
     PanelListeMatieres = new TVyxPanel(PanelFenetreMatieres);
@@ -250,6 +318,8 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     l->SetFixedCols(0);
     l->SetVyxOptions(0);
     l->SetScrollBars(TScrollStyle::ssVertical);
+    // les titres couvrent plusieurs cellules : pas de relief qui les couperait
+    l->Ctl3D = false;
     ListeMatieres->SetNombreTris(1);
     const auto ligne = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - ListeMatieres->Liste->FixedRows() + 1); };
     ListeMatieres->SurAccederAuPremier = ligne;
@@ -268,8 +338,8 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         if (!T()) return -1;
         TPositionSauvee garde(T());
         if (!MatieresPositionnerSurCodeOuLibelle(texte, ColonneTri == "ColMatiereCode")) return -1;
-        const int r = LigneDe(StockageNumeroRecordCourant(T()));
-        return r > 0 ? r + ListeMatieres->Liste->FixedRows() - 1 : -1;
+        // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+        return LigneDe(StockageNumeroRecordCourant(T()));
     };
     ListeMatieres->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t m = SelectionRessources[kVueRessourceMatieres].Premier();
@@ -303,6 +373,18 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
             }
         ColonnesListesRestaurerPosition();
     };
+    // le texte entier d'une cellule en bulle
+    ListeMatieres->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeMatieres, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeMatieres->LireNomColonneAffichee(colonne);
+            std::string texte;
+            if (T()) {
+                TPositionSauvee garde(T());
+                if (AllerALigne(ligne)) texte = TexteColonne(nom);
+            }
+            ListeMatieres->Liste->SetHint(texte);
+        });
+    };
     // l'appui sur la pastille de couleur d'une cellule d'équivalence choisit la couleur
     ListeMatieres->Liste->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
         ClicSurPastille = false;
@@ -317,7 +399,46 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
 }
 
 TFicheListeMatieres::~TFicheListeMatieres() {
+    AfficherPeriode(false);
     if (fiche == this) fiche = nullptr;
+}
+
+void TFicheListeMatieres::AfficherPeriode(bool afficher) {
+    if (afficher == PeriodeAncree) return;
+    if (PeriodeAncree) {
+        PanelPeriode->hide();
+        RetirerPanelPeriode();
+    }
+    PeriodeAncree = afficher;
+    if (afficher) {
+        PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListeMatieres->Height()));
+        AfficherPanelPeriode(PanelPeriode, 0, false);
+        PanelPeriode->show();
+    }
+}
+
+void TFicheListeMatieres::PanelTitreMatieresPreResize() {
+    const int b = 1, w = PanelTitreMatieres->Width(), h = std::max(0, PanelTitreMatieres->Height() - 2 * b);
+    TitreSelectionListeMatieres->SetBounds(b, b, 40, h);
+    int gauche = b + 40;
+    if (!SButtonEditerColonnesMatieres->isHidden()) {
+        SButtonEditerColonnesMatieres->SetBounds(gauche, b, 23, h);
+        gauche += 23;
+    }
+    TitreListeMatieres->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
+    // le choix de la période à gauche du titre, le compte centré dans le reste
+    int debut = 0;
+    if (PeriodeAncree) {
+        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
+        DisposerPanelPeriode(false, false);
+        debut = PanelPeriode->Width();
+    }
+    LabelMatieres->SetBounds(debut, 1, std::max(0, TitreListeMatieres->Width() - debut), std::max(0, h - 2));
+}
+
+void TFicheListeMatieres::SButtonEditerColonnesMatieresClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    OuvrirEditionDesListes();
 }
 
 bool TFicheListeMatieres::Modifiable() const {
@@ -430,7 +551,7 @@ void TFicheListeMatieres::DeclarerColonnes() {
     AppliquerColonnesListeMatieres();
 }
 
-void TFicheListeMatieres::Activer(QWidget* hote) {
+void TFicheListeMatieres::Activer(QWidget* hote, bool avecPeriode) {
     PanelTitreMatieres->hide();
     PanelFenetreMatieres->hide();
     DeclarerColonnes();
@@ -438,6 +559,7 @@ void TFicheListeMatieres::Activer(QWidget* hote) {
     TitreListeMatieres->SetColor(couleur ? couleur : vcl::clYellow);
     PanelTitreMatieres->SetParent(hote);
     PanelFenetreMatieres->SetParent(hote);
+    AfficherPeriode(avecPeriode);
     Active = true;
     Disposer();
     PanelTitreMatieres->show();
@@ -445,6 +567,7 @@ void TFicheListeMatieres::Activer(QWidget* hote) {
 }
 
 void TFicheListeMatieres::Desactiver() {
+    AfficherPeriode(false);
     for (TVyxPanel* p : {PanelTitreMatieres, PanelFenetreMatieres}) {
         p->hide();
         p->SetParent(this);
@@ -521,10 +644,17 @@ void TFicheListeMatieres::Disposer() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
+    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
+    auto* grille = ListeMatieres->Liste;
+    const bool visible = !ListeMatieres->isHidden();
+    ListeMatieres->hide();
+    const int taille = TaillePoliceListe(ClasseLargeur());
+    grille->Font().SetSize(taille);
+    grille->Canvas().Font.SetSize(taille);
+    grille->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
+    ListeMatieres->setVisible(visible);
     PanelTitreMatieres->SetBounds(5, 5, lt, 20);
-    TitreSelectionListeMatieres->SetBounds(1, 1, 40, 18);
-    TitreListeMatieres->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    LabelMatieres->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    PanelTitreMatieresPreResize();
     const int largeur = std::min(lt, ListeMatieres->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, h - 35);
     PanelFenetreMatieres->SetBounds(5, 30, largeur, hauteur);
@@ -628,9 +758,9 @@ void AppliquerColonnesListeMatieres() {
 void InitialiserListeMatieres() {
     matiereCourante = 0;
     TVueCoquille v;
-    v.Activer = [](QWidget* hote, int32_t) {
+    v.Activer = [](QWidget* hote, int32_t periode) {
         if (!fiche) fiche = new TFicheListeMatieres;
-        fiche->Activer(hote);
+        fiche->Activer(hote, periode != 0);
     };
     v.Desactiver = [] {
         if (fiche) fiche->Desactiver();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
@@ -33,6 +34,9 @@ public:
     TVyxPanel* TitreListeMatieres;
     vcl::TLabel* LabelMatieres;
     TVyxPanel* TitreSelectionListeMatieres;
+    // L'hôte du choix de la période ancré dans le titre.
+    TVyxPanel* PanelPeriode;
+    TVyxSpeedButton* SButtonEditerColonnesMatieres;
 
     struct Ligne {
         std::string Cle1, Cle2;
@@ -46,8 +50,10 @@ public:
     std::string CodeEnSaisie, LibelleEnSaisie, LibelleLongEnSaisie;
     // L'appui de la souris tombait sur la pastille de couleur d'une matière d'équivalence.
     bool ClicSurPastille = false;
+    // Le choix de la période est ancré dans le titre.
+    bool PeriodeAncree = false;
 
-    void Activer(QWidget* hote);
+    void Activer(QWidget* hote, bool avecPeriode = false);
     void Desactiver();
     void Actualiser();
     void Trier();
@@ -65,6 +71,11 @@ public:
     // Les matières choisies rattachées à une matière d'équivalence (le choix de la liste partagée).
     void ChoisirMetaMatiere();
     void ChoisirCouleur();
+    // Ancre (True) ou retire le choix de la période ; rien quand l'état ne change pas.
+    void AfficherPeriode(bool afficher);
+    void PanelTitreMatieresPreResize();
+    // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
+    void SButtonEditerColonnesMatieresClick();
 
 private:
     void DeclarerColonnes();

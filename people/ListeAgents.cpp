@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
+#include "people/ColonnesListesDonnees.h"
 #include "people/DroitsDonnees.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
@@ -52,6 +56,9 @@ TFicheListeAgents* inspecteurs = nullptr;
 TTableStockage* T() { return UniteAgents().Table(); }
 bool AllerA(uint32_t agent) { return T() && StockageAllerAuRecord(T(), agent); }
 int Vue(GenreListeAgents g) { return g == GenreListeAgents::Personnels ? kVueRessourcePersonnels : kVueRessourceInspecteurs; }
+uint8_t GenreCatalogue(GenreListeAgents g) {
+    return g == GenreListeAgents::Personnels ? kGenreColonnesPersonnels : kGenreColonnesInspecteurs;
+}
 
 std::string Rogner(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
@@ -66,14 +73,14 @@ std::string SansBlancs(std::string t) {
 // Les champs des deux listes, par sens plutôt que par indice de catalogue.
 enum class Champ {
     Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, DestEmail,
-    Sanction, Login, MotDePasse, Aucun
+    Sanction, Login, MotDePasse, Parents, Aucun
 };
 
 Champ ChampPersonnel(int i) {
     static const Champ c[21] = {Champ::Nom,  Champ::Fonction, Champ::Civilite, Champ::Nom,       Champ::Prenoms, Champ::A1,
                                 Champ::A2,   Champ::A3,       Champ::A4,       Champ::CodePostal, Champ::Ville,  Champ::Fixe,
                                 Champ::Portable, Champ::SMS,  Champ::Email,    Champ::DestEmail, Champ::Sanction, Champ::Login,
-                                Champ::MotDePasse, Champ::Aucun, Champ::Aucun};
+                                Champ::MotDePasse, Champ::Aucun, Champ::Parents};
     return i >= 0 && i < 21 ? c[i] : Champ::Aucun;
 }
 Champ ChampInspecteur(int i) {
@@ -81,6 +88,15 @@ Champ ChampInspecteur(int i) {
                                 Champ::A2,         Champ::A3,       Champ::A4,    Champ::CodePostal, Champ::Ville,     Champ::Fixe,
                                 Champ::Portable,   Champ::Email,    Champ::Login, Champ::MotDePasse};
     return i >= 0 && i < 16 ? c[i] : Champ::Aucun;
+}
+
+// Les expéditeurs permis des données personnelles du membre courant (0 sans elles) ; le bit des
+// parents d'élèves autorise leur correspondance.
+constexpr uint8_t kExpediteurParents = 2;
+uint32_t InfosCourantes() { return AgentCourant().InfosAgent; }
+uint8_t Expediteurs() {
+    const uint32_t infos = InfosCourantes();
+    return infos && InfosEtComptesAgents.LireExpediteurs ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
 }
 
 std::string Texte(Champ c, bool affiche) {
@@ -108,6 +124,7 @@ std::string Texte(Champ c, bool affiche) {
     case Champ::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
     case Champ::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
     case Champ::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
+    case Champ::Parents: t = (Expediteurs() & kExpediteurParents) ? "1" : "0"; break;
     case Champ::Email: LireEmailAgentCourant(t); break;
     case Champ::Login: LireLoginAgentCourant(t); break;
     case Champ::MotDePasse: LireMotDePasseAgentCourant(t); break;
@@ -304,6 +321,11 @@ void Basculer(Champ champ, TVyxCustomList* liste, int row, bool& continuer) {
         if (!t.empty()) ok = ModifierAutorisationEmailAgent(!AutorisationEmailAgentCourant());
         break;
     case Champ::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
+    case Champ::Parents:
+        LireEmailAgentCourant(t);
+        if (!t.empty() && InfosCourantes() != 0)
+            ok = ModifierExpediteursAutorisesAgent((Expediteurs() & kExpediteurParents) ? 0 : kExpediteurParents);
+        break;
     default: break;
     }
     if (ok) Reconstruire(FicheDe(liste));
@@ -331,6 +353,24 @@ void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDe
     Reconstruire(FicheDe(liste));
 }
 
+// La fonction et la civilité d'un membre, par leurs choix ; la fonction des inspecteurs n'est
+// jamais donnée ici. Sur la ligne de création, la liste continue.
+void EditerFonction(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirFonction) return;
+    uint32_t fonction = 0;
+    if (!SelectionListeAgents.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
+    if (AllerALaCellule(liste, row) && ModifierFonctionAgent(fonction)) Reconstruire(FicheDe(liste));
+}
+
+void EditerCivilite(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = (liste->EtatSaisie & esCreation) != 0;
+    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirCivilite) return;
+    uint32_t civilite = 0;
+    if (!SelectionListeAgents.ChoisirCivilite(liste, civilite)) return;
+    if (AllerALaCellule(liste, row) && ModifierCiviliteAgent(civilite)) Reconstruire(FicheDe(liste));
+}
+
 // Sur la ligne de création, une colonne sans éditeur laisse la liste continuer.
 void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
@@ -338,13 +378,23 @@ void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& cont
 
 // ---- Dessin
 
-TDessinColonne Titre(const std::string& cle) {
-    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre long du catalogue quand il tient dans la cellule moins 8 pixels, sinon le court ; sans
+// catalogue, le texte de la clé.
+TDessinColonne Titre(uint8_t genre, const std::string& nom, const std::string& cle) {
+    return [genre, nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+        std::string court = TraduireCle(cle), longue = court;
+        if (DialoguesListesDonnees.TitresColonne) {
+            std::string cc, cl;
+            if (DialoguesListesDonnees.TitresColonne(genre, nom, cc, cl)) {
+                if (!cc.empty()) court = cc;
+                longue = cl.empty() ? court : cl;
+            }
+        }
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
     };
 }
 
@@ -370,6 +420,12 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     TitreSelection->Font().SetStyle(vcl::fsBold);
     TitreSelection->Font().SetColor(vcl::clWhite);
     TitreSelection->SetCaption("0");
+    SButtonEditerColonnes = new TVyxSpeedButton(PanelTitre);
+    SButtonEditerColonnes->setObjectName(QString::fromStdString("SButtonEditerColonnes" + s));
+    SButtonEditerColonnes->Flat = true;
+    SButtonEditerColonnes->SetCaption("...");
+    SButtonEditerColonnes->SetHint(TraduireCle("PplPersonnaliserColonnes"));
+    SButtonEditerColonnes->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesClick(); };
     TitreListe = new TVyxPanel(PanelTitre);
     TitreListe->setObjectName(QString::fromStdString("TitreListe" + s));
     Label = new vcl::TLabel(TitreListe);
@@ -377,6 +433,9 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Label->Font().SetStyle(vcl::fsBold);
     Label->Alignment = vcl::TAlignment::taCenter;
     Label->SetAutoSize(false);
+    PanelPeriode = new TVyxPanel(TitreListe);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->hide();
     PanelFenetre = new TVyxPanel(this);
     PanelFenetre->setObjectName(QString::fromStdString("PanelFenetre" + s));
     PanelListe = new TVyxPanel(PanelFenetre);
@@ -389,18 +448,71 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);
     l->SetVyxOptions(0);
+    l->SetOptions(l->Options() | goColSizing | goColMoving);
     l->ShowVyxHint = true;
     l->SetScrollBars(TScrollStyle::ssVertical);
     Liste->SetNombreTris(1);
     Liste->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     Liste->SurAvancer = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
-    Liste->SurSauverPointeurs = [](vcl::TObject*) { UniteAgents().SauverPosition(); };
-    Liste->SurRestaurerPointeurs = [](vcl::TObject*) { UniteAgents().RestaurerPosition(); };
+    // les cellules du personnel lisent d'autres tables (fonctions, civilités) : toutes gardent leur
+    // place ; celles des inspecteurs, la table des personnels
+    const bool toutes = genre == GenreListeAgents::Personnels;
+    Liste->SurSauverPointeurs = [toutes](vcl::TObject*) {
+        if (toutes) SauverPositionsTables();
+        else UniteAgents().SauverPosition();
+    };
+    Liste->SurRestaurerPointeurs = [toutes](vcl::TObject*) {
+        if (toutes) RestaurerPositionsTables();
+        else UniteAgents().RestaurerPosition();
+    };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
+    PanelTitre->OnPreResize = [this](vcl::TObject*) { PanelTitrePreResize(); };
+    // les rangs et les largeurs que l'utilisateur donne vont au catalogue
+    Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
+    };
+    Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (DialoguesListesDonnees.EcrireLargeur)
+            DialoguesListesDonnees.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
+        Disposer();
+    };
     Liste->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         ColonneTri = Liste->LireColonneTri(1);
         CalculerCles();
+    };
+    Liste->SurSuppression = [this](vcl::TObject*) { SupprimerSelection(); };
+    // la frappe mène au premier membre listé dont le nom vient au texte tapé ou après
+    Liste->SurParseur = [this](vcl::TObject*, const std::string& texte) {
+        TPositionSauvee garde(T());
+        int meilleure = -1;
+        std::string nomMeilleur;
+        for (size_t i = 0; i < Lignes.size(); ++i) {
+            if (!AllerA(Lignes[i].Agent)) continue;
+            const std::string nom = Texte(Champ::Nom, false);
+            if (win::CompareIgnoreCase1252(nom.substr(0, texte.size()), texte) < 0) continue;
+            if (meilleure < 0 || win::CompareIgnoreCase1252(nom, nomMeilleur) < 0) meilleure = int(i) + 1, nomMeilleur = nom;
+        }
+        return meilleure; // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+    };
+    // le texte entier de quelques colonnes en bulle
+    Liste->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(Liste, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = Liste->LireNomColonneAffichee(colonne);
+            const bool p = Genre == GenreListeAgents::Personnels;
+            int indice = -1;
+            for (int i = 0; i < (p ? 21 : 16); ++i)
+                if (nom == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
+            const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+            const bool avecTexte = c == Champ::Nom || c == Champ::Prenoms || c == Champ::Email ||
+                                   (p ? (c == Champ::A1 || c == Champ::A2 || c == Champ::A3 || c == Champ::A4 ||
+                                         c == Champ::Ville || c == Champ::Fonction)
+                                      : c == Champ::Disciplines);
+            std::string texte;
+            TPositionSauvee garde(T());
+            if (indice > 0 && avecTexte && AllerALigne(ligne)) texte = Texte(c, true);
+            Liste->Liste->SetHint(texte);
+        });
     };
     Liste->SurAccederInfoFantome = [this](vcl::TObject*, int, int) {
         const uint32_t a = SelectionRessources[Vue(Genre)].Premier();
@@ -412,6 +524,7 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
 }
 
 TFicheListeAgents::~TFicheListeAgents() {
+    AfficherPeriode(false);
     if (personnels == this) personnels = nullptr;
     if (inspecteurs == this) inspecteurs = nullptr;
 }
@@ -457,10 +570,10 @@ void TFicheListeAgents::DeclarerColonnes() {
                 cv.FillRect(r);
                 return;
             }
-            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction) {
+            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction || c == Champ::Parents) {
                 std::string support = "x";
                 if (c == Champ::SMS) LireTelPortableAgentCourant(support);
-                if (c == Champ::DestEmail) LireEmailAgentCourant(support);
+                if (c == Champ::DestEmail || c == Champ::Parents) LireEmailAgentCourant(support);
                 // sans numéro ou sans adresse, la case est grise
                 if (support.empty() && !choisie) cv.Brush.Color = 0x00E1E1E1;
                 cv.FillRect(r);
@@ -483,8 +596,8 @@ void TFicheListeAgents::DeclarerColonnes() {
     std::vector<Colonne> colonnes;
     if (p) {
         colonnes = {
-            {1, 70, "EcnPersonnelHintFonction", Passer},
-            {2, 50, "EcnPersonnelHintCivilite", Passer},
+            {1, 70, "EcnPersonnelHintFonction", EditerFonction},
+            {2, 50, "EcnPersonnelHintCivilite", EditerCivilite},
             {3, 150, "EcnPersonnelHintNom", EditerNom},
             {4, 150, "EcnPersonnelHintPrenom", EditerPrenoms},
             {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
@@ -501,10 +614,11 @@ void TFicheListeAgents::DeclarerColonnes() {
             {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(Champ::Sanction)},
             {17, 70, "EcnPersonnelLoginInternet", EditerLogin},
             {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
+            {20, 20, "EcnProfesseurHintCorrespondanceParentsPro", EditerDrapeau(Champ::Parents)},
         };
     } else {
         colonnes = {
-            {1, 80, "EcnPersonnelHintCivilite", Passer},
+            {1, 80, "EcnPersonnelHintCivilite", EditerCivilite},
             {2, 150, "EcnAffInspecteurPedagogiqueHintNom", EditerNom},
             {3, 150, "EcnAffInspecteurPedagogiqueHintPrenom", EditerPrenoms},
             {4, 150, "", EditerDisciplines},
@@ -525,7 +639,7 @@ void TFicheListeAgents::DeclarerColonnes() {
         const std::string nom = p ? kColonnesPersonnels[c.Indice] : kColonnesInspecteurs[c.Indice];
         const Champ champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
         const bool etroite = champ == Champ::Fonction || champ == Champ::Civilite || champ == Champ::Nom || champ == Champ::Prenoms;
-        l->AjouterColonne(nom, c.Largeur, Titre("EcnAgentTitre" + nom.substr(p ? 12 : 13)),
+        l->AjouterColonne(nom, c.Largeur, Titre(GenreCatalogue(Genre), nom, "EcnAgentTitre" + nom.substr(p ? 12 : 13)),
                           champ == Champ::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
                           *c.Hint ? TraduireCle(c.Hint) : std::string());
     }
@@ -542,9 +656,57 @@ void TFicheListeAgents::DeclarerColonnes() {
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
+    AppliquerColonnes();
 }
 
-void TFicheListeAgents::Activer(QWidget* hote) {
+void TFicheListeAgents::AppliquerColonnes() {
+    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    const bool visible = !Liste->isHidden();
+    Liste->hide();
+    DialoguesListesDonnees.AppliquerCatalogue(GenreCatalogue(Genre), *Liste->Liste);
+    Liste->setVisible(visible);
+}
+
+void TFicheListeAgents::PanelTitrePreResize() {
+    const int b = 1, w = PanelTitre->Width(), h = std::max(0, PanelTitre->Height() - 2 * b);
+    TitreSelection->SetBounds(b, b, 40, h);
+    int gauche = b + 40;
+    if (!SButtonEditerColonnes->isHidden()) {
+        SButtonEditerColonnes->SetBounds(gauche, b, 23, h);
+        gauche += 23;
+    }
+    TitreListe->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
+    // le choix de la période à gauche du titre, le compte centré dans le reste
+    int debut = 0;
+    if (PeriodeAffichee) {
+        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
+        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
+        debut = PanelPeriode->Width();
+    }
+    Label->SetBounds(debut, 1, std::max(0, TitreListe->Width() - debut), std::max(0, h - 2));
+}
+
+void TFicheListeAgents::AfficherPeriode(bool afficher) {
+    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
+    if (afficher == PeriodeAffichee) return;
+    if (PeriodeAffichee) {
+        PanelPeriode->hide();
+        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
+    }
+    PeriodeAffichee = afficher;
+    if (!afficher) return;
+    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListe->Height()));
+    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, 0);
+    PanelPeriode->show();
+}
+
+void TFicheListeAgents::SButtonEditerColonnesClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
+}
+
+void TFicheListeAgents::Activer(QWidget* hote, bool avecPeriode) {
+    SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesListesDonnees.ChoisirColonnes));
     PanelTitre->hide();
     PanelFenetre->hide();
     DeclarerColonnes();
@@ -552,6 +714,7 @@ void TFicheListeAgents::Activer(QWidget* hote) {
     TitreListe->SetColor(couleur ? couleur : vcl::clBtnFace);
     PanelTitre->SetParent(hote);
     PanelFenetre->SetParent(hote);
+    AfficherPeriode(avecPeriode);
     Active = true;
     Disposer();
     PanelTitre->show();
@@ -560,6 +723,7 @@ void TFicheListeAgents::Activer(QWidget* hote) {
 }
 
 void TFicheListeAgents::Desactiver() {
+    AfficherPeriode(false);
     for (TVyxPanel* p : {PanelTitre, PanelFenetre}) {
         p->hide();
         p->SetParent(this);
@@ -648,10 +812,16 @@ void TFicheListeAgents::Disposer() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
+    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
+    const bool visible = !Liste->isHidden();
+    Liste->hide();
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    Liste->Liste->Font().SetSize(taille);
+    Liste->Liste->Canvas().Font.SetSize(taille);
+    Liste->Liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
+    Liste->setVisible(visible);
     PanelTitre->SetBounds(5, 5, lt, 20);
-    TitreSelection->SetBounds(1, 1, 40, 18);
-    TitreListe->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    Label->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    PanelTitrePreResize();
     const int largeur = std::min(lt, Liste->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, h - 35);
     PanelFenetre->SetBounds(5, 30, largeur, hauteur);
@@ -668,6 +838,27 @@ void TFicheListeAgents::AfficherTitre() {
     TitreSelection->SetCaption(std::to_string(Liste->NombreLignesSelectionnees()));
 }
 
+void TFicheListeAgents::SelectionnerTous() {
+    Liste->ViderSelection();
+    const uint32_t n = Genre == GenreListeAgents::Personnels ? CompterAgentsExtraitsSaufInspecteurs() : CompterInspecteursExtraits();
+    for (uint32_t r = 1; r <= n && r <= Lignes.size(); ++r) Liste->SelectionnerLigne(int(r));
+    Actualiser();
+}
+
+void TFicheListeAgents::SupprimerSelection() {
+    if (!Modifiable()) return;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    // la suppression demande confirmation et garde les membres utilisés ; ceux qui restent restent choisis
+    if (ensemble.Nombre > 0 && SupprimerAgentsAvecConfirmation(ensemble)) {
+        Liste->ViderSelection();
+        TableExiste = false;
+        SelectionRessources[Vue(Genre)].Definir(ensemble);
+        Actualiser();
+    }
+    LongSetLiberer(ensemble);
+}
+
 TFicheListeAgents* FicheListePersonnels() { return personnels; }
 TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
 void ActualiserListePersonnels() {
@@ -681,9 +872,9 @@ void InscrireListesAgents() {
     for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {
         TFicheListeAgents*& f = g == GenreListeAgents::Personnels ? personnels : inspecteurs;
         TVueCoquille v;
-        v.Activer = [g, &f](QWidget* hote, int32_t) {
+        v.Activer = [g, &f](QWidget* hote, int32_t periode) {
             if (!f) f = new TFicheListeAgents(g);
-            f->Activer(hote);
+            f->Activer(hote, periode != 0);
         };
         v.Desactiver = [&f] {
             if (f) f->Desactiver();
@@ -701,6 +892,12 @@ void InscrireListesAgents() {
             if (f) f->Retablir(s);
         };
         RegistreCoquille().AjouterVueRessource(Vue(g), v);
+        const int vue = Vue(g);
+        const auto montree = [vue, &f] { return f && f->Active && VueRessourceCourante == vue; };
+        const std::string nom = g == GenreListeAgents::Personnels ? "ListePersonnels" : "ListeInspecteurs";
+        RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {nom, montree, [&f](int32_t) { f->SelectionnerTous(); }});
+        RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {nom, [montree, &f] { return montree() && f->Modifiable(); },
+                                                                      [&f](int32_t) { f->SupprimerSelection(); }});
     }
 }
 
@@ -709,6 +906,7 @@ void FinaliserListesAgents() {
     delete inspecteurs;
     personnels = inspecteurs = nullptr;
     SelectionListeAgents = {};
+    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

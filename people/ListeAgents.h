@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
@@ -22,6 +23,10 @@ enum class GenreListeAgents : uint8_t { Personnels, Inspecteurs };
 // choix, l'édition s'arrête.
 struct SelectionPourListeAgents {
     std::function<bool(QWidget* sous, std::vector<uint32_t>& disciplines)> SelectionnerDisciplines;
+    // Le choix d'une fonction et celui d'une civilité (chacun peut aussi en créer) : True et le
+    // numéro choisi quand l'utilisateur valide. Non posés : aucun choix.
+    std::function<bool(QWidget* sous, uint32_t& fonction)> ChoisirFonction;
+    std::function<bool(QWidget* sous, uint32_t& civilite)> ChoisirCivilite;
 };
 extern SelectionPourListeAgents SelectionListeAgents;
 
@@ -35,8 +40,12 @@ public:
     const GenreListeAgents Genre;
     TVyxPanel* PanelTitre;
     TVyxPanel* TitreSelection;
+    TVyxSpeedButton* SButtonEditerColonnes;
     TVyxPanel* TitreListe;
     vcl::TLabel* Label;
+    // L'hôte du choix de la période dans le titre, et s'il y est ancré.
+    TVyxPanel* PanelPeriode;
+    bool PeriodeAffichee = false;
     TVyxPanel* PanelFenetre;
     TVyxPanel* PanelListe;
     TVyxSortedStringList* Liste;
@@ -52,7 +61,9 @@ public:
     // Nom et prénoms tapés sur la ligne de création.
     std::string NomEnSaisie, PrenomsEnSaisie;
 
-    void Activer(QWidget* hote);
+    void Activer(QWidget* hote, bool avecPeriode = false);
+    // Ancre (True) ou retire le choix de la période ; rien quand l'état ne change pas.
+    void AfficherPeriode(bool afficher);
     void Desactiver();
     void Actualiser();
     void CalculerCles();
@@ -60,6 +71,14 @@ public:
     void Retablir(const LongSet& ensemble);
     void Disposer();
     void AfficherTitre();
+    // Les commandes du menu « tout sélectionner » et « supprimer la sélection ».
+    void SelectionnerTous();
+    void SupprimerSelection();
+    void PanelTitrePreResize();
+    // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
+    void SButtonEditerColonnesClick();
+    // Le catalogue appliqué aux colonnes déclarées, la liste cachée le temps de le faire.
+    void AppliquerColonnes();
     bool AllerALigne(int r);
     int LigneDe(uint32_t agent) const;
     bool Modifiable() const;

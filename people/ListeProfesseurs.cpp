@@ -3,17 +3,22 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
+#include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
+#include "people/ColonnesListesDonnees.h"
 #include "people/DonneeProfesseur.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "people/EditeursProfesseurs.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -168,13 +173,23 @@ TDessinColonne Cellule(int genre, int marge) {
     };
 }
 
-TDessinColonne Titre(const std::string& cle) {
-    return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+// Le titre long du catalogue quand il tient sur l'unique ligne de titre, dans la cellule moins 8
+// pixels, sinon le court ; sans catalogue, le texte de la clé.
+TDessinColonne Titre(const std::string& nom, const std::string& cle) {
+    return [nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+        std::string court = TraduireCle(cle), longue = court;
+        if (DialoguesListesDonnees.TitresColonne) {
+            std::string cc, cl;
+            if (DialoguesListesDonnees.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
+                if (!cc.empty()) court = cc;
+                longue = cl.empty() ? court : cl;
+            }
+        }
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
     };
 }
 
@@ -364,6 +379,24 @@ std::vector<Colonne> ColonnesDeclarees() {
     return c;
 }
 
+// Les largeurs, rangs et états que le catalogue garde pour les colonnes déclarées.
+void AppliquerCatalogue() {
+    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    auto* l = L();
+    const bool visible = !l->isHidden();
+    l->hide();
+    DialoguesListesDonnees.AppliquerCatalogue(kGenreColonnesProfesseurs, *l->Liste);
+    l->setVisible(visible);
+}
+
+// Le choix des colonnes ne s'offre que sur la page de la liste ou des fiches de l'écran des
+// données des professeurs.
+bool BoutonColonnesVisible() {
+    if (!DialoguesListesDonnees.ChoisirColonnes || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
+    const int page = PageDonneeProfesseurCourante();
+    return page == kPageListeProfesseurs || page == kPageFichesProfesseurs;
+}
+
 // Les titres courts des colonnes.
 std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kColonnesProfesseurs[genre] + 7); }
 
@@ -374,7 +407,8 @@ void DeclarerColonnes() {
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
-        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(CleTitre(c.Genre)), c.Genre == 2 ? CreationNom() : nullptr,
+        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
+                          c.Genre == 2 ? CreationNom() : nullptr,
                           Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
     }
     // la ligne de création : le nom d'abord, la civilité ensuite
@@ -390,9 +424,12 @@ void DeclarerColonnes() {
     else o = AvecMultiSelec;
     auto* liste = l->Liste;
     liste->SetVyxOptions(o);
+    // les bulles seulement dans l'onglet des données
+    liste->ShowVyxHint = OngletCourant == kOngletDonnees;
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
+    AppliquerCatalogue();
 }
 
 void ChangerSelection() {
@@ -457,6 +494,13 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     TitreSelectionListeProfesseurs->Font().SetStyle(vcl::fsBold);
     TitreSelectionListeProfesseurs->Font().SetColor(vcl::clWhite);
     TitreSelectionListeProfesseurs->SetCaption("0");
+    SButtonEditerColonnesProfesseurs = new TVyxSpeedButton(PanelTitreProfesseurs);
+    SButtonEditerColonnesProfesseurs->setObjectName("SButtonEditerColonnesProfesseurs");
+    SButtonEditerColonnesProfesseurs->Flat = true;
+    SButtonEditerColonnesProfesseurs->SetCaption("...");
+    SButtonEditerColonnesProfesseurs->SetHint(TraduireCle("PplPersonnaliserColonnes"));
+    SButtonEditerColonnesProfesseurs->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesProfesseursClick(); };
+    SButtonEditerColonnesProfesseurs->hide();
     TitreListeProfesseurs = new TVyxPanel(PanelTitreProfesseurs);
     TitreListeProfesseurs->setObjectName("TitreListeProfesseurs");
     TitreListeProfesseurs->Font().SetStyle(vcl::fsBold);
@@ -465,6 +509,9 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     LabelProfesseurs->Font().SetStyle(vcl::fsBold);
     LabelProfesseurs->Alignment = vcl::TAlignment::taCenter;
     LabelProfesseurs->SetAutoSize(false);
+    PanelPeriode = new TVyxPanel(TitreListeProfesseurs);
+    PanelPeriode->setObjectName("PanelPeriode");
+    PanelPeriode->hide();
     PanelFenetreProfesseurs = new TVyxPanel(this);
     PanelFenetreProfesseurs->setObjectName("PanelFenetreProfesseurs");
     PanelListeProfesseurs = new TVyxPanel(PanelFenetreProfesseurs);
@@ -477,14 +524,16 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     l->SetDefaultMinColWidth(0);
     l->SetFixedCols(0);
     l->SetVyxOptions(0);
+    l->SetOptions(l->Options() | goColSizing | goColMoving);
     l->ShowVyxHint = true;
     l->SetScrollBars(TScrollStyle::ssVertical);
     ListeProfesseurs->SetNombreTris(1);
 
     ListeProfesseurs->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
     ListeProfesseurs->SurAvancer = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
-    ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { UniteProfesseurs().SauverPosition(); };
-    ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { UniteProfesseurs().RestaurerPosition(); };
+    // les cellules lisent d'autres tables (civilités, données personnelles) : toutes gardent leur place
+    ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { SauverPositionsTables(); };
+    ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { RestaurerPositionsTables(); };
     ListeProfesseurs->SurAfficherInfos = [](vcl::TObject*) { ActualiserTitreListeProfesseurs(); };
     ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
     ListeProfesseurs->SurSuppression = [](vcl::TObject*) { SupprimerProfesseursSelectionnes(); };
@@ -495,19 +544,35 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     ListeProfesseurs->SurParseur = [](vcl::TObject*, const std::string& texte) {
         TPositionSauvee garde(T());
         if (!ProfesseursTrouverParNom(texte)) return -1;
-        const int r = LigneDuProfesseur(StockageNumeroRecordCourant(T()));
-        return r < 0 ? -1 : r + L()->Liste->FixedRows() - 1;
+        // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
+        return LigneDuProfesseur(StockageNumeroRecordCourant(T()));
+    };
+    // le nom ou le prénom entier en bulle
+    ListeProfesseurs->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
+        AfficherInfoFantomeListeTriee(ListeProfesseurs, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
+            nom = ListeProfesseurs->LireNomColonneAffichee(colonne);
+            const int genre = NumeroColonneProfesseur(nom);
+            std::string texte;
+            TPositionSauvee garde(T());
+            if ((genre == 2 || genre == 3) && AllerALigne(ligne)) texte = TexteColonne(genre);
+            ListeProfesseurs->Liste->SetHint(texte);
+        });
     };
     ListeProfesseurs->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
         TPositionSauvee garde(T());
         return p && AllerA(p) ? FormaterNomPrenomProfesseurCourant(true, true) : std::string();
     };
-    PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) {
-        const int w = PanelTitreProfesseurs->Width();
-        TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
-        TitreListeProfesseurs->SetBounds(41, 1, std::max(0, w - 42), 18);
-        LabelProfesseurs->SetBounds(0, 1, std::max(0, w - 42), 16);
+    PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelTitreProfesseursPreResize(); };
+    // les rangs et les largeurs que l'utilisateur donne vont au catalogue
+    ListeProfesseurs->OnColumnMoved = [this](vcl::TObject*, int, int) {
+        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
+    };
+    ListeProfesseurs->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
+        if (DialoguesListesDonnees.EcrireLargeur)
+            DialoguesListesDonnees.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
+                                                 ListeProfesseurs->LireLargeurColonne(numero));
+        DisposerListeProfesseurs();
     };
     PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) {
         ListeProfesseurs->SetBounds(1, 1, std::max(0, PanelListeProfesseurs->Width() - 2),
@@ -518,15 +583,57 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     };
 }
 
+void TFicheListeProfesseurs::PanelTitreProfesseursPreResize() {
+    const int b = 1, w = PanelTitreProfesseurs->Width(), h = std::max(0, PanelTitreProfesseurs->Height() - 2 * b);
+    TitreSelectionListeProfesseurs->SetBounds(b, b, 40, h);
+    int gauche = b + 40;
+    if (!SButtonEditerColonnesProfesseurs->isHidden()) {
+        SButtonEditerColonnesProfesseurs->SetBounds(gauche, b, 23, h);
+        gauche += 23;
+    }
+    TitreListeProfesseurs->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
+    // le choix de la période à gauche du titre, le compte centré dans le reste
+    int debut = 0;
+    if (PeriodeAffichee) {
+        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
+        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
+        debut = PanelPeriode->Width();
+    }
+    LabelProfesseurs->SetBounds(debut, 1, std::max(0, TitreListeProfesseurs->Width() - debut), std::max(0, h - 2));
+}
+
+void TFicheListeProfesseurs::AfficherPeriode(bool afficher) {
+    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
+    if (afficher == PeriodeAffichee) return;
+    if (PeriodeAffichee) {
+        PanelPeriode->hide();
+        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
+    }
+    PeriodeAffichee = afficher;
+    if (!afficher) return;
+    // la liste des notes et celle des bulletins ont leur forme de choix
+    const uint8_t forme = OngletCourant == 3 ? 3 : OngletCourant == 4 ? 1 : 0;
+    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListeProfesseurs->Height()));
+    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, forme);
+    PanelPeriode->show();
+}
+
+void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() {
+    if (TerminerChampSaisieActif(false)) return;
+    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
+}
+
 TFicheListeProfesseurs::~TFicheListeProfesseurs() {
+    AfficherPeriode(false);
     if (fiche == this) fiche = nullptr;
 }
 
 TFicheListeProfesseurs* FicheListeProfesseurs() { return fiche; }
 const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignes; }
 
-void ActiverListeProfesseurs(QWidget* hote, bool) {
+void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
     if (!fiche) fiche = new TFicheListeProfesseurs;
+    fiche->SButtonEditerColonnesProfesseurs->setVisible(BoutonColonnesVisible());
     fiche->PanelTitreProfesseurs->hide();
     fiche->PanelFenetreProfesseurs->hide();
     DeclarerColonnes();
@@ -534,6 +641,7 @@ void ActiverListeProfesseurs(QWidget* hote, bool) {
     fiche->TitreListeProfesseurs->SetColor(couleur ? couleur : vcl::clBtnFace);
     fiche->PanelTitreProfesseurs->SetParent(hote);
     fiche->PanelFenetreProfesseurs->SetParent(hote);
+    fiche->AfficherPeriode(avecPeriode);
     active = true;
     DisposerListeProfesseurs();
     fiche->PanelTitreProfesseurs->show();
@@ -543,6 +651,7 @@ void ActiverListeProfesseurs(QWidget* hote, bool) {
 
 void DesactiverListeProfesseurs() {
     if (!fiche) return;
+    fiche->AfficherPeriode(false);
     for (TVyxPanel* p : {fiche->PanelTitreProfesseurs, fiche->PanelFenetreProfesseurs}) {
         p->hide();
         p->SetParent(fiche);
@@ -643,10 +752,17 @@ void DisposerListeProfesseurs() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
+    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
+    auto* l = L();
+    const bool visible = !l->isHidden();
+    l->hide();
+    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
+    l->Liste->Font().SetSize(taille);
+    l->Liste->Canvas().Font.SetSize(taille);
+    l->Liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
+    l->setVisible(visible);
     fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
-    fiche->TitreSelectionListeProfesseurs->SetBounds(1, 1, 40, 18);
-    fiche->TitreListeProfesseurs->SetBounds(41, 1, std::max(0, lt - 42), 18);
-    fiche->LabelProfesseurs->SetBounds(0, 1, std::max(0, lt - 42), 16);
+    fiche->PanelTitreProfesseursPreResize();
     // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
     const int largeur = std::min(lt, L()->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, h - 35);
@@ -659,8 +775,11 @@ void DisposerListeProfesseurs() {
 void ActualiserTitreListeProfesseurs() {
     if (!fiche) return;
     const uint32_t total = ProfesseursCompter() - ProfesseursCompterHistoriques() - (ProfesseursCompter() > 0 ? 1 : 0);
-    fiche->LabelProfesseurs->SetCaption(TraduireCle("TvlConstProfesseurs") + " : " + std::to_string(lignes.size()) + " / " +
-                                        std::to_string(total));
+    const std::string compte = std::to_string(lignes.size()) + " / " + std::to_string(total);
+    const std::string complet = TraduireCle("TvlConstProfesseurs") + " : " + compte;
+    // trop large pour la fenêtre moins le compteur : le compte seul
+    const int place = fiche->PanelFenetreProfesseurs->Width() - fiche->TitreSelectionListeProfesseurs->Width();
+    fiche->LabelProfesseurs->SetCaption(place > 0 && fiche->LabelProfesseurs->Canvas().TextWidth(complet) > place ? compte : complet);
     fiche->TitreSelectionListeProfesseurs->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
 }
 
@@ -673,6 +792,10 @@ void InscrireListeProfesseurs() {
     v.MemoriserSelection = [](LongSet& s) { MemoriserSelectionProfesseurs(s); };
     v.RestaurerSelection = [](const LongSet& s) { RetablirSelectionProfesseurs(s); };
     RegistreCoquille().AjouterVueRessource(kVueRessourceProfesseurs, v);
+    const auto montree = [] { return fiche && active && VueRessourceCourante == kVueRessourceProfesseurs; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
+    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },
+                                                                  [](int32_t) { SupprimerProfesseursSelectionnes(); }});
 }
 
 void FinaliserListeProfesseurs() {
@@ -682,6 +805,7 @@ void FinaliserListeProfesseurs() {
     lignes.clear();
     ColonneTriProfesseurs = "ColProfNom";
     ImageProfesseurEnSaisie = {};
+    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
@@ -24,11 +25,21 @@ public:
     ~TFicheListeProfesseurs() override;
     TVyxPanel* PanelTitreProfesseurs;
     TVyxPanel* TitreSelectionListeProfesseurs;
+    TVyxSpeedButton* SButtonEditerColonnesProfesseurs;
     TVyxPanel* TitreListeProfesseurs;
     vcl::TLabel* LabelProfesseurs;
+    // L'hôte du choix de la période dans le titre, et s'il y est ancré.
+    TVyxPanel* PanelPeriode;
+    bool PeriodeAffichee = false;
     TVyxPanel* PanelFenetreProfesseurs;
     TVyxPanel* PanelListeProfesseurs;
     TVyxSortedStringList* ListeProfesseurs;
+
+    void PanelTitreProfesseursPreResize();
+    // Ancre (True) ou retire le choix de la période ; rien quand l'état ne change pas.
+    void AfficherPeriode(bool afficher);
+    // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
+    void SButtonEditerColonnesProfesseursClick();
 };
 
 struct LigneTriProfesseur {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -53,6 +54,7 @@
 #include "controls/Ecran.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/ListeMatieres.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -1172,6 +1174,34 @@ TEST(Correcteur, MotsDuDictionnaireDeLUtilisateurEtIgnores) {
     EXPECT_TRUE(sans.Verifier("bonjoure"));
     EXPECT_TRUE(sans.Suggestions("bonjoure").isEmpty());
     EXPECT_TRUE(sans.Fautes("bonjoure").empty());
+}
+
+// The subjects list chooses a reference subject's colour in the shared colour dialog, opened on the
+// colour it has; cancelled, the colour stays.
+TEST_F(Fenetre, LaBoiteDesCouleursDesMatieres) {
+    ASSERT_TRUE(CoquilleListeMatieres.ChoisirCouleur);
+    uint32_t couleur = 0x00563412; // $00BBGGRR
+    QColor montree;
+    {
+        test::Repondeur<QColorDialog> r([&](QColorDialog* d) {
+            montree = d->currentColor();
+            d->setCurrentColor(QColor(255, 0, 0));
+            d->setProperty("tvlRepondu", false);
+            d->accept();
+        });
+        ASSERT_TRUE(CoquilleListeMatieres.ChoisirCouleur(couleur));
+    }
+    EXPECT_EQ(montree, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(couleur, 0x000000FFu);
+    {
+        test::Repondeur<QColorDialog> r([&](QColorDialog* d) {
+            d->setCurrentColor(QColor(0, 255, 0));
+            d->setProperty("tvlRepondu", false);
+            d->reject();
+        });
+        EXPECT_FALSE(CoquilleListeMatieres.ChoisirCouleur(couleur));
+    }
+    EXPECT_EQ(couleur, 0x000000FFu);
 }
 
 } // namespace

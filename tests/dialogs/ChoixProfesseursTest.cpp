@@ -61,9 +61,10 @@ public:
         AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
         AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
-        fenetre.SetBounds(0, 0, 900, 300);
+        // la liste suit le catalogue des colonnes : la discipline vient en dernier, il lui faut la place
+        fenetre.SetBounds(0, 0, 2400, 300);
         hote = new QWidget(&fenetre);
-        hote->setGeometry(0, 0, 900, 300);
+        hote->setGeometry(0, 0, 2400, 300);
         VueRessourceCourante = kVueRessourceProfesseurs;
         const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
         v.Activer(hote, 0);

@@ -19,6 +19,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeMatieres.h"
@@ -28,6 +29,8 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
+#include <QImage>
+#include <QPixmap>
 #include "tables/EssaiTables.h"
 
 namespace tvl {
@@ -263,6 +266,112 @@ TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
     EXPECT_FALSE(liste->VyxOptions() & AvecCreation);
     EXPECT_FALSE(liste->VyxOptions() & AvecModification);
     EXPECT_FALSE(liste->ShowVyxHint);
+}
+
+// A press on the colour swatch of an equivalence cell opens the colour dialog on that reference
+// subject's colour; confirmed, the reference subjects of the selected subjects take it, the others
+// keep theirs. Cancelled, nothing changes.
+TEST_F(ListeMatieres, CouleurParLaPastille) {
+    Montrer();
+    const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
+    auto meta = [](uint32_t matiere) {
+        StockageAllerAuRecord(UniteMatieres().Table(), matiere);
+        return MatiereCourante().MetaMatiere;
+    };
+    auto couleur = [](uint32_t m) {
+        StockageAllerAuRecord(UniteMetaMatieres().Table(), m);
+        return MetaMatiereCourante().Couleur;
+    };
+    const uint32_t metaMaths = meta(maths), metaFrancais = meta(francais);
+    ASSERT_NE(metaMaths, metaFrancais);
+    const uint32_t avantMaths = couleur(metaMaths), avantFrancais = couleur(metaFrancais);
+    std::vector<uint32_t> proposees;
+    bool accepter = true;
+    CoquilleListeMatieres.ChoisirCouleur = [&](uint32_t& c) {
+        proposees.push_back(c);
+        c = 0x000000FF;
+        return accepter;
+    };
+    auto pastille = [] {
+        auto* l = F()->ListeMatieres;
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColMatiereEquivalence")) - 1, LigneDe("MATHS"), r);
+        return QPoint(r.Left + 5, (r.Top + r.Bottom) / 2);
+    };
+    // the entry may go on to the discipline cell: its chooser of reference subjects is closed
+    test::Repondeur<TFicheSelection> fermer([&](TFicheSelection* f) { QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton); });
+    auto* client = F()->ListeMatieres->Liste->Client();
+    accepter = false;
+    QTest::mouseClick(client, Qt::LeftButton, {}, pastille());
+    QTest::mouseDClick(client, Qt::LeftButton, {}, pastille());
+    QApplication::processEvents();
+    ASSERT_EQ(proposees.size(), 1u);
+    EXPECT_EQ(proposees[0], avantMaths) << "opened on the colour of the reference subject";
+    EXPECT_EQ(couleur(metaMaths), avantMaths) << "cancelled";
+    accepter = true;
+    QTest::mouseClick(client, Qt::LeftButton, {}, pastille());
+    QTest::mouseDClick(client, Qt::LeftButton, {}, pastille());
+    QApplication::processEvents();
+    ASSERT_EQ(proposees.size(), 2u);
+    EXPECT_EQ(couleur(metaMaths), 0x000000FFu);
+    EXPECT_EQ(couleur(metaFrancais), avantFrancais) << "not selected";
+    QApplication::processEvents();
+    CoquilleListeMatieres = {};
+}
+
+// Shown in a tab that asks for it, the period chooser docks at the left of the title, the count
+// beside it; leaving the view takes it back.
+TEST_F(ListeMatieres, PeriodeAncreeDansLeTitre) {
+    VueRessourceCourante = kVueRessourceMatieres;
+    RegistreCoquille().VueRessource(kVueRessourceMatieres).Activer(hote, 1);
+    RegistreCoquille().VueRessource(kVueRessourceMatieres).Actualiser(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(F()->PeriodeAncree);
+    EXPECT_TRUE(PanelPeriodeAncre());
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    EXPECT_EQ(FicheAffichagePeriode->PanelPeriode->parentWidget(), F()->PanelPeriode);
+    EXPECT_TRUE(F()->PanelPeriode->isVisible());
+    EXPECT_GT(F()->PanelPeriode->width(), 0);
+    EXPECT_EQ(F()->LabelMatieres->x(), F()->PanelPeriode->width()) << "the count beside the chooser";
+    test::SauverImage(&fenetre, "ListeMatieres-periode");
+    RegistreCoquille().VueRessource(kVueRessourceMatieres).Desactiver();
+    VueRessourceCourante = 0;
+    EXPECT_FALSE(F()->PeriodeAncree);
+    EXPECT_FALSE(PanelPeriodeAncre());
+    // without the flag, none
+    Montrer();
+    EXPECT_FALSE(F()->PeriodeAncree);
+    EXPECT_FALSE(F()->PanelPeriode->isVisible());
+}
+
+// Side by side, the two equivalence columns share "Équivalence" across their first title row: its
+// letters cross the border between them. Apart, each title stays in its own cell.
+TEST_F(ListeMatieres, TitreEquivalenceCommunAuxDeuxColonnes) {
+    Montrer();
+    auto* l = F()->ListeMatieres;
+    ASSERT_TRUE(l->EstColonneNommeeAffichee("ColMatiereEquivalence"));
+    ASSERT_TRUE(l->EstColonneNommeeAffichee("ColMatiereEquivalenceLong"));
+    // dark pixels of the first title row within 6 pixels of the right border of the column, the
+    // grid line itself left out
+    auto encre = [&](const char* colonne) {
+        vcl::TRect r;
+        l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, 0, r);
+        const QImage image = l->Liste->Client()->grab().toImage();
+        int n = 0;
+        for (int x = r.Right - 7; x <= r.Right + 7; ++x) {
+            if (x >= r.Right - 1 && x <= r.Right + 1) continue;
+            for (int y = r.Top + 1; y < r.Bottom - 1; ++y)
+                if (x >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 100) ++n;
+        }
+        return n;
+    };
+    l->DeplacerColonneNommee("ColMatiereEquivalenceLong", l->LireRangColonneNommee("ColMatiereEquivalence") + 1);
+    QApplication::processEvents();
+    EXPECT_GT(encre("ColMatiereEquivalence"), 0) << "the shared title crosses the border";
+    test::SauverImage(&fenetre, "ListeMatieres-equivalence");
+    l->DeplacerColonneNommee("ColMatiereEquivalenceLong", 1);
+    QApplication::processEvents();
+    EXPECT_EQ(encre("ColMatiereEquivalence"), 0) << "alone, its title stays inside";
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "basefile/ChargementBase.h"
+#include "basefile/CorrespondancesIdents.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
@@ -253,6 +255,87 @@ TEST_F(Generation, FichierReluDansUneBaseVide) {
     }
     EXPECT_TRUE(martin);
     EXPECT_FALSE(bernard);
+}
+
+// Relu dans la base, le fichier apparie ses idents à ceux que ses enregistrements y ont : le
+// professeur du fichier, supprimé puis recréé depuis sous un autre ident, est retrouvé par son nom
+// et les références lues du fichier mènent à lui ; la table de correspondance n'existe que le temps
+// de la lecture.
+TEST_F(Generation, LaRelectureApparieLesIdents) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    const uint32_t identFichier = ProfesseurCourant().Ident;
+    Generer({a});
+    const std::string fa = D() + "/Martin Anne - College Rabelais - 10.dvr";
+    ASSERT_TRUE(fs::exists(fa));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    SupprimerProfesseur();
+    ASSERT_FALSE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    const uint32_t professeurs = UniteProfesseurs().Compter();
+    EXPECT_FALSE(CorrespondancesIdentsExistent());
+    {
+        TPorteeCorrespondancesIdents portee; // la lecture garde la table de celui qui l'a ouverte
+        LectureFichierProfesseur = true;
+        const bool lu = LireFichierBase(fa);
+        ASSERT_TRUE(lu);
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+        const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        const uint32_t identBase = ProfesseurCourant().Ident;
+        EXPECT_NE(identBase, identFichier);
+        uint32_t ident = identFichier;
+        EXPECT_TRUE(TraduireIdentParCorrespondance(ident, 11));
+        EXPECT_EQ(ident, identBase);
+        // une référence au professeur lue du fichier mène à son enregistrement d'ici
+        uint32_t reference = identFichier;
+        EXPECT_TRUE(ConvertirIdentEnPointeurBase(reference, UniteProfesseurs().Table()));
+        EXPECT_EQ(reference, martin);
+        // un ident que le fichier n'a pas apparié ne mène nulle part
+        uint32_t inconnu = identFichier + 1000;
+        EXPECT_FALSE(ConvertirIdentEnPointeurBase(inconnu, UniteProfesseurs().Table()));
+        EXPECT_EQ(inconnu, 0u);
+        LectureFichierProfesseur = false;
+    }
+    EXPECT_FALSE(CorrespondancesIdentsExistent());
+    // relu seul, la table naît et meurt avec la lecture
+    LectureFichierProfesseur = true;
+    EXPECT_TRUE(LireFichierBase(fa));
+    LectureFichierProfesseur = false;
+    EXPECT_FALSE(CorrespondancesIdentsExistent());
+    EXPECT_EQ(UniteProfesseurs().Compter(), professeurs) << "nobody doubled";
+}
+
+// La table des correspondances : unique sur (table, ident du fichier), le premier appariement
+// gardé, l'ident 0 jamais apparié, rien sans table ; une portée ouverte dans une autre garde la
+// table de la première.
+TEST(CorrespondancesIdents, AjoutsTraductionsEtPortees) {
+    uint32_t ident = 5;
+    EXPECT_FALSE(AjouterCorrespondanceIdent(11, 5, 9));
+    EXPECT_FALSE(TraduireIdentParCorrespondance(ident, 11));
+    {
+        TPorteeCorrespondancesIdents externe;
+        EXPECT_TRUE(AjouterCorrespondanceIdent(11, 5, 9));
+        EXPECT_FALSE(AjouterCorrespondanceIdent(11, 5, 7)) << "the first pairing stays";
+        EXPECT_FALSE(AjouterCorrespondanceIdent(11, 0, 3));
+        EXPECT_TRUE(AjouterCorrespondanceIdent(12, 5, 0)) << "another table, and a record the base left out";
+        {
+            TPorteeCorrespondancesIdents interne;
+            EXPECT_EQ(NombreCorrespondancesIdents(), 2u);
+        }
+        ASSERT_TRUE(CorrespondancesIdentsExistent());
+        const struct {
+            int table;
+            uint32_t lu;
+            bool traduit;
+            uint32_t attendu;
+        } cas[] = {{11, 5, true, 9}, {12, 5, true, 0}, {11, 6, false, 6}, {13, 5, false, 5}};
+        for (const auto& c : cas) {
+            uint32_t i = c.lu;
+            EXPECT_EQ(TraduireIdentParCorrespondance(i, c.table), c.traduit) << c.table << " " << c.lu;
+            EXPECT_EQ(i, c.attendu);
+        }
+    }
+    EXPECT_FALSE(CorrespondancesIdentsExistent());
+    EXPECT_EQ(NombreCorrespondancesIdents(), 0u);
 }
 
 // Un fichier modifié par le professeur (drapeau 1) et non récupéré : la question, puis Non.

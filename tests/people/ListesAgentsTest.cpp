@@ -28,6 +28,7 @@
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlCivilite.h"
 #include "objectdb/TableauIndices.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlFonctions.h"
@@ -266,6 +267,90 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     Montrer(kVueRessourcePersonnels);
     EXPECT_EQ(LigneDe("Garnier"), -1);
     EXPECT_NE(LigneDe("Petit"), -1);
+}
+
+// The function and civility cells of an existing member open their choosers; the inspectors'
+// function is never given here, and a cancelled chooser changes nothing.
+TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
+    TTableStockage* civilites = UniteCivilites().Table();
+    ASSERT_TRUE(StockageAllerAuPremier(civilites, 0));
+    ASSERT_TRUE(StockageAllerAuSuivant(civilites, 0));
+    const uint32_t civilite = StockageNumeroRecordCourant(civilites);
+    std::deque<uint32_t> fonctions = {RecupererFonctionIPR(), 0, documentaliste};
+    int choixCivilite = 0;
+    SelectionListeAgents.ChoisirFonction = [&](QWidget*, uint32_t& f) {
+        f = fonctions.front();
+        fonctions.pop_front();
+        return f != 0;
+    };
+    SelectionListeAgents.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        ++choixCivilite;
+        c = civilite;
+        return true;
+    };
+    Montrer(kVueRessourcePersonnels);
+    auto clic = [&](const char* colonne) {
+        QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe("Petit")));
+        QTest::mouseDClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, LigneDe("Petit")));
+        QApplication::processEvents();
+    };
+    const auto fonction = [&] {
+        EXPECT_TRUE(Aller("Petit", "Jean"));
+        return FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table()));
+    };
+    const uint32_t avant = fonction();
+    clic("ColPersonnelFonction");
+    EXPECT_EQ(fonction(), avant) << "the inspectors' function refused";
+    EXPECT_NE(LigneDe("Petit"), -1) << "still a staff member";
+    clic("ColPersonnelFonction");
+    EXPECT_EQ(fonction(), avant) << "cancelled";
+    clic("ColPersonnelFonction");
+    EXPECT_EQ(fonction(), documentaliste);
+    EXPECT_TRUE(fonctions.empty());
+    clic("ColPersonnelCivilite");
+    EXPECT_EQ(choixCivilite, 1);
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    EXPECT_EQ(AgentCourant().Civilite, civilite);
+}
+
+// The parents' correspondence cell: a click sets or clears the parents' bit of the member's details
+// when the member has an e-mail address; without one it is grey and the click changes nothing.
+TEST_F(ListesAgents, CorrespondanceDesParents) {
+    Montrer(kVueRessourcePersonnels);
+    ASSERT_TRUE(F()->Liste->EstColonneNommeeAffichee("ColPersonnelCorrespParentEleve") ||
+                F()->Liste->LireNumeroColonne("ColPersonnelCorrespParentEleve") > 0);
+    F()->Liste->AfficherColonneNommee("ColPersonnelCorrespParentEleve", true);
+    F()->Liste->DefinirColonneNommeeEditable("ColPersonnelCorrespParentEleve", true);
+    F()->Disposer();
+    QApplication::processEvents();
+    auto clic = [&] {
+        const QPoint p = Centre("ColPersonnelCorrespParentEleve", LigneDe("Petit"));
+        QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    };
+    auto bits = [&] {
+        EXPECT_TRUE(Aller("Petit", "Jean"));
+        const uint32_t infos = AgentCourant().InfosAgent;
+        return infos ? essai::FaussesInfos::Fiches[infos].Expediteurs : uint8_t(0xFF);
+    };
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    std::string email;
+    LireEmailAgentCourant(email);
+    ASSERT_TRUE(email.empty());
+    const uint8_t avant = bits();
+    clic();
+    EXPECT_EQ(bits(), avant) << "no address: nothing";
+    ASSERT_TRUE(Aller("Petit", "Jean"));
+    ASSERT_TRUE(ModifierEmailAgent("jean.petit@exemple.fr"));
+    ActualiserListePersonnels();
+    clic();
+    EXPECT_EQ(bits(), 2);
+    test::SauverImage(&fenetre, "liste-personnels-parents");
+    clic();
+    EXPECT_EQ(bits(), 0);
 }
 
 } // namespace

@@ -56,6 +56,11 @@ struct FaussesInfos {
             Fiches[n].Drapeaux[d] = v;
             return true;
         };
+        h.LireExpediteurs = [](uint32_t n) { return Fiches[n].Expediteurs; };
+        h.ModifierExpediteurs = [](uint32_t n, uint8_t v) {
+            Fiches[n].Expediteurs = v;
+            return true;
+        };
         h.LoginPris = [](const std::string& login) {
             for (auto& [n, f] : Fiches)
                 if (tvl::TLogin::Decoder(f.Textes[tvl::ChampInfosAgent::LoginCode]) == login) return true;

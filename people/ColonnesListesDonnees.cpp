@@ -1,0 +1,7 @@
+#include "people/ColonnesListesDonnees.h"
+
+namespace tvl {
+
+DialoguesPourListesDonnees DialoguesListesDonnees;
+
+} // namespace tvl
