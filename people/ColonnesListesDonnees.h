@@ -10,6 +10,12 @@ class QWidget;
 
 namespace tvl {
 
+namespace vcl {
+class TLabel;
+}
+
+class TVyxPanel;
+class TVyxSpeedButton;
 class TVyxStringList;
 
 // Les genres de liste du catalogue de ces trois listes.
@@ -37,5 +43,22 @@ struct DialoguesPourListesDonnees {
     std::function<void()> DisposerPeriode;
 };
 extern DialoguesPourListesDonnees DialoguesListesDonnees;
+
+// La barre de titre de ces listes : le compte de la sélection, le bouton des colonnes quand il se
+// montre, le titre, et dans le titre la période à gauche du texte.
+struct TitreListeDonnees {
+    TVyxPanel* Barre;
+    TVyxPanel* Selection;
+    TVyxSpeedButton* BoutonColonnes;
+    TVyxPanel* Titre;
+    vcl::TLabel* Texte;
+    TVyxPanel* Periode;
+    bool& PeriodeAffichee;
+};
+void DisposerTitreListeDonnees(const TitreListeDonnees& t);
+// Ancre ou retire le choix de la période (forme : voir AncrerPeriode).
+void AfficherPeriodeListeDonnees(const TitreListeDonnees& t, bool afficher, uint8_t forme);
+// Le bouton des colonnes : une saisie en cours se termine d'abord ; refusée, rien ne s'ouvre.
+void ChoisirColonnesListeDonnees();
 
 } // namespace tvl

@@ -667,43 +667,15 @@ void TFicheListeAgents::AppliquerColonnes() {
     Liste->setVisible(visible);
 }
 
-void TFicheListeAgents::PanelTitrePreResize() {
-    const int b = 1, w = PanelTitre->Width(), h = std::max(0, PanelTitre->Height() - 2 * b);
-    TitreSelection->SetBounds(b, b, 40, h);
-    int gauche = b + 40;
-    if (!SButtonEditerColonnes->isHidden()) {
-        SButtonEditerColonnes->SetBounds(gauche, b, 23, h);
-        gauche += 23;
-    }
-    TitreListe->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
-    // le choix de la période à gauche du titre, le compte centré dans le reste
-    int debut = 0;
-    if (PeriodeAffichee) {
-        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
-        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
-        debut = PanelPeriode->Width();
-    }
-    Label->SetBounds(debut, 1, std::max(0, TitreListe->Width() - debut), std::max(0, h - 2));
+TitreListeDonnees TFicheListeAgents::BarreTitre() {
+    return {PanelTitre, TitreSelection, SButtonEditerColonnes, TitreListe, Label, PanelPeriode, PeriodeAffichee};
 }
 
-void TFicheListeAgents::AfficherPeriode(bool afficher) {
-    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
-    if (afficher == PeriodeAffichee) return;
-    if (PeriodeAffichee) {
-        PanelPeriode->hide();
-        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
-    }
-    PeriodeAffichee = afficher;
-    if (!afficher) return;
-    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListe->Height()));
-    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, 0);
-    PanelPeriode->show();
-}
+void TFicheListeAgents::PanelTitrePreResize() { DisposerTitreListeDonnees(BarreTitre()); }
 
-void TFicheListeAgents::SButtonEditerColonnesClick() {
-    if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
-}
+void TFicheListeAgents::AfficherPeriode(bool afficher) { AfficherPeriodeListeDonnees(BarreTitre(), afficher, 0); }
+
+void TFicheListeAgents::SButtonEditerColonnesClick() { ChoisirColonnesListeDonnees(); }
 
 void TFicheListeAgents::Activer(QWidget* hote, bool avecPeriode) {
     SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesListesDonnees.ChoisirColonnes));

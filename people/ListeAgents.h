@@ -12,6 +12,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
+#include "people/ColonnesListesDonnees.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -75,6 +76,7 @@ public:
     void SelectionnerTous();
     void SupprimerSelection();
     void PanelTitrePreResize();
+    TitreListeDonnees BarreTitre();
     // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
     void SButtonEditerColonnesClick();
     // Le catalogue appliqué aux colonnes déclarées, la liste cachée le temps de le faire.

@@ -583,45 +583,20 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     };
 }
 
-void TFicheListeProfesseurs::PanelTitreProfesseursPreResize() {
-    const int b = 1, w = PanelTitreProfesseurs->Width(), h = std::max(0, PanelTitreProfesseurs->Height() - 2 * b);
-    TitreSelectionListeProfesseurs->SetBounds(b, b, 40, h);
-    int gauche = b + 40;
-    if (!SButtonEditerColonnesProfesseurs->isHidden()) {
-        SButtonEditerColonnesProfesseurs->SetBounds(gauche, b, 23, h);
-        gauche += 23;
-    }
-    TitreListeProfesseurs->SetBounds(gauche, b, std::max(0, w - gauche - b), h);
-    // le choix de la période à gauche du titre, le compte centré dans le reste
-    int debut = 0;
-    if (PeriodeAffichee) {
-        PanelPeriode->SetBounds(0, 0, PanelPeriode->Width(), h);
-        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
-        debut = PanelPeriode->Width();
-    }
-    LabelProfesseurs->SetBounds(debut, 1, std::max(0, TitreListeProfesseurs->Width() - debut), std::max(0, h - 2));
+TitreListeDonnees TFicheListeProfesseurs::BarreTitre() {
+    return {PanelTitreProfesseurs, TitreSelectionListeProfesseurs, SButtonEditerColonnesProfesseurs, TitreListeProfesseurs,
+            LabelProfesseurs, PanelPeriode, PeriodeAffichee};
 }
+
+void TFicheListeProfesseurs::PanelTitreProfesseursPreResize() { DisposerTitreListeDonnees(BarreTitre()); }
 
 void TFicheListeProfesseurs::AfficherPeriode(bool afficher) {
-    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
-    if (afficher == PeriodeAffichee) return;
-    if (PeriodeAffichee) {
-        PanelPeriode->hide();
-        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
-    }
-    PeriodeAffichee = afficher;
-    if (!afficher) return;
     // la liste des notes et celle des bulletins ont leur forme de choix
     const uint8_t forme = OngletCourant == 3 ? 3 : OngletCourant == 4 ? 1 : 0;
-    PanelPeriode->SetBounds(0, 0, 200, std::max(0, TitreListeProfesseurs->Height()));
-    DialoguesListesDonnees.AncrerPeriode(PanelPeriode, forme);
-    PanelPeriode->show();
+    AfficherPeriodeListeDonnees(BarreTitre(), afficher, forme);
 }
 
-void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() {
-    if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
-}
+void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() { ChoisirColonnesListeDonnees(); }
 
 TFicheListeProfesseurs::~TFicheListeProfesseurs() {
     AfficherPeriode(false);

@@ -11,6 +11,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
+#include "people/ColonnesListesDonnees.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -40,6 +41,7 @@ public:
     void AfficherPeriode(bool afficher);
     // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
     void SButtonEditerColonnesProfesseursClick();
+    TitreListeDonnees BarreTitre();
 };
 
 struct LigneTriProfesseur {
