@@ -229,8 +229,8 @@ void Preparer(TVyxCustomList* liste, TListVyxDrawState etat, bool grise) {
 
 using Lecteur = void (*)(std::string&);
 
-TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2) {
-    return [lire, grise, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2, int haut = 0, uint32_t format = kFormat) {
+    return [lire, grise, marge, haut, format](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         TPositionSauvee garde(TE());
         Preparer(liste, etat, grise);
         if (!AllerALigne(row - liste->FixedRows() + 1)) {
@@ -239,7 +239,7 @@ TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2) {
         }
         std::string t;
         lire(t);
-        DessinerTexteCellule(liste->Canvas(), r, marge, 0, t, kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, marge, haut, t, format);
     };
 }
 
@@ -257,17 +257,7 @@ void CellulePrenom(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawSt
 
 // Les niveaux de l'ASSR et du B2i : à droite, 2 pixels sous le haut.
 TDessinColonne CelluleNiveau(Lecteur lire) {
-    return [lire](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        TPositionSauvee garde(TE());
-        Preparer(liste, etat, false);
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
-            liste->Canvas().FillRect(r);
-            return;
-        }
-        std::string t;
-        lire(t);
-        DessinerTexteCellule(liste->Canvas(), r, 2, 2, t, vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_TOP);
-    };
+    return Cellule(lire, false, 2, 2, vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_TOP);
 }
 
 // La classe : noir sur gris pour un élève historique, qui garde la sienne.
@@ -740,18 +730,6 @@ void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, 
     const std::string titre = FamillesListeEleves.TitreColonne ? FamillesListeEleves.TitreColonne() : Texte("TvlColonFamilleCourt");
     TRect reste{r.Left + 15, r.Top, r.Right, r.Bottom};
     DessinerTexteCellule(c, reste, 2, 2, titre, vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER);
-}
-
-void DessinerCelluleColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(TE());
-    Preparer(liste, etat, false);
-    if (!AllerALigne(row - liste->FixedRows() + 1)) {
-        liste->Canvas().FillRect(r);
-        return;
-    }
-    std::string t;
-    LireColonneEleveFamille(t);
-    DessinerTexteCellule(liste->Canvas(), r, 5, 0, t, kFormat);
 }
 
 TEditionColonne SaisirCelluleColonneFamille() {
@@ -1565,7 +1543,7 @@ void DeclarerColonnesListeEleves() {
                  courriers ? "EcnEleveHintNumNationalEleveCourrier" : "EcnEleveHintNumNationalEleve");
         if (OngletCourant == 1)
             L()->AjouterColonne("ColEleveFamille", 20, DessinerTitreColonneFamille, Creation(nullptr, false),
-                                DessinerCelluleColonneFamille, SaisirCelluleColonneFamille(), Texte("EcnEleveHintFamille"));
+                                Cellule(LireColonneEleveFamille, false, 5), SaisirCelluleColonneFamille(), Texte("EcnEleveHintFamille"));
         Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateEntree, true), nullptr,
                  "EcnEleveHintDateEntreeEleve");
         Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateSortie, true), nullptr,
