@@ -593,23 +593,7 @@ void TFicheAffichageInfosProfesseurIdent::ImagePhotoDblClick() {
     const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
     const uint32_t prof = Selection().Premier();
     if (!fichier.empty() && prof != 0) {
-        const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
-        QByteArray jpeg;
-        QFile f(QString::fromStdString(fichier));
-        if ((ext == "jpg" || ext == "jpeg" || ext == "gif" || ext == "bmp") && f.open(QIODevice::ReadOnly)) {
-            const QByteArray octets = f.read(64 * 1024 * 1024);
-            if (ext == "jpg" || ext == "jpeg") {
-                if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
-            } else {
-                // le contenu doit être du format que dit l'extension
-                QByteArray format;
-                QSize taille;
-                const QImage image =
-                    LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets) : QImage();
-                if (!image.isNull()) jpeg = EncoderJPEG(image);
-            }
-        }
-        if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+        const QByteArray jpeg = PhotoJPEGDuFichier(fichier);
         if (!jpeg.isEmpty()) {
             TFluxMemoire flux;
             flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));

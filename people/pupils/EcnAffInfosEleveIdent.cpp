@@ -946,22 +946,7 @@ void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
     const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
     const uint32_t eleve = Selection().Premier();
     if (!fichier.empty() && eleve != 0) {
-        const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
-        QFile f(QString::fromStdString(fichier));
-        QByteArray jpeg;
-        if (f.open(QIODevice::ReadOnly)) {
-            const QByteArray octets = f.read(64 * 1024 * 1024);
-            if (ext == "jpg" || ext == "jpeg") {
-                if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
-            } else if (ext == "gif" || ext == "bmp") {
-                QByteArray format;
-                QSize taille;
-                const QImage image = LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets)
-                                                                                                        : QImage();
-                if (!image.isNull()) jpeg = EncoderJPEG(image);
-            }
-        }
-        if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+        const QByteArray jpeg = PhotoJPEGDuFichier(fichier);
         if (!jpeg.isEmpty()) {
             TFluxMemoire flux;
             flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));

@@ -307,27 +307,11 @@ void TFicheTrombinoscope::Importer(int i) {
     if (i < 0 || i >= int(Cellules.size()) || !AutoriseModifPhotoEleve()) return;
     const std::string fichier = OpenPictureDialogPhoto ? OpenPictureDialogPhoto() : std::string();
     if (fichier.empty()) return;
-    const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
-    if (ext != "jpg" && ext != "jpeg" && ext != "gif" && ext != "bmp") return;
-    QFile f(QString::fromStdString(fichier));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray octets = f.read(64 * 1024 * 1024);
-    QByteArray jpeg;
-    if (ext == "jpg" || ext == "jpeg") {
-        if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
-    } else {
-        // une image GIF ou bitmap se montre aussitôt, puis devient un JPEG
-        QByteArray format;
-        QSize taille;
-        const QImage image =
-            LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets) : QImage();
-        if (!image.isNull()) {
-            MontrerImage(i, image);
-            jpeg = EncoderJPEG(image);
-        }
-    }
+    // une image GIF ou bitmap se montre aussitôt, puis devient un JPEG
+    QImage image;
+    const QByteArray jpeg = PhotoJPEGDuFichier(fichier, &image);
+    if (!image.isNull()) MontrerImage(i, image);
     if (jpeg.isEmpty()) return;
-    if (size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) return;
     TFluxMemoire flux;
     flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
     const uint32_t personne = Cellules[size_t(i)].Personne;

@@ -1,6 +1,7 @@
 #include "people/pupils/photos/StockagePhotos.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -303,6 +304,29 @@ void AjouterPhotoEleveCourantAuLot(TFluxMemoire& flux) {
 bool EcrirePhotoEleve(uint32_t eleve, TFluxMemoire& flux) { return EcrirePhoto(Personne::Eleve, eleve, flux, CM_ECRIRE_PHOTO_ELEVE); }
 bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux) {
     return EcrirePhoto(Personne::Professeur, professeur, flux, CM_ECRIRE_PHOTO_PROF);
+}
+
+QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image) {
+    const QString ext = QFileInfo(QString::fromStdString(fichier)).suffix().toLower();
+    if (ext != "jpg" && ext != "jpeg" && ext != "gif" && ext != "bmp") return {};
+    QFile f(QString::fromStdString(fichier));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray octets = f.read(64 * 1024 * 1024);
+    QByteArray jpeg;
+    if (ext == "jpg" || ext == "jpeg") {
+        if (EstDonneeJPEG(octets) && !DecoderImage(octets).isNull()) jpeg = octets;
+    } else {
+        // le contenu doit être du format que dit l'extension
+        QByteArray format;
+        QSize taille;
+        const QImage decodee =
+            LireEnteteImage(octets, format, taille) && format == ext.toLatin1() ? DecoderImage(octets) : QImage();
+        if (decodee.isNull()) return {};
+        if (image) *image = decodee;
+        jpeg = EncoderJPEG(decodee);
+    }
+    if (!jpeg.isEmpty() && size_t(jpeg.size()) > kTailleMaxPhotoJPEG && !ReduirePhotoJPEG(jpeg)) jpeg.clear();
+    return jpeg;
 }
 
 bool ReduirePhotoJPEG(QByteArray& jpeg) {

@@ -96,6 +96,11 @@ bool EcrirePhotoProfesseur(uint32_t professeur, TFluxMemoire& flux);
 // son JPEG, réencodé, tienne en 300000 octets ; des données qui y tiennent restent telles quelles.
 // Les réductions s'arrêtent à la passe de 10 %. Faux quand les données ne sont pas une image.
 bool ReduirePhotoJPEG(QByteArray& jpeg);
+// La photo d'un fichier choisi par l'utilisateur, prête à ranger : un JPEG complet gardé tel quel,
+// un GIF ou un bitmap (contenu du format que dit l'extension) décodé puis encodé en JPEG, réduit
+// sous 300000 octets. Vide pour une autre extension, un fichier illisible ou un contenu refusé ;
+// `image` reçoit l'image décodée d'un GIF ou d'un bitmap.
+QByteArray PhotoJPEGDuFichier(const std::string& fichier, QImage* image = nullptr);
 
 // Nom d'export (".jpg" compris) de la personne courante ; vide quand le genre n'en donne pas.
 // Les séparateurs de dossier et les caractères de commande y deviennent "_".
