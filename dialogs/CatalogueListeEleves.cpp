@@ -11,10 +11,13 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "people/pupils/ColonnesEleve.h"
+#include "objectdb/Traduction.h"
+#include "people/MenuFamilles.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlFamilles.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -76,10 +79,17 @@ void BrancherFamillesSurLaBase() {
             if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
     };
     FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
+    // the pupils and the teachers views each give their own selection and current record
     VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
-    VueChoixFamille.Selection = [] { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); };
-    VueChoixFamille.ElementCourant = [](uint8_t) { return Courant(UniteEleves()); };
-    VueChoixFamille.NomElementCourant = [](uint8_t) {
+    VueChoixFamille.Selection = [] {
+        return SelectionRessources[VueRessourceCourante == kVueRessourceProfesseurs ? kVueRessourceProfesseurs : kVueRessourceEleves]
+            .OrdreSelection();
+    };
+    VueChoixFamille.ElementCourant = [](uint8_t vue) {
+        return vue == kVueRessourceProfesseurs ? Courant(UniteProfesseurs()) : Courant(UniteEleves());
+    };
+    VueChoixFamille.NomElementCourant = [](uint8_t vue) {
+        if (vue == kVueRessourceProfesseurs) return FormaterNomPrenomProfesseurCourant(false, true);
         std::string nom;
         LireNomPrenomEleveCourant(nom);
         return nom;
@@ -94,6 +104,43 @@ void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)
         StockageModifierRecord(CatalogueColonnesListes);
     }
     ColonnesListesRestaurerPosition();
+}
+
+// The family column of the teachers list, on the same family chooser.
+void InitialiserColonneFamille() {
+    // a rank that no longer names a family of the kind is forgotten
+    DialoguesColonneFamille.TitreColonne = [](uint8_t genre) {
+        if (genre >= FamillesAffichees.size()) return TraduireCle("TvlColonFamilleCourt");
+        const std::vector<uint32_t> familles = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(genre) : std::vector<uint32_t>{};
+        int32_t& rang = FamillesAffichees[genre];
+        if (rang >= 1 && size_t(rang) <= familles.size()) return FamilleLireNom(familles[size_t(rang - 1)]);
+        rang = 0;
+        return TraduireCle("TvlColonFamilleCourt");
+    };
+    DialoguesColonneFamille.LibelleCellule = [] {
+        std::string t;
+        RecupererLibelleColonneFamille(t);
+        return t;
+    };
+    DialoguesColonneFamille.ChoisirFamilles = [] {
+        bool resultat = false;
+        return ChoisirFamilles(resultat);
+    };
+    DialoguesColonneFamille.Familles = [](uint8_t genre) {
+        std::vector<std::string> v;
+        if (!FamillesChoixFamille.Familles) return v;
+        for (uint32_t f : FamillesChoixFamille.Familles(genre))
+            v.push_back(FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(f) : std::string());
+        return v;
+    };
+    DialoguesColonneFamille.AllerAFamille = [](uint8_t genre, int rang) {
+        if (rang < 1 || genre >= FamillesAffichees.size() || !FamilleAllerAuRang(uint32_t(rang), genre)) return false;
+        FamillesAffichees[genre] = rang;
+        return true;
+    };
+    DialoguesColonneFamille.OuvrirParametresGeneraux = [](int onglet, int page) {
+        if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
+    };
 }
 
 } // namespace
@@ -166,6 +213,7 @@ void InitialiserCatalogueListeEleves() {
     FamillesListeEleves.OuvrirParametresGeneraux = [](int onglet, int page) {
         if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
     };
+    InitialiserColonneFamille();
 }
 
 void FinaliserCatalogueListeEleves() {
@@ -177,6 +225,7 @@ void FinaliserCatalogueListeEleves() {
     DialoguesListeEleves.ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
     AutresColonnesEleve.LibelleFamille = nullptr;
     FamillesListeEleves = {};
+    DialoguesColonneFamille = {};
     FamillesChoixFamille = {};
     VueChoixFamille = {};
 }

@@ -8,6 +8,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelection.h"
+#include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/FicPanelVYXMessage.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
@@ -239,6 +240,7 @@ void InstallerChoixProfesseurs() {
     DialoguesListeProfesseurs.ChoisirAutorisation = ChoisirAutorisationProfesseur;
     DialoguesListeProfesseurs.ChoisirDiscipline = ChoisirDisciplineProfesseur;
     DialoguesListeProfesseurs.AffecterClassesPrincipales = AffecterClassesPrincipalesProfesseur;
+    DialoguesListeProfesseurs.ExtraireProfesseurs = OuvrirExtractionProfesseurs;
 }
 
 void RetirerChoixProfesseurs() { DialoguesListeProfesseurs = {}; }

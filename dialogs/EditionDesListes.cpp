@@ -479,6 +479,11 @@ void InitialiserEditionDesListes() {
         return true;
     };
     DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesListesDonnees.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+        if (!Catalogue()) return;
+        TPositionSauvee position(Catalogue());
+        ModifierDrapeauxColonneListe(genre, nom, activer, masque);
+    };
     DialoguesListesDonnees.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
     DialoguesListesDonnees.RetirerPeriode = RetirerPanelPeriode;
     DialoguesListesDonnees.DisposerPeriode = [] { DisposerPanelPeriode(false, false); };

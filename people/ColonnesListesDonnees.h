@@ -34,6 +34,8 @@ struct DialoguesPourListesDonnees {
     std::function<void(uint8_t genre, const std::string& nom, int largeur)> EcrireLargeur;
     // Les titres court et long d'une colonne ; False quand le catalogue ne la connaît pas.
     std::function<bool(uint8_t genre, const std::string& nom, std::string& court, std::string& longue)> TitresColonne;
+    // Pose (activer) ou ôte les bits du masque d'une ligne du catalogue (1 affichable, 2 affichée).
+    std::function<void(uint8_t genre, const std::string& nom, bool activer, uint8_t masque)> ModifierDrapeaux;
     // Le choix des colonnes, modal, pour la vue de ressources courante.
     std::function<void()> ChoisirColonnes;
     // Le choix de la période ancré dans l'hôte (dans la forme de liste donnée : 0 ordinaire, 1 des

@@ -50,6 +50,8 @@ struct DialoguesPourListeProfesseurs {
     std::function<bool(QWidget* ancre, uint32_t& discipline)> ChoisirDiscipline;
     // Les classes dont le professeur courant devient (ou n'est plus) professeur principal.
     std::function<bool(QWidget* ancre)> AffecterClassesPrincipales;
+    // L'extraction des professeurs par matières d'équivalence (le bouton sous la liste).
+    std::function<void()> ExtraireProfesseurs;
 };
 extern DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
 

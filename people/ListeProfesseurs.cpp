@@ -1,7 +1,9 @@
 #include "people/ListeProfesseurs.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <algorithm>
+#include <array>
 
 #include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
@@ -19,11 +21,13 @@
 #include "people/DonneeProfesseur.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
+#include "people/MenuFamilles.h"
 #include "people/EditeursProfesseurs.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlFamilles.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 
@@ -47,6 +51,8 @@ using vcl::TRect;
 
 constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TColor kGrisDravo = 0x00E1E1E1;
+constexpr uint8_t kColonneAffichableEtAffichee = 3;
+constexpr int kOngletNotesProfesseurs = 3, kOngletResultatsProfesseurs = 5, kOngletAbsencesProfesseurs = 6;
 
 TFicheListeProfesseurs* fiche = nullptr;
 bool active = false;
@@ -119,6 +125,8 @@ std::string TexteColonne(int genre) {
     case 18: return LireTelFixeProfesseurCourant();
     case 19: return LireTelPortableProfesseurCourant();
     case 20: return LireNumenProfesseurCourant();
+    case 11: return LireIdentifiantENTProfesseurCourant();
+    case 5: return DialoguesColonneFamille.LibelleCellule();
     default: return {};
     }
 }
@@ -148,6 +156,18 @@ void PreparerCellule(TVyxCustomList* liste, TListVyxDrawState etat) {
     c.Font.SetStyle(0);
 }
 
+// Hors de l'onglet des données, le prénom suit le nom en petit, 5 pixels après lui.
+void DessinerNomEtPrenom(vcl::TCanvas& c, TRect& r, int marge) {
+    const std::string nom = ProfesseurCourant().Nom.Texte();
+    DessinerTexteCellule(c, r, marge, 0, nom, kFormat);
+    const int taille = c.Font.Size();
+    const TRect reste{r.Left + marge + c.TextWidth(nom) + 5, r.Top, r.Right, r.Bottom};
+    if (reste.Left >= reste.Right) return;
+    c.Font.SetSize(7);
+    DessinerTexteCellule(c, reste, 0, 0, " " + ProfesseurCourant().Prenom.Texte(), kFormat);
+    c.Font.SetSize(taille);
+}
+
 TDessinColonne Cellule(int genre, int marge) {
     return [genre, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         TPositionSauvee garde(T());
@@ -167,6 +187,10 @@ TDessinColonne Cellule(int genre, int marge) {
             liste->Canvas().FillRect(r);
             if (TexteColonne(genre) == "1")
                 DessinerTexteCellule(liste->Canvas(), r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+            return;
+        }
+        if (genre == 2 && OngletCourant != kOngletDonnees) {
+            DessinerNomEtPrenom(liste->Canvas(), r, marge);
             return;
         }
         DessinerTexteCellule(liste->Canvas(), r, marge, 0, TexteColonne(genre), kFormat);
@@ -337,6 +361,23 @@ void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeV
     }
 }
 
+// Les sous-familles des professeurs sélectionnés ; jamais sur la ligne de création.
+void EditerFamille(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if (DialoguesColonneFamille.ChoisirFamilles()) {
+        touche = tvRetour;
+        Reconstruire();
+    }
+}
+
+// Le titre de la colonne des familles : la famille montrée pour les professeurs.
+void DessinerTitreFamilleProfesseurs(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+    DessinerTitreFamille(liste, row, r,
+                         DialoguesColonneFamille.TitreColonne ? DialoguesColonneFamille.TitreColonne(kFamilleProfesseurs)
+                                                              : TraduireCle("TvlColonFamilleCourt"));
+}
+
 struct Colonne {
     int Genre;
     const char* Hint;
@@ -357,12 +398,14 @@ std::vector<Colonne> ColonnesDeclarees() {
         return c;
     }
     c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, EditerClassesPrincipales, false});
+    c.push_back({5, "EcnProfesseurHintFamille", 5, EditerFamille, false});
     c.push_back({25, "EcnProfesseurHintDiscipline", 5, Choisir(ChoisirDisciplineProfesseurs), false});
     c.push_back({6, "EcnProfesseurHintAutorisation", 5, Choisir(ChoisirAutorisationProfesseurs), false});
     c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetail(LireEmail, EcrireEmail, 50, true), false});
     c.push_back({8, "EcnProfesseurLoginInternet", 5, EditerLogin, false});
     c.push_back({9, "EcnProfesseurHintMotDePasseInternetMono", 5, EditerMotDePasse, false});
     c.push_back({10, "EcnProfesseurHintMotDePasseDravo", 5, nullptr, false});
+    c.push_back({11, "EcnProfesseurLoginENT", 5, nullptr, false});
     c.push_back({12, "EcnProfesseurHintAdresse1", 5, EditerDetail(LireAdresse1ProfesseurCourant, ModifierAdresse1Professeur, 32, false), true});
     c.push_back({13, "EcnProfesseurHintAdresse2", 5, EditerDetail(LireAdresse2ProfesseurCourant, ModifierAdresse2Professeur, 32, false), true});
     c.push_back({14, "EcnProfesseurHintAdresse3", 5, EditerDetail(LireAdresse3ProfesseurCourant, ModifierAdresse3Professeur, 32, false), true});
@@ -407,7 +450,9 @@ void DeclarerColonnes() {
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
-        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur, Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
+        l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur,
+                          c.Genre == 5 ? TDessinColonne(DessinerTitreFamilleProfesseurs)
+                                       : Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
                           c.Genre == 2 ? CreationNom() : nullptr,
                           Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
     }
@@ -426,16 +471,29 @@ void DeclarerColonnes() {
     liste->SetVyxOptions(o);
     // les bulles seulement dans l'onglet des données
     liste->ShowVyxHint = OngletCourant == kOngletDonnees;
+    // l'identifiant ENT, à l'écran comme à l'impression, pour un administrateur quand l'ENT est actif
+    const bool ent = AdministrationDonnees.ActiviteENT() && UtilisateurCourantEstAdministrateur();
+    if (DialoguesListesDonnees.ModifierDrapeaux)
+        for (uint8_t genre : {kGenreColonnesProfesseurs, uint8_t(kGenreColonnesProfesseurs + 1)})
+            DialoguesListesDonnees.ModifierDrapeaux(genre, "ColProfLoginENT", ent, kColonneAffichableEtAffichee);
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
     AppliquerCatalogue();
+    // sans catalogue aussi, la colonne ne se montre qu'à eux
+    if (!ent && liste->LireNumeroColonne("ColProfLoginENT") > 0) {
+        liste->AfficherColonneNommee("ColProfLoginENT", false);
+        liste->DefinirColonneNommeeAffichable("ColProfLoginENT", false);
+    }
 }
 
 void ChangerSelection() {
     if (!fiche) return;
-    SelectionRessources[kVueRessourceProfesseurs].Definir(
-        ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; }));
+    const std::vector<uint32_t> choisis =
+        ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; });
+    SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
+    // les autres écrans donnent à chaque professeur la couleur de son rang dans la sélection
+    SuivreSelectionProfesseursOrdonnes(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection());
     ActualiserTitreListeProfesseurs();
     ActualiserVueCourante(false, 1);
 }
@@ -447,6 +505,8 @@ int NumeroColonneProfesseur(const std::string& nom) {
         if (nom == kColonnesProfesseurs[i]) return i;
     return -1;
 }
+
+bool ExtractionProfesseursVisible() { return OngletCourant == kOngletResultatsProfesseurs && PagesOnglets[kOngletResultatsProfesseurs] == 0; }
 
 bool ListeProfesseursModifiable() {
     const bool droit = (UtilisateurCourantEstAdministrateur() && AdministrationDonnees.AccesModification()) ||
@@ -468,9 +528,11 @@ std::string CleTriProfesseur(int genre) {
     case 1:
     case 3:
     case 4:
+    case 5:
     case 6:
     case 7:
     case 8:
+    case 11:
     case 12:
     case 13:
     case 14:
@@ -547,14 +609,14 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
         // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
         return LigneDuProfesseur(StockageNumeroRecordCourant(T()));
     };
-    // le nom ou le prénom entier en bulle
+    // le nom, le prénom, les classes principales, la famille ou le profil entier en bulle
     ListeProfesseurs->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
         AfficherInfoFantomeListeTriee(ListeProfesseurs, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
             nom = ListeProfesseurs->LireNomColonneAffichee(colonne);
             const int genre = NumeroColonneProfesseur(nom);
             std::string texte;
             TPositionSauvee garde(T());
-            if ((genre == 2 || genre == 3) && AllerALigne(ligne)) texte = TexteColonne(genre);
+            if (genre >= 2 && genre <= 6 && AllerALigne(ligne)) texte = TexteColonne(genre);
             ListeProfesseurs->Liste->SetHint(texte);
         });
     };
@@ -578,9 +640,50 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
         ListeProfesseurs->SetBounds(1, 1, std::max(0, PanelListeProfesseurs->Width() - 2),
                                     std::max(0, PanelListeProfesseurs->Height() - 4));
     };
-    PanelFenetreProfesseurs->OnPreResize = [this](vcl::TObject*) {
-        PanelListeProfesseurs->SetBounds(0, 0, PanelFenetreProfesseurs->Width(), PanelFenetreProfesseurs->Height());
+    PopupFamilleProfesseur = new QMenu(this);
+    PopupFamilleProfesseur->setObjectName("PopupFamilleProfesseur");
+    ListeProfesseurs->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
+        ListeProfesseursMouseUp(b, x, y);
     };
+    BtnExtraire = new TVyxSpeedButton(PanelFenetreProfesseurs);
+    BtnExtraire->setObjectName("BtnExtraire");
+    BtnExtraire->WordWrap = true;
+    BtnExtraire->SetCaption(TraduireCle("EcnProfesseurExtraire"));
+    BtnExtraire->OnClick = [this](vcl::TObject*) { BtnExtraireClick(); };
+    BtnExtraire->hide();
+    PanelFenetreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelFenetreProfesseursPreResize(); };
+}
+
+void TFicheListeProfesseurs::PanelFenetreProfesseursPreResize() {
+    const int w = PanelFenetreProfesseurs->Width(), h = PanelFenetreProfesseurs->Height();
+    const bool extraire = ExtractionProfesseursVisible();
+    PanelListeProfesseurs->SetBounds(0, 0, w, std::max(0, extraire ? h - 40 : h));
+    if (extraire) BtnExtraire->SetBounds(0, std::max(0, h - 40), w, 40);
+}
+
+void TFicheListeProfesseurs::ListeProfesseursMouseUp(vcl::TMouseButton bouton, int x, int y) {
+    if (bouton != vcl::TMouseButton::mbLeft) return;
+    TVyxStringList* l = ListeProfesseurs->Liste;
+    const TListCoord cellule = l->CelluleSousSouris(x, y);
+    // le titre est la ligne 1 sous une ligne de titres doublée, la ligne 0 sinon
+    const int titre = l->FixedRows() >= 3 ? 1 : 0;
+    if (cellule.Y != titre || l->LireNomColonneAffichee(cellule.X + 1) != "ColProfFamille") return;
+    const bool nouveau = UtilisateurCourantEstAdministrateur() && AdministrationDonnees.AccesModification();
+    RemplirMenuFamilles(PopupFamilleProfesseur, nouveau, DialoguesColonneFamille.Familles(kFamilleProfesseurs),
+                        [this](int rang) { PopUpFamilleProfesseurClick(rang); });
+    OuvrirMenuFamilles(PopupFamilleProfesseur, l, cellule.X, titre);
+}
+
+void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
+    if (rang == 0) {
+        DialoguesColonneFamille.OuvrirParametresGeneraux(8, 0);
+        return;
+    }
+    if (DialoguesColonneFamille.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
+}
+
+void TFicheListeProfesseurs::BtnExtraireClick() {
+    if (DialoguesListeProfesseurs.ExtraireProfesseurs) DialoguesListeProfesseurs.ExtraireProfesseurs();
 }
 
 TitreListeDonnees TFicheListeProfesseurs::BarreTitre() {
@@ -618,6 +721,7 @@ void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
     fiche->PanelFenetreProfesseurs->SetParent(hote);
     fiche->AfficherPeriode(avecPeriode);
     active = true;
+    fiche->BtnExtraire->setVisible(ExtractionProfesseursVisible());
     DisposerListeProfesseurs();
     fiche->PanelTitreProfesseurs->show();
     fiche->PanelFenetreProfesseurs->show();
@@ -727,24 +831,48 @@ void DisposerListeProfesseurs() {
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
-    // la police et la hauteur des lignes suivent les classes de taille de la fenêtre
-    auto* l = L();
-    const bool visible = !l->isHidden();
-    l->hide();
-    const int taille = TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4);
-    l->Liste->Font().SetSize(taille);
-    l->Liste->Canvas().Font.SetSize(taille);
-    l->Liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
-    l->setVisible(visible);
+    AdapterPoliceListeProfesseurs();
     fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
     fiche->PanelTitreProfesseursPreResize();
     // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
-    const int largeur = std::min(lt, L()->CalculerLargeurTotale() + 24);
+    // sur la première page des résultats, la liste garde toute sa largeur
+    const int besoin = L()->CalculerLargeurTotale() + 24;
+    const int largeur = ExtractionProfesseursVisible() ? besoin : std::min(lt, besoin);
     const int hauteur = std::max(0, h - 35);
     fiche->PanelFenetreProfesseurs->SetBounds(5, 30, std::max(0, largeur), hauteur);
-    fiche->PanelListeProfesseurs->SetBounds(0, 0, std::max(0, largeur), hauteur);
-    L()->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 4));
+    fiche->PanelFenetreProfesseursPreResize();
+    L()->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, fiche->PanelListeProfesseurs->Height() - 4));
     ActualiserTitreListeProfesseurs();
+}
+
+void AdapterPoliceListeProfesseurs() {
+    if (!fiche) return;
+    // les notes, les résultats et la vie scolaire montrent la civilité et le nom à largeur fixe
+    static constexpr std::array<int, 10> kCivNotes = {27, 32, 32, 35, 80, 100, 60, 60, 60, 60};
+    static constexpr std::array<int, 10> kCivAbsences = {30, 35, 35, 38, 60, 80, 60, 60, 60, 60};
+    static constexpr std::array<int, 10> kNomNotes = {95, 100, 105, 160, 250, 355, 230, 230, 230, 230};
+    static constexpr std::array<int, 10> kNomResultats = {95, 100, 105, 160, 175, 275, 230, 230, 230, 230};
+    static constexpr std::array<int, 10> kNomAbsences = {100, 110, 140, 160, 220, 275, 230, 230, 230, 230};
+    const int largeur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
+    const int hauteur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4;
+    auto* l = L();
+    const bool visible = !l->isHidden();
+    l->hide();
+    const int taille = TaillePoliceListe(largeur);
+    l->Liste->Font().SetSize(taille);
+    l->Liste->Canvas().Font.SetSize(taille);
+    const std::array<int, 10>* civ = nullptr;
+    const std::array<int, 10>* nom = nullptr;
+    switch (OngletCourant) {
+    case kOngletNotesProfesseurs: civ = &kCivNotes, nom = &kNomNotes; break;
+    case kOngletResultatsProfesseurs: civ = &kCivNotes, nom = &kNomResultats; break;
+    case kOngletAbsencesProfesseurs: civ = &kCivAbsences, nom = &kNomAbsences; break;
+    default: break;
+    }
+    if (civ && l->LireNumeroColonne("ColProfCiv") > 0) l->Liste->EcrireLargeurColonneNommee("ColProfCiv", ValeurParClasse(*civ, largeur));
+    if (nom && l->LireNumeroColonne("ColProfNom") > 0) l->Liste->EcrireLargeurColonneNommee("ColProfNom", ValeurParClasse(*nom, largeur));
+    l->Liste->SetDefaultRowHeight(HauteurLigneListe(hauteur));
+    l->setVisible(visible);
 }
 
 void ActualiserTitreListeProfesseurs() {

@@ -14,6 +14,8 @@
 #include "people/ColonnesListesDonnees.h"
 #include "platform/vcl/Forms.h"
 
+class QMenu;
+
 namespace tvl {
 
 // Les noms des colonnes ; leur rang est le genre de la clé de tri.
@@ -35,8 +37,18 @@ public:
     TVyxPanel* PanelFenetreProfesseurs;
     TVyxPanel* PanelListeProfesseurs;
     TVyxSortedStringList* ListeProfesseurs;
+    // L'extraction des professeurs par matières d'équivalence, sous la liste.
+    TVyxSpeedButton* BtnExtraire;
+    // Le choix de la famille que montre la colonne des familles, ouvert de son titre.
+    QMenu* PopupFamilleProfesseur;
 
     void PanelTitreProfesseursPreResize();
+    // La liste prend la fenêtre, moins 40 pixels en bas quand le bouton d'extraction s'y montre.
+    void PanelFenetreProfesseursPreResize();
+    void BtnExtraireClick();
+    void ListeProfesseursMouseUp(vcl::TMouseButton bouton, int x, int y);
+    // Rang 0 : les paramètres sur l'onglet des familles ; sinon la famille de ce rang est montrée.
+    void PopUpFamilleProfesseurClick(int rang);
     // Ancre (True) ou retire le choix de la période ; rien quand l'état ne change pas.
     void AfficherPeriode(bool afficher);
     // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
@@ -66,10 +78,15 @@ void RetablirSelectionProfesseurs(const LongSet& ensemble);
 void SelectionnerTousProfesseurs();
 void SupprimerProfesseursSelectionnes();
 void DisposerListeProfesseurs();
+// La police et la hauteur des lignes par les classes de taille de la fenêtre, et dans les onglets
+// des notes, des résultats et de la vie scolaire les largeurs fixes de la civilité et du nom.
+void AdapterPoliceListeProfesseurs();
 bool AllerAuProfesseurSelectionne(int i);
 void ActualiserTitreListeProfesseurs();
 // La liste est en modification (ligne de création et éditions).
 bool ListeProfesseursModifiable();
+// Le bouton d'extraction se montre : l'onglet des résultats sur sa première page.
+bool ExtractionProfesseursVisible();
 
 void InscrireListeProfesseurs();
 void FinaliserListeProfesseurs();

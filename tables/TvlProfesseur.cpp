@@ -1176,6 +1176,7 @@ void FinaliserProfesseurs() {
     TablesProfesseurs = {};
     EcransProfesseurs = {};
     LongSetLiberer(ProfesseursSelectionEcran);
+    ProfesseursSelectionnesOrdonnes.clear();
     ReinitialiserProfesseurConnecte();
     Unite.reset();
 }

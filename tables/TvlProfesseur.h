@@ -136,6 +136,12 @@ extern EcransPourProfesseurs EcransProfesseurs;
 
 // The set the teacher screens fill and read (record numbers).
 extern LongSet ProfesseursSelectionEcran;
+// The teachers selected on the screens in the order they were added (record numbers); an entry set
+// to 0 keeps its rank, by which other screens give each teacher a colour.
+extern std::vector<uint32_t> ProfesseursSelectionnesOrdonnes;
+// Follows a new selection: with two or more teachers, those not yet listed are appended; when none
+// was, the entries no longer selected become 0. With one or none, the list is that teacher alone.
+void SuivreSelectionProfesseursOrdonnes(const std::vector<uint32_t>& selection);
 
 TUniteTable& UniteProfesseurs();
 DescriptionTable DescriptionProfesseurs();

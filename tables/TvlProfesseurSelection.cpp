@@ -28,6 +28,7 @@ namespace tvl {
 
 EcransPourProfesseurs EcransProfesseurs;
 LongSet ProfesseursSelectionEcran{};
+std::vector<uint32_t> ProfesseursSelectionnesOrdonnes;
 
 namespace {
 
@@ -511,6 +512,24 @@ void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble) {
     }
     if (ensemble.Nombre == 0 || !Confirmer(Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(ensemble.Nombre))) return;
     ModifierMotDePasseInternetProfesseursDuTableau(ensemble, TCustomCodage::Coder(*motDePasse, ""), false, 6);
+}
+
+void SuivreSelectionProfesseursOrdonnes(const std::vector<uint32_t>& selection) {
+    auto& liste = ProfesseursSelectionnesOrdonnes;
+    if (selection.size() < 2) {
+        liste.assign(selection.begin(), selection.end());
+        return;
+    }
+    const auto present = [](const std::vector<uint32_t>& v, uint32_t p) { return std::find(v.begin(), v.end(), p) != v.end(); };
+    bool ajoute = false;
+    for (uint32_t p : selection)
+        if (p != 0 && !present(liste, p)) {
+            liste.push_back(p);
+            ajoute = true;
+        }
+    if (ajoute) return;
+    for (uint32_t& p : liste)
+        if (p != 0 && !present(selection, p)) p = 0;
 }
 
 } // namespace tvl

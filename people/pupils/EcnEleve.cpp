@@ -28,6 +28,7 @@
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclBtns.h"
 #include "controls/VclDessin.h"
+#include "people/MenuFamilles.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
@@ -716,20 +717,8 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
 // La colonne des familles : au titre, une petite flèche qui annonce le menu des familles puis la
 // famille montrée en gras, centrée et coupée en mots ; dans les cellules, la sous-famille de l'élève.
 void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-    auto& c = liste->Canvas();
-    c.Brush.Color = liste->FixedColor();
-    c.FillRect(r);
-    if (row != 0) return;
-    const int x = r.Left + 4, y = (r.Top + r.Bottom) / 2 - 2;
-    c.Pen.Color = vcl::clBlack;
-    c.Brush.Color = vcl::clBlack;
-    c.Polygon({{x, y}, {x + 7, y}, {x + 3, y + 4}});
-    c.Brush.Color = liste->FixedColor();
-    c.Font.SetColor(vcl::clBlack);
-    c.Font.SetStyle(vcl::fsBold);
-    const std::string titre = FamillesListeEleves.TitreColonne ? FamillesListeEleves.TitreColonne() : Texte("TvlColonFamilleCourt");
-    TRect reste{r.Left + 15, r.Top, r.Right, r.Bottom};
-    DessinerTexteCellule(c, reste, 2, 2, titre, vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER);
+    DessinerTitreFamille(liste, row, r,
+                         FamillesListeEleves.TitreColonne ? FamillesListeEleves.TitreColonne() : Texte("TvlColonFamilleCourt"));
 }
 
 TEditionColonne SaisirCelluleColonneFamille() {
@@ -1406,22 +1395,10 @@ void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
     TVyxStringList* l = ListeEleves->Liste;
     const TListCoord cellule = l->CelluleSousSouris(x, y);
     if (cellule.Y != 0 || l->LireNomColonneAffichee(cellule.X + 1) != "ColEleveFamille") return;
-    const bool bulles = l->ShowVyxHint;
-    l->ShowVyxHint = false;
     // le menu : "Nouveau" pour qui peut créer une famille, puis les familles des élèves par rang
-    PopupFamilleEleve->clear();
-    auto ajouter = [this](const std::string& texte, int rang) {
-        QAction* a = PopupFamilleEleve->addAction(win::ToQString(texte));
-        a->setData(rang);
-        QObject::connect(a, &QAction::triggered, this, [this, rang] { PopUpFamilleEleveClick(rang); });
-    };
-    if (EstAdministrateurEnModification()) ajouter(Texte("TvlConstNouveau"), 0);
-    int rang = 0;
-    for (const std::string& famille : FamillesListeEleves.Familles()) ajouter(famille, ++rang);
-    TRect r;
-    l->RectangleCellule(cellule.X, 1, r);
-    if (!PopupFamilleEleve->isEmpty()) PopupFamilleEleve->exec(l->Client()->mapToGlobal(QPoint(r.Left, r.Top)));
-    l->ShowVyxHint = bulles;
+    RemplirMenuFamilles(PopupFamilleEleve, EstAdministrateurEnModification(), FamillesListeEleves.Familles(),
+                        [this](int rang) { PopUpFamilleEleveClick(rang); });
+    OuvrirMenuFamilles(PopupFamilleEleve, l, cellule.X, 0);
 }
 
 void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {

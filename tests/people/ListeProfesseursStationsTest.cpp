@@ -128,7 +128,7 @@ TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreSt
     l->setContentsMargins(0, 0, 0, 0);
     QWidget* hote = new QWidget(&fenetre);
     l->addWidget(hote);
-    fenetre.resize(900, 260);
+    fenetre.resize(1100, 260);
     RegistreCoquille().InitialiserVues();
     VueRessourceCourante = kVueRessourceProfesseurs;
     SelectionRessources.Genre = kVueRessourceProfesseurs;

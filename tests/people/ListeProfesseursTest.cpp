@@ -98,9 +98,9 @@ public:
         AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
         AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
-        fenetre.SetBounds(0, 0, 900, 300);
+        fenetre.SetBounds(0, 0, 1100, 300);
         hote = new QWidget(&fenetre);
-        hote->setGeometry(0, 0, 900, 300);
+        hote->setGeometry(0, 0, 1100, 300);
         VueRessourceCourante = kVueRessourceProfesseurs;
         const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
         ASSERT_TRUE(v.Activer);
@@ -235,8 +235,8 @@ TEST_F(ListeProfs, CasesBasculeesDansLesCellules) {
     };
     ASSERT_EQ(infos("Martin").Emails[0].Drapeaux & 1, 1);
     // toutes les colonnes à l'écran
-    fenetre.SetBounds(0, 0, 2000, 300);
-    hote->setGeometry(0, 0, 2000, 300);
+    fenetre.SetBounds(0, 0, 2300, 300);
+    hote->setGeometry(0, 0, 2300, 300);
     DisposerListeProfesseurs();
     QApplication::processEvents();
     struct Cas {
