@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basefile/CreationBase.h"
@@ -24,6 +26,9 @@
 #include "objectdb/Traduction.h"
 #include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
+#include "people/ColonnesListesDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "people/MenuFamilles.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
@@ -302,6 +307,239 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     Editer("ColProfCiv", LigneDe("Martin"), {});
     EXPECT_EQ(appels, 1);
     DialoguesListeProfesseurs = {};
+}
+
+// Hors de l'onglet des données : le nom suivi du prénom en petit, sans colonne du prénom ; dans les
+// onglets des notes, des résultats et de la vie scolaire, la civilité et le nom ont la largeur de
+// leur classe de largeur, ailleurs celle qu'ils ont reçue.
+TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
+    TDispositionFenetrePrincipale disposition;
+    DispositionFenetrePrincipale = &disposition;
+    struct Cas {
+        int onglet, classe, civilite, nom; // 0 : la largeur déclarée
+    } cas[] = {
+        {3, 1, 27, 95}, {3, 5, 80, 250}, {3, 6, 100, 355}, {5, 5, 80, 175}, {5, 6, 100, 275},
+        {6, 1, 30, 100}, {6, 5, 60, 220}, {6, 10, 60, 230}, {2, 5, 0, 0},
+    };
+    const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("onglet " + std::to_string(c.onglet) + " classe " + std::to_string(c.classe));
+        OngletCourant = c.onglet;
+        disposition.ClasseLargeur = c.classe;
+        v.Desactiver();
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        EXPECT_LT(L()->LireNumeroColonne("ColProfPrenom"), 0);
+        EXPECT_EQ(L()->LireLargeurColonne(L()->LireNumeroColonne("ColProfCiv")), c.civilite ? c.civilite : 50);
+        EXPECT_EQ(L()->LireLargeurColonne(L()->LireNumeroColonne("ColProfNom")), c.nom ? c.nom : 120);
+        EXPECT_EQ(L()->Liste->Font().Size(), TaillePoliceListe(c.classe));
+    }
+    OngletCourant = 3;
+    disposition.ClasseLargeur = 6;
+    v.Desactiver();
+    v.Activer(hote, 0);
+    v.Actualiser(0);
+    QApplication::processEvents();
+    test::SauverImage(&fenetre, "ListeProfesseurs-Notes");
+    DispositionFenetrePrincipale = nullptr;
+}
+
+// Le bouton d'extraction : sur la première page des résultats seulement, 40 pixels au bas de la
+// fenêtre de la liste, toute sa largeur ; son clic lance l'extraction.
+TEST_F(ListeProfs, BoutonExtraireSurLaPremierePageDesResultats) {
+    int extractions = 0;
+    DialoguesListeProfesseurs.ExtraireProfesseurs = [&] { ++extractions; };
+    const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
+    struct Cas {
+        int onglet, page;
+        bool visible;
+    } cas[] = {{5, 0, true}, {5, 1, false}, {1, 0, false}, {3, 0, false}};
+    TVyxSpeedButton* b = FicheListeProfesseurs()->BtnExtraire;
+    EXPECT_EQ(b->Caption(), TraduireCle("EcnProfesseurExtraire"));
+    EXPECT_TRUE(b->WordWrap);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE("onglet " + std::to_string(c.onglet) + " page " + std::to_string(c.page));
+        OngletCourant = c.onglet;
+        PagesOnglets[size_t(c.onglet)] = c.page;
+        v.Desactiver();
+        v.Activer(hote, 0);
+        v.Actualiser(0);
+        QApplication::processEvents();
+        EXPECT_EQ(b->isVisible(), c.visible);
+        const auto* fenetreListe = FicheListeProfesseurs()->PanelFenetreProfesseurs;
+        const auto* panneau = FicheListeProfesseurs()->PanelListeProfesseurs;
+        EXPECT_EQ(panneau->Height(), fenetreListe->Height() - (c.visible ? 40 : 0));
+        if (!c.visible) continue;
+        EXPECT_EQ(b->Top(), fenetreListe->Height() - 40);
+        EXPECT_EQ(b->Height(), 40);
+        EXPECT_EQ(b->Width(), fenetreListe->Width());
+        test::SauverImage(&fenetre, "ListeProfesseurs-Resultats");
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->Width() / 2, 20));
+        EXPECT_EQ(extractions, 1);
+    }
+    PagesOnglets.fill(0);
+    DialoguesListeProfesseurs = {};
+}
+
+// La liste ordonnée des professeurs sélectionnés suit les clics : les nouveaux s'ajoutent au bout ;
+// un professeur retiré laisse son rang à 0 ; un seul professeur choisi la refait.
+TEST_F(ListeProfs, ListeOrdonneeDesProfesseursSelectionnes) {
+    ASSERT_TRUE(CreerProfesseur("Dupont", "Marc"));
+    ExtraireTousProfesseurs(true);
+    ReconstruireListeProfesseurs();
+    ASSERT_EQ(Noms(), (std::vector<std::string>{"Bernard", "Dupont", "Martin"}));
+    auto numero = [](const char* nom) {
+        EXPECT_TRUE(ProfesseursTrouverParNom(nom));
+        return StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    };
+    const uint32_t bernard = numero("Bernard"), dupont = numero("Dupont"), martin = numero("Martin");
+    auto clic = [&](const char* nom, Qt::KeyboardModifiers touches) {
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, touches, Centre("ColProfNom", LigneDe(nom)));
+        QApplication::processEvents();
+        return ProfesseursSelectionnesOrdonnes;
+    };
+    using V = std::vector<uint32_t>;
+    EXPECT_EQ(clic("Martin", {}), (V{martin}));
+    EXPECT_EQ(clic("Bernard", Qt::ControlModifier), (V{martin, bernard}));
+    EXPECT_EQ(clic("Dupont", Qt::ControlModifier), (V{martin, bernard, dupont}));
+    // Bernard retiré : son rang reste pris
+    EXPECT_EQ(clic("Bernard", Qt::ControlModifier), (V{martin, 0, dupont}));
+    // repris, il vient au bout
+    EXPECT_EQ(clic("Bernard", Qt::ControlModifier), (V{martin, 0, dupont, bernard}));
+    EXPECT_EQ(clic("Dupont", {}), (V{dupont}));
+    EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), (V{dupont}));
+}
+
+// La base des utilisateurs avec ses utilisateurs d'origine : "SPR" y est administrateur.
+struct Utilisateurs {
+    Utilisateurs() {
+        InitialiserBaseUtilisateurs();
+        EXPECT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+    }
+    ~Utilisateurs() {
+        CodeUtilisateurCourant.clear();
+        InitialiserBaseUtilisateurs();
+    }
+};
+
+// L'identifiant ENT : une colonne qui ne se montre qu'à un administrateur quand l'ENT est actif.
+TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    ASSERT_TRUE(ModifierLoginENTCrypteProfesseur(TLogin::Codage.Coder("AMARTIN.ENT", "")));
+    std::vector<std::tuple<uint8_t, std::string, bool, uint8_t>> drapeaux;
+    DialoguesListesDonnees.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+        drapeaux.emplace_back(genre, nom, activer, masque);
+    };
+    struct Cas {
+        bool ent;
+        const char* utilisateur;
+        bool montree;
+    } cas[] = {{true, "SPR", true}, {false, "SPR", false}, {true, "", false}};
+    Utilisateurs utilisateurs;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.ent ? "ENT " : "sans ENT ") + c.utilisateur);
+        AdministrationDonnees.ActiviteENT = [c] { return c.ent; };
+        CodeUtilisateurCourant = c.utilisateur;
+        drapeaux.clear();
+        RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Activer(hote, 0);
+        ReconstruireListeProfesseurs();
+        using D = std::tuple<uint8_t, std::string, bool, uint8_t>;
+        EXPECT_EQ(drapeaux, (std::vector<D>{{2, "ColProfLoginENT", c.montree, 3}, {3, "ColProfLoginENT", c.montree, 3}}));
+        EXPECT_EQ(L()->Liste->EstColonneNommeeAffichee("ColProfLoginENT"), c.montree);
+        if (!c.montree) continue;
+        ColonneTriProfesseurs = "ColProfLoginENT";
+        CalculerClesTriProfesseurs();
+        EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin", "Bernard"})) << "sans identifiant, après";
+        ColonneTriProfesseurs = "ColProfNom";
+        CalculerClesTriProfesseurs();
+    }
+    DialoguesListesDonnees = {};
+}
+
+// La colonne des familles : le menu de son titre, "Nouveau" d'abord pour un administrateur en
+// modification ; une famille choisie devient celle de la vue et la liste est refaite ; "Nouveau"
+// ouvre les paramètres sur les familles. Un double clic sur une cellule fait choisir les
+// sous-familles des professeurs sélectionnés ; la colonne trie les sans-famille en dernier.
+TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
+    int montree = 0;
+    std::vector<std::pair<int, int>> parametres;
+    DialoguesColonneFamille.Familles = [](uint8_t genre) {
+        return genre == 1 ? std::vector<std::string>{"Equipes", "Salles"} : std::vector<std::string>{};
+    };
+    DialoguesColonneFamille.AllerAFamille = [&](uint8_t genre, int rang) {
+        if (genre != 1) return false;
+        montree = rang;
+        return true;
+    };
+    DialoguesColonneFamille.TitreColonne = [&](uint8_t) { return montree ? std::string(montree == 1 ? "Equipes" : "Salles") : "Famille"; };
+    // Martin est dans la sous-famille "Lettres" de la famille montrée
+    DialoguesColonneFamille.LibelleCellule = [&] {
+        return montree && ProfesseurCourant().Nom.Texte() == "Martin" ? std::string("Lettres") : std::string();
+    };
+    DialoguesColonneFamille.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    std::vector<std::string> choixSur;
+    DialoguesColonneFamille.ChoisirFamilles = [&] {
+        choixSur.push_back(ProfesseurCourant().Nom.Texte());
+        return true;
+    };
+    Utilisateurs utilisateurs;
+    CodeUtilisateurCourant = "SPR";
+    AdministrationDonnees.AccesModification = [] { return true; };
+    auto* g = L()->Liste;
+    const int col = L()->LirePositionAfficheeColonne(L()->LireNumeroColonne("ColProfFamille")) - 1;
+    ASSERT_GE(col, 0);
+    auto ouvrir = [&](const QString& article) {
+        QStringList vus;
+        QPoint ou;
+        test::Repondeur<QMenu> r([&](QMenu* m) {
+            ou = m->pos();
+            for (QAction* a : m->actions()) vus << a->text();
+            EXPECT_FALSE(g->ShowVyxHint) << "bulles suspendues";
+            if (vus.contains("Nouveau")) test::SauverImage(m, "ListeProfesseurs-MenuFamilles");
+            QTimer::singleShot(5000, m, &QMenu::close);
+            const int i = int(vus.indexOf(article));
+            if (i < 0) {
+                QTest::keyClick(m, Qt::Key_Escape);
+                return;
+            }
+            for (int k = 0; k <= i; ++k) QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        FicheListeProfesseurs()->PopupFamilleProfesseur->setProperty("tvlRepondu", false);
+        vcl::TRect titre;
+        g->RectangleCellule(col, 0, titre);
+        const QPoint p((titre.Left + titre.Right) / 2, (titre.Top + titre.Bottom) / 2);
+        QTest::mousePress(g->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(g->Client(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        vcl::TRect dessous;
+        g->RectangleCellule(col, 1, dessous);
+        EXPECT_EQ(ou, g->Client()->mapToGlobal(QPoint(dessous.Left, dessous.Top))) << "sous le titre";
+        return vus;
+    };
+    EXPECT_EQ(ouvrir("Salles"), (QStringList{"Nouveau", "Equipes", "Salles"}));
+    EXPECT_EQ(montree, 2);
+    EXPECT_TRUE(g->ShowVyxHint) << "bulles rendues";
+    ouvrir("Nouveau");
+    EXPECT_EQ(parametres, (std::vector<std::pair<int, int>>{{8, 0}}));
+    EXPECT_EQ(montree, 2);
+    test::SauverImage(&fenetre, "ListeProfesseurs-Famille");
+
+    // triée sur la famille, Bernard sans sous-famille vient après Martin
+    ColonneTriProfesseurs = "ColProfFamille";
+    CalculerClesTriProfesseurs();
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin", "Bernard"}));
+    ColonneTriProfesseurs = "ColProfNom";
+    CalculerClesTriProfesseurs();
+
+    // la cellule d'un professeur ouvre le choix des sous-familles sur lui
+    Editer("ColProfFamille", LigneDe("Bernard"), {});
+    EXPECT_EQ(choixSur, (std::vector<std::string>{"Bernard"}));
+
+    // sans la modification d'administrateur, pas de "Nouveau"
+    CodeUtilisateurCourant = "";
+    EXPECT_EQ(ouvrir(""), (QStringList{"Equipes", "Salles"}));
+    DialoguesColonneFamille = {};
 }
 
 } // namespace
