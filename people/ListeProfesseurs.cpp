@@ -52,7 +52,10 @@ using vcl::TRect;
 constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TColor kGrisDravo = 0x00E1E1E1;
 constexpr uint8_t kColonneAffichableEtAffichee = 3;
-constexpr int kOngletNotesProfesseurs = 3, kOngletResultatsProfesseurs = 5, kOngletAbsencesProfesseurs = 6;
+constexpr uint32_t kIndexNomProfesseurs = 2;
+// la bordure de la fenêtre de la liste
+constexpr int kBordureFenetre = 1;
+constexpr int kOngletServicesProfesseurs = 2, kOngletNotesProfesseurs = 3, kOngletResultatsProfesseurs = 5, kOngletAbsencesProfesseurs = 6;
 
 TFicheListeProfesseurs* fiche = nullptr;
 bool active = false;
@@ -390,6 +393,8 @@ std::vector<Colonne> ColonnesDeclarees() {
     const bool donnees = OngletCourant == 1;
     std::vector<Colonne> c = {{1, "EcnProfesseurHintCivilite", 2, Choisir(ChoisirCiviliteProfesseurs, true), false},
                               {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
+    // l'onglet des services montre les classes principales, en lecture
+    if (OngletCourant == kOngletServicesProfesseurs) c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, nullptr, false});
     if (!donnees) return c;
     c.push_back({3, "EcnProfesseurHintPrenom", 5, EditerPrenom, false});
     // sur la page des services, les classes principales seules, en lecture
@@ -454,7 +459,7 @@ void DeclarerColonnes() {
                           c.Genre == 5 ? TDessinColonne(DessinerTitreFamilleProfesseurs)
                                        : Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
                           c.Genre == 2 ? CreationNom() : nullptr,
-                          Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint));
+                          Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint) + (c.Genre == 9 ? "." : ""));
     }
     // la ligne de création : le nom d'abord, la civilité ensuite
     if (const int n = l->LireNumeroColonne("ColProfNom"), c = l->LireNumeroColonne("ColProfCiv"); n > 0 && c > 0) {
@@ -467,6 +472,9 @@ void DeclarerColonnes() {
     TVyxOptions o = 0;
     if (modifiable) o = AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification;
     else o = AvecMultiSelec;
+    // la page du cahier de textes suit un seul professeur
+    if (OngletCourant == kOngletDonnees && FicheDonneeProfesseur() && PageDonneeProfesseurCourante() == kPageCahierTexteProfesseurs)
+        o &= TVyxOptions(~AvecMultiSelec);
     auto* liste = l->Liste;
     liste->SetVyxOptions(o);
     // les bulles seulement dans l'onglet des données
@@ -492,6 +500,7 @@ void ChangerSelection() {
     const std::vector<uint32_t> choisis =
         ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; });
     SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
+    if (choisis.empty() && T()) StockageAllerAuPremier(T(), kIndexNomProfesseurs);
     // les autres écrans donnent à chaque professeur la couleur de son rang dans la sélection
     SuivreSelectionProfesseursOrdonnes(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection());
     ActualiserTitreListeProfesseurs();
@@ -636,10 +645,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
                                                  ListeProfesseurs->LireLargeurColonne(numero));
         DisposerListeProfesseurs();
     };
-    PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) {
-        ListeProfesseurs->SetBounds(1, 1, std::max(0, PanelListeProfesseurs->Width() - 2),
-                                    std::max(0, PanelListeProfesseurs->Height() - 4));
-    };
+    PanelListeProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelListeProfesseursPreResize(); };
     PopupFamilleProfesseur = new QMenu(this);
     PopupFamilleProfesseur->setObjectName("PopupFamilleProfesseur");
     ListeProfesseurs->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
@@ -680,6 +686,12 @@ void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
         return;
     }
     if (DialoguesColonneFamille.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
+}
+
+void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
+    const int b = kBordureFenetre;
+    ListeProfesseurs->SetBounds(b, b, std::max(0, PanelListeProfesseurs->Width() - 2 * b + 2),
+                                std::max(0, PanelListeProfesseurs->Height() - 2 * b - 4));
 }
 
 void TFicheListeProfesseurs::BtnExtraireClick() {
@@ -723,7 +735,8 @@ void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
     active = true;
     fiche->BtnExtraire->setVisible(ExtractionProfesseursVisible());
     DisposerListeProfesseurs();
-    fiche->PanelTitreProfesseurs->show();
+    // le suivi pluriannuel a son propre titre
+    fiche->PanelTitreProfesseurs->setVisible(!EcransAncres.SuiviPluriannuel);
     fiche->PanelFenetreProfesseurs->show();
     fiche->ListeProfesseurs->SurTerminerEdition = [](TVyxCustomList*) { ReconstruireListeProfesseurs(); };
 }
@@ -804,6 +817,19 @@ void RetablirSelectionProfesseurs(const LongSet& ensemble) {
     SelectionnerElements(*L(), ensemble, LigneDuProfesseur);
 }
 
+void GarderPremierProfesseurSelectionne() {
+    if (!fiche || L()->NombreLignesSelectionnees() < 2) return;
+    const int premiere = L()->LigneSelectionnee(1);
+    L()->ViderSelection();
+    L()->SelectionnerLigne(premiere);
+    ChangerSelection();
+}
+
+std::string TexteCiviliteProfesseur() { return TexteColonne(1); }
+std::string TexteFamilleProfesseur() { return TexteColonne(5); }
+std::string TexteAutorisationProfesseur() { return TexteColonne(6); }
+std::string TexteMotDePasseDravoProfesseur() { return TexteColonne(10); }
+
 void SelectionnerTousProfesseurs() {
     if (!fiche) return;
     L()->ViderSelection();
@@ -816,6 +842,8 @@ void SupprimerProfesseursSelectionnes() {
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
     for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
     SupprimerProfesseursDuTableau(ensemble);
+    // les professeurs refusés restent sélectionnés
+    if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
     LongSetLiberer(ensemble);
     ReconstruireListeProfesseurs();
 }
@@ -841,7 +869,7 @@ void DisposerListeProfesseurs() {
     const int hauteur = std::max(0, h - 35);
     fiche->PanelFenetreProfesseurs->SetBounds(5, 30, std::max(0, largeur), hauteur);
     fiche->PanelFenetreProfesseursPreResize();
-    L()->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, fiche->PanelListeProfesseurs->Height() - 4));
+    fiche->PanelListeProfesseursPreResize();
     ActualiserTitreListeProfesseurs();
 }
 

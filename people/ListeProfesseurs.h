@@ -45,6 +45,8 @@ public:
     void PanelTitreProfesseursPreResize();
     // La liste prend la fenêtre, moins 40 pixels en bas quand le bouton d'extraction s'y montre.
     void PanelFenetreProfesseursPreResize();
+    // La liste dans son panneau, en retrait de sa bordure.
+    void PanelListeProfesseursPreResize();
     void BtnExtraireClick();
     void ListeProfesseursMouseUp(vcl::TMouseButton bouton, int x, int y);
     // Rang 0 : les paramètres sur l'onglet des familles ; sinon la famille de ce rang est montrée.
@@ -76,6 +78,13 @@ void CalculerClesTriProfesseurs();
 void MemoriserSelectionProfesseurs(LongSet& ensemble);
 void RetablirSelectionProfesseurs(const LongSet& ensemble);
 void SelectionnerTousProfesseurs();
+// Avec plusieurs lignes sélectionnées, la première seule le reste.
+void GarderPremierProfesseurSelectionne();
+// Les textes des cellules pour le professeur courant, que les impressions reprennent.
+std::string TexteCiviliteProfesseur();
+std::string TexteFamilleProfesseur();
+std::string TexteAutorisationProfesseur();
+std::string TexteMotDePasseDravoProfesseur();
 void SupprimerProfesseursSelectionnes();
 void DisposerListeProfesseurs();
 // La police et la hauteur des lignes par les classes de taille de la fenêtre, et dans les onglets

@@ -314,6 +314,7 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
 // leur classe de largeur, ailleurs celle qu'ils ont reçue.
 TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
     TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* const ancienne = DispositionFenetrePrincipale;
     DispositionFenetrePrincipale = &disposition;
     struct Cas {
         int onglet, classe, civilite, nom; // 0 : la largeur déclarée
@@ -341,7 +342,7 @@ TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
     v.Actualiser(0);
     QApplication::processEvents();
     test::SauverImage(&fenetre, "ListeProfesseurs-Notes");
-    DispositionFenetrePrincipale = nullptr;
+    DispositionFenetrePrincipale = ancienne;
 }
 
 // Le bouton d'extraction : sur la première page des résultats seulement, 40 pixels au bas de la
@@ -426,6 +427,8 @@ struct Utilisateurs {
 TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     ASSERT_TRUE(ModifierLoginENTCrypteProfesseur(TLogin::Codage.Coder("AMARTIN.ENT", "")));
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
+    ASSERT_TRUE(ModifierLoginENTCrypteProfesseur(""));
     std::vector<std::tuple<uint8_t, std::string, bool, uint8_t>> drapeaux;
     DialoguesListesDonnees.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
         drapeaux.emplace_back(genre, nom, activer, masque);
