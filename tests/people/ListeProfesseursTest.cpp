@@ -331,6 +331,8 @@ TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
         v.Activer(hote, 0);
         v.Actualiser(0);
         EXPECT_LT(L()->LireNumeroColonne("ColProfPrenom"), 0);
+        // l'onglet des services montre aussi les classes principales, les autres non
+        EXPECT_EQ(L()->LireNumeroColonne("ColProfClassePrincipale") > 0, c.onglet == 2);
         EXPECT_EQ(L()->LireLargeurColonne(L()->LireNumeroColonne("ColProfCiv")), c.civilite ? c.civilite : 50);
         EXPECT_EQ(L()->LireLargeurColonne(L()->LireNumeroColonne("ColProfNom")), c.nom ? c.nom : 120);
         EXPECT_EQ(L()->Liste->Font().Size(), TaillePoliceListe(c.classe));
