@@ -17,6 +17,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
 #include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
@@ -831,6 +832,30 @@ void TFicheListeAgents::SupprimerSelection() {
     LongSetLiberer(ensemble);
 }
 
+bool TFicheListeAgents::AffecterCiviliteSelection() {
+    uint32_t civilite = 0;
+    if (!SelectionListeAgents.ChoisirCivilite || !SelectionListeAgents.ChoisirCivilite(Liste, civilite)) return true;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    ModifierCiviliteAgentsDuTableau(ensemble, civilite);
+    LongSetLiberer(ensemble);
+    Actualiser();
+    return true;
+}
+
+bool TFicheListeAgents::AffecterFonctionSelection() {
+    uint32_t fonction = 0;
+    if (!SelectionListeAgents.ChoisirFonction || !SelectionListeAgents.ChoisirFonction(Liste, fonction) || fonction == 0 ||
+        fonction == RecupererFonctionIPR())
+        return true;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    ModifierFonctionAgentsDuTableau(ensemble, fonction);
+    LongSetLiberer(ensemble);
+    Actualiser();
+    return true;
+}
+
 TFicheListeAgents* FicheListePersonnels() { return personnels; }
 TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
 void ActualiserListePersonnels() {
@@ -839,6 +864,10 @@ void ActualiserListePersonnels() {
 void ActualiserListeInspecteurs() {
     if (inspecteurs) inspecteurs->Actualiser();
 }
+
+bool AffecterCivilitePersonnelsSelectionnes() { return !personnels || personnels->AffecterCiviliteSelection(); }
+bool AffecterFonctionPersonnelsSelectionnes() { return !personnels || personnels->AffecterFonctionSelection(); }
+bool AffecterCiviliteInspecteursSelectionnes() { return !inspecteurs || inspecteurs->AffecterCiviliteSelection(); }
 
 void InscrireListesAgents() {
     for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {
@@ -870,6 +899,36 @@ void InscrireListesAgents() {
         RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {nom, montree, [&f](int32_t) { f->SelectionnerTous(); }});
         RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {nom, [montree, &f] { return montree() && f->Modifiable(); },
                                                                       [&f](int32_t) { f->SupprimerSelection(); }});
+    }
+    // Donner une civilité ou une fonction aux membres choisis : grisé hors de la liste, sans membre
+    // choisi ou sans le droit de modifier la liste.
+    struct Affectation {
+        const char* Id;
+        const char* Libelle;
+        int Vue;
+        int32_t Ordre;
+        bool (*Executer)();
+    };
+    for (const Affectation& a : {Affectation{"CmdAffecterCivilitePersonnels", "EcnPersonnelCmdAffecterCivilite",
+                                             kVueRessourcePersonnels, 20, AffecterCivilitePersonnelsSelectionnes},
+                                 Affectation{"CmdAffecterFonctionPersonnels", "EcnPersonnelCmdAffecterFonction",
+                                             kVueRessourcePersonnels, 21, AffecterFonctionPersonnelsSelectionnes},
+                                 Affectation{"CmdAffecterCiviliteInspecteurs", "EcnInspecteurCmdAffecterCivilite",
+                                             kVueRessourceInspecteurs, 22, AffecterCiviliteInspecteursSelectionnes}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.Libelle;
+        c.Menu = "MenuEdition";
+        c.Ordre = a.Ordre;
+        c.Onglets = 1u << kOngletDonnees;
+        const auto executer = a.Executer;
+        c.Executer = [executer](int32_t) { executer(); };
+        const int vue = a.Vue;
+        c.Active = [vue] {
+            TFicheListeAgents* f = vue == kVueRessourcePersonnels ? personnels : inspecteurs;
+            return f && f->Active && VueRessourceCourante == vue && f->Modifiable() && f->Liste->NombreLignesSelectionnees() > 0;
+        };
+        RegistreCoquille().AjouterCommande(c);
     }
 }
 

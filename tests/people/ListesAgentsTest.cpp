@@ -315,6 +315,83 @@ TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     EXPECT_EQ(AgentCourant().Civilite, civilite);
 }
 
+// The menu commands give one civility or one function to every selected member through the
+// choosers; greyed outside their list, without a selected member or without the right; the
+// inspectors' function is never given, a cancelled chooser changes nothing.
+TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
+    ASSERT_TRUE(CreerAgent("Roux", "Lea"));
+    ASSERT_TRUE(CreerAgent("Blanc", "Yves"));
+    ExtraireTousAgents();
+    ASSERT_TRUE(CreerAgent("Garnier", "Paul"));
+    ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+    ExtraireTousAgents();
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
+    TTableStockage* civilites = UniteCivilites().Table();
+    ASSERT_TRUE(StockageAllerAuPremier(civilites, 0));
+    ASSERT_TRUE(StockageAllerAuSuivant(civilites, 0));
+    const uint32_t civilite = StockageNumeroRecordCourant(civilites);
+    std::deque<uint32_t> fonctions = {RecupererFonctionIPR(), 0, documentaliste};
+    std::deque<uint32_t> civilitesChoisies = {0, civilite, civilite};
+    SelectionListeAgents.ChoisirFonction = [&](QWidget*, uint32_t& f) {
+        f = fonctions.front();
+        fonctions.pop_front();
+        return f != 0;
+    };
+    SelectionListeAgents.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        c = civilitesChoisies.front();
+        civilitesChoisies.pop_front();
+        return c != 0;
+    };
+    const char* commandes[] = {"CmdAffecterCivilitePersonnels", "CmdAffecterFonctionPersonnels", "CmdAffecterCiviliteInspecteurs"};
+    const auto actives = [&] {
+        std::string a;
+        for (const char* c : commandes) a += RegistreCoquille().Active(c) ? '1' : '0';
+        return a;
+    };
+    const auto de = [&](const std::string& nom, const std::string& prenoms) {
+        EXPECT_TRUE(Aller(nom, prenoms));
+        return std::pair{AgentCourant().Civilite, FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table()))};
+    };
+    const auto avantPetit = de("Petit", "Jean");
+    Montrer(kVueRessourcePersonnels);
+    EXPECT_EQ(actives(), "000") << "no member selected";
+    auto* client = F()->Liste->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColPersonnelNom", LigneDe("Roux")));
+    QTest::mouseClick(client, Qt::LeftButton, Qt::ControlModifier, Centre("ColPersonnelNom", LigneDe("Blanc")));
+    QApplication::processEvents();
+    ASSERT_EQ(F()->Liste->NombreLignesSelectionnees(), 2);
+    EXPECT_EQ(actives(), "110");
+    AdministrationDonnees.AutoriseModifListePersonnel = [] { return false; };
+    EXPECT_EQ(actives(), "000") << "without the right";
+    AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+
+    // civilité : annulée, puis choisie
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));
+    EXPECT_EQ(de("Roux", "Lea").first, 0u);
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));
+    EXPECT_EQ(de("Roux", "Lea").first, civilite);
+    EXPECT_EQ(de("Blanc", "Yves").first, civilite);
+    // fonction : celle des inspecteurs refusée, annulée, puis choisie
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterFonctionPersonnels"));
+    EXPECT_TRUE(fonctions.empty());
+    EXPECT_EQ(de("Roux", "Lea").second, documentaliste);
+    EXPECT_EQ(de("Blanc", "Yves").second, documentaliste);
+    EXPECT_EQ(de("Petit", "Jean"), avantPetit) << "not selected";
+    EXPECT_NE(LigneDe("Roux"), -1) << "still staff";
+    EXPECT_EQ(F()->Liste->NombreLignesSelectionnees(), 2) << "the selection survives the refresh";
+    test::SauverImage(&fenetre, "liste-personnels-affectations");
+
+    // la liste des inspecteurs : sa seule commande, la civilité
+    Montrer(kVueRessourceInspecteurs);
+    QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre("ColInspecteurNom", LigneDe("Garnier")));
+    QApplication::processEvents();
+    EXPECT_EQ(actives(), "001");
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteInspecteurs"));
+    EXPECT_EQ(de("Garnier", "Paul"), std::pair(civilite, RecupererFonctionIPR()));
+    EXPECT_TRUE(civilitesChoisies.empty());
+}
+
 // The parents' correspondence cell: a click sets or clears the parents' bit of the member's details
 // when the member has an e-mail address; without one it is grey and the click changes nothing.
 TEST_F(ListesAgents, CorrespondanceDesParents) {
