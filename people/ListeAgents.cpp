@@ -547,10 +547,11 @@ int TFicheListeAgents::LigneDe(uint32_t agent) const {
 
 std::string TFicheListeAgents::Cle(int indice) const {
     const bool p = Genre == GenreListeAgents::Personnels;
-    // sans clé : la clé d'avant reste (vide dans une table neuve, donc en dernier)
-    if (p && (indice == 15 || indice == 16 || indice == 19 || indice == 20)) return {};
-    if (!p && indice == 13) return Texte(Champ::Email, false).substr(0, 40).empty() ? "zzzz" : Texte(Champ::Email, false).substr(0, 40);
     const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+    // l'envoi des e-mails et la correspondance des parents trient sur la case qu'ils montrent,
+    // cochée d'abord ; la sanction et une colonne inconnue n'ont pas de clé : l'ordre des noms
+    if (p && (c == Champ::DestEmail || c == Champ::Parents)) return Texte(c, false) == "1" ? "b" : "z";
+    if ((p && c == Champ::Sanction) || c == Champ::Aucun) return "zzzz";
     const std::string t = Texte(c, false).substr(0, 40);
     return t.empty() ? "zzzz" : t;
 }
@@ -719,11 +720,7 @@ void TFicheListeAgents::CalculerCles() {
             if (ColonneTri == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
         for (Ligne& l : Lignes) {
             if (!AllerA(l.Agent)) continue;
-            if (indice >= 0) {
-                const std::string k = Cle(indice);
-                if (!k.empty()) l.Cle1 = k;
-            }
-            if (l.Cle1.empty()) l.Cle1 = "zzzz";
+            l.Cle1 = indice >= 0 ? Cle(indice) : "zzzz";
             l.Cle2 = Cle(0);
         }
     }

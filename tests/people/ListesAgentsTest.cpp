@@ -392,6 +392,35 @@ TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     EXPECT_TRUE(civilitesChoisies.empty());
 }
 
+// Sort keys: empty values last; the e-mail and parents flags sort on what their cells show, ticked
+// first; a column without a key sorts by name, never by the key of the column sorted before.
+TEST_F(ListesAgents, ClesDeTri) {
+    ASSERT_TRUE(CreerAgent("Aubert", "Luc"));
+    ASSERT_TRUE(CreerAgent("Zola", "Emile"));
+    ASSERT_TRUE(ModifierEmailAgent("emile.zola@exemple.fr"));
+    ASSERT_TRUE(ModifierAutorisationEmailAgent(true));
+    ASSERT_TRUE(ModifierExpediteursAutorisesAgent(2));
+    ASSERT_TRUE(ModifierAutorisationSanctionAgent(false));
+    ASSERT_TRUE(Aller("Aubert", "Luc"));
+    ASSERT_TRUE(ModifierAutorisationSanctionAgent(true));
+    ExtraireTousAgents();
+    Montrer(kVueRessourcePersonnels);
+    const auto zolaDAbord = [&](const char* colonne) {
+        F()->ColonneTri = colonne;
+        F()->CalculerCles();
+        return LigneDe("Zola") < LigneDe("Aubert");
+    };
+    const struct {
+        const char* colonne;
+        bool zolaDAbord;
+    } cas[] = {
+        {"ColPersonnelNom", false},        {"ColPersonnelEmail", true},        {"ColPersonnelAutoSanction", false},
+        {"ColPersonnelEmail", true},       {"ColPersonnelCodeUsr", false},     {"ColPersonnelDestEmail", true},
+        {"ColPersonnelEmail", true},       {"ColPersonnelCorrespParentEleve", true}, {"ColPersonnelAdresse1", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(zolaDAbord(c.colonne), c.zolaDAbord) << c.colonne;
+}
+
 // The parents' correspondence cell: a click sets or clears the parents' bit of the member's details
 // when the member has an e-mail address; without one it is grey and the click changes nothing.
 TEST_F(ListesAgents, CorrespondanceDesParents) {
