@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <deque>
 #include <string>
@@ -230,6 +231,32 @@ TEST_F(DonneesAgents, FicheDuPersonnelSaisieEnchaineeEtRefus) {
     EXPECT_EQ(messages[0], T("EcnAffInfosProfesseurIdentPersonnelExisteDeja"));
     EXPECT_TRUE(Aller("Roux", "Jean-Marc"));
     test::SauverImage(&fenetre, "DonneePersonnel-Fiche");
+}
+
+// A page button clicked while a field is being typed only ends the entry: the page stays, and so
+// does its button, alone pressed.
+TEST_F(DonneesAgents, BoutonDePagePendantUneSaisie) {
+    Ouvrir(false);
+    Bouton(kPageFicheAgents);
+    Choisir("Petit");
+    auto* f = FicheIdentitePersonnel();
+    ASSERT_NE(f, nullptr);
+    bool clique = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (clique || !ChampSaisieSimple || !ChampSaisieSimple->isVisible()) return;
+        clique = true;
+        QTest::mouseClick(Ecran()->Boutons[kPageListeAgents], Qt::LeftButton);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(f->VyxPanelVille, Qt::LeftButton, {}, QPoint(10, f->VyxPanelVille->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(clique && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    minuteur.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
+    EXPECT_FALSE(Ecran()->Boutons[kPageListeAgents]->isChecked());
+    EXPECT_TRUE(Ecran()->Boutons[kPageFicheAgents]->isChecked());
+    EXPECT_NE(FicheIdentitePersonnel(), nullptr);
 }
 
 TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {

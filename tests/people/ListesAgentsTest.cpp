@@ -230,7 +230,11 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
     ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
     Montrer(kVueRessourceInspecteurs);
-    Editer("ColInspecteurNom", 1, {"Garnier", "Paul"});
+    // deux inspecteurs à la suite : la ligne de création se rouvre après chacun
+    Editer("ColInspecteurNom", 1, {"Garnier", "Paul", "Roux", "Lea"});
+    ASSERT_TRUE(Aller("Roux", "Lea"));
+    EXPECT_EQ(AgentCourant().Fonction, RecupererFonctionIPR());
+    EXPECT_TRUE(messages.empty());
     ASSERT_TRUE(Aller("Garnier", "Paul"));
     EXPECT_EQ(AgentCourant().Fonction, RecupererFonctionIPR());
     const uint32_t garnier = StockageNumeroRecordCourant(UniteAgents().Table());
