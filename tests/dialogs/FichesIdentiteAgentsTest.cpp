@@ -387,6 +387,10 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     for (const auto& p : f->Professeurs) noms.push_back(p.first);
     EXPECT_EQ(noms, (std::vector<std::string>{"Arnaud", "Morel", "Zola"}));
     EXPECT_EQ(f->ListeProfesseurs->RowCount(), 3);
+    // six lignes de la hauteur de la classe de taille, police de la classe
+    EXPECT_EQ(f->ListeProfesseurs->DefaultRowHeight(), HauteurLigneListe(disposition.ClasseHauteur));
+    EXPECT_EQ(f->ListeProfesseurs->Font().Size(), TaillePoliceListe(disposition.ClasseLargeur));
+    EXPECT_EQ(f->ListeProfesseurs->Height(), 6 * (f->ListeProfesseurs->DefaultRowHeight() + f->ListeProfesseurs->ListLineWidth()) + 5);
     EXPECT_TRUE(f->VyxPanelIdentifiant->isEnabled());
 
     // la ville mène à l'e-mail seulement quand l'inspecteur accepte les e-mails
