@@ -456,15 +456,17 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     Liste->SurAvancer = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     // les cellules du personnel lisent d'autres tables (fonctions, civilités) : toutes gardent leur
-    // place ; celles des inspecteurs, la table des personnels
+    // place ; celles des inspecteurs, la table des personnels et celle de leurs données personnelles
     const bool toutes = genre == GenreListeAgents::Personnels;
     Liste->SurSauverPointeurs = [toutes](vcl::TObject*) {
-        if (toutes) SauverPositionsTables();
-        else UniteAgents().SauverPosition();
+        if (toutes) return SauverPositionsTables();
+        UniteAgents().SauverPosition();
+        if (InfosEtComptesAgents.Infos.SauverPosition) InfosEtComptesAgents.Infos.SauverPosition();
     };
     Liste->SurRestaurerPointeurs = [toutes](vcl::TObject*) {
-        if (toutes) RestaurerPositionsTables();
-        else UniteAgents().RestaurerPosition();
+        if (toutes) return RestaurerPositionsTables();
+        if (InfosEtComptesAgents.Infos.RestaurerPosition) InfosEtComptesAgents.Infos.RestaurerPosition();
+        UniteAgents().RestaurerPosition();
     };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
