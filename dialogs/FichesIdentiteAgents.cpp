@@ -618,7 +618,8 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
     }
     if (masque && t == "*****") {
         ActualiserListe();
-    } else if (t.size() < 6) {
+    } else if (Rogner(t).size() < 6) {
+        // compté après rognage, comme dans les listes : le mot de passe stocké est le texte rogné
         AfficherMessage(true, Texte("EcnProfesseurMotDePasseTropCours"), "", 0, mbOK);
         ActualiserListe();
     } else {

@@ -416,6 +416,8 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
         {f->VyxPanelIdentifiant, "  abcd  ", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
         {f->VyxPanelIdentifiant, "lnoir", "", "LNOIR", nullptr},
         {f->VyxPanelMotDePasseInternet, "court", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
+        // compté après rognage : cinq caractères ne font pas un mot de passe
+        {f->VyxPanelMotDePasseInternet, " abcde ", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
         {f->VyxPanelMotDePasseInternet, " secret", "", nullptr, "SECRET"},
     };
     const uint32_t infos = [&] {
