@@ -288,7 +288,7 @@ void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValid
     Reconstruire(FicheDe(liste));
 }
 
-void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
     if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.SelectionnerDisciplines) return;
     std::vector<uint32_t> choisies;
@@ -302,6 +302,8 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
     }
     FichierBaseReseau.MarquerBaseModifiee();
     Reconstruire(FicheDe(liste));
+    // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en dessous
+    touche = tvTabulationAvant;
     continuer = true;
 }
 

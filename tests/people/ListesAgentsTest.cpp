@@ -147,6 +147,11 @@ public:
         QApplication::processEvents();
     }
     bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
+    static std::string Texte(void (*lire)(std::string&)) {
+        std::string t;
+        lire(t);
+        return t;
+    }
 };
 
 TEST_F(ListesAgents, PersonnelCreeTelephoneEtIdentifiants) {
@@ -249,14 +254,17 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     ASSERT_TRUE(CreerRelationsAgentDiscipline(garnier, &deux));
     ASSERT_TRUE(DisciplinesChercherParCode("PHYS"));
     const uint32_t physique = StockageNumeroRecordCourant(UniteDisciplines().Table());
-    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+    int choix = 0;
+    SelectionListeAgents.SelectionnerDisciplines = [physique, &choix](QWidget*, std::vector<uint32_t>& d) {
+        ++choix;
         d = {physique};
         return true;
     };
-    auto* client = F()->Liste->Liste->Client();
-    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
-    QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
-    QApplication::processEvents();
+    // après le choix, la saisie passe à l'adresse du même inspecteur (Échap), pas au choix du suivant
+    Editer("ColInspecteurDiscipline", LigneDe("Garnier"), {});
+    EXPECT_EQ(choix, 1);
+    ASSERT_TRUE(Aller("Roux", "Lea"));
+    EXPECT_TRUE(Texte(FormaterDisciplinesAgentCourant).empty()) << Texte(FormaterDisciplinesAgentCourant);
     std::vector<uint32_t> liees;
     RelationsAgentParcourir(
         garnier,
