@@ -301,10 +301,12 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
         CreerRelationsAgentDiscipline(agent, &tableau);
     }
     FichierBaseReseau.MarquerBaseModifiee();
-    Reconstruire(FicheDe(liste));
-    // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en dessous
+    TFicheListeAgents* f = FicheDe(liste);
+    Reconstruire(f);
+    // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en
+    // dessous ; quand le tri l'a déplacé, elle s'arrête plutôt que d'ouvrir la cellule d'un autre
     touche = tvTabulationAvant;
-    continuer = true;
+    continuer = f && f->LigneDe(agent) == row - liste->FixedRows() + 1;
 }
 
 // Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail

@@ -281,6 +281,44 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     EXPECT_NE(LigneDe("Petit"), -1);
 }
 
+// Sorted on the disciplines, an inspector whose new discipline moves his row ends the entry: the
+// next cell would be another inspector's.
+TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
+    ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
+    ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
+    ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
+    const auto discipline = [](const char* code) {
+        EXPECT_TRUE(DisciplinesChercherParCode(code));
+        return StockageNumeroRecordCourant(UniteDisciplines().Table());
+    };
+    for (const auto& [nom, code] : {std::pair{"Garnier", "MATH"}, std::pair{"Roux", "HIST"}}) {
+        ASSERT_TRUE(CreerAgent(nom, "A"));
+        ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+        const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+        TTableauIndices t;
+        t.AjouterEnFin(discipline(code));
+        ASSERT_TRUE(CreerRelationsAgentDiscipline(agent, &t));
+    }
+    ExtraireTousAgents();
+    Montrer(kVueRessourceInspecteurs);
+    F()->Liste->DefinirColonneTri(1, "ColInspecteurDiscipline");
+    F()->Actualiser();
+    ASSERT_LT(LigneDe("Roux"), LigneDe("Garnier"));
+    const uint32_t physique = discipline("PHYS");
+    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+        d = {physique};
+        return true;
+    };
+    Editer("ColInspecteurDiscipline", LigneDe("Roux"), {"1 rue Haute"});
+    ASSERT_TRUE(Aller("Roux", "A"));
+    EXPECT_EQ(Texte(FormaterDisciplinesAgentCourant), "Physique");
+    EXPECT_LT(LigneDe("Garnier"), LigneDe("Roux"));
+    for (const char* nom : {"Garnier", "Roux"}) {
+        ASSERT_TRUE(Aller(nom, "A"));
+        EXPECT_EQ(Texte(LireAdresse1AgentCourant), "") << nom;
+    }
+}
+
 // The function and civility cells of an existing member open their choosers; the inspectors'
 // function is never given here, and a cancelled chooser changes nothing.
 TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
