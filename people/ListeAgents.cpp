@@ -251,8 +251,10 @@ TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sa
             touche = tvAucune;
             return;
         }
+        const uint32_t agent = StockageNumeroRecordCourant(T());
         Reconstruire(f);
-        continuer = !rouvrir && touche != tvRetour && !Quitte();
+        // quand le tri a déplacé le membre, la cellule voisine serait celle d'un autre : on s'arrête
+        continuer = !rouvrir && touche != tvRetour && !Quitte() && f->LigneDe(agent) == row - liste->FixedRows() + 1;
     };
 }
 

@@ -319,6 +319,50 @@ TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
     }
 }
 
+// Sorted on the first address line, a line typed and left with Tab that moves the member's row ends
+// the entry; left in place, Tab goes on to the member's next line.
+TEST_F(ListesAgents, AdresseQuiDeplaceLaLigne) {
+    for (const auto& [nom, adresse] : {std::pair{"Aubert", "b"}, std::pair{"Zola", "c"}}) {
+        ASSERT_TRUE(CreerAgent(nom, "A"));
+        ASSERT_TRUE(ModifierAdresse1Agent(adresse));
+    }
+    ExtraireTousAgents();
+    Montrer(kVueRessourcePersonnels);
+    F()->Liste->DefinirColonneTri(1, "ColPersonnelAdresse1");
+    F()->Actualiser();
+    ASSERT_LT(LigneDe("Aubert"), LigneDe("Zola"));
+    // chaque saisie reçoit le texte suivant puis Tab ; les textes épuisés, Échap
+    const auto tabuler = [&](const std::string& nom, std::deque<std::string> textes) {
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+            textes.pop_front();
+            QTest::keyClick(champ, Qt::Key_Tab);
+        });
+        minuteur.start(5);
+        auto* client = F()->Liste->Liste->Client();
+        QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
+        QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
+        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        QApplication::processEvents();
+    };
+    const auto adresses = [&](const std::string& nom) {
+        EXPECT_TRUE(Aller(nom, "A"));
+        return Texte(LireAdresse1AgentCourant) + "|" + Texte(LireAdresse2AgentCourant);
+    };
+    tabuler("Aubert", {"a", "rue A"});
+    EXPECT_EQ(adresses("Aubert"), "a|rue A") << "not moved: Tab goes on to line 2";
+    tabuler("Aubert", {"d", "rue D"});
+    EXPECT_EQ(adresses("Aubert"), "d|rue A");
+    EXPECT_EQ(adresses("Zola"), "c|") << "moved: nothing typed into the member now in its place";
+    EXPECT_LT(LigneDe("Zola"), LigneDe("Aubert"));
+}
+
 // The function and civility cells of an existing member open their choosers; the inspectors'
 // function is never given here, and a cancelled chooser changes nothing.
 TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
