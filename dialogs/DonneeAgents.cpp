@@ -259,7 +259,11 @@ TFicheAffichageDonneeAgents::TFicheAffichageDonneeAgents(bool inspecteur, QWidge
 void TFicheAffichageDonneeAgents::BtnAfficherClick(int page) {
     Ecran& e = Inspecteur ? inspecteur : personnel;
     Boutons[page]->setChecked(true);
-    if (TerminerSaisieEnCoursPourClic()) return;
+    // le clic qui ne fait que clore une saisie laisse la page, et son seul bouton enfoncé
+    if (TerminerSaisieEnCoursPourClic()) {
+        for (int b = 1; b <= 2; ++b) Boutons[b]->setChecked(b == e.Pages.Courante());
+        return;
+    }
     Choisir(e, page);
 }
 

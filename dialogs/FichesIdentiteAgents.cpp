@@ -547,6 +547,12 @@ void TFicheAffichageInfosInspecteurIdent::Disposer() {
     const int wb = std::max(0, wi - 15);
     LabelIdentite->setGeometry(5, 0, 300, 14);
     VyxPanelIdentite->SetBounds(5, 16, wb, 230);
+    // la police et la hauteur des lignes de la liste suivent les classes de taille de la fenêtre
+    const int taille = TaillePoliceListe(ClasseLargeur());
+    ListeProfesseurs->Font().SetSize(taille);
+    ListeProfesseurs->Canvas().Font.SetSize(taille);
+    ListeProfesseurs->SetDefaultRowHeight(
+        HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : ClasseLargeur()));
     const int rang = ListeProfesseurs->DefaultRowHeight() + ListeProfesseurs->ListLineWidth();
     const int lignes = ClasseLargeur() <= 3 ? 3 : 6;
     const int hl = lignes * rang + 5;
@@ -612,7 +618,8 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
     }
     if (masque && t == "*****") {
         ActualiserListe();
-    } else if (t.size() < 6) {
+    } else if (Rogner(t).size() < 6) {
+        // compté après rognage, comme dans les listes : le mot de passe stocké est le texte rogné
         AfficherMessage(true, Texte("EcnProfesseurMotDePasseTropCours"), "", 0, mbOK);
         ActualiserListe();
     } else {

@@ -17,6 +17,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
 #include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
@@ -250,8 +251,10 @@ TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sa
             touche = tvAucune;
             return;
         }
+        const uint32_t agent = StockageNumeroRecordCourant(T());
         Reconstruire(f);
-        continuer = !rouvrir && touche != tvRetour && !Quitte();
+        // quand le tri a déplacé le membre, la cellule voisine serait celle d'un autre : on s'arrête
+        continuer = !rouvrir && touche != tvRetour && !Quitte() && f->LigneDe(agent) == row - liste->FixedRows() + 1;
     };
 }
 
@@ -287,7 +290,7 @@ void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValid
     Reconstruire(FicheDe(liste));
 }
 
-void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
     if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.SelectionnerDisciplines) return;
     std::vector<uint32_t> choisies;
@@ -300,8 +303,12 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
         CreerRelationsAgentDiscipline(agent, &tableau);
     }
     FichierBaseReseau.MarquerBaseModifiee();
-    Reconstruire(FicheDe(liste));
-    continuer = true;
+    TFicheListeAgents* f = FicheDe(liste);
+    Reconstruire(f);
+    // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en
+    // dessous ; quand le tri l'a déplacé, elle s'arrête plutôt que d'ouvrir la cellule d'un autre
+    touche = tvTabulationAvant;
+    continuer = f && f->LigneDe(agent) == row - liste->FixedRows() + 1;
 }
 
 // Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail
@@ -455,15 +462,17 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SurAccederAuPremier = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     Liste->SurAvancer = [this](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - Liste->Liste->FixedRows() + 1); };
     // les cellules du personnel lisent d'autres tables (fonctions, civilités) : toutes gardent leur
-    // place ; celles des inspecteurs, la table des personnels
+    // place ; celles des inspecteurs, la table des personnels et celle de leurs données personnelles
     const bool toutes = genre == GenreListeAgents::Personnels;
     Liste->SurSauverPointeurs = [toutes](vcl::TObject*) {
-        if (toutes) SauverPositionsTables();
-        else UniteAgents().SauverPosition();
+        if (toutes) return SauverPositionsTables();
+        UniteAgents().SauverPosition();
+        if (InfosEtComptesAgents.Infos.SauverPosition) InfosEtComptesAgents.Infos.SauverPosition();
     };
     Liste->SurRestaurerPointeurs = [toutes](vcl::TObject*) {
-        if (toutes) RestaurerPositionsTables();
-        else UniteAgents().RestaurerPosition();
+        if (toutes) return RestaurerPositionsTables();
+        if (InfosEtComptesAgents.Infos.RestaurerPosition) InfosEtComptesAgents.Infos.RestaurerPosition();
+        UniteAgents().RestaurerPosition();
     };
     Liste->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     Liste->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
@@ -546,10 +555,11 @@ int TFicheListeAgents::LigneDe(uint32_t agent) const {
 
 std::string TFicheListeAgents::Cle(int indice) const {
     const bool p = Genre == GenreListeAgents::Personnels;
-    // sans clé : la clé d'avant reste (vide dans une table neuve, donc en dernier)
-    if (p && (indice == 15 || indice == 16 || indice == 19 || indice == 20)) return {};
-    if (!p && indice == 13) return Texte(Champ::Email, false).substr(0, 40).empty() ? "zzzz" : Texte(Champ::Email, false).substr(0, 40);
     const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+    // l'envoi des e-mails et la correspondance des parents trient sur la case qu'ils montrent,
+    // cochée d'abord ; la sanction et une colonne inconnue n'ont pas de clé : l'ordre des noms
+    if (p && (c == Champ::DestEmail || c == Champ::Parents)) return Texte(c, false) == "1" ? "b" : "z";
+    if ((p && c == Champ::Sanction) || c == Champ::Aucun) return "zzzz";
     const std::string t = Texte(c, false).substr(0, 40);
     return t.empty() ? "zzzz" : t;
 }
@@ -718,11 +728,7 @@ void TFicheListeAgents::CalculerCles() {
             if (ColonneTri == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
         for (Ligne& l : Lignes) {
             if (!AllerA(l.Agent)) continue;
-            if (indice >= 0) {
-                const std::string k = Cle(indice);
-                if (!k.empty()) l.Cle1 = k;
-            }
-            if (l.Cle1.empty()) l.Cle1 = "zzzz";
+            l.Cle1 = indice >= 0 ? Cle(indice) : "zzzz";
             l.Cle2 = Cle(0);
         }
     }
@@ -831,6 +837,30 @@ void TFicheListeAgents::SupprimerSelection() {
     LongSetLiberer(ensemble);
 }
 
+bool TFicheListeAgents::AffecterCiviliteSelection() {
+    uint32_t civilite = 0;
+    if (!SelectionListeAgents.ChoisirCivilite || !SelectionListeAgents.ChoisirCivilite(Liste, civilite)) return true;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    ModifierCiviliteAgentsDuTableau(ensemble, civilite);
+    LongSetLiberer(ensemble);
+    Actualiser();
+    return true;
+}
+
+bool TFicheListeAgents::AffecterFonctionSelection() {
+    uint32_t fonction = 0;
+    if (!SelectionListeAgents.ChoisirFonction || !SelectionListeAgents.ChoisirFonction(Liste, fonction) || fonction == 0 ||
+        fonction == RecupererFonctionIPR())
+        return true;
+    LongSet ensemble{};
+    Memoriser(ensemble);
+    ModifierFonctionAgentsDuTableau(ensemble, fonction);
+    LongSetLiberer(ensemble);
+    Actualiser();
+    return true;
+}
+
 TFicheListeAgents* FicheListePersonnels() { return personnels; }
 TFicheListeAgents* FicheListeInspecteurs() { return inspecteurs; }
 void ActualiserListePersonnels() {
@@ -839,6 +869,10 @@ void ActualiserListePersonnels() {
 void ActualiserListeInspecteurs() {
     if (inspecteurs) inspecteurs->Actualiser();
 }
+
+bool AffecterCivilitePersonnelsSelectionnes() { return !personnels || personnels->AffecterCiviliteSelection(); }
+bool AffecterFonctionPersonnelsSelectionnes() { return !personnels || personnels->AffecterFonctionSelection(); }
+bool AffecterCiviliteInspecteursSelectionnes() { return !inspecteurs || inspecteurs->AffecterCiviliteSelection(); }
 
 void InscrireListesAgents() {
     for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {
@@ -870,6 +904,36 @@ void InscrireListesAgents() {
         RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {nom, montree, [&f](int32_t) { f->SelectionnerTous(); }});
         RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {nom, [montree, &f] { return montree() && f->Modifiable(); },
                                                                       [&f](int32_t) { f->SupprimerSelection(); }});
+    }
+    // Donner une civilité ou une fonction aux membres choisis : grisé hors de la liste, sans membre
+    // choisi ou sans le droit de modifier la liste.
+    struct Affectation {
+        const char* Id;
+        const char* Libelle;
+        int Vue;
+        int32_t Ordre;
+        bool (*Executer)();
+    };
+    for (const Affectation& a : {Affectation{"CmdAffecterCivilitePersonnels", "EcnPersonnelCmdAffecterCivilite",
+                                             kVueRessourcePersonnels, 20, AffecterCivilitePersonnelsSelectionnes},
+                                 Affectation{"CmdAffecterFonctionPersonnels", "EcnPersonnelCmdAffecterFonction",
+                                             kVueRessourcePersonnels, 21, AffecterFonctionPersonnelsSelectionnes},
+                                 Affectation{"CmdAffecterCiviliteInspecteurs", "EcnInspecteurCmdAffecterCivilite",
+                                             kVueRessourceInspecteurs, 22, AffecterCiviliteInspecteursSelectionnes}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.Libelle;
+        c.Menu = "MenuEdition";
+        c.Ordre = a.Ordre;
+        c.Onglets = 1u << kOngletDonnees;
+        const auto executer = a.Executer;
+        c.Executer = [executer](int32_t) { executer(); };
+        const int vue = a.Vue;
+        c.Active = [vue] {
+            TFicheListeAgents* f = vue == kVueRessourcePersonnels ? personnels : inspecteurs;
+            return f && f->Active && VueRessourceCourante == vue && f->Modifiable() && f->Liste->NombreLignesSelectionnees() > 0;
+        };
+        RegistreCoquille().AjouterCommande(c);
     }
 }
 

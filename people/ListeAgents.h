@@ -75,6 +75,10 @@ public:
     // Les commandes du menu « tout sélectionner » et « supprimer la sélection ».
     void SelectionnerTous();
     void SupprimerSelection();
+    // Les commandes du menu qui donnent une civilité ou une fonction (jamais celle des
+    // inspecteurs) à tous les membres choisis, par leurs choix ; True.
+    bool AffecterCiviliteSelection();
+    bool AffecterFonctionSelection();
     void PanelTitrePreResize();
     TitreListeDonnees BarreTitre();
     // Une saisie en place en cours se termine et le clic est ignoré ; sinon le choix des colonnes.
@@ -96,6 +100,9 @@ TFicheListeAgents* FicheListePersonnels();
 TFicheListeAgents* FicheListeInspecteurs();
 void ActualiserListePersonnels();
 void ActualiserListeInspecteurs();
+bool AffecterCivilitePersonnelsSelectionnes();
+bool AffecterFonctionPersonnelsSelectionnes();
+bool AffecterCiviliteInspecteursSelectionnes();
 
 void InscrireListesAgents();
 void FinaliserListesAgents();

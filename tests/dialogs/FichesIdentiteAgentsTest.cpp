@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <deque>
 #include <string>
@@ -232,6 +233,32 @@ TEST_F(DonneesAgents, FicheDuPersonnelSaisieEnchaineeEtRefus) {
     test::SauverImage(&fenetre, "DonneePersonnel-Fiche");
 }
 
+// A page button clicked while a field is being typed only ends the entry: the page stays, and so
+// does its button, alone pressed.
+TEST_F(DonneesAgents, BoutonDePagePendantUneSaisie) {
+    Ouvrir(false);
+    Bouton(kPageFicheAgents);
+    Choisir("Petit");
+    auto* f = FicheIdentitePersonnel();
+    ASSERT_NE(f, nullptr);
+    bool clique = false;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        if (clique || !ChampSaisieSimple || !ChampSaisieSimple->isVisible()) return;
+        clique = true;
+        QTest::mouseClick(Ecran()->Boutons[kPageListeAgents], Qt::LeftButton);
+    });
+    minuteur.start(5);
+    QTest::mouseClick(f->VyxPanelVille, Qt::LeftButton, {}, QPoint(10, f->VyxPanelVille->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(clique && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    minuteur.stop();
+    QApplication::processEvents();
+    EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
+    EXPECT_FALSE(Ecran()->Boutons[kPageListeAgents]->isChecked());
+    EXPECT_TRUE(Ecran()->Boutons[kPageFicheAgents]->isChecked());
+    EXPECT_NE(FicheIdentitePersonnel(), nullptr);
+}
+
 TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     Ouvrir(false);
     Bouton(kPageFicheAgents);
@@ -360,6 +387,10 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     for (const auto& p : f->Professeurs) noms.push_back(p.first);
     EXPECT_EQ(noms, (std::vector<std::string>{"Arnaud", "Morel", "Zola"}));
     EXPECT_EQ(f->ListeProfesseurs->RowCount(), 3);
+    // six lignes de la hauteur de la classe de taille, police de la classe
+    EXPECT_EQ(f->ListeProfesseurs->DefaultRowHeight(), HauteurLigneListe(disposition.ClasseHauteur));
+    EXPECT_EQ(f->ListeProfesseurs->Font().Size(), TaillePoliceListe(disposition.ClasseLargeur));
+    EXPECT_EQ(f->ListeProfesseurs->Height(), 6 * (f->ListeProfesseurs->DefaultRowHeight() + f->ListeProfesseurs->ListLineWidth()) + 5);
     EXPECT_TRUE(f->VyxPanelIdentifiant->isEnabled());
 
     // la ville mène à l'e-mail seulement quand l'inspecteur accepte les e-mails
@@ -385,6 +416,8 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
         {f->VyxPanelIdentifiant, "  abcd  ", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
         {f->VyxPanelIdentifiant, "lnoir", "", "LNOIR", nullptr},
         {f->VyxPanelMotDePasseInternet, "court", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
+        // compté après rognage : cinq caractères ne font pas un mot de passe
+        {f->VyxPanelMotDePasseInternet, " abcde ", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
         {f->VyxPanelMotDePasseInternet, " secret", "", nullptr, "SECRET"},
     };
     const uint32_t infos = [&] {

@@ -147,6 +147,11 @@ public:
         QApplication::processEvents();
     }
     bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
+    static std::string Texte(void (*lire)(std::string&)) {
+        std::string t;
+        lire(t);
+        return t;
+    }
 };
 
 TEST_F(ListesAgents, PersonnelCreeTelephoneEtIdentifiants) {
@@ -230,7 +235,11 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
     ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
     Montrer(kVueRessourceInspecteurs);
-    Editer("ColInspecteurNom", 1, {"Garnier", "Paul"});
+    // deux inspecteurs à la suite : la ligne de création se rouvre après chacun
+    Editer("ColInspecteurNom", 1, {"Garnier", "Paul", "Roux", "Lea"});
+    ASSERT_TRUE(Aller("Roux", "Lea"));
+    EXPECT_EQ(AgentCourant().Fonction, RecupererFonctionIPR());
+    EXPECT_TRUE(messages.empty());
     ASSERT_TRUE(Aller("Garnier", "Paul"));
     EXPECT_EQ(AgentCourant().Fonction, RecupererFonctionIPR());
     const uint32_t garnier = StockageNumeroRecordCourant(UniteAgents().Table());
@@ -245,14 +254,17 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     ASSERT_TRUE(CreerRelationsAgentDiscipline(garnier, &deux));
     ASSERT_TRUE(DisciplinesChercherParCode("PHYS"));
     const uint32_t physique = StockageNumeroRecordCourant(UniteDisciplines().Table());
-    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+    int choix = 0;
+    SelectionListeAgents.SelectionnerDisciplines = [physique, &choix](QWidget*, std::vector<uint32_t>& d) {
+        ++choix;
         d = {physique};
         return true;
     };
-    auto* client = F()->Liste->Liste->Client();
-    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
-    QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColInspecteurDiscipline", LigneDe("Garnier")));
-    QApplication::processEvents();
+    // après le choix, la saisie passe à l'adresse du même inspecteur (Échap), pas au choix du suivant
+    Editer("ColInspecteurDiscipline", LigneDe("Garnier"), {});
+    EXPECT_EQ(choix, 1);
+    ASSERT_TRUE(Aller("Roux", "Lea"));
+    EXPECT_TRUE(Texte(FormaterDisciplinesAgentCourant).empty()) << Texte(FormaterDisciplinesAgentCourant);
     std::vector<uint32_t> liees;
     RelationsAgentParcourir(
         garnier,
@@ -267,6 +279,88 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     Montrer(kVueRessourcePersonnels);
     EXPECT_EQ(LigneDe("Garnier"), -1);
     EXPECT_NE(LigneDe("Petit"), -1);
+}
+
+// Sorted on the disciplines, an inspector whose new discipline moves his row ends the entry: the
+// next cell would be another inspector's.
+TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
+    ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
+    ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
+    ASSERT_TRUE(CreerDiscipline("PHYS", "Physique"));
+    const auto discipline = [](const char* code) {
+        EXPECT_TRUE(DisciplinesChercherParCode(code));
+        return StockageNumeroRecordCourant(UniteDisciplines().Table());
+    };
+    for (const auto& [nom, code] : {std::pair{"Garnier", "MATH"}, std::pair{"Roux", "HIST"}}) {
+        ASSERT_TRUE(CreerAgent(nom, "A"));
+        ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+        const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+        TTableauIndices t;
+        t.AjouterEnFin(discipline(code));
+        ASSERT_TRUE(CreerRelationsAgentDiscipline(agent, &t));
+    }
+    ExtraireTousAgents();
+    Montrer(kVueRessourceInspecteurs);
+    F()->Liste->DefinirColonneTri(1, "ColInspecteurDiscipline");
+    F()->Actualiser();
+    ASSERT_LT(LigneDe("Roux"), LigneDe("Garnier"));
+    const uint32_t physique = discipline("PHYS");
+    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+        d = {physique};
+        return true;
+    };
+    Editer("ColInspecteurDiscipline", LigneDe("Roux"), {"1 rue Haute"});
+    ASSERT_TRUE(Aller("Roux", "A"));
+    EXPECT_EQ(Texte(FormaterDisciplinesAgentCourant), "Physique");
+    EXPECT_LT(LigneDe("Garnier"), LigneDe("Roux"));
+    for (const char* nom : {"Garnier", "Roux"}) {
+        ASSERT_TRUE(Aller(nom, "A"));
+        EXPECT_EQ(Texte(LireAdresse1AgentCourant), "") << nom;
+    }
+}
+
+// Sorted on the first address line, a line typed and left with Tab that moves the member's row ends
+// the entry; left in place, Tab goes on to the member's next line.
+TEST_F(ListesAgents, AdresseQuiDeplaceLaLigne) {
+    for (const auto& [nom, adresse] : {std::pair{"Aubert", "b"}, std::pair{"Zola", "c"}}) {
+        ASSERT_TRUE(CreerAgent(nom, "A"));
+        ASSERT_TRUE(ModifierAdresse1Agent(adresse));
+    }
+    ExtraireTousAgents();
+    Montrer(kVueRessourcePersonnels);
+    F()->Liste->DefinirColonneTri(1, "ColPersonnelAdresse1");
+    F()->Actualiser();
+    ASSERT_LT(LigneDe("Aubert"), LigneDe("Zola"));
+    // chaque saisie reçoit le texte suivant puis Tab ; les textes épuisés, Échap
+    const auto tabuler = [&](const std::string& nom, std::deque<std::string> textes) {
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+            textes.pop_front();
+            QTest::keyClick(champ, Qt::Key_Tab);
+        });
+        minuteur.start(5);
+        auto* client = F()->Liste->Liste->Client();
+        QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
+        QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
+        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        QApplication::processEvents();
+    };
+    const auto adresses = [&](const std::string& nom) {
+        EXPECT_TRUE(Aller(nom, "A"));
+        return Texte(LireAdresse1AgentCourant) + "|" + Texte(LireAdresse2AgentCourant);
+    };
+    tabuler("Aubert", {"a", "rue A"});
+    EXPECT_EQ(adresses("Aubert"), "a|rue A") << "not moved: Tab goes on to line 2";
+    tabuler("Aubert", {"d", "rue D"});
+    EXPECT_EQ(adresses("Aubert"), "d|rue A");
+    EXPECT_EQ(adresses("Zola"), "c|") << "moved: nothing typed into the member now in its place";
+    EXPECT_LT(LigneDe("Zola"), LigneDe("Aubert"));
 }
 
 // The function and civility cells of an existing member open their choosers; the inspectors'
@@ -313,6 +407,112 @@ TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     EXPECT_EQ(choixCivilite, 1);
     ASSERT_TRUE(Aller("Petit", "Jean"));
     EXPECT_EQ(AgentCourant().Civilite, civilite);
+}
+
+// The menu commands give one civility or one function to every selected member through the
+// choosers; greyed outside their list, without a selected member or without the right; the
+// inspectors' function is never given, a cancelled chooser changes nothing.
+TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
+    ASSERT_TRUE(CreerAgent("Roux", "Lea"));
+    ASSERT_TRUE(CreerAgent("Blanc", "Yves"));
+    ExtraireTousAgents();
+    ASSERT_TRUE(CreerAgent("Garnier", "Paul"));
+    ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
+    ExtraireTousAgents();
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
+    TTableStockage* civilites = UniteCivilites().Table();
+    ASSERT_TRUE(StockageAllerAuPremier(civilites, 0));
+    ASSERT_TRUE(StockageAllerAuSuivant(civilites, 0));
+    const uint32_t civilite = StockageNumeroRecordCourant(civilites);
+    std::deque<uint32_t> fonctions = {RecupererFonctionIPR(), 0, documentaliste};
+    std::deque<uint32_t> civilitesChoisies = {0, civilite, civilite};
+    SelectionListeAgents.ChoisirFonction = [&](QWidget*, uint32_t& f) {
+        f = fonctions.front();
+        fonctions.pop_front();
+        return f != 0;
+    };
+    SelectionListeAgents.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        c = civilitesChoisies.front();
+        civilitesChoisies.pop_front();
+        return c != 0;
+    };
+    const char* commandes[] = {"CmdAffecterCivilitePersonnels", "CmdAffecterFonctionPersonnels", "CmdAffecterCiviliteInspecteurs"};
+    const auto actives = [&] {
+        std::string a;
+        for (const char* c : commandes) a += RegistreCoquille().Active(c) ? '1' : '0';
+        return a;
+    };
+    const auto de = [&](const std::string& nom, const std::string& prenoms) {
+        EXPECT_TRUE(Aller(nom, prenoms));
+        return std::pair{AgentCourant().Civilite, FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table()))};
+    };
+    const auto avantPetit = de("Petit", "Jean");
+    Montrer(kVueRessourcePersonnels);
+    EXPECT_EQ(actives(), "000") << "no member selected";
+    auto* client = F()->Liste->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColPersonnelNom", LigneDe("Roux")));
+    QTest::mouseClick(client, Qt::LeftButton, Qt::ControlModifier, Centre("ColPersonnelNom", LigneDe("Blanc")));
+    QApplication::processEvents();
+    ASSERT_EQ(F()->Liste->NombreLignesSelectionnees(), 2);
+    EXPECT_EQ(actives(), "110");
+    AdministrationDonnees.AutoriseModifListePersonnel = [] { return false; };
+    EXPECT_EQ(actives(), "000") << "without the right";
+    AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+
+    // civilité : annulée, puis choisie
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));
+    EXPECT_EQ(de("Roux", "Lea").first, 0u);
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));
+    EXPECT_EQ(de("Roux", "Lea").first, civilite);
+    EXPECT_EQ(de("Blanc", "Yves").first, civilite);
+    // fonction : celle des inspecteurs refusée, annulée, puis choisie
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterFonctionPersonnels"));
+    EXPECT_TRUE(fonctions.empty());
+    EXPECT_EQ(de("Roux", "Lea").second, documentaliste);
+    EXPECT_EQ(de("Blanc", "Yves").second, documentaliste);
+    EXPECT_EQ(de("Petit", "Jean"), avantPetit) << "not selected";
+    EXPECT_NE(LigneDe("Roux"), -1) << "still staff";
+    EXPECT_EQ(F()->Liste->NombreLignesSelectionnees(), 2) << "the selection survives the refresh";
+    test::SauverImage(&fenetre, "liste-personnels-affectations");
+
+    // la liste des inspecteurs : sa seule commande, la civilité
+    Montrer(kVueRessourceInspecteurs);
+    QTest::mouseClick(F()->Liste->Liste->Client(), Qt::LeftButton, {}, Centre("ColInspecteurNom", LigneDe("Garnier")));
+    QApplication::processEvents();
+    EXPECT_EQ(actives(), "001");
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteInspecteurs"));
+    EXPECT_EQ(de("Garnier", "Paul"), std::pair(civilite, RecupererFonctionIPR()));
+    EXPECT_TRUE(civilitesChoisies.empty());
+}
+
+// Sort keys: empty values last; the e-mail and parents flags sort on what their cells show, ticked
+// first; a column without a key sorts by name, never by the key of the column sorted before.
+TEST_F(ListesAgents, ClesDeTri) {
+    ASSERT_TRUE(CreerAgent("Aubert", "Luc"));
+    ASSERT_TRUE(CreerAgent("Zola", "Emile"));
+    ASSERT_TRUE(ModifierEmailAgent("emile.zola@exemple.fr"));
+    ASSERT_TRUE(ModifierAutorisationEmailAgent(true));
+    ASSERT_TRUE(ModifierExpediteursAutorisesAgent(2));
+    ASSERT_TRUE(ModifierAutorisationSanctionAgent(false));
+    ASSERT_TRUE(Aller("Aubert", "Luc"));
+    ASSERT_TRUE(ModifierAutorisationSanctionAgent(true));
+    ExtraireTousAgents();
+    Montrer(kVueRessourcePersonnels);
+    const auto zolaDAbord = [&](const char* colonne) {
+        F()->ColonneTri = colonne;
+        F()->CalculerCles();
+        return LigneDe("Zola") < LigneDe("Aubert");
+    };
+    const struct {
+        const char* colonne;
+        bool zolaDAbord;
+    } cas[] = {
+        {"ColPersonnelNom", false},        {"ColPersonnelEmail", true},        {"ColPersonnelAutoSanction", false},
+        {"ColPersonnelEmail", true},       {"ColPersonnelCodeUsr", false},     {"ColPersonnelDestEmail", true},
+        {"ColPersonnelEmail", true},       {"ColPersonnelCorrespParentEleve", true}, {"ColPersonnelAdresse1", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(zolaDAbord(c.colonne), c.zolaDAbord) << c.colonne;
 }
 
 // The parents' correspondence cell: a click sets or clears the parents' bit of the member's details

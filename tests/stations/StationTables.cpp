@@ -498,6 +498,28 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "fichesagents") {
+            // "n name:first names:fixed phone:web login:web password as shown[/disciplines] ..." in
+            // name order, '_' in place of spaces.
+            std::ostringstream s;
+            s << tvl::AgentsCompter();
+            tvl::UniteAgents().Parcourir(2, [&] {
+                std::string prenoms, tel, login, mdp, disciplines;
+                tvl::LirePrenomsAgentCourant(prenoms);
+                tvl::LireTelFixeAgentCourant(tel);
+                tvl::LireLoginAgentCourant(login);
+                tvl::LireMotDePasseAgentCourant(mdp);
+                std::string f = tvl::AgentCourant().Nom.Texte() + ':' + prenoms + ':' + tel + ':' + login + ':' + mdp;
+                if (tvl::AgentCourantEstInspecteur()) {
+                    tvl::FormaterDisciplinesAgentCourant(disciplines);
+                    f += '/' + disciplines;
+                }
+                for (char& c : f)
+                    if (c == ' ') c = '_';
+                s << ' ' << f;
+                return false;
+            });
+            reponse = s.str();
         } else if (cmd == "identifiantsprofs") {
             // "n name:first-name:web login:web password in clear ..." in name order, the default
             // teacher left out.

@@ -1,0 +1,154 @@
+// The edit menu's commands of the staff list in the real main window: a new base by the shell's
+// command, the data tab on its staff page, greyed entries until members are clicked in the list,
+// then a function given to the two selected members from the menu, opened and clicked with the
+// mouse. The function chooser is replaced by a fixed answer (its dialog has its own tests).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <optional>
+#include <string>
+
+#include "Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "people/ListeAgents.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlFonctions.h"
+
+namespace tvl {
+namespace {
+
+class CommandesAgentsFenetre : public ::testing::Test {
+public:
+    TProcAfficherMessage ancien;
+    CoquillePourOuverture ancienneOuverture;
+    TEcranPrincipal* f = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ancienneOuverture = CoquilleOuverture;
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        // an office user who may see and change the staff list
+        AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
+        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        f->SetBounds(0, 0, 1280, 700);
+        f->show();
+        essai_coquille::TournerJusquAOisivete();
+        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>();
+        };
+    }
+    void TearDown() override {
+        if (f) {
+            if (BaseChargee()) FermerBaseApresConfirmation();
+            LibererFenetrePrincipale();
+        }
+        LibererFichesOuvertes();
+        CoquilleOuverture = ancienneOuverture;
+        AdministrationDonnees = {};
+        ProcAfficherMessage = ancien;
+    }
+    static TFicheListeAgents* L() { return FicheListePersonnels(); }
+    static int LigneDe(const std::string& nom) {
+        TPositionSauvee garde(UniteAgents().Table());
+        for (size_t i = 0; i < L()->Lignes.size(); ++i) {
+            StockageAllerAuRecord(UniteAgents().Table(), L()->Lignes[i].Agent);
+            if (AgentCourant().Nom.Texte() == nom) return int(i) + L()->Liste->Liste->FixedRows();
+        }
+        return -1;
+    }
+    static void Choisir(const std::string& nom, Qt::KeyboardModifiers touches = {}) {
+        const int row = LigneDe(nom);
+        ASSERT_GE(row, 0) << nom;
+        vcl::TRect r;
+        L()->Liste->RectangleCellule(L()->Liste->LirePositionAfficheeColonne(L()->Liste->LireNumeroColonne("ColPersonnelNom")) - 1,
+                                     row, r);
+        QTest::mouseClick(L()->Liste->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The edit menu opened with the mouse.
+    static QMenu* MenuEdition() {
+        QMenu* m = FicheMenus()->Menu("MenuEdition");
+        EXPECT_NE(m, nullptr);
+        if (!m) return nullptr;
+        QMenuBar* barre = FicheMenus()->BarreMenus;
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
+        EXPECT_TRUE(m->isVisible());
+        return m;
+    }
+};
+
+TEST_F(CommandesAgentsFenetre, UneFonctionDonneeParLeMenuAuxMembresChoisis) {
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CreerAgent("Roux", "Lea"));
+    ASSERT_TRUE(CreerAgent("Blanc", "Yves"));
+    ASSERT_TRUE(CreerAgent("Petit", "Jean"));
+    ExtraireTousAgents();
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
+    essai::GardeCrochet garde(SelectionListeAgents);
+    SelectionListeAgents.ChoisirFonction = [documentaliste](QWidget*, uint32_t& fonction) {
+        fonction = documentaliste;
+        return true;
+    };
+
+    SelectionnerOnglet(kOngletDonnees, kPagePersonnels, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueRessourceCourante, kVueRessourcePersonnels);
+    ASSERT_NE(L(), nullptr);
+    QAction* civilite = FicheMenus()->Action("CmdAffecterCivilitePersonnels");
+    QAction* fonction = FicheMenus()->Action("CmdAffecterFonctionPersonnels");
+    QAction* inspecteurs = FicheMenus()->Action("CmdAffecterCiviliteInspecteurs");
+    ASSERT_NE(civilite, nullptr);
+    ASSERT_NE(fonction, nullptr);
+    ASSERT_NE(inspecteurs, nullptr);
+    EXPECT_EQ(fonction->text().toStdString(), "Affecter une fonction aux personnels sélectionnés");
+    QMenu* m = MenuEdition();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(fonction->isVisible());
+    EXPECT_FALSE(fonction->isEnabled()) << "nobody selected";
+    m->close();
+
+    Choisir("Roux");
+    Choisir("Blanc", Qt::ControlModifier);
+    m = MenuEdition();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(civilite->isEnabled());
+    EXPECT_TRUE(fonction->isEnabled());
+    EXPECT_FALSE(inspecteurs->isEnabled()) << "not the inspectors list";
+    test::SauverImage(m, "MenuEdition-Personnels");
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(fonction).center());
+    essai_coquille::TournerJusquAOisivete();
+    for (const char* nom : {"Roux", "Blanc"}) {
+        ASSERT_TRUE(AgentsChercherParNom(nom, nom[0] == 'R' ? "Lea" : "Yves"));
+        EXPECT_EQ(FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table())), documentaliste) << nom;
+    }
+    ASSERT_TRUE(AgentsChercherParNom("Petit", "Jean"));
+    EXPECT_NE(FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table())), documentaliste);
+    test::SauverImage(f, "ListePersonnels-Fenetre-Fonction");
+}
+
+} // namespace
+} // namespace tvl
