@@ -206,7 +206,8 @@ bool AffecterClassesPrincipalesProfesseur(QWidget* ancre) {
         bool premier = true;
         if (p1 == 0) {
             ModifierProfsPrincipauxClasse(prof, 0);
-        } else if (p1 == prof && p2 == 0) {
+        } else if (p1 == prof || p2 == prof) {
+            // déjà l'un des deux : aucun choix ne le mettrait deux fois dans la classe
             AfficherMessage(true, TraduireCle("TvlProfesseurDejaPrincipal"), "", gmSimple, mbOK);
         } else if (p2 != 0) {
             const std::string texte =

@@ -13,6 +13,7 @@
 #include "controls/RegistreCoquille.h"
 #include "people/DroitsDonnees.h"
 #include "people/FichiersNotesProfesseurs.h"
+#include "people/ListeProfesseurs.h"
 #include "people/TextesEcrans.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlProfesseur.h"
@@ -270,8 +271,10 @@ void FermerListeProf() {
     }
 }
 
+// La liste elle-même : la disposition de la vue courante de la fenêtre est celle de l'onglet, qui
+// revient ici.
 void DisposerListeProf() {
-    if (listeOuverte) RedimensionnerVueCourante();
+    if (listeOuverte) DisposerListeProfesseurs();
 }
 
 TFicheAffichageListeProf* FicheListeProf() { return listeOuverte ? ficheListe.data() : nullptr; }

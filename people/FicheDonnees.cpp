@@ -196,6 +196,10 @@ void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
 
 void DisposerOngletDonnees() {
     if (!ouvert) return;
+    // la liste de la vue de ressources de la page d'abord : l'écran de données de la page (celui
+    // des matières) ne la dispose pas toujours lui-même
+    if (VueRessourceCourante != 0)
+        if (const auto& disposer = RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner) disposer();
     DisposerDonneeProfesseur();
     for (const TPageDonnees& e : ecrans)
         if (e.Disposer) e.Disposer();

@@ -257,6 +257,14 @@ TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
     EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
     ASSERT_EQ(confirmations.size(), 1u);
     EXPECT_NE(confirmations[0].find("Affecter"), std::string::npos) << confirmations[0];
+    // Martin, déjà second principal de 4C : le message, sans confirmation ni doublon
+    messages.clear();
+    choix = 0;
+    choisirClasse(c4);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurDejaPrincipal"));
+    EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
+    EXPECT_EQ(confirmations.size(), 1u);
     // deux principaux : le premier choix remplace le premier
     choix = 0;
     choisirClasse(c5);

@@ -23,6 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "platform/vcl/Forms.h"
+#include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -508,6 +509,125 @@ TEST_F(Generation, NomHostileGardeDansLeDossier) {
     EXPECT_FALSE(EchecChargement);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_TRUE(ProfesseursTrouverParNomPrenom("../../Evil", "/etc"));
+}
+
+// Ce qui arrête la série : la base modifiée que l'utilisateur refuse d'enregistrer (rien n'est
+// généré), un envoi par courrier qui échoue, une interruption de la fiche de progression ; dans
+// chaque cas la série s'arrête après le professeur en cours et aucun succès n'est annoncé.
+TEST_F(Generation, CeQuiArreteLaSerie) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), b));
+    ASSERT_TRUE(ModifierEmailProfesseur("luc.bernard@exemple.fr", 1));
+    const std::string fa = D() + "/Martin Anne - College Rabelais - 10.dvr";
+    const std::string fb = D() + "/Bernard Luc - College Rabelais - 100.dvr";
+    struct Cas {
+        const char* nom;
+        bool modifiee;        // la base modifiée, la question d'enregistrement refusée
+        bool envoiEchoue;     // le courrier demandé, son envoi refusé
+        bool interruption;    // la fiche de progression interrompue au premier fichier
+        bool fichierBernard;  // le premier dans l'ordre des noms
+        const char* dernier;  // la clé du dernier message
+    } cas[] = {
+        {"enregistrement refuse", true, false, false, false, "TvlFichierVousDevezEnregistrer"},
+        {"envoi en echec", false, true, false, true, nullptr},
+        {"interruption", false, false, true, true, "TvlFichierGenerationInterrompueExcl"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const std::string& f : {fa, fb}) fs::remove(f);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+        ASSERT_TRUE(ModifierNumeroGenerationProfesseur(9));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), b));
+        ASSERT_TRUE(ModifierNumeroGenerationProfesseur(99));
+        MarquerBaseNonModifiee();
+        if (c.modifiee) FichierBaseReseau.MarquerBaseModifiee();
+        ASSERT_EQ(BaseModifiee(), c.modifiee);
+        messages.clear();
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*,
+                                     bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+        TransfertFichiersProfesseurs.ChoisirDossier = [this, c](const std::string&, const LongSet&, bool, bool& courrier,
+                                                                std::string&) {
+            courrier = c.envoiEchoue;
+            return D();
+        };
+        int envois = 0;
+        TransfertFichiersProfesseurs.EnvoyerCourrier = [&](const std::string&, const std::string&, const std::string&,
+                                                           const std::string&) {
+            ++envois;
+            return false;
+        };
+        TransfertFichiersProfesseurs.AfficherFichier = [c](const std::string&) {
+            if (c.interruption) InterruptionFichiersProfesseurs = true;
+        };
+        Generer({a, b});
+        EXPECT_EQ(fs::exists(fb), c.fichierBernard);
+        EXPECT_FALSE(fs::exists(fa)) << "la série s'arrête après le premier";
+        EXPECT_EQ(NumeroDe(a), 9u);
+        EXPECT_EQ(NumeroDe(b), c.modifiee ? 99u : 100u);
+        EXPECT_EQ(envois, c.envoiEchoue ? 1 : 0);
+        EXPECT_EQ(ErreurFichiersProfesseurs, !c.interruption);
+        for (const std::string& m : messages) {
+            EXPECT_NE(m, TraduireCle("TvlFichierCopiesSucces"));
+            EXPECT_NE(m, TraduireCle("TvlFichierCopieSucces"));
+        }
+        if (c.dernier) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages.back(), TraduireCle(c.dernier));
+        }
+        InterruptionFichiersProfesseurs = false;
+    }
+}
+
+// Le courrier : l'archive envoyée à la place du fichier puis effacée, l'objet et le corps (le
+// message saisi en HTML, ses fins de ligne en <BR/>), et seulement au professeur qui a une adresse.
+TEST_F(Generation, EnvoiParCourrierDeLArchive) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
+    ReglagesFichiersProfesseurs.Compresser = [] { return true; };
+    TransfertFichiersProfesseurs.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool& courrier,
+                                                         std::string& message) {
+        courrier = true;
+        message = "Bonjour <Anne> & co\r\nFichier joint";
+        return D();
+    };
+    std::vector<std::string> archives;
+    TransfertFichiersProfesseurs.Compresser = [&](const std::string& chemin, std::string& archive) {
+        archive = fs::path(chemin).replace_extension(".zip").string();
+        std::ofstream(archive) << "zip";
+        archives.push_back(archive);
+        return true;
+    };
+    struct Envoi {
+        std::string adresse, objet, corps, piece;
+        bool pieceExiste;
+    };
+    std::vector<Envoi> envois;
+    TransfertFichiersProfesseurs.EnvoyerCourrier = [&](const std::string& adresse, const std::string& objet,
+                                                       const std::string& corps, const std::string& piece) {
+        envois.push_back({adresse, objet, corps, piece, fs::exists(piece)});
+        return true;
+    };
+    std::vector<std::pair<uint32_t, bool>> historique;
+    TransfertFichiersProfesseurs.AjouterGeneration = [&](uint32_t p, uint32_t, bool courrier, double) {
+        historique.emplace_back(p, courrier);
+    };
+    Generer({a, b});
+    ASSERT_EQ(envois.size(), 1u) << "Bernard n'a pas d'adresse";
+    const Envoi& e = envois[0];
+    EXPECT_EQ(e.adresse, "anne.martin@exemple.fr");
+    EXPECT_EQ(e.objet.rfind(TraduireCle("TvlEmailBaseDravoFichierNotesDe") + " ", 0), 0u) << e.objet;
+    EXPECT_NE(e.objet.find("Martin Anne"), std::string::npos) << e.objet;
+    EXPECT_EQ(e.corps, "Bonjour &lt;Anne&gt; &amp; co<BR/>Fichier joint");
+    EXPECT_EQ(e.piece, D() + "/Martin Anne - College Rabelais - 10.zip");
+    EXPECT_TRUE(e.pieceExiste);
+    EXPECT_FALSE(fs::exists(e.piece)) << "l'archive effacée après l'envoi";
+    EXPECT_TRUE(fs::exists(D() + "/Martin Anne - College Rabelais - 10.dvr"));
+    EXPECT_EQ(historique, (std::vector<std::pair<uint32_t, bool>>{{b, false}, {a, true}}));
+    EXPECT_EQ(messages.back(), TraduireCle("TvlFichierCopiesSucces"));
 }
 
 } // namespace

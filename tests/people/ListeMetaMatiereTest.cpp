@@ -21,7 +21,9 @@
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
+#include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
 
@@ -121,6 +123,16 @@ TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
     SelectionRessources[kVueRessourceClasses].Remplacer(classe);
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    // un autre professeur enseigne la musique dans la classe, par un service de sa matière
+    ASSERT_TRUE(CreerProfesseur("Roux", "Tom"));
+    const uint32_t musicien = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerMatiere("EDUCATION MUSICALE", "EDMUS", Meta("MUSIQUE"), 0, false));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    s.Classe = classe;
+    s.Professeur = musicien;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, false));
 
     struct Cas {
         const char* nom;
@@ -131,6 +143,7 @@ TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
         {"sans professeur connecte", 0, false, {"MUSIQUE", "ZOOLOGIE"}},
         {"professeur d'aucune discipline de la classe", prof, false, {}},
         {"professeur principal de la classe", prof, true, {"MUSIQUE", "ZOOLOGIE"}},
+        {"professeur de musique dans la classe", musicien, false, {"MUSIQUE"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

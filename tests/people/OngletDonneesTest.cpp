@@ -42,6 +42,7 @@ public:
     QWidget* hote = nullptr;
     std::vector<std::string> trace; // vues de ressources montrées
     std::vector<std::string> pages; // pages ouvertes et fermées
+    int dispositions = 0;           // dispositions de l'onglet en cours
 
     void SetUp() override {
         ProfesseurConnecte = 0;
@@ -65,6 +66,17 @@ public:
             if (VueRessourceCourante != 0) trace.push_back("sans vue");
             VueRessourceCourante = 0;
             SelectionRessources.Genre = 0;
+        };
+        // la disposition de la vue courante, comme la fenêtre principale la fait : celle de l'onglet
+        // courant ; un écran qui la redemanderait en se disposant bouclerait
+        FenetreEcrans.RedimensionnerVueCourante = [this] {
+            if (dispositions > 3) {
+                ADD_FAILURE() << "the tab's layout asked again while laying out";
+                return;
+            }
+            ++dispositions;
+            if (const auto& d = RegistreCoquille().VueOnglet(kOngletDonnees).Redimensionner) d();
+            --dispositions;
         };
         RegistreCoquille().InitialiserVues();
         DefinirTestSaisieEnCours(TestSaisie);
@@ -161,7 +173,10 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     Ouvrir(kPageProfesseurs);
     TFicheAffichageDonneeProfesseur* d = FicheDonneeProfesseur();
     ASSERT_NE(d, nullptr);
-    // la page de liste d'abord, la vue des professeurs posée dans son panneau
+    // la page de liste d'abord, la vue des professeurs posée dans son panneau ; l'onglet se dispose
+    // sans se redemander
+    RedimensionnerVueCourante();
+    EXPECT_EQ(dispositions, 0);
     EXPECT_EQ(PageDonneeProfesseurCourante(), kPageListeProfesseurs);
     EXPECT_EQ(trace.back(), "vue 2 dans PanelListeProf");
     EXPECT_TRUE(Bouton("BtnAfficherListeProfesseurs")->isChecked());

@@ -1,0 +1,324 @@
+// Every page of the data tab in the real main window, on a copy of the demonstration base filled
+// with staff, inspectors, internship masters, pupils and their guardians and a few imported
+// courses: each list shown with rows, a member clicked with the mouse where the page has a data
+// screen, the pages of the teachers' screen and the views of the groups' screen each pressed by
+// their button. Every picture goes to build/test-artifacts (demo-donnees-*.png) to be looked at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/ListeMaitresDeStage.h"
+#include "dialogs/ListeMatieres.h"
+#include "objectdb/TableauIndices.h"
+#include "people/DonneeGroupe.h"
+#include "people/DonneeProfesseur.h"
+#include "people/DroitsDonnees.h"
+#include "people/EssaiResponsables.h"
+#include "people/FicheDonnees.h"
+#include "people/ListeAgents.h"
+#include "people/ListeCoursVyx.h"
+#include "people/ListeProfesseurs.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CrochetsTables.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFonctions.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationAgentDiscipline.h"
+
+namespace tvl {
+namespace {
+
+using AccesDroit = std::function<bool()> AdministrationPourDonnees::*;
+
+class DonneesDemo : public ::testing::Test {
+public:
+    QTemporaryDir dossier;
+    TProcAfficherMessage ancien;
+    std::vector<std::string> messages;
+    TEcranPrincipal* f = nullptr;
+
+    void SetUp() override {
+        const QFileInfo demo(TVL_BASE_DEMO);
+        ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
+        int copies = 0;
+        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+            copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+        ASSERT_GT(copies, 1);
+        ancien = ProcAfficherMessage;
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+        // an administrator with every right of the data tab
+        for (AccesDroit d : {&AdministrationPourDonnees::EstAdministrateur, &AdministrationPourDonnees::AccesModification,
+                             &AdministrationPourDonnees::AutoriseAccesFicheEleve, &AdministrationPourDonnees::AutoriseAccesListePersonnel,
+                             &AdministrationPourDonnees::AutoriseGestionInspecteurs, &AdministrationPourDonnees::AutoriseModifListePersonnel,
+                             &AdministrationPourDonnees::AutoriseImportFichierNotes, &AdministrationPourDonnees::AutoriseGenerationFichierNotes,
+                             &AdministrationPourDonnees::AutoriseAccesFicheProfesseur, &AdministrationPourDonnees::AutoriseModifFicheProfesseur,
+                             &AdministrationPourDonnees::AutoriseAccesService})
+            AdministrationDonnees.*d = [] { return true; };
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        f->SetBounds(0, 0, 1280, 760);
+        f->show();
+        essai_coquille::TournerJusquAOisivete();
+        // what the File > Open command does with the chosen file
+        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
+        ASSERT_TRUE(BaseChargee());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        EmploiDuTempsListeCoursVyx = {};
+        if (f) {
+            if (BaseChargee()) FermerBaseApresConfirmation();
+            LibererFenetrePrincipale();
+        }
+        LibererFichesOuvertes();
+        AdministrationDonnees = {};
+        ProcAfficherMessage = ancien;
+    }
+
+    void Page(int page) {
+        SelectionnerOnglet(kOngletDonnees, page, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageDonneesCourante(), page);
+    }
+    void Image(const std::string& nom) {
+        essai_coquille::TournerJusquAOisivete();
+        test::SauverImage(f, "demo-donnees-" + nom);
+    }
+    static int Lignes(TVyxSortedStringList* l) { return l->Liste->RowCount() - l->Liste->FixedRows(); }
+    // A click on a row's cell (the first row of data: 0), as a user picks a member.
+    static void Cliquer(TVyxSortedStringList* l, int ligne, const char* colonne = nullptr) {
+        const int affichee = colonne ? l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1 : 0;
+        vcl::TRect r;
+        l->RectangleCellule(affichee, l->Liste->FixedRows() + ligne, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+
+    // The people the demonstration base does not hold.
+    void Remplir() {
+        // a school year, when the base has none: the weeks of the courses page are its own
+        if (PremiereDateAnneeRelations() < 1) {
+            CalendrierBase calendrier = LireCalendrier();
+            calendrier.PremierJour = 46265; // Monday 31 August 2026
+            calendrier.DernierJour = 46572;
+            EcrireCalendrier(calendrier);
+            FixerOrigineGrille(46265);
+        }
+        const double debut = PremiereDateAnneeRelations();
+        ASSERT_GT(debut, 1);
+        for (auto [nom, prenom, tel] : {std::tuple{"LEROY", "Marc", "0123456789"}, std::tuple{"PETIT", "Jean", "0478563412"},
+                                       std::tuple{"ARNAUD", "Sophie", ""}}) {
+            ASSERT_TRUE(CreerAgent(nom, prenom));
+            if (*tel) {
+                ASSERT_TRUE(ModifierTelFixeAgent(tel));
+            }
+        }
+        ASSERT_TRUE(ModifierEmailAgent("sophie.arnaud@exemple.fr"));
+        const uint32_t ipr = RecupererFonctionIPR();
+        ASSERT_NE(ipr, 0u);
+        ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
+        ASSERT_TRUE(CreerDiscipline("HIST", "Histoire-geographie"));
+        for (auto [nom, prenom] : {std::pair{"GARNIER", "Paul"}, std::pair{"FAURE", "Claire"}}) {
+            ASSERT_TRUE(CreerAgent(nom, prenom));
+            ASSERT_TRUE(ModifierFonctionAgent(ipr));
+            const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+            TTableauIndices disciplines;
+            for (const char* code : {"MATH", "HIST"}) {
+                ASSERT_TRUE(DisciplinesChercherParCode(code));
+                disciplines.AjouterEnFin(StockageNumeroRecordCourant(UniteDisciplines().Table()));
+            }
+            ASSERT_TRUE(CreerRelationsAgentDiscipline(agent, &disciplines));
+        }
+        for (auto [nom, prenom] : {std::pair{"DUPONT", "Marc"}, std::pair{"LEGER", "Anne"}}) ASSERT_TRUE(CreerMaitreDeStage(nom, prenom));
+        MaitresDeStageToutExtraire();
+        // pupils of 6A and 5B, two of them sharing their guardians
+        ASSERT_TRUE(ClassesPositionnerSurNom("6A"));
+        const uint32_t sixieme = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(ClassesPositionnerSurNom("5B"));
+        const uint32_t cinquieme = StockageNumeroRecordCourant(UniteClasses().Table());
+        auto eleve = [](const char* nom, const char* prenom, uint32_t classe) {
+            EXPECT_TRUE(CreerEleve(nom, prenom, classe, 39000));
+            return StockageNumeroRecordCourant(UniteEleves().Table());
+        };
+        const uint32_t marie = eleve("DURAND", "Marie", sixieme), paul = eleve("DURAND", "Paul", cinquieme);
+        const uint32_t luc = eleve("BERNARD", "Luc", cinquieme);
+        eleve("MARTIN", "Julie", sixieme);
+        const uint32_t famille = essai::LierResponsables(marie, "DURAND", "Anne", "DURAND");
+        ASSERT_NE(famille, 0u);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), paul));
+        ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+        ASSERT_NE(essai::LierResponsables(luc, "BERNARD", "Pierre", ""), 0u);
+        // three of them in the first group, from the first day the screens may count (the
+        // demonstration base's own year, none, comes back with its header)
+        ASSERT_TRUE(GroupesTrouverParNom("Allemand LV2"));
+        const uint32_t allemand = StockageNumeroRecordCourant(UniteGroupes().Table());
+        for (uint32_t e : {marie, paul, luc}) ASSERT_TRUE(GroupeAjouterEleve(e, allemand, 0, debut + 364));
+        // two imported courses of 6A every week, Monday and Tuesday
+        ASSERT_TRUE(MatieresPositionnerSurCodeOuLibelle("MATHS", true));
+        CoursEmploiDuTemps c;
+        c.Cours = 1;
+        c.Ident = 701;
+        c.Duree = 2;
+        for (int s = 0; s <= TypeDomaineHebdomadaire::Maximum; ++s) c.Semaines.Ajouter(s);
+        c.Classe = sixieme;
+        c.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+        c.Professeurs = "MARTIN A.";
+        c.Salle = "B12";
+        c.Periodicite = 2;
+        CoursEmploiDuTemps d = c;
+        d.Cours = 2;
+        d.Ident = 702;
+        d.Duree = 1;
+        d.Classe = cinquieme;
+        d.Salle = "A01";
+        d.Periodicite = 0;
+        cours_ = {c, d};
+        EmploiDuTempsListeCoursVyx.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
+            for (const auto& x : cours_) a(x);
+        };
+        EmploiDuTempsListeCoursVyx.DatePlaceSemaine = [debut](const CoursEmploiDuTemps& x, int32_t s) {
+            return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
+        };
+        SemainesChoisiesCoursVyx().Vider();
+        for (int s : {4, 5, 6}) SemainesChoisiesCoursVyx().Ajouter(s);
+    }
+
+private:
+    std::vector<CoursEmploiDuTemps> cours_;
+};
+
+TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
+    Remplir();
+    if (HasFatalFailure()) return;
+
+    Page(kPageMatieres);
+    ASSERT_NE(FicheListeMatieres(), nullptr);
+    EXPECT_GE(Lignes(FicheListeMatieres()->ListeMatieres), 5);
+    // the list takes the page's height, laid out with the tab
+    EXPECT_GT(FicheListeMatieres()->ListeMatieres->height(), 300);
+    Cliquer(FicheListeMatieres()->ListeMatieres, 1);
+    Image("matieres");
+
+    // the teachers: the list page, a teacher clicked, then each page button shown
+    Page(kPageProfesseurs);
+    ASSERT_NE(FicheListeProfesseurs(), nullptr);
+    TVyxSortedStringList* profs = FicheListeProfesseurs()->ListeProfesseurs;
+    EXPECT_GT(Lignes(profs), 3);
+    Cliquer(profs, 1, "ColProfNom");
+    EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].Nombre(), 1u);
+    ASSERT_NE(FicheDonneeProfesseur(), nullptr);
+    EXPECT_TRUE(FicheDonneeProfesseur()->BtnGenererBase->isEnabled());
+    Image("professeurs-liste");
+    int pages = 0;
+    for (QToolButton* b : FicheDonneeProfesseur()->findChildren<QToolButton*>()) {
+        if (!b->isVisible() || !b->objectName().startsWith("BtnAfficher")) continue;
+        QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+        Image("professeurs-" + b->objectName().mid(11).toLower().toStdString());
+        ++pages;
+    }
+    EXPECT_GE(pages, 3) << "list, files and services";
+
+    Page(kPageClasses);
+    ASSERT_NE(FicheListeClasses(), nullptr);
+    EXPECT_EQ(FicheListeClasses()->Liste->count(), 7);
+    Image("classes");
+
+    // the groups: a group clicked, then each view of the group screen by its button
+    Page(kPageGroupes);
+    ASSERT_NE(FicheListeGroupes(), nullptr);
+    QListWidget* groupes = FicheListeGroupes()->Liste;
+    ASSERT_EQ(groupes->count(), 3);
+    QTest::mouseClick(groupes->viewport(), Qt::LeftButton, {}, groupes->visualItemRect(groupes->item(0)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheDonneeGroupe(), nullptr);
+    for (int v = kVueListeGroupe; v <= kVueServicesGroupe; ++v) {
+        QToolButton* b = FicheDonneeGroupe()->Boutons[v];
+        if (!b || !FicheDonneeGroupe()->BoutonVisible(v)) continue;
+        QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_EQ(VueDonneeGroupeCourante(), v);
+        Image("groupes-vue" + std::to_string(v));
+    }
+
+    Page(kPageEleves);
+    Image("eleves");
+
+    Page(kPageResponsables);
+    ASSERT_NE(FicheListeResponsables(), nullptr);
+    EXPECT_GE(Lignes(FicheListeResponsables()->ListeResponsables), 3);
+    Cliquer(FicheListeResponsables()->ListeResponsables, 0, "ColResponsableNom");
+    Image("responsables");
+
+    Page(kPageMaitresDeStage);
+    ASSERT_NE(FicheListeMaitresDeStage(), nullptr);
+    EXPECT_EQ(Lignes(FicheListeMaitresDeStage()->ListeMaitreDeStage), 2);
+    Cliquer(FicheListeMaitresDeStage()->ListeMaitreDeStage, 0);
+    Image("maitres-de-stage");
+
+    Page(kPagePersonnels);
+    ASSERT_NE(FicheListePersonnels(), nullptr);
+    EXPECT_GE(FicheListePersonnels()->Lignes.size(), 3u);
+    Cliquer(FicheListePersonnels()->Liste, 0, "ColPersonnelNom");
+    EXPECT_EQ(SelectionRessources[kVueRessourcePersonnels].Nombre(), 1u);
+    Image("personnels");
+
+    Page(kPageInspecteurs);
+    ASSERT_NE(FicheListeInspecteurs(), nullptr);
+    EXPECT_EQ(FicheListeInspecteurs()->Lignes.size(), 2u);
+    Cliquer(FicheListeInspecteurs()->Liste, 0, "ColInspecteurNom");
+    Image("inspecteurs");
+
+    // the hidden courses page, shown as when its tab is made visible
+    FicheDonnees()->OngletDonnees->setTabVisible(kPageCours, true);
+    FicheDonnees()->OngletDonnees->setCurrentIndex(kPageCours);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(PageDonneesCourante(), kPageCours);
+    ASSERT_NE(FicheListeCoursVyx(), nullptr);
+    ASSERT_EQ(NombreCoursVyx(), 6) << "two courses in three weeks";
+    EXPECT_FALSE(TexteColonneCoursVyx(LignesCoursVyx()[0], 3).empty()) << "the subject";
+    Image("cours");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+} // namespace
+} // namespace tvl
