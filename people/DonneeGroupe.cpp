@@ -1,6 +1,7 @@
 #include "people/DonneeGroupe.h"
 
 #include <QLabel>
+#include <QWidget>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -8,8 +9,8 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
-#include "people/AffichageEleve.h"
 #include "controls/PanelElevesEcrans.h"
+#include "people/AffichageEleve.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
@@ -78,6 +79,67 @@ void FermerServices() {
     services = nullptr;
 }
 
+// ---- Vue 2 : la fiche des élèves à onglets, le choix des élèves dans son propre emplacement à sa
+// gauche ; le professeur connecté qui ne consulte pas les fiches a la page inscrite à sa place.
+
+bool FicheCompleteGroupe() { return !ModeEnseignant() || AdministrationDonnees.AutorisationProfConsulterFichesEleves(); }
+
+QPointer<QWidget> cadreFiche, emplacementChoix, zoneFiche;
+bool ficheComplete = false;
+
+void DisposerFicheGroupe() {
+    if (!ficheComplete) {
+        if (const auto& d = inscrites[kVueInfosElevesGroupe].Disposer) d();
+        return;
+    }
+    if (!cadreFiche || !cadreFiche->parentWidget()) return;
+    const QWidget* h = cadreFiche->parentWidget();
+    const int w = h->width(), ht = h->height();
+    const int gauche = std::min(w, LargeurEmplacementPanelEleves(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10));
+    cadreFiche->setGeometry(0, 0, w, ht);
+    emplacementChoix->setGeometry(0, 0, gauche, ht);
+    zoneFiche->setGeometry(gauche, 0, w - gauche, ht);
+    PanelElevesEcrans.Dimensionner();
+    RedimensionnerFichesEleve();
+}
+
+void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
+    if (ficheComplete || FichesEleveAncrees() || !h) return;
+    if (!FicheCompleteGroupe()) {
+        if (const auto& o = inscrites[kVueInfosElevesGroupe].Ouvrir) o(h, argument);
+        return;
+    }
+    ficheComplete = true;
+    cadreFiche = new QWidget(h);
+    cadreFiche->setObjectName("PanelFicheEleveGroupe");
+    emplacementChoix = new QWidget(cadreFiche);
+    emplacementChoix->setObjectName("PanelChoixElevesGroupe");
+    MarquerEmplacementPanelEleves(emplacementChoix);
+    zoneFiche = new QWidget(cadreFiche);
+    zoneFiche->setObjectName("PanelDossierEleveGroupe");
+    cadreFiche->setGeometry(h->rect());
+    DisposerFicheGroupe();
+    cadreFiche->show();
+    DisposerFichesEleve(zoneFiche, emplacementChoix);
+    DisposerFicheGroupe();
+}
+
+void FermerFicheGroupe() {
+    if (!ficheComplete) {
+        if (const auto& f = inscrites[kVueInfosElevesGroupe].Fermer) f();
+        return;
+    }
+    ficheComplete = false;
+    RetirerFichesEleve();
+    delete cadreFiche.data();
+    cadreFiche = nullptr;
+}
+
+void RafraichirFicheGroupe(int32_t argument) {
+    if (ficheComplete) RafraichirFichesEleve(argument);
+    else if (const auto& a = inscrites[kVueInfosElevesGroupe].Actualiser) a(argument, 0, 0);
+}
+
 // ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
 // d'attente qui en porte le nom.
 
@@ -126,6 +188,11 @@ void InitialiserVuesDonneeGroupe() {
             p.Fermer = DetacherAffichageEleve;
             p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAffichageEleve(); };
             p.Disposer = DisposerAffichageEleve;
+        } else if (v == kVueInfosElevesGroupe) {
+            p.Ouvrir = OuvrirFicheGroupe;
+            p.Fermer = FermerFicheGroupe;
+            p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirFicheGroupe(a); };
+            p.Disposer = DisposerFicheGroupe;
         } else if (v == kVueServicesGroupe) {
             p.Ouvrir = OuvrirServices;
             p.Fermer = FermerServices;
@@ -289,6 +356,7 @@ void InscrireDonneeGroupe() {
 
 void FinaliserDonneeGroupe() {
     DetacherDonneeGroupe();
+    FermerFicheGroupe();
     FermerServices();
     delete attente.data();
     attente = nullptr;

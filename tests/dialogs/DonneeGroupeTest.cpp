@@ -26,6 +26,7 @@
 #include "people/ListesRessources.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -102,14 +103,16 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     Bouton(kVueInfosElevesGroupe);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     EXPECT_FALSE(FicheAffichageEleve()->Ancree());
-    ASSERT_NE(FicheInfosEleveClient(), nullptr);
+    // sans professeur connecté, la fiche à onglets, pas la page des informations
+    EXPECT_TRUE(FichesEleveAncrees());
+    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
     EXPECT_TRUE(InfosEleveIdentAncree());
     EXPECT_TRUE(f->Boutons[kVueInfosElevesGroupe]->isChecked());
     EXPECT_FALSE(f->Boutons[kVueListeGroupe]->isChecked());
     test::SauverImage(&fenetre, "DonneeGroupe-InfosEleves");
 
     Bouton(kVueListeGroupe);
-    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    EXPECT_FALSE(FichesEleveAncrees());
     EXPECT_FALSE(InfosEleveIdentAncree());
     EXPECT_TRUE(FicheAffichageEleve()->Ancree());
 
@@ -118,10 +121,10 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     DetacherDonneeGroupe();
     DetacherDonneeGroupe();
     EXPECT_EQ(FicheDonneeGroupe(), nullptr);
-    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    EXPECT_FALSE(FichesEleveAncrees());
     AttacherDonneeGroupe(hote);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
-    EXPECT_NE(FicheInfosEleveClient(), nullptr);
+    EXPECT_TRUE(FichesEleveAncrees());
 }
 
 // Le trombinoscope du groupe : son bouton montre une cellule par élève du groupe, puis le retour à
