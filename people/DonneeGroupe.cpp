@@ -1,6 +1,12 @@
 #include "people/DonneeGroupe.h"
 
+#include <QBitmap>
+#include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 #include <QPointer>
 #include <QToolButton>
@@ -10,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
+#include "controls/PictogrammesVues.h"
 #include "people/AffichageEleve.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
@@ -28,16 +35,27 @@ namespace {
 struct DescriptionBouton {
     const char* Nom;
     const char* Hint;
+    const char* Image;
+    // ce que montre le bouton quand son image manque
     const char* Libelle;
 };
 const DescriptionBouton kBoutons[kNombreVuesGroupe] = {
-    {nullptr, nullptr, nullptr},
-    {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "L"},
-    {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "E"},
-    {"BtnAfficherTrombinoscope", "EcnAffDonneeGroupeHintTrombinoscope", "T"},
-    {"BtnAfficherCahierTexte", "EcnAffDonneeGroupeHintCahierTexte", "C"},
-    {"BtnAfficherServiceGroupe", "EcnAffDonneeGroupeHintService", "S"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "AFFLISTE", "L"},
+    {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "AFFELEVES", "E"},
+    {"BtnAfficherTrombinoscope", "EcnAffDonneeGroupeHintTrombinoscope", "AFFTROMBINOSCOPE", "T"},
+    {"BtnAfficherCahierTexte", "EcnAffDonneeGroupeHintCahierTexte", "AFFCAHIERTEXTE", "C"},
+    {"BtnAfficherServiceGroupe", "EcnAffDonneeGroupeHintService", "AffichageServiceNotation", "S"},
 };
+
+// L'image nommée, le fuchsia rendu transparent ; nulle quand l'image manque.
+QIcon IconeVue(const char* nom) {
+    const QImage image = PictogrammeVue(nom);
+    if (image.isNull()) return {};
+    QPixmap px = QPixmap::fromImage(image);
+    px.setMask(px.createMaskFromColor(QColor(255, 0, 255)));
+    return QIcon(px);
+}
 // L'ordre à l'écran : liste, élèves, services, trombinoscope, cahier de textes.
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
@@ -217,7 +235,12 @@ TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWid
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
         auto* b = new QToolButton(PanelBoutonsDonneeGroupe);
         b->setObjectName(kBoutons[v].Nom);
-        b->setText(kBoutons[v].Libelle);
+        if (const QIcon icone = IconeVue(kBoutons[v].Image); !icone.isNull()) {
+            b->setIcon(icone);
+            b->setIconSize(QSize(18, 18));
+        } else {
+            b->setText(kBoutons[v].Libelle);
+        }
         b->setToolTip(Texte(kBoutons[v].Hint));
         b->setCheckable(true);
         b->setAutoRaise(true);

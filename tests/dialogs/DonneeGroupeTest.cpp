@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QPixmap>
 #include <QToolButton>
 #include <tuple>
 
@@ -263,6 +264,24 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     DetacherDonneeGroupe();
     vueGroupes.Desactiver();
     RegistreCoquille().FermerVues();
+}
+
+// Chaque bouton de vue montre son image, pas une lettre ; l'image de la rangée, agrandie quatre fois.
+TEST_F(DonneeGroupe, ImagesDesBoutons) {
+    AdministrationDonnees.AutoriseAccesService = [] { return true; };
+    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    for (int v = 1; v < kNombreVuesGroupe; ++v) {
+        QToolButton* b = f->Boutons[v];
+        ASSERT_TRUE(b->isVisibleTo(f)) << v;
+        EXPECT_FALSE(b->icon().isNull()) << v;
+        EXPECT_TRUE(b->text().isEmpty()) << v;
+    }
+    const QPixmap rangee = f->PanelBoutonsDonneeGroupe->grab();
+    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    rangee.scaled(rangee.size() * 4).save(dossier + "/DonneeGroupe-Boutons.png");
 }
 
 // Un clic sur un bouton de vue pendant une saisie en place ne fait que clore la saisie : la vue
