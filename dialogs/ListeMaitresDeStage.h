@@ -93,6 +93,23 @@ public:
     std::vector<LigneEleve> Lignes;
 };
 
+// L'écran de données : le panneau où les sous-pages se posent et, cachée, la rangée de leurs trois
+// boutons (1 la liste des maîtres, 2 les élèves, 3 les statistiques).
+class TFicheAffichageDonneeMaitreDeStage : public vcl::TForm {
+public:
+    explicit TFicheAffichageDonneeMaitreDeStage(QWidget* owner = nullptr);
+    TVyxPanel* PanelDonneeMaitreDeStage;
+    TVyxPanel* PanelBoutonsDonneeMaitreDeStage;
+    TVyxSpeedButton* BtnAfficherListeMaitreDeStage;
+    TVyxSpeedButton* BtnAfficherListeMDSEleve;
+    TVyxSpeedButton* BtnAfficherListeMDSStatistique;
+    // La sous-page du bouton, sauf pendant une saisie en place, que le clic ne fait que clore.
+    void BtnAfficherClick(TVyxSpeedButton* bouton);
+    // Le bouton d'une sous-page 1 à 3, nul sinon.
+    TVyxSpeedButton* Bouton(int page) const;
+};
+TFicheAffichageDonneeMaitreDeStage* FicheDonneeMaitreDeStage();
+
 void ActiverDonneeMaitreDeStage(QWidget* hote);
 void DesactiverDonneeMaitreDeStage();
 void RafraichirDonneeMaitreDeStage(bool reconstruire);
