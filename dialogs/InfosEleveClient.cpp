@@ -91,6 +91,7 @@ void DisposerInfosEleveClient() {
         c->setGeometry(0, 0, std::max(0, w - gauche), h);
     DimensionnerPanelElevesSelection();
     if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
+    DimensionnerListeEleves();
 }
 
 TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? fiche.data() : nullptr; }

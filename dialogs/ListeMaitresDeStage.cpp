@@ -717,6 +717,7 @@ QPointer<QWidget> hoteEleves;
 bool elevesOuverte = false;
 // La sous-page 1 (la liste des maîtres elle-même) est ouverte.
 bool listeDonneeOuverte = false;
+QPointer<TFicheAffichageListeMaitreDeStage> listeDonnee;
 
 void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
     const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -887,6 +888,7 @@ void AdapterListeDesEleves() {
     const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
     const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeur() - 1];
     const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
+    if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->LargeurRestanteListe = std::max(0, hoteEleves->width() - w);
     eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
     eleves->PanelTitreListeEleves->SetBounds(0, 0, w, 19);
     eleves->ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
@@ -897,22 +899,57 @@ void AdapterListeDesEleves() {
 
 TFicheAffichageListeDesEleves* FicheListeDesEleves() { return elevesOuverte ? eleves.data() : nullptr; }
 
+TFicheAffichageListeMaitreDeStage::TFicheAffichageListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageListeMaitreDeStage");
+    PanelListeMaitreDeStage = new TVyxPanel(this);
+    PanelListeMaitreDeStage->setObjectName("PanelAffichageListeMaitreDeStage");
+    PanelListeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeMaitreDeStage->hide();
+}
+
+void ActiverListeMaitresDeStageDonnee(QWidget* hote) {
+    if (listeDonneeOuverte || !hote) return;
+    if (listeDonnee) {
+        DesinscrireFicheOuverte(listeDonnee.data());
+        delete listeDonnee.data();
+    }
+    listeDonneeOuverte = true;
+    listeDonnee = new TFicheAffichageListeMaitreDeStage;
+    TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
+    p->hide();
+    p->SetParent(hote);
+    SelectionnerVueRessource(kVueRessourceMaitresStage, hote, 0);
+    p->show();
+}
+
+// Fermer toutes les sous-pages ne retire la vue des maîtres que si celle-ci l'avait posée.
+void DesactiverListeMaitresDeStageDonnee() {
+    if (!listeDonneeOuverte) return;
+    listeDonneeOuverte = false;
+    TFicheAffichageListeMaitreDeStage* f = listeDonnee.data();
+    if (f) f->PanelListeMaitreDeStage->SetParent(f);
+    DeselectionnerVueRessource();
+    if (f)
+        InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
+            if (listeDonnee == f) listeDonnee = nullptr;
+        });
+}
+
+// La sous-page n'a aucune largeur : la vue des maîtres garde toute la place de l'onglet.
+void AdapterListeMaitresDeStageDonnee() {
+    if (!listeDonneeOuverte || !listeDonnee) return;
+    TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
+    if (QWidget* h = p->parentWidget()) p->SetBounds(h->width(), 30, 0, std::max(0, h->height() - 30));
+}
+
 void InitialiserPagesDonneeMaitreDeStage() {
     pages.Vider();
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
     TPageDonnees p1;
     p1.Couleur = couleur;
-    p1.Ouvrir = [](QWidget* h, int32_t) {
-        if (listeDonneeOuverte) return;
-        listeDonneeOuverte = true;
-        SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0);
-    };
-    // fermer toutes les pages ne retire la vue des maîtres que si cette page l'avait posée
-    p1.Fermer = [] {
-        if (!listeDonneeOuverte) return;
-        listeDonneeOuverte = false;
-        DeselectionnerVueRessource();
-    };
+    p1.Ouvrir = [](QWidget* h, int32_t) { ActiverListeMaitresDeStageDonnee(h); };
+    p1.Fermer = DesactiverListeMaitresDeStageDonnee;
+    p1.Disposer = AdapterListeMaitresDeStageDonnee;
     pages.Definir(1, p1);
     TPageDonnees p2;
     p2.Couleur = couleur;
@@ -1113,13 +1150,15 @@ void FinaliserListeMaitresDeStage() {
     ListesEditionDesListes.MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
     DesactiverDonneeMaitreDeStage();
     DesactiverListeDesEleves();
-    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), static_cast<QWidget*>(donnee.data())})
+    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), static_cast<QWidget*>(donnee.data()),
+                       static_cast<QWidget*>(listeDonnee.data())})
         if (w) {
             DesinscrireFicheOuverte(w);
             delete w;
         }
     eleves = nullptr;
     donnee = nullptr;
+    listeDonnee = nullptr;
     pages.Vider();
     listeDonneeOuverte = false;
     delete liste;

@@ -117,6 +117,16 @@ void AdapterDonneeMaitreDeStage();
 void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument);
 void InitialiserPagesDonneeMaitreDeStage();
 int PageDonneeMaitreDeStageCourante();
+// La sous-page 1 : la vue des maîtres elle-même.
+class TFicheAffichageListeMaitreDeStage : public vcl::TForm {
+public:
+    explicit TFicheAffichageListeMaitreDeStage(QWidget* owner = nullptr);
+    TVyxPanel* PanelListeMaitreDeStage;
+};
+void ActiverListeMaitresDeStageDonnee(QWidget* hote);
+void DesactiverListeMaitresDeStageDonnee();
+void AdapterListeMaitresDeStageDonnee();
+
 void ActiverListeDesEleves(QWidget* hote);
 void DesactiverListeDesEleves();
 void RafraichirListeDesEleves(bool reconstruire);
