@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QTableWidget>
 #include <QToolButton>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "foundation/DateHeure.h"
 #include "dialogs/InfosEleveClient.h"
 #include "dialogs/PanelEleves.h"
+#include "people/AffichageEleve.h"
 #include "people/DonneeGroupe.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
@@ -51,7 +53,7 @@ public:
     TProcAfficherMessage ancien;
     CoquillePourOuverture ancienneOuverture;
     TEcranPrincipal* f = nullptr;
-    uint32_t groupe = 0;
+    uint32_t groupe = 0, bernard = 0;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -86,7 +88,8 @@ public:
         const double debut = PremiereDateAnneeRelations();
         for (const char* nom : {"ARNAUD", "BERNARD", "CARON"}) {
             ASSERT_TRUE(CreerEleve(nom, "Lou", classe, 0));
-            if (std::string(nom) != "BERNARD")
+            if (std::string(nom) == "BERNARD") bernard = StockageNumeroRecordCourant(UniteEleves().Table());
+            else
                 ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, debut + 364));
         }
     }
@@ -109,17 +112,21 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(PageDonneesCourante(), kPageGroupes);
         ASSERT_EQ(VueRessourceCourante, kVueRessourceGroupes);
+        Cliquer(groupe);
+        ASSERT_NE(FicheDonneeGroupe(), nullptr);
+    }
+    // A click on a group in the groups list.
+    void Cliquer(uint32_t g) {
         TFicheListeRessources* l = FicheListeGroupes();
         ASSERT_NE(l, nullptr);
         int ligne = -1;
         for (size_t i = 0; i < l->Lignes.size(); ++i)
-            if (l->Lignes[i] == groupe) ligne = int(i);
+            if (l->Lignes[i] == g) ligne = int(i);
         ASSERT_GE(ligne, 0);
         QListWidgetItem* item = l->Liste->item(ligne);
         QTest::mouseClick(l->Liste->viewport(), Qt::LeftButton, {}, l->Liste->visualItemRect(item).center());
         essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(SelectionRessources[kVueRessourceGroupes].OrdreSelection(), std::vector<uint32_t>{groupe});
-        ASSERT_NE(FicheDonneeGroupe(), nullptr);
+        ASSERT_EQ(SelectionRessources[kVueRessourceGroupes].OrdreSelection(), std::vector<uint32_t>{g});
     }
     void Bouton(int vue) {
         QToolButton* b = FicheDonneeGroupe()->Boutons[vue];
@@ -165,10 +172,29 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
     EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelNom->Caption(), "CARON");
     test::SauverImage(f, "DonneeGroupe-Fenetre-FicheEleve");
 
-    // back to the list: the file and the panel leave
+    // another group clicked in the list: the panel shows its one pupil
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), bernard));
+    ASSERT_TRUE(GroupeAjouterEleve(bernard, grec, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
+    ActualiserVueCourante(true, 0);
+    essai_coquille::TournerJusquAOisivete();
+    Cliquer(grec);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
+    ASSERT_TRUE(FicheListeElevesSelection);
+    l = FicheListeElevesSelection->ListeElevesSelection;
+    EXPECT_EQ(l->Liste->RowCount() - l->Liste->FixedRows(), 1);
+    EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
+
+    // back to the list: the file and the panel leave; the list shows the Greek group's pupil, then
+    // the Latin group's two after a click on it
     Bouton(kVueListeGroupe);
     EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
     EXPECT_FALSE(PanelElevesEcrans.Ancre());
+    ASSERT_NE(FicheAffichageEleve(), nullptr);
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 1);
+    Cliquer(groupe);
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 2);
 }
 
 // A connected teacher whose profile keeps him from the pupil files gets the information page, its
