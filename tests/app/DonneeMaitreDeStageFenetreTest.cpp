@@ -19,6 +19,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "foundation/DateHeure.h"
 #include "people/DroitsDonnees.h"
@@ -104,6 +105,9 @@ TEST_F(DonneeMaitreDeStageFenetre, LesStagiairesDuMaitreChoisiADroite) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
     EXPECT_FALSE(d->PanelBoutonsDonneeMaitreDeStage->isVisible());
+    // the columns' titles come from the catalogue, titled even in a new base
+    ASSERT_TRUE(ChercherColonneListe(16, "ColMaitreDeStageNom"));
+    EXPECT_EQ(LigneCouranteColonnes().LibelleLong.Texte(), "Nom");
 
     // Dupont clicked in the masters list
     TFicheListeMaitreDeStage* l = FicheListeMaitresDeStage();
