@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Boucle.h"
 #include "app/FenetrePrincipale.h"

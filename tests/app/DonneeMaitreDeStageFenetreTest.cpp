@@ -8,6 +8,7 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Boucle.h"
 #include "app/FenetrePrincipale.h"
