@@ -36,6 +36,13 @@ extern PanelElevesPourEcrans PanelElevesEcrans;
 // by row read it.
 extern LongSet LignesElevesSelectionnees;
 
+// A screen that keeps the panel at its own side gives it a slot of its own: the panel docked into a
+// marked slot fills it, wherever the shell would place it otherwise.
+void MarquerEmplacementPanelEleves(QWidget* emplacement);
+bool EstEmplacementPanelEleves(const QWidget* w);
+// The width of that slot for the main window's width class 1..10.
+int LargeurEmplacementPanelEleves(int classe);
+
 void InitialiserPanelElevesEcrans();
 void FinaliserPanelElevesEcrans();
 

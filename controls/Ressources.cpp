@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <string>
 
+#include "controls/PictogrammesVues.h"
 #include "foundation/Trace.h"
 #include "platform/vcl/Controls.h"
 
@@ -165,6 +166,7 @@ void InitialiserRessources() {
     RegisterResource("PATIENCE", TResourceType::Bitmap, [] { return DessinerSablier(168, 168, Qt::white); });
     RegisterResource("PATIENCE2", TResourceType::Bitmap, [] { return DessinerSablier(38, 32, QColor(0, 0, 128)); });
     RegisterResource("CADENASDOMAINE", TResourceType::Bitmap, [] { return DessinerCadenas(); });
+    InscrirePictogrammesVues();
 }
 
 void FinaliserRessources() {}

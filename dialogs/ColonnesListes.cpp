@@ -401,6 +401,8 @@ void InitialiserColonnesListes() {
     CatalogueColonnesListes = nullptr;
     CacheListeEleves = nullptr;
     ConstruireCatalogueColonnes();
+    // the titles too: a base whose settings carry none keeps these
+    TraduireLibellesColonnes();
     gPositions = new TPile();
     InscrireBlocColonnesListes();
 }

@@ -5,18 +5,18 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/VclPanel.h"
 #include "dialogs/PanelEleves.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeGroupe.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
 
 namespace tvl {
 
 namespace {
-
-// La largeur du panneau de choix des élèves par classe de largeur de la fenêtre.
-constexpr int kLargeursSelection[10] = {180, 200, 220, 240, 260, 280, 300, 320, 340, 340};
 
 QPointer<TFicheAffichageInfosEleveClient> fiche;
 QPointer<QWidget> hoteCourant;
@@ -31,6 +31,7 @@ TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner)
     PanelInfosEleveClient->SetBevelOuter(TBevelCut::bvNone);
     PanelSelection = new QWidget(PanelInfosEleveClient);
     PanelSelection->setObjectName("PanelSelectionEleveClient");
+    MarquerEmplacementPanelEleves(PanelSelection);
     PanelFiche = new QWidget(PanelInfosEleveClient);
     PanelFiche->setObjectName("PanelFicheEleveClient");
     PanelInfosEleveClient->hide();
@@ -56,6 +57,7 @@ void AttacherInfosEleveClient(QWidget* hote) {
     }
     p->show();
     DisposerInfosEleveIdent(fiche->PanelFiche);
+    ReinitialiserEtatsListeEleves();
     AdapterTailleEcran(true);
     DisposerInfosEleveClient();
 }
@@ -80,7 +82,7 @@ void DisposerInfosEleveClient() {
     if (!ancree || !fiche || !hoteCourant) return;
     const int w = hoteCourant->width(), h = hoteCourant->height();
     const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
-    const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, kLargeursSelection[classe - 1]) : 0;
+    const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, LargeurEmplacementPanelEleves(classe)) : 0;
     fiche->PanelInfosEleveClient->SetBounds(0, 0, w, h);
     fiche->PanelSelection->setGeometry(0, 0, gauche, h);
     fiche->PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
@@ -89,6 +91,7 @@ void DisposerInfosEleveClient() {
         c->setGeometry(0, 0, std::max(0, w - gauche), h);
     DimensionnerPanelElevesSelection();
     if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
+    DimensionnerListeEleves();
 }
 
 TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? fiche.data() : nullptr; }
@@ -106,6 +109,9 @@ void InscrireInfosEleveClient() {
     a.Rafraichir = [](int32_t) { ActualiserInfosEleveClient(); };
     a.Disposer = DisposerInfosEleveClient;
     InscrireAffichageClasse(2, a);
+    // un clic dans le panneau de choix des élèves : la page ou la fiche ancrée suit l'élève choisi
+    InscrireSuiviEleveCourant(SuiviEleve::PageInformations, ActualiserInfosEleveClient);
+    InscrireSuiviEleveCourant(SuiviEleve::FicheEleve, [] { RafraichirFichesEleve(0); });
 }
 
 void FinaliserInfosEleveClient() {

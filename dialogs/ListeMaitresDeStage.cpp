@@ -8,6 +8,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PictogrammesVues.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/Ressources.h"
 #include "controls/SaisieCelluleListe.h"
@@ -708,7 +709,7 @@ void AppliquerCatalogueColonnesMaitresDeStage() {
 namespace {
 
 TTablePages pages(4);
-QPointer<QWidget> pageDonnee;
+QPointer<TFicheAffichageDonneeMaitreDeStage> donnee;
 QPointer<QWidget> hoteDonnee;
 bool donneeOuverte = false;
 QPointer<TFicheAffichageListeDesEleves> eleves;
@@ -716,6 +717,7 @@ QPointer<QWidget> hoteEleves;
 bool elevesOuverte = false;
 // La sous-page 1 (la liste des maîtres elle-même) est ouverte.
 bool listeDonneeOuverte = false;
+QPointer<TFicheAffichageListeMaitreDeStage> listeDonnee;
 
 void AjouterEleveCourant(std::vector<TFicheAffichageListeDesEleves::LigneEleve>& lignes) {
     const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -886,6 +888,7 @@ void AdapterListeDesEleves() {
     const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
     const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeur() - 1];
     const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
+    if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->LargeurRestanteListe = std::max(0, hoteEleves->width() - w);
     eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
     eleves->PanelTitreListeEleves->SetBounds(0, 0, w, 19);
     eleves->ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
@@ -896,22 +899,57 @@ void AdapterListeDesEleves() {
 
 TFicheAffichageListeDesEleves* FicheListeDesEleves() { return elevesOuverte ? eleves.data() : nullptr; }
 
+TFicheAffichageListeMaitreDeStage::TFicheAffichageListeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageListeMaitreDeStage");
+    PanelListeMaitreDeStage = new TVyxPanel(this);
+    PanelListeMaitreDeStage->setObjectName("PanelAffichageListeMaitreDeStage");
+    PanelListeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelListeMaitreDeStage->hide();
+}
+
+void ActiverListeMaitresDeStageDonnee(QWidget* hote) {
+    if (listeDonneeOuverte || !hote) return;
+    if (listeDonnee) {
+        DesinscrireFicheOuverte(listeDonnee.data());
+        delete listeDonnee.data();
+    }
+    listeDonneeOuverte = true;
+    listeDonnee = new TFicheAffichageListeMaitreDeStage;
+    TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
+    p->hide();
+    p->SetParent(hote);
+    SelectionnerVueRessource(kVueRessourceMaitresStage, hote, 0);
+    p->show();
+}
+
+// Fermer toutes les sous-pages ne retire la vue des maîtres que si celle-ci l'avait posée.
+void DesactiverListeMaitresDeStageDonnee() {
+    if (!listeDonneeOuverte) return;
+    listeDonneeOuverte = false;
+    TFicheAffichageListeMaitreDeStage* f = listeDonnee.data();
+    if (f) f->PanelListeMaitreDeStage->SetParent(f);
+    DeselectionnerVueRessource();
+    if (f)
+        InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
+            if (listeDonnee == f) listeDonnee = nullptr;
+        });
+}
+
+// La sous-page n'a aucune largeur : la vue des maîtres garde toute la place de l'onglet.
+void AdapterListeMaitresDeStageDonnee() {
+    if (!listeDonneeOuverte || !listeDonnee) return;
+    TVyxPanel* p = listeDonnee->PanelListeMaitreDeStage;
+    if (QWidget* h = p->parentWidget()) p->SetBounds(h->width(), 30, 0, std::max(0, h->height() - 30));
+}
+
 void InitialiserPagesDonneeMaitreDeStage() {
     pages.Vider();
     const uint32_t couleur = RegistreCoquille().CouleurOnglet(kOngletDonnees);
     TPageDonnees p1;
     p1.Couleur = couleur;
-    p1.Ouvrir = [](QWidget* h, int32_t) {
-        if (listeDonneeOuverte) return;
-        listeDonneeOuverte = true;
-        SelectionnerVueRessource(kVueRessourceMaitresStage, h, 0);
-    };
-    // fermer toutes les pages ne retire la vue des maîtres que si cette page l'avait posée
-    p1.Fermer = [] {
-        if (!listeDonneeOuverte) return;
-        listeDonneeOuverte = false;
-        DeselectionnerVueRessource();
-    };
+    p1.Ouvrir = [](QWidget* h, int32_t) { ActiverListeMaitresDeStageDonnee(h); };
+    p1.Fermer = DesactiverListeMaitresDeStageDonnee;
+    p1.Disposer = AdapterListeMaitresDeStageDonnee;
     pages.Definir(1, p1);
     TPageDonnees p2;
     p2.Couleur = couleur;
@@ -925,40 +963,125 @@ void InitialiserPagesDonneeMaitreDeStage() {
     pages.Definir(3, p3);
 }
 
-void ChoisirPageDonneeMaitreDeStage(int page, int32_t) {
-    if (page == 0) {
-        pages.Masquer();
+// Les sous-pages se posent à droite de l'hôte, à leur largeur ; la liste des maîtres (sous-page 1) a
+// une largeur nulle.
+int LargeurPageDonnee(int page) { return page == 2 ? kLargeursEleves7[ClasseLargeur() - 1] : 0; }
+
+void PresserBoutonPage(int page) {
+    if (!donnee) return;
+    for (int p = 1; p <= 3; ++p)
+        if (TVyxSpeedButton* b = donnee->Bouton(p)) b->SetDown(p == page);
+}
+
+TFicheAffichageDonneeMaitreDeStage::TFicheAffichageDonneeMaitreDeStage(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageDonneeMaitreDeStage");
+    PanelDonneeMaitreDeStage = new TVyxPanel(this);
+    PanelDonneeMaitreDeStage->setObjectName("PanelDonneeMaitreDeStage");
+    PanelDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsDonneeMaitreDeStage = new TVyxPanel(this);
+    PanelBoutonsDonneeMaitreDeStage->setObjectName("PanelBoutonsDonneeMaitreDeStage");
+    PanelBoutonsDonneeMaitreDeStage->SetBevelOuter(TBevelCut::bvNone);
+    PanelBoutonsDonneeMaitreDeStage->SetBounds(0, 0, 86, 25);
+    int x = 4;
+    auto bouton = [this, &x](const char* nom, int page, const char* image, const char* hint) {
+        auto* b = new TVyxSpeedButton(PanelBoutonsDonneeMaitreDeStage);
+        b->setObjectName(nom);
+        b->Tag = page;
+        b->SetHint(TraduireCle(hint));
+        b->GroupIndex = 1;
+        b->Flat = true;
+        b->SetGlyph(PictogrammeVue(image));
+        b->SetGlyphTransparentColor(vcl::clFuchsia);
+        b->SetBounds(x, 0, 25, 25);
+        x += 27;
+        return b;
+    };
+    // les boutons restent cachés et aucun n'appelle BtnAfficherClick : l'écran ne montre qu'une page
+    BtnAfficherListeMaitreDeStage =
+        bouton("BtnAfficherListeMaitreDeStage", 1, "AFFELEVES", "EcnAffDonneeResponsableHintListeMaitreDeStage");
+    BtnAfficherListeMDSEleve = bouton("BtnAfficherListeMDSEleve", 2, "AFFLISTE", "EcnAffDonneeResponsableHintListeRespEleve");
+    BtnAfficherListeMDSStatistique =
+        bouton("BtnAfficherListeMDSStatistique", 3, "AFFSTATISTIQUES", "EcnAffDonneeResponsableHintListeRespStatistique");
+    PanelDonneeMaitreDeStage->hide();
+    PanelBoutonsDonneeMaitreDeStage->hide();
+}
+
+TVyxSpeedButton* TFicheAffichageDonneeMaitreDeStage::Bouton(int page) const {
+    switch (page) {
+    case 1: return BtnAfficherListeMaitreDeStage;
+    case 2: return BtnAfficherListeMDSEleve;
+    case 3: return BtnAfficherListeMDSStatistique;
+    default: return nullptr;
+    }
+}
+
+void TFicheAffichageDonneeMaitreDeStage::BtnAfficherClick(TVyxSpeedButton* bouton) {
+    const int page = bouton ? int(bouton->Tag) : 0;
+    if (page < 1 || page > 3) return;
+    // une saisie qu'il a fallu clore : la page montrée garde son bouton enfoncé
+    if (TerminerSaisieEnCoursPourClic()) {
+        PresserBoutonPage(pages.Courante());
         return;
     }
-    if (!donneeOuverte || !pageDonnee || page < 1 || page > 3) return;
+    ChoisirPageDonneeMaitreDeStage(page, pages.Page(page).Argument);
+    AdapterTailleEcran(true);
+}
+
+void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument) {
+    if (page == 0) {
+        pages.Masquer();
+        PresserBoutonPage(0);
+        return;
+    }
+    if (!donneeOuverte || !donnee || page < 1 || page > 3) return;
     if (!pages.Page(2).Ouvrir) InitialiserPagesDonneeMaitreDeStage();
-    pages.Afficher(page, pageDonnee);
+    TPageDonnees p = pages.Page(page);
+    p.Argument = argument;
+    pages.Definir(page, std::move(p));
+    PresserBoutonPage(page);
+    pages.Afficher(page, donnee->PanelDonneeMaitreDeStage);
 }
 
 int PageDonneeMaitreDeStageCourante() { return pages.Courante(); }
+TFicheAffichageDonneeMaitreDeStage* FicheDonneeMaitreDeStage() { return donneeOuverte ? donnee.data() : nullptr; }
 
 void ActiverDonneeMaitreDeStage(QWidget* hote) {
-    if (donneeOuverte) return;
-    delete pageDonnee.data();
+    if (donneeOuverte || !hote) return;
+    if (donnee) {
+        DesinscrireFicheOuverte(donnee.data());
+        delete donnee.data();
+    }
     donneeOuverte = true;
     hoteDonnee = hote;
-    pageDonnee = new QWidget;
-    pageDonnee->setObjectName("PanelDonneeMaitreDeStage");
-    PoserDansHote(pageDonnee, hote);
+    donnee = new TFicheAffichageDonneeMaitreDeStage;
+    for (TVyxPanel* p : {donnee->PanelDonneeMaitreDeStage, donnee->PanelBoutonsDonneeMaitreDeStage}) {
+        p->hide();
+        p->SetParent(hote);
+    }
     ChoisirPageDonneeMaitreDeStage(pages.Courante() != 0 ? pages.Courante() : 2, 0);
-    pageDonnee->show();
+    donnee->PanelDonneeMaitreDeStage->show();
     AdapterDonneeMaitreDeStage();
 }
 
 void DesactiverDonneeMaitreDeStage() {
     if (!donneeOuverte) return;
     donneeOuverte = false;
+    TFicheAffichageDonneeMaitreDeStage* f = donnee.data();
+    if (f)
+        for (TVyxPanel* p : {f->PanelDonneeMaitreDeStage, f->PanelBoutonsDonneeMaitreDeStage}) p->hide();
     pages.FermerTout();
     if (hoteDonnee) {
         hoteDonnee->setMinimumWidth(0);
         hoteDonnee->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    if (pageDonnee) pageDonnee->hide();
+    if (!f) return;
+    for (TVyxPanel* p : {f->PanelDonneeMaitreDeStage, f->PanelBoutonsDonneeMaitreDeStage}) {
+        p->SetParent(f);
+        p->show();
+    }
+    InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
+        if (donnee == f) donnee = nullptr;
+    });
 }
 
 void RafraichirDonneeMaitreDeStage(bool reconstruire) {
@@ -966,9 +1089,23 @@ void RafraichirDonneeMaitreDeStage(bool reconstruire) {
 }
 
 void AdapterDonneeMaitreDeStage() {
-    if (!donneeOuverte || !hoteDonnee) return;
-    // l'écran prend la largeur de la page des élèves ; la liste des maîtres garde le reste
-    if (pages.Courante() == 2) hoteDonnee->setFixedWidth(kLargeursEleves7[ClasseLargeur() - 1] + 5);
+    if (!donneeOuverte || !donnee || !hoteDonnee) return;
+    const int page = pages.Courante();
+    // la page des élèves donne sa largeur à l'hôte ; la liste des maîtres garde le reste de l'onglet
+    if (page == 2) hoteDonnee->setFixedWidth(LargeurPageDonnee(page) + 5);
+    else {
+        hoteDonnee->setMinimumWidth(0);
+        hoteDonnee->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    const int W = hoteDonnee->width(), H = hoteDonnee->height();
+    TVyxPanel* boutons = donnee->PanelBoutonsDonneeMaitreDeStage;
+    boutons->SetBounds(std::max(0, W - boutons->width() - 5), 0, boutons->width(), 25);
+    if (page == 3) donnee->PanelDonneeMaitreDeStage->SetBounds(0, 0, std::max(0, W - 5), H);
+    else {
+        const int largeur = LargeurPageDonnee(page);
+        donnee->PanelDonneeMaitreDeStage->SetBounds(W - largeur, 30, largeur, std::max(0, H - 30));
+    }
+    // la page se dispose une fois son panneau placé, pour en prendre la taille nouvelle
     pages.Disposer();
     AdapterListeMaitresDeStage();
 }
@@ -1013,13 +1150,15 @@ void FinaliserListeMaitresDeStage() {
     ListesEditionDesListes.MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
     DesactiverDonneeMaitreDeStage();
     DesactiverListeDesEleves();
-    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), pageDonnee.data()})
+    for (QWidget* w : {static_cast<QWidget*>(eleves.data()), static_cast<QWidget*>(donnee.data()),
+                       static_cast<QWidget*>(listeDonnee.data())})
         if (w) {
             DesinscrireFicheOuverte(w);
             delete w;
         }
     eleves = nullptr;
-    pageDonnee = nullptr;
+    donnee = nullptr;
+    listeDonnee = nullptr;
     pages.Vider();
     listeDonneeOuverte = false;
     delete liste;

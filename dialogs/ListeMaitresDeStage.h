@@ -93,6 +93,23 @@ public:
     std::vector<LigneEleve> Lignes;
 };
 
+// L'écran de données : le panneau où les sous-pages se posent et, cachée, la rangée de leurs trois
+// boutons (1 la liste des maîtres, 2 les élèves, 3 les statistiques).
+class TFicheAffichageDonneeMaitreDeStage : public vcl::TForm {
+public:
+    explicit TFicheAffichageDonneeMaitreDeStage(QWidget* owner = nullptr);
+    TVyxPanel* PanelDonneeMaitreDeStage;
+    TVyxPanel* PanelBoutonsDonneeMaitreDeStage;
+    TVyxSpeedButton* BtnAfficherListeMaitreDeStage;
+    TVyxSpeedButton* BtnAfficherListeMDSEleve;
+    TVyxSpeedButton* BtnAfficherListeMDSStatistique;
+    // La sous-page du bouton, sauf pendant une saisie en place, que le clic ne fait que clore.
+    void BtnAfficherClick(TVyxSpeedButton* bouton);
+    // Le bouton d'une sous-page 1 à 3, nul sinon.
+    TVyxSpeedButton* Bouton(int page) const;
+};
+TFicheAffichageDonneeMaitreDeStage* FicheDonneeMaitreDeStage();
+
 void ActiverDonneeMaitreDeStage(QWidget* hote);
 void DesactiverDonneeMaitreDeStage();
 void RafraichirDonneeMaitreDeStage(bool reconstruire);
@@ -100,6 +117,16 @@ void AdapterDonneeMaitreDeStage();
 void ChoisirPageDonneeMaitreDeStage(int page, int32_t argument);
 void InitialiserPagesDonneeMaitreDeStage();
 int PageDonneeMaitreDeStageCourante();
+// La sous-page 1 : la vue des maîtres elle-même.
+class TFicheAffichageListeMaitreDeStage : public vcl::TForm {
+public:
+    explicit TFicheAffichageListeMaitreDeStage(QWidget* owner = nullptr);
+    TVyxPanel* PanelListeMaitreDeStage;
+};
+void ActiverListeMaitresDeStageDonnee(QWidget* hote);
+void DesactiverListeMaitresDeStageDonnee();
+void AdapterListeMaitresDeStageDonnee();
+
 void ActiverListeDesEleves(QWidget* hote);
 void DesactiverListeDesEleves();
 void RafraichirListeDesEleves(bool reconstruire);

@@ -962,7 +962,7 @@ void DimensionnerPanelElevesSelection() {
     largeur = std::min(largeur, CoquillePanelEleves.LargeurListeMax());
     PlacementPanel p = CalculerPlacementPanelElevesSelection(V, CoquillePanelEleves.HauteurZoneHaute(), largeur);
     auto* panel = F()->PanelElevesSelection;
-    if (p.Gauche < 0) {
+    if (p.Gauche < 0 || EstEmplacementPanelEleves(panel->parentWidget())) {
         QWidget* hote = panel->parentWidget();
         p = {0, 0, hote ? hote->width() : 0, hote ? hote->height() : 0};
     }

@@ -1,6 +1,13 @@
 #include "people/DonneeGroupe.h"
 
+#include <QBitmap>
+#include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -8,8 +15,9 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
-#include "people/AffichageEleve.h"
 #include "controls/PanelElevesEcrans.h"
+#include "controls/PictogrammesVues.h"
+#include "people/AffichageEleve.h"
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
@@ -27,16 +35,27 @@ namespace {
 struct DescriptionBouton {
     const char* Nom;
     const char* Hint;
+    const char* Image;
+    // ce que montre le bouton quand son image manque
     const char* Libelle;
 };
 const DescriptionBouton kBoutons[kNombreVuesGroupe] = {
-    {nullptr, nullptr, nullptr},
-    {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "L"},
-    {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "E"},
-    {"BtnAfficherTrombinoscope", "EcnAffDonneeGroupeHintTrombinoscope", "T"},
-    {"BtnAfficherCahierTexte", "EcnAffDonneeGroupeHintCahierTexte", "C"},
-    {"BtnAfficherServiceGroupe", "EcnAffDonneeGroupeHintService", "S"},
+    {nullptr, nullptr, nullptr, nullptr},
+    {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "AFFLISTE", "L"},
+    {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "AFFELEVES", "E"},
+    {"BtnAfficherTrombinoscope", "EcnAffDonneeGroupeHintTrombinoscope", "AFFTROMBINOSCOPE", "T"},
+    {"BtnAfficherCahierTexte", "EcnAffDonneeGroupeHintCahierTexte", "AFFCAHIERTEXTE", "C"},
+    {"BtnAfficherServiceGroupe", "EcnAffDonneeGroupeHintService", "AffichageServiceNotation", "S"},
 };
+
+// L'image nommée, le fuchsia rendu transparent ; nulle quand l'image manque.
+QIcon IconeVue(const char* nom) {
+    const QImage image = PictogrammeVue(nom);
+    if (image.isNull()) return {};
+    QPixmap px = QPixmap::fromImage(image);
+    px.setMask(px.createMaskFromColor(QColor(255, 0, 255)));
+    return QIcon(px);
+}
 // L'ordre à l'écran : liste, élèves, services, trombinoscope, cahier de textes.
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
@@ -76,6 +95,67 @@ void OuvrirServices(QWidget* h, int32_t argument) {
 void FermerServices() {
     delete services.data();
     services = nullptr;
+}
+
+// ---- Vue 2 : la fiche des élèves à onglets, le choix des élèves dans son propre emplacement à sa
+// gauche ; le professeur connecté qui ne consulte pas les fiches a la page inscrite à sa place.
+
+bool FicheCompleteGroupe() { return !ModeEnseignant() || AdministrationDonnees.AutorisationProfConsulterFichesEleves(); }
+
+QPointer<QWidget> cadreFiche, emplacementChoix, zoneFiche;
+bool ficheComplete = false;
+
+void DisposerFicheGroupe() {
+    if (!ficheComplete) {
+        if (const auto& d = inscrites[kVueInfosElevesGroupe].Disposer) d();
+        return;
+    }
+    if (!cadreFiche || !cadreFiche->parentWidget()) return;
+    const QWidget* h = cadreFiche->parentWidget();
+    const int w = h->width(), ht = h->height();
+    const int gauche = std::min(w, LargeurEmplacementPanelEleves(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10));
+    cadreFiche->setGeometry(0, 0, w, ht);
+    emplacementChoix->setGeometry(0, 0, gauche, ht);
+    zoneFiche->setGeometry(gauche, 0, w - gauche, ht);
+    PanelElevesEcrans.Dimensionner();
+    RedimensionnerFichesEleve();
+}
+
+void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
+    if (ficheComplete || FichesEleveAncrees() || !h) return;
+    if (!FicheCompleteGroupe()) {
+        if (const auto& o = inscrites[kVueInfosElevesGroupe].Ouvrir) o(h, argument);
+        return;
+    }
+    ficheComplete = true;
+    cadreFiche = new QWidget(h);
+    cadreFiche->setObjectName("PanelFicheEleveGroupe");
+    emplacementChoix = new QWidget(cadreFiche);
+    emplacementChoix->setObjectName("PanelChoixElevesGroupe");
+    MarquerEmplacementPanelEleves(emplacementChoix);
+    zoneFiche = new QWidget(cadreFiche);
+    zoneFiche->setObjectName("PanelDossierEleveGroupe");
+    cadreFiche->setGeometry(h->rect());
+    DisposerFicheGroupe();
+    cadreFiche->show();
+    DisposerFichesEleve(zoneFiche, emplacementChoix);
+    DisposerFicheGroupe();
+}
+
+void FermerFicheGroupe() {
+    if (!ficheComplete) {
+        if (const auto& f = inscrites[kVueInfosElevesGroupe].Fermer) f();
+        return;
+    }
+    ficheComplete = false;
+    RetirerFichesEleve();
+    delete cadreFiche.data();
+    cadreFiche = nullptr;
+}
+
+void RafraichirFicheGroupe(int32_t argument) {
+    if (ficheComplete) RafraichirFichesEleve(argument);
+    else if (const auto& a = inscrites[kVueInfosElevesGroupe].Actualiser) a(argument, 0, 0);
 }
 
 // ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
@@ -126,6 +206,11 @@ void InitialiserVuesDonneeGroupe() {
             p.Fermer = DetacherAffichageEleve;
             p.Actualiser = [](int32_t, int32_t, int32_t) { ActualiserAffichageEleve(); };
             p.Disposer = DisposerAffichageEleve;
+        } else if (v == kVueInfosElevesGroupe) {
+            p.Ouvrir = OuvrirFicheGroupe;
+            p.Fermer = FermerFicheGroupe;
+            p.Actualiser = [](int32_t a, int32_t, int32_t) { RafraichirFicheGroupe(a); };
+            p.Disposer = DisposerFicheGroupe;
         } else if (v == kVueServicesGroupe) {
             p.Ouvrir = OuvrirServices;
             p.Fermer = FermerServices;
@@ -150,7 +235,12 @@ TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWid
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
         auto* b = new QToolButton(PanelBoutonsDonneeGroupe);
         b->setObjectName(kBoutons[v].Nom);
-        b->setText(kBoutons[v].Libelle);
+        if (const QIcon icone = IconeVue(kBoutons[v].Image); !icone.isNull()) {
+            b->setIcon(icone);
+            b->setIconSize(QSize(18, 18));
+        } else {
+            b->setText(kBoutons[v].Libelle);
+        }
         b->setToolTip(Texte(kBoutons[v].Hint));
         b->setCheckable(true);
         b->setAutoRaise(true);
@@ -289,6 +379,7 @@ void InscrireDonneeGroupe() {
 
 void FinaliserDonneeGroupe() {
     DetacherDonneeGroupe();
+    FermerFicheGroupe();
     FermerServices();
     delete attente.data();
     attente = nullptr;

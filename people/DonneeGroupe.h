@@ -2,7 +2,9 @@
 // L'écran des données des groupes (page Groupes de l'onglet des données) : une rangée de cinq
 // boutons, un par vue (1 la liste des élèves du groupe, 2 les informations des élèves, 3 le
 // trombinoscope, 4 le cahier de textes, 5 les services), et la zone où la vue choisie se pose. Les
-// vues 1 et 5 sont bâties ici ; les vues 2 à 4 sont inscrites par leurs sous-systèmes : la vue 4
+// vues 1 et 5 sont bâties ici, et la vue 2 quand elle montre la fiche des élèves à onglets (le choix
+// des élèves dans son propre emplacement à gauche) ; la page des informations que la vue 2 montre au
+// professeur privé des fiches, et les vues 3 et 4, sont inscrites par leurs sous-systèmes : la vue 4
 // montre un écran d'attente tant que le cahier de textes ne l'a pas fait, les autres rien.
 #include <QWidget>
 #include <cstdint>

@@ -26,6 +26,7 @@
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
 #include "people/DonneeClasse.h"
+#include "people/DonneeGroupe.h"
 #include "people/TextesEcrans.h"
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
@@ -259,7 +260,11 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     const int vue = classes ? kVueClasses : kVueGroupes;
     SelectionRessources[vue].Liste = Liste;
     SelectionRessources[vue].Actualiser = [this] { Remplir(); };
-    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] { SelectionRessources[vue].Definir(Selection()); });
+    QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] {
+        SelectionRessources[vue].Definir(Selection());
+        // l'écran des données des groupes suit la sélection tenue, le choix des élèves reconstruit
+        if (vue == kVueGroupes && !remplissage_ && FicheDonneeGroupe()) ActualiserDonneeGroupe(1);
+    });
     QObject::connect(Liste, &QObject::destroyed, [liste = static_cast<QObject*>(Liste), vue] {
         if (SelectionRessources[vue].Liste == liste) {
             SelectionRessources[vue].Liste = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "controls/AffichageEnListe.h"
 #include "controls/EtatFenetre.h"
 #include "controls/PanelElevesEcrans.h"
+#include "controls/PictogrammesVues.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
@@ -67,37 +67,13 @@ bool ProfesseurSansFiches() { return ModeEnseignant() && !AdministrationDonnees.
 
 uint32_t PremierEleve() { return SelectionRessources[kVueRessourceEleves].Premier(); }
 
-// Des pictogrammes dessinés : aucun fichier d'images n'accompagne le programme.
 QImage Pictogramme(int sousVue) {
-    QImage i(18, 18, QImage::Format_ARGB32);
-    i.fill(QColor(255, 0, 255));
-    QPainter p(&i);
-    p.setPen(QPen(QColor(0, 0, 128), 1));
     switch (sousVue) {
-        case kSousVueListe:
-            for (int y = 3; y <= 15; y += 4) {
-                p.fillRect(2, y, 2, 2, QColor(0, 0, 128));
-                p.drawLine(6, y, 15, y);
-            }
-            break;
-        case kSousVueFiches:
-            p.fillRect(2, 2, 14, 14, Qt::white);
-            p.drawRect(2, 2, 13, 13);
-            p.setBrush(QColor(0, 96, 160));
-            p.drawEllipse(5, 4, 5, 5);
-            p.drawRect(4, 10, 7, 4);
-            p.drawLine(12, 5, 14, 5);
-            p.drawLine(12, 8, 14, 8);
-            break;
-        case kSousVueServices:
-            for (int y = 2; y < 16; y += 5)
-                for (int x = 2; x < 16; x += 5) p.fillRect(x, y, 4, 4, QColor(0, 128, 0));
-            break;
-        default:
-            for (int x = 0; x < 4; ++x) p.fillRect(2 + 4 * x, 15 - 3 * (x + 1), 3, 3 * (x + 1), QColor(160, 0, 0));
-            break;
+        case kSousVueListe: return PictogrammeVue("AFFLISTE");
+        case kSousVueFiches: return PictogrammeVue("AFFELEVES");
+        case kSousVueServices: return PictogrammeVue("AffichageServiceNotation");
+        default: return PictogrammeVue("AFFSTATISTIQUES");
     }
-    return i;
 }
 
 } // namespace

@@ -329,7 +329,7 @@ int LargeurFichesEleve(int classe) {
 bool FichesEleveAncrees() { return gAncree; }
 TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return gAncree ? gFiche.data() : nullptr; }
 
-void DisposerFichesEleve(QWidget* hote) {
+void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix) {
     if (gAncree || !hote) return;
     if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
     gFiche = nullptr;
@@ -340,8 +340,9 @@ void DisposerFichesEleve(QWidget* hote) {
     p->setParent(hote);
     p->SetBounds(0, 0, hote->width(), hote->height());
     p->SetAlign(vcl::TAlign::alClient);
-    if (VueRessourceCourante != kVueRessourceEleves && PanelElevesEcrans.Afficher && hote->parentWidget())
-        PanelElevesEcrans.Afficher(hote->parentWidget());
+    if (QWidget* choix = emplacementChoix ? emplacementChoix : hote->parentWidget();
+        VueRessourceCourante != kVueRessourceEleves && PanelElevesEcrans.Afficher && choix)
+        PanelElevesEcrans.Afficher(choix);
     if (PanelElevesEcrans.Actualiser) PanelElevesEcrans.Actualiser(true);
     AutoriserSuppressionListeEleves(false);
     EcransAncres.FicheEleve = true;

@@ -89,8 +89,9 @@ public:
 // quand il est permis.
 extern int OngletFichesEleveCourant;
 
-// Les quatre routines de la sous-vue 2 de l'écran des données des élèves.
-void DisposerFichesEleve(QWidget* hote);
+// Les quatre routines de la sous-vue 2 de l'écran des données des élèves. Hors de la vue des élèves,
+// le panneau de choix des élèves se pose dans l'emplacement donné, à défaut dans le parent de l'hôte.
+void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix = nullptr);
 void RetirerFichesEleve();
 void RafraichirFichesEleve(int32_t argument);
 void RedimensionnerFichesEleve();

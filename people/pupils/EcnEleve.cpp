@@ -910,6 +910,14 @@ void ReconstruireSelectionEleves() {
     ActualiserVueCourante(false, 1);
 }
 
+void ReinitialiserEtatsListeEleves() {
+    gSaisieNomOuverte = false;
+    gSaisiePrenomOuverte = false;
+    if (F()) F()->EleveCree = 0;
+}
+
+bool EtatsListeElevesNuls() { return !gSaisieNomOuverte && !gSaisiePrenomOuverte && (!F() || F()->EleveCree == 0); }
+
 void ViderSelectionEleves() {
     Selection().Vider();
     if (L()) L()->ViderSelection();

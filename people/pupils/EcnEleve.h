@@ -172,6 +172,10 @@ void RestaurerSelectionEleves(LongSet& selection);
 // Vide la sélection des élèves, celle de la liste, les lignes d'élèves sélectionnées partagées et la
 // sélection du panneau des élèves.
 void ViderSelectionEleves();
+// Les trois états d'une saisie de la liste (nom ouvert, prénom ouvert, l'élève créé sur la ligne de
+// création) remis à 0 : un écran qui prend la place de la liste n'en hérite pas.
+void ReinitialiserEtatsListeEleves();
+bool EtatsListeElevesNuls();
 void RemplacerSelectionEleves(const LongSet& selection);
 void SelectionnerTousLesEleves();
 // La table de tri donnée (les impressions passent la leur).

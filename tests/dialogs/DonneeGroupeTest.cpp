@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QPixmap>
 #include <QToolButton>
 #include <tuple>
 
@@ -26,6 +27,7 @@
 #include "people/ListesRessources.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -102,14 +104,16 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     Bouton(kVueInfosElevesGroupe);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     EXPECT_FALSE(FicheAffichageEleve()->Ancree());
-    ASSERT_NE(FicheInfosEleveClient(), nullptr);
+    // sans professeur connecté, la fiche à onglets, pas la page des informations
+    EXPECT_TRUE(FichesEleveAncrees());
+    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
     EXPECT_TRUE(InfosEleveIdentAncree());
     EXPECT_TRUE(f->Boutons[kVueInfosElevesGroupe]->isChecked());
     EXPECT_FALSE(f->Boutons[kVueListeGroupe]->isChecked());
     test::SauverImage(&fenetre, "DonneeGroupe-InfosEleves");
 
     Bouton(kVueListeGroupe);
-    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    EXPECT_FALSE(FichesEleveAncrees());
     EXPECT_FALSE(InfosEleveIdentAncree());
     EXPECT_TRUE(FicheAffichageEleve()->Ancree());
 
@@ -118,10 +122,10 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     DetacherDonneeGroupe();
     DetacherDonneeGroupe();
     EXPECT_EQ(FicheDonneeGroupe(), nullptr);
-    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    EXPECT_FALSE(FichesEleveAncrees());
     AttacherDonneeGroupe(hote);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
-    EXPECT_NE(FicheInfosEleveClient(), nullptr);
+    EXPECT_TRUE(FichesEleveAncrees());
 }
 
 // Le trombinoscope du groupe : son bouton montre une cellule par élève du groupe, puis le retour à
@@ -260,6 +264,24 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     DetacherDonneeGroupe();
     vueGroupes.Desactiver();
     RegistreCoquille().FermerVues();
+}
+
+// Chaque bouton de vue montre son image, pas une lettre ; l'image de la rangée, agrandie quatre fois.
+TEST_F(DonneeGroupe, ImagesDesBoutons) {
+    AdministrationDonnees.AutoriseAccesService = [] { return true; };
+    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AttacherDonneeGroupe(hote);
+    auto* f = FicheDonneeGroupe();
+    ASSERT_NE(f, nullptr);
+    for (int v = 1; v < kNombreVuesGroupe; ++v) {
+        QToolButton* b = f->Boutons[v];
+        ASSERT_TRUE(b->isVisibleTo(f)) << v;
+        EXPECT_FALSE(b->icon().isNull()) << v;
+        EXPECT_TRUE(b->text().isEmpty()) << v;
+    }
+    const QPixmap rangee = f->PanelBoutonsDonneeGroupe->grab();
+    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    rangee.scaled(rangee.size() * 4).save(dossier + "/DonneeGroupe-Boutons.png");
 }
 
 // Un clic sur un bouton de vue pendant une saisie en place ne fait que clore la saisie : la vue

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -375,6 +376,63 @@ TEST_F(MaitresDeStage, SousPageDeLaListe) {
     EXPECT_NE(FicheListeDesEleves(), nullptr);
     DesactiverDonneeMaitreDeStage();
     EXPECT_EQ(retraits, 1);
+}
+
+// La place des sous-pages dans l'hôte : les élèves à droite, à leur largeur, sous la bande de 30 ; les
+// statistiques sur tout l'hôte moins 5 à droite ; la rangée des trois boutons reste cachée. Le clic
+// d'un bouton change de sous-page avec l'argument de son entrée, sauf pendant une saisie en place.
+TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
+    TFicheAffichageDonneeMaitreDeStage* d = FicheDonneeMaitreDeStage();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->PanelDonneeMaitreDeStage->parentWidget(), hoteDonnees);
+    EXPECT_EQ(d->PanelBoutonsDonneeMaitreDeStage->parentWidget(), hoteDonnees);
+    EXPECT_FALSE(d->PanelBoutonsDonneeMaitreDeStage->isVisible());
+    EXPECT_EQ(d->PanelBoutonsDonneeMaitreDeStage->width(), 86);
+    for (int p = 1; p <= 3; ++p) {
+        ASSERT_NE(d->Bouton(p), nullptr);
+        EXPECT_EQ(int(d->Bouton(p)->Tag), p);
+        EXPECT_FALSE(d->Bouton(p)->Glyph().isNull()) << p;
+    }
+    EXPECT_FALSE(d->Bouton(3)->Hint().empty());
+    EXPECT_EQ(d->PanelBoutonsDonneeMaitreDeStage->geometry().right(), hoteDonnees->width() - 6);
+    // la page des élèves, 272 de large dans la plus grande classe de largeur
+    ASSERT_EQ(PageDonneeMaitreDeStageCourante(), 2);
+    QApplication::processEvents();
+    AdapterDonneeMaitreDeStage();
+    const int W = hoteDonnees->width(), H = hoteDonnees->height();
+    EXPECT_EQ(W, 272 + 5);
+    EXPECT_EQ(d->PanelDonneeMaitreDeStage->geometry(), QRect(W - 272, 30, 272, H - 30));
+    EXPECT_TRUE(d->Bouton(2)->Down());
+
+    d->BtnAfficherClick(d->Bouton(3));
+    fenetre.layout()->invalidate();
+    fenetre.layout()->activate();
+    AdapterDonneeMaitreDeStage();
+    EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 3);
+    EXPECT_EQ(FicheListeDesEleves(), nullptr);
+    EXPECT_EQ(hoteDonnees->maximumWidth(), QWIDGETSIZE_MAX) << "the host is no longer held to the pupils' width";
+    EXPECT_EQ(hoteDonnees->minimumWidth(), 0);
+    EXPECT_EQ(d->PanelDonneeMaitreDeStage->geometry(), QRect(0, 0, hoteDonnees->width() - 5, hoteDonnees->height()));
+    EXPECT_TRUE(d->Bouton(3)->Down());
+    EXPECT_FALSE(d->Bouton(2)->Down());
+
+    // pendant une saisie en place, le clic ne fait que la clore
+    const TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
+    d->BtnAfficherClick(d->Bouton(2));
+    EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 3);
+    EXPECT_TRUE(d->Bouton(3)->Down());
+    DefinirTestSaisieEnCours(ancien);
+    FinSaisie = 0;
+    d->BtnAfficherClick(d->Bouton(2));
+    EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
+    EXPECT_NE(FicheListeDesEleves(), nullptr);
+    // la fenêtre refait sa mise en page
+    fenetre.layout()->invalidate();
+    fenetre.layout()->activate();
+    AdapterDonneeMaitreDeStage();
+    EXPECT_EQ(d->PanelDonneeMaitreDeStage->geometry(), QRect(5, 30, 272, H - 30));
+    Cliquer(F()->Lignes.front().Maitre);
+    test::SauverImage(&fenetre, "MaitresDeStage-PageEleves");
 }
 
 // Le bouton des colonnes du titre de la liste ouvre le choix des colonnes des maîtres de stage ;

@@ -9,6 +9,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PictogrammesVues.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
 #include "objectdb/Traduction.h"
@@ -27,31 +28,20 @@ QPointer<TFicheAffichageDonneeResponsable> gFiche;
 QPointer<QWidget> gHote;
 bool gAncree = false;
 
-// Des pictogrammes dessinés : aucun fichier d'images n'accompagne le programme.
+// Les deux personnes de la liste des responsables sont dessinées ici, les autres images sont celles
+// des boutons de vues.
 QImage Pictogramme(int vue) {
+    if (vue == kVueListeRespEleve) return PictogrammeVue("AFFLISTE");
+    if (vue != kVueListeResponsables) return PictogrammeVue("AFFSTATISTIQUES");
     QImage i(18, 18, QImage::Format_ARGB32);
     i.fill(QColor(255, 0, 255));
     QPainter p(&i);
-    const QColor bleu(0, 0, 128);
-    p.setPen(QPen(bleu, 1));
-    switch (vue) {
-    case kVueListeResponsables: // deux personnes
-        p.setBrush(QColor(0, 96, 160));
-        p.drawEllipse(2, 2, 5, 5);
-        p.drawRect(1, 8, 7, 7);
-        p.drawEllipse(10, 4, 5, 5);
-        p.drawRect(9, 10, 7, 6);
-        break;
-    case kVueListeRespEleve: // une liste
-        for (int y = 3; y <= 15; y += 4) {
-            p.fillRect(2, y, 2, 2, bleu);
-            p.drawLine(6, y, 15, y);
-        }
-        break;
-    default: // des barres
-        for (int x = 0; x < 4; ++x) p.fillRect(2 + 4 * x, 15 - 3 * (x + 1), 3, 3 * (x + 1), QColor(160, 0, 0));
-        break;
-    }
+    p.setPen(QPen(QColor(0, 0, 128), 1));
+    p.setBrush(QColor(0, 96, 160));
+    p.drawEllipse(2, 2, 5, 5);
+    p.drawRect(1, 8, 7, 7);
+    p.drawEllipse(10, 4, 5, 5);
+    p.drawRect(9, 10, 7, 6);
     return i;
 }
 

@@ -1,0 +1,240 @@
+// The groups data page in the real main window: a new base by the shell's command, the data tab on
+// its groups page, a group clicked in the groups list, then the pupils button: the pupils' tabbed
+// file for a user who may see it, the selection panel of the group's pupils on its left; a teacher
+// who may not open pupil files gets the information page instead. Pictures in build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+#include <QTableWidget>
+#include <QToolButton>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "dialogs/InfosEleveClient.h"
+#include "dialogs/PanelEleves.h"
+#include "people/AffichageEleve.h"
+#include "people/DonneeGroupe.h"
+#include "people/DroitsDonnees.h"
+#include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+
+namespace tvl {
+namespace {
+
+class DonneeGroupeFenetre : public ::testing::Test {
+public:
+    TProcAfficherMessage ancien;
+    CoquillePourOuverture ancienneOuverture;
+    TEcranPrincipal* f = nullptr;
+    uint32_t groupe = 0, bernard = 0;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ancienneOuverture = CoquilleOuverture;
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        f->SetBounds(0, 0, 1280, 760);
+        f->show();
+        essai_coquille::TournerJusquAOisivete();
+        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>();
+        };
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+        // a school year, a class of three pupils, two of them in the Latin group
+        CalendrierBase annee = LireCalendrier();
+        annee.PremierJour = EncoderDate(2025, 9, 1);
+        annee.DernierJour = EncoderDate(2026, 7, 4);
+        EcrireCalendrier(annee);
+        // the whole year shown, as the period chooser would
+        AnneeScolaire(AffichagePeriodes.Selection.DateDebut, AffichagePeriodes.Selection.DateFin);
+        ASSERT_TRUE(CreerClasse("4A"));
+        const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(GroupesCreer("Latin"));
+        groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+        const double debut = PremiereDateAnneeRelations();
+        for (const char* nom : {"ARNAUD", "BERNARD", "CARON"}) {
+            ASSERT_TRUE(CreerEleve(nom, "Lou", classe, 0));
+            if (std::string(nom) == "BERNARD") bernard = StockageNumeroRecordCourant(UniteEleves().Table());
+            else
+                ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, debut + 364));
+        }
+    }
+    void TearDown() override {
+        if (f) {
+            if (BaseChargee()) FermerBaseApresConfirmation();
+            LibererFenetrePrincipale();
+        }
+        LibererFichesOuvertes();
+        CoquilleOuverture = ancienneOuverture;
+        AdministrationDonnees = {};
+        AdministrationFichesEleve = {};
+        ProfesseurConnecte = 0;
+        ProcAfficherMessage = ancien;
+    }
+
+    // The groups page of the data tab, the group clicked in the groups list.
+    void OuvrirPageGroupes() {
+        SelectionnerOnglet(kOngletDonnees, kPageGroupes, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(PageDonneesCourante(), kPageGroupes);
+        ASSERT_EQ(VueRessourceCourante, kVueRessourceGroupes);
+        Cliquer(groupe);
+        ASSERT_NE(FicheDonneeGroupe(), nullptr);
+    }
+    // A click on a group in the groups list.
+    void Cliquer(uint32_t g) {
+        TFicheListeRessources* l = FicheListeGroupes();
+        ASSERT_NE(l, nullptr);
+        int ligne = -1;
+        for (size_t i = 0; i < l->Lignes.size(); ++i)
+            if (l->Lignes[i] == g) ligne = int(i);
+        ASSERT_GE(ligne, 0);
+        QListWidgetItem* item = l->Liste->item(ligne);
+        QTest::mouseClick(l->Liste->viewport(), Qt::LeftButton, {}, l->Liste->visualItemRect(item).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(SelectionRessources[kVueRessourceGroupes].OrdreSelection(), std::vector<uint32_t>{g});
+    }
+    void Bouton(int vue) {
+        QToolButton* b = FicheDonneeGroupe()->Boutons[vue];
+        ASSERT_TRUE(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The geometry of a widget in the main window's coordinates.
+    QRect DansFenetre(QWidget* w) const { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); }
+};
+
+TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
+    OuvrirPageGroupes();
+    test::SauverImage(f, "DonneeGroupe-Fenetre-Liste");
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
+    TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+    ASSERT_NE(fiche, nullptr) << "the tabbed pupil file, not the information page";
+    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    ASSERT_TRUE(FicheListeElevesSelection);
+    TVyxPanel* panel = FicheListeElevesSelection->PanelElevesSelection;
+    ASSERT_TRUE(panel->isVisible());
+    // the group's two pupils in the panel
+    EXPECT_EQ(FicheListeElevesSelection->ListeElevesSelection->Liste->RowCount() -
+                  FicheListeElevesSelection->ListeElevesSelection->Liste->FixedRows(),
+              2);
+    const QRect page = DansFenetre(FicheDonneeGroupe()->PanelDonneeGroupe);
+    const QRect choix = DansFenetre(panel), dossier = DansFenetre(fiche->PanelInfosEleve);
+    EXPECT_TRUE(page.contains(choix)) << "the panel stays inside the page";
+    EXPECT_TRUE(page.contains(dossier));
+    EXPECT_LE(choix.left() - page.left(), 5);
+    EXPECT_GE(choix.width(), 100);
+    EXPECT_GE(choix.height(), page.height() / 2);
+    EXPECT_LE(choix.right(), dossier.left()) << "the file on the right of the panel";
+    EXPECT_GE(dossier.right(), page.right() - 10);
+    // CARON, the second row, clicked in the panel: the file shows him
+    TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+    vcl::TRect r;
+    l->RectangleCellule(0, l->Liste->FixedRows() + 1, r);
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
+    EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelNom->Caption(), "CARON");
+    test::SauverImage(f, "DonneeGroupe-Fenetre-FicheEleve");
+
+    // another group clicked in the list: the panel shows its one pupil
+    ASSERT_TRUE(GroupesCreer("Grec"));
+    const uint32_t grec = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), bernard));
+    ASSERT_TRUE(GroupeAjouterEleve(bernard, grec, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
+    ActualiserVueCourante(true, 0);
+    essai_coquille::TournerJusquAOisivete();
+    Cliquer(grec);
+    EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
+    ASSERT_TRUE(FicheListeElevesSelection);
+    l = FicheListeElevesSelection->ListeElevesSelection;
+    EXPECT_EQ(l->Liste->RowCount() - l->Liste->FixedRows(), 1);
+    EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
+
+    // back to the list: the file and the panel leave; the list shows the Greek group's pupil, then
+    // the Latin group's two after a click on it
+    Bouton(kVueListeGroupe);
+    EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
+    EXPECT_FALSE(PanelElevesEcrans.Ancre());
+    ASSERT_NE(FicheAffichageEleve(), nullptr);
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 1);
+    Cliquer(groupe);
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 2);
+}
+
+// A connected teacher whose profile keeps him from the pupil files gets the information page, its
+// panel in the page's own slot too; the same teacher with the right gets the tabbed file.
+TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
+    ProfesseurConnecte = 2;
+    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return false; };
+    OuvrirPageGroupes();
+    ASSERT_TRUE(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe]->isVisible());
+    // a creation row's pupil left in the pupils list does not outlive the page's docking
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    FicheListeEleves()->EleveCree = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_FALSE(EtatsListeElevesNuls());
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_TRUE(EtatsListeElevesNuls());
+    EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
+    TFicheAffichageInfosEleveClient* client = FicheInfosEleveClient();
+    ASSERT_NE(client, nullptr);
+    ASSERT_TRUE(FicheListeElevesSelection);
+    TVyxPanel* panel = FicheListeElevesSelection->PanelElevesSelection;
+    EXPECT_EQ(panel->parentWidget(), client->PanelSelection);
+    EXPECT_EQ(panel->geometry(), client->PanelSelection->rect()) << "the panel fills its slot";
+    EXPECT_GE(panel->width(), 100);
+    TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+    vcl::TRect r;
+    l->RectangleCellule(0, l->Liste->FixedRows(), r);
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
+    EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelNom->Caption(), "ARNAUD");
+    test::SauverImage(f, "DonneeGroupe-Fenetre-Professeur");
+
+    Bouton(kVueListeGroupe);
+    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return true; };
+    Bouton(kVueInfosElevesGroupe);
+    EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
+    EXPECT_EQ(FicheInfosEleveClient(), nullptr);
+}
+
+} // namespace
+} // namespace tvl
