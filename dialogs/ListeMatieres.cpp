@@ -782,6 +782,33 @@ void InitialiserListeMatieres() {
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { fiche->ToutSelectionner(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && fiche->Modifiable(); },
                                                                   [](int32_t) { fiche->SupprimerSelection(); }});
+    // la matière d'équivalence des matières choisies et sa couleur : grisées hors de la liste, sans
+    // matière choisie ou sans le droit de modifier la liste
+    const auto choisies = [vue] {
+        return vue() && fiche->Modifiable() && SelectionRessources[kVueRessourceMatieres].Nombre() > 0;
+    };
+    TCommandeCoquille meta;
+    meta.Id = "CmdAffecterMetaMatiereMatieres";
+    meta.Libelle = "EcnMatiereCmdAffecterEquivalence";
+    meta.Menu = "MenuEdition";
+    meta.Ordre = 20;
+    meta.Executer = [](int32_t) {
+        TerminerChampSaisieActif(false);
+        if (fiche) fiche->ChoisirMetaMatiere();
+    };
+    meta.Active = choisies;
+    RegistreCoquille().AjouterCommande(meta);
+    TCommandeCoquille couleur;
+    couleur.Id = "CmdCouleurMetaMatieresMatieres";
+    couleur.Libelle = "EcnMatiereCmdCouleurEquivalence";
+    couleur.Menu = "MenuEdition";
+    couleur.Ordre = 21;
+    couleur.Executer = [](int32_t) {
+        TerminerChampSaisieActif(false);
+        if (fiche) fiche->ChoisirCouleur();
+    };
+    couleur.Active = [choisies] { return choisies() && bool(CoquilleListeMatieres.ChoisirCouleur); };
+    RegistreCoquille().AjouterCommande(couleur);
 }
 
 void FinaliserListeMatieres() {

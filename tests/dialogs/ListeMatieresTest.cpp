@@ -319,6 +319,83 @@ TEST_F(ListeMatieres, CouleurParLaPastille) {
     CoquilleListeMatieres = {};
 }
 
+// The edit menu's two commands on the selected subjects, as the menu runs them: greyed away from the
+// list, without a selected subject, for a user who may not change the list, and (the colour) without
+// a colour dialog; the reference subject chosen in the shared chooser, the colour in the colour
+// dialog, both checked in the base.
+TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
+    const char* kMeta = "CmdAffecterMetaMatiereMatieres";
+    const char* kCouleur = "CmdCouleurMetaMatieresMatieres";
+    for (const char* id : {kMeta, kCouleur}) {
+        const TCommandeCoquille* c = RegistreCoquille().Commande(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_EQ(c->Menu, "MenuEdition");
+        EXPECT_NE(TraduireCle(c->Libelle), c->Libelle) << "a French caption";
+        EXPECT_TRUE(RegistreCoquille().Visible(id));
+        EXPECT_FALSE(RegistreCoquille().Active(id)) << id << ": the list is not shown";
+    }
+    Montrer();
+    const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
+    auto meta = [](uint32_t matiere) {
+        StockageAllerAuRecord(UniteMatieres().Table(), matiere);
+        return MatiereCourante().MetaMatiere;
+    };
+    auto couleur = [](uint32_t m) {
+        StockageAllerAuRecord(UniteMetaMatieres().Table(), m);
+        return MetaMatiereCourante().Couleur;
+    };
+    const uint32_t metaFrancais = meta(francais), metaMaths = meta(maths);
+    ASSERT_NE(metaFrancais, metaMaths);
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta)) << "no subject selected";
+    QTest::mouseClick(F()->ListeMatieres->Liste->Client(), Qt::LeftButton, {}, Centre("ColMatiereCode", LigneDe("MATHS")));
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionRessources[kVueRessourceMatieres].Premier(), maths);
+    EXPECT_TRUE(RegistreCoquille().Active(kMeta));
+    EXPECT_FALSE(RegistreCoquille().Active(kCouleur)) << "no colour dialog";
+    uint32_t proposee = 0;
+    CoquilleListeMatieres.ChoisirCouleur = [&](uint32_t& c) {
+        proposee = c;
+        c = 0x0000FF00;
+        return true;
+    };
+    ASSERT_TRUE(RegistreCoquille().Active(kCouleur));
+    const uint32_t avantFrancais = couleur(metaFrancais);
+    const uint32_t avantMaths = couleur(metaMaths);
+    ASSERT_TRUE(RegistreCoquille().Executer(kCouleur));
+    QApplication::processEvents();
+    EXPECT_EQ(proposee, avantMaths) << "opened on the colour of the selected subject's reference subject";
+    EXPECT_EQ(couleur(metaMaths), 0x0000FF00u);
+    EXPECT_EQ(couleur(metaFrancais), avantFrancais);
+
+    // the reference subject of French picked in the chooser, then Validate
+    bool choisi = false;
+    test::Repondeur<TFicheSelection> choix([&](TFicheSelection* f) {
+        const int p = PositionElementSelection(metaFrancais);
+        ASSERT_GT(p, 0);
+        auto* l = f->ListeSelection;
+        vcl::TRect r;
+        l->RectangleCellule(0, p + l->Liste->FixedRows() - 1, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 40, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        choisi = true;
+    });
+    ASSERT_TRUE(RegistreCoquille().Executer(kMeta));
+    QApplication::processEvents();
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(meta(maths), metaFrancais);
+    EXPECT_EQ(meta(francais), metaFrancais);
+    test::SauverImage(&fenetre, "ListeMatieres-menu-equivalence");
+
+    // greyed for a user who may not change the list
+    modification = false;
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta));
+    EXPECT_FALSE(RegistreCoquille().Active(kCouleur));
+    modification = true;
+    AdministrationDonnees.EstAdministrateur = [] { return false; };
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta));
+    CoquilleListeMatieres = {};
+}
+
 // Shown in a tab that asks for it, the period chooser docks at the left of the title, the count
 // beside it; leaving the view takes it back.
 TEST_F(ListeMatieres, PeriodeAncreeDansLeTitre) {
