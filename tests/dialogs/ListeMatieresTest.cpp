@@ -258,14 +258,30 @@ TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     EXPECT_EQ(MatiereCourante().MetaMatiere, cible);
 }
 
+// Only an administrator in modification gets the creation row and the edits; in modification anyone
+// may size and move the columns and sees the hints; in consultation nobody does.
 TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
-    modification = false;
-    Montrer();
-    auto* liste = F()->ListeMatieres->Liste;
-    EXPECT_EQ(liste->FixedRows(), 2);
-    EXPECT_FALSE(liste->VyxOptions() & AvecCreation);
-    EXPECT_FALSE(liste->VyxOptions() & AvecModification);
-    EXPECT_FALSE(liste->ShowVyxHint);
+    struct Cas {
+        bool Administrateur, Modification;
+        bool Creation, Colonnes;
+    };
+    for (const Cas c : {Cas{true, true, true, true}, Cas{false, true, false, true}, Cas{true, false, false, false},
+                        Cas{false, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.Administrateur ? "administrator" : "user") + (c.Modification ? " in modification" : " in consultation"));
+        modification = c.Modification;
+        const bool admin = c.Administrateur;
+        AdministrationDonnees.EstAdministrateur = [admin] { return admin; };
+        Montrer();
+        auto* liste = F()->ListeMatieres->Liste;
+        EXPECT_EQ(liste->FixedRows(), c.Creation ? 3 : 2);
+        EXPECT_EQ(bool(liste->VyxOptions() & AvecCreation), c.Creation);
+        EXPECT_EQ(bool(liste->VyxOptions() & AvecModification), c.Creation);
+        EXPECT_EQ(bool(liste->Options() & goColSizing), c.Colonnes);
+        EXPECT_EQ(bool(liste->Options() & goColMoving), c.Colonnes);
+        EXPECT_EQ(liste->ShowVyxHint, c.Colonnes);
+        RegistreCoquille().VueRessource(kVueRessourceMatieres).Desactiver();
+        VueRessourceCourante = 0;
+    }
 }
 
 // A press on the colour swatch of an equivalence cell opens the colour dialog on that reference
