@@ -404,6 +404,7 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
         Remplir();
         titre();
     } else {
+        // le recadrage ne s'offre que sur la photo d'un seul professeur
         VyxPanelPhoto->SetCaption("");
         ButtonSelectionPhoto->setVisible(false);
         AvecPhoto = false;

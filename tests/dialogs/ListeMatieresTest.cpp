@@ -228,6 +228,29 @@ TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     EXPECT_LT(rang("ColMatiereLibelleLong"), rang("ColMatiereCode"));
 }
 
+// Every subject selected and deleted from the menu, the question answered Yes: only the hidden
+// default subject is left and the count reads 0 / 0. Answered No, nothing goes.
+TEST_F(ListeMatieres, SuppressionParLeMenuJusquaZeroSurZero) {
+    Montrer();
+    ASSERT_EQ(F()->Lignes.size(), 2u);
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return reponse;
+    };
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdSupprimerSelection"));
+    EXPECT_EQ(messages.size(), 1u) << "asked first";
+    EXPECT_EQ(F()->Lignes.size(), 2u);
+    reponse = vcl::mrYes;
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdSupprimerSelection"));
+    EXPECT_EQ(StockageNombreRecords(UniteMatieres().Table()), 1u);
+    EXPECT_TRUE(F()->Lignes.empty());
+    EXPECT_NE(F()->LabelMatieres->Caption().find("0 / 0"), std::string::npos) << F()->LabelMatieres->Caption();
+    EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), "0");
+    EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), 0u);
+}
+
 TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     Montrer();
     const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
