@@ -794,7 +794,7 @@ void InitialiserListeMatieres() {
     meta.Id = "CmdAffecterMetaMatiereMatieres";
     meta.Libelle = "EcnMatiereCmdAffecterEquivalence";
     meta.Menu = "MenuEdition";
-    meta.Ordre = 20;
+    meta.Ordre = 30;
     meta.Executer = [](int32_t) {
         TerminerChampSaisieActif(false);
         if (fiche) fiche->ChoisirMetaMatiere();
@@ -805,7 +805,7 @@ void InitialiserListeMatieres() {
     couleur.Id = "CmdCouleurMetaMatieresMatieres";
     couleur.Libelle = "EcnMatiereCmdCouleurEquivalence";
     couleur.Menu = "MenuEdition";
-    couleur.Ordre = 21;
+    couleur.Ordre = 31;
     couleur.Executer = [](int32_t) {
         TerminerChampSaisieActif(false);
         if (fiche) fiche->ChoisirCouleur();
