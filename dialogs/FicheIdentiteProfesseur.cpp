@@ -223,17 +223,17 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     VyxPanelAnneeEnCours = new TVyxPanel(PanelProfesseurIdent);
     VyxPanelAnneeEnCours->setObjectName("VyxPanelAnneeEnCours");
     QWidget* an = VyxPanelAnneeEnCours;
-    Libelle(an, "EcnAffInfosProfesseurIdentPrincipalDe", 8, 4, 200);
+    LabelPrincipalDe = Libelle(an, "EcnAffInfosProfesseurIdentPrincipalDe", 8, 4, 200);
     VyxPanelPrincipalDe = new TVyxPanel(an);
     VyxPanelPrincipalDe->setObjectName("VyxPanelPrincipalDe");
     VyxPanelPrincipalDe->SetBevelOuter(TBevelCut::bvLowered);
     VyxPanelPrincipalDe->SetColor(vcl::TColor(0xE1E1E1));
     VyxPanelPrincipalDe->SetAlignment(vcl::TAlignment::taLeftJustify);
     VyxPanelPrincipalDe->SetBounds(8, 18, 220, 21);
-    Libelle(an, "EcnAffInfosProfesseurIdentAutorisation", 234, 4, 200);
+    LabelAutorisation = Libelle(an, "EcnAffInfosProfesseurIdentAutorisation", 8, 88, 200);
     ComboBoxAutorisation = new QComboBox(an);
     ComboBoxAutorisation->setObjectName("ComboBoxAutorisation");
-    ComboBoxAutorisation->setGeometry(234, 18, 216, 22);
+    ComboBoxAutorisation->setGeometry(8, 102, 220, 22);
     LabelIdentifiant = Libelle(an, "EcnAffInfosProfesseurIdentIdentifiant", 8, 46, 200);
     VyxPanelIdentifiant = Champ(an, "VyxPanelIdentifiant");
     VyxPanelIdentifiant->SetBounds(8, 60, 220, 21);
@@ -242,7 +242,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
     CBAutoriseConsultationCDT = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
     CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
-    CBAutoriseConsultationCDT->setGeometry(8, 88, 440, 20);
+    CBAutoriseConsultationCDT->setGeometry(8, 127, 440, 20);
     CBAutoriseConsultationCDT->setVisible(AdministrationDonnees.EstAdministrateur());
 
     QObject::connect(ComboBoxCivilite, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxCiviliteChange(); });
@@ -267,6 +267,8 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
 }
 
 void TFicheAffichageInfosProfesseurIdent::Disposer() {
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+    const bool etroite = classe <= 3;
     const int w = PanelInfosProfesseurIdent->width();
     PanelTitreProfesseurIdent->SetBounds(0, 1, w, 20);
     PanelProfesseurIdent->setGeometry(5, 24, std::max(0, w - 10), std::max(0, PanelInfosProfesseurIdent->height() - 24));
@@ -274,11 +276,37 @@ void TFicheAffichageInfosProfesseurIdent::Disposer() {
     LabelIdentite->setGeometry(5, 0, l, 14);
     const int hId = 252 + (CBMailParentsDEleve->isVisibleTo(VyxPanelIdentite) ? 18 : 0);
     VyxPanelIdentite->SetBounds(5, 16, l, hId);
-    LabelAnneeEnCours->setGeometry(5, 16 + hId + 5, l, 14);
-    VyxPanelAnneeEnCours->SetBounds(5, 16 + hId + 5 + 14 + 3, l,
-                                    150 + (CBAutoriseConsultationCDT->isVisibleTo(VyxPanelAnneeEnCours) ? 20 : 0));
-    VyxPanelPhoto->SetBounds(VyxPanelPrenoms->Left() + VyxPanelPrenoms->Width() + 5 + 40, 18, 80, 102);
+    // les prénoms et les lignes 2 et 4 de l'adresse se resserrent ; la photo suit les prénoms
+    VyxPanelPrenoms->SetBounds(300, 18, etroite ? 150 : 190, 21);
+    VyxPanelAdresse2->SetBounds(230, 58, etroite ? 189 : 220, 21);
+    VyxPanelAdresse4->SetBounds(230, 81, etroite ? 189 : 220, 21);
+    VyxPanelPhoto->SetBounds(VyxPanelPrenoms->Left() + VyxPanelPrenoms->Width() + 5, 18, 80, 102);
     ButtonSelectionPhoto->setGeometry(VyxPanelPhoto->Left() + 82, 98, 22, 22);
+
+    // L'année en cours : les classes principales, l'identifiant et le mot de passe, le profil, la
+    // case du cahier de textes sous le profil. Étroite, le profil monte à côté des classes
+    // principales dans la colonne du mot de passe, la case sous lui, et l'identifiant et le mot de
+    // passe descendent de 7 pixels, sous la case quand elle se voit.
+    const bool cdt = CBAutoriseConsultationCDT->isVisibleTo(VyxPanelAnneeEnCours);
+    const int colonne = VyxPanelMotDePasse->Left();
+    int yLogin = 46;
+    if (etroite) {
+        LabelAutorisation->setGeometry(colonne, 4, 200, 14);
+        ComboBoxAutorisation->setGeometry(colonne, 18, VyxPanelMotDePasse->Width(), 22);
+        yLogin += 7 + (cdt ? 20 : 0);
+    } else {
+        LabelAutorisation->setGeometry(8, 88, 200, 14);
+        ComboBoxAutorisation->setGeometry(8, 102, 220, 22);
+    }
+    const int xCdt = etroite ? 8 : ComboBoxAutorisation->x();
+    CBAutoriseConsultationCDT->setGeometry(xCdt, ComboBoxAutorisation->y() + ComboBoxAutorisation->height() + 3,
+                                           std::max(0, l - xCdt - 8), 20);
+    LabelIdentifiant->setGeometry(8, yLogin, 200, 14);
+    VyxPanelIdentifiant->SetBounds(8, yLogin + 14, 220, 21);
+    LabelMotDePasse->setGeometry(colonne, yLogin, 200, 14);
+    VyxPanelMotDePasse->SetBounds(colonne, yLogin + 14, 150, 21);
+    LabelAnneeEnCours->setGeometry(5, 16 + hId + 5, l, 14);
+    VyxPanelAnneeEnCours->SetBounds(5, 16 + hId + 5 + 14 + 3, l, (etroite ? 110 : 150) + (cdt ? 20 : 0));
 }
 
 void TFicheAffichageInfosProfesseurIdent::Vider() {
@@ -376,6 +404,7 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
         Remplir();
         titre();
     } else {
+        // le recadrage ne s'offre que sur la photo d'un seul professeur
         VyxPanelPhoto->SetCaption("");
         ButtonSelectionPhoto->setVisible(false);
         AvecPhoto = false;

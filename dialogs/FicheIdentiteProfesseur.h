@@ -40,7 +40,9 @@ public:
     QPushButton* ButtonSelectionPhoto;
     QLabel* LabelAnneeEnCours;
     TVyxPanel* VyxPanelAnneeEnCours;
+    QLabel* LabelPrincipalDe;
     TVyxPanel* VyxPanelPrincipalDe;
+    QLabel* LabelAutorisation;
     QComboBox* ComboBoxAutorisation;
     QLabel *LabelIdentifiant, *LabelMotDePasse;
     TVyxPanel *VyxPanelIdentifiant, *VyxPanelMotDePasse;
@@ -51,6 +53,8 @@ public:
     bool AvecPhoto = false;
 
     void Actualiser();
+    // Selon la classe de largeur de la fenêtre : de 1 à 3, le profil monte sur la ligne des classes
+    // principales et la fiche se resserre.
     void Disposer();
     // La saisie en place d'un champ ; x : l'abscisse du clic qui a commencé l'enchaînement.
     void Saisir(TVyxPanel* panel, int x);

@@ -509,7 +509,7 @@ void TFicheListeMatieres::DeclarerColonnes() {
             c.FillRect(r);
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
-            c.Font.SetSize(ClasseLargeur() > 4 ? 8 : 7);
+            c.Font.SetSize(TaillePoliceCreation());
             std::string t;
             if (colonne == "ColMatiereLibelle") t = enCours ? fiche->LibelleEnSaisie : TraduireCle("TvlConstNouvelle");
             else if (colonne == "ColMatiereCode") t = fiche->CodeEnSaisie;
@@ -524,10 +524,13 @@ void TFicheListeMatieres::DeclarerColonnes() {
         {"ColMatiereEquivalence", 100, "EcnMatiereHintEquivalenceLibelle", EditerEquivalence},
         {"ColMatiereEquivalenceLong", 100, "EcnMatiereHintEquivalenceDisciplineBrevet", EditerEquivalence},
     };
+    // en modification, les colonnes se retaillent et se déplacent et les bulles s'affichent ; seul un
+    // administrateur y crée et corrige les matières
     const bool modifiable = Modifiable();
+    const bool enModification = AdministrationDonnees.AccesModification() && !EtatUtilisateur.Verrouille;
     for (const Colonne& c : colonnes)
         l->AjouterColonne(c.Nom, c.Largeur, Titre(c.Nom), creation(c.Nom), cellule(c.Nom), c.Edition,
-                          modifiable ? TraduireCle(c.Hint) : std::string());
+                          enModification ? TraduireCle(c.Hint) : std::string());
     // le libellé se tape d'abord, puis le code, le libellé long et l'équivalence
     l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereLibelle"), 1);
     l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereCode"), 2);
@@ -537,8 +540,8 @@ void TFicheListeMatieres::DeclarerColonnes() {
     auto* liste = l->Liste;
     const uint32_t options = liste->Options();
     const uint32_t taille = goColSizing | goColMoving;
-    liste->SetOptions(modifiable ? (options | taille) : (options & ~taille));
-    liste->ShowVyxHint = modifiable;
+    liste->SetOptions(enModification ? (options | taille) : (options & ~taille));
+    liste->ShowVyxHint = enModification;
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTri) > 0 ? ColonneTri : "ColMatiereCode");
     liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification) : AvecMultiSelec);
@@ -782,6 +785,33 @@ void InitialiserListeMatieres() {
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { fiche->ToutSelectionner(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && fiche->Modifiable(); },
                                                                   [](int32_t) { fiche->SupprimerSelection(); }});
+    // la matière d'équivalence des matières choisies et sa couleur : grisées hors de la liste, sans
+    // matière choisie ou sans le droit de modifier la liste
+    const auto choisies = [vue] {
+        return vue() && fiche->Modifiable() && SelectionRessources[kVueRessourceMatieres].Nombre() > 0;
+    };
+    TCommandeCoquille meta;
+    meta.Id = "CmdAffecterMetaMatiereMatieres";
+    meta.Libelle = "EcnMatiereCmdAffecterEquivalence";
+    meta.Menu = "MenuEdition";
+    meta.Ordre = 30;
+    meta.Executer = [](int32_t) {
+        TerminerChampSaisieActif(false);
+        if (fiche) fiche->ChoisirMetaMatiere();
+    };
+    meta.Active = choisies;
+    RegistreCoquille().AjouterCommande(meta);
+    TCommandeCoquille couleur;
+    couleur.Id = "CmdCouleurMetaMatieresMatieres";
+    couleur.Libelle = "EcnMatiereCmdCouleurEquivalence";
+    couleur.Menu = "MenuEdition";
+    couleur.Ordre = 31;
+    couleur.Executer = [](int32_t) {
+        TerminerChampSaisieActif(false);
+        if (fiche) fiche->ChoisirCouleur();
+    };
+    couleur.Active = [choisies] { return choisies() && bool(CoquilleListeMatieres.ChoisirCouleur); };
+    RegistreCoquille().AjouterCommande(couleur);
 }
 
 void FinaliserListeMatieres() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -238,6 +239,68 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     // le refus d'ouvrir une saisie sur un champ inactif
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+}
+
+// La fiche selon la largeur de la fenêtre, avec et sans la case du cahier de textes (administrateur
+// ou non) : de la classe 1 à 3, le profil monte sur la ligne des classes principales dans la colonne
+// du mot de passe, la case 3 pixels sous lui, l'identifiant et le mot de passe descendent de 7 pixels
+// (sous la case quand elle se voit), le cadre de l'année en cours passe à 110 pixels (+20 avec la
+// case) ; en classe 3 les prénoms font 150 pixels et les lignes 2 et 4 de l'adresse 189 ; la photo à
+// 5 pixels des prénoms. Aucun contrôle visible de l'année n'en chevauche un autre.
+TEST_F(FicheProf, DispositionSelonLaLargeur) {
+    struct Cas {
+        int Classe;
+        int Largeur;
+        bool Administrateur;
+    };
+    for (const Cas c : {Cas{4, 1000, false}, Cas{4, 1000, true}, Cas{3, 800, false}, Cas{3, 800, true}, Cas{1, 560, true}}) {
+        SCOPED_TRACE("classe " + std::to_string(c.Classe) + (c.Administrateur ? " administrateur" : ""));
+        const bool admin = c.Administrateur;
+        AdministrationDonnees.EstAdministrateur = [admin] { return admin; };
+        FermerPageFichesProfesseurs();
+        disposition.ClasseLargeur = c.Classe;
+        fenetre.SetBounds(0, 0, c.Largeur, 600);
+        hote->setGeometry(0, 0, c.Largeur, 600);
+        OuvrirPageFichesProfesseurs(hote);
+        DisposerPageFichesProfesseurs();
+        Choisir("Martin");
+        ASSERT_NE(F(), nullptr);
+        const bool etroite = c.Classe <= 3;
+        auto* f = F();
+        EXPECT_EQ(f->CBAutoriseConsultationCDT->isVisible(), admin);
+        ASSERT_TRUE(f->VyxPanelIdentifiant->isVisible());
+        ASSERT_TRUE(f->VyxPanelMotDePasse->isVisible());
+        const QRect combo = f->ComboBoxAutorisation->geometry();
+        if (etroite) {
+            EXPECT_EQ(combo.y(), f->VyxPanelPrincipalDe->Top()) << "on the head-teacher row";
+            EXPECT_EQ(combo.x(), f->VyxPanelMotDePasse->Left()) << "in the password column";
+            EXPECT_EQ(f->VyxPanelIdentifiant->Top(), 60 + 7 + (admin ? 20 : 0));
+        } else {
+            EXPECT_GT(combo.y(), f->VyxPanelIdentifiant->Top() + f->VyxPanelIdentifiant->Height());
+            EXPECT_EQ(f->VyxPanelIdentifiant->Top(), 60);
+        }
+        EXPECT_EQ(f->LabelAutorisation->x(), combo.x());
+        EXPECT_EQ(f->CBAutoriseConsultationCDT->y(), combo.y() + combo.height() + 3);
+        EXPECT_EQ(f->VyxPanelMotDePasse->Top(), f->VyxPanelIdentifiant->Top());
+        EXPECT_EQ(f->VyxPanelAnneeEnCours->Height(), (etroite ? 110 : 150) + (admin ? 20 : 0));
+        // nothing of the year overlaps, everything inside its frame
+        std::vector<QWidget*> annee;
+        for (QWidget* w : f->VyxPanelAnneeEnCours->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) annee.push_back(w);
+        for (size_t i = 0; i < annee.size(); ++i) {
+            EXPECT_LE(annee[i]->geometry().bottom(), f->VyxPanelAnneeEnCours->Height()) << annee[i]->objectName().toStdString();
+            for (size_t j = i + 1; j < annee.size(); ++j)
+                EXPECT_FALSE(annee[i]->geometry().intersects(annee[j]->geometry()))
+                    << annee[i]->objectName().toStdString() << " / " << annee[j]->objectName().toStdString();
+        }
+        EXPECT_EQ(f->VyxPanelPrenoms->Width(), etroite ? 150 : 190);
+        EXPECT_EQ(f->VyxPanelAdresse2->Width(), etroite ? 189 : 220);
+        EXPECT_EQ(f->VyxPanelAdresse4->Width(), etroite ? 189 : 220);
+        EXPECT_EQ(f->VyxPanelPhoto->Left(), f->VyxPanelPrenoms->Left() + f->VyxPanelPrenoms->Width() + 5);
+        if (c.Classe == 3 && admin) test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Etroite");
+        if (c.Classe == 1) test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Classe1");
+        if (c.Classe == 4 && admin) test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Large");
+    }
 }
 
 // Le bouton de retouche ouvre la fenêtre sur le professeur choisi ; la photo validée est rangée

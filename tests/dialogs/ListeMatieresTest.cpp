@@ -228,6 +228,29 @@ TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     EXPECT_LT(rang("ColMatiereLibelleLong"), rang("ColMatiereCode"));
 }
 
+// Every subject selected and deleted from the menu, the question answered Yes: only the hidden
+// default subject is left and the count reads 0 / 0. Answered No, nothing goes.
+TEST_F(ListeMatieres, SuppressionParLeMenuJusquaZeroSurZero) {
+    Montrer();
+    ASSERT_EQ(F()->Lignes.size(), 2u);
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return reponse;
+    };
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdSupprimerSelection"));
+    EXPECT_EQ(messages.size(), 1u) << "asked first";
+    EXPECT_EQ(F()->Lignes.size(), 2u);
+    reponse = vcl::mrYes;
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdSupprimerSelection"));
+    EXPECT_EQ(StockageNombreRecords(UniteMatieres().Table()), 1u);
+    EXPECT_TRUE(F()->Lignes.empty());
+    EXPECT_NE(F()->LabelMatieres->Caption().find("0 / 0"), std::string::npos) << F()->LabelMatieres->Caption();
+    EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), "0");
+    EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), 0u);
+}
+
 TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     Montrer();
     const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
@@ -258,14 +281,30 @@ TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     EXPECT_EQ(MatiereCourante().MetaMatiere, cible);
 }
 
+// Only an administrator in modification gets the creation row and the edits; in modification anyone
+// may size and move the columns and sees the hints; in consultation nobody does.
 TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
-    modification = false;
-    Montrer();
-    auto* liste = F()->ListeMatieres->Liste;
-    EXPECT_EQ(liste->FixedRows(), 2);
-    EXPECT_FALSE(liste->VyxOptions() & AvecCreation);
-    EXPECT_FALSE(liste->VyxOptions() & AvecModification);
-    EXPECT_FALSE(liste->ShowVyxHint);
+    struct Cas {
+        bool Administrateur, Modification;
+        bool Creation, Colonnes;
+    };
+    for (const Cas c : {Cas{true, true, true, true}, Cas{false, true, false, true}, Cas{true, false, false, false},
+                        Cas{false, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.Administrateur ? "administrator" : "user") + (c.Modification ? " in modification" : " in consultation"));
+        modification = c.Modification;
+        const bool admin = c.Administrateur;
+        AdministrationDonnees.EstAdministrateur = [admin] { return admin; };
+        Montrer();
+        auto* liste = F()->ListeMatieres->Liste;
+        EXPECT_EQ(liste->FixedRows(), c.Creation ? 3 : 2);
+        EXPECT_EQ(bool(liste->VyxOptions() & AvecCreation), c.Creation);
+        EXPECT_EQ(bool(liste->VyxOptions() & AvecModification), c.Creation);
+        EXPECT_EQ(bool(liste->Options() & goColSizing), c.Colonnes);
+        EXPECT_EQ(bool(liste->Options() & goColMoving), c.Colonnes);
+        EXPECT_EQ(liste->ShowVyxHint, c.Colonnes);
+        RegistreCoquille().VueRessource(kVueRessourceMatieres).Desactiver();
+        VueRessourceCourante = 0;
+    }
 }
 
 // A press on the colour swatch of an equivalence cell opens the colour dialog on that reference
@@ -316,6 +355,83 @@ TEST_F(ListeMatieres, CouleurParLaPastille) {
     EXPECT_EQ(couleur(metaMaths), 0x000000FFu);
     EXPECT_EQ(couleur(metaFrancais), avantFrancais) << "not selected";
     QApplication::processEvents();
+    CoquilleListeMatieres = {};
+}
+
+// The edit menu's two commands on the selected subjects, as the menu runs them: greyed away from the
+// list, without a selected subject, for a user who may not change the list, and (the colour) without
+// a colour dialog; the reference subject chosen in the shared chooser, the colour in the colour
+// dialog, both checked in the base.
+TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
+    const char* kMeta = "CmdAffecterMetaMatiereMatieres";
+    const char* kCouleur = "CmdCouleurMetaMatieresMatieres";
+    for (const char* id : {kMeta, kCouleur}) {
+        const TCommandeCoquille* c = RegistreCoquille().Commande(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_EQ(c->Menu, "MenuEdition");
+        EXPECT_NE(TraduireCle(c->Libelle), c->Libelle) << "a French caption";
+        EXPECT_TRUE(RegistreCoquille().Visible(id));
+        EXPECT_FALSE(RegistreCoquille().Active(id)) << id << ": the list is not shown";
+    }
+    Montrer();
+    const uint32_t maths = MatiereDeCode("MATHS"), francais = MatiereDeCode("FRANC");
+    auto meta = [](uint32_t matiere) {
+        StockageAllerAuRecord(UniteMatieres().Table(), matiere);
+        return MatiereCourante().MetaMatiere;
+    };
+    auto couleur = [](uint32_t m) {
+        StockageAllerAuRecord(UniteMetaMatieres().Table(), m);
+        return MetaMatiereCourante().Couleur;
+    };
+    const uint32_t metaFrancais = meta(francais), metaMaths = meta(maths);
+    ASSERT_NE(metaFrancais, metaMaths);
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta)) << "no subject selected";
+    QTest::mouseClick(F()->ListeMatieres->Liste->Client(), Qt::LeftButton, {}, Centre("ColMatiereCode", LigneDe("MATHS")));
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionRessources[kVueRessourceMatieres].Premier(), maths);
+    EXPECT_TRUE(RegistreCoquille().Active(kMeta));
+    EXPECT_FALSE(RegistreCoquille().Active(kCouleur)) << "no colour dialog";
+    uint32_t proposee = 0;
+    CoquilleListeMatieres.ChoisirCouleur = [&](uint32_t& c) {
+        proposee = c;
+        c = 0x0000FF00;
+        return true;
+    };
+    ASSERT_TRUE(RegistreCoquille().Active(kCouleur));
+    const uint32_t avantFrancais = couleur(metaFrancais);
+    const uint32_t avantMaths = couleur(metaMaths);
+    ASSERT_TRUE(RegistreCoquille().Executer(kCouleur));
+    QApplication::processEvents();
+    EXPECT_EQ(proposee, avantMaths) << "opened on the colour of the selected subject's reference subject";
+    EXPECT_EQ(couleur(metaMaths), 0x0000FF00u);
+    EXPECT_EQ(couleur(metaFrancais), avantFrancais);
+
+    // the reference subject of French picked in the chooser, then Validate
+    bool choisi = false;
+    test::Repondeur<TFicheSelection> choix([&](TFicheSelection* f) {
+        const int p = PositionElementSelection(metaFrancais);
+        ASSERT_GT(p, 0);
+        auto* l = f->ListeSelection;
+        vcl::TRect r;
+        l->RectangleCellule(0, p + l->Liste->FixedRows() - 1, r);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 40, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        choisi = true;
+    });
+    ASSERT_TRUE(RegistreCoquille().Executer(kMeta));
+    QApplication::processEvents();
+    EXPECT_TRUE(choisi);
+    EXPECT_EQ(meta(maths), metaFrancais);
+    EXPECT_EQ(meta(francais), metaFrancais);
+    test::SauverImage(&fenetre, "ListeMatieres-menu-equivalence");
+
+    // greyed for a user who may not change the list
+    modification = false;
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta));
+    EXPECT_FALSE(RegistreCoquille().Active(kCouleur));
+    modification = true;
+    AdministrationDonnees.EstAdministrateur = [] { return false; };
+    EXPECT_FALSE(RegistreCoquille().Active(kMeta));
     CoquilleListeMatieres = {};
 }
 
