@@ -370,6 +370,9 @@ TEST_F(Fenetre, LesColonnesChoisiesRetrouveesALaReouverture) {
     Fichier('E');
     Fichier('F');
     ASSERT_FALSE(BaseChargee());
+    // the program started again: the catalogue as the program builds it
+    InitialiserColonnesEcransParDefaut();
+    ASSERT_TRUE(affichee());
     TaperDansDialogue(Chemin("College.TVL"));
     Fichier('O');
     ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
