@@ -17,7 +17,10 @@
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetBases.h"
+#include "platform/rtl/Stream.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
+#include "tables/ParametresUtilisateur.h"
 
 namespace tvl {
 
@@ -50,7 +53,29 @@ bool ChoisirCouleur(uint32_t& couleur) {
     return true;
 }
 
+// The settings blocks the screens register with the shell go into the user's settings file beside
+// the base, read when the base opens and written when the user leaves it.
+void InscrireBlocsParametresCoquille() {
+    for (const TBlocParametres& b : RegistreCoquille().BlocsParametres()) {
+        auto lire = [lire = b.Lire](const uint8_t* octets, size_t taille, uint16_t version) {
+            rtl::MemoryStream flux(std::vector<uint8_t>(octets, octets + taille));
+            return lire && lire(flux, version);
+        };
+        auto ecrire = [ecrire = b.Ecrire](FluxBase& flux) {
+            rtl::MemoryStream contenu;
+            if (ecrire) ecrire(contenu);
+            if (!contenu.Bytes().empty()) flux.Ecrire(contenu.Bytes().data(), static_cast<uint32_t>(contenu.Bytes().size()));
+        };
+        AjouterBlocParametresUtilisateurOctets(b.Cle, b.Version, std::move(lire), std::move(ecrire), b.ParDefaut);
+    }
+}
+
+void RetirerBlocsParametresCoquille() {
+    for (const TBlocParametres& b : RegistreCoquille().BlocsParametres()) RetirerBlocParametresUtilisateur(b.Cle);
+}
+
 void InitialiserCoquille() {
+    InscrireBlocsParametresCoquille();
     CoquilleListeMatieres.ChoisirCouleur = ChoisirCouleur;
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
     UtilisateursTables.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
@@ -66,6 +91,7 @@ void InitialiserCoquille() {
 }
 
 void FinaliserCoquille() {
+    RetirerBlocsParametresCoquille();
     vcl::Application().OnIdle = nullptr;
     vcl::Application().OnException = nullptr;
     CoquilleEcrans = {};

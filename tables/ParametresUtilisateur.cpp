@@ -92,6 +92,14 @@ bool addUserSettingsBlock(const std::string& key, uint16_t version,
     return true;
 }
 
+bool AjouterBlocParametresUtilisateurOctets(const std::string& cle, uint16_t version,
+                                            std::function<bool(const uint8_t*, size_t, uint16_t)> lire,
+                                            std::function<void(FluxBase&)> ecrire, std::function<void()> defaut) {
+    if (!addUserSettingsBlock(cle, version, nullptr, std::move(ecrire), std::move(defaut))) return false;
+    BlocDeCle(cle)->LireOctets = std::move(lire);
+    return true;
+}
+
 void RetirerBlocParametresUtilisateur(const std::string& cle) {
     std::erase_if(Blocs, [&](const auto& b) { return b.Cle == cle; });
 }
@@ -125,7 +133,7 @@ void LireParametresUtilisateurOctets(const uint8_t* octets, size_t taille) {
         if (it != Blocs.end() && !lu[static_cast<size_t>(it - Blocs.begin())]) {
             lu[static_cast<size_t>(it - Blocs.begin())] = true;
             FluxBloc flux(octets + pos, tailleBloc);
-            const bool ok = it->Lire && it->Lire(flux, version);
+            const bool ok = it->LireOctets ? it->LireOctets(octets + pos, tailleBloc, version) : it->Lire && it->Lire(flux, version);
             if (!ok || flux.Depasse()) ParDefaut(*it);
         }
         pos += tailleBloc; // unknown blocks are passed over

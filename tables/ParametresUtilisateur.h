@@ -38,6 +38,8 @@ struct BlocParametresUtilisateur {
     std::function<bool(FluxBase& flux, uint16_t version)> Lire;
     std::function<void(FluxBase& flux)> Ecrire;
     std::function<void()> ParDefaut;
+    // Instead of Lire, for a reader that wants its block whole (it seeks back, asks the size).
+    std::function<bool(const uint8_t* octets, size_t taille, uint16_t version)> LireOctets;
 };
 
 // Registers a block (a key already registered is replaced in place). False for an empty key or a
@@ -45,6 +47,10 @@ struct BlocParametresUtilisateur {
 bool addUserSettingsBlock(const std::string& key, uint16_t version,
                           std::function<bool(FluxBase& flux, uint16_t version)> read,
                           std::function<void(FluxBase& flux)> write, std::function<void()> defaults);
+// The same with a reader of the block's bytes whole.
+bool AjouterBlocParametresUtilisateurOctets(const std::string& cle, uint16_t version,
+                                            std::function<bool(const uint8_t* octets, size_t taille, uint16_t version)> lire,
+                                            std::function<void(FluxBase& flux)> ecrire, std::function<void()> defaut);
 void RetirerBlocParametresUtilisateur(const std::string& cle);
 const std::vector<BlocParametresUtilisateur>& BlocsParametresUtilisateur();
 

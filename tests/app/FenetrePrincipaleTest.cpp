@@ -52,6 +52,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/Ecran.h"
+#include "dialogs/ColonnesListes.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "dialogs/ListeMatieres.h"
@@ -351,6 +352,33 @@ TEST_F(Fenetre, NouvelleEnregistrerFermerOuvrirParLesMenus) {
     EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
     ASSERT_FALSE(FicheMenus()->BasesRecentes.empty());
     EXPECT_EQ(FicheMenus()->BasesRecentes.front(), Chemin("College.TVL"));
+}
+
+// The columns a user hides stay hidden when he comes back to the base: the screens' settings go
+// into his settings file beside the base when he leaves it, and are read when it opens again.
+TEST_F(Fenetre, LesColonnesChoisiesRetrouveesALaReouverture) {
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    const auto affichee = [] {
+        EXPECT_TRUE(ChercherColonneListe(2, "ColProfCiv"));
+        return (LigneCouranteColonnes().Drapeaux & kColonneAffichee) != 0;
+    };
+    ASSERT_TRUE(affichee()) << "shown by default";
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(2, "ColProfCiv", false, kColonneAffichee));
+    ASSERT_FALSE(affichee());
+    Fichier('E');
+    Fichier('F');
+    ASSERT_FALSE(BaseChargee());
+    // the program started again: the catalogue as the program builds it
+    InitialiserColonnesEcransParDefaut();
+    ASSERT_TRUE(affichee());
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_FALSE(affichee()) << "the user's choice is read back";
+    // put back for the tests after this one
+    ASSERT_TRUE(ModifierDrapeauxColonneListe(2, "ColProfCiv", true, kColonneAffichee));
 }
 
 // Nothing here installs an interlocutor: the orders of a base made or opened through the menus go
