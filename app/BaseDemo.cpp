@@ -1,6 +1,5 @@
 #include "app/BaseDemo.h"
 
-#include <QDate>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,8 +7,6 @@
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
-#include "foundation/DateHeure.h"
-#include "tables/CalendrierPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
@@ -68,17 +65,6 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     CoquilleOuverture.ChoisirFichierEnregistrement = std::move(choix);
     CoquilleOuverture.DemanderOuiNon = std::move(oui);
     if (!creee) return false;
-    // The school year that holds today: without one, class and group displays have no year to walk.
-    {
-        const QDate aujourdhui = QDate::currentDate();
-        const int annee = aujourdhui.month() >= 8 ? aujourdhui.year() : aujourdhui.year() - 1;
-        CalendrierBase calendrier = LireCalendrier();
-        calendrier.PremierJour = EncoderDate(annee, 9, 1);
-        calendrier.DernierJour = EncoderDate(annee + 1, 7, 4);
-        EcrireCalendrier(calendrier);
-        CalculerDebutSemaineAnnee();
-        CalculerBornesPeriodesParDefaut(false);
-    }
     bool ok = true;
     std::vector<uint32_t> classes, matieres, professeurs;
     // each record is current once made: its number is read at once
