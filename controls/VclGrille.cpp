@@ -81,9 +81,10 @@ TVyxCustomList::TVyxCustomList(QWidget* parent) : TControlT<QAbstractScrollArea>
 }
 
 namespace {
+// Never destroyed: a list may outlive the end of the program's statics.
 std::unordered_map<const TVyxCustomList*, TIdentiteLigne>& IdentitesLignes() {
-    static std::unordered_map<const TVyxCustomList*, TIdentiteLigne> identites;
-    return identites;
+    static auto* identites = new std::unordered_map<const TVyxCustomList*, TIdentiteLigne>;
+    return *identites;
 }
 } // namespace
 
