@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
+#include "controls/IdentiteLignes.h"
 #include "controls/Traduction.h"
 
 #if __has_include("controls/Fantome.h")
@@ -78,7 +80,26 @@ TVyxCustomList::TVyxCustomList(QWidget* parent) : TControlT<QAbstractScrollArea>
     MettreAJourBarres();
 }
 
+namespace {
+// Never destroyed: a list may outlive the end of the program's statics.
+std::unordered_map<const TVyxCustomList*, TIdentiteLigne>& IdentitesLignes() {
+    static auto* identites = new std::unordered_map<const TVyxCustomList*, TIdentiteLigne>;
+    return *identites;
+}
+} // namespace
+
+void DefinirIdentiteLignes(TVyxCustomList& liste, TIdentiteLigne identite) {
+    if (identite) IdentitesLignes()[&liste] = std::move(identite);
+    else IdentitesLignes().erase(&liste);
+}
+
+uint64_t IdentiteLigne(const TVyxCustomList& liste, int ligne) {
+    const auto it = IdentitesLignes().find(&liste);
+    return it == IdentitesLignes().end() ? 0 : it->second(ligne);
+}
+
 TVyxCustomList::~TVyxCustomList() {
+    IdentitesLignes().erase(this);
     dragTimer_.reset();
 #ifdef TVL_AVEC_DESSIN
     RelacherCurseurs();
@@ -1563,7 +1584,9 @@ void TVyxCustomList::DemarrerModification(int col, int row) {
             DeplacerCourante({col, row}, true);
             TypeToucheDeValidation touche = tvRetour;
             bool continuer = true;
+            const uint64_t identite = IdentiteLigne(*this, row - fixedRows_ + 1);
             AppelerEdition(col, row, touche, continuer);
+            if (continuer && IdentiteLigne(*this, row - fixedRows_ + 1) != identite) continuer = false;
             if (!continuer) {
                 if (SurTerminerEdition) SurTerminerEdition(this);
                 break;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PictogrammesVues.h"
 #include "controls/RegistreCoquille.h"
@@ -331,6 +332,9 @@ TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(
         const uint32_t m = SelectionRessources[kVueRessourceMaitresStage].Premier();
         return m ? RecupererNomMaitreDeStageDe(m) : std::string();
     };
+    DefinirIdentiteLignes(*ListeMaitreDeStage->Liste, [this](int r) -> uint64_t {
+        return r >= 1 && size_t(r) <= Lignes.size() ? Lignes[size_t(r) - 1].Maitre : 0;
+    });
     ListeMaitreDeStage->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         ColonneTri = ListeMaitreDeStage->LireColonneTri(1);
         CalculerCles();

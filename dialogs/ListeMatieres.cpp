@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "controls/EtatFenetre.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -329,6 +330,9 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     ListeMatieres->SurAfficherInfos = [this](vcl::TObject*) { AfficherTitre(); };
     ListeMatieres->SurSelection = [this](vcl::TObject*) { ChangerSelection(); };
     ListeMatieres->SurSuppression = [this](vcl::TObject*) { SupprimerSelection(); };
+    DefinirIdentiteLignes(*ListeMatieres->Liste, [this](int r) -> uint64_t {
+        return r >= 1 && size_t(r) <= Lignes.size() ? Lignes[size_t(r) - 1].Matiere : 0;
+    });
     ListeMatieres->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         if (!T()) return;
         TPositionSauvee garde(T());

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "controls/EtatFenetre.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
@@ -577,6 +578,11 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
     };
     ListeElevesSelection->SurSelection = [](vcl::TObject*) { ChangerSelectionPanelElevesSelection(); };
     ListeElevesSelection->SurSuppression = [](vcl::TObject*) { ListeElevesSelectionSurSuppression(); };
+    DefinirIdentiteLignes(*ListeElevesSelection->Liste, [](int r) -> uint64_t {
+        if (!TableTriEleves || !TableLignesEleves || !UniteEleves().Table()) return 0;
+        TPositionSauvee tri(TableTriEleves), lignes(TableLignesEleves), eleves(UniteEleves().Table());
+        return AllerALigneAffichee(r) ? LigneEl().NumeroEleve : 0;
+    });
     ListeElevesSelection->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurTrierColonnes(); };
     ListeElevesSelection->SurInverserTri = [this](vcl::TObject*, TypeTrisChanges) { ListeElevesSelectionSurInverserTri(); };
     ListeElevesSelection->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSelectionSurParseur(t); };

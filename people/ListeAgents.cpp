@@ -5,6 +5,7 @@
 
 #include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -486,6 +487,9 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
             DialoguesListesDonnees.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
         Disposer();
     };
+    DefinirIdentiteLignes(*Liste->Liste, [this](int r) -> uint64_t {
+        return r >= 1 && size_t(r) <= Lignes.size() ? Lignes[size_t(r) - 1].Agent : 0;
+    });
     Liste->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         ColonneTri = Liste->LireColonneTri(1);
         CalculerCles();

@@ -7,6 +7,7 @@
 
 #include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
+#include "controls/IdentiteLignes.h"
 #include "controls/InfoFantomeListe.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -608,6 +609,9 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     ListeProfesseurs->SurAfficherInfos = [](vcl::TObject*) { ActualiserTitreListeProfesseurs(); };
     ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
     ListeProfesseurs->SurSuppression = [](vcl::TObject*) { SupprimerProfesseursSelectionnes(); };
+    DefinirIdentiteLignes(*ListeProfesseurs->Liste, [](int r) -> uint64_t {
+        return r >= 1 && size_t(r) <= lignes.size() ? lignes[size_t(r) - 1].Professeur : 0;
+    });
     ListeProfesseurs->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) {
         ColonneTriProfesseurs = L()->LireColonneTri(1);
         CalculerClesTriProfesseurs();

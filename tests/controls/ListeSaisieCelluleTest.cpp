@@ -4,9 +4,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "controls/IdentiteLignes.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclListe.h"
 
@@ -62,6 +66,73 @@ TEST(ListeSaisieCellule, EntreeDescendDeLigneEnLigne) {
     EXPECT_EQ(noms, (std::vector<std::string>{"Martin", "Bertrand", "Durand", "Petit"}));
     EXPECT_EQ(l->LigneSelectionnee(1), 3);
     EXPECT_EQ(l->EtatSaisie, 0);
+}
+
+
+// A list kept sorted by name, rebuilt by each entry: Enter goes down while the edited row still
+// shows the same person, and ends the chain once the sort has moved that person elsewhere. Without
+// identities the chain goes on as before.
+TEST(ListeSaisieCellule, LigneDeplaceeParLeTriFinitLaSaisie) {
+    struct Personne {
+        uint64_t id;
+        std::string nom;
+    };
+    for (const bool identites : {true, false}) {
+        SCOPED_TRACE(identites ? "with identities" : "without");
+        TForm fiche;
+        fiche.SetBounds(0, 0, 400, 250);
+        TVyxStringList* l = new TVyxStringList(&fiche);
+        std::vector<Personne> lignes = {{1, "Bernard"}, {2, "Durand"}, {3, "Martin"}, {4, "Petit"}};
+        const auto nom = [&](uint64_t id) {
+            return std::find_if(lignes.begin(), lignes.end(), [&](const Personne& p) { return p.id == id; })->nom;
+        };
+        auto edition = [&](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+            std::string texte = lignes[size_t(row) - 1].nom;
+            c = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 20, true, false, TesterToucheNavigation, t, texte);
+            if (!c) return;
+            lignes[size_t(row) - 1].nom = texte;
+            std::stable_sort(lignes.begin(), lignes.end(), [](const Personne& a, const Personne& b) { return a.nom < b.nom; });
+        };
+        l->AjouterColonne("Nom", 120, nullptr, nullptr, nullptr, edition, "");
+        l->SetFixedCols(0);
+        l->SetVyxOptions(AvecMultiSelec | AvecModification);
+        l->DefinirNombreLignes(4, 0, 0);
+        l->SetBounds(0, 0, 300, 200);
+        if (identites) {
+            DefinirIdentiteLignes(*l, [&](int r) -> uint64_t {
+                return r >= 1 && size_t(r) <= lignes.size() ? lignes[size_t(r) - 1].id : 0;
+            });
+        }
+        fiche.Show();
+        QApplication::setActiveWindow(&fiche);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fiche));
+        // each new field gets the next text and Enter; the texts used up, Escape
+        const auto taper = [&](int row, std::deque<std::string> textes) {
+            QTimer minuteur;
+            QObject::connect(&minuteur, &QTimer::timeout, [&] {
+                TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+                if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+                champ->setProperty("tvlRepondu", true);
+                if (textes.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+                champ->selectAll();
+                QTest::keyClicks(champ, QString::fromLatin1(textes.front().c_str()));
+                textes.pop_front();
+                QTest::keyClick(champ, Qt::Key_Return);
+            });
+            minuteur.start(5);
+            QTest::mouseDClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 25 * row + 10));
+            QApplication::processEvents();
+            EXPECT_EQ(l->EtatSaisie, 0);
+        };
+        taper(1, {"Berthe", "Dupont"});
+        EXPECT_EQ(nom(1), "Berthe");
+        EXPECT_EQ(nom(2), "Dupont") << "not moved: Enter goes on to the next row";
+        // Zola goes to the end: the row below Berthe's old one now shows Martin
+        taper(1, {"Zola", "Intrus"});
+        EXPECT_EQ(nom(1), "Zola");
+        EXPECT_EQ(nom(3), identites ? "Martin" : "Intrus");
+        delete l;
+    }
 }
 
 } // namespace

@@ -166,8 +166,8 @@ public:
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
     static int LigneDe(uint32_t maitre) { return F()->LigneDe(maitre) - 1 + F()->ListeMaitreDeStage->Liste->FixedRows(); }
-    static void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
-        test::RepondeurSaisie r(std::move(textes));
+    static void Editer(const std::string& colonne, int row, std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) {
+        test::RepondeurSaisie r(std::move(textes), valider);
         auto* client = F()->ListeMaitreDeStage->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
@@ -279,6 +279,33 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     StockageAllerAuRecord(UniteMaitresDeStage().Table(), roche);
     EXPECT_TRUE(MaitreDeStageCourant().Email.Texte().empty());
     EXPECT_FALSE(MaitreDeStageCourant().DestinataireEmail);
+}
+
+// Trié sur le téléphone fixe, un numéro tapé et quitté par Tab qui déplace la ligne du maître finit la
+// saisie ; resté en place, Tab passe au portable du même maître.
+TEST_F(MaitresDeStage, TelephoneQuiDeplaceLaLigne) {
+    for (const auto& [maitre, fixe] : {std::pair{dupont, "0102"}, std::pair{leger, "0304"}, std::pair{sansEleve, "0506"}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+        ASSERT_TRUE(ModifierTelFixeMaitreDeStage(fixe));
+    }
+    auto* l = F()->ListeMaitreDeStage;
+    l->DefinirColonneTri(1, "ColMaitreDeStageTelFixe");
+    F()->ColonneTri = "ColMaitreDeStageTelFixe";
+    ReconstruireListeMaitresDeStage();
+    ASSERT_LT(LigneDe(dupont), LigneDe(leger));
+    const auto telephones = [](uint32_t maitre) {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
+        return MaitreDeStageCourant().TelFixe.Texte() + "|" + MaitreDeStageCourant().TelPort.Texte();
+    };
+    Editer("ColMaitreDeStageTelFixe", LigneDe(dupont), {"0101", "0611"}, Qt::Key_Tab);
+    EXPECT_EQ(telephones(dupont), "0101|0611") << "not moved: Tab goes on to the mobile";
+    Editer("ColMaitreDeStageTelFixe", LigneDe(dupont), {"0404", "0699"}, Qt::Key_Tab);
+    EXPECT_EQ(telephones(dupont), "0404|0611");
+    EXPECT_EQ(telephones(leger), "0304|") << "moved: nothing typed into the master now in its place";
+    EXPECT_EQ(telephones(sansEleve), "0506|");
+    EXPECT_LT(LigneDe(leger), LigneDe(dupont));
+    EXPECT_TRUE(messages.empty());
+    test::SauverImage(&fenetre, "MaitresDeStage-TelephoneDeplace");
 }
 
 // La page des élèves dans la vue des responsables : les élèves de la fiche de chaque responsable

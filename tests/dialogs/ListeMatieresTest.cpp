@@ -200,6 +200,27 @@ TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
     test::SauverImage(&fenetre, "ListeMatieres");
 }
 
+// Trié sur le code, un code tapé et validé par Entrée qui déplace la ligne de la matière finit la
+// saisie ; resté en place, Entrée passe au code de la matière de la ligne suivante.
+TEST_F(ListeMatieres, CodeQuiDeplaceLaLigne) {
+    ASSERT_TRUE(CreerMatiere("Histoire", "HISTO", 0, 0xFFFF, false));
+    MatieresExtraireTout();
+    Montrer();
+    ASSERT_NE(F(), nullptr);
+    ASSERT_LT(LigneDe("FRANC"), LigneDe("HISTO"));
+    ASSERT_LT(LigneDe("HISTO"), LigneDe("MATHS"));
+    Editer("ColMatiereCode", LigneDe("FRANC"), {"AFRANC", "HIST2"});
+    EXPECT_NE(MatiereDeCode("AFRANC"), 0u);
+    EXPECT_NE(MatiereDeCode("HIST2"), 0u) << "not moved: Enter goes on to the next subject";
+    // AFRANC passe après MATHS : la ligne suivante serait celle de MATHS
+    Editer("ColMatiereCode", LigneDe("AFRANC"), {"NFRANC", "INTRUS"});
+    EXPECT_NE(MatiereDeCode("NFRANC"), 0u);
+    EXPECT_NE(MatiereDeCode("MATHS"), 0u) << "moved: nothing typed into the subject now below its old row";
+    EXPECT_EQ(MatiereDeCode("INTRUS"), 0u);
+    EXPECT_LT(LigneDe("MATHS"), LigneDe("NFRANC"));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     const uint32_t francais = MatiereDeCode("FRANC");
     ASSERT_NE(francais, 0u);

@@ -6,9 +6,11 @@
 // dialog, and a removal that opens no dialog; pictures of both layouts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -454,6 +456,31 @@ TEST_F(Editions, NomsPrenomsEtCreationAuClavier) {
             EXPECT_EQ(UniteEleves().Compter(), avant) << c.nom << ": nothing created";
         }
     }
+}
+
+// Sorted on the name, a name typed and left with Enter that moves the pupil's row ends the entry;
+// left in place, Enter goes on to the name of the pupil on the next row.
+TEST_F(Editions, NomQuiDeplaceLaLigne) {
+    Ancrer({classeA});
+    const auto taper = [&](const std::string& nom, std::deque<std::string> textes) {
+        test::RepondeurSaisie r(std::move(textes));
+        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, LigneDe(nom)));
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, LigneDe(nom)));
+        QTRY_VERIFY(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        QApplication::processEvents();
+    };
+    ASSERT_EQ(LigneDe("BERTIN") + 1, LigneDe("CARON"));
+    ASSERT_EQ(LigneDe("CARON") + 1, LigneDe("DUBOIS"));
+    taper("BERTIN", {"BERTRAND", "CARRON"});
+    EXPECT_TRUE(Existe("BERTRAND", "Prenom1"));
+    EXPECT_TRUE(Existe("CARRON", "Prenom2")) << "not moved: Enter goes on to the next pupil";
+    // ZOLA goes to the end: the row below BERTRAND's would now be DUBOIS's
+    taper("BERTRAND", {"ZOLA", "INTRUS"});
+    EXPECT_TRUE(Existe("ZOLA", "Prenom1"));
+    EXPECT_TRUE(Existe("DUBOIS", "Prenom3")) << "moved: nothing typed into the pupil now below its old row";
+    EXPECT_FALSE(Existe("INTRUS", "Prenom3"));
+    EXPECT_LT(LigneDe("DUBOIS"), LigneDe("ZOLA"));
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Editions, DatesDeNaissance) {

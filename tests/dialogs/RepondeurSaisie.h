@@ -1,7 +1,7 @@
 #pragma once
 // A scripted user for the in-place entries of the lists: each new entry field gets the next text
-// (in the program's code page) typed over its content and Return; once the texts are used up, each
-// further entry gets Escape.
+// (in the program's code page) typed over its content and Return (or the key given); once the texts
+// are used up, each further entry gets Escape.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -15,8 +15,8 @@ namespace tvl::test {
 
 class RepondeurSaisie {
 public:
-    explicit RepondeurSaisie(std::deque<std::string> textes) : textes_(std::move(textes)) {
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+    explicit RepondeurSaisie(std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this, valider] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
             champ->setProperty("tvlRepondu", true);
@@ -39,7 +39,7 @@ public:
                 QApplication::sendEvent(champ, &appui);
                 QApplication::sendEvent(champ, &relache);
             }
-            QTest::keyClick(champ, Qt::Key_Return);
+            QTest::keyClick(champ, valider);
         });
         minuteur_.start(5);
     }

@@ -41,12 +41,12 @@
 namespace tvl {
 namespace {
 
-// Un utilisateur au clavier : chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ;
-// les textes épuisés, Échap.
+// Un utilisateur au clavier : chaque nouvelle saisie en place reçoit le texte suivant puis Entrée
+// (ou la touche donnée) ; les textes épuisés, Échap.
 class Clavier {
 public:
-    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
-        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+    explicit Clavier(std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this, valider] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             const bool visible = champ && champ->isVisible();
             if (!visible) {
@@ -66,7 +66,7 @@ public:
             if (!t.empty()) QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
             else QTest::keyClick(champ, Qt::Key_Delete);
             dernier_ = champ->text();
-            QTest::keyClick(champ, Qt::Key_Return);
+            QTest::keyClick(champ, valider);
         });
         minuteur_.start(5);
     }
@@ -148,8 +148,8 @@ public:
         return v;
     }
     // Double-clic sur la cellule d'un professeur, les textes tapés dans l'ordre.
-    void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
-        Clavier c(std::move(textes));
+    void Editer(const std::string& colonne, int row, std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) {
+        Clavier c(std::move(textes), valider);
         QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
         QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
@@ -229,6 +229,29 @@ TEST_F(ListeProfs, IdentifiantsEtMotsDePasseDansLesCellules) {
     EXPECT_EQ(LireLoginProfesseurCourant(), "AMARTIN");
     EXPECT_EQ(TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant()), "SECRET1");
     test::SauverImage(&fenetre, "ListeProfesseurs-Identifiants");
+}
+
+// Trié sur l'e-mail, une adresse tapée et quittée par Tab qui déplace la ligne du professeur finit la
+// saisie ; restée en place, Tab passe à l'identifiant du même professeur.
+TEST_F(ListeProfs, EmailQuiDeplaceLaLigne) {
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
+    ASSERT_TRUE(ModifierEmailProfesseur("luc.bernard@exemple.fr", 1));
+    L()->DefinirColonneTri(1, "ColProfEMail");
+    ReconstruireListeProfesseurs();
+    ASSERT_LT(LigneDe("Martin"), LigneDe("Bernard"));
+    const auto lire = [](const char* nom, const char* prenom) {
+        EXPECT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
+        return LireEmailProfesseurCourant(1) + "|" + LireLoginProfesseurCourant();
+    };
+    Editer("ColProfEMail", LigneDe("Martin"), {"a.martin@exemple.fr", "amartin"}, Qt::Key_Tab);
+    EXPECT_EQ(lire("Martin", "Anne"), "a.martin@exemple.fr|AMARTIN") << "not moved: Tab goes on to the login";
+    const std::string bernard = lire("Bernard", "Luc");
+    Editer("ColProfEMail", LigneDe("Martin"), {"z.martin@exemple.fr", "intrus"}, Qt::Key_Tab);
+    EXPECT_EQ(lire("Martin", "Anne"), "z.martin@exemple.fr|AMARTIN");
+    EXPECT_EQ(lire("Bernard", "Luc"), bernard) << "moved: nothing typed into the teacher now in its place";
+    EXPECT_LT(LigneDe("Bernard"), LigneDe("Martin"));
+    EXPECT_TRUE(messages.empty());
+    test::SauverImage(&fenetre, "ListeProfesseurs-EmailDeplace");
 }
 
 // Les cases basculent d'un double-clic, sans saisie ; sans adresse ou sans portable, rien ne change.
