@@ -252,10 +252,9 @@ TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sa
             touche = tvAucune;
             return;
         }
-        const uint32_t agent = StockageNumeroRecordCourant(T());
         Reconstruire(f);
-        // quand le tri a déplacé le membre, la cellule voisine serait celle d'un autre : on s'arrête
-        continuer = !rouvrir && touche != tvRetour && !Quitte() && f->LigneDe(agent) == row - liste->FixedRows() + 1;
+        // quand le tri a déplacé le membre, la liste arrête la chaîne d'elle-même
+        continuer = !rouvrir && touche != tvRetour && !Quitte();
     };
 }
 
@@ -307,9 +306,9 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
     TFicheListeAgents* f = FicheDe(liste);
     Reconstruire(f);
     // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en
-    // dessous ; quand le tri l'a déplacé, elle s'arrête plutôt que d'ouvrir la cellule d'un autre
+    // dessous ; quand le tri l'a déplacé, la liste arrête la chaîne d'elle-même
     touche = tvTabulationAvant;
-    continuer = f && f->LigneDe(agent) == row - liste->FixedRows() + 1;
+    continuer = f != nullptr;
 }
 
 // Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail
