@@ -536,8 +536,16 @@ void TFicheListeMaitreDeStage::Remplir() {
     const bool aucune = choix == CBClasses->count() - 1;
     std::vector<uint32_t> classes;
     if (tout) {
-        for (uint32_t c : ClassesCombo)
-            if (c) classes.push_back(c);
+        // toutes les classes actives, les historiques aussi, que le choix ne montre pas
+        if (UniteClasses().Table()) {
+            TPositionSauvee garde(UniteClasses().Table());
+            ClassesParcourirActives(
+                [](void* d) {
+                    static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+                    return false;
+                },
+                &classes);
+        }
     } else if (!aucune && choix >= 0 && size_t(choix) < ClassesCombo.size()) {
         classes.push_back(ClassesCombo[size_t(choix)]);
     }

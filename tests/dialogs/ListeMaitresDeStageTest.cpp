@@ -223,6 +223,20 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(e->LabelPasDeLiens->Caption(), TraduireCle("EcnAffListeDesElevesMDSPasAffect\xE9"));
 }
 
+// Une classe historique reste active : absente du choix, ses élèves donnent pourtant leur maître à
+// « toutes ».
+TEST_F(MaitresDeStage, ToutesAvecUneClasseHistorique) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeB));
+    ASSERT_TRUE(ModifierHistoriqueClasse(true));
+    RegistreCoquille().VueRessource(kVueRessourceMaitresStage).Desactiver();
+    SelectionnerVueRessource(kVueRessourceMaitresStage, hoteListe, 0);
+    QApplication::processEvents();
+    ASSERT_NE(F(), nullptr);
+    EXPECT_EQ(F()->CBClasses->findText("3B"), -1);
+    EXPECT_EQ(F()->CBClasses->currentIndex(), 0);
+    EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, leger, sansEleve}));
+}
+
 TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     ASSERT_EQ(F()->ListeMaitreDeStage->Liste->FixedRows(), 2);
     // des prénoms vides : le message, rien de créé ; puis un doublon refusé
