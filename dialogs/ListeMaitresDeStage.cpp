@@ -172,6 +172,11 @@ void EditerPrenoms(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& 
         return;
     }
     t = Rogner(t).substr(0, 25);
+    // vidé puis quitté par un clic ailleurs : la saisie est abandonnée, sans message
+    if (t.empty() && (FinSaisie & fsSortie)) {
+        liste->NomEnSaisie.clear();
+        return;
+    }
     if (t.empty()) {
         AfficherMessage(true, TraduireCle("EcnMaitreDeStageNomVide"), "", gmSimple, mbOK);
         touche = tvAucune;

@@ -237,6 +237,35 @@ TEST_F(MaitresDeStage, ToutesAvecUneClasseHistorique) {
     EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, leger, sansEleve}));
 }
 
+// Des prénoms effacés puis un clic ailleurs : la saisie est abandonnée, sans message, les prénoms gardés.
+TEST_F(MaitresDeStage, PrenomsEffacesQuittesParUnClicAilleurs) {
+    int entrees = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+        champ->setProperty("tvlRepondu", true);
+        if (++entrees > 1) {
+            QTest::keyClick(champ, Qt::Key_Escape);
+            return;
+        }
+        champ->selectAll();
+        QTest::keyClick(champ, Qt::Key_Backspace);
+        F()->CBClasses->setFocus(Qt::MouseFocusReason);
+    });
+    minuteur.start(5);
+    auto* client = F()->ListeMaitreDeStage->Liste->Client();
+    const QPoint p = Centre("ColMaitreDeStagePrenom", LigneDe(dupont));
+    QTest::mouseClick(client, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(client, Qt::LeftButton, {}, p);
+    QTRY_VERIFY_WITH_TIMEOUT(entrees >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    QApplication::processEvents();
+    EXPECT_EQ(entrees, 1) << "the entry is not reopened";
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), dupont));
+    EXPECT_EQ(MaitreDeStageCourant().Prenoms.Texte(), "Marc");
+}
+
 TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     ASSERT_EQ(F()->ListeMaitreDeStage->Liste->FixedRows(), 2);
     // des prénoms vides : le message, rien de créé ; puis un doublon refusé
