@@ -675,7 +675,7 @@ void TFicheListeMaitreDeStage::Disposer() {
     LabelClasse->setGeometry(std::max(0, titre - 255), 1, 60, 16);
     CBClasses->setGeometry(std::max(0, titre - 190), 0, 185, 18);
     const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeur() - 1] - 5));
-    const int hauteur = std::max(0, h - 35);
+    const int hauteur = std::max(0, h - 20 - 10);
     PanelDetailMaitreDeStage->SetBounds(5, 30, lt, hauteur);
     PanelListeMaitreDeStage->SetBounds(0, 0, largeur, hauteur);
     ListeMaitreDeStage->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 2));

@@ -427,6 +427,17 @@ TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
     }
 }
 
+// La bande du titre en haut, la liste en dessous à la largeur de la classe de taille, jusqu'au bas de
+// l'hôte moins la bande et 10 pixels.
+TEST_F(MaitresDeStage, DispositionDeLaListe) {
+    disposition.ClasseLargeur = 4;
+    AdapterListeMaitresDeStage();
+    const int w = hoteListe->width(), h = hoteListe->height();
+    EXPECT_EQ(F()->PanelTitreMaitreDeStage->geometry(), QRect(5, 5, w - 10, 20));
+    EXPECT_EQ(F()->PanelDetailMaitreDeStage->height(), h - 20 - 10);
+    EXPECT_EQ(F()->PanelListeMaitreDeStage->width(), 800 - 5);
+}
+
 // La page de la liste des maîtres dans l'écran des données : la quitter retire la vue des maîtres
 // qu'elle avait posée ; fermer l'écran sur la page des élèves ne touche pas à la vue.
 TEST_F(MaitresDeStage, SousPageDeLaListe) {
