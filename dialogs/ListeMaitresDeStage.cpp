@@ -26,6 +26,7 @@
 #include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -799,6 +800,7 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
         [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
             if (row < 0 || size_t(row) >= Lignes.size()) return;
+            ViderSelectionEleves();
             SelectionRessources[kVueRessourceEleves].Remplacer(Lignes[size_t(row)].Eleve);
             SelectionnerOnglet(kOngletDonnees, kPageEleves);
             // l'écran des données des élèves montre la fiche de l'élève ; pas encore ancré, il y

@@ -23,6 +23,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -207,6 +208,10 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     // un clic sur un élève ouvre la page des élèves de l'onglet des données sur lui
     int onglet = -1, page = -1;
     FenetreEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
+    // des élèves choisis avant, par ligne et dans le panneau de choix : le clic les oublie
+    LongSetAjouter(7, LignesElevesSelectionnees);
+    int panneauVide = 0;
+    PanelElevesEcrans.ViderSelection = [&] { ++panneauVide; };
     vcl::TRect r;
     e->ListeEleves->RectangleCellule(0, 1, r);
     QTest::mouseClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
@@ -216,6 +221,9 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(page, kPageEleves);
     EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueFiches) << "the pupil data screen opens on his file";
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
+    EXPECT_EQ(LignesElevesSelectionnees.Nombre, 0u);
+    EXPECT_EQ(panneauVide, 1);
+    PanelElevesEcrans.ViderSelection = [] {};
 
     Cliquer(sansEleve);
     EXPECT_TRUE(e->Lignes.empty());
