@@ -111,6 +111,8 @@ public:
     QWidget* hoteDonnees = nullptr;
 
     void SetUp() override {
+        // ces écrans montrent l'année entière : pas de période laissée choisie par un autre test
+        AffichagePeriodes.Selection = {};
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
