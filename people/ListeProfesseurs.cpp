@@ -845,11 +845,13 @@ void SupprimerProfesseursSelectionnes() {
     LongSet ensemble{};
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
     for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
-    SupprimerProfesseursDuTableau(ensemble);
-    // les professeurs refusés restent sélectionnés
-    if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
+    // la suppression demande confirmation et garde les professeurs qui ont des services ; ceux-là
+    // restent sélectionnés
+    if (SupprimerProfesseursAvecControle(ensemble)) {
+        if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
+        ReconstruireListeProfesseurs();
+    }
     LongSetLiberer(ensemble);
-    ReconstruireListeProfesseurs();
 }
 
 bool AllerAuProfesseurSelectionne(int i) {
