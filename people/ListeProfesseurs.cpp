@@ -933,6 +933,32 @@ void InscrireListeProfesseurs() {
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },
                                                                   [](int32_t) { SupprimerProfesseursSelectionnes(); }});
+    // Donner une civilité, un profil d'autorisation ou une discipline aux professeurs choisis :
+    // grisé hors de la liste, sans professeur choisi ou sans le droit de modifier la liste.
+    struct Affectation {
+        const char* Id;
+        const char* Libelle;
+        int32_t Ordre;
+        bool (*Choisir)(QWidget*);
+    };
+    for (const Affectation& a : {Affectation{"CmdAffecterCiviliteProfesseurs", "EcnProfesseurCmdAffecterCivilite", 23, ChoisirCiviliteProfesseurs},
+                                 Affectation{"CmdAffecterAutorisationProfesseurs", "EcnProfesseurCmdAffecterAutorisation", 24,
+                                             ChoisirAutorisationProfesseurs},
+                                 Affectation{"CmdAffecterDisciplineProfesseurs", "EcnProfesseurCmdAffecterDiscipline", 25,
+                                             ChoisirDisciplineProfesseurs}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.Libelle;
+        c.Menu = "MenuEdition";
+        c.Ordre = a.Ordre;
+        c.Onglets = 1u << kOngletDonnees;
+        const auto choisir = a.Choisir;
+        c.Executer = [choisir](int32_t) {
+            if (fiche && choisir(L())) ReconstruireListeProfesseurs();
+        };
+        c.Active = [montree] { return montree() && ListeProfesseursModifiable() && L()->NombreLignesSelectionnees() > 0; };
+        RegistreCoquille().AjouterCommande(c);
+    }
 }
 
 void FinaliserListeProfesseurs() {

@@ -335,6 +335,45 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     DialoguesListeProfesseurs = {};
 }
 
+// Les commandes du menu qui donnent une civilité, un profil ou une discipline aux professeurs
+// choisis : grisées sans professeur choisi ou sans le droit ; la civilité choisie va à chacun.
+TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
+    const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
+    ASSERT_NE(madame, 0u);
+    int autorisations = 0, disciplines = 0;
+    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        c = madame;
+        return true;
+    };
+    DialoguesListeProfesseurs.ChoisirAutorisation = [&](QWidget*, uint32_t&) { return ++autorisations, false; };
+    DialoguesListeProfesseurs.ChoisirDiscipline = [&](QWidget*, uint32_t&) { return ++disciplines, false; };
+    const char* commandes[] = {"CmdAffecterCiviliteProfesseurs", "CmdAffecterAutorisationProfesseurs", "CmdAffecterDisciplineProfesseurs"};
+    const auto actives = [&] {
+        std::string a;
+        for (const char* c : commandes) a += RegistreCoquille().Active(c) ? '1' : '0';
+        return a;
+    };
+    EXPECT_EQ(actives(), "000") << "aucun professeur choisi";
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfNom", LigneDe("Bernard")));
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColProfNom", LigneDe("Martin")));
+    QApplication::processEvents();
+    EXPECT_EQ(actives(), "111");
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    EXPECT_EQ(actives(), "000") << "sans le droit";
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteProfesseurs"));
+    for (auto [nom, prenom] : {std::pair{"Martin", "Anne"}, std::pair{"Bernard", "Luc"}}) {
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
+        EXPECT_EQ(ProfesseurCourant().Civilite, madame) << nom;
+    }
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterAutorisationProfesseurs"));
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterDisciplineProfesseurs"));
+    EXPECT_EQ(autorisations, 1);
+    EXPECT_EQ(disciplines, 1);
+    EXPECT_EQ(L()->NombreLignesSelectionnees(), 2) << "la sélection survit";
+    DialoguesListeProfesseurs = {};
+}
+
 // Hors de l'onglet des données : le nom suivi du prénom en petit, sans colonne du prénom ; dans les
 // onglets des notes, des résultats et de la vie scolaire, la civilité et le nom ont la largeur de
 // leur classe de largeur, ailleurs celle qu'ils ont reçue.
