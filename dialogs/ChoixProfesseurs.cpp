@@ -207,7 +207,7 @@ bool AffecterClassesPrincipalesProfesseur(QWidget* ancre) {
         if (p1 == 0) {
             ModifierProfsPrincipauxClasse(prof, 0);
         } else if (p1 == prof || p2 == prof) {
-            // dÈj‡ l'un des deux : aucun choix ne le mettrait deux fois dans la classe
+            // d√©j√† l'un des deux : aucun choix ne le mettrait deux fois dans la classe
             AfficherMessage(true, TraduireCle("TvlProfesseurDejaPrincipal"), "", gmSimple, mbOK);
         } else if (p2 != 0) {
             const std::string texte =

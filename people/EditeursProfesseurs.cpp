@@ -6,6 +6,7 @@
 #include "objectdb/TableauIndices.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlClasses.h"
@@ -101,19 +102,26 @@ std::string MotDePasseInternetAEditer() {
 
 std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {
     if (!professeur || !UniteClasses().Table()) return {};
-    std::string texte;
+    // premier puis second principal, réunis dans l'ordre des classes de la base
+    LongSet classes{};
+    LongSetInitialiser(classes);
     TPositionSauvee garde(UniteClasses().Table());
     ProfesseurParcourirClassesPrincipales(
         professeur,
         [](void* d) {
-            auto* t = static_cast<std::string*>(d);
-            std::string nom;
-            LireNomClasseCourante(nom);
-            if (!t->empty()) *t += ", ";
-            *t += nom;
+            LongSetAjouter(StockageNumeroRecordCourant(UniteClasses().Table()), *static_cast<LongSet*>(d));
             return false;
         },
-        &texte);
+        &classes);
+    std::string texte;
+    for (uint32_t i = 1; i <= classes.Nombre; ++i) {
+        if (!StockageAllerAuRecord(UniteClasses().Table(), classes[i])) continue;
+        std::string nom;
+        LireNomClasseCourante(nom);
+        if (!texte.empty()) texte += ", ";
+        texte += nom;
+    }
+    LongSetLiberer(classes);
     return texte;
 }
 

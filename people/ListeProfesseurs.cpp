@@ -845,11 +845,13 @@ void SupprimerProfesseursSelectionnes() {
     LongSet ensemble{};
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
     for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
-    SupprimerProfesseursDuTableau(ensemble);
-    // les professeurs refusés restent sélectionnés
-    if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
+    // la suppression demande confirmation et garde les professeurs qui ont des services ; ceux-là
+    // restent sélectionnés
+    if (SupprimerProfesseursAvecControle(ensemble)) {
+        if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
+        ReconstruireListeProfesseurs();
+    }
     LongSetLiberer(ensemble);
-    ReconstruireListeProfesseurs();
 }
 
 bool AllerAuProfesseurSelectionne(int i) {
@@ -931,6 +933,32 @@ void InscrireListeProfesseurs() {
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },
                                                                   [](int32_t) { SupprimerProfesseursSelectionnes(); }});
+    // Donner une civilité, un profil d'autorisation ou une discipline aux professeurs choisis :
+    // grisé hors de la liste, sans professeur choisi ou sans le droit de modifier la liste.
+    struct Affectation {
+        const char* Id;
+        const char* Libelle;
+        int32_t Ordre;
+        bool (*Choisir)(QWidget*);
+    };
+    for (const Affectation& a : {Affectation{"CmdAffecterCiviliteProfesseurs", "EcnProfesseurCmdAffecterCivilite", 23, ChoisirCiviliteProfesseurs},
+                                 Affectation{"CmdAffecterAutorisationProfesseurs", "EcnProfesseurCmdAffecterAutorisation", 24,
+                                             ChoisirAutorisationProfesseurs},
+                                 Affectation{"CmdAffecterDisciplineProfesseurs", "EcnProfesseurCmdAffecterDiscipline", 25,
+                                             ChoisirDisciplineProfesseurs}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.Libelle;
+        c.Menu = "MenuEdition";
+        c.Ordre = a.Ordre;
+        c.Onglets = 1u << kOngletDonnees;
+        const auto choisir = a.Choisir;
+        c.Executer = [choisir](int32_t) {
+            if (fiche && choisir(L())) ReconstruireListeProfesseurs();
+        };
+        c.Active = [montree] { return montree() && ListeProfesseursModifiable() && L()->NombreLignesSelectionnees() > 0; };
+        RegistreCoquille().AjouterCommande(c);
+    }
 }
 
 void FinaliserListeProfesseurs() {

@@ -12,6 +12,7 @@
 #include "people/EditeursProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -145,6 +146,21 @@ TEST_F(Editeurs, NomsPrenomsEtLigneDeCreation) {
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "Martineau");
     EXPECT_FALSE(ValiderNomProfesseur("  ", refus));
     EXPECT_EQ(refus, "TvlConstNomVide");
+}
+
+// Les classes dont il est professeur principal, premier ou second, dans l'ordre des classes de la
+// base (celui de leur création), non dans celui de leur rôle ou de leur nom.
+TEST_F(Editeurs, ClassesPrincipalesDansLOrdreDesClasses) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t sixieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t troisieme = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_LT(sixieme, troisieme);
+    ModifierProfsPrincipauxClasse(martin, 0);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), sixieme));
+    ModifierProfsPrincipauxClasse(durand, martin);
+    EXPECT_EQ(TexteClassesPrincipalesProfesseur(martin), "6A, 3B");
+    EXPECT_EQ(TexteClassesPrincipalesProfesseur(durand), "6A");
 }
 
 } // namespace

@@ -36,6 +36,9 @@
 #include "tables/TvlCivilite.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlService.h"
 #include "controls/Ecran.h"
 
 namespace tvl {
@@ -332,6 +335,45 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     DialoguesListeProfesseurs = {};
 }
 
+// Les commandes du menu qui donnent une civilité, un profil ou une discipline aux professeurs
+// choisis : grisées sans professeur choisi ou sans le droit ; la civilité choisie va à chacun.
+TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
+    const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
+    ASSERT_NE(madame, 0u);
+    int autorisations = 0, disciplines = 0;
+    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+        c = madame;
+        return true;
+    };
+    DialoguesListeProfesseurs.ChoisirAutorisation = [&](QWidget*, uint32_t&) { return ++autorisations, false; };
+    DialoguesListeProfesseurs.ChoisirDiscipline = [&](QWidget*, uint32_t&) { return ++disciplines, false; };
+    const char* commandes[] = {"CmdAffecterCiviliteProfesseurs", "CmdAffecterAutorisationProfesseurs", "CmdAffecterDisciplineProfesseurs"};
+    const auto actives = [&] {
+        std::string a;
+        for (const char* c : commandes) a += RegistreCoquille().Active(c) ? '1' : '0';
+        return a;
+    };
+    EXPECT_EQ(actives(), "000") << "aucun professeur choisi";
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfNom", LigneDe("Bernard")));
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColProfNom", LigneDe("Martin")));
+    QApplication::processEvents();
+    EXPECT_EQ(actives(), "111");
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    EXPECT_EQ(actives(), "000") << "sans le droit";
+    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteProfesseurs"));
+    for (auto [nom, prenom] : {std::pair{"Martin", "Anne"}, std::pair{"Bernard", "Luc"}}) {
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
+        EXPECT_EQ(ProfesseurCourant().Civilite, madame) << nom;
+    }
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterAutorisationProfesseurs"));
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterDisciplineProfesseurs"));
+    EXPECT_EQ(autorisations, 1);
+    EXPECT_EQ(disciplines, 1);
+    EXPECT_EQ(L()->NombreLignesSelectionnees(), 2) << "la sélection survit";
+    DialoguesListeProfesseurs = {};
+}
+
 // Hors de l'onglet des données : le nom suivi du prénom en petit, sans colonne du prénom ; dans les
 // onglets des notes, des résultats et de la vie scolaire, la civilité et le nom ont la largeur de
 // leur classe de largeur, ailleurs celle qu'ils ont reçue.
@@ -434,6 +476,50 @@ TEST_F(ListeProfs, ListeOrdonneeDesProfesseursSelectionnes) {
     EXPECT_EQ(clic("Bernard", Qt::ControlModifier), (V{martin, 0, dupont, bernard}));
     EXPECT_EQ(clic("Dupont", {}), (V{dupont}));
     EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), (V{dupont}));
+}
+
+// Supprimer au clavier : la question d'abord (Non ne supprime rien), puis Oui supprime les libres ;
+// un professeur qui a des services reste, choisi.
+TEST_F(ListeProfs, SuppressionConfirmeeQuiGardeLesProfesseursOccupes) {
+    ASSERT_TRUE(ProfesseursTrouverParNom("Martin"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerClasse("4B"));
+    ASSERT_TRUE(CreerMatiere("Maths", "MATHS", 0, 0, false));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    s.Classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    s.Professeur = martin;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, false));
+    ReconstruireListeProfesseurs();
+    int reponse = vcl::mrNo;
+    ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return reponse;
+    };
+    auto supprimerLesDeux = [&] {
+        messages.clear();
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfNom", LigneDe("Bernard")));
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColProfNom", LigneDe("Martin")));
+        QApplication::processEvents();
+        ASSERT_EQ(SelectionRessources[kVueRessourceProfesseurs].Ensemble().Nombre, 2u);
+        QTest::keyClick(L()->Liste->Client(), Qt::Key_Delete);
+        QApplication::processEvents();
+    };
+    supprimerLesDeux();
+    ASSERT_EQ(messages.size(), 1u) << "professeurs restants : " << Noms().size();
+    EXPECT_NE(messages[0].find(TraduireCle("TvlProfesseurVoulezVousSupprimerReste")), std::string::npos) << messages[0];
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Bernard", "Martin"}));
+    EXPECT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
+
+    reponse = vcl::mrYes;
+    supprimerLesDeux();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin"}));
+    EXPECT_TRUE(!ProfesseursTrouverParNomPrenom("Bernard", "Luc") || ProfesseurCourant().Historique) << "supprimé, ou archivé";
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
+    EXPECT_FALSE(ProfesseurCourant().Historique);
+    EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), (std::vector<uint32_t>{martin}));
 }
 
 // La base des utilisateurs avec ses utilisateurs d'origine : "SPR" y est administrateur.

@@ -1,0 +1,155 @@
+// The edit menu's commands of the teachers list in the real main window: a new base by the shell's
+// command, the data tab on its teachers page, greyed entries until teachers are clicked in the list,
+// then a civility given to the two selected teachers from the menu, opened and clicked with the
+// mouse. The civility chooser is replaced by a fixed answer (its dialog has its own tests).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <optional>
+#include <string>
+
+#include "Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "people/DroitsDonnees.h"
+#include "people/EditeursProfesseurs.h"
+#include "people/FicheDonnees.h"
+#include "people/ListeProfesseurs.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+namespace {
+
+class CommandesProfesseursFenetre : public ::testing::Test {
+public:
+    TProcAfficherMessage ancien;
+    CoquillePourOuverture ancienneOuverture;
+    TEcranPrincipal* f = nullptr;
+
+    void SetUp() override {
+        ancien = ProcAfficherMessage;
+        ancienneOuverture = CoquilleOuverture;
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
+        };
+        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        // an office user who may see and change the teachers' files
+        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+        CreerFenetrePrincipale();
+        f = EcranPrincipal();
+        f->SetBounds(0, 0, 1280, 700);
+        f->show();
+        essai_coquille::TournerJusquAOisivete();
+        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>();
+        };
+    }
+    void TearDown() override {
+        if (f) {
+            if (BaseChargee()) FermerBaseApresConfirmation();
+            LibererFenetrePrincipale();
+        }
+        LibererFichesOuvertes();
+        CoquilleOuverture = ancienneOuverture;
+        AdministrationDonnees = {};
+        ProcAfficherMessage = ancien;
+    }
+    static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
+    static int LigneDe(const std::string& nom) {
+        TPositionSauvee garde(UniteProfesseurs().Table());
+        const auto& t = TableTriProfesseurs();
+        for (size_t i = 0; i < t.size(); ++i) {
+            StockageAllerAuRecord(UniteProfesseurs().Table(), t[i].Professeur);
+            if (ProfesseurCourant().Nom.Texte() == nom) return int(i) + L()->Liste->FixedRows();
+        }
+        return -1;
+    }
+    static void Choisir(const std::string& nom, Qt::KeyboardModifiers touches = {}) {
+        const int row = LigneDe(nom);
+        ASSERT_GE(row, 0) << nom;
+        vcl::TRect r;
+        L()->RectangleCellule(L()->LirePositionAfficheeColonne(L()->LireNumeroColonne("ColProfNom")) - 1, row, r);
+        QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // The edit menu opened with the mouse.
+    static QMenu* MenuEdition() {
+        QMenu* m = FicheMenus()->Menu("MenuEdition");
+        EXPECT_NE(m, nullptr);
+        if (!m) return nullptr;
+        QMenuBar* barre = FicheMenus()->BarreMenus;
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
+        EXPECT_TRUE(m->isVisible());
+        return m;
+    }
+};
+
+TEST_F(CommandesProfesseursFenetre, UneCiviliteDonneeParLeMenuAuxProfesseursChoisis) {
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CreerProfesseur("Roux", "Lea"));
+    ASSERT_TRUE(CreerProfesseur("Blanc", "Yves"));
+    ASSERT_TRUE(CreerProfesseur("Petit", "Jean"));
+    ExtraireTousProfesseurs(true);
+    const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
+    ASSERT_NE(madame, 0u);
+    essai::GardeCrochet garde(DialoguesListeProfesseurs);
+    DialoguesListeProfesseurs.ChoisirCivilite = [madame](QWidget*, uint32_t& civilite) {
+        civilite = madame;
+        return true;
+    };
+
+    SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
+    ASSERT_NE(FicheListeProfesseurs(), nullptr);
+    QAction* civilite = FicheMenus()->Action("CmdAffecterCiviliteProfesseurs");
+    QAction* profil = FicheMenus()->Action("CmdAffecterAutorisationProfesseurs");
+    QAction* discipline = FicheMenus()->Action("CmdAffecterDisciplineProfesseurs");
+    ASSERT_NE(civilite, nullptr);
+    ASSERT_NE(profil, nullptr);
+    ASSERT_NE(discipline, nullptr);
+    EXPECT_EQ(civilite->text().toStdString(), "Affecter une civilité aux professeurs sélectionnés");
+    QMenu* m = MenuEdition();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(civilite->isVisible());
+    EXPECT_FALSE(civilite->isEnabled()) << "nobody selected";
+    m->close();
+
+    Choisir("Roux");
+    Choisir("Blanc", Qt::ControlModifier);
+    m = MenuEdition();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(civilite->isEnabled());
+    EXPECT_TRUE(profil->isEnabled());
+    EXPECT_TRUE(discipline->isEnabled());
+    test::SauverImage(m, "MenuEdition-Professeurs");
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(civilite).center());
+    essai_coquille::TournerJusquAOisivete();
+    for (auto [nom, prenom] : {std::pair{"Roux", "Lea"}, std::pair{"Blanc", "Yves"}}) {
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
+        EXPECT_EQ(ProfesseurCourant().Civilite, madame) << nom;
+    }
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Petit", "Jean"));
+    EXPECT_NE(ProfesseurCourant().Civilite, madame);
+    test::SauverImage(f, "ListeProfesseurs-Fenetre-Civilite");
+}
+
+} // namespace
+} // namespace tvl
