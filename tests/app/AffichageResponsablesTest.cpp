@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -33,43 +34,13 @@
 namespace tvl {
 namespace {
 
-class DonneeResponsableFenetre : public ::testing::Test {
+class DonneeResponsableFenetre : public essai_coquille::FenetreEssai {
 public:
-    TProcAfficherMessage ancien;
-    CoquillePourOuverture ancienneOuverture;
-    TEcranPrincipal* f = nullptr;
-
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
+        // the user may see the pupils' files
+        OuvrirFenetre(1024, 700, [] { AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; }; });
         ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletDonnees));
         ASSERT_TRUE(RegistreCoquille().VueRessourceEnregistree(kVueRessourceResponsables));
-        // the user may see the pupils' files
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1024, 700);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        // the new base stays unnamed: the choice of its file is given up
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>();
-        };
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        // the screens left to the next idle time
-        LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
-        ProcAfficherMessage = ancien;
     }
     TVyxSortedStringList* ListeResp() { return FicheListeResponsables()->ListeResponsables; }
     void Choisir(uint32_t fiche, uint32_t rang, Qt::KeyboardModifiers touches = {}) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Boucle.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -33,40 +34,15 @@
 namespace tvl {
 namespace {
 
-class CommandesAgentsFenetre : public ::testing::Test {
+class CommandesAgentsFenetre : public essai_coquille::FenetreEssai {
 public:
-    TProcAfficherMessage ancien;
-    CoquillePourOuverture ancienneOuverture;
-    TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
-        // an office user who may see and change the staff list
-        AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
-        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1280, 700);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>();
-        };
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
-        ProcAfficherMessage = ancien;
+        OuvrirFenetre(1280, 700, [] {
+            // an office user who may see and change the staff list
+            AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
+            AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        });
     }
     static TFicheListeAgents* L() { return FicheListePersonnels(); }
     static int LigneDe(const std::string& nom) {
@@ -85,16 +61,6 @@ public:
                                      row, r);
         QTest::mouseClick(L()->Liste->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
-    }
-    // The edit menu opened with the mouse.
-    static QMenu* MenuEdition() {
-        QMenu* m = FicheMenus()->Menu("MenuEdition");
-        EXPECT_NE(m, nullptr);
-        if (!m) return nullptr;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(m->isVisible());
-        return m;
     }
 };
 
@@ -125,7 +91,7 @@ TEST_F(CommandesAgentsFenetre, UneFonctionDonneeParLeMenuAuxMembresChoisis) {
     ASSERT_NE(fonction, nullptr);
     ASSERT_NE(inspecteurs, nullptr);
     EXPECT_EQ(fonction->text().toStdString(), "Affecter une fonction aux personnels sélectionnés");
-    QMenu* m = MenuEdition();
+    QMenu* m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(fonction->isVisible());
     EXPECT_FALSE(fonction->isEnabled()) << "nobody selected";
@@ -133,7 +99,7 @@ TEST_F(CommandesAgentsFenetre, UneFonctionDonneeParLeMenuAuxMembresChoisis) {
 
     Choisir("Roux");
     Choisir("Blanc", Qt::ControlModifier);
-    m = MenuEdition();
+    m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(civilite->isEnabled());
     EXPECT_TRUE(fonction->isEnabled());

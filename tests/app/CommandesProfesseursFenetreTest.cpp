@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Boucle.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -34,40 +35,15 @@
 namespace tvl {
 namespace {
 
-class CommandesProfesseursFenetre : public ::testing::Test {
+class CommandesProfesseursFenetre : public essai_coquille::FenetreEssai {
 public:
-    TProcAfficherMessage ancien;
-    CoquillePourOuverture ancienneOuverture;
-    TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
-        // an office user who may see and change the teachers' files
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1280, 700);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>();
-        };
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
-        ProcAfficherMessage = ancien;
+        OuvrirFenetre(1280, 700, [] {
+            // an office user who may see and change the teachers' files
+            AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+            AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+        });
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
     static int LigneDe(const std::string& nom) {
@@ -86,16 +62,6 @@ public:
         L()->RectangleCellule(L()->LirePositionAfficheeColonne(L()->LireNumeroColonne("ColProfNom")) - 1, row, r);
         QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
         essai_coquille::TournerJusquAOisivete();
-    }
-    // The edit menu opened with the mouse.
-    static QMenu* MenuEdition() {
-        QMenu* m = FicheMenus()->Menu("MenuEdition");
-        EXPECT_NE(m, nullptr);
-        if (!m) return nullptr;
-        QMenuBar* barre = FicheMenus()->BarreMenus;
-        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(m->isVisible());
-        return m;
     }
 };
 
@@ -126,7 +92,7 @@ TEST_F(CommandesProfesseursFenetre, UneCiviliteDonneeParLeMenuAuxProfesseursChoi
     ASSERT_NE(profil, nullptr);
     ASSERT_NE(discipline, nullptr);
     EXPECT_EQ(civilite->text().toStdString(), "Affecter une civilité aux professeurs sélectionnés");
-    QMenu* m = MenuEdition();
+    QMenu* m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(civilite->isVisible());
     EXPECT_FALSE(civilite->isEnabled()) << "nobody selected";
@@ -134,7 +100,7 @@ TEST_F(CommandesProfesseursFenetre, UneCiviliteDonneeParLeMenuAuxProfesseursChoi
 
     Choisir("Roux");
     Choisir("Blanc", Qt::ControlModifier);
-    m = MenuEdition();
+    m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(civilite->isEnabled());
     EXPECT_TRUE(profil->isEnabled());

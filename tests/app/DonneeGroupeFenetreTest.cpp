@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -49,29 +50,14 @@
 namespace tvl {
 namespace {
 
-class DonneeGroupeFenetre : public ::testing::Test {
+class DonneeGroupeFenetre : public essai_coquille::FenetreEssai {
 public:
-    TProcAfficherMessage ancien;
-    CoquillePourOuverture ancienneOuverture;
-    TEcranPrincipal* f = nullptr;
     uint32_t groupe = 0, bernard = 0;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1280, 760);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>();
-        };
+        OuvrirFenetre(1280, 760, [] {
+            AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
+        });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());
@@ -95,16 +81,9 @@ public:
         }
     }
     void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
+        FenetreEssai::TearDown();
         AdministrationFichesEleve = {};
         ProfesseurConnecte = 0;
-        ProcAfficherMessage = ancien;
     }
 
     // The groups page of the data tab, the group clicked in the groups list.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Boucle.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -38,32 +39,17 @@
 namespace tvl {
 namespace {
 
-class DonneeMaitreDeStageFenetre : public ::testing::Test {
+class DonneeMaitreDeStageFenetre : public essai_coquille::FenetreEssai {
 public:
-    TProcAfficherMessage ancien;
-    CoquillePourOuverture ancienneOuverture;
-    TEcranPrincipal* f = nullptr;
     uint32_t dupont = 0, martin = 0;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
-        // the administrator of a base with companies sees the masters page
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.ActiviteEntreprises = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1280, 760);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>();
-        };
+        OuvrirFenetre(1280, 760, [] {
+            // the administrator of a base with companies sees the masters page
+            AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
+            AdministrationDonnees.EstAdministrateur = [] { return true; };
+            AdministrationDonnees.ActiviteEntreprises = [] { return true; };
+        });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());
@@ -83,16 +69,6 @@ public:
             ASSERT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, maitre));
         }
         MaitresDeStageToutExtraire();
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
-        ProcAfficherMessage = ancien;
     }
     QRect DansFenetre(QWidget* w) const { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); }
 };
