@@ -177,8 +177,8 @@ void EditerEquivalence(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
     } else {
         fiche->ChoisirMetaMatiere();
     }
-    // trié par équivalence, la ligne a pu bouger : on ne passe pas à une autre cellule
-    continuer = fiche->ColonneTri != "ColMatiereEquivalence" && !Quitte();
+    // quand le tri a déplacé la matière, la liste arrête la chaîne d'elle-même
+    continuer = !Quitte();
 }
 
 // ---- Dessin
