@@ -794,28 +794,32 @@ void InitialiserListeMatieres() {
     const auto choisies = [vue] {
         return vue() && fiche->Modifiable() && SelectionRessources[kVueRessourceMatieres].Nombre() > 0;
     };
-    TCommandeCoquille meta;
-    meta.Id = "CmdAffecterMetaMatiereMatieres";
-    meta.Libelle = "EcnMatiereCmdAffecterEquivalence";
-    meta.Menu = "MenuEdition";
-    meta.Ordre = 30;
-    meta.Executer = [](int32_t) {
-        TerminerChampSaisieActif(false);
-        if (fiche) fiche->ChoisirMetaMatiere();
+    struct Affectation {
+        const char* Id;
+        const char* Libelle;
+        int32_t Ordre;
+        void (TFicheListeMatieres::*Choisir)();
+        bool AvecCouleur;
     };
-    meta.Active = choisies;
-    RegistreCoquille().AjouterCommande(meta);
-    TCommandeCoquille couleur;
-    couleur.Id = "CmdCouleurMetaMatieresMatieres";
-    couleur.Libelle = "EcnMatiereCmdCouleurEquivalence";
-    couleur.Menu = "MenuEdition";
-    couleur.Ordre = 31;
-    couleur.Executer = [](int32_t) {
-        TerminerChampSaisieActif(false);
-        if (fiche) fiche->ChoisirCouleur();
-    };
-    couleur.Active = [choisies] { return choisies() && bool(CoquilleListeMatieres.ChoisirCouleur); };
-    RegistreCoquille().AjouterCommande(couleur);
+    for (const Affectation& a : {Affectation{"CmdAffecterMetaMatiereMatieres", "EcnMatiereCmdAffecterEquivalence", 30,
+                                             &TFicheListeMatieres::ChoisirMetaMatiere, false},
+                                 Affectation{"CmdCouleurMetaMatieresMatieres", "EcnMatiereCmdCouleurEquivalence", 31,
+                                             &TFicheListeMatieres::ChoisirCouleur, true}}) {
+        TCommandeCoquille c;
+        c.Id = a.Id;
+        c.Libelle = a.Libelle;
+        c.Menu = "MenuEdition";
+        c.Ordre = a.Ordre;
+        const auto choisir = a.Choisir;
+        c.Executer = [choisir](int32_t) {
+            TerminerChampSaisieActif(false);
+            if (fiche) (fiche->*choisir)();
+        };
+        // la couleur demande en plus un dialogue des couleurs installé
+        const bool avecCouleur = a.AvecCouleur;
+        c.Active = [choisies, avecCouleur] { return choisies() && (!avecCouleur || bool(CoquilleListeMatieres.ChoisirCouleur)); };
+        RegistreCoquille().AjouterCommande(c);
+    }
 }
 
 void FinaliserListeMatieres() {
