@@ -26,7 +26,7 @@ SaisieAbsencesPourPeriodeAbsence SaisieAbsencesPeriodeAbsence;
 ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
 
 TFichePeriodeAbsence* FichePeriodeAbsence = nullptr;
-bool PanelPeriodeAncre = false;
+bool PanelPeriodeAbsenceAncre = false;
 PeriodeDates PeriodeConsultationAbsences;
 
 const char* const kTextesPeriodeAbsence[10] = {
@@ -311,7 +311,7 @@ void TFichePeriodeAbsence::RecupererLibellePeriode(std::string& texte) const {
 
 void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& periode, TColor couleurLibelles,
                                  TSurModificationPeriode surModification) {
-    if (PanelPeriodeAncre) return;
+    if (PanelPeriodeAbsenceAncre) return;
     if (FichePeriodeAbsence) {
         DesinscrireFicheOuverte(FichePeriodeAbsence);
         delete FichePeriodeAbsence;
@@ -319,7 +319,7 @@ void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& per
     }
     FichePeriodeAbsence = new TFichePeriodeAbsence();
     TFichePeriodeAbsence& f = *FichePeriodeAbsence;
-    PanelPeriodeAncre = true;
+    PanelPeriodeAbsenceAncre = true;
     f.NumeroPeriode = 0;
     f.EleveDePeriode = 0;
     for (TLabel* l : {f.LabelPeriode, f.LabelDu, f.LabelAu}) l->Font().SetColor(couleurLibelles);
@@ -344,15 +344,15 @@ void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& per
 }
 
 void RetirerPanelPeriodeAbsence() {
-    if (!PanelPeriodeAncre || !FichePeriodeAbsence) return;
-    PanelPeriodeAncre = false;
+    if (!PanelPeriodeAbsenceAncre || !FichePeriodeAbsence) return;
+    PanelPeriodeAbsenceAncre = false;
     TFichePeriodeAbsence& f = *FichePeriodeAbsence;
     f.PanelPeriodeAbsence->SetParent(&f);
     InscrireFicheOuverte(FichePeriodeAbsence, &FichePeriodeAbsence);
 }
 
 void ActualiserPanelPeriodeAbsence(const PeriodeDates& periode) {
-    if (!PanelPeriodeAncre || !FichePeriodeAbsence) return;
+    if (!PanelPeriodeAbsenceAncre || !FichePeriodeAbsence) return;
     TFichePeriodeAbsence& f = *FichePeriodeAbsence;
     f.InitialiserPickerDate(periode);
     // The host is told, and the list names, the period the pickers allow, not the one asked for.
@@ -436,7 +436,7 @@ void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
 }
 
 void InitialiserPeriodeAbsence() {
-    PanelPeriodeAncre = false;
+    PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
 }
 
@@ -446,7 +446,7 @@ void FinaliserPeriodeAbsence() {
         delete FichePeriodeAbsence;
         FichePeriodeAbsence = nullptr;
     }
-    PanelPeriodeAncre = false;
+    PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
     AdministrationPeriodeAbsence = {};
     CoquillePeriodeAbsence = {};

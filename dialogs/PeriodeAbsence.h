@@ -94,7 +94,7 @@ private:
 };
 
 extern TFichePeriodeAbsence* FichePeriodeAbsence;
-extern bool PanelPeriodeAncre;
+extern bool PanelPeriodeAbsenceAncre;
 extern PeriodeDates PeriodeConsultationAbsences;
 
 // The ten fixed items, then one per month of the school year.

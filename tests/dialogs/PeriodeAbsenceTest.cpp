@@ -55,7 +55,7 @@ protected:
 
     // The host screen's header panel, with the chooser docked in it.
     TFichePeriodeAbsence* Ancrer(int largeur, int hauteur, const PeriodeDates& periode) {
-        if (!PanelPeriodeAncre) delete hote;
+        if (!PanelPeriodeAbsenceAncre) delete hote;
         hote = new TVyxPanel();
         hote->SetColor(vcl::clNavy);
         hote->SetBevelOuter(TBevelCut::bvNone);
@@ -255,7 +255,7 @@ TEST_F(PeriodeAbsence, AncrerDeuxFoisEtRetirer) {
     EXPECT_EQ(FichePeriodeAbsence, f) << "docked: the second host does not get the strip";
     EXPECT_EQ(f->PanelPeriodeAbsence->parentWidget(), hote);
     RetirerPanelPeriodeAbsence();
-    EXPECT_FALSE(PanelPeriodeAncre);
+    EXPECT_FALSE(PanelPeriodeAbsenceAncre);
     EXPECT_EQ(f->PanelPeriodeAbsence->parentWidget(), f);
     ActualiserPanelPeriodeAbsence({gAujourdhui, gAujourdhui}); // ignored while undocked
     EXPECT_EQ(f->ComboPeriode->ItemIndex(), 4);

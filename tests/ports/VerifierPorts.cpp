@@ -1,0 +1,114 @@
+// Starts the program as a user does (every module, then the main window, idle), then lists every
+// port slot still at its default. A slot whose providing folder is built and that is not listed in
+// EnAttente.txt fails the run, and so does a listed slot that is filled now or no longer exists:
+// the list says exactly what still waits. Slots of folders not built yet are listed and allowed.
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PortsInventaire.h"
+#include "app/ApplicationTavelin.h"
+#include "controls/RegistreCoquille.h"
+#include "platform/vcl/Forms.h"
+
+namespace {
+
+using namespace essai_ports;
+
+int code = 2;  // no verdict: the window never came to rest
+
+struct Attente {
+    std::string dossier;
+    bool vu = false;
+};
+
+std::map<std::string, Attente> LireEnAttente() {
+    std::map<std::string, Attente> liste;
+    std::ifstream f(TVL_PORTS_EN_ATTENTE);
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        ligne = ligne.substr(0, ligne.find('#'));
+        std::istringstream mots(ligne);
+        std::string fente, dossier;
+        if (mots >> fente >> dossier) liste[fente] = {dossier};
+    }
+    return liste;
+}
+
+void Verifier() {
+    const auto& construits = DossiersConstruits();
+    auto estConstruit = [&](const std::string& d) { return std::find(construits.begin(), construits.end(), d) != construits.end(); };
+    auto enAttente = LireEnAttente();
+    std::map<std::string, std::vector<std::string>> attendent;  // folder not built -> slots
+    std::vector<std::string> manques, listes, perimes;
+    std::set<std::string> ports;
+    int total = 0;
+    for (const auto& f : FentesPorts()) {
+        ++total;
+        ports.insert(f.port);
+        const std::string nom = std::string(f.port) + "." + f.fente;
+        auto a = enAttente.find(nom);
+        if (a != enAttente.end()) a->second.vu = true;
+        if (!f.parDefaut()) {
+            if (a != enAttente.end()) perimes.push_back(nom + " (rempli désormais : à retirer de EnAttente.txt)");
+            continue;
+        }
+        const std::string fournisseur = f.fournisseur;
+        if (!fournisseur.empty() && !estConstruit(fournisseur)) attendent[fournisseur].push_back(nom);
+        else if (a != enAttente.end()) listes.push_back(nom + "  -> " + a->second.dossier);
+        else manques.push_back(nom + "  (" + (fournisseur.empty() ? std::string("aucun fournisseur nommé") : "fourni par " + fournisseur) +
+                               ", déclaré dans " + f.declarant + ")");
+    }
+    for (const auto& [nom, a] : enAttente)
+        if (!a.vu) perimes.push_back(nom + " (n'existe plus : à retirer de EnAttente.txt)");
+    for (const auto& p : PortsSansFournisseur()) manques.push_back(p + " (port sans dossier dans scripts/ports-fournisseurs.txt)");
+
+    std::printf("%zu ports, %d fentes.\n", ports.size(), total);
+    for (const auto& [dossier, fentes] : attendent) {
+        std::printf("En attente du dossier %s (non construit) : %zu fentes\n", dossier.c_str(), fentes.size());
+        for (const auto& n : fentes) std::printf("  %s\n", n.c_str());
+    }
+    if (!listes.empty()) {
+        std::printf("Listées dans EnAttente.txt : %zu fentes\n", listes.size());
+        for (const auto& n : listes) std::printf("  %s\n", n.c_str());
+    }
+    for (const auto& n : manques) std::printf("ÉCHEC fente à sa valeur par défaut : %s\n", n.c_str());
+    for (const auto& n : perimes) std::printf("ÉCHEC liste d'attente : %s\n", n.c_str());
+    std::fflush(stdout);
+    code = manques.empty() && perimes.empty() ? 0 : 1;
+}
+
+void InitialiserVerification() {
+    tvl::RegistreCoquille().AjouterCreationDemarrage([] {
+        // After the main window's own creations and its first idle time.
+        QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [] {
+                Verifier();
+                tvl::vcl::Application().Terminate();
+            });
+        });
+    });
+}
+
+constexpr tvl::Module kModules[] = {{"VerificationPorts", InitialiserVerification, nullptr}};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir donnees, reglages;
+    setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
+    setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int rc = tvl::LancerTavelin(argc, argv, {kModules});
+    if (code == 2) std::printf("ÉCHEC : le programme n'est pas arrivé au repos (code %d).\n", rc);
+    return code;
+}
