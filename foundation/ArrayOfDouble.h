@@ -4,7 +4,7 @@
 
 namespace tvl {
 
-// What the element kinds kept as an 8-byte real share; each keeps its own comparison and trace.
+// Le commun des éléments tenus en réel de 8 octets ; chacun garde sa propre comparaison et sa trace.
 struct TMethodesElementReel {
     using Element = double;
     static void Copier(double source, Element& destination, TObjet*) { destination = source; }

@@ -1,5 +1,5 @@
 #pragma once
-// String routines of the screens and imports. Texts are 1252.
+// Routines de chaînes des écrans et des imports. Textes en 1252.
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -10,7 +10,7 @@
 
 namespace tvl {
 
-// A set of 1252 characters.
+// Ensemble de caractères 1252.
 using TEnsembleCaracteres = std::bitset<256>;
 TEnsembleCaracteres EnsembleCaracteres(std::string_view caracteres);
 
@@ -18,19 +18,19 @@ class TMethodesChaine : public TClasseNonInstanciable {
     TVL_CLASSE(TMethodesChaine)
 
 public:
-    // Equal once each is upper-cased (the 1252 case mapping, accented letters included).
+    // Égaux une fois chacun mis en majuscules (casse de la page 1252, lettres accentuées comprises).
     static bool CaracteresEgaux(char a, char b);
-    // The text followed by blanks up to the length; a text at least that long stays as it is.
+    // Le texte suivi de blancs jusqu'à la longueur ; un texte au moins aussi long reste tel quel.
     static std::string CompleterADroite(std::string_view texte, int32_t longueur);
-    // Writes positions 0 to n of the buffer: the first n + 1 characters of the text, then blanks.
-    // Positions beyond the buffer are never written; a negative n writes nothing.
+    // Écrit les positions 0 à n du tampon : les n + 1 premiers caractères du texte, puis des blancs.
+    // Rien n'est jamais écrit au-delà du tampon ; un n négatif n'écrit rien.
     static void CopierDansTampon(std::string_view texte, std::span<char> tampon, int32_t n);
     static void SupprimerCaracteres(std::string& texte, const TEnsembleCaracteres& ensemble);
-    // The text cut before the first occurrence of the marker (when there is one), then the tail.
+    // Le texte coupé avant la première occurrence du marqueur (s'il y en a une), puis la fin.
     static std::string RemplacerFin(std::string_view texte, std::string_view marqueur, std::string_view fin);
     static void Remplir(std::string& texte, char c);
-    // tete = the part before the first separator, texte = the part after it; without separator
-    // tete = the whole text and texte becomes empty.
+    // tete = la partie avant le premier séparateur, texte = la partie après ; sans séparateur,
+    // tete = tout le texte et texte devient vide.
     static void ExtraireJusqua(std::string& texte, std::string_view separateur, std::string& tete);
 };
 

@@ -18,7 +18,7 @@ std::string ChargerChaineRessource(const TChaineRessource& r) {
 std::string FormaterChaine(std::string_view format, std::initializer_list<TArgumentFormat> args) {
     const std::vector<TArgumentFormat> a(args);
     std::string out;
-    std::size_t suivant = 0; // the argument of a directive without index
+    std::size_t suivant = 0; // l'argument d'une directive sans indice
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];

@@ -1,6 +1,6 @@
 #pragma once
-// Resource strings: numbered texts compiled into the program, which the translation dictionary may
-// replace once it is installed (through ChargerChaineRessourceHook). Texts are 1252.
+// Chaînes de ressources : textes numérotés compilés dans le programme, que le dictionnaire de
+// traduction peut remplacer une fois installé (par ChargerChaineRessourceHook). Textes en 1252.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -11,23 +11,23 @@ namespace tvl {
 
 struct TChaineRessource {
     int32_t Numero;
-    const char* Texte; // the compiled-in text
+    const char* Texte; // le texte compilé
 };
 
-// Installed at start-up by the translation layer; the default gives the compiled-in text.
+// Installé au démarrage par la couche de traduction ; par défaut, le texte compilé.
 extern std::string (*ChargerChaineRessourceHook)(const TChaineRessource& r);
 
 std::string ChargerChaineRessource(const TChaineRessource& r);
 
-// One argument of FormaterChaine.
+// Un argument de FormaterChaine.
 using TArgumentFormat = std::variant<int64_t, std::string_view>;
 
-// Formats with the directives %s, %d, %x (lower-case hexadecimal) and %%, each optionally indexed as
-// %0:s; never through the process locale. A directive without its argument, or whose argument is of
-// the other kind, is written as it stands.
+// Met en forme avec les directives %s, %d, %x (hexadécimal en minuscules) et %%, chacune indexable
+// en %0:s ; jamais par la locale du processus. Une directive sans son argument, ou dont l'argument
+// est de l'autre sorte, est écrite telle quelle.
 std::string FormaterChaine(std::string_view format, std::initializer_list<TArgumentFormat> args);
 
-// The resource string formatted with the arguments.
+// La chaîne de ressource formatée avec les arguments.
 std::string ChargerChaineRessourceFmt(const TChaineRessource& r, std::initializer_list<TArgumentFormat> args);
 
 } // namespace tvl

@@ -7,7 +7,7 @@
 
 namespace tvl {
 
-std::span<const unsigned char> RessourceUsAsciiNls(); // generated at build time
+std::span<const unsigned char> RessourceUsAsciiNls(); // générée à la construction
 
 TVL_DEFINIR_CLASSE(TChaineUnicode, TObjet, CreerInstance<TChaineUnicode>)
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kTailleTableRepli = 65536;
 
-// Loaded on first use, kept until exit.
+// Chargée au premier usage, gardée jusqu'à la sortie.
 const unsigned char* gTableRepli = nullptr;
 
 [[noreturn]] void PageInconnue(int32_t codePage) {
@@ -35,7 +35,7 @@ const unsigned char* TableRepliAscii() {
     return gTableRepli;
 }
 
-// --- The state machine -----------------------------------------------------------------------
+// --- La machine à états ----------------------------------------------------------------------
 
 void TChaineUnicode::SetTexte(int32_t codePage, const std::string& texte) {
     if (Etat == EtatUtf8 || codePage != CodePage || texte != Texte) {
@@ -133,16 +133,16 @@ void TChaineUnicode::ConvertirCodePageVersUnicode(const std::string& texte, int3
 
 void TChaineUnicode::ConvertirUnicodeVersCodePage(const std::u16string& texte, int32_t codePage, std::string& sortie) {
     if (codePage == CP_UTF8) {
-        // A character beyond the basic plane takes one four-byte sequence, not two three-byte ones
-        // (which no UTF-8 reader accepts), and such a sequence decodes back: the texts go to mails
-        // and pages read elsewhere.
+        // Un caractère hors du plan de base prend une séquence de quatre octets, non deux de trois
+        // (qu'aucun lecteur UTF-8 n'accepte), et cette séquence se relit : les textes partent dans des
+        // courriels et des pages lus ailleurs.
         sortie = win::Utf16ToUtf8(texte);
     } else if (codePage == CP_US_ASCII) {
         ConvertirUnicodeVersAscii(texte, sortie);
     } else if (texte.empty()) {
         sortie.clear();
     } else if (Est1252(codePage)) {
-        // Characters without a 1252 byte take their look-alike, as the platform's best fit does.
+        // Un caractère sans octet 1252 prend son sosie, comme dans la correspondance approchée du système.
         sortie = win::Utf16ToCp1252(texte, TableRepliAscii());
     } else {
         auto s = win::Utf16ToCodePage(texte, codePage);

@@ -1,6 +1,6 @@
 #pragma once
-// A text held in two forms, an 8-bit form in a code page and a UTF-8 form, converted lazily from
-// the valid one to the other and cached; with the code-page conversions themselves.
+// Un texte tenu sous deux formes, sur 8 bits dans une page de code et en UTF-8, converti à la demande
+// de la forme valide vers l'autre puis gardé ; avec les conversions de pages de code elles-mêmes.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -11,13 +11,13 @@
 
 namespace tvl {
 
-// Conversion error of texts and numbers; the message is a 1252 text.
+// Erreur de conversion des textes et des nombres ; le message est un texte 1252.
 class EConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-constexpr int32_t CP_ANSI = 0;    // the system's ANSI code page, here always 1252
+constexpr int32_t CP_ANSI = 0;    // la page de code ANSI du système, ici toujours 1252
 constexpr int32_t CP_US_ASCII = 20127;
 constexpr int32_t CP_UTF8 = 65001;
 
@@ -25,13 +25,13 @@ class TChaineUnicode : public TObjet {
     TVL_CLASSE(TChaineUnicode)
 
 public:
-    // Which forms hold the text.
+    // Les formes qui tiennent le texte.
     enum : uint8_t { EtatTexte = 0, EtatUtf8 = 1, EtatLesDeux = 2 };
 
     TChaineUnicode() = default;
 
     void SetTexte(int32_t codePage, const std::string& texte);
-    // The text in the code page asked for; the reference stays valid until the object changes.
+    // Le texte dans la page de code demandée ; la référence reste valide tant que l'objet ne change pas.
     const std::string& GetTexte(int32_t codePage);
     void SetTexteUtf8(const std::string& texte);
     const std::string& GetTexteUtf8();
@@ -41,17 +41,17 @@ public:
     uint8_t EtatCourant() const { return Etat; }
     int32_t CodePageCourante() const { return CodePage; }
 
-    // The four conversions; a derived class may convert otherwise (HTML fragments).
+    // Les quatre conversions ; une classe dérivée peut convertir autrement (fragments HTML).
     virtual void CodePageVersUnicode(const std::string& texte, int32_t codePage, std::u16string& sortie);
     virtual void UnicodeVersCodePage(const std::u16string& texte, int32_t codePage, std::string& sortie);
     virtual void CodePageVersUtf8(const std::string& texte, int32_t codePage, std::string& sortie);
     virtual void Utf8VersCodePage(const std::string& texte, int32_t codePage, std::string& sortie);
 
-    // Raise EConvertError for a code page unknown here.
+    // Lèvent EConvertError pour une page de code inconnue ici.
     static void ConvertirCodePageVersUnicode(const std::string& texte, int32_t codePage, std::u16string& sortie);
     static void ConvertirUnicodeVersCodePage(const std::u16string& texte, int32_t codePage, std::string& sortie);
     static void ConvertirCodePageVersUtf8(const std::string& texte, int32_t codePage, std::string& sortie);
-    // A malformed UTF-8 text gives an empty text.
+    // Un texte UTF-8 mal formé donne un texte vide.
     static void ConvertirUtf8VersCodePage(const std::string& texte, int32_t codePage, std::string& sortie);
     static void ConvertirAsciiVersUnicode(const std::string& texte, std::u16string& sortie);
     static void ConvertirUnicodeVersAscii(const std::u16string& texte, std::string& sortie);
@@ -64,8 +64,8 @@ protected:
     uint8_t Etat = EtatLesDeux;
 };
 
-// The folding table of code page 20127: the byte of each UTF-16 code unit (65,536 entries), read
-// once from the resource "US_ASCII_NLS".
+// La table de repli de la page de code 20127 : l'octet de chaque unité UTF-16 (65 536 entrées), lue
+// une fois dans la ressource "US_ASCII_NLS".
 const unsigned char* TableRepliAscii();
 
 } // namespace tvl

@@ -1,6 +1,6 @@
 #pragma once
-// Every resource string of the program, defined once from the list, and the list itself for the
-// map of resource strings.
+// Toutes les chaînes de ressources du programme, définies une fois depuis la liste, et la liste
+// elle-même pour la carte des chaînes de ressources.
 #include <cstdint>
 #include <span>
 
@@ -20,7 +20,7 @@ struct TEntreeChaineRessource {
     const char* Texte;
 };
 
-// In the order of the list.
+// Dans l'ordre de la liste.
 std::span<const TEntreeChaineRessource> ListeChainesRessources();
 
 } // namespace tvl

@@ -24,12 +24,12 @@ int32_t Signe(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// Year * 12 + month of a date given in days since 30/12/1899 (the time of day is ignored).
+// Année * 12 + mois d'une date en jours depuis le 30/12/1899 (l'heure est ignorée).
 int64_t MoisAbsolu(double date) {
     if (!std::isfinite(date)) return date > 0 ? INT64_MAX : INT64_MIN;
-    if (date > 3e6) date = 3e6;    // keeps the civil computation in range; far beyond any real date
+    if (date > 3e6) date = 3e6;    // garde le calcul civil dans ses bornes ; bien au-delà de toute date réelle
     if (date < -3e6) date = -3e6;
-    // Civil date from a day count (days from 1970-01-01), proleptic Gregorian calendar.
+    // Date civile d'un nombre de jours (depuis le 1/1/1970), calendrier grégorien proleptique.
     int64_t z = static_cast<int64_t>(std::trunc(date)) - 25569 + 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const int64_t doe = z - era * 146097;
@@ -106,7 +106,7 @@ int32_t ComparerReels(const void* a, const void* b, uint32_t taille) {
     const auto* pa = static_cast<const unsigned char*>(a);
     const auto* pb = static_cast<const unsigned char*>(b);
     for (uint32_t i = 0; i + 8 <= taille; i += 8) {
-        // Same tolerance as the comparison of durations.
+        // Même tolérance que la comparaison des durées.
         if (const int32_t r = ComparerDeuxReels(Lire<double>(pa + i), Lire<double>(pb + i))) return r;
     }
     return 0;
@@ -134,7 +134,7 @@ int32_t ComparerDomaines(const void* a, const void* b, uint32_t) {
     }
     const uint64_t diff = x ^ y;
     if (diff == 0) return 0;
-    // Week 0 is looked at last: rotate it above week 55.
+    // La semaine 0 est examinée en dernier : on la fait tourner au-dessus de la semaine 55.
     const uint64_t d = (diff >> 1) | ((diff & 1) << 55);
     const uint64_t bit = uint64_t(1) << std::countr_zero(d);
     const uint64_t xa = (x >> 1) | ((x & 1) << 55);
@@ -143,7 +143,7 @@ int32_t ComparerDomaines(const void* a, const void* b, uint32_t) {
 
 namespace {
 
-// Up to eight bytes, the first in the highest byte, zeros after a shorter field.
+// Jusqu'à huit octets, le premier dans l'octet de poids fort, des zéros après un champ plus court.
 uint64_t Prefixe(const void* champ, uint32_t taille) {
     unsigned char o[8] = {};
     std::memcpy(o, champ, std::min<uint32_t>(taille, 8));
@@ -171,7 +171,7 @@ uint64_t AbregerMois(const void* champ, uint32_t) {
     return uint64_t(MoisAbsolu(Lire<double>(champ))) ^ (uint64_t(1) << 63);
 }
 
-// Weeks 1 to 55 then week 0 from the highest bit down, a held week giving the smaller value.
+// Semaines 1 à 55 puis 0 depuis le bit de poids fort ; une semaine tenue rend la valeur plus petite.
 uint64_t AbregerDomaines(const void* champ, uint32_t) {
     uint64_t x = 0;
     std::memcpy(&x, champ, 7);
@@ -195,7 +195,7 @@ TFonctionAbreviation AbreviationDe(TFonctionComparaison comparer, uint32_t taill
     struct Paire {
         TFonctionComparaison comparer;
         TFonctionAbreviation abreger;
-        uint32_t tailleMin;  // bytes the comparator reads whatever the size
+        uint32_t tailleMin;  // octets que lit le comparateur quelle que soit la taille
     };
     static constexpr Paire kPaires[] = {
         {ComparerOctets, AbregerOctets, 0},

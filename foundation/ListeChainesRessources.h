@@ -1,7 +1,7 @@
 #pragma once
-// The program's resource strings, in one list: number, unit, name and the compiled-in text (1252).
-// The numbers count down from 65535; the map of resource strings that the dictionary reads is built
-// from this list, so a string added here is found by number and by its name Unit_Name.
+// Les chaînes de ressources du programme, en une liste : numéro, unité, nom et texte compilé (1252).
+// Les numéros descendent depuis 65535 ; la carte des chaînes de ressources que lit le dictionnaire est
+// bâtie sur cette liste : une chaîne ajoutée ici se trouve par son numéro et par son nom Unite_Nom.
 #define TVL_LISTE_CHAINES_RESSOURCES(X)                                                                        \
     X(65535, Traduction, RS_ModuleDeRessourcesAbsent,                                                        \
       "Installation incorrecte : impossible de charger le module de ressources.")                             \

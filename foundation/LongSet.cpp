@@ -24,9 +24,10 @@ void GrandirSiPlein(LongSet& e) {
     if (e.Nombre == e.Capacite) Redimensionner(e, e.Capacite + kPas);
 }
 
-// The set has just lost `retires` values (already compacted, Nombre updated) and had `libres`
-// spare slots before: applies the shrink rule as if the values had gone one at a time. Spare slots
-// reaching exactly five release five slots; a set that started with five or more never shrinks.
+// L'ensemble vient de perdre `retires` valeurs (déjà tassées, Nombre à jour) et avait `libres` cases
+// libres avant : la règle de réduction s'applique comme si les valeurs étaient parties une à une. Des
+// cases libres qui atteignent tout juste cinq en libèrent cinq ; un ensemble parti de cinq cases
+// libres ou plus ne rétrécit jamais.
 void AppliquerRetraits(LongSet& e, uint32_t ancienNombre, uint32_t libres) {
     const uint32_t retires = ancienNombre - e.Nombre;
     if (retires == 0) return;
@@ -167,8 +168,8 @@ void LongSetReunir(const LongSet& s, LongSet& d) {
     uint32_t capacite = d.Capacite;
     while (capacite < nd + ns) capacite += kPas;
     if (capacite != d.Capacite) Redimensionner(d, capacite);
-    // A value of the source is dropped when the destination already holds it; the others are merged
-    // in. Counted first, then merged from the end in place: one pass, no block moves.
+    // Une valeur de la source déjà tenue par la destination est écartée ; les autres sont fusionnées.
+    // D'abord comptées, puis fusionnées sur place depuis la fin : une passe, aucun déplacement de bloc.
     uint32_t nouveaux = 0;
     for (uint32_t i = 0, j = 0; j < ns;) {
         while (i < nd && d.Valeurs[i] < s.Valeurs[j]) ++i;
@@ -205,7 +206,7 @@ void LongSetSoustraire(const LongSet& s, LongSet& d) {
         AppliquerRetraits(d, ancien, libres);
         return;
     }
-    // Each value of the source takes away one equal value of the destination.
+    // Chaque valeur de la source retire une valeur égale de la destination.
     const uint32_t ancien = d.Nombre, libres = d.Capacite - d.Nombre;
     uint32_t sortie = 0, j = 0;
     for (uint32_t i = 0; i < ancien; ++i) {

@@ -21,7 +21,8 @@ void ReallouerMemoire(void*& bloc, std::size_t ancienne, std::size_t nouvelle) {
         return;
     }
     if (!bloc) ancienne = 0;
-    // realloc may grow in place: much cheaper than a copy for the sets that grow five slots at a time.
+    // realloc peut grandir sur place : bien moins cher qu'une copie pour les ensembles qui grandissent
+    // de cinq cases à la fois.
     void* p = std::realloc(bloc, nouvelle);
     if (!p) throw std::bad_alloc();
     if (nouvelle > ancienne) std::memset(static_cast<char*>(p) + ancienne, 0, nouvelle - ancienne);

@@ -1,17 +1,17 @@
 #pragma once
-// Zero-filled raw memory blocks, the storage under the value sets.
+// Blocs de mémoire brute remplis de zéros, le stockage sous les ensembles de valeurs.
 #include <cstddef>
 
 namespace tvl {
 
-// A new block of `taille` bytes filled with zeros; nullptr for 0.
+// Un nouveau bloc de `taille` octets à zéro ; nullptr pour 0.
 void* AllouerMemoire(std::size_t taille);
 
-// Resizes `bloc` from `ancienne` to `nouvelle` bytes: the first min(ancienne, nouvelle) bytes are
-// kept, the rest is zero; 0 releases the block (nullptr); the same size leaves it as it is.
+// Passe `bloc` de `ancienne` à `nouvelle` octets : les min(ancienne, nouvelle) premiers octets sont
+// gardés, le reste est à zéro ; 0 libère le bloc (nullptr) ; la même taille le laisse tel quel.
 void ReallouerMemoire(void*& bloc, std::size_t ancienne, std::size_t nouvelle);
 
-// Releases the block and sets it to nullptr; the size is not used.
+// Libère le bloc et le met à nullptr ; la taille ne sert pas.
 void LibererMemoire(void*& bloc, std::size_t taille);
 
 } // namespace tvl

@@ -2,6 +2,6 @@
 #include "platform/Modules.h"
 
 namespace tvl {
-// The foundation library's modules, in initialisation order.
+// Les modules de la fondation, dans l'ordre d'initialisation.
 ListeModules ModulesFondation();
 } // namespace tvl

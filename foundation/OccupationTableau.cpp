@@ -8,7 +8,7 @@ namespace tvl {
 namespace {
 size_t MotsPour(int32_t bits) { return bits <= 0 ? 0 : (static_cast<size_t>(bits) + 31) / 32; }
 
-// Position (0..31) of the k-th set bit (from 0) of w; w holds more than k set bits.
+// Position (0..31) du k-ième bit positionné (depuis 0) de w ; w en a plus de k.
 int32_t BitNieme(uint32_t w, int32_t k) {
     while (k-- > 0) w &= w - 1;
     return std::countr_zero(w);
@@ -22,7 +22,7 @@ void TOccupationTableau::SetTaille(int32_t n) {
     mots_.resize(MotsPour(n), 0u);
     blocs_.resize((mots_.size() + kMotsParBloc - 1) / kMotsParBloc, 0);
     MasquerFin();
-    // Only the block holding the old or the new end can have changed its count.
+    // Seul le bloc de l'ancienne ou de la nouvelle fin a pu changer de compte.
     RecompterDepuis(std::min(MotsPour(std::min(ancienne, n)), mots_.size()) / kMotsParBloc * kMotsParBloc);
 }
 
@@ -109,7 +109,7 @@ int32_t TOccupationTableau::Nieme(int32_t r) const {
         return curseurPosition_;
     }
     Cumuler();
-    // Last block whose count before it is <= r.
+    // Dernier bloc dont le compte qui le précède est <= r.
     const auto it = std::upper_bound(cumul_.begin(), cumul_.end() - 1, r);
     const size_t b = static_cast<size_t>(it - cumul_.begin()) - 1;
     int32_t reste = r - cumul_[b];
@@ -196,7 +196,7 @@ void TOccupationTableau::SupprimerBit(int32_t p) {
     }
     const size_t w = static_cast<size_t>(p) >> 5;
     const int32_t bit = p & 31;
-    const uint32_t bas = bit == 0 ? 0u : (~0u >> (32 - bit));  // bits below p stay
+    const uint32_t bas = bit == 0 ? 0u : (~0u >> (32 - bit));  // les bits sous p restent
     const uint32_t retenue = w + 1 < mots_.size() ? (mots_[w + 1] & 1u) << 31 : 0u;
     mots_[w] = (mots_[w] & bas) | ((mots_[w] >> 1) & ~bas & 0x7FFFFFFFu) | retenue;
     for (size_t i = w + 1; i < mots_.size(); ++i) {

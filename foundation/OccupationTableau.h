@@ -1,7 +1,8 @@
 #pragma once
-// Occupancy of the array containers: one bit per physical position, kept in 32-bit words, with a
-// count of set bits per block of words so that rank -> position and position -> rank stay fast
-// while the array has holes (a walk by rank must not cost a scan from position 0 at every step).
+// Occupation des tableaux : un bit par position physique, rangé en mots de 32 bits, avec le compte des
+// bits positionnés par bloc de mots, pour que rang -> position et position -> rang restent rapides dans
+// un tableau à trous (un parcours par rang ne doit pas coûter un balayage depuis la position 0 à
+// chaque pas).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,39 +14,39 @@ public:
     explicit TOccupationTableau(int32_t taille = 0) { SetTaille(taille); }
 
     int32_t Taille() const { return taille_; }
-    // Resizes to n bits: new bits are clear, bits at n and beyond are dropped.
+    // Passe à n bits : les nouveaux bits sont effacés, ceux de n et au-delà disparaissent.
     void SetTaille(int32_t n);
     int32_t Compte() const { return compte_; }
 
     bool Test(int32_t p) const {
         return p >= 0 && p < taille_ && (mots_[static_cast<size_t>(p) >> 5] >> (p & 31)) & 1u;
     }
-    // Set or clear one bit; true when it changed.
+    // Positionne ou efface un bit ; vrai quand il a changé.
     bool Positionner(int32_t p);
     bool Effacer(int32_t p);
-    // Every bit below the size set.
+    // Positionne tous les bits sous la taille.
     void ToutPositionner();
 
-    // Position of the set bit of rank r (from 0); -1 when r < 0 or r >= Compte().
+    // Position du bit positionné de rang r (depuis 0) ; -1 quand r < 0 ou r >= Compte().
     int32_t Nieme(int32_t r) const;
-    // Number of set bits among positions 0 to p (p beyond the size counts every bit).
+    // Nombre de bits positionnés parmi les positions 0 à p (p au-delà de la taille les compte tous).
     int32_t CompterJusqua(int32_t p) const;
-    // Lowest clear bit, Taille() when every bit is set.
+    // Plus bas bit effacé, Taille() quand tous sont positionnés.
     int32_t PremierLibre() const;
-    // Lowest clear bit strictly after p and below the size; -1 when there is none.
+    // Plus bas bit effacé strictement après p et sous la taille ; -1 quand il n'y en a pas.
     int32_t LibreApres(int32_t p) const;
-    // Highest set bit, -1 when none.
+    // Plus haut bit positionné, -1 quand il n'y en a pas.
     int32_t Dernier() const;
-    // Bits 0 to Compte() - 1 set and no other.
+    // Bits 0 à Compte() - 1 positionnés, et aucun autre.
     bool Compact() const { return Dernier() == compte_ - 1; }
 
-    // Removes bit p, the bits above moving down (a clear bit comes in at the top).
+    // Retire le bit p, les bits du dessus descendent (un bit effacé entre en haut).
     void SupprimerBit(int32_t p);
-    // Inserts a clear bit at p, the bits from p moving up (the top bit is lost).
+    // Insère un bit effacé en p, les bits depuis p montent (le bit du haut est perdu).
     void InsererBit(int32_t p);
 
 private:
-    static constexpr int32_t kMotsParBloc = 32;  // 1024 bits per block
+    static constexpr int32_t kMotsParBloc = 32;  // 1024 bits par bloc
     void MasquerFin();
     void RecompterDepuis(size_t mot);
     void Modifie() const {
@@ -56,10 +57,10 @@ private:
     void Cumuler() const;
 
     std::vector<uint32_t> mots_;
-    std::vector<int32_t> blocs_;  // set bits per block
+    std::vector<int32_t> blocs_;  // bits positionnés par bloc
     int32_t taille_ = 0;
     int32_t compte_ = 0;
-    mutable std::vector<int32_t> cumul_;  // set bits before each block
+    mutable std::vector<int32_t> cumul_;  // bits positionnés avant chaque bloc
     mutable bool cumulValide_ = false;
     mutable int32_t dernier_ = -1;
     mutable bool dernierValide_ = false;

@@ -21,7 +21,7 @@ TVL_DEFINIR_CLASSE(TDirectory, TClasseNonInstanciable)
 bool TDirectory::Creer(std::string_view dossier) {
     if (dossier.empty()) return false;
     const std::string chemin = CheminSysteme(dossier);
-    // Each missing level, from the top.
+    // Chaque niveau manquant, depuis le haut.
     for (std::size_t p = chemin.find('/', 1); ; p = chemin.find('/', p + 1)) {
         const std::string niveau = chemin.substr(0, p);
         if (::mkdir(niveau.c_str(), 0777) != 0 && errno != EEXIST) return false;
@@ -44,7 +44,7 @@ std::vector<std::string> TDirectory::ListerFichiers(std::string_view dossier) {
         const std::string_view n = e->d_name;
         if (n == "." || n == "..") continue;
         struct stat st;
-        // A link to a folder is a folder; a dangling link counts as a file.
+        // Un lien vers un dossier est un dossier ; un lien pendant compte comme un fichier.
         if (::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) continue;
         noms.push_back(CheminDepuisSysteme(n));
     }
@@ -60,8 +60,8 @@ namespace {
 
 TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider);
 
-// Empties the open folder `fd` (taken over and closed here) whose path is `chemin`; stops at the
-// first failure. Entries are never followed through a link: a link is removed as a link.
+// Vide le dossier ouvert `fd` (repris et fermé ici) dont le chemin est `chemin` ; s'arrête au premier
+// échec. Une entrée n'est jamais suivie à travers un lien : un lien est supprimé en tant que lien.
 TErreur* ViderOuvert(int fd, const std::string& chemin) {
     DIR* d = ::fdopendir(fd);
     if (!d) {
@@ -73,7 +73,7 @@ TErreur* ViderOuvert(int fd, const std::string& chemin) {
         const std::string_view n = e->d_name;
         if (n == "." || n == "..") continue;
         struct stat st;
-        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone meanwhile
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue; // disparue entre-temps
         const std::string nom = CheminDepuisSysteme(n);
         if (S_ISDIR(st.st_mode)) {
             resultat = SupprimerDans(fd, e->d_name, TPath::Combiner(chemin, nom), true);
@@ -89,7 +89,7 @@ TErreur* ViderOuvert(int fd, const std::string& chemin) {
     return resultat;
 }
 
-// Removes the folder `nom` of the open folder `parent`, emptied first when asked.
+// Supprime le dossier `nom` du dossier ouvert `parent`, vidé d'abord sur demande.
 TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider) {
     TErreur* e = nullptr;
     if (vider) {

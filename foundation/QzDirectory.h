@@ -1,6 +1,7 @@
 #pragma once
-// Folders. Paths are 1252 texts. Deletions report their first failure as an error tree instead of
-// raising, and never follow a symbolic link: a link found inside a folder is removed as a link.
+// Dossiers. Les chemins sont des textes 1252. Les suppressions rendent leur premier échec en arbre
+// d'erreurs au lieu de lever, et ne suivent jamais un lien symbolique : un lien trouvé dans un dossier
+// est supprimé en tant que lien.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,17 +17,17 @@ class TDirectory : public TClasseNonInstanciable {
     TVL_CLASSE(TDirectory)
 
 public:
-    // The folder and every missing parent; true when the folder exists afterwards.
+    // Le dossier et chaque parent manquant ; vrai quand le dossier existe ensuite.
     static bool Creer(std::string_view dossier);
     static bool Existe(std::string_view dossier);
-    // The names of the folder's files (sub-folders excluded), in the order the system lists them.
+    // Les noms des fichiers du dossier (sous-dossiers exclus), dans l'ordre où le système les liste.
     static std::vector<std::string> ListerFichiers(std::string_view dossier);
     static int32_t CompterFichiers(std::string_view dossier);
-    // Deletes every file and sub-folder, depth first; nullptr, or the first failure (the folder may
-    // be left half emptied). A folder that cannot be listed (missing, or a link) gives nullptr.
+    // Supprime chaque fichier et sous-dossier, en profondeur d'abord ; nullptr, ou le premier échec (le
+    // dossier peut rester à moitié vidé). Un dossier illisible (absent, ou lien) donne nullptr.
     static TErreur* Vider(std::string_view dossier);
-    // Removes the folder, emptied first when `vider` is set; nullptr or the error tree: the failure
-    // to remove the folder, under the emptying's failure when there was one.
+    // Supprime le dossier, vidé d'abord quand `vider` est vrai ; nullptr ou l'arbre d'erreurs : l'échec
+    // de la suppression du dossier, sous celui du vidage quand il y en a eu un.
     static TErreur* Supprimer(std::string_view dossier, bool vider);
 };
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kOuvertureImpossible = "Impossible d'ouvrir le fichier \"%s\" : %s.";
 
-// Days from 1/1/1970 of a civil date (proleptic Gregorian).
+// Jours depuis le 1/1/1970 d'une date civile (calendrier grégorien proleptique).
 int64_t JoursDepuis1970(int64_t a, unsigned m, unsigned j) {
     a -= m <= 2;
     const int64_t ere = (a >= 0 ? a : a - 399) / 400;

@@ -1,5 +1,5 @@
 #pragma once
-// Single files. Paths are 1252 texts.
+// Fichiers. Les chemins sont des textes 1252.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace tvl {
 
-// A file that cannot be opened; the message is a 1252 text.
+// Fichier qui ne peut être ouvert ; le message est un texte 1252.
 class EFOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -22,19 +22,19 @@ class TFile : public TClasseNonInstanciable {
 
 public:
     static bool Supprimer(std::string_view fichier);
-    // True for anything but a folder (a link is followed).
+    // Vrai pour tout sauf un dossier (un lien est suivi).
     static bool Existe(std::string_view fichier);
-    // Last-write date and local time as days since 30/12/1899; 0 when unknown.
+    // Date et heure locale de dernière écriture, en jours depuis le 30/12/1899 ; 0 quand inconnues.
     static double DateModification(std::string_view fichier);
-    // Size in bytes; raises EFOpenError when the file cannot be opened for reading.
+    // Taille en octets ; lève EFOpenError quand le fichier ne peut être ouvert en lecture.
     static int64_t Taille(std::string_view fichier);
-    // Every one of " * / : < > ? \ | and of `autres` replaced by `remplacement`.
+    // Chacun de " * / : < > ? \ | et de `autres` remplacé par `remplacement`.
     static std::string RemplacerCaracteresInterdits(std::string_view nom, char remplacement,
                                                     const TEnsembleCaracteres& autres = {});
-    // The full path with the name spelled as on disk (ASCII letters compared without case);
-    // empty when there is no such entry or no name part.
+    // Le chemin complet, le nom écrit comme sur le disque (lettres ASCII comparées sans casse) ;
+    // vide quand l'entrée n'existe pas ou que le chemin n'a pas de nom.
     static std::string NomReel(std::string_view fichier);
-    // A name with a folder part as it stands; a bare name expanded against the current folder.
+    // Un nom avec une partie dossier tel quel ; un nom seul complété par le dossier courant.
     static std::string CheminAbsolu(std::string_view fichier);
 };
 

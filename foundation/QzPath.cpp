@@ -15,7 +15,7 @@ TVL_DEFINIR_CLASSE(TPath, TClasseNonInstanciable)
 std::string CheminSysteme(std::string_view chemin) { return win::NativePath(chemin); }
 
 std::string CheminDepuisSysteme(std::string_view chemin) {
-    // A name that is not UTF-8 is kept byte for byte.
+    // Un nom qui n'est pas en UTF-8 est gardé octet pour octet.
     auto s = win::Utf8ToCp1252(chemin);
     return s ? std::move(*s) : std::string(chemin);
 }
@@ -42,7 +42,7 @@ std::string TPath::CheminComplet(std::string_view nom) {
         complet.push_back('/');
     }
     complet.append(nom);
-    // Lexical clean-up: empty parts and "." dropped, ".." takes the previous part away.
+    // Nettoyage lexical : parties vides et "." écartés, ".." retire la partie précédente.
     std::vector<std::string_view> parties;
     std::string_view reste(complet);
     while (!reste.empty()) {

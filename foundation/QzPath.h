@@ -1,5 +1,5 @@
 #pragma once
-// Building paths. Paths are 1252 texts; on this system the separator is "/".
+// Construction des chemins. Les chemins sont des textes 1252 ; sur ce système, le séparateur est "/".
 #include <string>
 #include <string_view>
 
@@ -12,16 +12,16 @@ class TPath : public TClasseNonInstanciable {
 
 public:
     static char Separateur();
-    // folder + "/" + name without doubling a separator that ends the folder; an empty folder
-    // gives the name alone.
+    // dossier + "/" + nom sans doubler un séparateur qui termine le dossier ; un dossier vide
+    // donne le nom seul.
     static std::string Combiner(std::string_view dossier, std::string_view nom);
-    // The name expanded to a full path against the current folder, "." and ".." resolved by the
-    // text alone (links are not followed); empty for an empty name.
+    // Le nom complété en chemin complet par le dossier courant, "." et ".." résolus sur le seul texte
+    // (les liens ne sont pas suivis) ; vide pour un nom vide.
     static std::string CheminComplet(std::string_view nom);
     static bool Existe(std::string_view chemin);
 };
 
-// The file-system form (UTF-8) of a 1252 path, and back.
+// La forme système (UTF-8) d'un chemin 1252, et le retour.
 std::string CheminSysteme(std::string_view chemin);
 std::string CheminDepuisSysteme(std::string_view chemin);
 

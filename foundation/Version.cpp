@@ -10,7 +10,7 @@ TypeVersion VersionBase;
 
 namespace {
 
-// -1, 0 or +1 over parts 0 to k.
+// -1, 0 ou +1 sur les parties 0 à k.
 int Comparer(const TypeVersion& v, const uint32_t (&r)[4], int32_t k) {
     const uint32_t p[4] = {v.Majeur, v.Mineur, v.Revision, v.Construction};
     for (int32_t i = 0; i <= std::min<int32_t>(k, 3); ++i)
