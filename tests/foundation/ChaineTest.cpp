@@ -20,7 +20,7 @@ TEST(MethodesChaine, CompleterEtTampon) {
     TMethodesChaine::CopierDansTampon("abcdef", t, 2);
     EXPECT_EQ(std::string(t.data(), 6), "abc###");
     t.fill('#');
-    TMethodesChaine::CopierDansTampon("abcdefgh", t, 40); // never past the buffer
+    TMethodesChaine::CopierDansTampon("abcdefgh", t, 40); // jamais au-delà du tampon
     EXPECT_EQ(std::string(t.data(), 6), "abcdef");
     TMethodesChaine::CopierDansTampon("x", t, -1);
     EXPECT_EQ(t[0], 'a');
@@ -52,7 +52,7 @@ TEST(MethodesChaine, CaracteresEtEnsembles) {
     EXPECT_TRUE(TMethodesChaine::CaracteresEgaux('\xE9', '\xC9'));
     EXPECT_TRUE(TMethodesChaine::CaracteresEgaux('\x9C', '\x8C')); // œ Œ
     EXPECT_FALSE(TMethodesChaine::CaracteresEgaux('e', '\xE9'));
-    EXPECT_FALSE(TMethodesChaine::CaracteresEgaux('\xF7', '\xD7')); // ÷ is no letter
+    EXPECT_FALSE(TMethodesChaine::CaracteresEgaux('\xF7', '\xD7')); // ÷ n'est pas une lettre
 
     std::string s = "a-b c\xA0" "d-\xE9";
     TMethodesChaine::SupprimerCaracteres(s, EnsembleCaracteres(std::string("- \xA0\0", 4)));
@@ -66,7 +66,7 @@ TEST(ChaineRessource, Formatage) {
                              {std::string_view("/tmp"), std::string_view("a"), int64_t{0x20}, std::string_view("refus")}),
               "Impossible de supprimer le fichier \"/tmp\\a\" (ATTR=20) : refus.");
     EXPECT_EQ(FormaterChaine("%d%% de %s", {int64_t{-5}, std::string_view("x")}), "-5% de x");
-    EXPECT_EQ(FormaterChaine("%s %d %", {int64_t{1}}), "%s %d %"); // mismatches written as they stand
+    EXPECT_EQ(FormaterChaine("%s %d %", {int64_t{1}}), "%s %d %"); // directives mal assorties : telles quelles
     EXPECT_EQ(FormaterChaine("%1:s%0:s%s", {std::string_view("a"), std::string_view("b")}), "bab");
     const TChaineRessource r{1, "n=%d"};
     EXPECT_EQ(ChargerChaineRessourceFmt(r, {int64_t{3}}), "n=3");

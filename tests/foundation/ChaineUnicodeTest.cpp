@@ -6,7 +6,7 @@
 using namespace tvl;
 
 namespace {
-// Counts the conversions the state machine asks for.
+// Compte les conversions que demande la machine à états.
 class ChaineComptee : public TChaineUnicode {
 public:
     int versUtf8 = 0, depuisUtf8 = 0;
@@ -33,18 +33,18 @@ TEST(ChaineUnicode, EtatsEtCache) {
     ChaineComptee c;
     c.SetTexte(1252, "\xE9");
     EXPECT_EQ(c.EtatCourant(), TChaineUnicode::EtatTexte);
-    EXPECT_EQ(c.GetTexte(1252), "\xE9"); // same page: no conversion
+    EXPECT_EQ(c.GetTexte(1252), "\xE9"); // même page : pas de conversion
     EXPECT_EQ(c.versUtf8 + c.depuisUtf8, 0);
 
     EXPECT_EQ(c.GetTexte(20127), "e");
     EXPECT_EQ(c.CodePageCourante(), 20127);
     EXPECT_EQ(c.EtatCourant(), TChaineUnicode::EtatLesDeux);
-    EXPECT_EQ(c.GetTexte(1252), "\xE9"); // rebuilt from the UTF-8 form, not from "e"
+    EXPECT_EQ(c.GetTexte(1252), "\xE9"); // refait depuis la forme UTF-8, pas depuis "e"
     EXPECT_EQ(c.GetTexteUtf8(), "\xC3\xA9");
     EXPECT_EQ(c.versUtf8, 1);
     EXPECT_EQ(c.depuisUtf8, 2);
 
-    // Storing the same text again keeps the UTF-8 form valid.
+    // Ranger de nouveau le même texte garde la forme UTF-8 valide.
     c.SetTexte(1252, "\xE9");
     EXPECT_EQ(c.EtatCourant(), TChaineUnicode::EtatLesDeux);
     c.SetTexte(1252, "e");
@@ -57,7 +57,7 @@ TEST(ChaineUnicode, EtatsEtCache) {
     EXPECT_EQ(c.GetTexte(0), "\x80");
     c.ChangerCodePage(850);
     EXPECT_EQ(c.EtatCourant(), TChaineUnicode::EtatUtf8);
-    EXPECT_EQ(c.GetTexte(850), "?"); // no euro in code page 850
+    EXPECT_EQ(c.GetTexte(850), "?"); // pas d'euro dans la page de code 850
 }
 
 TEST(ChaineUnicode, Conversions) {
@@ -67,18 +67,18 @@ TEST(ChaineUnicode, Conversions) {
     TChaineUnicode::ConvertirCodePageVersUnicode("\x80\xE9", 0, w);
     EXPECT_EQ(w, u"\u20AC\u00E9");
     std::string s;
-    // Best fit into 1252: a letter 1252 lacks takes its base letter, the rest "?".
+    // Vers 1252 au plus proche : une lettre absente de 1252 prend sa lettre de base, le reste "?".
     TChaineUnicode::ConvertirUnicodeVersCodePage(u"\u0101\u00E9\u4E2D", 1252, s);
     EXPECT_EQ(s, "a\xE9?");
     TChaineUnicode::ConvertirUnicodeVersCodePage(u"\U0001F600", 20127, s);
-    EXPECT_EQ(s, "??"); // one byte per code unit
+    EXPECT_EQ(s, "??"); // un octet par unité UTF-16
     TChaineUnicode::ConvertirUtf8VersCodePage("\xF0\x9F\x98\x80", 65001, s);
     EXPECT_EQ(s, "\xF0\x9F\x98\x80");
     TChaineUnicode::ConvertirCodePageVersUnicode("\xF0\x9F\x98\x80", 65001, w);
     EXPECT_EQ(w, u"\U0001F600");
     TChaineUnicode::ConvertirUnicodeVersCodePage(w, 65001, s);
     EXPECT_EQ(s, "\xF0\x9F\x98\x80");
-    // A malformed UTF-8 text gives an empty text in any other page.
+    // Un texte UTF-8 mal formé donne un texte vide dans toute autre page.
     for (int32_t p : {0, 1252, 20127, 850}) {
         TChaineUnicode::ConvertirUtf8VersCodePage("ab\xC3", p, s);
         EXPECT_EQ(s, "") << p;
@@ -97,10 +97,10 @@ TEST(ChaineUnicode, PageDeCodeInconnue) {
     }
     std::string s;
     EXPECT_THROW(TChaineUnicode::ConvertirUnicodeVersCodePage(u"x", 12345, s), EConvertError);
-    TChaineUnicode::ConvertirCodePageVersUnicode("", 12345, w); // empty text: nothing to convert
+    TChaineUnicode::ConvertirCodePageVersUnicode("", 12345, w); // texte vide : rien à convertir
     EXPECT_EQ(w, u"");
 
-    // A failed re-encoding leaves the UTF-8 form as the reference.
+    // Un réencodage manqué laisse la forme UTF-8 comme référence.
     TChaineUnicode c;
     c.SetTexte(1252, "\xE9");
     EXPECT_THROW(c.GetTexte(12345), EConvertError);
@@ -122,7 +122,7 @@ TEST(ChaineUnicode, TableDeRepliAscii) {
         {0x01F0, 'j'},     {0x0132, '?'},    {0x01C4, '?'},   {0x0219, '?'},   {0x01B5, '?'},
     };
     for (const auto& [u, b] : lignes) EXPECT_EQ(t[u], static_cast<unsigned char>(b)) << std::hex << int(u);
-    // 371 look-alikes beyond ASCII, 162 of them in Latin Extended-A and B.
+    // 371 sosies au-delà de l'ASCII, dont 162 dans Latin étendu A et B.
     const auto replis = [t](int de, int a) {
         int n = 0;
         for (int u = de; u <= a; ++u) n += t[u] != '?';

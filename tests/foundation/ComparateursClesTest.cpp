@@ -20,7 +20,7 @@ int32_t Cmp(TFonctionComparaison f, T a, T b, uint32_t taille = sizeof(T)) {
     return f(&a, &b, taille);
 }
 
-// A length-prefixed field of 21 bytes.
+// Un champ de 21 octets précédé de sa longueur.
 std::string Court(const std::string& s) {
     std::string r(21, '\0');
     r[0] = char(s.size());
@@ -28,7 +28,7 @@ std::string Court(const std::string& s) {
     return r;
 }
 
-// A 7-byte week set.
+// Un ensemble de semaines sur 7 octets.
 struct Semaines {
     unsigned char o[7] = {};
     Semaines(std::initializer_list<int> semaines) {
@@ -51,14 +51,14 @@ TEST(ComparateursCles, Entiers) {
 
 TEST(ComparateursCles, OctetsEtMots) {
     const unsigned char a[4] = {1, 0x80, 0, 9}, b[4] = {1, 0x7F, 0xFF, 0};
-    EXPECT_EQ(ComparerOctets(a, b, 4), 1);  // unsigned: 0x80 after 0x7F
+    EXPECT_EQ(ComparerOctets(a, b, 4), 1);  // non signé : 0x80 après 0x7F
     EXPECT_EQ(ComparerOctetsInverse(a, b, 4), -1);
     EXPECT_EQ(ComparerOctets(a, b, 1), 0);
     EXPECT_EQ(ComparerOctets(a, b, 0), 0);
     const uint32_t x[3] = {7, 1, 9}, y[3] = {7, 2, 0};
     EXPECT_EQ(ComparerMemoireParMots(x, y, 12), -1);
     EXPECT_EQ(ComparerMemoireParMots(x, y, 4), 0);
-    // Fields need not be aligned.
+    // Un champ peut être mal aligné.
     unsigned char brut[9] = {0, 1, 0, 0, 0, 2, 0, 0, 0};
     EXPECT_EQ(ComparerCardinal(brut + 1, brut + 5, 4), -1);
 }
@@ -67,11 +67,11 @@ TEST(ComparateursCles, ChaineCourte) {
     EXPECT_EQ(ComparerChaineCourte(Court("dupont").data(), Court("DUPONT").data(), 21), 0);
     EXPECT_EQ(ComparerChaineCourte(Court("abc").data(), Court("abd").data(), 21), -1);
     EXPECT_EQ(ComparerChaineCourte(Court("").data(), Court("a").data(), 21), -1);
-    // Bytes past the length do not count.
+    // Les octets au-delà de la longueur ne comptent pas.
     std::string a = Court("ab"), b = Court("ab");
     a[5] = 'x';
     EXPECT_EQ(ComparerChaineCourte(a.data(), b.data(), 21), 0);
-    // A damaged length byte is held to the field.
+    // Un octet de longueur abîmé est borné au champ.
     std::string c(4, 'z'), d(4, 'z');
     c[0] = char(200);
     d[0] = 3;
@@ -90,12 +90,12 @@ TEST(ComparateursCles, Reels) {
 }
 
 TEST(ComparateursCles, Mois) {
-    // Day numbers since 30/12/1899: 46266 is 1 September 2026, 46295 is 30 September 2026.
+    // Jours depuis le 30/12/1899 : 46266 est le 1er septembre 2026, 46295 le 30 septembre 2026.
     EXPECT_EQ(Cmp<double>(ComparerMois, 46266.0, 46295.75), 0);
-    EXPECT_EQ(Cmp<double>(ComparerMois, 46265.9, 46266.0), -1);  // 31 August
-    EXPECT_EQ(Cmp<double>(ComparerMois, 46296.0, 46295.0), 1);  // 1 October
+    EXPECT_EQ(Cmp<double>(ComparerMois, 46265.9, 46266.0), -1);  // 31 août
+    EXPECT_EQ(Cmp<double>(ComparerMois, 46296.0, 46295.0), 1);  // 1er octobre
     EXPECT_EQ(Cmp<double>(ComparerMois, 46266.0 - 365, 46266.0), -1);
-    EXPECT_EQ(Cmp<double>(ComparerMois, 2.0, 1.0), 1);  // 1/1/1900 after 31/12/1899
+    EXPECT_EQ(Cmp<double>(ComparerMois, 2.0, 1.0), 1);  // 1/1/1900 après 31/12/1899
 }
 
 TEST(ComparateursCles, Domaines) {
@@ -104,11 +104,11 @@ TEST(ComparateursCles, Domaines) {
     EXPECT_EQ(ComparerDomaines(b.o, a.o, 7), 1);
     EXPECT_EQ(ComparerDomaines(a.o, c.o, 7), 0);
     EXPECT_EQ(ComparerDomaines(d.o, e.o, 7), -1);
-    EXPECT_EQ(ComparerDomaines(f.o, e.o, 7), -1);  // week 0 still tells sets apart
-    EXPECT_EQ(ComparerDomaines(f.o, g.o, 7), 1);   // ... but after every other week
+    EXPECT_EQ(ComparerDomaines(f.o, e.o, 7), -1);  // la semaine 0 distingue encore les ensembles
+    EXPECT_EQ(ComparerDomaines(f.o, g.o, 7), 1);   // ... mais après toutes les autres semaines
 }
 
-// The spelt-out min and max of the tolerance behave as fmin and fmax, NaN and infinities included.
+// Les sélections min et max de la tolérance se comportent comme fmin et fmax, NaN et infinis compris.
 TEST(ComparateursCles, ToleranceDesReelsCommeFminFmax) {
     auto reference = [](double x, double y) {
         const double ecart = std::fabs(x - y);
@@ -122,11 +122,11 @@ TEST(ComparateursCles, ToleranceDesReelsCommeFminFmax) {
         for (double y : valeurs) EXPECT_EQ(ComparerDeuxReels(x, y), reference(x, y)) << x << " " << y;
 }
 
-// Wherever two fields' abbreviations differ, the comparator orders the fields the same way; fields
-// the comparator holds equal have equal abbreviations.
+// Partout où les abréviations de deux champs diffèrent, le comparateur range les champs de même ; des
+// champs que le comparateur tient pour égaux ont des abréviations égales.
 TEST(ComparateursCles, AbreviationsDAccordAvecLesComparateurs) {
     std::mt19937 gen(7);
-    // Bytes drawn from a few values so that equal prefixes and equal fields are common.
+    // Octets tirés parmi quelques valeurs, pour que préfixes égaux et champs égaux soient fréquents.
     auto champ = [&](uint32_t taille) {
         std::vector<unsigned char> v(taille);
         for (auto& c : v) c = "\x00\x01\x7F\x80\xFF\x02"[gen() % 6];
@@ -135,7 +135,7 @@ TEST(ComparateursCles, AbreviationsDAccordAvecLesComparateurs) {
     auto nom = [&](uint32_t taille) {
         std::vector<unsigned char> v(taille);
         const std::string lettres = "aAeE\xE9\xC9\x9C\x8C\xE6\xDF -0";
-        v[0] = uint8_t(gen() % (taille + 3));  // sometimes past the field: held to it
+        v[0] = uint8_t(gen() % (taille + 3));  // parfois au-delà du champ : borné à lui
         for (uint32_t k = 1; k < taille; ++k) v[k] = uint8_t(lettres[gen() % lettres.size()]);
         return v;
     };
@@ -169,7 +169,7 @@ TEST(ComparateursCles, AbreviationsDAccordAvecLesComparateurs) {
             }
         }
     }
-    // None where no integer order follows the comparator, or where the field is shorter than it reads.
+    // Aucune là où nul ordre entier ne suit le comparateur, ni pour un champ plus court que ce qu'il lit.
     EXPECT_EQ(AbreviationDe(ComparerReels, 8), nullptr);
     EXPECT_EQ(AbreviationDe(ComparerReelsCroissants, 8), nullptr);
     EXPECT_EQ(AbreviationDe(ComparerCardinal, 2), nullptr);

@@ -20,7 +20,7 @@ using namespace tvl;
 
 namespace {
 
-// A temporary folder, as a 1252 path.
+// Un dossier temporaire, en chemin 1252.
 class Dossier {
     QTemporaryDir dir_;
 
@@ -60,19 +60,19 @@ TEST(Chemins, CaracteresInterdits) {
 
 TEST(Fichiers, ExistenceTailleDate) {
     Dossier d;
-    const std::string nom = "\xE9l\xE8ve.txt"; // élève.txt, UTF-8 on disk
+    const std::string nom = "\xE9l\xE8ve.txt"; // élève.txt, en UTF-8 sur le disque
     d.Ecrire(nom, "12345");
     struct stat st;
     ASSERT_EQ(::stat((std::string(d.chemin) + "/\xC3\xA9l\xC3\xA8ve.txt").c_str(), &st), 0);
     EXPECT_TRUE(TFile::Existe(d / nom));
     EXPECT_TRUE(TPath::Existe(d / nom));
-    EXPECT_FALSE(TFile::Existe(d.chemin)); // a folder is no file
+    EXPECT_FALSE(TFile::Existe(d.chemin)); // un dossier n'est pas un fichier
     EXPECT_TRUE(TPath::Existe(d.chemin));
     EXPECT_EQ(TFile::Taille(d / nom), 5);
     EXPECT_THROW(TFile::Taille(d / "absent"), EFOpenError);
     EXPECT_THROW(TFile::Taille(d.chemin), EFOpenError);
 
-    // The date is the local time of the last write, as days since 30/12/1899.
+    // La date est l'heure locale de la dernière écriture, en jours depuis le 30/12/1899.
     std::tm t{};
     t.tm_year = 2024 - 1900, t.tm_mon = 8, t.tm_mday = 1, t.tm_hour = 12, t.tm_isdst = -1;
     const std::time_t quand = std::mktime(&t);
@@ -95,15 +95,15 @@ TEST(Fichiers, NomReel) {
     EXPECT_EQ(TFile::NomReel(d.chemin + "/"), "");
     d.Ecrire("\xC9T\xC9.TVL");
     EXPECT_EQ(TFile::NomReel(d / "\xC9T\xC9.tvl"), d / "\xC9T\xC9.TVL");
-    EXPECT_EQ(TFile::NomReel(d / "\xE9t\xE9.tvl"), ""); // only ASCII letters ignore case
+    EXPECT_EQ(TFile::NomReel(d / "\xE9t\xE9.tvl"), ""); // seules les lettres ASCII ignorent la casse
 }
 
 TEST(Dossiers, CreerListerCompter) {
     Dossier d;
     EXPECT_TRUE(TDirectory::Creer(d / "a/b/c"));
     EXPECT_TRUE(TDirectory::Existe(d / "a/b/c"));
-    EXPECT_TRUE(TDirectory::Creer(d / "a/b/c")); // already there
-    EXPECT_TRUE(TDirectory::ListerFichiers(d / "a").empty()); // only a sub-folder
+    EXPECT_TRUE(TDirectory::Creer(d / "a/b/c")); // déjà là
+    EXPECT_TRUE(TDirectory::ListerFichiers(d / "a").empty()); // rien qu'un sous-dossier
     d.Ecrire("a/f1");
     d.Ecrire("a/f\xE9");
     ASSERT_EQ(::symlink("b", CheminSysteme(d / "a/lien-dossier").c_str()), 0);
@@ -130,14 +130,14 @@ TEST(Dossiers, SupprimerEtVider) {
     EXPECT_EQ(TDirectory::Supprimer(d / "a", false), nullptr);
     EXPECT_FALSE(TDirectory::Existe(d / "a"));
 
-    // Emptying a missing folder is no error; removing it is.
+    // Vider un dossier absent n'est pas une erreur ; le supprimer, si.
     EXPECT_EQ(TDirectory::Vider(d / "absent"), nullptr);
     std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "absent", true));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetMessage(), "Impossible de supprimer le dossier \"" + (d / "absent") + "\" : Le fichier ou le dossier sp\xE9" "cifi\xE9 est introuvable.");
     EXPECT_EQ(e->NombreFils(), 0);
 
-    // A folder that is not empty is not removed without the flag.
+    // Un dossier non vide n'est pas supprimé sans le drapeau.
     d.Ecrire("plein/f");
     e.reset(TDirectory::Supprimer(d / "plein", false));
     ASSERT_TRUE(e);
@@ -145,7 +145,7 @@ TEST(Dossiers, SupprimerEtVider) {
     EXPECT_TRUE(TFile::Existe(d / "plein/f"));
 }
 
-// A link inside the folder is removed as a link: what it points to is never emptied.
+// Un lien dans le dossier est supprimé en tant que lien : ce qu'il désigne n'est jamais vidé.
 TEST(Dossiers, LiensJamaisSuivis) {
     Dossier d;
     d.Ecrire("dehors/garde.txt");
@@ -161,7 +161,7 @@ TEST(Dossiers, LiensJamaisSuivis) {
     EXPECT_TRUE(TFile::Existe(d / "dehors/garde.txt"));
     EXPECT_TRUE(TFile::Existe(d / "dehors/sous/garde2.txt"));
 
-    // The folder named may not be a link either: nothing behind it is touched.
+    // Le dossier nommé ne peut pas non plus être un lien : rien derrière lui n'est touché.
     ASSERT_EQ(::symlink(CheminSysteme(d / "dehors").c_str(), CheminSysteme(d / "lien").c_str()), 0);
     EXPECT_EQ(TDirectory::Vider(d / "lien"), nullptr);
     std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "lien", true));
@@ -169,8 +169,8 @@ TEST(Dossiers, LiensJamaisSuivis) {
     EXPECT_TRUE(TFile::Existe(d / "dehors/garde.txt"));
 }
 
-// The first file that cannot be deleted stops the walk; the failures of the folders that could then
-// not be removed come under it, innermost first.
+// Le premier fichier qui ne peut être supprimé arrête le parcours ; les échecs des dossiers qui n'ont
+// alors pas pu être supprimés viennent sous lui, le plus profond d'abord.
 TEST(Dossiers, EchecDansLeParcours) {
     if (::geteuid() == 0) GTEST_SKIP() << "the super-user may delete anything";
     Dossier d;

@@ -81,7 +81,7 @@ TEST(FormateurDuree, LecturesManquees) {
     TypeDuree d;
     EXPECT_EQ(Lire(g, "2x05", d),
               kImpossible + "\"2x05\". Unit\xE9 inconnue \"x\", les unit\xE9s connues sont \"h\" et \"mn\".");
-    // A blank before a unit word or at the end is no misplaced thousands separator.
+    // Un blanc avant un mot d'unité ou à la fin n'est pas un séparateur de milliers mal placé.
     const std::pair<const char*, int32_t> lus[] = {{"2h05mn", 125}, {"2 h 05 mn ", 125}, {"45 mn", 45}};
     for (const auto& [texte, minutes] : lus) {
         EXPECT_EQ(Lire(g, texte, d), "") << texte;

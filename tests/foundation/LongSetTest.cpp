@@ -22,7 +22,7 @@ LongSet Ensemble(std::initializer_list<uint32_t> v) {
     return e;
 }
 
-// Frees its sets at the end of a test.
+// Libère ses ensembles à la fin d'un test.
 struct Liberateur {
     std::vector<LongSet*> ensembles;
     ~Liberateur() {
@@ -41,7 +41,7 @@ TEST(LongSet, AjoutTrieCroissanceEtDoublon) {
     EXPECT_EQ(e.Nombre, 3u);
     for (uint32_t x : {10u, 20u}) LongSetAjouter(x, e);
     EXPECT_EQ(e.Capacite, 5u);
-    LongSetAjouter(4294967295u, e);  // sixth value; unsigned order puts it last
+    LongSetAjouter(4294967295u, e);  // sixième valeur ; l'ordre non signé la met en dernier
     EXPECT_EQ(e.Capacite, 10u);
     EXPECT_EQ(e[6], 4294967295u);
     EXPECT_EQ(e[1], 1u);
@@ -75,13 +75,13 @@ TEST(LongSet, RetraitsEtRetrecissement) {
     ASSERT_EQ(e.Capacite, 10u);
     for (uint32_t x = 1; x <= 4; ++x) LongSetSupprimer(x, e);
     EXPECT_EQ(e.Capacite, 10u);
-    EXPECT_TRUE(LongSetSupprimer(5, e));  // fifth removal: five spare slots
+    EXPECT_TRUE(LongSetSupprimer(5, e));  // cinquième retrait : cinq cases libres
     EXPECT_EQ(e.Capacite, 5u);
     EXPECT_FALSE(LongSetSupprimer(5, e));
     EXPECT_TRUE(LongSetSupprimerSansTri(8, e));
     EXPECT_EQ(Valeurs(e), (std::vector<uint32_t>{6, 7, 9, 10}));
     for (uint32_t x : {6u, 7u, 9u, 10u}) LongSetSupprimer(x, e);
-    // Emptied from five slots: the block is released and the set is unallocated again.
+    // Vidé depuis cinq cases : le bloc est libéré et l'ensemble redevient non alloué.
     EXPECT_EQ(e.Valeurs, nullptr);
     EXPECT_EQ(e.Capacite, 0u);
     EXPECT_TRUE(LongSetAjouter(3, e));
@@ -103,7 +103,7 @@ TEST(LongSet, InsertionAPositionEtEnFin) {
     EXPECT_EQ(e[5], 7u);
     LongSetAjouterEnFin(1, e);
     EXPECT_EQ(e[e.Nombre], 1u);
-    LongSetAjouterAvecDoublon(7, e);  // unsorted now; only checks that it adds
+    LongSetAjouterAvecDoublon(7, e);  // désormais non trié ; vérifie seulement l'ajout
     EXPECT_EQ(e.Nombre, 15u);
 }
 
@@ -112,8 +112,8 @@ TEST(LongSet, OperationsEnsemblistes) {
     Liberateur l{{&a, &b, &n}};
     LongSetReunir(b, a);
     EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{1, 3, 4, 5, 7, 9}));
-    EXPECT_EQ(a.Capacite, 10u);  // grown once to hold both counts
-    LongSetReunir(b, n);         // unallocated destination: a copy
+    EXPECT_EQ(a.Capacite, 10u);  // agrandi une fois pour tenir les deux nombres
+    LongSetReunir(b, n);         // destination non allouée : une copie
     EXPECT_EQ(Valeurs(n), Valeurs(b));
     EXPECT_EQ(n.Capacite, b.Capacite);
     EXPECT_NE(n.Valeurs, b.Valeurs);
@@ -139,7 +139,7 @@ TEST(LongSet, SommeComparaisonParcoursTri) {
     EXPECT_EQ(LongSetComparer(a, a), 0);
     LongSetAdditionner(c, a);
     EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{2, 5}));
-    LongSetAdditionner(b, a);  // counts differ: nothing
+    LongSetAdditionner(b, a);  // nombres différents : rien
     EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{2, 5}));
 
     uint32_t p = 99;
@@ -161,8 +161,8 @@ TEST(LongSet, SommeComparaisonParcoursTri) {
     EXPECT_EQ(Valeurs(t), (std::vector<uint32_t>{0, 1, 5, 5, 4294967295u}));
 }
 
-// Random sequences against a model that removes one value at a time, as the plain algorithms do:
-// values and capacities must agree after every step.
+// Suites tirées au hasard contre un modèle qui retire une valeur à la fois, comme les algorithmes
+// simples : valeurs et capacités doivent concorder après chaque pas.
 TEST(LongSet, DifferentielCapacites) {
     std::mt19937 rng(7);
     struct Modele {
@@ -222,7 +222,7 @@ TEST(LongSet, DifferentielCapacites) {
             LongSetLiberer(s);
             ASSERT_EQ(Valeurs(e), m.v) << "tour " << tour << " pas " << pas << " op " << op;
             ASSERT_EQ(e.Capacite, m.cap) << "tour " << tour << " pas " << pas << " op " << op;
-            if (!e.Valeurs) {  // released when emptied from five slots: start again
+            if (!e.Valeurs) {  // libéré quand vidé depuis cinq cases : on recommence
                 LongSetInitialiser(e);
                 m.cap = 5;
             }

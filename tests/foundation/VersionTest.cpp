@@ -14,11 +14,11 @@ TEST(Version, Comparaisons) {
     EXPECT_TRUE(VersionInferieureOuEgale(v, v9016, 3));
     EXPECT_FALSE(VersionInferieureOuEgale(v, v9016, -1));
     EXPECT_FALSE(VersionInferieure(v, v9020, -1));
-    EXPECT_TRUE(VersionInferieure(v, v9020, 7)); // beyond the fourth part: all four
+    EXPECT_TRUE(VersionInferieure(v, v9020, 7)); // au-delà de la quatrième partie : les quatre
     const uint32_t v9015[4] = {9, 0, 1, 5};
     EXPECT_FALSE(VersionInferieureOuEgale(v, v9015, 3));
     EXPECT_TRUE(VersionInferieureOuEgale(v, v9015, 2));
-    // Parts compare as unsigned numbers.
+    // Les parties se comparent en nombres non signés.
     const TypeVersion grande{"", 4294967295u, 0, 0, 0};
     const uint32_t un[4] = {1, 0, 0, 0};
     EXPECT_FALSE(VersionInferieure(grande, un, 0));
