@@ -9,6 +9,7 @@
 #include "basefile/ChargementBase.h"
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/FichierBase.h"
+#include "basefile/ImportAutreBase.h"
 #include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConversionsStockage.h"
@@ -21,8 +22,6 @@
 #include "tables/UniteTable.h"
 
 namespace tvl {
-
-ImportPourFamilles ImportFamilles;
 
 namespace {
 
@@ -208,7 +207,7 @@ bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table) {
     if (valeur == 0) return true;
     if (ParCorrespondance()) {
         TUniteTable* u = UniteDeLaTable(table);
-        const bool traduit = u && ImportFamilles.TraduireIdent && ImportFamilles.TraduireIdent(u->Description().NumeroTable, valeur);
+        const bool traduit = u && TraduireIdentFichierLu(u->Description().NumeroTable, valeur);
         if (!traduit) {
             valeur = 0;
             return false;
@@ -300,7 +299,6 @@ void InitialiserFamillesTables() {
 
 void FinaliserFamillesTables() {
     ReinitialiserConversionsStockage();
-    ImportFamilles.TraduireIdent = nullptr;
     LibererTablesBasePrincipale();
 }
 

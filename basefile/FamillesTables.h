@@ -36,13 +36,6 @@ bool ChercherParIdent(TUniteTable& unite, uint32_t ident);
 bool ConvertirPointeurEnIdentBase(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurBase(uint32_t& valeur, TTableStockage* table);
 
-// What the imports supply: the Ident of the base for an Ident of the file read (False when there
-// is none).
-struct ImportPourFamilles {
-    std::function<bool(int numeroTable, uint32_t& ident)> TraduireIdent;
-};
-extern ImportPourFamilles ImportFamilles;
-
 // The number of table files a base has: the tables of the catalogue.
 int32_t NombreFichiersTables();
 

@@ -146,10 +146,6 @@ void InstallerCrochets() {
         if (ApplicationEnCours) return TraduireIdent(NumeroDuTag(tag), ident);
         return TraduireIdentParCorrespondance(ident, NumeroDuTag(tag));
     };
-    ImportFamilles.TraduireIdent = [](int n, uint32_t& ident) {
-        if (ApplicationEnCours) return TraduireIdent(n, ident);
-        return TraduireIdentParCorrespondance(ident, n);
-    };
 }
 
 std::string MessageEnUsage(const std::string& chemin) {
@@ -202,6 +198,11 @@ TUniteTable* UniteDuNumero(int n) {
 }
 
 } // namespace
+
+bool TraduireIdentFichierLu(int numeroTable, uint32_t& ident) {
+    if (ApplicationEnCours) return TraduireIdent(numeroTable, ident);
+    return TraduireIdentParCorrespondance(ident, numeroTable);
+}
 
 int BaseSecondaireLibre() {
     for (int n = 1; n < kNombreBasesOuvertes; ++n)

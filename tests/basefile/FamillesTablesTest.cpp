@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "basefile/CorrespondancesIdents.h"
 #include "basefile/FamillesTables.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
@@ -26,7 +27,6 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        ImportFamilles.TraduireIdent = nullptr;
         VersionFichierLu = VersionFichier{};
         LibererTablesBasePrincipale();
         ReseauLibererRegistre();
@@ -61,11 +61,8 @@ TEST_F(Familles, ConversionsDIdents) {
     EXPECT_TRUE(ConvertirPointeurEnIdent(v, t));
     EXPECT_EQ(v, 1u);
     ModeTransfert = true;
-    ImportFamilles.TraduireIdent = [](int, uint32_t& ident) {
-        if (ident != 5) return false;
-        ident = 2;
-        return true;
-    };
+    TPorteeCorrespondancesIdents correspondances;
+    ASSERT_TRUE(AjouterCorrespondanceIdent(u.Description().NumeroTable, 5, 2));
     v = 1;
     EXPECT_FALSE(ConvertirIdentEnPointeur(v, t));
     EXPECT_EQ(v, 0u);
