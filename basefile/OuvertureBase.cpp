@@ -597,6 +597,7 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
 void InstallerCrochetsFichiers() {
     FichierBaseReseau.LecteurEnTete = LireEnTetePrincipal;
     FichierBaseReseau.EcrivainEnTete = EcrireEnTetePrincipal;
+    FichierBaseTables.NumeroIdentificationBaseCourante = [] { return Entete.IdentifiantBase; };
     OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;

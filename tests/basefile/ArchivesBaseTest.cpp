@@ -21,6 +21,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlCategories.h"
 
 using namespace tvl;
 
@@ -156,6 +157,20 @@ TEST(NomsArchive, ParDefaut) {
 
 // No box ticked: the base's own files only, at the archive's root, ".USR" left out; ".zip" added
 // to a name typed without it.
+// The news categories' pictures of a base are kept under the base's own identifier, as its photos
+// and attached documents are, whatever base is open.
+TEST_F(Archives, ImagesDesCategoriesSousLIdentifiantDeLaBase) {
+    for (const std::string nom : {"College.TVL", "Lycee.TVL"}) {
+        ASSERT_TRUE(Creer(Base(nom)));
+        std::string images;
+        DossierImagesCategoriesBase(images);
+        EXPECT_EQ(QDir::cleanPath(QString::fromStdString(images)).toStdString(),
+                  QDir::cleanPath(donnees + "/Image/CategorieDesActualites/" + QString::number(Entete.IdentifiantBase)).toStdString())
+            << nom;
+        FermerBase();
+    }
+}
+
 TEST_F(Archives, SansOptionLesFichiersDeLaBaseSeuls) {
     PreparerCollege();
     ASSERT_TRUE(Archiver(Base("sortie"), {}));
