@@ -1077,6 +1077,14 @@ void ExtraireSelectionInspecteurs(const LongSet& liste) {
 }
 void EnleverSelectionAgents(const LongSet& liste) { ExtraireListeAgents(liste, false); }
 
+bool AgentTientFonction(uint32_t fonction) {
+    if (!Unite || !T()) return false;
+    TPositionSauvee position(T());
+    PositionnerFonction(fonction);
+    StockageChercherCle(T(), kIndexFonction);
+    return StockageStatut > 0 && C().Fonction == fonction;
+}
+
 // ---------------------------------------------------------------- unit
 
 void InitialiserAgents() {
@@ -1085,17 +1093,9 @@ void InitialiserAgents() {
     InscrireUniteTable(".AGE", *Unite);
     Civilites = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
-    AgentsFonctions.FonctionTenue = [](uint32_t fonction) {
-        if (!Unite || !T()) return false;
-        TPositionSauvee position(T());
-        PositionnerFonction(fonction);
-        StockageChercherCle(T(), kIndexFonction);
-        return StockageStatut > 0 && C().Fonction == fonction;
-    };
 }
 
 void FinaliserAgents() {
-    AgentsFonctions.FonctionTenue = nullptr;
     InfosEtComptesAgents = {};
     DisciplineAgents = {};
     Verificateur.reset();

@@ -132,6 +132,8 @@ void SupprimerAgents(const LongSet& liste);
 bool SupprimerAgentsAvecConfirmation(const LongSet& liste);
 bool AgentCourantEstUtilise();
 bool AgentEstUtilise(uint32_t agent);
+// Some member holds the function (record number); the cursor is kept.
+bool AgentTientFonction(uint32_t fonction);
 void DecrireAgentCourant(std::string& texte);
 
 // Details, logins and passwords of the current member.

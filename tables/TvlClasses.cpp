@@ -1679,6 +1679,25 @@ void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nou
     StockageModifierRecord(Table());
 }
 
+bool ClasseAFiliere(uint32_t filiere) {
+    return Unite && Table() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
+}
+
+void RetirerFiliereDesClasses(uint32_t filiere) {
+    if (!Unite || !Table() || filiere == 0) return;
+    std::vector<uint32_t> classes;
+    FiliereParcourirClasses(filiere, [](void* d) {
+        static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+        return false;
+    }, &classes);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    for (uint32_t classe : classes)
+        if (AllerA(classe)) ModifierFiliereClasse(0);
+}
+
+uint32_t FiliereDeClasseCourante() { return Unite && Table() ? C().Filiere : 0; }
+
 // ---------------------------------------------------------------- unit
 
 namespace {
@@ -1724,22 +1743,6 @@ void InstallerCrochetsFournis() {
         return AllerA(classe) ? C().Niveau : 0;
     };
     ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite ? LireGenreNotationClasse(classe) : uint8_t(0); };
-    ClassesFilieres.Classes.Tenu = [](uint32_t filiere) {
-        return Unite && Table() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
-    };
-    ClassesFilieres.Classes.Retirer = [](uint32_t filiere) {
-        if (!Unite || !Table() || filiere == 0) return;
-        std::vector<uint32_t> classes;
-        FiliereParcourirClasses(filiere, [](void* d) {
-            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
-            return false;
-        }, &classes);
-        TPositionSauvee position(Table());
-        TCrochetTable crochet;
-        for (uint32_t classe : classes)
-            if (AllerA(classe)) ModifierFiliereClasse(0);
-    };
-    ClassesFilieres.FiliereClasseCourante = []() -> uint32_t { return Unite && Table() ? C().Filiere : 0; };
     RessourcesServices.NomClasse = [](uint32_t classe) {
         std::string nom;
         if (Unite) LireNomClasse(classe, nom);

@@ -255,6 +255,11 @@ bool ClassesParcourirParNom(RappelClasse rappel, void* donnees);
 // The classes of a level, of a stream (record numbers of those tables).
 bool NiveauParcourirClasses(uint32_t niveau, RappelClasse rappel, void* donnees);
 bool FiliereParcourirClasses(uint32_t filiere, RappelClasse rappel, void* donnees);
+// Some class has the stream; every class of it loses it, each rewritten under its own command.
+bool ClasseAFiliere(uint32_t filiere);
+void RetirerFiliereDesClasses(uint32_t filiere);
+// The stream of the current class; 0 when it has none.
+uint32_t FiliereDeClasseCourante();
 bool ClassesParcourirNiveauBrevet(RappelClasse rappel, void* donnees);
 bool ProfesseurParcourirClassesPrincipales(uint32_t professeur, RappelClasse rappel, void* donnees);
 bool ProfesseurParcourirClassesPrincipalesBrevet(uint32_t professeur, RappelClasse rappel, void* donnees);

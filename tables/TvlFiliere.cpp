@@ -6,11 +6,11 @@
 
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlClasses.h"
 #include "recordstore/Commandes.h"
 
 namespace tvl {
 
-ClassesPourFilieres ClassesFilieres;
 
 namespace {
 
@@ -145,7 +145,7 @@ bool FiliereEstStandard() {
                        [&](const Standard& s) { return libelle == s.Libelle; });
 }
 
-bool FiliereEstUtiliseeParClasse() { return ReferenceTenue(ClassesFilieres.Classes, ".CLA", NumeroCourant(*Unite)); }
+bool FiliereEstUtiliseeParClasse() { return ClasseAFiliere(NumeroCourant(*Unite)); }
 
 bool FiliereEstUtilisee() { return FiliereEstStandard() || FiliereEstUtiliseeParClasse(); }
 
@@ -228,7 +228,7 @@ void LireLibelleFiliereCourante(bool avecLibelle, std::string& texte) {
 
 void LireFiliereClasseCourante(bool avecLibelle, std::string& texte) {
     texte.clear();
-    const uint32_t filiere = ClassesFilieres.FiliereClasseCourante ? ClassesFilieres.FiliereClasseCourante() : 0;
+    const uint32_t filiere = FiliereDeClasseCourante();
     SurEnregistrement(*Unite, filiere, [&] { LireLibelleFiliereCourante(avecLibelle, texte); });
 }
 
@@ -239,7 +239,6 @@ void InitialiserFilieres() {
 }
 
 void FinaliserFilieres() {
-    ClassesFilieres = {};
     Unite.reset();
 }
 

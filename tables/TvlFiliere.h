@@ -30,14 +30,6 @@ constexpr uint32_t CM_MODIFIER_FILIERE = 0x806B0200;
 constexpr uint32_t CM_SUPPRIMER_FILIERE = 0x806B0300;
 constexpr uint32_t CM_SUPPRIMER_FILIERE_DU_TABLEAU = 0x806B0301;
 
-// What the streams need of the classes table, installed by it.
-struct ClassesPourFilieres {
-    ReferencesVersTable Classes; // ".CLA"
-    // The stream of the current class; 0 when it has none.
-    std::function<uint32_t()> FiliereClasseCourante;
-};
-extern ClassesPourFilieres ClassesFilieres;
-
 TUniteTable& UniteFilieres();
 DescriptionTable DescriptionFilieres();
 Filiere& FiliereCourante();

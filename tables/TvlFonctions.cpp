@@ -5,10 +5,10 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlAgent.h"
 
 namespace tvl {
 
-AgentsPourFonctions AgentsFonctions;
 
 namespace {
 
@@ -158,8 +158,7 @@ void SupprimerFonction() {
 bool FonctionEstFixe() { return FonctionCourante().Modifiable == 0; }
 
 bool FonctionEstUtilisee() {
-    return FonctionEstFixe() ||
-           (AgentsFonctions.FonctionTenue && AgentsFonctions.FonctionTenue(StockageNumeroRecordCourant(Unite->Table())));
+    return FonctionEstFixe() || AgentTientFonction(StockageNumeroRecordCourant(Unite->Table()));
 }
 
 bool FonctionsTrouverParNom(const std::string& nom) {
@@ -239,7 +238,6 @@ void InitialiserFonctions() {
     Unite = std::make_unique<TUniteTable>(DescriptionFonctions());
     Unite->Initialiser();
     InscrireUniteTable(".FCT", *Unite);
-    AgentsFonctions.FonctionTenue = nullptr;
 }
 
 void FinaliserFonctions() { Unite.reset(); }

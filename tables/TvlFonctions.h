@@ -24,12 +24,6 @@ constexpr uint32_t CM_CREER_FONCTION = 0x805F0100;
 constexpr uint32_t CM_MODIFIER_NOM_FONCTION = 0x805F0200;
 constexpr uint32_t CM_SUPPRIMER_FONCTION = 0x805F0300;
 
-// Whether a member of the staff holds the current function (the staff table, installed later).
-struct AgentsPourFonctions {
-    std::function<bool(uint32_t numeroFonction)> FonctionTenue;
-};
-extern AgentsPourFonctions AgentsFonctions;
-
 TUniteTable& UniteFonctions();
 DescriptionTable DescriptionFonctions();
 Fonction& FonctionCourante();

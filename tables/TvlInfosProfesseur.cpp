@@ -10,12 +10,12 @@
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 
 namespace tvl {
 
-ProfesseursPourInfosProfesseurs ProfesseursInfos;
 
 TVL_DEFINIR_CLASSE(TOrdreModifierAdresseInfosProfesseur, TOrdreReseau)
 TVL_DEFINIR_CLASSE(TOrdreModifierAdresse1InfosProfesseur, TOrdreModifierAdresseInfosProfesseur, nullptr,
@@ -298,7 +298,7 @@ uint32_t LireIdentInfosProfesseur(uint32_t infos) {
 void InfosProfesseursSupprimerOrphelins() {
     if (!T()) return;
     ParcourirNumeros(T(), [] {
-        if (!ProfesseursInfos.EstReferencee()) SupprimerInfosProfesseur();
+        if (!ProfesseurNommeInfosCourantes()) SupprimerInfosProfesseur();
         return false;
     });
 }
@@ -521,7 +521,6 @@ void InitialiserInfosProfesseurs() {
 }
 
 void FinaliserInfosProfesseurs() {
-    ProfesseursInfos = {};
     Unite.reset();
 }
 

@@ -80,12 +80,6 @@ bool SupprimerInfosProfesseurParHandle(uint32_t infos);
 uint32_t LireIdentInfosProfesseur(uint32_t infos);
 // Deletes the records no teacher names (after a conversion or a repair).
 void InfosProfesseursSupprimerOrphelins();
-// What the personal data ask of the teachers table, installed by it.
-struct ProfesseursPourInfosProfesseurs {
-    // A teacher names the current record (that teacher is then current); unset, every record is named.
-    std::function<bool()> EstReferencee = [] { return true; };
-};
-extern ProfesseursPourInfosProfesseurs ProfesseursInfos;
 
 // Field mutators of the current record, texts cut to their width.
 bool ModifierLoginCrypteInfosProfesseur(const std::string& loginCrypte);

@@ -1115,6 +1115,12 @@ bool ProfesseursConvertirApresChargementComplet() {
     return true;
 }
 
+bool ProfesseurNommeInfosCourantes() {
+    if (!T()) return false;
+    C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
+    return Unite->Chercher(kIndexInfos);
+}
+
 // ---------------------------------------------------------------- unit
 
 namespace {
@@ -1152,11 +1158,6 @@ void InstallerCrochets() {
     ServicesClasses.ProfesseurEstVide = [](uint32_t professeur) { return SurProfesseur(professeur, ProfesseurEstVide, false); };
     RessourcesServices.NomProfesseur = [](uint32_t professeur) { return FormaterNomProfesseur(professeur, false, 3); };
     RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
-    ProfesseursInfos.EstReferencee = [] {
-        if (!T()) return false;
-        C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
-        return Unite->Chercher(kIndexInfos);
-    };
 }
 } // namespace
 

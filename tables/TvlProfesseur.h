@@ -257,6 +257,8 @@ std::string FormaterNomFichierProfesseur(bool court);
 void ExtraireTousProfesseurs(bool extrait);
 void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait);
 bool ProfesseurEstUtilise();
+// A teacher names the current personal-data record (that teacher is then current).
+bool ProfesseurNommeInfosCourantes();
 bool ProfesseurEstSupprimable();
 uint32_t ProfesseursCompterSupprimables();
 bool ArchiverProfesseur();

@@ -75,16 +75,16 @@ TEST_F(CrochetsInstalles, LesMatieresVoientLeursMatieresDeReference) {
     EXPECT_EQ(RessourcesServices.MetaMatiereDeMatiere(matiere), meta);
 }
 
-// A stream given to a class is used; taken back from every class through the stream's hook, it is not.
+// A stream given to a class is used; taken back from every class, it is not.
 TEST_F(CrochetsInstalles, LesFilieresVoientLeursClasses) {
     ASSERT_TRUE(CreerFiliere(1, "Sections europ\xE9" "ennes", ""));
     const uint32_t filiere = StockageNumeroRecordCourant(UniteFilieres().Table());
     EXPECT_FALSE(FiliereEstUtiliseeParHandle(filiere));
     ASSERT_TRUE(CreerClasse("4E"));
     ASSERT_TRUE(ModifierFiliereClasse(filiere));
-    EXPECT_EQ(ClassesFilieres.FiliereClasseCourante(), filiere);
+    EXPECT_EQ(FiliereDeClasseCourante(), filiere);
     EXPECT_TRUE(FiliereEstUtiliseeParHandle(filiere));
-    ClassesFilieres.Classes.Retirer(filiere);
+    RetirerFiliereDesClasses(filiere);
     EXPECT_FALSE(FiliereEstUtiliseeParHandle(filiere));
 }
 

@@ -283,8 +283,16 @@ TEST_F(Personnels, MembresParDefaut) {
         Aller(NumeroAgent(c.Nom));
         EXPECT_TRUE(AgentCourantAInfos()) << c.Nom;
     }
-    EXPECT_EQ(AgentsFonctions.FonctionTenue(RecupererFonctionProfesseur()), false);
-    EXPECT_EQ(AgentsFonctions.FonctionTenue(FonctionAgent(NumeroAgent("CPE"))), true);
+    EXPECT_EQ(AgentTientFonction(RecupererFonctionProfesseur()), false);
+    EXPECT_EQ(AgentTientFonction(FonctionAgent(NumeroAgent("CPE"))), true);
+    // A modifiable function is in use exactly while a member holds it.
+    ASSERT_TRUE(CreerFonction("Documentaliste", true));
+    const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
+    EXPECT_FALSE(FonctionEstUtilisee());
+    Aller(NumeroAgent("CPE"));
+    ASSERT_TRUE(ModifierFonctionAgent(documentaliste));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteFonctions().Table(), documentaliste));
+    EXPECT_TRUE(FonctionEstUtilisee());
 }
 
 TEST_F(Personnels, CreationEtChangementsDUnMembre) {

@@ -392,7 +392,23 @@ TEST_F(Professeurs, CrochetsDesAutresTables) {
     uint32_t profil = 0;
     ASSERT_TRUE(ProfesseursAutorisations.ProfilDuProfesseur(Numero(), profil));
     EXPECT_EQ(profil, 1u);
-    EXPECT_TRUE(ProfesseursInfos.EstReferencee ? true : false);
+}
+
+// After a conversion or a repair, the personal data no teacher names go; the named ones stay.
+TEST_F(Professeurs, InfosOrphelinesSupprimees) {
+    const uint32_t a = Creer("Faure", "A");
+    const uint32_t nommee = ProfesseurCourant().InfosProfesseur;
+    ASSERT_NE(nommee, 0u);
+    ASSERT_TRUE(CreerInfosProfesseurPourProfesseur("orphelin@b.fr", "", "", false));
+    const uint32_t orpheline = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
+    const uint32_t avant = InfosProfesseursCompter();
+    InfosProfesseursSupprimerOrphelins();
+    EXPECT_EQ(InfosProfesseursCompter(), avant - 1);
+    EXPECT_FALSE(StockageAllerAuRecord(UniteInfosProfesseurs().Table(), orpheline) &&
+                 LireEmailInfosProfesseur(1) == "orphelin@b.fr");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
+    EXPECT_EQ(ProfesseurCourant().InfosProfesseur, nommee);
+    EXPECT_TRUE(StockageAllerAuRecord(UniteInfosProfesseurs().Table(), nommee));
 }
 
 // A teacher's file merged: its teacher is paired by name when its Ident differs, its password and

@@ -14,6 +14,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlEnumerations.h"
@@ -54,7 +55,6 @@ protected:
     essai::GardeCrochet<PersonnesPourPays> pays_{PersonnesPays};
     essai::GardeCrochet<ElevesPourEtablissements> etablissements_{ElevesEtablissements};
     essai::GardeCrochet<ElevesPourRegimes> regimes_{ElevesRegimes};
-    essai::GardeCrochet<ClassesPourFilieres> filieres_{ClassesFilieres};
     essai::GardeCrochet<LiensPourMefs> mefs_{LiensMefs};
     essai::GardeCrochet<ElevesPourLieux> lieux_{ElevesLieux};
     essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
@@ -169,7 +169,9 @@ TEST_F(Referentiels, FilieresStandard) {
     uint32_t utilisee = 0;
     ASSERT_TRUE(CreerFiliere(1, "BTS", ""));
     utilisee = NumeroCourant(UniteFilieres());
-    ClassesFilieres.Classes.Tenu = [&](uint32_t f) { return f == utilisee; };
+    ClassesCreerParDefaut(); // the walks pass over the default class
+    ASSERT_TRUE(CreerClasse("BTS1"));
+    ASSERT_TRUE(ModifierFiliereClasse(utilisee));
     FilieresPurger();
     EXPECT_EQ(FilieresCompter(), 43u);
     EXPECT_TRUE(FiliereEstUtiliseeParHandle(utilisee));
@@ -181,7 +183,9 @@ TEST_F(Referentiels, SelectionDeFilieres) {
         ASSERT_TRUE(CreerFiliere(0, libelle, ""));
         filieres.push_back(NumeroCourant(UniteFilieres()));
     }
-    ClassesFilieres.Classes.Tenu = [&](uint32_t f) { return f == filieres[1]; };
+    ClassesCreerParDefaut(); // the walks pass over the default class
+    ASSERT_TRUE(CreerClasse("2NDE"));
+    ASSERT_TRUE(ModifierFiliereClasse(filieres[1]));
     std::vector<std::string> messages;
     int reponse = 7;
     MessagesReferentiels.Afficher = [&](const std::string& texte, bool) {
