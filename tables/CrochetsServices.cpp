@@ -11,31 +11,23 @@ namespace tvl {
 
 ClassesPourServices ClassesServices;
 PeriodesPourServices PeriodesServices;
-CascadeSuppression CascadeNiveaux, CascadeGroupes, CascadeMetaMatieres, CascadeSousMatieres, CascadeServices;
-std::vector<std::function<void(uint32_t)>> ApresOrdreNiveauMetaMatiere;
-
-bool CascadeSuppression::Refuse(uint32_t numero) const {
-    for (const auto& p : EstUtilise)
-        if (p && p(numero)) return true;
-    return false;
-}
-
-void CascadeSuppression::Executer(uint32_t numero) const {
-    for (const auto& a : Avant)
-        if (a) a(numero);
-}
 
 void ReinitialiserCrochetsServices() {
     ClassesServices = ClassesPourServices{};
     PeriodesServices = PeriodesPourServices{};
-    for (CascadeSuppression* c : {&CascadeNiveaux, &CascadeGroupes, &CascadeMetaMatieres, &CascadeSousMatieres, &CascadeServices})
-        *c = CascadeSuppression{};
-    ApresOrdreNiveauMetaMatiere.clear();
+    for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".SER", ".RNM"}) EvenementsEnregistrements.Effacer(tag);
     ReinitialiserRessourcesServices();
 }
 
 void SignalerRefusServices(const std::string& cle) {
     if (FenetresDonnees.AfficherMessage) FenetresDonnees.AfficherMessage(TraduireCle(cle), "");
+}
+
+bool SuppressionRefusee(TUniteTable& unite, uint32_t numero, const char* cle) {
+    const std::optional<std::string> raison = unite.Veto(numero);
+    if (!raison) return false;
+    SignalerRefusServices(raison->empty() ? std::string(cle) : *raison);
+    return true;
 }
 
 bool NomAcceptableServices(TTableStockage* table, size_t capacite, const std::string& nom, uint32_t numeroGarde,

@@ -1,9 +1,9 @@
 #pragma once
 // What the tables of levels, groups, memberships, reference subjects, sub-subjects and services
 // need of the tables and subsystems built after them: the classes, subjects, teachers and pupils
-// tables by record number and Ident, the period links of a new service, and the ordered lists
-// through which later subsystems take part in a deletion. Each default answers "absent" or "nothing
-// to do"; the providers install theirs at start-up.
+// tables by record number and Ident and the period links of a new service. Each default answers
+// "absent" or "nothing to do"; the providers install theirs at start-up. Later subsystems take part
+// in these tables' deletions through their record events (tables/EvenementsEnregistrements.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -54,24 +54,14 @@ struct PeriodesPourServices {
 };
 extern PeriodesPourServices PeriodesServices;
 
-// How later subsystems take part in the deletion of a record of one of these tables: any predicate
-// that answers True refuses the deletion before anything changes; the actions run in their order,
-// inside the deleting bracket, with the record's number, before the record itself goes.
-struct CascadeSuppression {
-    std::vector<std::function<bool(uint32_t numero)>> EstUtilise;
-    std::vector<std::function<void(uint32_t numero)>> Avant;
-    bool Refuse(uint32_t numero) const;
-    void Executer(uint32_t numero) const;
-};
-extern CascadeSuppression CascadeNiveaux, CascadeGroupes, CascadeMetaMatieres, CascadeSousMatieres, CascadeServices;
-// Called with the level link's record number after each change of its display order.
-extern std::vector<std::function<void(uint32_t relation)>> ApresOrdreNiveauMetaMatiere;
-
+// Puts these hooks back, with every subscription to the record events of these tables.
 void ReinitialiserCrochetsServices();
 
 
 // Shows a refusal of these tables to the user: the translation of the key.
 void SignalerRefusServices(const std::string& cle);
+// True, the refusal shown, when a subscriber vetoes the record's deletion: its reason, else the key's.
+bool SuppressionRefusee(TUniteTable& unite, uint32_t numero, const char* cle);
 
 // A name cut to its capacity is refused, with the key's text, when empty or when `trouver` (which
 // searches it and makes the record found current) finds another record than `numeroGarde`. The

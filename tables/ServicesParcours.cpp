@@ -356,7 +356,7 @@ bool ServiceEstPrincipalAutonome() {
 }
 bool ServiceEstRetenu() { return ServiceEstPrincipalAutonome(); }
 
-bool ServiceEstUtilise() { return Num() != 0 && CascadeServices.Refuse(Num()); }
+bool ServiceEstUtilise() { return Num() != 0 && UniteServices().Veto(Num()).has_value(); }
 
 // ---- Counts
 

@@ -24,7 +24,6 @@ NiveauxPourClasses NiveauxClassesCrochets;
 AnneePourClasses AnneeClasses;
 ElevesPourClasses ElevesClasses;
 ServicesPourClasses ServicesClasses;
-ReactionsClasses ReactionsAuxClasses;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
@@ -60,16 +59,6 @@ std::vector<uint32_t> Eleves(uint32_t classe, double debut, double fin) {
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
     return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
-}
-
-// Runs the reactions of other tables, the class cursor kept around each.
-template <class Liste, class... A>
-void Reagir(const Liste& liste, A... a) {
-    for (const auto& f : liste) {
-        if (!f) continue;
-        TPositionSauvee position(Table());
-        f(a...);
-    }
 }
 
 void Journaliser() {
@@ -472,7 +461,7 @@ void ApresCreation(bool nouvelle) {
         ClasseAffecterNiveauParNom();
         AllerA(numero);
     }
-    Reagir(ReactionsAuxClasses.Creee, numero);
+    Unite->AnnoncerCreation(numero);
     if (nouvelle) {
         ClasseAffecterMaquetteReleveStandard();
         AllerA(numero);
@@ -723,7 +712,7 @@ void ClassesTerminerChargement() {
         return false;
     });
     if (EstVersionFichierAnterieure(3, 0, 0, 0))
-        for (uint32_t classe : toutes) Reagir(ReactionsAuxClasses.Creee, classe);
+        for (uint32_t classe : toutes) Unite->AnnoncerCreation(classe);
     if (EstVersionFichierAnterieure(4, 0, 0, 0)) {
         // Levels repaired by the first character of the name; a class without a name keeps its level.
         for (uint32_t classe : toutes) {
@@ -872,7 +861,7 @@ bool ModifierNiveauClasse(uint32_t niveau) {
     if (ancien == niveau) return false;
     C().Niveau = niveau;
     if (!MettreAJour()) return false;
-    Reagir(ReactionsAuxClasses.NiveauChange, Numero(), ancien, niveau);
+    Unite->AnnoncerModification(Numero(), {ChampModifie::NiveauClasse, 0, ancien, niveau});
     Journaliser();
     return true;
 }
@@ -942,7 +931,7 @@ bool ModifierGenreNotationClasse(uint8_t genre) {
     if (!MettreAJour()) return false;
     const uint32_t classe = Numero();
     ClasseRecalculerDatesBulletins(classe, ancien, genre);
-    Reagir(ReactionsAuxClasses.GenreChange, classe, ancien, genre);
+    Unite->AnnoncerModification(classe, {ChampModifie::GenreClasse, 0, uint32_t{ancien}, uint32_t{genre}});
     Journaliser();
     return true;
 }
@@ -969,7 +958,7 @@ bool ModifierDateConseilClasse(int rang, bool mettreAJourLien, double date) {
     C().DatesConseil[rang - 1] = date;
     if (mettreAJourLien) {
         const Classe image = C();
-        Reagir(ReactionsAuxClasses.DateConseilChangee, Numero(), rang, ancienne, date);
+        Unite->AnnoncerModification(Numero(), {ChampModifie::DateConseilClasse, rang, ancienne, date});
         C() = image;
     }
     return MettreAJourJournalise();
@@ -1462,7 +1451,7 @@ bool ArchiverClasse() {
         Unite->RestaurerPosition();
         if (StockageStatut == 1) {
             classe = Numero();
-            Reagir(ReactionsAuxClasses.RetireeDeLAnnee, classe);
+            Unite->AnnoncerArchivage(classe);
             AllerA(classe);
             C().Historique = 1;
             ok = MettreAJour();
@@ -1478,11 +1467,7 @@ bool ArchiverClasse() {
 
 void SupprimerClasse() {
     if (ClasseEstParDefaut()) return;
-    Unite->Supprimer(CM_SUPPRIMER_CLASSE, [] {
-        const uint32_t classe = Numero();
-        Reagir(ReactionsAuxClasses.RetireeDeLAnnee, classe);
-        Reagir(ReactionsAuxClasses.Supprimee, classe);
-    });
+    Unite->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
     if (ServicesClasses.ReinitialiserCriteresExtraction) {
         TPositionSauvee position(Table());
         ServicesClasses.ReinitialiserCriteresExtraction();
@@ -1783,7 +1768,6 @@ void FinaliserClasses() {
     ElevesClasses = {};
     ServicesClasses = {};
     SelectionTables = {};
-    ReactionsAuxClasses = {};
     Unite.reset();
 }
 

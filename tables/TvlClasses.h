@@ -154,20 +154,13 @@ struct SelectionPourTables {
 };
 extern SelectionPourTables SelectionTables;
 
-// What hangs on a class in other tables: each list runs in order inside the change's bracket, the
-// class's record number given (the class table's cursor is kept around them). Empty until the
-// period links, services, marks, courses, history and guidance units install their part.
-struct ReactionsClasses {
-    std::vector<std::function<void(uint32_t classe)>> Creee;
-    std::vector<std::function<void(uint32_t classe, uint8_t ancien, uint8_t nouveau)>> GenreChange;
-    std::vector<std::function<void(uint32_t classe, uint32_t ancien, uint32_t nouveau)>> NiveauChange;
-    std::vector<std::function<void(uint32_t classe, int rang, double ancienne, double nouvelle)>> DateConseilChangee;
-    // What both archiving and deletion take from a class (services, group links, pupils, period links...).
-    std::vector<std::function<void(uint32_t classe)>> RetireeDeLAnnee;
-    // What deletion alone takes (web publication records, coefficient sets, courses, correspondences).
-    std::vector<std::function<void(uint32_t classe)>> Supprimee;
-};
-extern ReactionsClasses ReactionsAuxClasses;
+// What hangs on a class in other tables follows the record events of ".CLA"
+// (tables/EvenementsEnregistrements.h), each inside the change's bracket: created (also for every
+// class of a file older than 3.0 once loaded), modified with GenreClasse, NiveauClasse or
+// DateConseilClasse, archived, and for a deletion, before-deletion then deleted. What both archiving
+// and deletion take from a class (services, group links, pupils, period links...) subscribes to
+// archived and before-deletion; what deletion alone takes (web publication records, coefficient
+// sets, courses, correspondences), to deleted.
 
 // The kinds and buttons of the tables' messages (FenetresDonnees.MessageAvecBoutons).
 enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };

@@ -144,12 +144,9 @@ bool ModifierNotationGroupe(uint8_t periodicite) {
 bool SupprimerGroupeCourant() {
     const uint32_t numero = NumeroCourant();
     if (numero == 0 || EstSansNom()) return false;
-    if (CascadeGroupes.Refuse(numero)) {
-        SignalerRefusServices("TvlGroupeUtilise");
-        return false;
-    }
+    if (SuppressionRefusee(*Unite, numero, "TvlGroupeUtilise")) return false;
     return Unite->Supprimer(CM_SUPPRIMER_GROUPE, [numero] {
-        CascadeGroupes.Executer(numero);
+        Unite->AnnoncerAvantSuppression(numero);
         SupprimerServicesDuGroupe(numero);
         SupprimerRelationsGroupeEleveDuGroupe(numero);
     });

@@ -19,7 +19,6 @@ namespace tvl {
 TableVoisine MetaMatieresMatieres;
 MetaMatieresPourMatieres MetaMatieresCrochets;
 ServicesPourMatieres ServicesMatieres;
-ReactionsMatieres ReactionsAuxMatieres;
 
 namespace {
 
@@ -36,15 +35,6 @@ Matiere& M() { return MatiereCourante(); }
 uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 bool AllerA(uint32_t matiere) { return matiere != 0 && Table() && StockageAllerAuRecord(Table(), matiere); }
 std::string T(const char* cle) { return TraduireCle(cle); }
-
-template <class Liste, class... A>
-void Reagir(const Liste& liste, A... a) {
-    for (const auto& f : liste) {
-        if (!f) continue;
-        TPositionSauvee position(Table());
-        f(a...);
-    }
-}
 
 bool MetaMatiereValide(uint32_t m) { return m == 0 || MetaMatieresMatieres.Existe(m); }
 
@@ -322,7 +312,7 @@ bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t 
         TPositionSauvee position(Table());
         ServicesMatieres.CreerSousMatieresParDefaut(matiere);
     }
-    Reagir(ReactionsAuxMatieres.Creee, matiere);
+    Unite->AnnoncerCreation(matiere);
     FichierBaseReseau.MarquerBaseModifiee();
     return true;
 }
@@ -570,7 +560,7 @@ void ModifierMetaMatiereMatiere(uint32_t metaMatiere) {
     if (!MetaMatiereValide(metaMatiere)) return;
     TCrochetTable crochet;
     if (!EcrireMetaMatiereMatiere(metaMatiere)) return;
-    Reagir(ReactionsAuxMatieres.MetaMatiereChangee, Numero(), ancienne, metaMatiere);
+    Unite->AnnoncerModification(Numero(), {ChampModifie::MetaMatiere, 0, ancienne, metaMatiere});
 }
 
 void ModifierMetaMatiereMatieresDuTableau(LongSet& ensemble, uint32_t metaMatiere) {
@@ -673,7 +663,7 @@ uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere) {
 
 void SupprimerMatiere() {
     if (MatiereEstParDefaut()) return;
-    Unite->Supprimer(CM_SUPPRIMER_MATIERE, [] { Reagir(ReactionsAuxMatieres.Supprimee, Numero()); });
+    Unite->Supprimer(CM_SUPPRIMER_MATIERE);
     if (MetaMatieresCrochets.Purger) {
         TPositionSauvee position(Table());
         MetaMatieresCrochets.Purger();
@@ -836,7 +826,6 @@ void FinaliserMatieres() {
     // The hooks the other tables installed here go back to their safe state.
     MetaMatieresCrochets = {};
     ServicesMatieres = {};
-    ReactionsAuxMatieres = {};
     Unite.reset();
 }
 

@@ -74,19 +74,11 @@ struct ServicesPourMatieres {
 };
 extern ServicesPourMatieres ServicesMatieres;
 
-// What hangs on a subject in other tables: each list runs in order inside the change's bracket,
-// the subject's record number given, the subjects' cursor kept around each.
-struct ReactionsMatieres {
-    // The school-life display and teacher-absence statistics selections in use take a new subject.
-    std::vector<std::function<void(uint32_t matiere)>> Creee;
-    // Level links, accumulated teacher averages, multi-year history and annual appraisals follow a
-    // change of reference subject.
-    std::vector<std::function<void(uint32_t matiere, uint32_t ancienne, uint32_t nouvelle)>> MetaMatiereChangee;
-    // Coefficients, sub-subjects, services, options, exemptions, courses and selections of a
-    // deleted subject, in that order.
-    std::vector<std::function<void(uint32_t matiere)>> Supprimee;
-};
-extern ReactionsMatieres ReactionsAuxMatieres;
+// What hangs on a subject in other tables follows the record events of ".MAT"
+// (tables/EvenementsEnregistrements.h), inside the change's bracket: created (the school-life
+// display and teacher-absence statistics selections in use take it), modified with MetaMatiere (level
+// links, accumulated teacher averages, multi-year history and annual appraisals) and deleted
+// (coefficients, sub-subjects, services, options, exemptions, courses and selections, in that order).
 
 // Uses of a subject (MatiereDonnerUtilisations).
 enum : uint8_t {

@@ -68,7 +68,7 @@ bool SupprimerCourant() {
     const uint32_t numero = NumeroCourant();
     return Unite->Supprimer(CM_SUPPRIMER_METAMATIERE, [numero] {
         SupprimerRelationsNiveauMetaMatiereDeLaMetaMatiere(numero);
-        CascadeMetaMatieres.Executer(numero);
+        Unite->AnnoncerAvantSuppression(numero);
     });
 }
 
@@ -218,16 +218,13 @@ void MetaMatiereDonnerNomEtCouleur(TypeChaineEtCouleur& r) {
 bool MetaMatiereEstUtilisee() {
     const uint32_t numero = NumeroCourant();
     return (ClassesServices.MetaMatiereUtilisee && ClassesServices.MetaMatiereUtilisee(numero)) ||
-           MetaMatiereALiensNiveau(numero) || CascadeMetaMatieres.Refuse(numero);
+           MetaMatiereALiensNiveau(numero) || Unite->Veto(numero).has_value();
 }
 
 bool MetaMatiereEstProtegee() { return MetaMatiereCourante().Modifiable == 0 || MetaMatiereEstUtilisee(); }
 
 bool MetaMatieresSupprimer() {
-    if (CascadeMetaMatieres.Refuse(NumeroCourant())) {
-        SignalerRefusServices("TvlMetaMatiereEquivalenceNonSupprimee");
-        return false;
-    }
+    if (SuppressionRefusee(*Unite, NumeroCourant(), "TvlMetaMatiereEquivalenceNonSupprimee")) return false;
     return SupprimerCourant();
 }
 

@@ -79,7 +79,7 @@ bool SupprimerCourant() {
     return Unite->Supprimer(CM_SUPPRIMER_NIVEAU, [numero] {
         if (ClassesServices.RetirerNiveau) ClassesServices.RetirerNiveau(numero);
         SupprimerRelationsNiveauMetaMatiereDuNiveau(numero);
-        CascadeNiveaux.Executer(numero);
+        Unite->AnnoncerAvantSuppression(numero);
     });
 }
 
@@ -229,7 +229,7 @@ bool NiveauEstModifiable(uint32_t niveau) {
 
 bool NiveauEstUtilise() {
     const uint32_t numero = NumeroCourant();
-    return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || CascadeNiveaux.Refuse(numero);
+    return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || Unite->Veto(numero).has_value();
 }
 
 bool NiveauNonSupprimable() { return !CourantModifiable() || NiveauEstUtilise(); }
@@ -239,10 +239,7 @@ bool NiveauSupprimer() {
         SignalerRefusServices("TvlNiveauNiveauNonSupprimable");
         return false;
     }
-    if (CascadeNiveaux.Refuse(NumeroCourant())) {
-        SignalerRefusServices("TvlNiveauPasSupprimeCarUtilise");
-        return false;
-    }
+    if (SuppressionRefusee(*Unite, NumeroCourant(), "TvlNiveauPasSupprimeCarUtilise")) return false;
     return SupprimerCourant();
 }
 

@@ -140,11 +140,10 @@ void SupprimerRelationNiveauMetaMatiere() { Unite->Supprimer(CM_SUPPRIMER_RELATI
 
 bool RelationNiveauMetaMatiereModifierOrdre(int32_t ordre) {
     const uint32_t numero = NumeroCourant();
+    const int32_t ancien = C().Ordre;
     const bool ok = Unite->ModifierChamp(CM_MODIFIER_ORDRE_RELATION_NIVEAU_METAMATIERE,
                                          offsetof(RelationNiveauMetaMatiere, Ordre), &ordre, 4);
-    if (ok)
-        for (const auto& apres : ApresOrdreNiveauMetaMatiere)
-            if (apres) apres(numero);
+    if (ok) Unite->AnnoncerModification(numero, {ChampModifie::OrdreNiveauMetaMatiere, 0, ancien, ordre});
     return ok;
 }
 

@@ -161,7 +161,7 @@ bool SupprimerCourantAvecSousServices() {
         if (principal)
             for (uint32_t sous : SousServices(ident))
                 if (Aller(sous)) SupprimerCourantAvecSousServices();
-        CascadeServices.Executer(numero);
+        Unite->AnnoncerAvantSuppression(numero);
     });
 }
 
@@ -312,10 +312,7 @@ bool SousMatiereParcourirServices(RappelServices rappel, void* donnees) {
 bool SupprimerServiceCourant() {
     const uint32_t numero = NumeroCourant();
     if (numero == 0) return false;
-    if (CascadeServices.Refuse(numero)) {
-        SignalerRefusServices("TvlServiceUtilise");
-        return false;
-    }
+    if (SuppressionRefusee(*Unite, numero, "TvlServiceUtilise")) return false;
     return SupprimerCourantAvecSousServices();
 }
 

@@ -123,12 +123,9 @@ bool MatiereParcourirSousMatieres(RappelSousMatieres rappel, void* donnees) {
 bool SupprimerSousMatiere() {
     const uint32_t numero = NumeroCourant();
     if (numero == 0) return false;
-    if (CascadeSousMatieres.Refuse(numero)) {
-        SignalerRefusServices("TvlSousMatiereUtilisee");
-        return false;
-    }
+    if (SuppressionRefusee(*Unite, numero, "TvlSousMatiereUtilisee")) return false;
     return Unite->Supprimer(CM_SUPPRIMER_SOUSMATIERE, [numero] {
-        CascadeSousMatieres.Executer(numero);
+        Unite->AnnoncerAvantSuppression(numero);
         SupprimerServicesDeLaSousMatiere(numero);
     });
 }

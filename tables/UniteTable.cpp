@@ -271,7 +271,7 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
                 ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             } else if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) {
                 continue;
-            } else if (Creer(memoire.data(), Commande(1, 0))) {
+            } else if (Ajouter(memoire.data(), Commande(1, 0), {}, false)) {
                 ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             }
             continue;
@@ -328,6 +328,10 @@ bool TUniteTable::Chercher(uint32_t index) {
 }
 
 bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis) {
+    return Ajouter(memoire, commande, permis, true);
+}
+
+bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::function<bool()>& permis, bool annoncer) {
     // Opening the bracket may apply other stations' changes through the buffer: copy first.
     std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
     TCommandeEnCours cmd(commande);
@@ -342,6 +346,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
         if (!d_.CreationSansMarque) FichierBaseReseau.MarquerBaseModifiee();
+        if (annoncer) AnnoncerCreation(StockageNumeroRecordCourant(Table()));
     } else {
         --Compteur();
     }
@@ -372,6 +377,7 @@ bool TUniteTable::Recrire() {
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
         FichierBaseReseau.MarquerBaseModifiee();
+        AnnoncerModification(StockageNumeroRecordCourant(Table()), Modification{});
     } else {
         // The buffer shows the record as it stayed, not the refused value.
         const int32_t statut = StockageStatut;
@@ -387,11 +393,12 @@ bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avan
     TCrochetTable crochet;
     RestaurerPosition();
     if (StockageStatut != 1) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(Table());
     if (avant) {
-        const uint32_t numero = StockageNumeroRecordCourant(Table());
         avant();
         if (!StockageAllerAuRecord(Table(), numero)) return false;
     }
+    if (AnnoncerSuppression(numero) && !StockageAllerAuRecord(Table(), numero)) return false;
     ReseauTables.Signaler(kOperationSuppression, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
     StockageSupprimerRecord(Table());
     const bool ok = StockageStatut == 0;
@@ -404,6 +411,64 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     creer();
+}
+
+namespace {
+
+template <class Liste, class... A>
+bool Annoncer(TTableStockage* table, const Liste& liste, A... a) {
+    if (liste.empty()) return false;
+    // A subscriber may subscribe in turn: the list as it stood is run.
+    const Liste copie = liste;
+    for (const auto& abonnement : copie) {
+        if (!abonnement.Action) continue;
+        TPositionSauvee position(table);
+        abonnement.Action(a...);
+    }
+    return true;
+}
+
+} // namespace
+
+bool TUniteTable::AnnoncerCreation(uint32_t numero) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    return e && Annoncer(Table(), e->Creee, numero);
+}
+
+bool TUniteTable::AnnoncerModification(uint32_t numero, const Modification& m) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    if (!e) return false;
+    std::vector<EvenementsTable::AbonnementModification> champ;
+    for (const auto& a : e->Modifiee)
+        if (a.Champ == m.Champ) champ.push_back(a);
+    return Annoncer(Table(), champ, numero, std::cref(m));
+}
+
+bool TUniteTable::AnnoncerAvantSuppression(uint32_t numero) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    return e && Annoncer(Table(), e->AvantSuppression, numero);
+}
+
+bool TUniteTable::AnnoncerSuppression(uint32_t numero) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    return e && Annoncer(Table(), e->Supprimee, numero);
+}
+
+bool TUniteTable::AnnoncerArchivage(uint32_t numero) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    return e && Annoncer(Table(), e->Archivee, numero);
+}
+
+std::optional<std::string> TUniteTable::Veto(uint32_t numero) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(d_.Tag);
+    if (!e) return std::nullopt;
+    const auto vetos = e->EstUtilisee;
+    for (const auto& v : vetos) {
+        if (!v.Action) continue;
+        TPositionSauvee position(Table());
+        if (auto raison = v.Action(numero)) return raison;
+    }
+    return std::nullopt;
 }
 
 TableVoisine VoisineDeUnite(TUniteTable& (*unite)()) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "recordstore/Piles.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EvenementsEnregistrements.h"
 
 namespace tvl {
 
@@ -179,13 +181,24 @@ public:
     }
 
     // The change choreography: copy the input, push the command, open the bracket, change, journal,
-    // mark the base modified, close, pop.
+    // mark the base modified, announce the event (created, modified without field), close, pop.
     // `permis`, when given, is asked inside the bracket: False creates nothing.
     bool Creer(const void* memoire, uint32_t commande, const std::function<bool()>& permis = {});
     bool Modifier(const void* memoire, uint32_t commande);
     bool ModifierChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille);
-    // `avant` runs once the record is found again inside the bracket, before its deletion is journalled.
+    // `avant` runs once the record is found again inside the bracket; then "deleted" is announced,
+    // and the record found again when some subscriber ran, before its deletion is journalled.
     bool Supprimer(uint32_t commande, const std::function<void()>& avant = {});
+
+    // The record events of this table's tag (tables/EvenementsEnregistrements.h), the table's cursor
+    // kept around each subscriber. True when some subscriber ran.
+    bool AnnoncerCreation(uint32_t numero);
+    bool AnnoncerModification(uint32_t numero, const Modification& m);
+    bool AnnoncerAvantSuppression(uint32_t numero);
+    bool AnnoncerSuppression(uint32_t numero);
+    bool AnnoncerArchivage(uint32_t numero);
+    // The first veto against the record's deletion, asked in registration order; none: no veto.
+    std::optional<std::string> Veto(uint32_t numero);
     // Opens one bracket around the defaults when the table is empty.
     void CreerParDefaut(uint32_t commande, void (*creer)());
 
@@ -198,6 +211,8 @@ public:
 private:
     // Rewrites the buffer over the current record; journalled and the base marked on success.
     bool Recrire();
+    // A record merged from a marks file is loaded, not created by a change: `annoncer` False.
+    bool Ajouter(const void* memoire, uint32_t commande, const std::function<bool()>& permis, bool annoncer);
 
     DescriptionTable d_;
     TTableStockage* tables_[kNombreBasesOuvertes] = {};

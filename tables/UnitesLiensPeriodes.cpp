@@ -1,6 +1,7 @@
 #include "tables/UnitesLiensPeriodes.h"
 
 #include <cmath>
+#include <variant>
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
@@ -120,9 +121,12 @@ void BorneModifiee(int indice, double ancienne, double nouvelle) {
 } // namespace
 
 void InstallerReponsesLiensPeriodes() {
-    ReactionsAuxClasses.Creee.push_back([](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
-    ReactionsAuxClasses.GenreChange.push_back([](uint32_t classe, uint8_t, uint8_t genre) { AdapterClasseAuGenre(classe, genre); });
-    ReactionsAuxClasses.Supprimee.push_back([](uint32_t classe) {
+    EvenementsTable& classes = EvenementsDe(".CLA");
+    classes.AbonnerCreation(kAbonneLiensPeriodes, [](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
+    classes.AbonnerModification(kAbonneLiensPeriodes, ChampModifie::GenreClasse, [](uint32_t classe, const Modification& m) {
+        AdapterClasseAuGenre(classe, static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
+    });
+    classes.AbonnerSuppression(kAbonneLiensPeriodes, [](uint32_t classe) {
         SupprimerRelationsPeriodeClasseDeClasse(classe);
         SupprimerLiensMefDeClasse(classe);
     });
@@ -155,7 +159,7 @@ void InstallerReponsesLiensPeriodes() {
             return false;
         });
     };
-    CascadeServices.Avant.push_back([](uint32_t service) {
+    EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {
         SupprimerRelationsDevoirServiceDeService(service);
         SupprimerRelationsPeriodeServiceDeService(service);
     });
@@ -173,6 +177,7 @@ void InitialiserUnitesLiensPeriodes() {
 }
 
 void FinaliserUnitesLiensPeriodes() {
+    EvenementsEnregistrements.Desabonner(kAbonneLiensPeriodes);
     FinaliserRelationsDevoirService();
     FinaliserRelationsEleveService();
     FinaliserRelationsPeriodeService();

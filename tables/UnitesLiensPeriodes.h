@@ -4,9 +4,13 @@
 // catalogue, and their answers installed into the tables built before them.
 namespace tvl {
 
+// The name under which these tables follow the record events of the classes and services.
+inline constexpr const char* kAbonneLiensPeriodes = "LiensPeriodes";
+
 void InitialiserUnitesLiensPeriodes();
-// Installs the answers of these tables into the hooks of the classes, periods, calendar, period
-// selection, modules and services (done once by the module start).
+// Installs the answers of these tables into the hooks of the periods, calendar, period selection,
+// modules and services, and subscribes them to the classes' and services' record events (done once
+// by the module start; the finalisation withdraws the subscriptions).
 void InstallerReponsesLiensPeriodes();
 void FinaliserUnitesLiensPeriodes();
 

@@ -303,7 +303,7 @@ TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
 
     // Deleting the sub-subject takes its sub-service; deleting the main service takes the rest.
     int supprimes = 0;
-    CascadeServices.Avant.push_back([&](uint32_t) { ++supprimes; });
+    EvenementsDe(".SER").AbonnerAvantSuppression("essai", [&](uint32_t) { ++supprimes; });
     ASSERT_TRUE(SousMatieresTrouver(3, "Ecrit"));
     EXPECT_EQ(CompterParcours(SousMatiereParcourirServices), 1u);
     ASSERT_TRUE(SupprimerSousMatiere());

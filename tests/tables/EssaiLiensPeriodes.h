@@ -35,14 +35,13 @@ inline tvl::CalendrierBase CalendrierEssai() {
 // Every hook the period links install, put back unset.
 inline void RetirerReponsesLiensPeriodes() {
     tvl::LiensPeriodes = {};
-    tvl::ReactionsAuxClasses = {};
+    tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneLiensPeriodes);
     tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
     tvl::DevoirsSelectionPeriodes.LiensDevoir = nullptr;
     tvl::DevoirsSelectionPeriodes.DateDevoir = nullptr;
     tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
     tvl::PeriodesServices = {};
-    tvl::CascadeServices = {};
     tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
     tvl::LiensMefs.Classes = {};
     tvl::LiensMefs.Matieres = {};

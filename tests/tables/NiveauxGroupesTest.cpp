@@ -233,7 +233,8 @@ TEST_F(NiveauxGroupes, MetaMatieresDefautsOrdresEtLiensDeNiveau) {
     ASSERT_TRUE(RelationNiveauMetaMatiereTrouver(troisieme, lv2));
     RelationNiveauMetaMatiereModifierAffichage(false);
     int suivis = 0;
-    ApresOrdreNiveauMetaMatiere.push_back([&](uint32_t) { ++suivis; });
+    EvenementsDe(".RNM").AbonnerModification("essai", ChampModifie::OrdreNiveauMetaMatiere,
+                                             [&](uint32_t, const Modification&) { ++suivis; });
     NiveauRenumeroterMetaMatieres(troisieme);
     std::vector<std::string> liens;
     ASSERT_TRUE(NiveauxTrouverParNom("3EME"));
@@ -285,8 +286,8 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
 
     // A predicate that refuses leaves the base unchanged: no bracket opened, nothing journalled.
     std::vector<uint32_t> vus;
-    CascadeNiveaux.EstUtilise.push_back([&](uint32_t n) { return n == cap; });
-    CascadeNiveaux.Avant.push_back([&](uint32_t n) {
+    EvenementsDe(".NIV").AbonnerVeto("essai", [&](uint32_t n) { return n == cap ? std::optional<std::string>("") : std::nullopt; });
+    EvenementsDe(".NIV").AbonnerAvantSuppression("essai", [&](uint32_t n) {
         EXPECT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), n)) << "the level is still there";
         vus.push_back(n);
     });
@@ -334,7 +335,7 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
     s.Groupe = grec;
     ASSERT_TRUE(ServicesCreer(s, nullptr, true));
     int appels = 0;
-    CascadeGroupes.Avant.push_back([&](uint32_t n) {
+    EvenementsDe(".GRO").AbonnerAvantSuppression("essai", [&](uint32_t n) {
         ++appels;
         EXPECT_EQ(n, latin);
         EXPECT_EQ(RelationsGroupeEleveCompter(), 3u) << "before the memberships go";
@@ -345,7 +346,7 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
     EXPECT_EQ(RelationsGroupeEleveCompter(), 1u);
     EXPECT_EQ(ServicesCompter(), 1u);
     // A group a later subsystem refuses to lose stays, whole.
-    CascadeGroupes.EstUtilise.push_back([](uint32_t) { return true; });
+    EvenementsDe(".GRO").AbonnerVeto("essai", [](uint32_t) { return std::optional<std::string>(""); });
     ASSERT_TRUE(GroupesTrouverParNom("Grec"));
     EXPECT_FALSE(SupprimerGroupeCourant());
     EXPECT_EQ(GroupesNombreRecords(), 2u);

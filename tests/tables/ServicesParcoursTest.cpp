@@ -379,7 +379,7 @@ TEST_F(ServicesParcours, UneSuppressionDansUnSeulCrochet) {
     // The main service, its two parts and the later subsystems' records of each: one bracket.
     essai::Journal journal;
     std::vector<std::string> pendant;
-    CascadeServices.Avant.push_back([&](uint32_t) { pendant.push_back(journal.Texte()); });
+    EvenementsDe(".SER").AbonnerAvantSuppression("essai", [&](uint32_t) { pendant.push_back(journal.Texte()); });
     Aller(MA);
     ASSERT_TRUE(SupprimerServiceCourant());
     const std::string texte = journal.Texte();
@@ -392,8 +392,8 @@ TEST_F(ServicesParcours, UneSuppressionDansUnSeulCrochet) {
 TEST_F(ServicesParcours, SuppressionsDEnsembles) {
     // The tests refuse to lose EPS; the hook list runs for each service and each sub-service.
     std::vector<uint32_t> avant;
-    CascadeServices.EstUtilise.push_back([this](uint32_t n) { return n == EPS; });
-    CascadeServices.Avant.push_back([&](uint32_t n) { avant.push_back(n); });
+    EvenementsDe(".SER").AbonnerVeto("essai", [this](uint32_t n) { return n == EPS ? std::optional<std::string>("") : std::nullopt; });
+    EvenementsDe(".SER").AbonnerAvantSuppression("essai", [&](uint32_t n) { avant.push_back(n); });
     LongSet ensemble{};
     for (uint32_t s : {MA, MAE, EPS, FR}) LongSetAjouter(s, ensemble);
     ClassesServices.Confirmer = [](const std::string&) { return false; };

@@ -64,7 +64,7 @@ protected:
     essai::GardeCrochet<AnneePourClasses> annee_{AnneeClasses};
     essai::GardeCrochet<ElevesPourClasses> eleves_{ElevesClasses};
     essai::GardeCrochet<ServicesPourClasses> services_{ServicesClasses};
-    essai::GardeCrochet<ReactionsClasses> reactions_{ReactionsAuxClasses};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
         FenetresDonnees.MessageAvecBoutons = nullptr;
@@ -321,7 +321,9 @@ TEST_F(Classes, FusionSansCreationEtRealignement) {
     std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
     ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
     std::vector<std::pair<uint8_t, uint8_t>> genres;
-    ReactionsAuxClasses.GenreChange.push_back([&](uint32_t, uint8_t a, uint8_t n) { genres.emplace_back(a, n); });
+    EvenementsDe(".CLA").AbonnerModification("essai", ChampModifie::GenreClasse, [&](uint32_t, const Modification& m) {
+        genres.emplace_back(static_cast<uint8_t>(std::get<uint32_t>(m.Ancien)), static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
+    });
     ModeTransfert = true;
     ClassesPreparerChargement();
     essai::Octets b(Base184()), x(Base184());
@@ -395,7 +397,7 @@ TEST_F(Classes, ClasseHistoriqueRevivee) {
     essai::Journal journal;
     essai::Journal::Observee = &UniteClasses();
     std::vector<uint32_t> creees;
-    ReactionsAuxClasses.Creee.push_back([&](uint32_t c) { creees.push_back(c); });
+    EvenementsDe(".CLA").AbonnerCreation("essai", [&](uint32_t c) { creees.push_back(c); });
     const uint32_t k = Creer("4B");
     ASSERT_TRUE(ClasseRendreHistorique());
     EXPECT_EQ(ClasseCourante().Extraite, 0);
@@ -417,7 +419,7 @@ TEST_F(Classes, RenommageSurUneClasseHistorique) {
     std::vector<std::pair<uint32_t, uint32_t>> transferts;
     std::vector<uint32_t> supprimees;
     ServicesClasses.TransfererHistorique = [&](uint32_t de, uint32_t vers) { transferts.emplace_back(de, vers); };
-    ReactionsAuxClasses.Supprimee.push_back([&](uint32_t c) { supprimees.push_back(c); });
+    EvenementsDe(".CLA").AbonnerSuppression("essai", [&](uint32_t c) { supprimees.push_back(c); });
     Aller(k);
     EXPECT_TRUE(ModifierNomClasse("5C"));
     EXPECT_EQ(Aller(k).Nom.Texte(), "5C");
@@ -468,7 +470,9 @@ TEST_F(Classes, ProfesseursPrincipaux) {
 
 TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> cascades;
-    ReactionsAuxClasses.NiveauChange.push_back([&](uint32_t c, uint32_t a, uint32_t n) { cascades.emplace_back(c, a, n); });
+    EvenementsDe(".CLA").AbonnerModification("essai", ChampModifie::NiveauClasse, [&](uint32_t c, const Modification& m) {
+        cascades.emplace_back(c, std::get<uint32_t>(m.Ancien), std::get<uint32_t>(m.Nouveau));
+    });
     const uint32_t a = Creer("6A"), b = Creer("6B");
     cascades.clear();
     eleves[a] = {10, 11};
@@ -525,7 +529,9 @@ TEST_F(Classes, ExportTerminaleSansJournal) {
 
 TEST_F(Classes, GenreNotationEtDatesDeBulletin) {
     std::vector<std::pair<uint8_t, uint8_t>> genres;
-    ReactionsAuxClasses.GenreChange.push_back([&](uint32_t, uint8_t a, uint8_t n) { genres.emplace_back(a, n); });
+    EvenementsDe(".CLA").AbonnerModification("essai", ChampModifie::GenreClasse, [&](uint32_t, const Modification& m) {
+        genres.emplace_back(static_cast<uint8_t>(std::get<uint32_t>(m.Ancien)), static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
+    });
     ClassesCreerParDefaut();
     const uint32_t k = Creer("2A");
     // Column 2 still has its trimester default; column 3 a date chosen and published.
@@ -559,7 +565,9 @@ TEST_F(Classes, GenreNotationEtDatesDeBulletin) {
 TEST_F(Classes, DateDeConseilEtLien) {
     const uint32_t k = Creer("1S");
     std::vector<std::tuple<int, double, double>> liens;
-    ReactionsAuxClasses.DateConseilChangee.push_back([&](uint32_t, int r, double a, double n) { liens.emplace_back(r, a, n); });
+    EvenementsDe(".CLA").AbonnerModification("essai", ChampModifie::DateConseilClasse, [&](uint32_t, const Modification& m) {
+        liens.emplace_back(m.Rang, std::get<double>(m.Ancien), std::get<double>(m.Nouveau));
+    });
     Aller(k);
     ASSERT_TRUE(ModifierDateConseilClasse(2, false, 46000));
     ASSERT_TRUE(ModifierDateConseilClasse(2, true, 46001));
@@ -841,12 +849,14 @@ TEST_F(Classes, SuppressionDUneSelection) {
     ClassesCreerParDefaut();
     const uint32_t a = Creer("3A"), b = Creer("3B"), c = Creer("3C");
     std::vector<std::string> retirees, supprimees;
-    ReactionsAuxClasses.RetireeDeLAnnee.push_back([&](uint32_t k) {
+    const auto retiree = [&](uint32_t k) {
         std::string n;
         LireNomClasse(k, n);
         retirees.push_back(n);
-    });
-    ReactionsAuxClasses.Supprimee.push_back([&](uint32_t k) {
+    };
+    EvenementsDe(".CLA").AbonnerArchivage("essai", retiree);
+    EvenementsDe(".CLA").AbonnerAvantSuppression("essai", retiree);
+    EvenementsDe(".CLA").AbonnerSuppression("essai", [&](uint32_t k) {
         std::string n;
         LireNomClasse(k, n);
         supprimees.push_back(n);

@@ -50,7 +50,7 @@ protected:
     essai::GardeCrochet<TableVoisine> metaMatieres_{MetaMatieresMatieres};
     essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
     essai::GardeCrochet<ServicesPourMatieres> services_{ServicesMatieres};
-    essai::GardeCrochet<ReactionsMatieres> reactions_{ReactionsAuxMatieres};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         DBaseCorrespondances = {};
         FenetresDonnees.MessageAvecBoutons = nullptr;
@@ -249,8 +249,9 @@ TEST_F(Matieres, ChangementsDeCodeLibelleEtMetaMatiere) {
     EXPECT_TRUE(ModifierCodeMatiere("PC2")) << "the same value is written again";
     EXPECT_TRUE(ModifierLibelleMatiere("Physique appliqu\xE9" "e"));
     std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> changes;
-    ReactionsAuxMatieres.MetaMatiereChangee.push_back(
-        [&](uint32_t m, uint32_t o, uint32_t n) { changes.emplace_back(m, o, n); });
+    EvenementsDe(".MAT").AbonnerModification("essai", ChampModifie::MetaMatiere, [&](uint32_t m, const Modification& c) {
+        changes.emplace_back(m, std::get<uint32_t>(c.Ancien), std::get<uint32_t>(c.Nouveau));
+    });
     Aller(a);
     const uint32_t o = MatiereCourante().MetaMatiere;
     essai::Journal journal;
@@ -296,7 +297,7 @@ TEST_F(Matieres, Suppression) {
     const uint32_t defaut = StockageNumeroRecordCourant(UniteMatieres().Table());
     const uint32_t a = Creer("Astronomie", "AST"), b = Creer("Botanique", "BOT");
     std::vector<uint32_t> supprimees;
-    ReactionsAuxMatieres.Supprimee.push_back([&](uint32_t m) { supprimees.push_back(m); });
+    EvenementsDe(".MAT").AbonnerSuppression("essai", [&](uint32_t m) { supprimees.push_back(m); });
     const uint32_t metaA = Aller(a).MetaMatiere;
     SupprimerMatiere();
     EXPECT_EQ(supprimees, std::vector<uint32_t>{a});
