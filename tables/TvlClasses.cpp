@@ -8,6 +8,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CreationsAnnoncees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlFiliere.h"
@@ -1740,6 +1741,7 @@ void InstallerCrochetsFournis() {
 void InitialiserClasses() {
     Unite = std::make_unique<TUniteTable>(DescriptionClasses());
     Unite->Initialiser();
+    AnnoncerSesCreationsSoiMeme(Unite->Description().Tag);
     InscrireUniteTable(".CLA", *Unite);
     NiveauxClasses = VoisineParTag(".NIV");
     ProfesseursClasses = VoisineParTag(".PRO");

@@ -9,6 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CreationsAnnoncees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
@@ -814,6 +815,7 @@ void InstallerCrochetsFournis() {
 void InitialiserMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionMatieres());
     Unite->Initialiser();
+    AnnoncerSesCreationsSoiMeme(Unite->Description().Tag);
     InscrireUniteTable(".MAT", *Unite);
     MetaMatieresMatieres = VoisineParTag(".MTM");
     static constexpr TParametreOrdre kParametres[] = {{"IdentMatiere", "CARDINAL", tkInteger},

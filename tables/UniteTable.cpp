@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <utility>
 
 #include "objectdb/Traduction.h"
@@ -11,6 +12,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CreationsAnnoncees.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -346,7 +348,7 @@ bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::fun
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
         if (!d_.CreationSansMarque) FichierBaseReseau.MarquerBaseModifiee();
-        if (annoncer) AnnoncerCreation(StockageNumeroRecordCourant(Table()));
+        if (annoncer && !AnnonceSesCreationsSoiMeme(d_.Tag)) AnnoncerCreation(StockageNumeroRecordCourant(Table()));
     } else {
         --Compteur();
     }
@@ -412,6 +414,18 @@ void TUniteTable::CreerParDefaut(uint32_t commande, void (*creer)()) {
     TCrochetTable crochet;
     creer();
 }
+
+namespace {
+
+std::set<std::string, std::less<>>& TagsAnnoncantLeursCreations() {
+    static std::set<std::string, std::less<>> tags;
+    return tags;
+}
+
+} // namespace
+
+void AnnoncerSesCreationsSoiMeme(std::string_view tag) { TagsAnnoncantLeursCreations().emplace(tag); }
+bool AnnonceSesCreationsSoiMeme(std::string_view tag) { return TagsAnnoncantLeursCreations().count(tag) != 0; }
 
 namespace {
 

@@ -182,3 +182,21 @@ TEST_F(EvenementsClasses, ChampsArchivageEtSuppression) {
 }
 
 } // namespace
+
+namespace {
+
+// A class written as it stands through the table engine (taken from another base, a fixture) is not
+// a user's creation: what follows a creation (the class's period links among others) does not run
+// for it, only for a class made by the classes' own routine. Running it made those links twice.
+TEST_F(EvenementsClasses, UneClasseEcriteTelleQuelleNEstPasAnnoncee) {
+    using namespace tvl;
+    Classe r;
+    ClassesInitialiserEnregistrement(r);
+    r.Nom.Affecter("5A");
+    ASSERT_TRUE(UniteClasses().Creer(&r, UniteClasses().Commande(1, 0)));
+    EXPECT_TRUE(vus.empty());
+    ASSERT_TRUE(CreerClasse("5B"));
+    EXPECT_EQ(vus, std::vector<std::string>{"cree 5B"});
+}
+
+} // namespace
