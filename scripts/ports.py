@@ -56,7 +56,8 @@ def fin_chevrons(t, i):
 
 
 def membres(corps):
-    """The slots at the struct's own level: std::function members and function pointers."""
+    """The slots at the struct's own level: std::function members and function pointers (not the
+    functions held inside another member, such as a vector of them, nor a default's own locals)."""
     fentes = []
     profondeur = 0
     i = 0
@@ -73,8 +74,6 @@ def membres(corps):
                 fentes.append(('fonction', m.group(1)))
             i = j
             continue
-        elif profondeur == 0 and c == '(':
-            pass
         i += 1
     for m in re.finditer(r'\(\s*\*\s*(\w+)\s*\)\s*\(', corps):
         avant = corps[:m.start()]
