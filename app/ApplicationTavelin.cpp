@@ -18,6 +18,7 @@
 #include "app/InstanceUnique.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
 #include "controls/Patience.h"
@@ -85,7 +86,7 @@ void EcouterFinDeSession(QObject* proprietaire) {
     QObject::connect(notification, &QSocketNotifier::activated, notification, [] {
         char c;
         [[maybe_unused]] const auto n = ::read(canalSignaux[0], &c, 1);
-        FenetreCoquille.AvantFinSession();
+        CoquilleEcrans.AvantFinSession();
         vcl::Application().Terminate();
     });
     struct sigaction a = {};
@@ -126,7 +127,7 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     // window first writes its temporary copy.
 #if QT_CONFIG(sessionmanager)
     if (auto* qapp = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QObject::connect(qapp, &QGuiApplication::commitDataRequest, qapp, [](QSessionManager&) { FenetreCoquille.AvantFinSession(); });
+        QObject::connect(qapp, &QGuiApplication::commitDataRequest, qapp, [](QSessionManager&) { CoquilleEcrans.AvantFinSession(); });
 #endif
     EcouterFinDeSession(instance_.get());
     // 2. One copy per user and settings folder.
@@ -199,7 +200,7 @@ void TApplicationTavelin::PasserAuPremierPlan() {
         f->raise();
         f->activateWindow();
     }
-    FenetreCoquille.PasserAuPremierPlan();
+    CoquilleEcrans.PasserAuPremierPlan();
 }
 
 // ---------------------------------------------------------------- the one application object
@@ -241,7 +242,7 @@ bool EstOptionCoquille(const std::string& parametre) {
 uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
     for (const std::string& p : parametres)
         if (EstOptionConsultation(p)) return kAccesConsultation;
-    if (UtilisateursCoquille.GroupeEnConsultation && UtilisateursCoquille.GroupeEnConsultation()) return kAccesConsultation;
+    if (AdministrationEcrans.GroupeEnConsultation && AdministrationEcrans.GroupeEnConsultation()) return kAccesConsultation;
     return kAccesModification;
 }
 

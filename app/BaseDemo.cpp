@@ -57,13 +57,13 @@ uint32_t NiveauDe(const char* caractere) {
 } // namespace
 
 bool ConstruireBaseDemo(const std::string& chemin) {
-    auto choix = std::exchange(CoquilleOuverture.ChoisirFichierEnregistrement, [chemin](const std::string&, const std::string&, const std::string&) {
+    auto choix = std::exchange(CoquilleDonnees.ChoisirFichierEnregistrement, [chemin](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     });
-    auto oui = std::exchange(CoquilleOuverture.DemanderOuiNon, [](const std::string&, const std::string&) { return true; });
+    auto oui = std::exchange(CoquilleDonnees.DemanderOuiNon, [](const std::string&, const std::string&) { return true; });
     const bool creee = EnregistrerNouvelleBaseSous(true, true);
-    CoquilleOuverture.ChoisirFichierEnregistrement = std::move(choix);
-    CoquilleOuverture.DemanderOuiNon = std::move(oui);
+    CoquilleDonnees.ChoisirFichierEnregistrement = std::move(choix);
+    CoquilleDonnees.DemanderOuiNon = std::move(oui);
     if (!creee) return false;
     bool ok = true;
     std::vector<uint32_t> classes, matieres, professeurs;

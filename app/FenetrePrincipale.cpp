@@ -143,12 +143,12 @@ TEcranPrincipal::TEcranPrincipal() {
     Disposition->addWidget(Logo, 1);
     Hote->hide();
 
-    FenetreEcrans.AdapterTailleEcran = [this](bool f) { return AdapterTailleEcran(f); };
-    FenetreEcrans.SelectionnerOnglet = [this](int o, int32_t a, bool f) { SelectionnerOnglet(o, a, f); };
-    FenetreEcrans.SelectionnerVueRessource = [this](int v, QWidget* h, int32_t a) { SelectionnerVueRessource(v, h, a); };
-    FenetreEcrans.DeselectionnerVueRessource = [this] { DeselectionnerVueRessource(); };
-    FenetreEcrans.ActualiserVueCourante = [this](bool r, int32_t a) { ActualiserVueCourante(r, a); };
-    FenetreEcrans.RedimensionnerVueCourante = [this] { RedimensionnerVueCourante(); };
+    CoquilleEcrans.AdapterTailleEcran = [this](bool f) { return AdapterTailleEcran(f); };
+    CoquilleEcrans.SelectionnerOnglet = [this](int o, int32_t a, bool f) { SelectionnerOnglet(o, a, f); };
+    CoquilleEcrans.SelectionnerVueRessource = [this](int v, QWidget* h, int32_t a) { SelectionnerVueRessource(v, h, a); };
+    CoquilleEcrans.DeselectionnerVueRessource = [this] { DeselectionnerVueRessource(); };
+    CoquilleEcrans.ActualiserVueCourante = [this](bool r, int32_t a) { ActualiserVueCourante(r, a); };
+    CoquilleEcrans.RedimensionnerVueCourante = [this] { RedimensionnerVueCourante(); };
 
     // the screens take their list fonts from the large column when the reference font is 12 points
     GrandesPolices = font().pointSize() == 12;

@@ -172,7 +172,7 @@ void TFicheMultiBases::Ajouter() {
     const std::string chemin = ChoisirFichier();
     if (chemin.empty()) return;
     if (TMultiFichier::NombreBases(&liste_) >= liste_.Maximum()) {
-        FenetresDonnees.AfficherMessage(TraduireCle("EcnMultiBasesMaximumAtteint"), {});
+        ControlesDonnees.AfficherMessage(TraduireCle("EcnMultiBasesMaximumAtteint"), {});
         return;
     }
     const uint32_t numero = TMultiFichier::NombreBases(&liste_);
@@ -420,17 +420,17 @@ void Restaurer() {
 } // namespace
 
 void InstallerFenetresArchives() {
-    FenetresArchives.ChoisirFichier = [](const std::string& titre, const std::string& dossier, const std::string& filtre) {
+    CoquilleDonnees.ChoisirFichier = [](const std::string& titre, const std::string& dossier, const std::string& filtre) {
         return Choix(QFileDialog::getOpenFileName(QApplication::activeWindow(), win::ToQString(titre), win::ToQString(dossier), Filtre(filtre),
                                                   nullptr, QFileDialog::DontUseNativeDialog));
     };
-    FenetresArchives.ChoisirEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& filtre,
+    CoquilleDonnees.ChoisirEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& filtre,
                                                 const std::string& nom) {
         return Choix(QFileDialog::getSaveFileName(QApplication::activeWindow(), win::ToQString(titre),
                                                   win::ToQString(nom.empty() ? dossier : nom), Filtre(filtre), nullptr,
                                                   QFileDialog::DontUseNativeDialog));
     };
-    FenetresArchives.ChoisirNomArchive = ChoisirNomArchiveDialogue;
+    CoquilleDonnees.ChoisirNomArchive = ChoisirNomArchiveDialogue;
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0,
                        [](int32_t) { TraiterArchiveBase(1, BaseChargee()); }, {}});
@@ -443,7 +443,7 @@ void InstallerFenetresArchives() {
                        [](int32_t) { AfficherInfosModeExclusif(QApplication::activeWindow()); }, {}});
     static std::unique_ptr<TFicheZipAb> fiche;
     static std::vector<QPointer<QWidget>> desactivees;
-    FenetresArchives.MontrerProgression = [](const std::string& titre, int maximum) {
+    CoquilleDonnees.MontrerProgression = [](const std::string& titre, int maximum) {
         fiche = std::make_unique<TFicheZipAb>();
         fiche->Titre->setText(win::ToQString(titre));
         fiche->ProgressBar1->setRange(0, std::max(1, maximum));
@@ -456,12 +456,12 @@ void InstallerFenetresArchives() {
         fiche->show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    FenetresArchives.AvancerProgression = [] {
+    CoquilleDonnees.AvancerProgression = [] {
         if (!fiche) return;
         fiche->ProgressBar1->setValue(std::min(fiche->ProgressBar1->maximum(), fiche->ProgressBar1->value() + 1));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    FenetresArchives.CacherProgression = [] {
+    CoquilleDonnees.CacherProgression = [] {
         for (QPointer<QWidget>& w : desactivees)
             if (w) w->setEnabled(true);
         desactivees.clear();

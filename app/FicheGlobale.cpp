@@ -17,6 +17,7 @@
 #include "platform/windows/CodePages.h"
 #include "platform/spell/Correcteur.h"
 #include "platform/windows/Folders.h"
+#include "print/CoquillePourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/dialogs/VclDlgs.h"
 #include "recordstore/TachesPlanifiees.h"
@@ -105,7 +106,7 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
     setObjectName("FicheGlobale");
     destination_->SetAvecZoom(false);
     destination_->SetZoom(90);
-    FicheGlobaleImpression.Destination = [this]() -> TVyxCanvasDestination& { return *destination_; };
+    CoquilleImpression.Destination = [this]() -> TVyxCanvasDestination& { return *destination_; };
     ChargerCurseurs();
     images_["Coche"] = Coche(QColor(0x20, 0xA0, 0x20));
     images_["CocheGrise"] = Coche(QColor(0xA0, 0xA0, 0xA0));
@@ -124,7 +125,7 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
 
 TFicheGlobale::~TFicheGlobale() {
     if (TacheSauvegardeProgramme() == tache_.get()) DeclarerTacheSauvegarde(nullptr);
-    FicheGlobaleImpression = {};
+    CoquilleImpression = {};
     if (CorrecteurPartage() == correcteur_.get()) DefinirCorrecteurPartage(nullptr);
     LibererCurseurs();
     if (ficheGlobale == this) ficheGlobale = nullptr;

@@ -21,6 +21,7 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
@@ -38,6 +39,7 @@
 #include "print/device/VyxPrinter.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 
 namespace tvl {
 
@@ -122,40 +124,52 @@ QTextEdit* ZoneTexteAVerifier() {
 
 // The base files' hooks, filled with this form's dialogs and the window's state.
 void InstallerDialoguesFichiers() {
-    CoquilleOuverture.AfficherMessage = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
-    CoquilleOuverture.DemanderOuiNon = [](const std::string& texte, const std::string& titre) { return Question(texte, titre, mbOui | mbNon) == vcl::mrYes; };
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string& texte) {
+    CoquilleDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
+    CoquilleDonnees.DemanderOuiNon = [](const std::string& texte, const std::string& titre) { return Question(texte, titre, mbOui | mbNon) == vcl::mrYes; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string& texte) {
         const int r = Question(texte, "", mbOui | mbNon | mbAnnuler);
         return r == vcl::mrYes ? Reponse3::Oui : r == vcl::mrNo ? Reponse3::Non : Reponse3::Annuler;
     };
-    CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
+    CoquilleDonnees.ChoisirFichierEnregistrement = [](const std::string& titre, const std::string& dossier, const std::string& nom) {
         if (!FicheGlobale()) return std::optional<std::string>();
         return FicheGlobale()->ChoisirEnregistrement(titre, dossier, nom);
     };
-    CoquilleOuverture.AfficherNomBase = [](const std::string&) {
+    CoquilleDonnees.AfficherNomBase = [](const std::string&) {
         if (fenetre) fenetre->MettreAJourTitre();
     };
-    CoquilleOuverture.MemoriserBaseRecente = [](const std::string& chemin) {
+    CoquilleDonnees.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };
     // A base closed inside a command that opens or makes another one: its views leave now, so that
     // the next base gets its views set up again rather than those of the base gone.
-    CoquilleOuverture.LibererDonneesModules = [] {
+    CoquilleDonnees.LibererDonneesModules = [] {
         if (fenetre) fenetre->SynchroniserEtatBase();
+    };
+    // this station's memory no longer matches the shared files: as when a base in use is opened,
+    // the base stays in consultation until it is closed, which gives the previous access back
+    CoquilleDonnees.SurConsultationForcee = [] {
+        if (!ConsultationForceeBase) {
+            ConsultationForceeBase = true;
+            ModeAccesAvantConsultation = ModeAcces;
+        }
+        ModeAcces = kAccesConsultation;
+        if (!fenetre) return;
+        fenetre->MettreAJourTitre();
+        ActualiserVueCourante(false, 0);
     };
     // the file search opens or restores a base itself: the logo leaves with it, and the restore
     // gives the base dialogs back what they held
-    CoquilleRechercheFichiers.MasquerLogo = [] {
+    CoquilleEcrans.MasquerLogo = [] {
         if (fenetre) fenetre->SynchroniserEtatBase();
     };
-    CoquilleRechercheFichiers.MemoriserDialogues = [] {
+    CoquilleEcrans.MemoriserDialogues = [] {
         if (!FicheGlobale()) return std::function<void()>([] {});
         const TReglagesDialogues avant = FicheGlobale()->MemoriserDialogues();
         return std::function<void()>([avant] {
             if (FicheGlobale()) FicheGlobale()->RestaurerDialogues(avant);
         });
     };
-    FenetreCoquille.AvantFinSession = [] {
+    CoquilleEcrans.AvantFinSession = [] {
         if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
     };
 }
@@ -177,15 +191,15 @@ void InscrireCommandesFichier() {
     // the printout of the current screen, else the report cards' print panel
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
                        [](int32_t) {
-                           if (ImpressionsCoquille.LancerImpressionEcranCourant(false)) return;
+                           if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
                            if (SystemeImprimante.Lister().empty()) {
                                AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
                                return;
                            }
                            if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
-                           ImpressionsCoquille.TesterImpressionBulletins(false);
+                           EditionsEcrans.TesterImpressionBulletins(false);
                        },
-                       [] { return BaseChargee() && (ImpressionsCoquille.LancerImpressionEcranCourant(true) || ImpressionsCoquille.TesterImpressionBulletins(true)); }});
+                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || EditionsEcrans.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
 
     // The slot of the families' entries in the exchanges menu; the folder that writes the teachers'
@@ -387,7 +401,7 @@ void TFicheMenus::ActualiserCommandes() {
 
 void TFicheMenus::Rafraichir() {
     LibererFichesOuvertes();
-    EmploiDuTempsCoquille.VerifierImportAutomatique();
+    EmploiDuTempsEcrans.VerifierImportAutomatique();
     fenetre_->SynchroniserEtatBase();
     ActualiserCommandes();
     if (ClicEnAttente && !TesterChampSaisieActif()) {
@@ -509,7 +523,7 @@ void CmdNouveau() {
         if (BaseChargee()) FermerBase();
         CreerBaseVide();
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void CmdOuvrir() {
@@ -574,7 +588,7 @@ void InitialiserFenetrePrincipale() {
 
 void FinaliserFenetrePrincipale() {
     LibererFenetrePrincipale();
-    CoquilleOuverture = {};
+    CoquilleDonnees = {};
     ReinitialiserFenetreEcrans();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ListeMatieres.h"
 #include "foundation/ServicesApplication.h"
 #include "foundation/Trace.h"
@@ -21,6 +22,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
 #include "tables/ParametresUtilisateur.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 
 namespace tvl {
 
@@ -39,7 +41,7 @@ void SignalerExceptionGestionnaire(std::exception_ptr e) {
 // the automatic import is checked. The menu form puts its own in place, which does the same first.
 void RafraichissementParDefaut() {
     LibererFichesOuvertes();
-    EmploiDuTempsCoquille.VerifierImportAutomatique();
+    EmploiDuTempsEcrans.VerifierImportAutomatique();
 }
 
 // The colour of the reference subjects: the shared colour dialog, opened on the current colour.
@@ -76,9 +78,9 @@ void RetirerBlocsParametresCoquille() {
 
 void InitialiserCoquille() {
     InscrireBlocsParametresCoquille();
-    CoquilleListeMatieres.ChoisirCouleur = ChoisirCouleur;
+    CoquilleEcrans.ChoisirCouleur = ChoisirCouleur;
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
-    UtilisateursTables.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
     CoquilleEcrans.RafraichissementMenus = RafraichissementParDefaut;
     vcl::Application().OnException = SignalerExceptionGestionnaire;
     // whenever the message queue is empty: the services, then the menus

@@ -21,7 +21,6 @@ namespace tvl {
 
 namespace fs = std::filesystem;
 
-FenetresPourArchives FenetresArchives;
 TravailArchive TravailArchivage;
 
 namespace {
@@ -84,7 +83,7 @@ std::string TexteErreurZip(const zip::ErreurZip& e) {
     return TraduireCle(cle) + " " + e.Entree();
 }
 
-void Message(const std::string& texte, const std::string& titre = {}) { FenetresDonnees.AfficherMessage(texte, titre); }
+void Message(const std::string& texte, const std::string& titre = {}) { ControlesDonnees.AfficherMessage(texte, titre); }
 
 // The identifier of the base whose extras go with it: the open one's, or read from the file.
 uint16_t IdentifiantPour(const std::string& cheminBase) {
@@ -203,9 +202,9 @@ bool Restaurer() {
     const std::string donnees = DossierDonnees();
     try {
         zip::LecteurArchive archive(t.ArchiveALire);
-        FenetresArchives.MontrerProgression(TraduireCle("EcnZipDecompactageBaseCours"), int(archive.Entrees().size()));
+        CoquilleDonnees.MontrerProgression(TraduireCle("EcnZipDecompactageBaseCours"), int(archive.Entrees().size()));
         struct Fin {
-            ~Fin() { FenetresArchives.CacherProgression(); }
+            ~Fin() { CoquilleDonnees.CacherProgression(); }
         } fin;
         // Every name first: a hostile archive writes nothing at all.
         archive.VerifierNoms();
@@ -220,7 +219,7 @@ bool Restaurer() {
         };
         std::vector<Sortie> sorties;
         for (const zip::EntreeArchive& e : archive.Entrees()) {
-            FenetresArchives.AvancerProgression();
+            CoquilleDonnees.AvancerProgression();
             if (e.Dossier) continue;
             const Destination d = Classer(e.Nom);
             Sortie s;
@@ -280,14 +279,14 @@ bool Archiver() {
     const int maximum = int(FichiersSous(donnees + "/PHOTO/" + ident + "/ELEVES", false).size()) + 150 +
                         int(FichiersSous(donnees + "/PHOTO/" + ident + "/ENSEIGNANTS", false).size()) +
                         int(FichiersSous(donnees + "/Courrier", false).size());
-    FenetresArchives.MontrerProgression(TraduireCle("EcnZipCompactageBaseCours"), maximum);
+    CoquilleDonnees.MontrerProgression(TraduireCle("EcnZipCompactageBaseCours"), maximum);
     struct Fin {
-        ~Fin() { FenetresArchives.CacherProgression(); }
+        ~Fin() { CoquilleDonnees.CacherProgression(); }
     } fin;
     int pas = 0;
     try {
         zip::EcrireArchive(archive, fichiers, [&](double fait) {
-            for (const int voulu = int(fait * maximum); pas < voulu; ++pas) FenetresArchives.AvancerProgression();
+            for (const int voulu = int(fait * maximum); pas < voulu; ++pas) CoquilleDonnees.AvancerProgression();
         });
     } catch (const zip::ErreurZip& e) {
         Message(TexteErreurZip(e));
@@ -326,7 +325,7 @@ void ExtensionEntreParentheses(const std::string& nom, std::string& texte) {
 
 bool ChoisirBaseDecompactee(const std::string& cheminArchive) {
     TravailArchivage.ArchiveALire = cheminArchive;
-    const auto choix = FenetresArchives.ChoisirEnregistrement(TraduireCle("EcnZipChoixRepDecompacterArchive"), DossierDe(cheminArchive),
+    const auto choix = CoquilleDonnees.ChoisirEnregistrement(TraduireCle("EcnZipChoixRepDecompacterArchive"), DossierDe(cheminArchive),
                                                               TraduireCle("EcnZipFichiersTavelin") + " (*.TVL)|*.TVL",
                                                               NomBaseRestaureeParDefaut(cheminArchive));
     if (!choix) {
@@ -341,7 +340,7 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
     const TFichier* e = EntreeCourante();
     const std::string dossier = e ? e->Repertoire() : std::string();
     if (mode == 0) {
-        const auto archive = FenetresArchives.ChoisirFichier(TraduireCle("EcnZipChoixUneArchiveRecuperer"), dossier,
+        const auto archive = CoquilleDonnees.ChoisirFichier(TraduireCle("EcnZipChoixUneArchiveRecuperer"), dossier,
                                                              TraduireCle("EcnZipFichiersArchives") + " (*.ZIP)|*.ZIP");
         if (!archive) {
             TravailArchivage.Resultat.clear();
@@ -349,13 +348,13 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
         }
         return ChoisirBaseDecompactee(*archive);
     }
-    const auto base = FenetresArchives.ChoisirFichier(TraduireCle("EcnZipChoixBaseArchiver"), dossier,
+    const auto base = CoquilleDonnees.ChoisirFichier(TraduireCle("EcnZipChoixBaseArchiver"), dossier,
                                                       TraduireCle("EcnZipFichiersTavelin") + " (*.TVL)|*.TVL");
     if (!base) return false;
     if (!baseChargee && e && NomFichierDe(*base) == e->NomFichier() && e->Modifie() &&
-        FenetresDonnees.DemanderConfirmation(TraduireCle("EcnZipDesirezEnregistrerBase")))
+        ControlesDonnees.DemanderConfirmation(TraduireCle("EcnZipDesirezEnregistrerBase")))
         EnregistrerBase(0);
-    const auto nom = FenetresArchives.ChoisirNomArchive(TraduireCle("EcnZipAbCompacterLaBase"), DossierDe(*base),
+    const auto nom = CoquilleDonnees.ChoisirNomArchive(TraduireCle("EcnZipAbCompacterLaBase"), DossierDe(*base),
                                                         TraduireCle("EcnZipFichiersArchives") + " (*.ZIP)|*.ZIP", NomArchiveParDefaut(*base));
     if (!nom) return false;
     std::string chemin = *base;
@@ -365,7 +364,7 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
     TravailArchivage.Options = nom->Options;
     // The archive already there is replaced only once the new one is complete.
     if (ExisteFichier(nom->Chemin) &&
-        !FenetresDonnees.DemanderConfirmation(TraduireCle("EcnZipLeFichier") + " " + nom->Chemin + " " + TraduireCle("EcnZipEstPresent") +
+        !ControlesDonnees.DemanderConfirmation(TraduireCle("EcnZipLeFichier") + " " + nom->Chemin + " " + TraduireCle("EcnZipEstPresent") +
                                               " " + TraduireCle("EcnZipSurDisqueDesirezEcraser")))
         return false;
     return true;
@@ -375,14 +374,14 @@ bool ExecuterArchivage(int mode) { return mode == 0 ? Restaurer() : Archiver(); 
 
 bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archive, const std::string& titre) {
     const auto fichiers = FichiersArchive(cheminBase, {}, 0);
-    FenetresArchives.MontrerProgression(titre, 100);
+    CoquilleDonnees.MontrerProgression(titre, 100);
     struct Fin {
-        ~Fin() { FenetresArchives.CacherProgression(); }
+        ~Fin() { CoquilleDonnees.CacherProgression(); }
     } fin;
     int pas = 0;
     try {
         zip::EcrireArchive(archive, fichiers, [&](double fait) {
-            for (const int voulu = int(fait * 100); pas < voulu; ++pas) FenetresArchives.AvancerProgression();
+            for (const int voulu = int(fait * 100); pas < voulu; ++pas) CoquilleDonnees.AvancerProgression();
         });
     } catch (const zip::ErreurZip& e) {
         Message(TexteErreurZip(e));
@@ -440,7 +439,6 @@ void InitialiserArchivesBase() {}
 
 void FinaliserArchivesBase() {
     TravailArchivage = {};
-    FenetresArchives = {};
 }
 
 } // namespace tvl

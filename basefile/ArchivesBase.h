@@ -10,33 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "recordstore/CoquillePourDonnees.h"
+
 namespace tvl {
 
-// The shell's dialogs and the archive form (filled by the window layer; by default every dialog
-// is cancelled and nothing is shown).
-struct ChoixNomArchive {
-    std::string Chemin;
-    // photos, letter templates, letters sent, attached documents
-    std::array<bool, 4> Options{};
-};
-struct FenetresPourArchives {
-    // The open dialog: a file, or nothing when cancelled.
-    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier, const std::string& filtre)>
-        ChoisirFichier = [](const std::string&, const std::string&, const std::string&) { return std::nullopt; };
-    // The save dialog (the base to restore into).
-    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier, const std::string& filtre,
-                                             const std::string& nom)>
-        ChoisirEnregistrement = [](const std::string&, const std::string&, const std::string&, const std::string&) { return std::nullopt; };
-    // The archive-name dialog with its four boxes.
-    std::function<std::optional<ChoixNomArchive>(const std::string& titre, const std::string& dossier, const std::string& filtre,
-                                                 const std::string& nom)>
-        ChoisirNomArchive = [](const std::string&, const std::string&, const std::string&, const std::string&) { return std::nullopt; };
-    // The archive form: shown with its caption and its bar's maximum, advanced, hidden.
-    std::function<void(const std::string& titre, int maximum)> MontrerProgression = [](const std::string&, int) {};
-    std::function<void()> AvancerProgression = [] {};
-    std::function<void()> CacherProgression = [] {};
-};
-extern FenetresPourArchives FenetresArchives;
+// The shell's dialogs and the archive form are the shell's port (recordstore/CoquillePourDonnees.h).
 
 // The working values of one command.
 struct TravailArchive {

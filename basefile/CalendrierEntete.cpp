@@ -55,10 +55,10 @@ GrilleLibelles Grille() {
 } // namespace
 
 void InitialiserCalendrierEntete() {
-    EntetePeriodes.Lire = Lire;
-    EntetePeriodes.Ecrire = Ecrire;
-    EnteteLibellesHeures.Grille = Grille;
-    EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
+    FichierBaseDonnees.LireCalendrier = Lire;
+    FichierBaseDonnees.EcrireCalendrier = Ecrire;
+    FichierBaseDonnees.GrilleHeures = Grille;
+    FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
         const ParametresBase& p = ParametresBaseCourante();
         if (p.PremierJour <= 0) return; // no year yet: no bounds
         premier = p.PremierJour;
@@ -67,9 +67,10 @@ void InitialiserCalendrierEntete() {
 }
 
 void FinaliserCalendrierEntete() {
-    EntetePeriodes = {};
-    EnteteLibellesHeures = {};
-    EnteteJoursFeries.AnneeScolaire = nullptr;
+    FichierBaseDonnees.LireCalendrier = nullptr;
+    FichierBaseDonnees.EcrireCalendrier = nullptr;
+    FichierBaseDonnees.GrilleHeures = nullptr;
+    FichierBaseDonnees.AnneeScolaire = nullptr;
 }
 
 } // namespace tvl

@@ -42,7 +42,7 @@ void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
     for (int32_t i = 0; i < nombre; ++i) {
         uint8_t r[20];
         if (!flux.Lire(r, 20)) throw EChargementBase("Table des anciens motifs d'absence : fichier tronqu\xE9");
-        if (LectureFichierProfesseur || ImportTables.EstTableNonSelectionnee(60)) continue;
+        if (LectureFichierProfesseur || FichierBaseDonnees.EstTableNonSelectionnee(60)) continue;
         const uint32_t ident = LireU32(r);
         OuvertureChargement.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
     }
@@ -160,7 +160,7 @@ bool LireFichierBase(const std::string& chemin) {
             ReinitialiserProfesseurConnecte();
             ok = false;
         } else {
-            FenetresDonnees.PatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
+            ControlesDonnees.PatienterPendantProcedure(TexteAttente(nom), [&] { ok = ChargerTablesBase(flux); });
         }
     }
     flux.Fermer();

@@ -28,7 +28,7 @@ const char* const kNomSansNom = "Sans_Nom";
 
 namespace {
 
-void Message(const std::string& texte) { CoquilleOuverture.AfficherMessage(texte, {}); }
+void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
 // The defaults of a new base's parameters.
 void ParametresBaseParDefaut() {
@@ -74,7 +74,7 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     if (!existait) return true;
     if (FichierEnLectureSeule(cible)) {
         Message(TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
-    } else if (CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
+    } else if (CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
     SupprimerVerrouBase({});
@@ -134,16 +134,16 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     AjouterBaseOuverte();
     EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(CheminBase);
-    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
+    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
     InitialiserEtatBaseOuverte();
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     ReseauDeverrouillerBase(false);
     return true;
 }
 
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     (void)avecDefauts; // the reference data of a new base come with their own import
-    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
+    const auto choix = CoquilleDonnees.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     bool existait = false;
@@ -155,7 +155,7 @@ bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     ApresChargementSuspendu = false;
     const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
     if (ok) {
-        if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
+        if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
         AjouterInformationBase(0, "0", HorlogeBase.Maintenant());
     } else {
         SupprimerVerrouBase({});
@@ -176,7 +176,7 @@ void CreerBaseVide() {
     EntreeCourante()->SetCharge(true);
     EntreeCourante()->SetNomFichier(kNomSansNom);
     InitialiserEtatBaseOuverte();
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 // ---------------------------------------------------------------- saving
@@ -219,8 +219,8 @@ bool EnregistrerTables() {
 void EnregistrerBase(uint8_t) {
     if (RefuserEnConsultation()) return;
     if (NumeroBaseCourante != 0) {
-        FenetresDonnees.AfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
-        CoquilleReseau.DemanderFinApplication();
+        ControlesDonnees.AfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
+        CoquilleDonnees.DemanderFinApplication();
         return;
     }
     if (ReseauInactif) {
@@ -228,13 +228,13 @@ void EnregistrerBase(uint8_t) {
         return;
     }
     bool ok = false;
-    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
         // the files saved last stay whole; the changes stay to be saved
         Message(TraduireCle("TvlFichierEnregistrementEchoue"));
         return;
     }
-    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
         if (ReseauVerrouillerBase(true, 1)) {
             ReseauEnregistrerParametresUtilisateur();
             ReseauDeverrouillerBase(false);
@@ -252,7 +252,7 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     const std::string ancien = nomme ? (e->Repertoire().empty() ? e->NomFichier() : e->Repertoire() + "/" + e->NomFichier()) : std::string();
     const std::string propose = nomme ? NomFichierDe(AvecExtension(CheminBase, ".TVL")) : std::string(kNomSansNom) + ".TVL";
     const std::string dossier = !dossierInitial.empty() ? dossierInitial : (e && !e->Repertoire().empty()) ? e->Repertoire() : win::DataFolder();
-    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
+    const auto choix = CoquilleDonnees.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), dossier, propose);
     if (!choix) return false;
     const std::string cible = Cible(*choix);
     const std::string verrouAncien = VerrouBase.Chemin();
@@ -283,9 +283,9 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
     CheminBase = AvecExtension(cible, ".TVL");
-    if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
-    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
+    if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
+    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
     // the copies of the old base are not this one's: its backups start from nothing, written with
     // its next save
     if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
@@ -310,7 +310,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
         FichierEnregistrements fichier;
         FichierCreer(f.Provisoire, kModeReseau, 1, fichier);
         ok = fichier.Flux != nullptr;
-        if (ok && n == kFichierPrincipal && FichierBaseReseau.EcrivainEnTete) FichierBaseReseau.EcrivainEnTete(*fichier.Flux);
+        if (ok && n == kFichierPrincipal && FichierBaseDonnees.EcrivainEnTete) FichierBaseDonnees.EcrivainEnTete(*fichier.Flux);
         if (ok) ok = ErreurFichier == 0 && fichier.Flux->Vider();
         FichierFermer(fichier);
         fixes.push_back(f);
@@ -324,7 +324,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
 bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool garderAnciens) {
     const std::string cible = Cible(chemin);
     const bool existait = FichierExiste(cible);
-    if (existait && confirmerRemplacement && !CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierCeFichierExisteDeja"), {})) return false;
+    if (existait && confirmerRemplacement && !CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierCeFichierExisteDeja"), {})) return false;
     // the previous copy is replaced only once the new one is complete
     ReprendreEnregistrementInterrompu(cible);
     const std::string cheminBase = CheminBase;
@@ -342,7 +342,7 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
 void CreerCopieBase() {
     const TFichier* e = EntreeCourante();
     if (!e) return;
-    const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire(), TraduireCle("TvlFichierCopie") + " " + e->NomFichier());
+    const auto choix = CoquilleDonnees.ChoisirFichierEnregistrement(TraduireCle("TvlFichierCreerCopieBase"), e->Repertoire(), TraduireCle("TvlFichierCopie") + " " + e->NomFichier());
     if (!choix) return;
     const std::string cible = Cible(*choix);
     TVerrouFichier verrouCopie;
@@ -351,7 +351,7 @@ void CreerCopieBase() {
             Message(TraduireCle("TvlFichierCopieImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return;
         }
-        if (!CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
+        if (!CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
     } else if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
         Message(TraduireCle("TvlFichierCopieImpossible"));
         return;

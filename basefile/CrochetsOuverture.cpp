@@ -2,8 +2,6 @@
 
 namespace tvl {
 
-CoquillePourOuverture CoquilleOuverture;
-
-void FinaliserCrochetsOuverture() { CoquilleOuverture = {}; }
+void FinaliserCrochetsOuverture() { CoquilleDonnees = {}; }
 
 } // namespace tvl

@@ -88,7 +88,7 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
     const bool exclusif = !fs::exists(Sys(temporaire), ec);
     bool reussi = false;
     for (tentatives = 0; !RefusEcriture && !reussi && tentatives < kTentativesEcriture;) {
-        FenetresDonnees.PatienterPendantProcedure(texteAttente,
+        ControlesDonnees.PatienterPendantProcedure(texteAttente,
                                         [&] { reussi = EcrireTentative(temporaire, attendu, verifierLongueur, exclusif && tentatives == 0); });
         ++tentatives;
     }
@@ -226,7 +226,7 @@ bool EcrireBaseSousNomChoisi() {
         ::stat(win::NativePath(CheminCopie).c_str(), &st);
         // Days since 30/12/1899 in local time, as the dates of the base.
         const double jours = 25569.0 + double(st.st_mtime + LocalTimeOffset(st.st_mtime)) / 86400.0;
-        if (!FenetresDonnees.DemanderConfirmation(TraduireCle("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
+        if (!ControlesDonnees.DemanderConfirmation(TraduireCle("TvlFichierUnFichierDateDu") + " " + FormaterDateHeure("d mmmm yyyy '\xE0' hh:nn", jours) +
                                             " " + TraduireCle("TvlFichierBaseExisteDeja")))
             return false;
     }

@@ -704,7 +704,7 @@ bool Changer(uint32_t commande, F&& changer) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     changer();
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 } // namespace

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "basefile/EditionsPourDonnees.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/NotesPourDonnees.h"
 
 namespace tvl {
 
@@ -17,8 +19,6 @@ namespace fs = std::filesystem;
 VersionAnnexe VersionConfiguration{}, VersionFichierAnnexe{}, VersionAppreciations{};
 ReglagesConfiguration Configuration;
 ListesPourAnnexes ListesAnnexes;
-ImpressionsPourAnnexes ImpressionsAnnexes;
-AppreciationsPourAnnexes AppreciationsAnnexes;
 bool EchecChargementAnnexe = false;
 
 namespace {
@@ -77,7 +77,7 @@ std::string Joindre(const std::string& dossier, const std::string& nom) {
     return dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
 }
 
-void Avertir(const char* cle) { FenetresDonnees.AfficherMessage(TraduireCle(cle), {}); }
+void Avertir(const char* cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle), {}); }
 
 } // namespace
 
@@ -201,7 +201,7 @@ void LireFichierConfiguration(const std::string& repertoire, const std::string& 
 void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe& versionBase) {
     Lecteur l(octets);
     l.Bloc(2);
-    ImpressionsAnnexes.DefautsBulletins();
+    EditionsDonnees.DefautsBulletins();
     const uint8_t* h = l.Bloc(64);
     VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), 0};
     const bool ancien = Avant(v, 1, 0, 5, 0);
@@ -223,20 +223,20 @@ void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe&
         imprimantes.push_back({debut, taille});
     }
     for (const uint8_t* r : colonnes) ListesAnnexes.AppliquerColonneStockee(r);
-    for (const auto& [r, t] : imprimantes) ImpressionsAnnexes.GarderReglageImprimante(r, t);
+    for (const auto& [r, t] : imprimantes) EditionsDonnees.GarderReglageImprimante(r, t);
     const size_t reste = l.Restant();
-    ImpressionsAnnexes.LireSuite(reste ? l.Bloc(reste) : nullptr, reste);
+    EditionsDonnees.LireSuite(reste ? l.Bloc(reste) : nullptr, reste);
 }
 
 void LireFichierImpression(const std::string& repertoire, const std::string& nomBase, const VersionAnnexe& versionBase) {
     std::vector<uint8_t> octets;
     if (!LireFichier(Joindre(repertoire, AvecExtension(NomAffichageBase(nomBase), ".imp")), octets)) {
-        ImpressionsAnnexes.DefautsBulletins();
+        EditionsDonnees.DefautsBulletins();
     } else {
         try {
             LireFluxImpression(octets, versionBase);
         } catch (const EFinAnnexe&) {
-            ImpressionsAnnexes.DefautsBulletins();
+            EditionsDonnees.DefautsBulletins();
             return;
         }
     }
@@ -254,7 +254,7 @@ size_t TailleAppreciation(const VersionAnnexe& v) {
 }
 
 std::vector<uint8_t> EcrireFluxAppreciations(int32_t& nombre, uint32_t proprietaire) {
-    const EnregistrementsAppreciations e = AppreciationsAnnexes.Lire(proprietaire);
+    const EnregistrementsAppreciations e = NotesDonnees.LireAppreciations(proprietaire);
     std::vector<uint8_t> o;
     auto mot = [&](uint16_t m) {
         o.push_back(uint8_t(m));
@@ -304,7 +304,7 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
         Avertir("TvlFichierFichierInconnu");
         return false;
     }
-    if (reinitialiser && !importer) AppreciationsAnnexes.ReinitialiserBanque();
+    if (reinitialiser && !importer) NotesDonnees.ReinitialiserBanque();
     try {
         Lecteur l(octets);
         l.Bloc(2);
@@ -315,10 +315,10 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
         for (const uint8_t* r : l.Enregistrements(Mot(h, 8), TailleFamille(v))) e.Familles.emplace_back(r, r + TailleFamille(v));
         for (const uint8_t* r : l.Enregistrements(Mot(h, 10), TailleAppreciation(v)))
             e.Appreciations.emplace_back(r, r + TailleAppreciation(v));
-        AppreciationsAnnexes.Ajouter(e, importer, proprietaire);
+        NotesDonnees.AjouterAppreciations(e, importer, proprietaire);
         return true;
     } catch (const EFinAnnexe&) {
-        if (!importer) AppreciationsAnnexes.ReinitialiserBanque();
+        if (!importer) NotesDonnees.ReinitialiserBanque();
         EchecChargementAnnexe = true;
         Avertir("TvlFichierInvalide");
         return false;
@@ -338,13 +338,13 @@ bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool import
                 nom = court.substr(0, 8);
             }
         } else {
-            nom = AppreciationsAnnexes.NomFichierProfesseur(proprietaire);
+            nom = NotesDonnees.NomFichierProfesseur(proprietaire);
         }
         chemin = Joindre(repertoireOuChemin, AvecExtension(nom, ".app"));
     }
     std::vector<uint8_t> octets;
     if (!LireFichier(chemin, octets)) {
-        if (!importer) AppreciationsAnnexes.ReinitialiserBanque();
+        if (!importer) NotesDonnees.ReinitialiserBanque();
         return !importer;
     }
     return LireFluxAppreciations(octets, true, importer, proprietaire);
@@ -357,8 +357,8 @@ void InitialiserFichiersAnnexes() {
 
 void FinaliserFichiersAnnexes() {
     ListesAnnexes = {};
-    ImpressionsAnnexes = {};
-    AppreciationsAnnexes = {};
+    EditionsDonnees = {};
+    NotesDonnees = {};
 }
 
 } // namespace tvl

@@ -65,31 +65,6 @@ struct ListesPourAnnexes {
 };
 extern ListesPourAnnexes ListesAnnexes;
 
-struct ImpressionsPourAnnexes {
-    std::function<void()> DefautsBulletins = [] {};
-    // One printer set-up, kept for the printer of that name.
-    std::function<void(const uint8_t* reglage, size_t taille)> GarderReglageImprimante = [](const uint8_t*, size_t) {};
-    // What follows the printer set-ups (report cards, printouts' options...): read by the printouts;
-    // by default nothing more is taken and the defaults stay.
-    std::function<void(const uint8_t* suite, size_t taille)> LireSuite = [](const uint8_t*, size_t) {};
-};
-extern ImpressionsPourAnnexes ImpressionsAnnexes;
-
-// The appraisal bank's two tables: records in the disk layout of the version read.
-struct EnregistrementsAppreciations {
-    std::vector<std::vector<uint8_t>> Familles, Appreciations;
-};
-struct AppreciationsPourAnnexes {
-    std::function<void()> ReinitialiserBanque = [] {};
-    // The written form (64 and 272 bytes), in ascending ident order, of the owner (0: no owner).
-    std::function<EnregistrementsAppreciations(uint32_t proprietaire)> Lire = [](uint32_t) { return EnregistrementsAppreciations{}; };
-    std::function<void(const EnregistrementsAppreciations& e, bool importer, uint32_t proprietaire)> Ajouter =
-        [](const EnregistrementsAppreciations&, bool, uint32_t) {};
-    // The ".app" name of a teacher's bank, without folder or extension.
-    std::function<std::string(uint32_t professeur)> NomFichierProfesseur = [](uint32_t) { return std::string(); };
-};
-extern AppreciationsPourAnnexes AppreciationsAnnexes;
-
 // --- ".cfg" ---
 void InitialiserReglagesReserves();
 void InitialiserConfiguration();

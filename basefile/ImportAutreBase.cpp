@@ -32,11 +32,11 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
 EnsembleTablesImport TablesSelectionneesImport;
-CoquillePourImport CoquilleImport;
 
 // ---------------------------------------------------------------- the set
 
@@ -131,18 +131,18 @@ bool TraduireIdent(int numeroTable, uint32_t& ident) {
 }
 
 void InstallerCrochets() {
-    ImportTables.EstTableNonSelectionnee = [](int n) {
+    FichierBaseDonnees.EstTableNonSelectionnee = [](int n) {
         if (LectureSourceEnCours) return TablesLues != nullptr && !TablesLues->Contient(n);
         return EstTableNonSelectionnee(n);
     };
-    ImportTables.EstTableSelectionnee = [](int n) { return !LectureSourceEnCours && EstTableSelectionnee(n); };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return !LectureSourceEnCours && EstTableSelectionnee(n); };
     // a teacher's marks file merged into the open base has its own map (basefile/CorrespondancesIdents)
-    ImportTables.AjouterCorrespondanceIdent = [](int n, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [](int n, uint32_t fichier, uint32_t base) {
         if (ApplicationEnCours && fichier != 0) Correspondances[{n, fichier}] = base;
         else if (!ApplicationEnCours) AjouterCorrespondanceIdent(n, fichier, base);
     };
-    ImportTables.CorrespondanceIdentExiste = [] { return ApplicationEnCours || CorrespondancesIdentsExistent(); };
-    ImportTables.TraduireIdentImporte = [](const std::string& tag, uint32_t& ident) {
+    FichierBaseDonnees.CorrespondanceIdentExiste = [] { return ApplicationEnCours || CorrespondancesIdentsExistent(); };
+    FichierBaseDonnees.TraduireIdentImporte = [](const std::string& tag, uint32_t& ident) {
         if (ApplicationEnCours) return TraduireIdent(NumeroDuTag(tag), ident);
         return TraduireIdentParCorrespondance(ident, NumeroDuTag(tag));
     };
@@ -509,13 +509,13 @@ std::string Importer(const std::string& chemin, bool ancienFormat) {
 std::string ImporterDonneesAutreBaseRapport(const std::string& chemin) {
     std::string message;
     SauverPositionsTables();
-    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlImportDonneesD1AutreBaseImport"), [&] {
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlImportDonneesD1AutreBaseImport"), [&] {
         TraiterFichierBase(
             chemin, [&](const std::string& p) { message = Importer(p, true); },
             [&](const std::string& p) { message = Importer(p, false); }, false);
     });
     RestaurerPositionsTables();
-    CoquilleImport.ActualiserVueCourante();
+    DialoguesDonnees.ActualiserVueCourante();
     return message;
 }
 
@@ -535,7 +535,6 @@ void InitialiserImportAutreBase() {
 void FinaliserImportAutreBase() {
     TablesSelectionneesImport.Vider();
     Correspondances.clear();
-    CoquilleImport = {};
 }
 
 } // namespace tvl

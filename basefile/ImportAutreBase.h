@@ -98,12 +98,6 @@ void ImporterDonneesAutreBase(const std::string& chemin);
 // message shown at the end.
 std::string ImporterDonneesAutreBaseRapport(const std::string& chemin);
 
-// What the import needs of the application shell; the defaults fit a program without one.
-struct CoquillePourImport {
-    std::function<void()> ActualiserVueCourante = [] {};
-};
-extern CoquillePourImport CoquilleImport;
-
 void InitialiserImportAutreBase();
 void FinaliserImportAutreBase();
 

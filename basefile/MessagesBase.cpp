@@ -4,6 +4,6 @@
 
 namespace tvl {
 
-void AfficherMessageBase(const std::string& texte, const std::string& titre) { FenetresDonnees.AfficherMessage(texte, titre); }
+void AfficherMessageBase(const std::string& texte, const std::string& titre) { ControlesDonnees.AfficherMessage(texte, titre); }
 
 } // namespace tvl

@@ -108,7 +108,7 @@ std::string AvecExtension(const std::string& chemin, const std::string& extensio
 
 namespace {
 
-void Message(const std::string& texte) { CoquilleOuverture.AfficherMessage(texte, {}); }
+void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
 // The base was given up: the layer frees its registry and follows no file.
 void QuitterFichiers() {
@@ -170,7 +170,7 @@ bool ConfirmerFichiersManquants(int32_t manquants) {
     std::string texte = TraduireCle("TvlPreferenceFichiersmanquants");
     const auto s = texte.find("%s");
     if (s != std::string::npos) texte.replace(s, 2, std::to_string(manquants));
-    return CoquilleOuverture.DemanderOuiNon(texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"));
+    return CoquilleDonnees.DemanderOuiNon(texte, TraduireCle("TvlPreferenceBaseTavelinIncomplete"));
 }
 
 const char* CleRefus(int code) {
@@ -272,7 +272,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(chemin));
         if (r == ResultatVerrou::EnUsage) {
             if (!LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) {
-                if (!CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierBaseEnConsultation") + "\r\n" + TraduireCle("TvlFichierEccesQuEnModeConsultation"), {}))
+                if (!CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierBaseEnConsultation") + "\r\n" + TraduireCle("TvlFichierEccesQuEnModeConsultation"), {}))
                     return false;
                 ConsultationForceeBase = true;
                 ModeAccesAvantConsultation = ModeAcces;
@@ -316,7 +316,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         return echec();
     }
     MotDePasseALOuverture = false;
-    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
+    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
     ReseauLectureSeule = consultation;
     // The tables are declared again once the header gave the version of their files; a base
     // whose files hold older layouts is loaded into memory and written only by a save.
@@ -329,22 +329,22 @@ bool LireLaBase(const std::string& cheminDonne) {
     if (connecte) {
         // a consultation writes nothing: neither changes nor settings nor the header
         if (consultation) ModeFichiersParTable = false;
-        if (CoquilleOuverture.AutoriserAccesBase(consultation)) {
+        if (CoquilleDonnees.AutoriserAccesBase(consultation)) {
             ReseauVerrouillerBase(true, 1);
-            FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
             InitialiserEtatBaseOuverte();
             CheminBase = chemin;
             AjouterBaseOuverte();
             EntreeCourante()->SetCharge(true);
             NommerEntreeCourante(chemin);
             EntreeCourante()->Consulte = consultation;
-            if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+            if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
             ReseauDeverrouillerBase(false);
-            if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);
+            if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(chemin);
             return true;
         }
         DechargerBase();
-        if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(chemin);
+        if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(chemin);
         return echec();
     }
     ReseauDeconnecter(nullptr);
@@ -368,7 +368,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     std::string cible = CheminAbsolu(AvecExtension(chemin, ".TVL"));
     if (!sansDialogue) {
         for (;;) {
-            const auto choix = CoquilleOuverture.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
+            const auto choix = CoquilleDonnees.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerSous"), DonnerRepertoireBases(NomFichierDe(cible)),
                                                             NomFichierDe(cible));
             if (!choix) {
                 AbandonnerBase();
@@ -377,7 +377,7 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
             cible = CheminAbsolu(*choix);
             if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
             if (!FichierExiste(cible) ||
-                CoquilleOuverture.DemanderOuiNon(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
+                CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
                 break;
         }
     }
@@ -412,9 +412,9 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     NommerEntreeCourante(cible);
     EntreeCourante()->SetModifie(true);
     EnregistrerBase(0);
-    if (CoquilleOuverture.MemoriserBaseRecente) CoquilleOuverture.MemoriserBaseRecente(cible);
-    if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (CoquilleOuverture.ReinitialiserReglagesBase) CoquilleOuverture.ReinitialiserReglagesBase();
+    if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
+    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
     return true;
 }
 
@@ -457,7 +457,7 @@ bool OuvrirAutreBase(const std::string& chemin) {
 
 bool DemanderEnregistrementModifications() {
     if (ModeAcces == kAccesConsultation || (!BaseModifiee() && !EnregistrementObligatoire)) return true;
-    const Reponse3 r = CoquilleOuverture.DemanderOuiNonAnnuler(TraduireCle(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
+    const Reponse3 r = CoquilleDonnees.DemanderOuiNonAnnuler(TraduireCle(EnregistrementObligatoire ? "TvlFichierEnregistrerToutesModifs" : "TvlFichierEnregistrerModifs"));
     if (r == Reponse3::Annuler) return false;
     if (r == Reponse3::Oui) {
         EnregistrerBase(0);
@@ -503,7 +503,7 @@ void DechargerBase() {
         QuitterFichiers();
     }
     ReseauLectureSeule = false;
-    if (CoquilleOuverture.LibererDonneesModules) CoquilleOuverture.LibererDonneesModules();
+    if (CoquilleDonnees.LibererDonneesModules) CoquilleDonnees.LibererDonneesModules();
 }
 
 void AbandonnerBase() {
@@ -514,7 +514,7 @@ void AbandonnerBase() {
         e->SetCharge(false);
         EnleverBaseOuverte();
     }
-    if (CoquilleOuverture.LibererDonneesModules) CoquilleOuverture.LibererDonneesModules();
+    if (CoquilleDonnees.LibererDonneesModules) CoquilleDonnees.LibererDonneesModules();
 }
 
 // ---------------------------------------------------------------- names
@@ -587,7 +587,7 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
         EcrireEnteteFichierPrincipal(flux);
     } catch (const EEcritureFlux&) {
         // the layer's own consequence of a fixed file it could not write
-        FenetresDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (.TVL)", {});
+        ControlesDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (.TVL)", {});
         PasserEnConsultationForcee();
     }
 }
@@ -595,9 +595,9 @@ void EcrireEnTetePrincipal(FluxFichier& f) {
 } // namespace
 
 void InstallerCrochetsFichiers() {
-    FichierBaseReseau.LecteurEnTete = LireEnTetePrincipal;
-    FichierBaseReseau.EcrivainEnTete = EcrireEnTetePrincipal;
-    FichierBaseTables.NumeroIdentificationBaseCourante = [] { return Entete.IdentifiantBase; };
+    FichierBaseDonnees.LecteurEnTete = LireEnTetePrincipal;
+    FichierBaseDonnees.EcrivainEnTete = EcrireEnTetePrincipal;
+    FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return Entete.IdentifiantBase; };
     OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
@@ -609,7 +609,7 @@ void InstallerCrochetsFichiers() {
         AjouterBaseOuverte();
         EntreeCourante()->SetCharge(true);
         NommerEntreeCourante(CheminAbsolu(chemin));
-        if (CoquilleOuverture.AfficherNomBase) CoquilleOuverture.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+        if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
     };
     c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
     OuverturePourEcriture& e = OuvertureEcriture;
@@ -634,7 +634,7 @@ void InitialiserOuvertureBase() {
     FichiersTVL.Vider();
     // The question about unsaved changes comes when a change is in memory only: never in
     // consultation, and not for a change the journal has just written to its per-table file.
-    FichierBaseReseau.MarquerBaseModifiee = [] {
+    FichierBaseDonnees.MarquerBaseModifiee = [] {
         if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
         if (TFichier* e = EntreeCourante()) e->SetModifie(true);
     };
@@ -644,8 +644,8 @@ void InitialiserOuvertureBase() {
 void FinaliserOuvertureBase() {
     VerrouBase.Liberer();
     FichiersTVL.Vider();
-    FichierBaseReseau.LecteurEnTete = nullptr;
-    FichierBaseReseau.EcrivainEnTete = nullptr;
+    FichierBaseDonnees.LecteurEnTete = nullptr;
+    FichierBaseDonnees.EcrivainEnTete = nullptr;
 }
 
 } // namespace tvl

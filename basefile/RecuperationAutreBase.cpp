@@ -5,11 +5,13 @@
 #include <functional>
 #include <vector>
 
+#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/ImportAutreBase.h"
 #include "basefile/MessagesBase.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/ResultatsPourDonnees.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -19,13 +21,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/UniteTable.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
-CahiersPourRecuperation CahiersRecuperation;
-DisciplinePourRecuperation DisciplineRecuperation;
-ResultatsPourTransfert ResultatsTransfert;
-CoquillePourRecuperation CoquilleRecuperation;
 
 namespace {
 
@@ -49,7 +49,7 @@ ResultatLectureSource LireSource(TBaseSource& source, const std::string& chemin)
 // The file choice of the commands, started in the open base's folder.
 std::optional<std::string> ChoisirSource(const std::string& titre) {
     const TFichier* e = FichiersTVL.Entree(0);
-    return CoquilleRecuperation.ChoisirFichierBase(titre, e ? e->Repertoire() : std::string());
+    return DialoguesDonnees.ChoisirFichierBase(titre, e ? e->Repertoire() : std::string());
 }
 
 bool EstAncienFormat(const std::string& chemin) {
@@ -59,7 +59,7 @@ bool EstAncienFormat(const std::string& chemin) {
 
 // Runs the copy under the wait window, in one update bracket.
 void CopierSousPatience(const std::function<void()>& copie) {
-    FenetresDonnees.PatienterPendantProcedure("", [&] {
+    ControlesDonnees.PatienterPendantProcedure("", [&] {
         TCrochetTable crochet;
         copie();
     });
@@ -123,8 +123,8 @@ TypeRubriquesInfos CalculerRubriquesInfos(int base) {
     TypeRubriquesInfos infos;
     infos.NombreNotes = int32_t(NombreEnregistrements(".NOE", base));
     infos.NombreNiveaux = int32_t(NombreEnregistrements(".NIV", base));
-    infos.NombreAppreciationsBrevet = ResultatsTransfert.NombreAppreciationsBrevet(base);
-    for (int32_t annee : ResultatsTransfert.AnneesHistorique(base))
+    infos.NombreAppreciationsBrevet = ResultatsDonnees.NombreAppreciationsBrevet(base);
+    for (int32_t annee : ResultatsDonnees.AnneesHistorique(base))
         infos.AutresAnnees += (infos.AutresAnnees.empty() ? "" : ", ") + TexteAnneeScolaire(annee);
     const ParametresBase& p = ParametresBases[base];
     infos.NomBase = p.NomBaseEnregistre.Texte();
@@ -138,20 +138,20 @@ TypeRubriquesInfos CalculerRubriquesInfos(int base) {
 // ---------------------------------------------------------------- notebooks
 
 void RecupererCahiersDepuis(const std::string& chemin) {
-    if (!CahiersRecuperation.Copier) return;
+    if (!CahierTextesDonnees.CopierEntrees) return;
     if (!EstAncienFormat(chemin)) DossierRecuperation = DossierDe(chemin);
     SauverPositionsTables();
     {
         TBaseSource source;
         const ResultatLectureSource lecture = LireSource(source, chemin);
         if (lecture == ResultatLectureSource::Lue) {
-            const uint32_t entrees = CahiersRecuperation.NombreEntrees ? CahiersRecuperation.NombreEntrees(source.Numero()) : 0;
+            const uint32_t entrees = CahierTextesDonnees.NombreEntrees ? CahierTextesDonnees.NombreEntrees(source.Numero()) : 0;
             if (entrees == 0) {
                 AfficherMessageBase("Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e");
             } else {
                 const QTemporaryDir temporaire;
                 const std::string documents = ExtraireDocuments(DossierRecuperation, temporaire);
-                CopierSousPatience([&] { CahiersRecuperation.Copier(source.Numero(), documents); });
+                CopierSousPatience([&] { CahierTextesDonnees.CopierEntrees(source.Numero(), documents); });
             }
         }
         // said once the source could be taken, whatever its reading gave
@@ -159,7 +159,7 @@ void RecupererCahiersDepuis(const std::string& chemin) {
             AfficherMessageBase("N'oublier pas de sauvegarder la base...");
     }
     RestaurerPositionsTables();
-    CoquilleRecuperation.ActualiserVueCourante();
+    DialoguesDonnees.ActualiserVueCourante();
 }
 
 void RecupererCahiersDeTexte() {
@@ -170,7 +170,7 @@ void RecupererCahiersDeTexte() {
 // ---------------------------------------------------------------- discipline
 
 void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
-    if (!DisciplineRecuperation.Copier) return;
+    if (!VieScolaireDonnees.CopierPunitionsSanctions) return;
     SauverPositionsTables();
     {
         TBaseSource source;
@@ -178,7 +178,7 @@ void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
             const int s = source.Numero();
             const ParametresBase& a = ParametresBases[s];
             const ParametresBase& b = ParametresBases[NumeroBaseCourante];
-            const uint32_t nombre = DisciplineRecuperation.NombrePunitionsSanctions ? DisciplineRecuperation.NombrePunitionsSanctions(s) : 0;
+            const uint32_t nombre = VieScolaireDonnees.NombrePunitionsSanctions ? VieScolaireDonnees.NombrePunitionsSanctions(s) : 0;
             if (nombre == 0) {
                 AfficherMessageBase("Aucune Punition/Sanction dans la base s\xE9lectionn\xE9" "e");
             } else if (a.JoursOuvres != b.JoursOuvres) {
@@ -186,13 +186,13 @@ void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
             } else if (a.Grille.Valeurs != b.Grille.Valeurs) {
                 AfficherMessageBase("Pas d'import : les param\xE8tres de grille sont diff\xE9rents !");
             } else {
-                CopierSousPatience([&] { DisciplineRecuperation.Copier(s); });
+                CopierSousPatience([&] { VieScolaireDonnees.CopierPunitionsSanctions(s); });
                 AfficherMessageBase("N'oublier pas de sauvegarder la base...");
             }
         }
     }
     RestaurerPositionsTables();
-    CoquilleRecuperation.ActualiserVueCourante();
+    DialoguesDonnees.ActualiserVueCourante();
 }
 
 void RecupererPunitionsSanctions() {
@@ -203,7 +203,7 @@ void RecupererPunitionsSanctions() {
 // ---------------------------------------------------------------- previous year's averages
 
 bool ImporterMoyennesDepuis(const std::string& chemin) {
-    if (!ResultatsTransfert.ImporterHistorique) return false;
+    if (!ResultatsDonnees.ImporterHistorique) return false;
     const int ouverte = NumeroBaseCourante;
     TBaseSource source;
     if (LireSource(source, chemin) != ResultatLectureSource::Lue) return false;
@@ -216,9 +216,9 @@ bool ImporterMoyennesDepuis(const std::string& chemin) {
         return false;
     }
     TypeRubriquesInfos infos;
-    FenetresDonnees.PatienterPendantProcedure("Analyse de la base", [&] { infos = CalculerRubriquesInfos(s); });
-    if (!CoquilleRecuperation.ConfirmerTransfertHistorique(infos)) return false;
-    CopierSousPatience([&] { ResultatsTransfert.ImporterHistorique(s); });
+    ControlesDonnees.PatienterPendantProcedure("Analyse de la base", [&] { infos = CalculerRubriquesInfos(s); });
+    if (!DialoguesDonnees.ConfirmerTransfertHistorique(infos)) return false;
+    CopierSousPatience([&] { ResultatsDonnees.ImporterHistorique(s); });
     return true;
 }
 
@@ -231,18 +231,16 @@ void ImporterMoyennesAnneePrecedente() {
         [&](const std::string& p) { importees = ImporterMoyennesDepuis(p); }, false);
     // the years shown and the history entry only say what happened
     if (!importees) return;
-    ResultatsTransfert.MettreNombreAnneesAffichees(int32_t(ResultatsTransfert.AnneesHistorique(NumeroBaseCourante).size()) + 1);
-    CoquilleRecuperation.ActualiserVueCourante();
+    ResultatsDonnees.MettreNombreAnneesAffichees(int32_t(ResultatsDonnees.AnneesHistorique(NumeroBaseCourante).size()) + 1);
+    DialoguesDonnees.ActualiserVueCourante();
     AjouterInformationBase(0, "4", double(Maintenant()));
 }
 
 void InitialiserRecuperationAutreBase() { DossierRecuperation.clear(); }
 
 void FinaliserRecuperationAutreBase() {
-    CahiersRecuperation = {};
-    DisciplineRecuperation = {};
-    ResultatsTransfert = {};
-    CoquilleRecuperation = {};
+    CahierTextesDonnees = {};
+    ResultatsDonnees = {};
     DossierRecuperation.clear();
 }
 

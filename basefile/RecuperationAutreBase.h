@@ -13,35 +13,6 @@
 
 namespace tvl {
 
-// The homework notebooks for the recovery.
-struct CahiersPourRecuperation {
-    // The number of notebook entries of the base slot.
-    std::function<uint32_t(int base)> NombreEntrees;
-    // Copies every entry of the source slot into the current base; the attachments extracted
-    // from the archive lie under the folder given ("" when none).
-    std::function<void(int source, const std::string& dossierDocuments)> Copier;
-};
-extern CahiersPourRecuperation CahiersRecuperation;
-
-// Discipline (punishments and sanctions) for the recovery.
-struct DisciplinePourRecuperation {
-    std::function<uint32_t(int base)> NombrePunitionsSanctions;
-    std::function<void(int source)> Copier;
-};
-extern DisciplinePourRecuperation DisciplineRecuperation;
-
-// The results history for the transfer of a previous year.
-struct ResultatsPourTransfert {
-    // Replaces the history of the source's school year with the averages of the source slot.
-    std::function<void(int source)> ImporterHistorique;
-    // The school years the history of the base slot holds (first calendar year of each).
-    std::function<std::vector<int32_t>(int base)> AnneesHistorique = [](int) { return std::vector<int32_t>(); };
-    // The brevet appraisals of the fourth-year level in the base slot.
-    std::function<int32_t(int base)> NombreAppreciationsBrevet = [](int) { return 0; };
-    // The history views show this many school years.
-    std::function<void(int32_t nombre)> MettreNombreAnneesAffichees = [](int32_t) {};
-};
-extern ResultatsPourTransfert ResultatsTransfert;
 
 // The characteristics of the base whose averages would be imported.
 struct TypeRubriquesInfos {
@@ -51,17 +22,6 @@ struct TypeRubriquesInfos {
     std::string AutresAnnees;
     std::string NomBase, Etablissement, AnneeScolaire;
 };
-
-// What the recoveries need of the shell.
-struct CoquillePourRecuperation {
-    // The open-file dialog: the chosen path, nothing when cancelled.
-    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier)> ChoisirFichierBase =
-        [](const std::string&, const std::string&) { return std::nullopt; };
-    // The confirmation dialog of a transfer; True when validated.
-    std::function<bool(const TypeRubriquesInfos& infos)> ConfirmerTransfertHistorique = [](const TypeRubriquesInfos&) { return false; };
-    std::function<void()> ActualiserVueCourante = [] {};
-};
-extern CoquillePourRecuperation CoquilleRecuperation;
 
 // The commands.
 void RecupererCahiersDeTexte();

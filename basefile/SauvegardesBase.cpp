@@ -147,7 +147,7 @@ TErreur* TSauvegardeBase::Sauvegarder() {
 
 bool TSauvegardeBase::EcrireCopie() {
     bool ecrit = false;
-    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlSauvegardeEnCours"),
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlSauvegardeEnCours"),
                                               [&] { ecrit = CopierBaseSous(derniereCopie_, false, false); });
     return ecrit;
 }

@@ -67,7 +67,7 @@ void Preparer() {
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(),
                             ModulesTables(), ModulesBasefile(), ModulesControls()});
         // The wait windows and messages are not what is measured.
-        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         return true;
     }();
     (void)pret;

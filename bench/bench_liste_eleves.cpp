@@ -40,7 +40,7 @@ std::vector<std::pair<std::string, std::string>>& Preparer(int eleves) {
         tvl::bench::ApplicationBanc("bench_liste_eleves");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
                             ModulesBasefile(), ModulesControls(), ModulesPeople()});
-        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         CreerBaseVide();
         CreerClasse("6A");
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());

@@ -47,7 +47,7 @@ Base& Preparer(int eleves, int nombreClasses) {
         tvl::bench::ApplicationBanc("bench_panel_eleves");
         InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
                             ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs()});
-        FenetresDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         CreerBaseVide();
         Base r;
         for (int c = 0; c < nombreClasses; ++c) {

@@ -44,7 +44,7 @@ std::string CheminBaseCourante() {
     return e->Repertoire().empty() ? e->NomFichier() : e->Repertoire() + "/" + e->NomFichier();
 }
 
-void Message(const std::string& cle, const std::string& cleTitre) { FenetresDonnees.AfficherMessage(TraduireCle(cle), TraduireCle(cleTitre)); }
+void Message(const std::string& cle, const std::string& cleTitre) { ControlesDonnees.AfficherMessage(TraduireCle(cle), TraduireCle(cleTitre)); }
 
 } // namespace
 
@@ -416,7 +416,7 @@ void TFicheAssistanceEnvoiBase::done(int r) {
 
 bool EnvoyerBaseAssistance(QWidget* parent) {
     if (DossierTemporaireAssistance().empty()) {
-        FenetresDonnees.DemanderConfirmation(TraduireCle("EcnEnvoiBaseAssistancePbEcritureSurC"));
+        ControlesDonnees.DemanderConfirmation(TraduireCle("EcnEnvoiBaseAssistancePbEcritureSurC"));
         return false;
     }
     TypeInfosEnvoiBase infos;
@@ -426,7 +426,7 @@ bool EnvoyerBaseAssistance(QWidget* parent) {
         if (f.exec() != QDialog::Accepted) return false;
     }
     if (infos.CheminBase == CheminBaseCourante() && BaseModifiee() &&
-        FenetresDonnees.DemanderConfirmation(TraduireCle("EcnEnvoiBaseAssistanceVoulezVousEnregistrerBase")))
+        ControlesDonnees.DemanderConfirmation(TraduireCle("EcnEnvoiBaseAssistanceVoulezVousEnregistrerBase")))
         EnregistrerBase(0);
     if (!CompacterBaseAssistance(infos)) return false;
     if (EnvoyerMailAssistance(infos)) {
@@ -437,7 +437,7 @@ bool EnvoyerBaseAssistance(QWidget* parent) {
     for (const char* cle : {"EcnEnvoiBaseAssistanceEmailPasEnvoyeLigne1", "EcnEnvoiBaseAssistanceEmailPasEnvoyeLigne2",
                             "EcnEnvoiBaseAssistanceEmailPasEnvoyeLigne3", "EcnEnvoiBaseAssistanceEmailPasEnvoyeLigne4"})
         texte += "\r\n" + TraduireCle(cle);
-    FenetresDonnees.AfficherMessage(texte, TraduireCle("EcnEnvoiBaseAssistanceEnvoiImpossible"));
+    ControlesDonnees.AfficherMessage(texte, TraduireCle("EcnEnvoiBaseAssistanceEnvoiImpossible"));
     return false;
 }
 
@@ -448,7 +448,7 @@ void InitialiserEnvoiBaseAssistance() {
                                             try {
                                                 EnvoyerBaseAssistance(QApplication::activeWindow());
                                             } catch (const std::exception& e) {
-                                                FenetresDonnees.AfficherMessage(e.what(), TraduireCle("EcnEnvoiBaseAssistanceEnvoiImpossible"));
+                                                ControlesDonnees.AfficherMessage(e.what(), TraduireCle("EcnEnvoiBaseAssistanceEnvoiImpossible"));
                                             }
                                         },
                                         {}});

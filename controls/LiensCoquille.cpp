@@ -62,44 +62,49 @@ void LibererFichesOuvertes() {
 
 size_t NombreFichesOuvertes() { return Registre().size(); }
 
-CoquillePourEcrans CoquilleEcrans;
 
 TDispositionFenetrePrincipale* DispositionFenetrePrincipale = &dispositionParDefaut;
 
-FenetrePourEcrans FenetreEcrans;
+CoquillePourEcrans CoquilleEcrans;
 int OngletCourant = 0;
 int VueRessourceCourante = 0;
 std::function<void()> ClicEnAttente;
 
 void ReinitialiserFenetreEcrans() {
-    FenetreEcrans = {};
+    const CoquillePourEcrans d;
+    CoquilleEcrans.AdapterTailleEcran = d.AdapterTailleEcran;
+    CoquilleEcrans.SelectionnerOnglet = d.SelectionnerOnglet;
+    CoquilleEcrans.SelectionnerVueRessource = d.SelectionnerVueRessource;
+    CoquilleEcrans.DeselectionnerVueRessource = d.DeselectionnerVueRessource;
+    CoquilleEcrans.ActualiserVueCourante = d.ActualiserVueCourante;
+    CoquilleEcrans.RedimensionnerVueCourante = d.RedimensionnerVueCourante;
     OngletCourant = VueRessourceCourante = 0;
     ClicEnAttente = nullptr;
 }
 
 int AdapterTailleEcran(bool forcer) {
-    if (FenetreEcrans.AdapterTailleEcran) return FenetreEcrans.AdapterTailleEcran(forcer);
+    if (CoquilleEcrans.AdapterTailleEcran) return CoquilleEcrans.AdapterTailleEcran(forcer);
     return DispositionFenetrePrincipale->ZoneTravail.Hauteur;
 }
 
 void SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
-    if (FenetreEcrans.SelectionnerOnglet) FenetreEcrans.SelectionnerOnglet(onglet, argument, forcer);
+    if (CoquilleEcrans.SelectionnerOnglet) CoquilleEcrans.SelectionnerOnglet(onglet, argument, forcer);
 }
 
 void SelectionnerVueRessource(int vue, QWidget* hote, int32_t argument) {
-    if (FenetreEcrans.SelectionnerVueRessource) FenetreEcrans.SelectionnerVueRessource(vue, hote, argument);
+    if (CoquilleEcrans.SelectionnerVueRessource) CoquilleEcrans.SelectionnerVueRessource(vue, hote, argument);
 }
 
 void DeselectionnerVueRessource() {
-    if (FenetreEcrans.DeselectionnerVueRessource) FenetreEcrans.DeselectionnerVueRessource();
+    if (CoquilleEcrans.DeselectionnerVueRessource) CoquilleEcrans.DeselectionnerVueRessource();
 }
 
 void ActualiserVueCourante(bool vueRessource, int32_t argument) {
-    if (FenetreEcrans.ActualiserVueCourante) FenetreEcrans.ActualiserVueCourante(vueRessource, argument);
+    if (CoquilleEcrans.ActualiserVueCourante) CoquilleEcrans.ActualiserVueCourante(vueRessource, argument);
 }
 
 void RedimensionnerVueCourante() {
-    if (FenetreEcrans.RedimensionnerVueCourante) FenetreEcrans.RedimensionnerVueCourante();
+    if (CoquilleEcrans.RedimensionnerVueCourante) CoquilleEcrans.RedimensionnerVueCourante();
 }
 
 } // namespace tvl

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "controls/CoquillePourEcrans.h"
+
 namespace tvl {
 
 // Hands a form to the registry with the routine that clears the variable referencing it; False
@@ -27,16 +29,6 @@ bool DesinscrireFicheOuverte(QWidget* fiche);
 // Frees every registered form and clears its variable.
 void LibererFichesOuvertes();
 size_t NombreFichesOuvertes();
-
-// What the screens ask of the application shell (app/ModulesApp fills it at its start and puts it
-// back at its end).
-struct CoquillePourEcrans {
-    // The idle refresh of the menus; unset, the idle time refreshes nothing. A screen may put a
-    // routine that does nothing in its place while one of its modal dialogs is open, and put the
-    // previous one back afterwards.
-    std::function<void()> RafraichissementMenus;
-};
-extern CoquillePourEcrans CoquilleEcrans;
 
 struct TTaille {
     int Largeur = 0;
@@ -85,23 +77,9 @@ struct TDispositionFenetrePrincipale {
 inline int ClasseLargeurEcran(const TDispositionFenetrePrincipale& d) { return d.ClasseLargeur - 1; }
 extern TDispositionFenetrePrincipale* DispositionFenetrePrincipale;
 
-// What the screens ask of the main window, installed by it. Without a window each routine does
-// nothing, and the size adaptation gives the work area's height of the layout values.
-struct FenetrePourEcrans {
-    // Computes the size classes again (relays out the current view when one changed or when
-    // forced); the height available to a view.
-    std::function<int(bool forcer)> AdapterTailleEcran;
-    // Tab 0..12 with its argument; the current view is always deactivated before the next one is
-    // activated.
-    std::function<void(int onglet, int32_t argument, bool forcer)> SelectionnerOnglet;
-    // Resource sub-view 0..9 in its host: the others deactivated, this one activated and refreshed.
-    std::function<void(int vue, QWidget* hote, int32_t argument)> SelectionnerVueRessource;
-    std::function<void()> DeselectionnerVueRessource;
-    // Ends any entry in place, then refreshes the sub-view when asked and one is shown, else the tab.
-    std::function<void(bool vueRessource, int32_t argument)> ActualiserVueCourante;
-    std::function<void()> RedimensionnerVueCourante;
-};
-extern FenetrePourEcrans FenetreEcrans;
+// The main window's views through the shell's port (controls/CoquillePourEcrans.h); without a window
+// each does nothing, and the size adaptation gives the work area's height of the layout values.
+// ReinitialiserFenetreEcrans puts the window's slots and the state below back.
 void ReinitialiserFenetreEcrans();
 int AdapterTailleEcran(bool forcer);
 void SelectionnerOnglet(int onglet, int32_t argument, bool forcer = false);

@@ -28,27 +28,27 @@ std::unique_ptr<TPatience2> gAttenteReseau;
 // The data layers (record files, tables, base files) reach the windows through one struct:
 // messages, questions and wait windows.
 void InstallerFenetresDonnees() {
-    FenetresDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) {
+    ControlesDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) {
         AfficherMessage(true, texte, titre, gmSimple, mbOK);
     };
-    FenetresDonnees.AfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
+    ControlesDonnees.AfficherMessageTemporise = [](const std::string& texte, int32_t delai) {
         AfficherMessageTemporise(texte, "", static_cast<uint32_t>(std::max(0, delai)), gmSimple, mbOK);
     };
-    FenetresDonnees.DemanderConfirmation = [](const std::string& texte) {
+    ControlesDonnees.DemanderConfirmation = [](const std::string& texte) {
         return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
     };
-    FenetresDonnees.OuvrirAttente = [](const std::string& texte) {
+    ControlesDonnees.OuvrirAttente = [](const std::string& texte) {
         if (!gAttenteReseau) gAttenteReseau = std::make_unique<TPatience2>(nullptr, texte);
         gAttenteReseau->Texte->SetCaption(texte);
         gAttenteReseau->Show();
         gAttenteReseau->Repaint();
     };
     // The tables' kinds, buttons and answers are those of the boxes.
-    FenetresDonnees.MessageAvecBoutons = [](const std::string& texte, uint8_t genre, uint8_t boutons) {
+    ControlesDonnees.MessageAvecBoutons = [](const std::string& texte, uint8_t genre, uint8_t boutons) {
         return AfficherMessage(true, texte, "", genre, boutons);
     };
-    FenetresDonnees.FermerAttente = [] { gAttenteReseau.reset(); };
-    FenetresDonnees.PatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
+    ControlesDonnees.FermerAttente = [] { gAttenteReseau.reset(); };
+    ControlesDonnees.PatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
         PatienterPendantProcedure(texte, procedure);
     };
 }
@@ -56,7 +56,7 @@ void InstallerFenetresDonnees() {
 // The wait window dies here: what refers to it goes first (the record-file layer puts the rest back
 // at its own end).
 void RetirerFenetresDonnees() {
-    FenetresDonnees = {};
+    ControlesDonnees = {};
     gAttenteReseau.reset();
 }
 
@@ -79,7 +79,7 @@ constexpr Module kModules[] = {
     {"VclDialogue", InitialiserDialogue, FinaliserDialogue},
     {"DialogueOuvertureBase", InitialiserDialogueOuvertureBase, FinaliserDialogueOuvertureBase},
     {"VclSaisie", InitialiserSaisie, nullptr},
-    {"FenetresDonnees", InstallerFenetresDonnees, RetirerFenetresDonnees},
+    {"ControlesDonnees", InstallerFenetresDonnees, RetirerFenetresDonnees},
     {"RessourcesListes", InitialiserRessourcesListes, FinaliserRessourcesListes},
     {"AffichageEnListe", InitialiserAffichageEnListe, FinaliserAffichageEnListe},
     {"FichesSurDemande", nullptr, LibererFichesEnAttente},

@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/PersonnesPourEcrans.h"
+
 namespace tvl {
 
-PanelElevesPourEcrans PanelElevesEcrans;
 LongSet LignesElevesSelectionnees{};
 
 namespace {
@@ -25,7 +27,8 @@ int LargeurEmplacementPanelEleves(int classe) { return kLargeursEmplacement[std:
 void InitialiserPanelElevesEcrans() { LongSetInitialiser(LignesElevesSelectionnees); }
 
 void FinaliserPanelElevesEcrans() {
-    PanelElevesEcrans = {};
+    DialoguesEcrans = {};
+    PersonnesEcrans = {};
     LongSetLiberer(LignesElevesSelectionnees);
 }
 

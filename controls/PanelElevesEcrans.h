@@ -11,26 +11,6 @@ class QWidget;
 
 namespace tvl {
 
-struct PanelElevesPourEcrans {
-    // Docks the panel into the host's control (nothing when docked already); undocks it.
-    std::function<void(QWidget* hote)> Afficher = [](QWidget*) {};
-    std::function<void()> Retirer = [] {};
-    // Refreshes the docked panel, its rows computed again when asked.
-    std::function<void(bool reconstruire)> Actualiser = [](bool) {};
-    // Lays it out again after the main window or the host changed size.
-    std::function<void()> Dimensionner = [] {};
-    // Its list's selection mode, after a host docked it or changed its page.
-    std::function<void(bool toutes)> ConfigurerOptions = [](bool) {};
-    // The panel is docked in some host.
-    std::function<bool()> Ancre = [] { return false; };
-    // The pupil (record number) of the i-th selected row of its list, counted from 1 in row order;
-    // 0 when there is no such row.
-    std::function<uint32_t(int i)> EleveDeLigneSelectionnee = [](int) { return 0u; };
-    // Empties its list's selection, when the panel exists.
-    std::function<void()> ViderSelection = [] {};
-};
-extern PanelElevesPourEcrans PanelElevesEcrans;
-
 // The shared set of selected pupil rows: the row numbers of the selected pupils in the order of the
 // list that filled it last (the pupils list, or the docked panel). The screens that follow pupils
 // by row read it.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CahierTextesPourEcrans.h"
+#include "controls/EditionsPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "controls/VieScolairePourEcrans.h"
+
 namespace tvl {
 
-ImpressionsPourCoquille ImpressionsCoquille;
-EmploiDuTempsPourCoquille EmploiDuTempsCoquille;
-FenetrePourCoquille FenetreCoquille;
-UtilisateursPourCoquille UtilisateursCoquille;
 
 const TVueCoquille& VueNeutre() {
     static const TVueCoquille neutre;
@@ -214,19 +216,16 @@ TRegistreCoquille& RegistreCoquille() {
 }
 
 void InitialiserRegistreCoquille() {
-    ImpressionsCoquille = {};
-    ImpressionsCoquille.LancerImpressionEcranCourant = [](bool) { return false; };
-    ImpressionsCoquille.TesterImpressionBulletins = [](bool) { return false; };
-    EmploiDuTempsCoquille = {};
-    EmploiDuTempsCoquille.VerifierImportAutomatique = [] {};
-    FenetreCoquille = {};
-    FenetreCoquille.AvantFinSession = [] {};
-    FenetreCoquille.PasserAuPremierPlan = [] {};
-    UtilisateursCoquille = {};
-    UtilisateursCoquille.GroupeEnConsultation = [] { return false; };
     RegistreCoquille().Vider();
 }
 
-void FinaliserRegistreCoquille() { InitialiserRegistreCoquille(); }
+void FinaliserRegistreCoquille() {
+    AdministrationEcrans = {};
+    CahierTextesEcrans = {};
+    EditionsEcrans = {};
+    EmploiDuTempsEcrans = {};
+    VieScolaireEcrans = {};
+    InitialiserRegistreCoquille();
+}
 
 } // namespace tvl

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/CoquillePourEcrans.h"
 #include "foundation/LongSet.h"
 #include "platform/rtl/Stream.h"
 
@@ -77,34 +78,7 @@ struct TBlocParametres {
     std::function<void()> ParDefaut;
 };
 
-// The shell's hooks that later subsystems provide, one provider each; the defaults are safe.
-struct ImpressionsPourCoquille {
-    // The printout of the current screen; True when there is one (with requeteSeule, nothing is opened).
-    std::function<bool(bool requeteSeule)> LancerImpressionEcranCourant;
-    // The fallback of the print command: the report cards' print panel.
-    std::function<bool(bool requeteSeule)> TesterImpressionBulletins;
-};
-extern ImpressionsPourCoquille ImpressionsCoquille;
 
-struct EmploiDuTempsPourCoquille {
-    // The check of an automatic import of the timetable products' files, run at idle time.
-    std::function<void()> VerifierImportAutomatique;
-};
-extern EmploiDuTempsPourCoquille EmploiDuTempsCoquille;
-
-struct FenetrePourCoquille {
-    // The desktop session ends: the window writes its temporary copy of the base.
-    std::function<void()> AvantFinSession;
-    // A second copy of the program was started: the window comes to the front.
-    std::function<void()> PasserAuPremierPlan;
-};
-extern FenetrePourCoquille FenetreCoquille;
-
-// The users base tells the shell that the logged-in user's group is of the consultation kind.
-struct UtilisateursPourCoquille {
-    std::function<bool()> GroupeEnConsultation;
-};
-extern UtilisateursPourCoquille UtilisateursCoquille;
 
 class TRegistreCoquille {
 public:

@@ -11,12 +11,12 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
 using namespace vcl;
 
-CoquillePourChoixPeriode CoquilleChoixPeriode;
 TFicheAffichagePeriode* FicheAffichagePeriode = nullptr;
 
 namespace {
@@ -25,7 +25,7 @@ bool Ancre = false;
 
 EtatAffichagePeriodes& E() { return AffichagePeriodes; }
 bool ClasseDeGenre(uint8_t genre) { return ExisteClasseDeGenreNotation(genre) != 0; }
-bool OngletNotes() { return CoquilleSelectionPeriodes.OngletCourant && CoquilleSelectionPeriodes.OngletCourant() == 3; }
+bool OngletNotes() { return DialoguesDonnees.OngletCourant && DialoguesDonnees.OngletCourant() == 3; }
 
 const char* const kStandards[] = {"TvlConstTrimestre1", "TvlConstTrimestre2", "TvlConstTrimestre3", "TvlConstSemestre1",
                                   "TvlConstSemestre2"};
@@ -50,16 +50,18 @@ void Libres(std::vector<std::string>& items) {
 }
 
 void Actualiser() {
-    if (CoquilleChoixPeriode.ActualiserVueCourante) CoquilleChoixPeriode.ActualiserVueCourante();
-    if (CoquilleChoixPeriode.RedimensionnerVueCourante) CoquilleChoixPeriode.RedimensionnerVueCourante();
+    ActualiserVueCourante(false, 0);
+    RedimensionnerVueCourante();
 }
 
 void InstallerCrochets() {
-    CoquilleSelectionPeriodes.GenreChoix = [] { return FicheAffichagePeriode ? FicheAffichagePeriode->GenreAffiche : 0; };
-    CoquilleSelectionPeriodes.FixerGenreChoix = [](uint8_t g) {
+    // la sélection des périodes suit l'onglet de la coquille (3 : les notes)
+    DialoguesDonnees.OngletCourant = [] { return OngletCourant; };
+    DialoguesDonnees.GenreChoix = [] { return FicheAffichagePeriode ? FicheAffichagePeriode->GenreAffiche : 0; };
+    DialoguesDonnees.FixerGenreChoix = [](uint8_t g) {
         if (FicheAffichagePeriode) FicheAffichagePeriode->FixerGenreAffiche(g);
     };
-    CoquilleSelectionPeriodes.RemplirChoix = [] {
+    DialoguesDonnees.RemplirChoix = [] {
         if (FicheAffichagePeriode) FicheAffichagePeriode->RemplirListePeriodes();
     };
 }
@@ -473,6 +475,8 @@ void TFicheAffichagePeriode::SaisieDateFinPeriodeCloseUp() {
 
 bool PanelPeriodeAncre() { return Ancre; }
 
+void InitialiserAffichagePeriode() { InstallerCrochets(); }
+
 void AfficherPanelPeriode(QWidget* hote, uint8_t modeListe, bool libelleDates) {
     if (Ancre) return;
     if (FicheAffichagePeriode && DesinscrireFicheOuverte(FicheAffichagePeriode)) {
@@ -481,7 +485,6 @@ void AfficherPanelPeriode(QWidget* hote, uint8_t modeListe, bool libelleDates) {
     }
     Ancre = true;
     FicheAffichagePeriode = new TFicheAffichagePeriode();
-    InstallerCrochets();
     TFicheAffichagePeriode& f = *FicheAffichagePeriode;
     f.AfficherLibelleDates = libelleDates;
     f.PanelPeriode->Hide();
@@ -518,9 +521,8 @@ void DisposerPanelPeriode(bool versLaDroite, bool vertical) {
         return;
     }
     if (versLaDroite) {
-        const int largeur = CoquilleChoixPeriode.LargeurClienteFenetre ? CoquilleChoixPeriode.LargeurClienteFenetre() : 0;
-        const int contenu = CoquilleChoixPeriode.LargeurContenuEcran ? CoquilleChoixPeriode.LargeurContenuEcran() : 0;
-        hote->move(largeur - contenu - 50, hote->y());
+        const TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
+        hote->move(d.TailleZoneClient.Largeur - d.TailleContenuEcran.Largeur - 50, hote->y());
     }
     const int l = (f.DatesVisibles ? f.PanelDates->Width() : 0) + f.PanelCBPeriode->Width() +
                   (f.AfficherLibelleDates ? f.LabelDatesPeriode->Width() : 0) + 3;

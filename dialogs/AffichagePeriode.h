@@ -15,17 +15,6 @@
 
 namespace tvl {
 
-// Ce que le choix demande à la coquille : rafraîchir et redimensionner la vue courante, la largeur
-// cliente de la fenêtre principale et la largeur de contenu de l'écran courant. Non posés : rien
-// n'est rafraîchi, les largeurs valent 0.
-struct CoquillePourChoixPeriode {
-    std::function<void()> ActualiserVueCourante;
-    std::function<void()> RedimensionnerVueCourante;
-    std::function<int()> LargeurClienteFenetre;
-    std::function<int()> LargeurContenuEcran;
-};
-extern CoquillePourChoixPeriode CoquilleChoixPeriode;
-
 class TFicheAffichagePeriode : public vcl::TForm {
 public:
     explicit TFicheAffichagePeriode(QWidget* owner = nullptr);
@@ -65,6 +54,8 @@ extern TFicheAffichagePeriode* FicheAffichagePeriode;
 bool PanelPeriodeAncre();
 
 void AfficherPanelPeriode(QWidget* hote, uint8_t modeListe, bool libelleDates);
+// Le démarrage du module : la sélection des périodes reçoit l'onglet courant et le choix ancré.
+void InitialiserAffichagePeriode();
 void RetirerPanelPeriode();
 void DisposerPanelPeriode(bool versLaDroite, bool vertical);
 void TexteSelectionPeriode(std::string& texte);

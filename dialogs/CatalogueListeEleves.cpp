@@ -18,6 +18,8 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
 
 namespace tvl {
 
@@ -109,7 +111,7 @@ void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)
 // The family column of the teachers list, on the same family chooser.
 void InitialiserColonneFamille() {
     // a rank that no longer names a family of the kind is forgotten
-    DialoguesColonneFamille.TitreColonne = [](uint8_t genre) {
+    DialoguesEcrans.TitreColonneFamille = [](uint8_t genre) {
         if (genre >= FamillesAffichees.size()) return TraduireCle("TvlColonFamilleCourt");
         const std::vector<uint32_t> familles = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(genre) : std::vector<uint32_t>{};
         int32_t& rang = FamillesAffichees[genre];
@@ -117,28 +119,28 @@ void InitialiserColonneFamille() {
         rang = 0;
         return TraduireCle("TvlColonFamilleCourt");
     };
-    DialoguesColonneFamille.LibelleCellule = [] {
+    DialoguesEcrans.LibelleFamille = [] {
         std::string t;
         RecupererLibelleColonneFamille(t);
         return t;
     };
-    DialoguesColonneFamille.ChoisirFamilles = [] {
+    DialoguesEcrans.ChoisirFamilles = [] {
         bool resultat = false;
         return ChoisirFamilles(resultat);
     };
-    DialoguesColonneFamille.Familles = [](uint8_t genre) {
+    DialoguesEcrans.Familles = [](uint8_t genre) {
         std::vector<std::string> v;
         if (!FamillesChoixFamille.Familles) return v;
         for (uint32_t f : FamillesChoixFamille.Familles(genre))
             v.push_back(FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(f) : std::string());
         return v;
     };
-    DialoguesColonneFamille.AllerAFamille = [](uint8_t genre, int rang) {
+    DialoguesEcrans.AllerAFamille = [](uint8_t genre, int rang) {
         if (rang < 1 || genre >= FamillesAffichees.size() || !FamilleAllerAuRang(uint32_t(rang), genre)) return false;
         FamillesAffichees[genre] = rang;
         return true;
     };
-    DialoguesColonneFamille.OuvrirParametresGeneraux = [](int onglet, int page) {
+    DialoguesEcrans.OuvrirParametresGeneraux = [](int onglet, int page) {
         if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
     };
 }
@@ -147,11 +149,11 @@ void InitialiserColonneFamille() {
 
 void InitialiserCatalogueListeEleves() {
     BrancherFamillesSurLaBase();
-    CatalogueListeEleves.Lignes = Lignes;
-    CatalogueListeEleves.EcrireOrdre = [](const std::string& nom, uint32_t ordre) {
+    DialoguesPersonnes.LignesCatalogueEleves = Lignes;
+    DialoguesEcrans.EcrireOrdreColonneEleves = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
     };
-    CatalogueListeEleves.Libelles = [](const std::string& nom) {
+    DialoguesEcrans.LibellesColonneEleves = [](const std::string& nom) {
         std::pair<std::string, std::string> l;
         if (!CatalogueColonnesListes) return l;
         ColonnesListesSauverPosition();
@@ -160,13 +162,9 @@ void InitialiserCatalogueListeEleves() {
         ColonnesListesRestaurerPosition();
         return l;
     };
-    CatalogueListeEleves.EcrireLargeur = [](const std::string& nom, int largeur) {
+    DialoguesEcrans.EcrireLargeurColonneEleves = [](const std::string& nom, int largeur) {
         Ecrire(nom, [largeur](LigneColonneListe& l) { l.Largeurs[size_t(ClasseLargeur() - 1)] = largeur; });
     };
-    // en liste déroulante pour les bulletins, sans le libellé des dates
-    DialoguesListeEleves.AncrerPeriode = [](QWidget* hote, bool combo) { AfficherPanelPeriode(hote, combo ? 1 : 0, false); };
-    DialoguesListeEleves.RetirerPeriode = RetirerPanelPeriode;
-    DialoguesListeEleves.DisposerPeriode = [] { DisposerPanelPeriode(true, false); };
     const auto niveau = [](bool (*selectionner)(QWidget*)) {
         return [selectionner](QWidget* sur, int& ligne) {
             if (!selectionner(sur)) return false;
@@ -176,56 +174,23 @@ void InitialiserCatalogueListeEleves() {
             return true;
         };
     };
-    DialoguesListeEleves.ChoisirNiveauASSR = niveau(SelectionnerNiveauASSR);
-    DialoguesListeEleves.ChoisirNiveauB2I = niveau(SelectionnerNiveauB2I);
-    AutresColonnesEleve.LibelleFamille = [] {
-        std::string t;
-        RecupererLibelleColonneFamille(t);
-        return t;
-    };
-    CatalogueListeEleves.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
-        ColonnesListesSauverPosition();
-        ModifierDrapeauxColonneListe(genre, nom, activer, masque);
-        ColonnesListesRestaurerPosition();
-    };
-    FamillesListeEleves.TitreColonne = [] {
+    DialoguesEcrans.ChoisirNiveauASSR = niveau(SelectionnerNiveauASSR);
+    DialoguesEcrans.ChoisirNiveauB2I = niveau(SelectionnerNiveauB2I);
+    DialoguesEcrans.TitreColonneFamilleEleves = [] {
         std::string t;
         RecupererTitreColonneFamille(t);
         return t;
     };
-    FamillesListeEleves.ChoisirFamilles = [] {
-        bool resultat = false;
-        return ChoisirFamilles(resultat);
-    };
-    FamillesListeEleves.Familles = [] {
-        std::vector<std::string> v;
-        if (!FamillesChoixFamille.Familles) return v;
-        for (uint32_t f : FamillesChoixFamille.Familles(kFamilleEleves))
-            v.push_back(FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(f) : std::string());
-        return v;
-    };
-    FamillesListeEleves.AllerAFamille = [](int rang) {
+    DialoguesEcrans.AllerAFamilleEleves = [](int rang) {
         const size_t n = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(kFamilleEleves).size() : 0;
         if (rang < 1 || size_t(rang) > n) return false;
         FamillesAffichees[kFamilleEleves] = rang;
         return true;
     };
-    FamillesListeEleves.OuvrirParametresGeneraux = [](int onglet, int page) {
-        if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
-    };
     InitialiserColonneFamille();
 }
 
 void FinaliserCatalogueListeEleves() {
-    CatalogueListeEleves = {};
-    DialoguesListeEleves.AncrerPeriode = nullptr;
-    DialoguesListeEleves.RetirerPeriode = nullptr;
-    DialoguesListeEleves.DisposerPeriode = nullptr;
-    DialoguesListeEleves.ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
-    DialoguesListeEleves.ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
-    AutresColonnesEleve.LibelleFamille = nullptr;
-    FamillesListeEleves = {};
-    DialoguesColonneFamille = {};
     FamillesChoixFamille = {};
     VueChoixFamille = {};
 }

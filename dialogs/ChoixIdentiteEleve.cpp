@@ -22,6 +22,8 @@
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
 
 namespace tvl {
 
@@ -290,21 +292,20 @@ std::unique_ptr<TBoutonsSuspendusListeSelection> gBoutonsSuspendus;
 } // namespace
 
 void InitialiserChoixIdentiteEleve() {
-    DialoguesChoixIdentite.SuspendreBoutons = [](bool suspendre) {
+    DialoguesEcrans.SuspendreBoutons = [](bool suspendre) {
         if (suspendre) gBoutonsSuspendus = std::make_unique<TBoutonsSuspendusListeSelection>();
         else gBoutonsSuspendus.reset();
     };
-    DialoguesChoixIdentite.Choisir = Choisir;
-    DialoguesChoixIdentite.ChoisirRegime = [](QWidget* ancre, uint32_t& regime) {
+    DialoguesPersonnes.Choisir = Choisir;
+    DialoguesEcrans.ChoisirRegime = [](QWidget* ancre, uint32_t& regime) {
         return SelectionnerRegime(ancre) && PremierChoisi(regime);
     };
-    DialoguesChoixIdentite.ChoisirMatiere = [](QWidget* ancre, uint32_t& matiere) {
+    DialoguesEcrans.ChoisirMatiere = [](QWidget* ancre, uint32_t& matiere) {
         return SelectionnerMatieres(ancre, true, false) && PremierChoisi(matiere);
     };
 }
 
 void FinaliserChoixIdentiteEleve() {
-    DialoguesChoixIdentite = {};
     gBoutonsSuspendus.reset();
 }
 

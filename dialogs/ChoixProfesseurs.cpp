@@ -20,6 +20,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -232,18 +233,18 @@ bool AffecterClassesPrincipalesProfesseur(QWidget* ancre) {
             }
         }
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
 void InstallerChoixProfesseurs() {
-    DialoguesListeProfesseurs.ChoisirCivilite = ChoisirCiviliteProfesseur;
-    DialoguesListeProfesseurs.ChoisirAutorisation = ChoisirAutorisationProfesseur;
-    DialoguesListeProfesseurs.ChoisirDiscipline = ChoisirDisciplineProfesseur;
-    DialoguesListeProfesseurs.AffecterClassesPrincipales = AffecterClassesPrincipalesProfesseur;
-    DialoguesListeProfesseurs.ExtraireProfesseurs = OuvrirExtractionProfesseurs;
+    DialoguesEcrans.ChoisirCiviliteProfesseur = ChoisirCiviliteProfesseur;
+    DialoguesEcrans.ChoisirAutorisation = ChoisirAutorisationProfesseur;
+    DialoguesEcrans.ChoisirDiscipline = ChoisirDisciplineProfesseur;
+    DialoguesEcrans.AffecterClassesPrincipales = AffecterClassesPrincipalesProfesseur;
+    DialoguesEcrans.ExtraireProfesseurs = OuvrirExtractionProfesseurs;
 }
 
-void RetirerChoixProfesseurs() { DialoguesListeProfesseurs = {}; }
+void RetirerChoixProfesseurs() {}
 
 } // namespace tvl

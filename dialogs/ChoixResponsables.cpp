@@ -26,6 +26,7 @@
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlSituation.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -233,29 +234,23 @@ bool ChoisirCategorieSocialeResponsable() {
 }
 
 void InitialiserChoixResponsables() {
-    DialoguesResponsables.ChoisirCivilite = [](QWidget*, uint32_t& civilite) {
+    DialoguesEcrans.ChoisirCivilite = [](QWidget*, uint32_t& civilite) {
         if (!SelectionnerOuEditerCivilite()) return false;
         civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
         return civilite != 0;
     };
-    DialoguesResponsables.ChoisirSituation = [](QWidget*, uint32_t& situation) {
+    DialoguesEcrans.ChoisirSituation = [](QWidget*, uint32_t& situation) {
         if (!ChoisirSituationResponsable()) return false;
         situation = StockageNumeroRecordCourant(TS());
         return situation != 0;
     };
-    DialoguesResponsables.ChoisirCategorie = [](QWidget*, uint32_t& categorie) {
+    DialoguesEcrans.ChoisirCategorie = [](QWidget*, uint32_t& categorie) {
         if (!ChoisirCategorieSocialeResponsable()) return false;
         categorie = StockageNumeroRecordCourant(UniteEnumerations().Table());
         return categorie != 0 && EnumerationCourante().Genre == kGenreCategorie;
     };
-    DialoguesResponsables.ChoisirPays = [](QWidget*, uint32_t& pays) {
-        if (!SelectionnerNationalite()) return false;
-        pays = PaysRetenu;
-        return pays != 0;
-    };
-    ColonnesResponsables.Appliquer = AppliquerColonnes;
-    ColonnesResponsables.Memoriser = MemoriserColonnes;
-    ColonnesResponsables.Editer = [] { OuvrirEditionDesListes(); };
+    DialoguesEcrans.AppliquerColonnesResponsables = AppliquerColonnes;
+    DialoguesEcrans.MemoriserColonnesResponsables = MemoriserColonnes;
     ListesEditionDesListes.Responsables = [] {
         TFicheListeResponsables* f = FicheListeResponsables();
         return f && f->ListeResponsables ? f->ListeResponsables->Liste : static_cast<TVyxStringList*>(nullptr);

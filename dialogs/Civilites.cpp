@@ -20,6 +20,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlPays.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -245,7 +246,7 @@ void SelectionnerNationaliteDansCombo(uint32_t pays, QComboBox* combo) {
 }
 
 void InitialiserChoixPays() {
-    DialoguesListeEleves.ChoisirPays = [](uint32_t& pays) {
+    DialoguesEcrans.ChoisirPays = [](QWidget*, uint32_t& pays) {
         if (!SelectionnerNationalite()) return false;
         pays = PaysRetenu;
         return true;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/NomsColonnesListes.h"
@@ -18,7 +19,6 @@
 
 namespace tvl {
 
-AdministrationPourColonnesListes AdministrationColonnesListes;
 TTableStockage* CatalogueColonnesListes = nullptr;
 TTableStockage* CacheListeEleves = nullptr;
 
@@ -226,8 +226,8 @@ void TraduireLibellesColonnes() {
 
 void AppliquerDisponibiliteColonnes() {
     if (!CatalogueColonnesListes) return;
-    const bool admin = AdministrationColonnesListes.EstAdministrateur();
-    const bool ent = AdministrationColonnesListes.EstConnexionENTActive();
+    const bool admin = AdministrationEcrans.EstAdministrateur();
+    const bool ent = AdministrationEcrans.ActiviteENT();
     for (uint8_t g = 0; g < kNombreGenresListe; ++g) {
         const TableColonnes t = TableDuGenre(g);
         if (t.Nombre) Disponibilite({g}, {t.Colonnes[0].Nom}, false);
@@ -412,7 +412,6 @@ void FinaliserColonnesListes() {
     LibererCacheListeEleves();
     delete gPositions;
     gPositions = nullptr;
-    AdministrationColonnesListes = {};
 }
 
 } // namespace tvl

@@ -41,14 +41,6 @@ constexpr uint8_t kColonneDisponible = 1, kColonneAffichee = 2, kColonneEditable
 // bytes zero, numbers little-endian.
 void EncoderLigneColonne(const LigneColonneListe& ligne, uint8_t* octets);
 
-// The rights the availability pass asks of the administration. Unset, every right answers no: the
-// login and password columns stay hidden.
-struct AdministrationPourColonnesListes {
-    std::function<bool()> EstAdministrateur = [] { return false; };
-    std::function<bool()> EstConnexionENTActive = [] { return false; };
-};
-extern AdministrationPourColonnesListes AdministrationColonnesListes;
-
 // The catalogue; null before it is built and after it is freed. After a successful lookup its
 // buffer is the column found.
 extern TTableStockage* CatalogueColonnesListes;

@@ -19,6 +19,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlFonctions.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -300,20 +301,15 @@ int LargeurPageDonneeInspecteur(int page) { return LargeurPage(page); }
 
 void InscrireDonneesAgents() {
     // les choix des listes des personnels et des inspecteurs
-    SelectionListeAgents.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {
+    DialoguesEcrans.SelectionnerDisciplines = [](QWidget* sous, std::vector<uint32_t>& disciplines) {
         if (!SelectionnerDisciplines(sous, false)) return false;
         disciplines = ElementsChoisis();
         return true;
     };
-    SelectionListeAgents.ChoisirFonction = [](QWidget*, uint32_t& fonction) {
+    DialoguesEcrans.ChoisirFonction = [](QWidget*, uint32_t& fonction) {
         if (!SelectionnerOuEditerFonction()) return false;
         fonction = StockageNumeroRecordCourant(UniteFonctions().Table());
         return fonction != 0;
-    };
-    SelectionListeAgents.ChoisirCivilite = [](QWidget*, uint32_t& civilite) {
-        if (!SelectionnerOuEditerCivilite()) return false;
-        civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
-        return true;
     };
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneePersonnel);
     RegistreCoquille().AjouterInitialisationVues(InitialiserPagesDonneeInspecteur);

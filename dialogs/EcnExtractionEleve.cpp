@@ -35,6 +35,8 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -528,15 +530,10 @@ void OuvrirExtractionEleves() {
 }
 
 void InitialiserExtractionEleve() {
-    // le choix des civilités des écrans du stage passe par la petite liste des dialogues
-    DialoguesStages.ChoisirCivilite = [] { return SelectionnerOuEditerCivilite(); };
     // les critères repartent de tout à chaque base chargée et à chaque nouvelle classe, groupe,
     // niveau, régime, statut ou établissement
     auto reinitialiser = [] { ReinitialiserCriteresExtraction(); };
-    ServicesClasses.ReinitialiserCriteresExtraction = reinitialiser;
-    ElevesRegimes.ReinitialiserCriteresExtraction = reinitialiser;
-    ElevesEtablissements.ReinitialiserCriteresExtraction = reinitialiser;
-    ElevesEnumerations.ReinitialiserCriteresExtraction = reinitialiser;
+    DialoguesDonnees.ReinitialiserCriteresExtraction = reinitialiser;
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(reinitialiser);
     TCommandeCoquille c;
@@ -551,10 +548,6 @@ void InitialiserExtractionEleve() {
 void FinaliserExtractionEleve() {
     delete FicheExtractionEleve;
     FicheExtractionEleve = nullptr;
-    ServicesClasses.ReinitialiserCriteresExtraction = nullptr;
-    ElevesRegimes.ReinitialiserCriteresExtraction = nullptr;
-    ElevesEtablissements.ReinitialiserCriteresExtraction = nullptr;
-    ElevesEnumerations.ReinitialiserCriteresExtraction = nullptr;
     CriteresExtractionEleves = {};
 }
 

@@ -28,6 +28,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -451,10 +452,8 @@ void OuvrirEditionDesListesAbsences() {
 }
 
 void InitialiserEditionDesListes() {
-    ColonnesListes.ChoisirColonnes = [](int) { OuvrirEditionDesListes(); };
-    DialoguesListeEleves.EditerColonnes = [] { OuvrirEditionDesListes(); };
-    DialoguesListesDonnees.AppliquerCatalogue = [](uint8_t genre, TVyxStringList& liste) { AppliquerCatalogueAListe(genre, &liste); };
-    DialoguesListesDonnees.EcrireRangs = [](uint8_t genre, const TVyxStringList& liste) {
+    DialoguesEcrans.AppliquerCatalogue = [](uint8_t genre, TVyxStringList& liste) { AppliquerCatalogueAListe(genre, &liste); };
+    DialoguesEcrans.EcrireRangs = [](uint8_t genre, const TVyxStringList& liste) {
         if (!Catalogue()) return;
         TPositionSauvee position(Catalogue());
         for (int numero = 1; numero <= liste.LireNombreColonnes(); ++numero) {
@@ -463,14 +462,14 @@ void InitialiserEditionDesListes() {
             Recrire();
         }
     };
-    DialoguesListesDonnees.EcrireLargeur = [](uint8_t genre, const std::string& nom, int largeur) {
+    DialoguesEcrans.EcrireLargeur = [](uint8_t genre, const std::string& nom, int largeur) {
         if (!Catalogue()) return;
         TPositionSauvee position(Catalogue());
         if (!ChercherColonneListe(genre, nom)) return;
         L().Largeurs[ClasseLargeur()] = largeur;
         Recrire();
     };
-    DialoguesListesDonnees.TitresColonne = [](uint8_t genre, const std::string& nom, std::string& court, std::string& longue) {
+    DialoguesEcrans.TitresColonne = [](uint8_t genre, const std::string& nom, std::string& court, std::string& longue) {
         if (!Catalogue()) return false;
         TPositionSauvee position(Catalogue());
         if (!ChercherColonneListe(genre, nom)) return false;
@@ -478,15 +477,15 @@ void InitialiserEditionDesListes() {
         longue = L().LibelleLong.Texte();
         return true;
     };
-    DialoguesListesDonnees.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
-    DialoguesListesDonnees.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+    DialoguesEcrans.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
+    DialoguesEcrans.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
         if (!Catalogue()) return;
         TPositionSauvee position(Catalogue());
         ModifierDrapeauxColonneListe(genre, nom, activer, masque);
     };
-    DialoguesListesDonnees.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
-    DialoguesListesDonnees.RetirerPeriode = RetirerPanelPeriode;
-    DialoguesListesDonnees.DisposerPeriode = [] { DisposerPanelPeriode(false, false); };
+    DialoguesEcrans.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
+    DialoguesEcrans.RetirerPeriode = RetirerPanelPeriode;
+    DialoguesEcrans.DisposerPeriode = [](bool versLaDroite) { DisposerPanelPeriode(versLaDroite, false); };
 }
 
 void FinaliserEditionDesListes() {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDate>
 
+#include "controls/NotesPourEcrans.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelectionEleves.h"
 #include "dialogs/PanelEleves.h"
@@ -167,7 +169,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
             continuer = premiere != 0 && TFicheChangementGroupe::AjouterEleveAuGroupe(premiere);
             continue;
         }
-        if (EleveCompterClasses(debut, fin) > 0 && NotesPanelEleves.ANotes(eleve, debut, fin)) {
+        if (EleveCompterClasses(debut, fin) > 0 && NotesEcrans.ANotes(eleve, debut, fin)) {
             continuer = premiere != 0 && TFicheChangementClasse::ChangerEleveDeClasse(premiere);
         } else {
             LongSetAjouter(eleve, directs);
@@ -184,7 +186,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
 void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     if (!(liste->EtatSaisie & esCreation)) {
         uint32_t serie = 0;
-        if (ExamensPanelEleves.SelectionnerSerieBrevet(serie)) ExamensPanelEleves.AffecterSerieBrevet(ElevesCourants(), serie);
+        if (ResultatsEcrans.SelectionnerSerieBrevet(serie)) ResultatsEcrans.AffecterSerieBrevet(ElevesCourants(), serie);
     }
     continuer = false;
 }
@@ -219,7 +221,7 @@ bool RetirerElevesDeLaClasse(uint32_t classe, double debut, double fin) {
     if (courants.empty()) return false;
     TPositionSauvee garde(UniteEleves().Table());
     return EnleverUnEleveDeClasse(
-        courants.front(), classe, debut, fin, [](uint32_t e, double d, double f) { return NotesPanelEleves.ANotes(e, d, f); },
+        courants.front(), classe, debut, fin, [](uint32_t e, double d, double f) { return NotesEcrans.ANotes(e, d, f); },
         [](uint32_t c) { return TFicheChangementClasse::ChangerEleveDeClasse(c); });
 }
 

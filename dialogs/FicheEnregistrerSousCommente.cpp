@@ -322,7 +322,7 @@ void TFicheEnregistrerSousCommente::ButtonCreerRepertoireClick() {
         if (nom->find_first_of(kInterdits) != std::string::npos) continue;
         const std::string nouveau = dossier_ == "/" ? "/" + *nom : dossier_ + "/" + *nom;
         if (!QDir().mkdir(Q(nouveau))) {
-            FenetresDonnees.AfficherMessage(TraduireCle("EncEnregistrerSousCommenteErreurCreation"), {});
+            ControlesDonnees.AfficherMessage(TraduireCle("EncEnregistrerSousCommenteErreurCreation"), {});
             break;
         }
         AllerDansDossier(nouveau);
@@ -334,7 +334,7 @@ void TFicheEnregistrerSousCommente::ButtonCreerRepertoireClick() {
 void TFicheEnregistrerSousCommente::DriveComboBoxLecteursChange() {
     const std::string racine = win::FromQString(DriveComboBoxLecteurs->currentText());
     if (!QDir(Q(racine)).isReadable()) {
-        FenetresDonnees.AfficherMessage(TraduireCle("EcnEnregistrerSousCommenteLecteurNonValide"), {});
+        ControlesDonnees.AfficherMessage(TraduireCle("EcnEnregistrerSousCommenteLecteurNonValide"), {});
         AllerDansDossier(dossier_);
     } else {
         AllerDansDossier(racine);

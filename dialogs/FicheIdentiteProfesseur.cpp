@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -29,7 +30,6 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/DonneeProfesseur.h"
-#include "people/DroitsDonnees.h"
 #include "people/EditeursProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
@@ -213,7 +213,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     ImagePhoto->setObjectName("ImagePhoto");
     ImagePhoto->setAlignment(Qt::AlignCenter);
     ImagePhoto->setGeometry(1, 1, 78, 100);
-    VyxPanelPhoto->setVisible(AdministrationEleves.AutoriseAccesPhotoEleve());
+    VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
     ButtonSelectionPhoto = new QPushButton("...", id);
     ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
     ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosProfesseurIdentRecadragePhoto")));
@@ -243,7 +243,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     CBAutoriseConsultationCDT = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
     CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
     CBAutoriseConsultationCDT->setGeometry(8, 127, 440, 20);
-    CBAutoriseConsultationCDT->setVisible(AdministrationDonnees.EstAdministrateur());
+    CBAutoriseConsultationCDT->setVisible(AdministrationEcrans.EstAdministrateur());
 
     QObject::connect(ComboBoxCivilite, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxCiviliteChange(); });
     QObject::connect(ComboBoxAutorisation, qOverload<int>(&QComboBox::activated),
@@ -326,7 +326,7 @@ void TFicheAffichageInfosProfesseurIdent::Vider() {
 void TFicheAffichageInfosProfesseurIdent::AfficherPhoto() {
     ImagePhoto->clear();
     AvecPhoto = false;
-    if (!AdministrationEleves.AutoriseAffichagePhotoEleve()) return;
+    if (!AdministrationEcrans.AutoriseAffichagePhotoEleve()) return;
     TFluxMemoire flux;
     LirePhotoProfesseur(StockageNumeroRecordCourant(TP()), flux);
     QImage image;
@@ -409,7 +409,7 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
         ButtonSelectionPhoto->setVisible(false);
         AvecPhoto = false;
     }
-    const bool modif = AdministrationDonnees.AutoriseModifFicheProfesseur();
+    const bool modif = AdministrationEcrans.AutoriseModifFicheProfesseur();
     const bool editable = modif && n < 2 && actif;
     PanelProfesseurIdent->setVisible(true);
     PanelProfesseurIdent->setEnabled(actif);
@@ -443,7 +443,7 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
         CheckBoxSMS->setChecked(false);
         Chargement = false;
     }
-    const bool voirLogin = editable || AdministrationDonnees.EstAdministrateur();
+    const bool voirLogin = editable || AdministrationEcrans.EstAdministrateur();
     LabelIdentifiant->setVisible(voirLogin);
     VyxPanelIdentifiant->setVisible(voirLogin);
     LabelMotDePasse->setVisible(voirLogin && !ModeEnseignant());

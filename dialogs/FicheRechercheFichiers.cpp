@@ -23,6 +23,7 @@
 #include "basefile/ArchivesBase.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "objectdb/Traduction.h"
@@ -31,8 +32,6 @@
 
 namespace tvl {
 
-ImportsPourRechercheFichiers ImportsRechercheFichiers;
-CoquillePourRechercheFichiers CoquilleRechercheFichiers;
 TRechercheFichiers* FicheRechercheFichiers = nullptr;
 
 namespace {
@@ -270,7 +269,7 @@ void TRechercheFichiers::ListeRechercheClick() {
     case LectureLegende::Legende: setWindowTitle(win::ToQString(legende)); break;
     case LectureLegende::FormatInconnu:
         EchecChargement = true;
-        FenetresDonnees.AfficherMessage(TraduireCle("EcnRechFormatInconnu"), {});
+        ControlesDonnees.AfficherMessage(TraduireCle("EcnRechFormatInconnu"), {});
         break;
     case LectureLegende::Inchangee: break;
     }
@@ -291,7 +290,7 @@ void TRechercheFichiers::SupprimerSelection() {
     QTreeWidgetItem* ligne = s.front();
     const std::string dossier = win::FromQString(ligne->text(1)), nom = win::FromQString(ligne->text(0));
     const std::string chemin = Joindre(dossier, nom);
-    if (!FenetresDonnees.DemanderConfirmation(TraduireCle("EcnRechEcraser") + "\r" + chemin)) return;
+    if (!ControlesDonnees.DemanderConfirmation(TraduireCle("EcnRechEcraser") + "\r" + chemin)) return;
     if (std::remove(win::NativePath(chemin).c_str()) != 0) return;
     // the row leaves the work table too, so that a later sort does not bring the file back
     table_.Supprimer(dossier, nom);
@@ -320,7 +319,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
     const std::string chemin = CheminSelectionne();
     if (chemin.empty()) return;
     if (mode_ == 1) {
-        ImportsRechercheFichiers.ImporterFichierAppreciations(chemin);
+        ImportsEcrans.ImporterFichierAppreciations(chemin);
         Annuler->setText(T("EcnRechFermer"));
         return;
     }
@@ -328,7 +327,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
         TravailArchivage.Resultat.clear();
         {
             // the restore borrows the shell's dialogs: what they held comes back on every exit
-            std::function<void()> remettre = CoquilleRechercheFichiers.MemoriserDialogues();
+            std::function<void()> remettre = CoquilleEcrans.MemoriserDialogues();
             struct TRemise {
                 std::function<void()>& r;
                 ~TRemise() {
@@ -338,13 +337,13 @@ void TRechercheFichiers::OuvrirFichierClick() {
             if (!ChoisirBaseDecompactee(chemin) || !ExecuterArchivage(0)) return;
         }
         if (TravailArchivage.Resultat.empty()) return;
-        CoquilleRechercheFichiers.MasquerLogo();
+        CoquilleEcrans.MasquerLogo();
         OuvrirBase(TravailArchivage.Resultat, false);
     } else {
         OuvrirBase(chemin, false);
     }
     if (BaseChargee()) {
-        CoquilleRechercheFichiers.MasquerLogo();
+        CoquilleEcrans.MasquerLogo();
         accept();
     }
 }
@@ -358,7 +357,7 @@ void OuvrirRechercheFichiers(int mode, QWidget* parent) {
     try {
         fiche->exec();
     } catch (const std::exception& e) {
-        FenetresDonnees.AfficherMessage(e.what(), {});
+        ControlesDonnees.AfficherMessage(e.what(), {});
     }
     if (!fiche) {
         FicheRechercheFichiers = nullptr;
@@ -376,8 +375,10 @@ void InitialiserFicheRechercheFichiers() {
 }
 
 void FinaliserFicheRechercheFichiers() {
-    ImportsRechercheFichiers = {};
-    CoquilleRechercheFichiers = {};
+    ImportsEcrans = {};
+    const CoquillePourEcrans d;
+    CoquilleEcrans.MasquerLogo = d.MasquerLogo;
+    CoquilleEcrans.MemoriserDialogues = d.MemoriserDialogues;
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "basefile/RechercheFichiers.h"
+#include "controls/CoquillePourEcrans.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,22 +19,6 @@ class QTreeWidget;
 
 namespace tvl {
 
-// The import of an appraisal file, provided by the imports; by default nothing is imported.
-struct ImportsPourRechercheFichiers {
-    std::function<void(const std::string& chemin)> ImporterFichierAppreciations = [](const std::string&) {};
-};
-extern ImportsPourRechercheFichiers ImportsRechercheFichiers;
-
-// What the search asks of the application shell. Without it there is no logo to hide and the
-// shell's dialogs keep nothing to put back.
-struct CoquillePourRechercheFichiers {
-    // Hides the start screen's logo once a base is loaded (the base's views take its place).
-    std::function<void()> MasquerLogo = [] {};
-    // Remembers what the shell's open and save dialogs hold (folder, filter, title, file name) and
-    // gives the routine that puts it back.
-    std::function<std::function<void()>()> MemoriserDialogues = [] { return std::function<void()>([] {}); };
-};
-extern CoquillePourRechercheFichiers CoquilleRechercheFichiers;
 
 class TRechercheFichiers : public QDialog {
 public:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -26,7 +27,6 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
@@ -331,7 +331,7 @@ void TFicheAffichageInfosPersonnelIdent::Actualiser() {
     if (!TA()) return;
     TPositionSauvee garde(TA());
     const uint32_t n = Nombre();
-    const bool m = AdministrationDonnees.AutoriseModifListePersonnel();
+    const bool m = AdministrationEcrans.AutoriseModifListePersonnel();
     TitreSelon(n, "EcnAffInfosPersonnelIdentPersonnelsS\xE9lectionn\xE9s", "EcnAffInfosPersonnelIdentSelectionnezPersonnel");
     Chargement = true;
     ViderChamps();
@@ -350,7 +350,7 @@ void TFicheAffichageInfosPersonnelIdent::Actualiser() {
     const bool champs = m && n == 1;
     ActiverChamps(champs, {ComboBoxFonction, BtnFonction});
     CheckBoxAutorisationSanction->setEnabled(n >= 1 && m);
-    const bool modification = AdministrationDonnees.AccesModification();
+    const bool modification = AdministrationEcrans.AccesModification();
     CheckBoxEmail->setEnabled(m && n > 1 ? true : !VyxPanelEmail->Caption().empty() && modification);
     CheckBoxSMS->setEnabled(m && n > 1 ? true : !VyxPanelTelPortable->Caption().empty() && modification);
     // décochée pour la montrer seulement : un rafraîchissement ne stocke rien
@@ -514,7 +514,7 @@ void TFicheAffichageInfosInspecteurIdent::Actualiser() {
     if (!TA()) return;
     TPositionSauvee garde(TA());
     const uint32_t n = Nombre();
-    const bool m = AdministrationDonnees.EstAdministrateur() && AdministrationDonnees.AccesModification();
+    const bool m = AdministrationEcrans.EstAdministrateur() && AdministrationEcrans.AccesModification();
     TitreSelon(n, "EcnAffInfosPersonnelIdentIPRSelection", "EcnAffInfosPersonnelIdentSelectionnezIPR");
     Chargement = true;
     ViderChamps();

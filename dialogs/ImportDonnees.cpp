@@ -19,6 +19,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
@@ -305,10 +306,9 @@ void InscrireCommandeImporterAnneePrecedente() {
 }
 
 void InitialiserImportDonnees() {
-    CoquilleRecuperation.ChoisirFichierBase = ChoisirBase;
-    CoquilleRecuperation.ConfirmerTransfertHistorique = ConfirmerTransfertHistorique;
-    CoquilleRecuperation.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
-    CoquilleImport.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
+    DialoguesDonnees.ChoisirFichierBase = ChoisirBase;
+    DialoguesDonnees.ConfirmerTransfertHistorique = ConfirmerTransfertHistorique;
+    DialoguesDonnees.ActualiserVueCourante = [] { ActualiserVueCourante(false, 0); };
     RegistreCoquille().AjouterCommande({"CmdImporterDesDonnes", "FenCmdImporterDesDonnes", "MenuFichier", 23, 0, -1, 0, [](int32_t) { OuvrirImportDonnees(); }, BaseEnModification});
 }
 

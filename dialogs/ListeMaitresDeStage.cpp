@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
@@ -23,7 +24,6 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnEleve.h"
@@ -159,7 +159,7 @@ void EditerNom(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touc
         continuer = true;
         return;
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
 }
 
@@ -193,7 +193,7 @@ void EditerPrenoms(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& 
         continuer = true;
         return;
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
     continuer = creation && !(FinSaisie & fsAbandonnee);
 }
@@ -214,7 +214,7 @@ TEditionColonne EditerTexte(int genre, Ecrivain ecrire, int longueur, bool telep
         }
         // une adresse effacée n'est plus destinataire des e-mails
         if (genre == 4 && t.empty()) ModifierDMailMaitreDeStage(false);
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         Reconstruire();
         continuer = touche != tvRetour && !Quitte();
     };
@@ -457,7 +457,7 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
                           cellule(c.Genre), c.Edition,
                           c.Genre == 5 ? TraduireCle("EcnMaitreDeStageDestinataireEMail") : std::string());
     auto* g = l->Liste;
-    Modifiable = AdministrationDonnees.EstAdministrateur() && AdministrationDonnees.AccesModification() && OngletCourant == 1;
+    Modifiable = AdministrationEcrans.EstAdministrateur() && AdministrationEcrans.AccesModification() && OngletCourant == 1;
     g->SetVyxOptions(Modifiable ? (AvecMultiSelec | AvecSuppression | AvecModification | AvecCreation) : AvecMultiSelec);
     const int fixes = Modifiable ? 2 : 1;
     if (g->RowCount() <= fixes) g->SetRowCount(fixes + 1);

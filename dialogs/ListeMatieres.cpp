@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/InfoFantomeListe.h"
@@ -19,7 +20,6 @@
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/EntreesSelection.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
@@ -29,7 +29,6 @@
 
 namespace tvl {
 
-CoquillePourListeMatieres CoquilleListeMatieres;
 
 namespace {
 
@@ -121,7 +120,7 @@ void EditerLibelle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
     }
     if (texte == MatiereCourante().Libelle.Texte()) return;
     if (!AllerALaCellule(liste, row) || !ModifierLibelleMatiere(texte)) return Refus(touche);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
     continuer = !Quitte();
 }
@@ -144,13 +143,13 @@ void EditerCode(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
         fiche->CodeEnSaisie.clear();
         fiche->LibelleEnSaisie.clear();
         if (!ok) return Refus(touche);
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         Reconstruire();
         return;
     }
     if (texte == MatiereCourante().Code.Texte()) return;
     if (!AllerALaCellule(liste, row) || !ModifierCodeMatiere(texte)) return Refus(touche);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
     continuer = !Quitte();
 }
@@ -163,7 +162,7 @@ void EditerLibelleLong(TVyxCustomList* liste, int col, int row, TypeToucheDeVali
     texte = Rogner(texte).substr(0, 65);
     if (texte == MatiereCourante().LibelleLong.Texte()) return;
     if (!AllerALaCellule(liste, row) || !ModifierLibelleLongMatiere(texte)) return Refus(touche);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
     continuer = !Quitte();
 }
@@ -446,7 +445,7 @@ void TFicheListeMatieres::SButtonEditerColonnesMatieresClick() {
 }
 
 bool TFicheListeMatieres::Modifiable() const {
-    return AdministrationDonnees.EstAdministrateur() && AdministrationDonnees.AccesModification() && !EtatUtilisateur.Verrouille;
+    return AdministrationEcrans.EstAdministrateur() && AdministrationEcrans.AccesModification() && !EtatUtilisateur.Verrouille;
 }
 
 bool TFicheListeMatieres::AllerALigne(int r) {
@@ -531,7 +530,7 @@ void TFicheListeMatieres::DeclarerColonnes() {
     // en modification, les colonnes se retaillent et se déplacent et les bulles s'affichent ; seul un
     // administrateur y crée et corrige les matières
     const bool modifiable = Modifiable();
-    const bool enModification = AdministrationDonnees.AccesModification() && !EtatUtilisateur.Verrouille;
+    const bool enModification = AdministrationEcrans.AccesModification() && !EtatUtilisateur.Verrouille;
     for (const Colonne& c : colonnes)
         l->AjouterColonne(c.Nom, c.Largeur, Titre(c.Nom), creation(c.Nom), cellule(c.Nom), c.Edition,
                           enModification ? TraduireCle(c.Hint) : std::string());
@@ -707,14 +706,14 @@ void TFicheListeMatieres::ChoisirMetaMatiere() {
     uint32_t meta = 0;
     if (ensemble.Nombre > 0 && SelectionnerMetaMatiere(ListeMatieres, meta) && meta) {
         ModifierMetaMatiereMatieresDuTableau(ensemble, meta);
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         Reconstruire();
     }
     LongSetLiberer(ensemble);
 }
 
 void TFicheListeMatieres::ChoisirCouleur() {
-    if (!T() || !Modifiable() || !CoquilleListeMatieres.ChoisirCouleur) return;
+    if (!T() || !Modifiable() || !CoquilleEcrans.ChoisirCouleur) return;
     std::vector<uint32_t> metas;
     uint32_t couleur = 0;
     {
@@ -727,9 +726,9 @@ void TFicheListeMatieres::ChoisirCouleur() {
         TPositionSauvee gm(tm);
         if (const MetaMatiere* mm = LireMeta(metas.front())) couleur = mm->Couleur;
     }
-    if (!CoquilleListeMatieres.ChoisirCouleur(couleur)) return;
+    if (!CoquilleEcrans.ChoisirCouleur(couleur)) return;
     ModifierCouleurMetaMatieres(metas, couleur);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     Reconstruire();
 }
 
@@ -817,7 +816,7 @@ void InitialiserListeMatieres() {
         };
         // la couleur demande en plus un dialogue des couleurs installé
         const bool avecCouleur = a.AvecCouleur;
-        c.Active = [choisies, avecCouleur] { return choisies() && (!avecCouleur || bool(CoquilleListeMatieres.ChoisirCouleur)); };
+        c.Active = [choisies, avecCouleur] { return choisies() && (!avecCouleur || bool(CoquilleEcrans.ChoisirCouleur)); };
         RegistreCoquille().AjouterCommande(c);
     }
 }
@@ -826,7 +825,7 @@ void FinaliserListeMatieres() {
     delete fiche;
     fiche = nullptr;
     matiereCourante = 0;
-    CoquilleListeMatieres = {};
+    CoquilleEcrans.ChoisirCouleur = nullptr;
 }
 
 } // namespace tvl

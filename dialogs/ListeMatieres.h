@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/CoquillePourEcrans.h"
 #include "controls/VclBtns.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
@@ -16,12 +17,6 @@
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
-
-// La boîte des couleurs de la coquille : rend True et la couleur confirmée. Non posée : aucun choix.
-struct CoquillePourListeMatieres {
-    std::function<bool(uint32_t& couleur)> ChoisirCouleur;
-};
-extern CoquillePourListeMatieres CoquilleListeMatieres;
 
 class TFicheListeMatieres : public vcl::TForm {
 public:

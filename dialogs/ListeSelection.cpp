@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ElementsDialogue.h"
 #include "dialogs/ReglagesListeSelection.h"
+#include "dialogs/VieScolairePourDialogues.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 
@@ -472,7 +474,8 @@ void FinaliserListeSelection() {
         FicheListeSelection = nullptr;
     }
     LibererTableListeSelection();
-    NotesListeSelection = {};
+    NotesEcrans = {};
+    VieScolaireDialogues = {};
 }
 
 } // namespace tvl

@@ -2,6 +2,7 @@
 
 #include "dialogs/ChoixResponsables.h"
 #include "dialogs/Civilites.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/CatalogueListeEleves.h"
 #include "dialogs/ChoixIdentiteEleve.h"
 #include "dialogs/ColonnesListes.h"
@@ -29,6 +30,7 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"ColonnesListes", InitialiserColonnesListes, FinaliserColonnesListes},
+    {"AffichagePeriode", InitialiserAffichagePeriode, nullptr},
     {"PeriodeAbsence", InitialiserPeriodeAbsence, FinaliserPeriodeAbsence},
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},

@@ -10,8 +10,10 @@
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionsPanelEleves.h"
@@ -32,12 +34,11 @@
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
 CoquillePourPanelEleves CoquillePanelEleves;
-NotesPourPanelEleves NotesPanelEleves;
-ExamensPourPanelEleves ExamensPanelEleves;
 bool PanelElevesSelectionAffiche = false;
 TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
 TTableStockage* TableLignesEleves = nullptr;
@@ -174,7 +175,7 @@ uint32_t PositionNomEleve() { return StockagePositionCourante(UniteEleves().Tabl
 // Le libellé de l'examen scolaire de l'élève courant.
 std::string LibelleExamenEleve() {
     const uint32_t examen = EleveCourant().ExamenScolaire;
-    return examen ? ExamensPanelEleves.LibelleExamen(examen) : std::string();
+    return examen ? ResultatsEcrans.LibelleExamen(examen) : std::string();
 }
 
 // Les classes de l'élève courant : sur l'année tant que la fiche brevet est montrée (la colonne),
@@ -243,7 +244,7 @@ void AjouterLigneEleve(Parcours& p) {
     LigneTableDeTri& t = LigneTri(TableTriEleves);
     t = {};
     t.Enregistrement = StockageNumeroRecordCourant(TableLignesEleves);
-    MoyenneTri() = p.moyennes ? NotesPanelEleves.MoyenneGenerale(eleve, p.premiere) : -1;
+    MoyenneTri() = p.moyennes ? NotesEcrans.MoyenneGenerale(eleve, p.premiere) : -1;
     StockageAjouterRecord(TableTriEleves);
 }
 
@@ -646,7 +647,7 @@ std::string CalculerCleTriEleve(int genre) {
             break;
         }
         case 5:
-            cle = e.ExamenScolaire ? ExamensPanelEleves.LibelleExamen(e.ExamenScolaire) : std::string();
+            cle = e.ExamenScolaire ? ResultatsEcrans.LibelleExamen(e.ExamenScolaire) : std::string();
             if (cle.empty()) cle = "zzzz";
             break;
         case 6: cle = e.DrapeauExamen ? "a" : "z"; break;
@@ -979,18 +980,18 @@ void DimensionnerPanelElevesSelection() {
 
 void InitialiserPanelEleves() {
     // les écrans des couches du dessous qui accueillent le panneau
-    PanelElevesEcrans.Afficher = AfficherPanelElevesSelection;
-    PanelElevesEcrans.Retirer = RetirerPanelElevesSelection;
-    PanelElevesEcrans.Actualiser = ActualiserPanelElevesSelection;
-    PanelElevesEcrans.Dimensionner = DimensionnerPanelElevesSelection;
-    PanelElevesEcrans.ConfigurerOptions = ConfigurerOptionsPanelElevesSelection;
-    PanelElevesEcrans.Ancre = [] { return PanelElevesSelectionAffiche && FicheListeElevesSelection != nullptr; };
-    PanelElevesEcrans.EleveDeLigneSelectionnee = [](int i) -> uint32_t {
+    DialoguesEcrans.AfficherPanelEleves = AfficherPanelElevesSelection;
+    DialoguesEcrans.RetirerPanelEleves = RetirerPanelElevesSelection;
+    DialoguesEcrans.ActualiserPanelEleves = ActualiserPanelElevesSelection;
+    DialoguesEcrans.DimensionnerPanelEleves = DimensionnerPanelElevesSelection;
+    DialoguesEcrans.ConfigurerOptionsPanelEleves = ConfigurerOptionsPanelElevesSelection;
+    DialoguesEcrans.PanelElevesAncre = [] { return PanelElevesSelectionAffiche && FicheListeElevesSelection != nullptr; };
+    DialoguesEcrans.EleveDeLigneSelectionnee = [](int i) -> uint32_t {
         if (!F() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
         TPositionSauvee garde(UniteEleves().Table()), gardeLignes(TableLignesEleves), gardeTri(TableTriEleves);
         return AllerALigneAffichee(L()->LigneSelectionnee(i)) ? LigneEl().NumeroEleve : 0;
     };
-    PanelElevesEcrans.ViderSelection = [] {
+    DialoguesEcrans.ViderSelectionPanelEleves = [] {
         if (!F()) return;
         L()->ViderSelection();
         L()->Invalidate();
@@ -1009,8 +1010,8 @@ void FinaliserPanelEleves() {
     gElevesCourants.clear();
     gCompares.clear();
     CoquillePanelEleves = {};
-    NotesPanelEleves = {};
-    ExamensPanelEleves = {};
+    NotesEcrans = {};
+    ResultatsEcrans = {};
 }
 
 } // namespace tvl

@@ -79,27 +79,6 @@ struct CoquillePourPanelEleves {
 };
 extern CoquillePourPanelEleves CoquillePanelEleves;
 
-// Les moyennes ; non posé : aucune (valeur négative).
-struct NotesPourPanelEleves {
-    // La moyenne générale de l'élève pour la classe ou le groupe, en centièmes.
-    std::function<int32_t(uint32_t eleve, uint32_t ressource)> MoyenneGenerale = [](uint32_t, uint32_t) { return -1; };
-    // L'élève a des notes sur l'intervalle.
-    std::function<bool(uint32_t eleve, double debut, double fin)> ANotes = [](uint32_t, double, double) { return false; };
-};
-extern NotesPourPanelEleves NotesPanelEleves;
-
-// Les examens scolaires (séries de brevet), dont la table viendra avec les résultats ; non posé :
-// aucun libellé, aucun choix de série.
-struct ExamensPourPanelEleves {
-    // Le libellé de l'examen (numéro d'enregistrement), vide sans examen.
-    std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
-    // Le choix d'une série ; vrai validé avec une ligne choisie.
-    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
-    std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
-        [](const std::vector<uint32_t>&, uint32_t) {};
-};
-extern ExamensPourPanelEleves ExamensPanelEleves;
-
 // La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
@@ -19,10 +21,7 @@ namespace tvl {
 
 using namespace vcl;
 
-AdministrationPourPeriodeAbsence AdministrationPeriodeAbsence;
 CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
-VieScolairePourPeriodeAbsence VieScolairePeriodeAbsence;
-SaisieAbsencesPourPeriodeAbsence SaisieAbsencesPeriodeAbsence;
 ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
 
 TFichePeriodeAbsence* FichePeriodeAbsence = nullptr;
@@ -43,15 +42,15 @@ double Y1() { return LireCalendrier().DernierJour; }
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 bool ConsultationLimitee() {
-    return CoquillePeriodeAbsence.ModeConsultation() && AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine() &&
-           !AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences();
+    return CoquillePeriodeAbsence.ModeConsultation() && AdministrationEcrans.EstAccesAbsencesLimiteSemaine() &&
+           !AdministrationEcrans.AutoriseAccesToutesAbsences();
 }
 
 // A connected teacher whose profile does not open every absence, outside the screens whose
 // periods are not absence periods.
 bool EnseignantRestreint() {
     return ModeEnseignant() && AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) == 0 &&
-           !VieScolairePeriodeAbsence.EcranHorsAbsencesAncre();
+           !VieScolaireEcrans.EcranHorsAbsencesAncre();
 }
 bool EnseignantLimiteSemaines() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) != 0; }
 bool EnseignantSansDroitAbsences() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) == 0; }
@@ -200,8 +199,8 @@ void TFichePeriodeAbsence::InitialiserPickerDate(const PeriodeDates& periode) {
     PeriodeDates bornes{y0, y1};
     if (EnseignantLimiteSemaines()) {
         TypeDomaineHebdomadaire semaines;
-        if (SaisieAbsencesPeriodeAbsence.SemainesAbsencesAutoriseesEnseignant)
-            semaines = SaisieAbsencesPeriodeAbsence.SemainesAbsencesAutoriseesEnseignant();
+        if (VieScolaireEcrans.SemainesAbsencesAutoriseesEnseignant)
+            semaines = VieScolaireEcrans.SemainesAbsencesAutoriseesEnseignant();
         else DomaineSemaineDuJour(semaines);
         DomaineDonnerDates(semaines, bornes.Debut, bornes.Fin);
     } else if (ConsultationLimitee()) {
@@ -331,13 +330,13 @@ void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& per
     f.PanelPeriodeAbsence->SetAlign(TAlign::alClient);
     f.PanelPeriodeAbsencePreResize();
     bool combo;
-    if (CoquillePeriodeAbsence.ModeConsultation() && AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine())
+    if (CoquillePeriodeAbsence.ModeConsultation() && AdministrationEcrans.EstAccesAbsencesLimiteSemaine())
         combo = false;
     else if (!ModeEnseignant())
         combo = true;
     else
         combo = AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) != 0 ||
-                VieScolairePeriodeAbsence.EcranHorsAbsencesAncre();
+                VieScolaireEcrans.EcranHorsAbsencesAncre();
     f.ComboPeriode->SetVisible(combo);
     f.LabelPeriode->SetVisible(combo);
     f.PanelPeriodeAbsence->Show();
@@ -414,10 +413,10 @@ void PeriodeDuMois(int rang, PeriodeDates& periode) {
 }
 
 void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
-    if (!AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine()) return;
+    if (!AdministrationEcrans.EstAccesAbsencesLimiteSemaine()) return;
     const double t = Aujourdhui(), y0 = Y0(), fin = y0 + 363;
-    const int32_t n = AdministrationPeriodeAbsence.NombreSemainesAvantAccesAbsences();
-    const int32_t m = AdministrationPeriodeAbsence.NombreSemainesApresAccesAbsences();
+    const int32_t n = AdministrationEcrans.NombreSemainesAvantAccesAbsences();
+    const int32_t m = AdministrationEcrans.NombreSemainesApresAccesAbsences();
     if (t >= y0 && t <= fin) {
         double w = t;
         while (JourDeLaSemaine(w) != JourDeLaSemaine(y0)) w -= 1;
@@ -426,7 +425,7 @@ void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
     } else if (t < y0) {
         periode.Debut = y0;
         periode.Fin = y0 + 7.0 * (m + 1) - 1;
-    } else if (AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences()) {
+    } else if (AdministrationEcrans.AutoriseAccesToutesAbsences()) {
         periode.Debut = y0;
         periode.Fin = fin;
     } else {
@@ -448,10 +447,7 @@ void FinaliserPeriodeAbsence() {
     }
     PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
-    AdministrationPeriodeAbsence = {};
     CoquillePeriodeAbsence = {};
-    VieScolairePeriodeAbsence = {};
-    SaisieAbsencesPeriodeAbsence = {};
     ElevesPeriodeAbsence = {};
 }
 

@@ -23,33 +23,11 @@ struct PeriodeDates {
     bool operator==(const PeriodeDates&) const = default;
 };
 
-// The rights of the administration. Unset, every right answers no.
-struct AdministrationPourPeriodeAbsence {
-    std::function<bool()> EstAccesAbsencesLimiteSemaine = [] { return false; };
-    std::function<bool()> AutoriseAccesToutesAbsences = [] { return false; };
-    std::function<int32_t()> NombreSemainesAvantAccesAbsences = [] { return 0; };
-    std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
-};
-extern AdministrationPourPeriodeAbsence AdministrationPeriodeAbsence;
-
 // The shell's access mode. Unset: not consultation.
 struct CoquillePourPeriodeAbsence {
     std::function<bool()> ModeConsultation = [] { return false; };
 };
 extern CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
-
-// The school-life screens whose periods are not absence periods (punishments lists, their
-// statistics and recap, the notebook recaps): one of them is docked. Unset: none.
-struct VieScolairePourPeriodeAbsence {
-    std::function<bool()> EcranHorsAbsencesAncre = [] { return false; };
-};
-extern VieScolairePourPeriodeAbsence VieScolairePeriodeAbsence;
-
-// The weeks the connected teacher may see absences in. Unset: the current week alone.
-struct SaisieAbsencesPourPeriodeAbsence {
-    std::function<TypeDomaineHebdomadaire()> SemainesAbsencesAutoriseesEnseignant;
-};
-extern SaisieAbsencesPourPeriodeAbsence SaisieAbsencesPeriodeAbsence;
 
 // A pupil's class at a date (0 when none) and a class's period 1 to 5 (trimesters, semesters).
 // Unset: no pupil has a class, so the base's default boundaries apply.

@@ -8,9 +8,11 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "controls/EtatFenetre.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/VieScolairePourDialogues.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "tables/EtatBase.h"
@@ -32,8 +34,6 @@
 
 namespace tvl {
 
-NotesPourListeSelection NotesListeSelection;
-VieScolairePourListeSelection VieScolaireListeSelection;
 TablesPourEditeursListe TablesEditeursListe;
 
 namespace {
@@ -195,7 +195,7 @@ void RemplirListeSelectionNiveaux(const LongSet& e, bool avecVerrous) {
         const Niveau& v = Rec<Niveau>(u);
         if (v.Nom.Texte().empty()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
-        const bool modifiable = !avecVerrous || !NotesListeSelection.CoupleBrevetBlancFixe(n);
+        const bool modifiable = !avecVerrous || !NotesEcrans.CoupleBrevetBlancFixe(n);
         AjouterLigneListeSelection(int32_t(n), PositionNom(u), v.Nom.Texte(), Coche(e, n), modifiable);
         return false;
     });
@@ -337,33 +337,33 @@ void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, cons
 } // namespace
 
 void RemplirListeSelectionObjetsDossier(const LongSet& e, uint8_t categorie) {
-    AvecLigneAucune(VieScolaireListeSelection.ObjetsDossier(categorie), e, "TvlConstAucun");
+    AvecLigneAucune(VieScolaireDialogues.ObjetsDossier(categorie), e, "TvlConstAucun");
 }
 
 void RemplirListeSelectionNaturesSanction(const LongSet& e) {
-    AvecLigneAucune(VieScolaireListeSelection.NaturesSanction(), e, "TvlConstAucune");
+    AvecLigneAucune(VieScolaireDialogues.NaturesSanction(), e, "TvlConstAucune");
 }
 
 void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {
     if ((genres & 0x1F) == 0) {
-        for (const ObjetListeSelection& o : VieScolaireListeSelection.NaturesPunition()) AjouterObjet(o, e);
+        for (const ObjetListeSelection& o : VieScolaireDialogues.NaturesPunition()) AjouterObjet(o, e);
         return;
     }
     for (uint8_t g = 0; g <= 4; ++g) {
         ObjetListeSelection o;
-        if ((genres >> g) & 1 && VieScolaireListeSelection.PremiereNaturePunition(g, o)) AjouterObjet(o, e);
+        if ((genres >> g) & 1 && VieScolaireDialogues.PremiereNaturePunition(g, o)) AjouterObjet(o, e);
     }
 }
 
 void RemplirListeSelectionMotifsAbsence(const LongSet& e) {
     bool sansMotif = false;
-    const auto motifs = VieScolaireListeSelection.MotifsAbsence(sansMotif);
+    const auto motifs = VieScolaireDialogues.MotifsAbsence(sansMotif);
     Motifs(motifs, sansMotif, e);
 }
 
 void RemplirListeSelectionMotifsRetard(const LongSet& e) {
     bool sansMotif = false;
-    const auto motifs = VieScolaireListeSelection.MotifsRetard(sansMotif);
+    const auto motifs = VieScolaireDialogues.MotifsRetard(sansMotif);
     Motifs(motifs, sansMotif, e);
 }
 

@@ -14,13 +14,6 @@ namespace tvl {
 
 class TUniteTable;
 
-// Ce que la liste des niveaux demande aux notes : le couple (période courante, niveau) est un des
-// couples fixes des brevets blancs. Non posé : aucun.
-struct NotesPourListeSelection {
-    std::function<bool(uint32_t niveau)> CoupleBrevetBlancFixe = [](uint32_t) { return false; };
-};
-extern NotesPourListeSelection NotesListeSelection;
-
 // Un objet d'une table d'un autre sous-système, tel que la liste le montre.
 struct ObjetListeSelection {
     uint32_t Numero = 0;
@@ -28,31 +21,6 @@ struct ObjetListeSelection {
     std::string Libelle, Complement;
     uint32_t Couleur = 0;
 };
-
-// Ce que les listes demandent aux tables de la vie scolaire. Non posé : aucun objet.
-struct VieScolairePourListeSelection {
-    // Les objets de dossier de la catégorie, dans l'ordre des libellés.
-    std::function<std::vector<ObjetListeSelection>(uint8_t categorie)> ObjetsDossier = [](uint8_t) {
-        return std::vector<ObjetListeSelection>{};
-    };
-    // Les natures de sanction, dans l'ordre des enregistrements.
-    std::function<std::vector<ObjetListeSelection>()> NaturesSanction = [] { return std::vector<ObjetListeSelection>{}; };
-    // Les natures de punition dans l'ordre des enregistrements ; la première d'un genre (0 à 4).
-    std::function<std::vector<ObjetListeSelection>()> NaturesPunition = [] { return std::vector<ObjetListeSelection>{}; };
-    std::function<bool(uint8_t genre, ObjetListeSelection& nature)> PremiereNaturePunition =
-        [](uint8_t, ObjetListeSelection&) { return false; };
-    // Les motifs qu'une absence (un retard) tient, dans l'ordre des enregistrements : le code en
-    // libellé, le nom en complément, la couleur ; sansMotif dit qu'une absence (un retard) n'en a pas.
-    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsAbsence = [](bool& sansMotif) {
-        sansMotif = false;
-        return std::vector<ObjetListeSelection>{};
-    };
-    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsRetard = [](bool& sansMotif) {
-        sansMotif = false;
-        return std::vector<ObjetListeSelection>{};
-    };
-};
-extern VieScolairePourListeSelection VieScolaireListeSelection;
 
 // Les opérations d'une courte table de référence d'un autre sous-système, posées par lui : son
 // unité, le libellé du courant, créer et renommer (False quand le libellé est pris), supprimer le

@@ -140,7 +140,7 @@ std::map<std::string, Octets> gBaseTables;
 void CreerBaseTables() {
     if (!gBaseTables.empty()) return;
     ReseauInactif = false;
-    CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+    CoquilleDonnees.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(CheminTables());
     };
     EnregistrerNouvelleBaseSous(false, true);
@@ -315,12 +315,12 @@ void Preparer(int& argc, char** argv) {
         return (boutons & mbOui) ? int(vcl::mrYes) : int(vcl::mrOk);
     };
     ProcAfficherMessageTemporise = [](const std::string&, const std::string&, uint32_t, uint8_t, uint8_t, bool) {};
-    CoquilleOuverture.AfficherMessage = [](const std::string&, const std::string&) {};
-    FenetresDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
-    FenetresDonnees.AfficherMessageTemporise = [](const std::string&, int32_t) {};
-    CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-    UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    CoquilleDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+    ControlesDonnees.AfficherMessageTemporise = [](const std::string&, int32_t) {};
+    CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     NomConnexion = "FUZZ";
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "controls/EmploiDuTempsPourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
@@ -23,7 +24,6 @@
 
 namespace tvl {
 
-CoursPourListeEleves CoursListeEleves;
 
 namespace {
 
@@ -95,7 +95,7 @@ TFicheAffichageEleve::~TFicheAffichageEleve() { ListeElevesLiberer(Contexte); }
 void TFicheAffichageEleve::Actualiser() {
     uint32_t classeCours = 0, groupeCours = 0;
     // un cours choisi dans l'emploi du temps : la liste d'une classe montre ses élèves
-    const bool cours = Contexte.Genre == kGenreClasses && CoursListeEleves.CoursChoisi && CoursListeEleves.CoursChoisi(classeCours, groupeCours);
+    const bool cours = Contexte.Genre == kGenreClasses && EmploiDuTempsEcrans.CoursChoisi && EmploiDuTempsEcrans.CoursChoisi(classeCours, groupeCours);
     const std::vector<uint32_t> ressources = Contexte.Genre == kGenreGroupes ? GroupesSelectionnes() : ClassesSelectionnees();
     const std::string colonne = Contexte.ColonneTri.empty() ? kColonnes[0] : Contexte.ColonneTri;
     const bool decroissant = Contexte.Decroissant;
@@ -198,7 +198,6 @@ void ActualiserListeElevesClasse() { ActualiserAffichageEleve(); }
 void FinaliserAffichageEleve() {
     delete fiche.data();
     fiche = nullptr;
-    CoursListeEleves = {};
     FinaliserListeElevesTemporaire();
 }
 

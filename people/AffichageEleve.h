@@ -26,14 +26,6 @@ struct LigneListeEleves {
     bool Absent = false;     // hors de la classe (du groupe) sur toute la période
 };
 
-// Le cours choisi dans l'emploi du temps (écran d'un sous-système ultérieur) : la liste d'une
-// classe montre alors les élèves du groupe du cours, ou de sa classe pour un cours de classe.
-// Non posé : aucun cours choisi.
-struct CoursPourListeEleves {
-    std::function<bool(uint32_t& classe, uint32_t& groupe)> CoursChoisi = [](uint32_t&, uint32_t&) { return false; };
-};
-extern CoursPourListeEleves CoursListeEleves;
-
 class TFicheAffichageEleve : public QWidget {
 public:
     TFicheAffichageEleve();

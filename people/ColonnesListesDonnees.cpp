@@ -6,10 +6,10 @@
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
 #include "platform/vcl/Controls.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-DialoguesPourListesDonnees DialoguesListesDonnees;
 
 void DisposerTitreListeDonnees(const TitreListeDonnees& t) {
     const int b = 1, w = t.Barre->Width(), h = std::max(0, t.Barre->Height() - 2 * b);
@@ -24,29 +24,29 @@ void DisposerTitreListeDonnees(const TitreListeDonnees& t) {
     int debut = 0;
     if (t.PeriodeAffichee) {
         t.Periode->SetBounds(0, 0, t.Periode->Width(), h);
-        if (DialoguesListesDonnees.DisposerPeriode) DialoguesListesDonnees.DisposerPeriode();
+        if (DialoguesEcrans.DisposerPeriode) DialoguesEcrans.DisposerPeriode(false);
         debut = t.Periode->Width();
     }
     t.Texte->SetBounds(debut, 1, std::max(0, t.Titre->Width() - debut), std::max(0, h - 2));
 }
 
 void AfficherPeriodeListeDonnees(const TitreListeDonnees& t, bool afficher, uint8_t forme) {
-    afficher = afficher && DialoguesListesDonnees.AncrerPeriode;
+    afficher = afficher && DialoguesEcrans.AncrerPeriode;
     if (afficher == t.PeriodeAffichee) return;
     if (t.PeriodeAffichee) {
         t.Periode->hide();
-        if (DialoguesListesDonnees.RetirerPeriode) DialoguesListesDonnees.RetirerPeriode();
+        if (DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
     }
     t.PeriodeAffichee = afficher;
     if (!afficher) return;
     t.Periode->SetBounds(0, 0, 200, std::max(0, t.Titre->Height()));
-    DialoguesListesDonnees.AncrerPeriode(t.Periode, forme);
+    DialoguesEcrans.AncrerPeriode(t.Periode, forme);
     t.Periode->show();
 }
 
 void ChoisirColonnesListeDonnees() {
     if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesListesDonnees.ChoisirColonnes) DialoguesListesDonnees.ChoisirColonnes();
+    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
 }
 
 } // namespace tvl

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
@@ -30,7 +31,6 @@ namespace tvl {
 
 int AffichageDonneeClasse = 0;
 DimensionsOngletsClasse OngletsDonneesClasse;
-CoefficientsPourDonneeClasse CoefficientsDonneeClasse;
 
 namespace {
 
@@ -306,7 +306,7 @@ void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
     if (hote && hote->layout()) hote->layout()->addWidget(fiche);
     fiche->show();
     fiche->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
-    if (CoefficientsDonneeClasse.RafraichirJeuxCoefficients) CoefficientsDonneeClasse.RafraichirJeuxCoefficients();
+    if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void FermerDonneeClasse() {
@@ -319,7 +319,7 @@ void FermerDonneeClasse() {
 void RafraichirDonneeClasse(int32_t argument) {
     if (!fiche) return;
     fiche->Rafraichir(argument);
-    if (CoefficientsDonneeClasse.RafraichirJeuxCoefficients) CoefficientsDonneeClasse.RafraichirJeuxCoefficients();
+    if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void DisposerDonneeClasse() {
@@ -333,7 +333,7 @@ void FinaliserDonneeClasse() {
     FermerDonneeClasse();
     dernierAffichage = kAffichageListe;
     DesinscrireAffichagesClasse();
-    CoefficientsDonneeClasse = {};
+    NotesEcrans = {};
 }
 
 } // namespace tvl

@@ -91,11 +91,6 @@ void DisposerDonneeClasse();
 TFicheAffichageDonneeClasse* FicheDonneeClasse();
 bool PageDonneesClassesAffichee();
 
-struct CoefficientsPourDonneeClasse {
-    std::function<void()> RafraichirJeuxCoefficients;
-};
-extern CoefficientsPourDonneeClasse CoefficientsDonneeClasse;
-
 void FinaliserDonneeClasse();
 
 } // namespace tvl

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <array>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/PictogrammesVues.h"
 #include "people/AffichageEleve.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListesRessources.h"
@@ -27,6 +27,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -100,7 +101,7 @@ void FermerServices() {
 // ---- Vue 2 : la fiche des élèves à onglets, le choix des élèves dans son propre emplacement à sa
 // gauche ; le professeur connecté qui ne consulte pas les fiches a la page inscrite à sa place.
 
-bool FicheCompleteGroupe() { return !ModeEnseignant() || AdministrationDonnees.AutorisationProfConsulterFichesEleves(); }
+bool FicheCompleteGroupe() { return !ModeEnseignant() || AdministrationEcrans.AutorisationProfConsulterFichesEleves(); }
 
 QPointer<QWidget> cadreFiche, emplacementChoix, zoneFiche;
 bool ficheComplete = false;
@@ -117,7 +118,7 @@ void DisposerFicheGroupe() {
     cadreFiche->setGeometry(0, 0, w, ht);
     emplacementChoix->setGeometry(0, 0, gauche, ht);
     zoneFiche->setGeometry(gauche, 0, w - gauche, ht);
-    PanelElevesEcrans.Dimensionner();
+    DialoguesEcrans.DimensionnerPanelEleves();
     RedimensionnerFichesEleve();
 }
 
@@ -252,11 +253,11 @@ TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWid
 }
 
 bool TFicheAffichageDonneeGroupe::BoutonVisible(int vue) const {
-    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const AdministrationPourEcrans& a = AdministrationEcrans;
     switch (vue) {
     case kVueListeGroupe: return true;
     case kVueInfosElevesGroupe: return AccesFichesElevesPossible();
-    case kVueTrombinoscopeGroupe: return AdministrationEleves.AutoriseAccesPhotoEleve && AdministrationEleves.AutoriseAccesPhotoEleve();
+    case kVueTrombinoscopeGroupe: return AdministrationEcrans.AutoriseAccesPhotoEleve && AdministrationEcrans.AutoriseAccesPhotoEleve();
     case kVueCahierTexteGroupe: return a.AutoriseAccesCahierDeTexte();
     case kVueServicesGroupe: return a.AutoriseAccesService();
     default: return false;
@@ -329,8 +330,8 @@ void DetacherDonneeGroupe() {
     fiche->PanelDonneeGroupe->hide();
     FermerVuesDonneeGroupe();
     fiche->PanelDonneeGroupe->show();
-    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationDonnees.AutoriseAccesFicheEleve() ||
-                                                AdministrationFichesEleve.AutoriseAccesSuiviAdministratif());
+    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
+                                                AdministrationEcrans.AutoriseAccesSuiviAdministratif());
     fiche->hide();
     fiche->setParent(nullptr);
     InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
@@ -339,7 +340,7 @@ void DetacherDonneeGroupe() {
 void ActualiserDonneeGroupe(int32_t argument) {
     if (!ancree) return;
     // le choix des élèves n'est ancré que dans la vue des informations des élèves
-    if (vues.Courante() == kVueInfosElevesGroupe) PanelElevesEcrans.Actualiser(argument != 0);
+    if (vues.Courante() == kVueInfosElevesGroupe) DialoguesEcrans.ActualiserPanelEleves(argument != 0);
     vues.Actualiser(argument, 0, 0);
 }
 

@@ -8,10 +8,11 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
-#include "people/DroitsDonnees.h"
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "people/TextesEcrans.h"
@@ -20,7 +21,6 @@
 
 namespace tvl {
 
-ImportsPourDonneeProfesseur ImportsDonneeProfesseur;
 
 namespace {
 
@@ -56,7 +56,7 @@ QPointer<TFicheAffichageListeProf> ficheListe;
 bool listeOuverte = false;
 
 bool BoutonVisible(int page) {
-    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const AdministrationPourEcrans& a = AdministrationEcrans;
     switch (page) {
     case kPageListeProfesseurs: return true;
     case kPageBasesProfesseurs: return a.EstAdministrateur() || a.AutoriseImportFichierNotes();
@@ -154,7 +154,7 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     l->addWidget(PanelDonneeProfesseur, 1);
     QObject::connect(BtnGenererBase, &QPushButton::clicked, this, [] { GenererFichiersProfesseursSelectionnes(); });
     QObject::connect(BtnImporterBase, &QPushButton::clicked, this, [] {
-        if (ImportsDonneeProfesseur.ImporterFichiersNotes) ImportsDonneeProfesseur.ImporterFichiersNotes();
+        if (ImportsEcrans.ImporterFichiersNotes) ImportsEcrans.ImporterFichiersNotes();
     });
     MettreAJourBoutonsPages();
 }
@@ -174,7 +174,7 @@ void TFicheAffichageDonneeProfesseur::BtnAfficherClick(int page) {
 }
 
 void TFicheAffichageDonneeProfesseur::MettreAJourBoutonsBase() {
-    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const AdministrationPourEcrans& a = AdministrationEcrans;
     const bool liste = pages.Courante() == kPageListeProfesseurs;
     const bool generer = liste && a.AutoriseGenerationFichierNotes() && !ModeEnseignant() && a.AccesModification();
     const bool importer = liste && a.AutoriseImportFichierNotes();
@@ -290,7 +290,7 @@ void FinaliserDonneeProfesseur() {
     fiche = nullptr;
     ficheListe = nullptr;
     DesinscrirePagesDonneeProfesseur();
-    ImportsDonneeProfesseur = {};
+    ImportsEcrans = {};
 }
 
 } // namespace tvl

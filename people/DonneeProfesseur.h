@@ -29,13 +29,6 @@ bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran);
 // Toutes les pages inscrites retirées, la table remise à rien.
 void DesinscrirePagesDonneeProfesseur();
 
-// L'import des fichiers de notes des professeurs (sous-système des imports) pour son bouton. Non
-// posé : le bouton ne fait rien.
-struct ImportsPourDonneeProfesseur {
-    std::function<void()> ImporterFichiersNotes;
-};
-extern ImportsPourDonneeProfesseur ImportsDonneeProfesseur;
-
 class TFicheAffichageDonneeProfesseur : public QWidget {
 public:
     explicit TFicheAffichageDonneeProfesseur(QWidget* parent = nullptr);

@@ -13,11 +13,11 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
 TImageProfesseurEnSaisie ImageProfesseurEnSaisie;
-DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
 
 namespace {
 std::string Rogner(const std::string& t) {
@@ -64,7 +64,7 @@ bool ValiderPrenomProfesseur(const std::string& saisi, bool ligneCreation, std::
             ok = false;
         }
     }
-    if (ok) FichierBaseReseau.MarquerBaseModifiee();
+    if (ok) FichierBaseDonnees.MarquerBaseModifiee();
     ImageProfesseurEnSaisie = {};
     return ok;
 }
@@ -157,7 +157,7 @@ struct CopieSelection {
 
 bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
     uint32_t civilite = 0;
-    if (!DialoguesListeProfesseurs.ChoisirCivilite || !DialoguesListeProfesseurs.ChoisirCivilite(ancre, civilite)) return false;
+    if (!DialoguesEcrans.ChoisirCiviliteProfesseur || !DialoguesEcrans.ChoisirCiviliteProfesseur(ancre, civilite)) return false;
     CopieSelection c;
     ModifierCiviliteProfesseursDuTableau(c.e, civilite);
     return true;
@@ -165,7 +165,7 @@ bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
 
 bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
     uint32_t profil = 0;
-    if (!DialoguesListeProfesseurs.ChoisirAutorisation || !DialoguesListeProfesseurs.ChoisirAutorisation(ancre, profil))
+    if (!DialoguesEcrans.ChoisirAutorisation || !DialoguesEcrans.ChoisirAutorisation(ancre, profil))
         return false;
     CopieSelection c;
     ModifierAutorisationProfesseursDuTableau(c.e, profil);
@@ -174,13 +174,13 @@ bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
 
 bool ChoisirDisciplineProfesseurs(QWidget* ancre) {
     uint32_t discipline = 0;
-    if (!DialoguesListeProfesseurs.ChoisirDiscipline || !DialoguesListeProfesseurs.ChoisirDiscipline(ancre, discipline))
+    if (!DialoguesEcrans.ChoisirDiscipline || !DialoguesEcrans.ChoisirDiscipline(ancre, discipline))
         return false;
     TTableauIndices professeurs;
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
     for (uint32_t i = 1; i <= s.Nombre; ++i) professeurs.AjouterEnFin(s[i]);
     if (professeurs.NombreElements() == 0 || !ModifierDisciplineProfesseursDuTableau(professeurs, discipline)) return false;
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 

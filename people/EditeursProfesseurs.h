@@ -42,19 +42,6 @@ bool BasculerDestinataireEmailProfesseur(int drapeau);
 bool BasculerSMSProfesseur();
 bool BasculerConsultationCDTProfesseur();
 
-// Les fenêtres de choix, posées par les dialogues ; non posées, rien n'est choisi. Chacune rend
-// True quand l'utilisateur a validé un choix (la civilité « aucune » est la première civilité).
-struct DialoguesPourListeProfesseurs {
-    std::function<bool(QWidget* ancre, uint32_t& civilite)> ChoisirCivilite;
-    std::function<bool(QWidget* ancre, uint32_t& profil)> ChoisirAutorisation;
-    std::function<bool(QWidget* ancre, uint32_t& discipline)> ChoisirDiscipline;
-    // Les classes dont le professeur courant devient (ou n'est plus) professeur principal.
-    std::function<bool(QWidget* ancre)> AffecterClassesPrincipales;
-    // L'extraction des professeurs par matières d'équivalence (le bouton sous la liste).
-    std::function<void()> ExtraireProfesseurs;
-};
-extern DialoguesPourListeProfesseurs DialoguesListeProfesseurs;
-
 // Les classes dont le professeur est principal, séparées par des virgules.
 std::string TexteClassesPrincipalesProfesseur(uint32_t professeur);
 

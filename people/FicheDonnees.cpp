@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -18,7 +19,6 @@
 
 namespace tvl {
 
-AdministrationPourDonnees AdministrationDonnees;
 
 namespace {
 
@@ -100,7 +100,7 @@ TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
         OngletDonnees->addTab(tab, Texte(kPages[i].Cle));
     }
     // la visibilité des pages, fixée à la création
-    const AdministrationPourDonnees& a = AdministrationDonnees;
+    const AdministrationPourEcrans& a = AdministrationEcrans;
     const bool aucunProf = ProfesseurConnecte == 0;
     const bool visibles[kNombrePagesDonnees] = {
         ProfesseurConnecte <= 1,
@@ -240,7 +240,6 @@ void FinaliserOngletDonnees() {
     }
     fiche = nullptr;
     DesinscrireEcransDonnees();
-    AdministrationDonnees = {};
 }
 
 } // namespace tvl

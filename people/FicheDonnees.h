@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "people/ConteneurPages.h"
-#include "people/DroitsDonnees.h"
 
 class QTabWidget;
 

@@ -19,6 +19,7 @@
 
 #include "basefile/OuvertureBase.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -39,7 +40,6 @@
 
 namespace tvl {
 
-NotesPourFicheService NotesFicheService;
 bool ChoixProfesseursService = false;
 ServicesClassePourOnglet ServicesClasseOnglet;
 bool ServicesDansVue1 = false;
@@ -309,7 +309,7 @@ TFicheService::TFicheService() {
         Service s = ServiceCourant();
         reinterpret_cast<uint8_t*>(&s)[decalage] = valeur ? 1 : 0;
         s.Personnalise = 1;
-        if (ServiceModifier(s) && NotesFicheService.RecalculerAffichageNotes) NotesFicheService.RecalculerAffichageNotes();
+        if (ServiceModifier(s) && NotesEcrans.RecalculerAffichageNotes) NotesEcrans.RecalculerAffichageNotes();
     };
     QObject::connect(CaseSousServices, &QCheckBox::toggled, this,
                      [changerOption](bool v) { changerOption(offsetof(Service, AfficherSousServices), v); });
@@ -675,7 +675,7 @@ void FinaliserFicheServices() {
     ServicesClasseOnglet = {};
     delete ongletServices.data();
     LibererFicheService();
-    NotesFicheService = {};
+    NotesEcrans = {};
 }
 
 } // namespace tvl

@@ -96,12 +96,6 @@ TFicheService* FicheService();
 void CreerFicheService();
 void LibererFicheService();
 
-// Ses réglages de présentation ont changé : les notes affichées sont recalculées. Non posé : rien.
-struct NotesPourFicheService {
-    std::function<void()> RecalculerAffichageNotes;
-};
-extern NotesPourFicheService NotesFicheService;
-
 // ---------------------------------------------------------------- l'onglet
 
 // Le conteneur des services de la classe (sous-système ultérieur) : l'onglet l'ouvre dans son

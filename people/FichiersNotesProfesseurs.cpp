@@ -15,6 +15,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 
 namespace tvl {
 
-ReglagesPourFichiersProfesseurs ReglagesFichiersProfesseurs;
-TransfertPourFichiersProfesseurs TransfertFichiersProfesseurs;
 bool ErreurFichiersProfesseurs = false;
 bool InterruptionFichiersProfesseurs = false;
 bool RegenerationApresImport = false;
@@ -68,7 +67,7 @@ std::string NumeroFormate(uint32_t numero) {
 }
 
 std::string NomEtablissementBase() {
-    if (ReglagesFichiersProfesseurs.NomEtablissement) return ReglagesFichiersProfesseurs.NomEtablissement();
+    if (ImportsEcrans.NomEtablissement) return ImportsEcrans.NomEtablissement();
     return ParametresBaseCourante().NomImprime.Texte();
 }
 
@@ -148,7 +147,7 @@ NomsFichierProfesseur ConstruireNomsFichierProfesseur(const std::string& baseNom
 }
 
 NomsFichierProfesseur NomsFichierProfesseurCourant(uint32_t numero) {
-    const bool court = ReglagesFichiersProfesseurs.NomsCourts();
+    const bool court = ImportsEcrans.NomsCourts();
     return ConstruireNomsFichierProfesseur(FormaterNomFichierProfesseur(court), NomEtablissementBase(), court, numero);
 }
 
@@ -178,7 +177,7 @@ uint16_t LireDrapeauEnTeteFichierProfesseur(std::istream& flux) {
 
 uint16_t LireDrapeauFichierProfesseur(const std::string& dossier) {
     const uint32_t numero = ProfesseurCourant().NumeroGeneration;
-    const bool court = ReglagesFichiersProfesseurs.NomsCourts();
+    const bool court = ImportsEcrans.NomsCourts();
     // le numéro courant, sur deux chiffres au moins
     std::string nom = NomsFichierProfesseurCourant(numero).Nom;
     if (!court && numero > 99) {
@@ -204,14 +203,14 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
                                       const std::string& adresse) {
     std::string piece = chemin;
     bool archive = false;
-    if (ReglagesFichiersProfesseurs.Compresser() && TransfertFichiersProfesseurs.Compresser) {
+    if (ImportsEcrans.CompresserFichiers() && ImportsEcrans.Compresser) {
         std::string zip;
-        if (TransfertFichiersProfesseurs.Compresser(chemin, zip)) {
+        if (ImportsEcrans.Compresser(chemin, zip)) {
             piece = zip;
             archive = true;
         }
     }
-    if (!TransfertFichiersProfesseurs.EnvoyerCourrier) {
+    if (!ImportsEcrans.EnvoyerCourrier) {
         AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmAlerte, mbOK);
         return false;
     }
@@ -219,7 +218,7 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
     const std::string corps = !messageCourrier.empty()
                                   ? EnHtml(messageCourrier)
                                   : TraduireCle("TvlEmailBaseDravoMessageEmail") + " " + nomProfesseur;
-    const bool ok = TransfertFichiersProfesseurs.EnvoyerCourrier(adresse, objet, corps, piece);
+    const bool ok = ImportsEcrans.EnvoyerCourrier(adresse, objet, corps, piece);
     if (archive) {
         std::error_code ec;
         fs::remove(piece, ec);
@@ -261,7 +260,7 @@ bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
         ErreurFichiersProfesseurs = true;
         return false;
     }
-    if (TransfertFichiersProfesseurs.AfficherFichier) TransfertFichiersProfesseurs.AfficherFichier(noms.Nom + ".dvr");
+    if (ImportsEcrans.AfficherFichier) ImportsEcrans.AfficherFichier(noms.Nom + ".dvr");
     const uint32_t professeur = uint32_t(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
     {
         // le mode fichier professeur le temps de l'écriture : l'en-tête porte le professeur et le
@@ -288,8 +287,7 @@ bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
     }
     if (ErreurFichiersProfesseurs) return false;
     nom = noms.Nom;
-    if (TransfertFichiersProfesseurs.AjouterGeneration)
-        TransfertFichiersProfesseurs.AjouterGeneration(professeur, numero, envoye, Maintenant());
+    if (ImportsEcrans.AjouterGeneration) ImportsEcrans.AjouterGeneration(professeur, numero, envoye, Maintenant());
     return true;
 }
 
@@ -302,7 +300,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     std::string refuses;
     size_t nombreRefuses = 0;
     for (size_t i = professeurs.size(); i-- > 0;) {
-        if (TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes(professeurs[i])) continue;
+        if (ImportsEcrans.ProfesseurAutoriseFichierNotes(professeurs[i])) continue;
         if (StockageAllerAuRecord(table, professeurs[i]))
             refuses += " -" + ProfesseurCourant().Nom.Texte() + " " + ProfesseurCourant().Prenom.Texte() + "\r\n";
         professeurs.erase(professeurs.begin() + std::ptrdiff_t(i));
@@ -330,18 +328,18 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     if (propose.empty() || !fs::is_directory(propose, ec)) propose = fs::path(CheminBase).parent_path().string();
     parCourrier = false;
     messageCourrier.clear();
-    if (!TransfertFichiersProfesseurs.ChoisirDossier) return;
+    if (!ImportsEcrans.ChoisirDossier) return;
     const std::string dossier =
-        TransfertFichiersProfesseurs.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier);
+        ImportsEcrans.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier);
     if (dossier.empty()) return;
     // la sonde d'écriture, sur le dossier choisi quel que soit le lecteur (Maj la saute)
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) && DossierProtegeEnEcriture(dossier)) {
         AfficherMessage(true, TraduireCle("TvlFichierDisquetteProtegee"), "", gmAlerte, mbOK);
         return;
     }
-    const bool sauvegardes = TransfertFichiersProfesseurs.SauvegardesAutomatiques(false);
+    const bool sauvegardes = ImportsEcrans.SauvegardesAutomatiques(false);
     EcrireParametreSession(kSessionBaseGenerationProfesseur, dossier);
-    if (TransfertFichiersProfesseurs.MontrerProgression) TransfertFichiersProfesseurs.MontrerProgression(retenus);
+    if (ImportsEcrans.MontrerProgression) ImportsEcrans.MontrerProgression(retenus);
     ErreurFichiersProfesseurs = false;
     InterruptionFichiersProfesseurs = false;
     // dans l'ordre des noms
@@ -360,11 +358,11 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
         if (ErreurFichiersProfesseurs || InterruptionFichiersProfesseurs) break;
     }
     position.Restaurer();
-    if (TransfertFichiersProfesseurs.CacherProgression) TransfertFichiersProfesseurs.CacherProgression();
+    if (ImportsEcrans.CacherProgression) ImportsEcrans.CacherProgression();
     if (InterruptionFichiersProfesseurs) Information(TraduireCle("TvlFichierGenerationInterrompueExcl"));
     else if (!ErreurFichiersProfesseurs && generes > 0)
         Information(TraduireCle(professeurs.size() == 1 ? "TvlFichierCopieSucces" : "TvlFichierCopiesSucces"));
-    TransfertFichiersProfesseurs.SauvegardesAutomatiques(sauvegardes);
+    ImportsEcrans.SauvegardesAutomatiques(sauvegardes);
 }
 
 namespace {
@@ -439,8 +437,7 @@ void InitialiserFichiersNotesProfesseurs() {}
 
 void FinaliserFichiersNotesProfesseurs() {
     DernierMotifVerrouProfesseur.clear();
-    ReglagesFichiersProfesseurs = {};
-    TransfertFichiersProfesseurs = {};
+    ImportsEcrans = {};
     ErreurFichiersProfesseurs = InterruptionFichiersProfesseurs = RegenerationApresImport = false;
     FichiersProfesseursGeneres = false;
 }

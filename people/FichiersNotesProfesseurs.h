@@ -13,39 +13,6 @@
 
 namespace tvl {
 
-// Les réglages de la base que les noms de fichiers consultent. Non posés : noms longs, pas de
-// compression, l'établissement pris du nom imprimé de la base.
-struct ReglagesPourFichiersProfesseurs {
-    std::function<bool()> NomsCourts = [] { return false; };
-    std::function<bool()> Compresser = [] { return false; };
-    std::function<std::string()> NomEtablissement;
-};
-extern ReglagesPourFichiersProfesseurs ReglagesFichiersProfesseurs;
-
-// Le dialogue de destination et la fiche de progression du transfert, l'autorisation par profil,
-// le courrier et l'historique des bases des professeurs, posés par leurs sous-systèmes. Non posés :
-// le dialogue est annulé (rien n'est généré), tout professeur est autorisé, aucun envoi ne réussit,
-// l'historique ne garde rien.
-struct TransfertPourFichiersProfesseurs {
-    // Le dossier choisi (vide : annulé), l'option d'envoi par courrier et le message saisi.
-    std::function<std::string(const std::string& propose, const LongSet& professeurs, bool modeProfesseur,
-                              bool& parCourrier, std::string& message)>
-        ChoisirDossier;
-    std::function<void(const LongSet& professeurs)> MontrerProgression;
-    std::function<void(const std::string& nomFichier)> AfficherFichier;
-    std::function<void()> CacherProgression;
-    std::function<bool(uint32_t professeur)> ProfesseurAutoriseFichierNotes = [](uint32_t) { return true; };
-    // L'envoi d'un fichier joint : destinataire, objet, corps HTML, chemin ; False en échec.
-    std::function<bool(const std::string& adresse, const std::string& objet, const std::string& corps,
-                       const std::string& piece)>
-        EnvoyerCourrier;
-    std::function<bool(const std::string& chemin, std::string& archive)> Compresser;
-    std::function<void(uint32_t professeur, uint32_t numero, bool parCourrier, double date)> AjouterGeneration;
-    // Les sauvegardes automatiques mises dans cet état ; rend l'état d'avant.
-    std::function<bool(bool actives)> SauvegardesAutomatiques = [](bool) { return false; };
-};
-extern TransfertPourFichiersProfesseurs TransfertFichiersProfesseurs;
-
 // Le drapeau d'erreur et le drapeau d'interruption partagés avec l'écriture de la base et la fiche
 // de progression ; le régénération-après-import posé par l'import des fichiers.
 extern bool ErreurFichiersProfesseurs;

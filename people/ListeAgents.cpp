@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "basefile/FamillesTables.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/IdentiteLignes.h"
 #include "controls/InfoFantomeListe.h"
@@ -17,7 +18,6 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
@@ -27,10 +27,10 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-SelectionPourListeAgents SelectionListeAgents;
 
 const char* const kColonnesPersonnels[21] = {
     "ColPersonnelBidon",     "ColPersonnelFonction",  "ColPersonnelCivilite",    "ColPersonnelNom",
@@ -222,7 +222,7 @@ void EditerPrenoms(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
         continuer = true;
         return;
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     f->NomEnSaisie.clear();
     f->PrenomsEnSaisie.clear();
     Reconstruire(f);
@@ -292,9 +292,9 @@ void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValid
 
 void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.SelectionnerDisciplines) return;
+    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.SelectionnerDisciplines) return;
     std::vector<uint32_t> choisies;
-    if (!SelectionListeAgents.SelectionnerDisciplines(liste, choisies)) return;
+    if (!DialoguesEcrans.SelectionnerDisciplines(liste, choisies)) return;
     const uint32_t agent = StockageNumeroRecordCourant(T());
     SupprimerRelationsAgentCourant();
     if (!choisies.empty()) {
@@ -302,7 +302,7 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
         for (uint32_t d : choisies) tableau.AjouterEnFin(d);
         CreerRelationsAgentDiscipline(agent, &tableau);
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     TFicheListeAgents* f = FicheDe(liste);
     Reconstruire(f);
     // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en
@@ -364,17 +364,17 @@ void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDe
 // jamais donnée ici. Sur la ligne de création, la liste continue.
 void EditerFonction(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirFonction) return;
+    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.ChoisirFonction) return;
     uint32_t fonction = 0;
-    if (!SelectionListeAgents.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
+    if (!DialoguesEcrans.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
     if (AllerALaCellule(liste, row) && ModifierFonctionAgent(fonction)) Reconstruire(FicheDe(liste));
 }
 
 void EditerCivilite(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !SelectionListeAgents.ChoisirCivilite) return;
+    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.ChoisirCivilite) return;
     uint32_t civilite = 0;
-    if (!SelectionListeAgents.ChoisirCivilite(liste, civilite)) return;
+    if (!DialoguesEcrans.ChoisirCivilite(liste, civilite)) return;
     if (AllerALaCellule(liste, row) && ModifierCiviliteAgent(civilite)) Reconstruire(FicheDe(liste));
 }
 
@@ -394,9 +394,9 @@ TDessinColonne Titre(uint8_t genre, const std::string& nom, const std::string& c
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
         std::string court = TraduireCle(cle), longue = court;
-        if (DialoguesListesDonnees.TitresColonne) {
+        if (DialoguesEcrans.TitresColonne) {
             std::string cc, cl;
-            if (DialoguesListesDonnees.TitresColonne(genre, nom, cc, cl)) {
+            if (DialoguesEcrans.TitresColonne(genre, nom, cc, cl)) {
                 if (!cc.empty()) court = cc;
                 longue = cl.empty() ? court : cl;
             }
@@ -479,11 +479,11 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     PanelTitre->OnPreResize = [this](vcl::TObject*) { PanelTitrePreResize(); };
     // les rangs et les largeurs que l'utilisateur donne vont au catalogue
     Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
+        if (DialoguesEcrans.EcrireRangs) DialoguesEcrans.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
     };
     Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (DialoguesListesDonnees.EcrireLargeur)
-            DialoguesListesDonnees.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
+        if (DialoguesEcrans.EcrireLargeur)
+            DialoguesEcrans.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
         Disposer();
     };
     DefinirIdentiteLignes(*Liste->Liste, [this](int r) -> uint64_t {
@@ -542,7 +542,7 @@ TFicheListeAgents::~TFicheListeAgents() {
 }
 
 bool TFicheListeAgents::Modifiable() const {
-    return AdministrationDonnees.AutoriseModifListePersonnel() && !ModeEnseignant() && !EtatUtilisateur.Verrouille;
+    return AdministrationEcrans.AutoriseModifListePersonnel() && !ModeEnseignant() && !EtatUtilisateur.Verrouille;
 }
 
 bool TFicheListeAgents::AllerALigne(int r) {
@@ -673,10 +673,10 @@ void TFicheListeAgents::DeclarerColonnes() {
 }
 
 void TFicheListeAgents::AppliquerColonnes() {
-    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    if (!DialoguesEcrans.AppliquerCatalogue) return;
     const bool visible = !Liste->isHidden();
     Liste->hide();
-    DialoguesListesDonnees.AppliquerCatalogue(GenreCatalogue(Genre), *Liste->Liste);
+    DialoguesEcrans.AppliquerCatalogue(GenreCatalogue(Genre), *Liste->Liste);
     Liste->setVisible(visible);
 }
 
@@ -691,7 +691,7 @@ void TFicheListeAgents::AfficherPeriode(bool afficher) { AfficherPeriodeListeDon
 void TFicheListeAgents::SButtonEditerColonnesClick() { ChoisirColonnesListeDonnees(); }
 
 void TFicheListeAgents::Activer(QWidget* hote, bool avecPeriode) {
-    SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesListesDonnees.ChoisirColonnes));
+    SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesEcrans.ChoisirColonnes));
     PanelTitre->hide();
     PanelFenetre->hide();
     DeclarerColonnes();
@@ -842,7 +842,7 @@ void TFicheListeAgents::SupprimerSelection() {
 
 bool TFicheListeAgents::AffecterCiviliteSelection() {
     uint32_t civilite = 0;
-    if (!SelectionListeAgents.ChoisirCivilite || !SelectionListeAgents.ChoisirCivilite(Liste, civilite)) return true;
+    if (!DialoguesEcrans.ChoisirCivilite || !DialoguesEcrans.ChoisirCivilite(Liste, civilite)) return true;
     LongSet ensemble{};
     Memoriser(ensemble);
     ModifierCiviliteAgentsDuTableau(ensemble, civilite);
@@ -853,7 +853,7 @@ bool TFicheListeAgents::AffecterCiviliteSelection() {
 
 bool TFicheListeAgents::AffecterFonctionSelection() {
     uint32_t fonction = 0;
-    if (!SelectionListeAgents.ChoisirFonction || !SelectionListeAgents.ChoisirFonction(Liste, fonction) || fonction == 0 ||
+    if (!DialoguesEcrans.ChoisirFonction || !DialoguesEcrans.ChoisirFonction(Liste, fonction) || fonction == 0 ||
         fonction == RecupererFonctionIPR())
         return true;
     LongSet ensemble{};
@@ -944,8 +944,6 @@ void FinaliserListesAgents() {
     delete personnels;
     delete inspecteurs;
     personnels = inspecteurs = nullptr;
-    SelectionListeAgents = {};
-    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

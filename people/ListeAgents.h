@@ -19,18 +19,6 @@ namespace tvl {
 
 enum class GenreListeAgents : uint8_t { Personnels, Inspecteurs };
 
-// Le choix des disciplines (dialogue de sélection) pour la colonne des disciplines des
-// inspecteurs : rend True et les disciplines cochées quand l'utilisateur valide. Non posé : aucun
-// choix, l'édition s'arrête.
-struct SelectionPourListeAgents {
-    std::function<bool(QWidget* sous, std::vector<uint32_t>& disciplines)> SelectionnerDisciplines;
-    // Le choix d'une fonction et celui d'une civilité (chacun peut aussi en créer) : True et le
-    // numéro choisi quand l'utilisateur valide. Non posés : aucun choix.
-    std::function<bool(QWidget* sous, uint32_t& fonction)> ChoisirFonction;
-    std::function<bool(QWidget* sous, uint32_t& civilite)> ChoisirCivilite;
-};
-extern SelectionPourListeAgents SelectionListeAgents;
-
 extern const char* const kColonnesPersonnels[21];
 extern const char* const kColonnesInspecteurs[16];
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/CahierTextesPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -23,7 +25,6 @@
 
 namespace tvl {
 
-EmploiDuTempsPourListeCoursVyx EmploiDuTempsListeCoursVyx;
 
 const char* const kColonnesCoursVyx[10] = {"IdentVYX", "Duree",      "Date",  "Matiere", "Professeur",
                                            "ClasseGroupe", "Periodicite", "Salle", "Appel",  "InfosCDT"};
@@ -87,7 +88,8 @@ void LibererListeCoursVyx() {
 
 void ConstruireListeCoursVyx() {
     LibererListeCoursVyx();
-    const auto& e = EmploiDuTempsListeCoursVyx;
+    const auto& e = EmploiDuTempsEcrans;
+    const auto& cahier = CahierTextesEcrans;
     if (!e.ParcourirCours || !e.DatePlaceSemaine || semaines.EstVide()) return;
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines), derniere = TMethodesDomaine::DerniereSemaine(semaines);
     const double debutAnnee = PremiereDateAnneeRelations();
@@ -108,7 +110,7 @@ void ConstruireListeCoursVyx() {
             l.Salle = c.Salle.substr(0, 30);
             l.Appel = e.AppelFait && e.AppelFait(c.Cours, s);
             l.Semaine = s;
-            l.AvecCahier = e.EntreeCahierDeTextes && e.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
+            l.AvecCahier = cahier.EntreeCahierDeTextes && cahier.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
             l.Cours = c.Cours;
             l.Classe = c.Classe;
             l.Groupe = c.Classe ? 0 : c.Groupe;
@@ -212,7 +214,7 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
         SemaineEnTexte(semaine, t);
         return t;
     };
-    const auto semaineB = [](int s) { return EmploiDuTempsListeCoursVyx.EstSemaineB && EmploiDuTempsListeCoursVyx.EstSemaineB(s); };
+    const auto semaineB = [](int s) { return EmploiDuTempsEcrans.EstSemaineB && EmploiDuTempsEcrans.EstSemaineB(s); };
     ObjetDomaine->SurCouleurCelluleActive = [semaineB](vcl::TObject*, int s) {
         return vcl::TColor(semaineB(s) ? 0x0000FF00 : 0x0000FFFF); // vert ou jaune
     };
@@ -288,7 +290,7 @@ void TFicheDonneeVyxCours::Trier() {
 
 void ActualiserListeCoursVyx() {
     if (!ouvert || !fiche) return;
-    FenetresDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
     fiche->PanelTitre->SetCaption(kTitre + std::to_string(lignes.size()));
     fiche->Trier();
     DisposerListeCoursVyx();
@@ -360,7 +362,6 @@ void FinaliserListeCoursVyx() {
     semaines = {};
     colonneTri1.clear();
     colonneTri2.clear();
-    EmploiDuTempsListeCoursVyx = {};
 }
 
 } // namespace tvl

@@ -31,19 +31,6 @@ struct CoursEmploiDuTemps {
     uint8_t Periodicite = 0; // 0 semaine A, 1 semaine B, 2 A et B, 3 le quatrième genre
 };
 
-// Ce que l'emploi du temps et le cahier de textes donnent à la liste, posé par eux. Non posé :
-// aucun cours, aucun appel, aucune entrée, aucune semaine B.
-struct EmploiDuTempsPourListeCoursVyx {
-    std::function<void(const std::function<void(const CoursEmploiDuTemps&)>& action)> ParcourirCours;
-    // Le jour (date) de la place du cours dans la semaine de l'année.
-    std::function<double(const CoursEmploiDuTemps& cours, int32_t semaine)> DatePlaceSemaine;
-    std::function<bool(uint32_t cours, int32_t semaine)> AppelFait;
-    // L'entrée du cahier de textes du cours pour exactement cette semaine : son ident et son titre.
-    std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes;
-    std::function<bool(int32_t semaine)> EstSemaineB;
-};
-extern EmploiDuTempsPourListeCoursVyx EmploiDuTempsListeCoursVyx;
-
 // Une ligne : une occurrence d'un cours.
 struct LigneCoursVyx {
     uint32_t Ident = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "controls/EmploiDuTempsPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "people/AffichageEleve.h"
 #include "people/pupils/photos/EcnTrombinoscope.h"
@@ -211,7 +212,7 @@ void ListeElevesConstruire(ContexteListeEleves& c, uint8_t genre, const std::vec
         for (uint32_t r : ressources) Parcourir(c, c.Genre, r);
     } else {
         uint32_t classe = 0, groupe = 0;
-        if (CoursListeEleves.CoursChoisi && CoursListeEleves.CoursChoisi(classe, groupe)) {
+        if (EmploiDuTempsEcrans.CoursChoisi && EmploiDuTempsEcrans.CoursChoisi(classe, groupe)) {
             if (groupe == 0) {
                 if (!ressources.empty()) Parcourir(c, kListeElevesClasses, ressources.front());
             } else {

@@ -5,6 +5,7 @@
 
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
@@ -16,7 +17,6 @@
 
 namespace tvl {
 
-ResultatsPourListeMetaMatiere ResultatsListeMetaMatiere;
 
 namespace {
 
@@ -33,8 +33,8 @@ std::vector<uint32_t> selection;
 TTableStockage* TM() { return UniteMetaMatieres().Table(); }
 
 void Rafraichir() {
-    if (ResultatsListeMetaMatiere.ActualiserAffichageNoteHistorique) ResultatsListeMetaMatiere.ActualiserAffichageNoteHistorique();
-    if (ResultatsListeMetaMatiere.ActualiserSaisieFicheBrevet) ResultatsListeMetaMatiere.ActualiserSaisieFicheBrevet();
+    if (ResultatsEcrans.ActualiserAffichageNoteHistorique) ResultatsEcrans.ActualiserAffichageNoteHistorique();
+    if (ResultatsEcrans.ActualiserSaisieFicheBrevet) ResultatsEcrans.ActualiserSaisieFicheBrevet();
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void TFicheListeMetaMatiere::DeclarerColonne() {
             DessinerTexteCellule(c, r, 2, 0, t, kFormat);
         },
         nullptr, " ");
-    const bool historique = ResultatsListeMetaMatiere.HistoriqueOuvert();
+    const bool historique = ResultatsEcrans.HistoriqueOuvert();
     l->Liste->SetVyxOptions(historique ? AvecMultiSelec : 0);
     l->Liste->SetFixedRows(historique ? 1 : 0);
 }
@@ -211,7 +211,7 @@ void AfficherListeMetaMatieres(QWidget* hote, bool modeFicheBrevet) {
     fiche->DeclarerColonne();
     if (modeFicheBrevet) RemplirListeDisciplinesBrevet();
     else RemplirListeMetaMatieres();
-    fiche->PanelTitreMetaMatiere->setVisible(!ResultatsListeMetaMatiere.HistoriqueOuvert());
+    fiche->PanelTitreMetaMatiere->setVisible(!ResultatsEcrans.HistoriqueOuvert());
     fiche->TitreSelectionListeMetaMatiere->hide();
     fiche->PanelListeMetaMatiere->show();
     DisposerListeMetaMatieres();
@@ -251,9 +251,9 @@ void RemplirListeDisciplinesBrevet() {
     }
     const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     std::vector<uint32_t> metas;
-    if (ResultatsListeMetaMatiere.MetaMatieresExamensClasse)
+    if (ResultatsEcrans.MetaMatieresExamensClasse)
         for (uint32_t c : classes)
-            for (uint32_t m : ResultatsListeMetaMatiere.MetaMatieresExamensClasse(c))
+            for (uint32_t m : ResultatsEcrans.MetaMatieresExamensClasse(c))
                 if (std::find(metas.begin(), metas.end(), m) == metas.end()) metas.push_back(m);
     // un professeur connecté ne voit que les disciplines qu'il enseigne dans la première classe,
     // ou toutes quand il en est professeur principal
@@ -306,7 +306,7 @@ void FinaliserListeMetaMatiere() {
     }
     fiche = nullptr;
     selection.clear();
-    ResultatsListeMetaMatiere = {};
+    ResultatsEcrans = {};
 }
 
 } // namespace tvl

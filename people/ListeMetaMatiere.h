@@ -15,18 +15,6 @@
 
 namespace tvl {
 
-// Ce que les écrans des résultats donnent à la liste, posé par eux. Non posé : aucun examen, écran
-// de l'historique fermé, rien à rafraîchir.
-struct ResultatsPourListeMetaMatiere {
-    // Les matières d'équivalence des examens des élèves de la classe sur l'année, sans les
-    // compétences hors total et facultatives (B2I, A2).
-    std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse;
-    std::function<bool()> HistoriqueOuvert = [] { return false; };
-    std::function<void()> ActualiserAffichageNoteHistorique;
-    std::function<void()> ActualiserSaisieFicheBrevet;
-};
-extern ResultatsPourListeMetaMatiere ResultatsListeMetaMatiere;
-
 class TFicheListeMetaMatiere : public vcl::TForm {
 public:
     explicit TFicheListeMetaMatiere(QWidget* owner = nullptr);

@@ -20,7 +20,6 @@
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
 #include "people/DonneeProfesseur.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/MenuFamilles.h"
 #include "people/EditeursProfesseurs.h"
@@ -31,6 +30,8 @@
 #include "tables/TvlFamilles.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -130,7 +131,7 @@ std::string TexteColonne(int genre) {
     case 19: return LireTelPortableProfesseurCourant();
     case 20: return LireNumenProfesseurCourant();
     case 11: return LireIdentifiantENTProfesseurCourant();
-    case 5: return DialoguesColonneFamille.LibelleCellule();
+    case 5: return DialoguesEcrans.LibelleFamille();
     default: return {};
     }
 }
@@ -210,9 +211,9 @@ TDessinColonne Titre(const std::string& nom, const std::string& cle) {
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
         std::string court = TraduireCle(cle), longue = court;
-        if (DialoguesListesDonnees.TitresColonne) {
+        if (DialoguesEcrans.TitresColonne) {
             std::string cc, cl;
-            if (DialoguesListesDonnees.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
+            if (DialoguesEcrans.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
                 if (!cc.empty()) court = cc;
                 longue = cl.empty() ? court : cl;
             }
@@ -358,8 +359,8 @@ TEditionColonne Choisir(bool (*choisir)(QWidget*), bool passerSurCreation = fals
 void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
-    if (!DialoguesListeProfesseurs.AffecterClassesPrincipales) return;
-    if (DialoguesListeProfesseurs.AffecterClassesPrincipales(liste)) {
+    if (!DialoguesEcrans.AffecterClassesPrincipales) return;
+    if (DialoguesEcrans.AffecterClassesPrincipales(liste)) {
         touche = tvRetour;
         Reconstruire();
     }
@@ -369,7 +370,7 @@ void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeV
 void EditerFamille(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
-    if (DialoguesColonneFamille.ChoisirFamilles()) {
+    if (DialoguesEcrans.ChoisirFamilles()) {
         touche = tvRetour;
         Reconstruire();
     }
@@ -378,7 +379,7 @@ void EditerFamille(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& 
 // Le titre de la colonne des familles : la famille montrée pour les professeurs.
 void DessinerTitreFamilleProfesseurs(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
     DessinerTitreFamille(liste, row, r,
-                         DialoguesColonneFamille.TitreColonne ? DialoguesColonneFamille.TitreColonne(kFamilleProfesseurs)
+                         DialoguesEcrans.TitreColonneFamille ? DialoguesEcrans.TitreColonneFamille(kFamilleProfesseurs)
                                                               : TraduireCle("TvlColonFamilleCourt"));
 }
 
@@ -430,18 +431,18 @@ std::vector<Colonne> ColonnesDeclarees() {
 
 // Les largeurs, rangs et états que le catalogue garde pour les colonnes déclarées.
 void AppliquerCatalogue() {
-    if (!DialoguesListesDonnees.AppliquerCatalogue) return;
+    if (!DialoguesEcrans.AppliquerCatalogue) return;
     auto* l = L();
     const bool visible = !l->isHidden();
     l->hide();
-    DialoguesListesDonnees.AppliquerCatalogue(kGenreColonnesProfesseurs, *l->Liste);
+    DialoguesEcrans.AppliquerCatalogue(kGenreColonnesProfesseurs, *l->Liste);
     l->setVisible(visible);
 }
 
 // Le choix des colonnes ne s'offre que sur la page de la liste ou des fiches de l'écran des
 // données des professeurs.
 bool BoutonColonnesVisible() {
-    if (!DialoguesListesDonnees.ChoisirColonnes || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
+    if (!DialoguesEcrans.ChoisirColonnes || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
     const int page = PageDonneeProfesseurCourante();
     return page == kPageListeProfesseurs || page == kPageFichesProfesseurs;
 }
@@ -452,7 +453,7 @@ std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kC
 void DeclarerColonnes() {
     auto* l = L();
     l->SupprimerColonnes();
-    const bool fiches = AdministrationDonnees.AutoriseAccesFicheProfesseur();
+    const bool fiches = AdministrationEcrans.AutoriseAccesFicheProfesseur();
     for (const Colonne& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
@@ -481,10 +482,10 @@ void DeclarerColonnes() {
     // les bulles seulement dans l'onglet des données
     liste->ShowVyxHint = OngletCourant == kOngletDonnees;
     // l'identifiant ENT, à l'écran comme à l'impression, pour un administrateur quand l'ENT est actif
-    const bool ent = AdministrationDonnees.ActiviteENT() && UtilisateurCourantEstAdministrateur();
-    if (DialoguesListesDonnees.ModifierDrapeaux)
+    const bool ent = AdministrationEcrans.ActiviteENT() && UtilisateurCourantEstAdministrateur();
+    if (DialoguesEcrans.ModifierDrapeaux)
         for (uint8_t genre : {kGenreColonnesProfesseurs, uint8_t(kGenreColonnesProfesseurs + 1)})
-            DialoguesListesDonnees.ModifierDrapeaux(genre, "ColProfLoginENT", ent, kColonneAffichableEtAffichee);
+            DialoguesEcrans.ModifierDrapeaux(genre, "ColProfLoginENT", ent, kColonneAffichableEtAffichee);
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
@@ -519,8 +520,8 @@ int NumeroColonneProfesseur(const std::string& nom) {
 bool ExtractionProfesseursVisible() { return OngletCourant == kOngletResultatsProfesseurs && PagesOnglets[kOngletResultatsProfesseurs] == 0; }
 
 bool ListeProfesseursModifiable() {
-    const bool droit = (UtilisateurCourantEstAdministrateur() && AdministrationDonnees.AccesModification()) ||
-                       AdministrationDonnees.AutoriseModifFicheProfesseur();
+    const bool droit = (UtilisateurCourantEstAdministrateur() && AdministrationEcrans.AccesModification()) ||
+                       AdministrationEcrans.AutoriseModifFicheProfesseur();
     return droit && OngletCourant == 1 && !EtatUtilisateur.Verrouille;
 }
 
@@ -641,11 +642,11 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelTitreProfesseursPreResize(); };
     // les rangs et les largeurs que l'utilisateur donne vont au catalogue
     ListeProfesseurs->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (DialoguesListesDonnees.EcrireRangs) DialoguesListesDonnees.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
+        if (DialoguesEcrans.EcrireRangs) DialoguesEcrans.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
     };
     ListeProfesseurs->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (DialoguesListesDonnees.EcrireLargeur)
-            DialoguesListesDonnees.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
+        if (DialoguesEcrans.EcrireLargeur)
+            DialoguesEcrans.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
                                                  ListeProfesseurs->LireLargeurColonne(numero));
         DisposerListeProfesseurs();
     };
@@ -678,18 +679,18 @@ void TFicheListeProfesseurs::ListeProfesseursMouseUp(vcl::TMouseButton bouton, i
     // le titre est la ligne 1 sous une ligne de titres doublée, la ligne 0 sinon
     const int titre = l->FixedRows() >= 3 ? 1 : 0;
     if (cellule.Y != titre || l->LireNomColonneAffichee(cellule.X + 1) != "ColProfFamille") return;
-    const bool nouveau = UtilisateurCourantEstAdministrateur() && AdministrationDonnees.AccesModification();
-    RemplirMenuFamilles(PopupFamilleProfesseur, nouveau, DialoguesColonneFamille.Familles(kFamilleProfesseurs),
+    const bool nouveau = UtilisateurCourantEstAdministrateur() && AdministrationEcrans.AccesModification();
+    RemplirMenuFamilles(PopupFamilleProfesseur, nouveau, DialoguesEcrans.Familles(kFamilleProfesseurs),
                         [this](int rang) { PopUpFamilleProfesseurClick(rang); });
     OuvrirMenuFamilles(PopupFamilleProfesseur, l, cellule.X, titre);
 }
 
 void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
     if (rang == 0) {
-        DialoguesColonneFamille.OuvrirParametresGeneraux(8, 0);
+        DialoguesEcrans.OuvrirParametresGeneraux(8, 0);
         return;
     }
-    if (DialoguesColonneFamille.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
+    if (DialoguesEcrans.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
 }
 
 void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
@@ -699,7 +700,7 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
 }
 
 void TFicheListeProfesseurs::BtnExtraireClick() {
-    if (DialoguesListeProfesseurs.ExtraireProfesseurs) DialoguesListeProfesseurs.ExtraireProfesseurs();
+    if (DialoguesEcrans.ExtraireProfesseurs) DialoguesEcrans.ExtraireProfesseurs();
 }
 
 TitreListeDonnees TFicheListeProfesseurs::BarreTitre() {
@@ -968,7 +969,6 @@ void FinaliserListeProfesseurs() {
     lignes.clear();
     ColonneTriProfesseurs = "ColProfNom";
     ImageProfesseurEnSaisie = {};
-    DialoguesListesDonnees = {};
 }
 
 } // namespace tvl

@@ -19,8 +19,10 @@
 #include <QPointer>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -36,14 +38,13 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/CahierTextesPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
 TrombinoscopePourListes TrombinoscopeListes;
-ColonnesPourListes ColonnesListes;
-BulletinsPourListes BulletinsListes;
-CahierTextePourListes CahierTexteListes;
-RecapitulatifsPourListes RecapitulatifsListes;
 LongSet ClassesAffichees{};
 
 namespace {
@@ -61,7 +62,7 @@ QPointer<TFicheListeRessources>& Fiche(GenreListe g) { return fiches[g == GenreL
 
 bool EnConsultation() { return ModeAcces == kAccesConsultation; }
 
-bool Retenue(GenreListe genre, uint32_t numero) { return !CahierTexteListes.Retenir || CahierTexteListes.Retenir(genre, numero); }
+bool Retenue(GenreListe genre, uint32_t numero) { return !CahierTextesEcrans.RetenirDansListes || CahierTextesEcrans.RetenirDansListes(genre, numero); }
 
 // Les classes de la liste : nommées et non archivées, dans l'ordre des noms.
 std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
@@ -81,7 +82,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
 // est rendu) : le texte de chaque ligne, et les lignes triées sur 99999 moins la valeur, les égales
 // dans l'ordre des noms.
 int VueRecapitulatif() {
-    const int vue = RecapitulatifsListes.VueCourante ? RecapitulatifsListes.VueCourante() : 0;
+    const int vue = EditionsEcrans.VueCourante ? EditionsEcrans.VueCourante() : 0;
     return vue == 6 || vue == 10 ? vue : 0;
 }
 
@@ -93,7 +94,7 @@ std::string TexteTaux(uint32_t centiemes) {
 
 std::vector<std::string> AppliquerColonne2(std::vector<std::pair<uint32_t, std::string>>& lignes) {
     const int vue = VueRecapitulatif();
-    const auto& lire = vue == 6 ? RecapitulatifsListes.TauxMoyenClasseStatMotif : RecapitulatifsListes.NombreRetardsClasseStatMotif;
+    const auto& lire = vue == 6 ? EditionsEcrans.TauxMoyenClasseStatMotif : EditionsEcrans.NombreRetardsClasseStatMotif;
     if (vue == 0 || !lire || !UniteClasses().Table()) return std::vector<std::string>(lignes.size());
     struct Ligne {
         std::pair<uint32_t, std::string> L;
@@ -226,12 +227,12 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->addWidget(Titre, 1);
     BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
     BoutonColonnes->setObjectName("BoutonColonnes");
-    BoutonColonnes->setVisible(static_cast<bool>(ColonnesListes.ChoisirColonnes));
+    BoutonColonnes->setVisible(static_cast<bool>(DialoguesEcrans.ChoisirColonnes));
     lt->addWidget(BoutonColonnes);
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
         // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre
         if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
-        if (ColonnesListes.ChoisirColonnes) ColonnesListes.ChoisirColonnes(Genre == GenreListe::Classes ? 6 : 4);
+        if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
     });
     l->addWidget(PanelTitre);
 
@@ -250,7 +251,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
         if (remplissage_) return;
         if (Genre == GenreListe::Classes) {
-            if (BulletinsListes.ViderSelectionPersoBulletin) BulletinsListes.ViderSelectionPersoBulletin();
+            if (NotesEcrans.ViderSelectionPersoBulletin) NotesEcrans.ViderSelectionPersoBulletin();
             // l'écran des données des classes suit la sélection
             if (PageDonneesClassesAffichee()) RafraichirDonneeClasse(0);
         }
@@ -612,7 +613,7 @@ void InscrireListesRessources() {
         }
     });
     r.AjouterFermetureVues([] { FinaliserListesRessources(); });
-    SelectionTables.Classes = [] { return ClassesSelectionnees(); };
+    PersonnesDonnees.ClassesSelectionnees = [] { return ClassesSelectionnees(); };
 }
 
 void FinaliserListesRessources() {

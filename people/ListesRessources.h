@@ -26,43 +26,12 @@ struct TrombinoscopePourListes {
 };
 extern TrombinoscopePourListes TrombinoscopeListes;
 
-// Le choix des colonnes (écran d'un sous-système ultérieur) pour les listes : ouvert en modal avec
-// le genre de catalogue (6 les classes, 4 les groupes). Non posé : le bouton reste caché.
-struct ColonnesPourListes {
-    std::function<void(int genreCatalogue)> ChoisirColonnes;
-};
-extern ColonnesPourListes ColonnesListes;
-
 enum class GenreListe : uint8_t { Classes, Groupes };
 
-// Les récapitulatifs de la vie scolaire (sous-système ultérieur) : tant que leur vue 6 (absences)
-// ou 10 (retards) est montrée, la colonne 2 de la liste des classes donne, sur la classe courante,
-// le taux moyen d'absence par élève (centièmes de pour cent) ou le nombre de retards, et la liste se
-// trie sur 99999 moins cette valeur. Non posé : aucune de ces vues, la liste n'a que les noms.
-struct RecapitulatifsPourListes {
-    std::function<int()> VueCourante;
-    std::function<uint32_t()> TauxMoyenClasseStatMotif;
-    std::function<uint32_t()> NombreRetardsClasseStatMotif;
-};
-extern RecapitulatifsPourListes RecapitulatifsListes;
 // Le texte de la colonne 2 d'une ligne de la liste des classes (vide hors des vues 6 et 10).
 constexpr int kRoleColonne2 = 0x0101; // Qt::UserRole + 1
 
 
-// Le bulletin personnalisé (écran d'un sous-système ultérieur) vide sa sélection quand celle des
-// classes change. Non posé : rien.
-struct BulletinsPourListes {
-    std::function<void()> ViderSelectionPersoBulletin;
-};
-extern BulletinsPourListes BulletinsListes;
-
-// Le récapitulatif du travail donné du cahier de textes (sous-système ultérieur) : tant qu'il est
-// montré, les listes ne gardent que les classes (groupes) où le professeur a un cours. Non posé :
-// tout est listé.
-struct CahierTextePourListes {
-    std::function<bool(GenreListe genre, uint32_t numero)> Retenir;
-};
-extern CahierTextePourListes CahierTexteListes;
 
 class TFicheListeRessources : public QWidget {
 public:

@@ -13,7 +13,6 @@
 
 namespace tvl {
 
-DialoguesPourColonneFamille DialoguesColonneFamille;
 
 void DessinerTitreFamille(TVyxCustomList* liste, int row, vcl::TRect& r, const std::string& titre) {
     auto& c = liste->Canvas();

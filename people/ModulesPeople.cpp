@@ -1,3 +1,5 @@
+#include "controls/EditionsPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "people/DonneeGroupe.h"
 #include "people/ListeCoursVyx.h"
 #include "people/ListeMetaMatiere.h"
@@ -26,6 +28,7 @@
 #include "people/pupils/EcnResponsablesEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "people/pupils/guardians/ModulesResponsables.h"
+#include "people/DialoguesPourPersonnes.h"
 
 namespace tvl {
 
@@ -43,16 +46,13 @@ void FinaliserEcransClasses() {
     FinaliserFicheServices();
     FinaliserListesRessources();
     TrombinoscopeListes = {};
-    ColonnesListes = {};
-    BulletinsListes = {};
-    CahierTexteListes = {};
-    RecapitulatifsListes = {};
+    DialoguesPersonnes = {};
+    NotesEcrans = {};
+    EditionsEcrans = {};
 }
 
 void FinaliserEcransEleves() {
     FinaliserListeEleves();
-    DialoguesListeEleves = {};
-    AdministrationEleves = {};
 }
 
 void InitialiserOngletDonnees() {

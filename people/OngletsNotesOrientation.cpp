@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/TextesEcrans.h"
 #include "tables/ConnexionEnseignant.h"
@@ -106,7 +106,7 @@ void ConstruireNotes() {
     QTabWidget* o = notes.Onglets;
     const bool generique = ProfesseurConnecte == 1;
     ClassesAvecGroupes = generique;
-    const bool consultation = AdministrationDonnees.AccesConsultation();
+    const bool consultation = AdministrationEcrans.AccesConsultation();
     o->setTabText(2, Texte(consultation ? "EcnNoteVisuParClasse" : generique ? "EcnNoteSaisieParClasseGroupe" : "EcnNoteSaisieParClasse"));
     o->setTabText(1, Texte(consultation ? "EcnNoteVisuParProfesseur" : "EcnNoteSaisieParProfesseur"));
     o->setTabText(0, " " + Texte(consultation ? "EcnNoteVisuParMatiere" : "EcnNoteSaisieParMatiere"));
@@ -118,7 +118,7 @@ void ConstruireNotes() {
     o->setTabVisible(1, sansProf);
     o->setTabVisible(2, true);
     o->setTabVisible(3, !generique);
-    o->setTabVisible(4, AdministrationDonnees.AutoriseAccesReleve() || (ModeEnseignant() && AdministrationDonnees.AutorisationProfReleve()));
+    o->setTabVisible(4, AdministrationEcrans.AutoriseAccesReleve() || (ModeEnseignant() && AdministrationEcrans.AutorisationProfReleve()));
     o->setTabVisible(5, true);
     QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {
         if (index == notes.Page) return;
@@ -149,10 +149,10 @@ void ConstruireOrientation() {
     Construire(orientation, "FicheOrientation", "OngletOrientation",
                {{"TabOrientation1", "PanelOrientation1"}, {"TabOrientation2", "PanelOrientation3"}});
     QTabWidget* o = orientation.Onglets;
-    o->setTabText(0, Texte(AdministrationDonnees.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
+    o->setTabText(0, Texte(AdministrationEcrans.AutoriseSaisieOrientation() ? "EcnMenusAfficherSaisieOrientation"
                                                                               : "EcnMenusAfficherOrientations"));
     o->setTabText(1, Texte("EcnMenusAfficherStatOrientation"));
-    o->setTabVisible(1, AdministrationDonnees.AutoriseStatOrientation());
+    o->setTabVisible(1, AdministrationEcrans.AutoriseStatOrientation());
     QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {
         if (index == orientation.Page) return;
         if (TerminerSaisieEnCoursPourClic()) {

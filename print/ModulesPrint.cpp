@@ -3,6 +3,9 @@
 // installation).
 #include "print/ModulesPrint.h"
 
+#include "controls/NotesPourEcrans.h"
+#include "print/CoquillePourImpression.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
 #include "print/device/UtilitairesImpression.h"
@@ -19,19 +22,18 @@ namespace tvl {
 namespace {
 void FinaliserCrochetsImpression() {
     PreferencesImpression = {};
-    BulletinsImpression = {};
+    NotesEcrans = {};
     DonneesCourriels = {};
     ContactsImpression = {};
     NotesImpression = {};
     LibererTableEleves();
-    FicheGlobaleImpression = {};
+    CoquilleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
     ApplicationColonnesImpression = {};
 }
 
 void FinaliserCrochetsDialoguesImpression() {
-    AbsencesChoixDate = {};
     CommunicationAttente = {};
 }
 

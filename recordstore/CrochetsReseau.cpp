@@ -7,17 +7,13 @@
 
 namespace tvl {
 
-FenetresPourDonnees FenetresDonnees;
-UtilisateursPourReseau UtilisateursReseau;
-FichierBasePourReseau FichierBaseReseau;
-CoquillePourReseau CoquilleReseau;
 RythmeAttente RythmeAttenteReseau;
 
 void ReinitialiserCrochetsReseau() {
-    FenetresDonnees = {};
-    UtilisateursReseau = {};
-    FichierBaseReseau = {};
-    CoquilleReseau = {};
+    ControlesDonnees = {};
+    TablesDonnees = {};
+    FichierBaseDonnees = {};
+    CoquilleDonnees = {};
     RythmeAttenteReseau = {};
 }
 
@@ -33,7 +29,7 @@ bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string&
         // the window only shows once the wait is long enough for a person to see it
         if (!fenetre && !texteAttente.empty() && Horloge::now() - debut >= Ms(2 * pas)) {
             fenetre = true;
-            FenetresDonnees.OuvrirAttente(texteAttente);
+            ControlesDonnees.OuvrirAttente(texteAttente);
         }
         const auto avant = Horloge::now();
         r = essai(pas);
@@ -42,12 +38,12 @@ bool AttendreReseau(const std::function<int(int32_t)>& essai, const std::string&
         const auto ecoule = Horloge::now() - avant;
         if (ecoule < Ms(pas)) std::this_thread::sleep_for(Ms(pas) - ecoule);
         if (Horloge::now() - debut >= Ms(RythmeAttenteReseau.QuestionApresMs)) {
-            const bool continuer = FenetresDonnees.DemanderConfirmation && FenetresDonnees.DemanderConfirmation(TraduireCle("netfileCont"));
+            const bool continuer = ControlesDonnees.DemanderConfirmation && ControlesDonnees.DemanderConfirmation(TraduireCle("netfileCont"));
             if (!continuer) break;
             debut = Horloge::now();
         }
     }
-    if (fenetre && FenetresDonnees.FermerAttente) FenetresDonnees.FermerAttente();
+    if (fenetre && ControlesDonnees.FermerAttente) ControlesDonnees.FermerAttente();
     return r > 0;
 }
 

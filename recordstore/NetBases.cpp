@@ -121,8 +121,8 @@ void LibelleTypeModification(uint8_t operation, std::string& texte) {
 void PasserEnConsultationForcee() {
     if (ConsultationForcee) return;
     ConsultationForcee = true;
-    FenetresDonnees.AfficherMessage(TraduireCle("netmodifCons"), {});
-    CoquilleReseau.SurConsultationForcee();
+    ControlesDonnees.AfficherMessage(TraduireCle("netmodifCons"), {});
+    CoquilleDonnees.SurConsultationForcee();
 }
 
 // ---------------------------------------------------------------- fixed files
@@ -172,7 +172,7 @@ bool RemplacerFichierFixe(int n, const std::vector<uint8_t>& octets) {
 }
 
 void EchecEcritureFixe(int n) {
-    FenetresDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
+    ControlesDonnees.AfficherMessage(TraduireCle("netbasesEcr") + " (" + TagsFichiersFixes[n] + ")", {});
     PasserEnConsultationForcee();
 }
 
@@ -282,16 +282,16 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
     if (ErreurFichier && attendre) {
         if (FichierEnLectureSeule(CheminBase)) {
             // a read-only main file never opens: say so and do not wait for it
-            FenetresDonnees.AfficherMessage(TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"), {});
+            ControlesDonnees.AfficherMessage(TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"), {});
         } else {
             AttendreReseau([](int32_t attente) { return EssaiOuverture(kFichierPrincipal, attente); }, TraduireCle("netbasesVeu"));
         }
         if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
     }
     if (!FichiersFixes[kFichierPrincipal].Flux) return false;
-    if (ModeFichiersParTable && FichierBaseReseau.LecteurEnTete) {
+    if (ModeFichiersParTable && FichierBaseDonnees.LecteurEnTete) {
         FichiersFixes[kFichierPrincipal].Flux->Positionner(0);
-        FichierBaseReseau.LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
+        FichierBaseDonnees.LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
     }
     for (int n = 1; n <= 3; ++n) {
         CheminBaseAvecTag(TagsFichiersFixes[n]);
@@ -313,8 +313,8 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         if (moi < 0) {
             // this station was taken out of the base: nothing more is done for it
             ReseauDeverrouillerBase(false);
-            FenetresDonnees.AfficherMessage(TraduireCle("netbasesLa"), {});
-            CoquilleReseau.DemanderFinApplication();
+            ControlesDonnees.AfficherMessage(TraduireCle("netbasesLa"), {});
+            CoquilleDonnees.DemanderFinApplication();
             return false;
         }
         ReseauAppliquerAvisRecus();
@@ -342,13 +342,13 @@ void ReseauDeverrouillerBase(bool forcer) {
         if ((AvisEmis || AvisConsommes) && !ReseauEcrireAvis()) EchecEcritureFixe(kFichierAvis);
         AvisEmis = false;
         AvisConsommes = false;
-        if (!ReseauAbandon && ModeFichiersParTable && FichierBaseReseau.EcrivainEnTete) {
+        if (!ReseauAbandon && ModeFichiersParTable && FichierBaseDonnees.EcrivainEnTete) {
             // the main file carries the lock: it is rewritten in place, never deleted; written over
             // the previous header before it is cut to size, so that a full disk (which refuses
             // new blocks, not the ones the file holds) cannot leave it empty
             FluxFichier& flux = *FichiersFixes[kFichierPrincipal].Flux;
             flux.Positionner(0);
-            FichierBaseReseau.EcrivainEnTete(flux);
+            FichierBaseDonnees.EcrivainEnTete(flux);
             const bool ok = flux.Tronquer(flux.Position());
             if (!ok || !flux.Vider()) EchecEcritureFixe(kFichierPrincipal);
         }
@@ -376,7 +376,7 @@ void ReseauAppliquerAvisRecus() {
 
 namespace {
 void EchecApplication(const std::string& texte) {
-    FenetresDonnees.AfficherMessageTemporise(texte, 15000);
+    ControlesDonnees.AfficherMessageTemporise(texte, 15000);
     EchecApplicationAvis = true;
 }
 
@@ -420,7 +420,7 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
             else StockageModifierRecord(table);
             if (StockageStatut != (creation ? 1 : 0)) EchecApplication(MessageRefus(creation ? "netmodifI" : "netmodifIm", avis));
         } else {
-            FenetresDonnees.AfficherMessageTemporise(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), 15000);
+            ControlesDonnees.AfficherMessageTemporise(TraduireCle("netmodifP") + " " + TraduireCle("netmodifd"), 15000);
         }
         break;
     }
@@ -442,7 +442,7 @@ namespace {
 
 void EchecJournal(DescripteurTable& e) {
     FichierFermer(e.Fichier);
-    FenetresDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
+    ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
     PasserEnConsultationForcee();
 }
 
@@ -563,8 +563,8 @@ void FinaliserNetBases() {
     for (auto& f : FichiersFixes) FichierFermer(f);
     InitialiserNetBases();
     NomConnexion.clear();
-    FichierBaseReseau.LecteurEnTete = nullptr;
-    FichierBaseReseau.EcrivainEnTete = nullptr;
+    FichierBaseDonnees.LecteurEnTete = nullptr;
+    FichierBaseDonnees.EcrivainEnTete = nullptr;
     TablesReseau = {};
 }
 

@@ -80,7 +80,7 @@ extern uint8_t ModeVerrou;
 extern FichierEnregistrements FichiersFixes[4];
 
 // The tables around the application of other stations' change notices (nothing fills it yet);
-// empty means "do nothing". The header reader and writer are FichierBaseReseau's.
+// empty means "do nothing". The header reader and writer are FichierBaseDonnees's.
 struct TablesPourReseau {
     std::function<void()> AvantApplicationAvis;
     std::function<void()> ApresApplicationAvis;

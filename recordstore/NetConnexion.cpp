@@ -60,10 +60,10 @@ void ReseauChargerParametresUtilisateur() {
     if (FichierExiste(CheminBase)) {
         FichierEnregistrements f;
         OuvrirFichierReseau(CheminBase, kModeReseau, 1, f, true);
-        if (f.Flux && UtilisateursReseau.LecteurParametres) UtilisateursReseau.LecteurParametres(*f.Flux);
+        if (f.Flux && TablesDonnees.LecteurParametres) TablesDonnees.LecteurParametres(*f.Flux);
         FichierFermer(f);
-    } else if (UtilisateursReseau.ParametresParDefaut) {
-        UtilisateursReseau.ParametresParDefaut();
+    } else if (TablesDonnees.ParametresParDefaut) {
+        TablesDonnees.ParametresParDefaut();
     }
 }
 
@@ -76,7 +76,7 @@ void ReseauEnregistrerParametresUtilisateur() {
     FichierEnregistrements f;
     FichierCreer(provisoire, kModeReseau, 1, f);
     if (!f.Flux) return;
-    if (UtilisateursReseau.EcrivainParametres) UtilisateursReseau.EcrivainParametres(*f.Flux);
+    if (TablesDonnees.EcrivainParametres) TablesDonnees.EcrivainParametres(*f.Flux);
     const bool ok = f.Flux->Vider();
     FichierFermer(f);
     if (!ok || !RenommerFichier(provisoire, final)) SupprimerFichier(provisoire);
@@ -89,7 +89,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     std::string pourquoi;
     if (!VerrousFiablesPourBase(CheminBase, &pourquoi)) {
         // without working locks two stations would write over each other
-        FenetresDonnees.AfficherMessage(TraduireCle("netconneVerr") + "\n(" + pourquoi + ")", {});
+        ControlesDonnees.AfficherMessage(TraduireCle("netconneVerr") + "\n(" + pourquoi + ")", {});
         ReseauAbandon = true;
         return false;
     }
@@ -99,13 +99,13 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
     }
     bool reussi = false;
     if (ReseauAbandon) {
-        FenetresDonnees.AfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
+        ControlesDonnees.AfficherMessage(TraduireCle(MotifRefus == 3 ? "netconneCett" : "netconneVo"), {});
     } else if (ReseauLectureSeule) {
         // a consultation takes no place among the users: nobody is refused or removed for it
         reussi = true;
     } else {
         ReseauAbandon = false;
-        const bool admin = UtilisateursReseau.EstAdministrateur();
+        const bool admin = TablesDonnees.EstAdministrateur();
         if (!TableUtilisateursBase.empty()) {
             const int moi = ChercherUtilisateur(NomConnexion);
             if (moi >= 0) TableUtilisateursBase.erase(TableUtilisateursBase.begin() + moi);
@@ -114,11 +114,11 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         for (const UtilisateurBase& u : TableUtilisateursBase)
             if (win::CompareIgnoreCase1252(u.Code, "SPR") == 0) spr = true;
         if (BaseAnterieure && !admin) {
-            FenetresDonnees.AfficherMessage(TraduireCle("netconneA"), {});
+            ControlesDonnees.AfficherMessage(TraduireCle("netconneA"), {});
         } else if (!TableUtilisateursBase.empty() && admin) {
-            FenetresDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneD"), {});
+            ControlesDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneD"), {});
         } else if (!TableUtilisateursBase.empty() && spr) {
-            FenetresDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneL"), {});
+            ControlesDonnees.AfficherMessage(TraduireCle("netconneCo") + "\n" + TraduireCle("netconneL"), {});
         } else {
             reussi = true;
             ConnexionEtablie = true;
@@ -135,7 +135,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
         std::string texte = texteAttente;
         if (texte.empty())
             texte = TraduireCle(ConversionEnCours || BaseAnterieure ? "netconneConv" : "netconneLec") + " " + NomSansExtension(CheminBase);
-        FenetresDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
+        ControlesDonnees.PatienterPendantProcedure(texte, [] { ReseauChargerTables(true); });
         ModeFichiersParTable = modeFichiers;
         // the records that the after-load steps create (defaults) are journalled and written
         if (!ReseauAbandon) ReseauApresChargementTables();
@@ -146,7 +146,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
             // freshly loaded: this station follows the files again
             EchecApplicationAvis = false;
             ConsultationForcee = false;
-            FenetresDonnees.PatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
+            ControlesDonnees.PatienterPendantProcedure(TraduireCle("netconneCh"), [] { ReseauChargerParametresUtilisateur(); });
         }
     }
     if (!reussi) ReseauAbandon = true;
@@ -157,7 +157,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
 void ReseauDeconnecter(const std::function<void()>& rappel) {
     const bool ouvert = ReseauVerrouillerBase(true, 1);
     if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule)
-        FenetresDonnees.PatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
+        ControlesDonnees.PatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
     if (TablesFixesLues && !ReseauLectureSeule) {
         ReseauRetirerPaires(NomConnexion);
         const int moi = ChercherUtilisateur(NomConnexion);
@@ -177,9 +177,9 @@ void InitialiserNetConnexion() {
 }
 
 void FinaliserNetConnexion() {
-    UtilisateursReseau.LecteurParametres = nullptr;
-    UtilisateursReseau.EcrivainParametres = nullptr;
-    UtilisateursReseau.ParametresParDefaut = nullptr;
+    TablesDonnees.LecteurParametres = nullptr;
+    TablesDonnees.EcrivainParametres = nullptr;
+    TablesDonnees.ParametresParDefaut = nullptr;
     SondesFaites.clear();
 }
 

@@ -37,13 +37,13 @@ bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFic
         if (!FichierExiste(CheminBase)) {
             FichierEnregistrements f;
             FichierCreer(CheminBase, kModeReseau, TaillesFichiersFixes[n], f);
-            if (f.Flux && n == kFichierPrincipal && FichierBaseReseau.EcrivainEnTete) {
-                FichierBaseReseau.EcrivainEnTete(*f.Flux);
+            if (f.Flux && n == kFichierPrincipal && FichierBaseDonnees.EcrivainEnTete) {
+                FichierBaseDonnees.EcrivainEnTete(*f.Flux);
                 f.Flux->Vider();
             }
             FichierFermer(f);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            FenetresDonnees.AfficherMessage(TraduireCle("netbasesA") + TagsFichiersFixes[n] + TraduireCle("netbases)"), TraduireCle("netbasesI"));
+            ControlesDonnees.AfficherMessage(TraduireCle("netbasesA") + TagsFichiersFixes[n] + TraduireCle("netbases)"), TraduireCle("netbasesI"));
             CheminBase = ancien;
             return false;
         }
@@ -76,7 +76,7 @@ bool ReseauVerifierFichiersTables() {
         if (!FichierExiste(CheminBase)) {
             ReseauCreerFichierTable(i);
         } else if (FichierEnLectureSeule(CheminBase)) {
-            FenetresDonnees.AfficherMessage(TraduireCle("netfichiA") + " (" + e->Tag + ") " + TraduireCle("netfichie"), TraduireCle("netfichiI"));
+            ControlesDonnees.AfficherMessage(TraduireCle("netfichiA") + " (" + e->Tag + ") " + TraduireCle("netfichie"), TraduireCle("netfichiI"));
             return false;
         }
     }

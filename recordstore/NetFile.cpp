@@ -297,7 +297,7 @@ void EnregistrerFichierProfils() {
     if (!OuvrirFichierProfils(true, false) || !FichierProfils.Flux) return;
     FluxFichier& flux = *FichierProfils.Flux;
     flux.Positionner(0);
-    if (UtilisateursReseau.EcrireBaseUtilisateurs) UtilisateursReseau.EcrireBaseUtilisateurs(flux);
+    if (TablesDonnees.EcrireBaseUtilisateurs) TablesDonnees.EcrireBaseUtilisateurs(flux);
     // A shorter users base must not leave the end of the longer one behind it.
     flux.Tronquer(flux.Position());
     flux.Vider();
@@ -305,7 +305,7 @@ void EnregistrerFichierProfils() {
 
 bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
     const bool ouvert = OuvrirFichierProfils(true, lectureSeule);
-    const bool lu = !UtilisateursReseau.LireBaseUtilisateurs || UtilisateursReseau.LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
+    const bool lu = !TablesDonnees.LireBaseUtilisateurs || TablesDonnees.LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
     // A damaged file is kept as it stands, for the administrator to look at or restore.
     if (lu && !lectureSeule) EnregistrerFichierProfils();
     return lu;

@@ -103,7 +103,7 @@ void ChargerTable(DescripteurTable& e) {
                         e.TailleDisque, e.Fichier, true);
     if (!e.Fichier.Flux) {
         // the file could not be had (held too long, unreadable): a partial base must not be used
-        FenetresDonnees.AfficherMessage(TraduireCle("netqaO") + " (" + e.Tag + ")", {});
+        ControlesDonnees.AfficherMessage(TraduireCle("netqaO") + " (" + e.Tag + ")", {});
         ReseauAbandon = true;
         return;
     }
@@ -125,7 +125,7 @@ void ChargerTable(DescripteurTable& e) {
         } else if (!questionPosee) {
             questionPosee = true;
             const std::string q = TraduireCle("netqaP") + " " + e.Tag + " " + TraduireCle("netqad") + " \n" + TraduireCle("netqaV");
-            if (!FenetresDonnees.DemanderConfirmation(q)) ReseauAbandon = true;
+            if (!ControlesDonnees.DemanderConfirmation(q)) ReseauAbandon = true;
         }
         ++slot;
         cle += static_cast<uint32_t>(taille);
@@ -139,7 +139,7 @@ namespace {
 void ApresChargementTable(DescripteurTable& e) {
     if (!e.ApresChargement || ApresChargementSuspendu) return;
     ReseauAbandon = e.ApresChargement(&ApresChargementSuspendu);
-    if (ReseauAbandon && !UtilisateursReseau.EstAdministrateur()) FenetresDonnees.AfficherMessage(TraduireCle("netqaC") + "\n" + TraduireCle("netqau"), {});
+    if (ReseauAbandon && !TablesDonnees.EstAdministrateur()) ControlesDonnees.AfficherMessage(TraduireCle("netqaC") + "\n" + TraduireCle("netqau"), {});
 }
 } // namespace
 

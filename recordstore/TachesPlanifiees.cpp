@@ -89,7 +89,7 @@ bool TCustomTachePlanifiee::Verifier() {
 // ---------------------------------------------------------------- the backup task
 
 TTacheSauvegarde::TTacheSauvegarde(bool minuteurPropre) : TCustomTachePlanifiee(minuteurPropre) {
-    SignalerErreur = [](TErreur& erreur) { FenetresDonnees.AfficherMessage(TexteErreur(erreur), kTitreErreur); };
+    SignalerErreur = [](TErreur& erreur) { ControlesDonnees.AfficherMessage(TexteErreur(erreur), kTitreErreur); };
     attente_.setInterval(static_cast<int>(kDelaiNouvelEssaiMs));
     QObject::connect(&attente_, &QTimer::timeout, [this] { Essayer(); });
 }

@@ -16,6 +16,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
 #include "tables/CrochetsTables.h"
+#include "tables/AdministrationPourDonnees.h"
 
 namespace tvl {
 
@@ -25,7 +26,6 @@ const char* const kCodeEnt = "ENT";
 const char* const kProfilBidon = "Bidon";
 
 TablesBaseUtilisateurs BaseUtilisateurs;
-AdministrationPourBaseUtilisateurs AdministrationPourUtilisateurs;
 std::string ErreurBaseUtilisateurs;
 std::string G_CodeUtilisateurConnecte;
 bool G_ModeModification = false;
@@ -372,7 +372,7 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
             for (TGroupeUtilisateurs& g : groupes) {
                 if (versionGroupes <= 2) g.Nature = NatureDesVersions1Et2(g.Nature);
                 if (versionGroupes != kVersionGroupesUtilisateurs)
-                    AdministrationPourUtilisateurs.MettreAJourEnsembleDroits(versionGroupes, g.Droits);
+                    AdministrationDonnees.MettreAJourEnsembleDroits(versionGroupes, g.Droits);
             }
     }
     ViderBaseUtilisateurs();
@@ -646,12 +646,12 @@ void DefinirSuppressionUtilisateursOrphelins(bool supprimer) { SuppressionOrphel
 bool EstUtilisateurSuperviseur() { return Egaux(UtilisateurCourant().Code.Texte(), kCodeSuperviseur); }
 
 bool EstUtilisateurPredefini() {
-    return EstCodePredefini(UtilisateurCourant().Code.Texte()) || AdministrationPourUtilisateurs.UtilisateurPredefini();
+    return EstCodePredefini(UtilisateurCourant().Code.Texte()) || AdministrationDonnees.UtilisateurPredefini();
 }
 
 bool EstGroupeAdministration() { return GroupeUtilisateursCourant().Nature == ngAdministration; }
 
-bool EstGroupeNonSupprimable() { return EstGroupeAdministration() || AdministrationPourUtilisateurs.GroupeNonSupprimable(); }
+bool EstGroupeNonSupprimable() { return EstGroupeAdministration() || AdministrationDonnees.GroupeNonSupprimable(); }
 
 // ---------------------------------------------------------------- the logged-in user
 
@@ -800,20 +800,20 @@ void InitialiserBaseUtilisateurs() {
     G_ModeModification = false;
     G_ModifMotDePassePossible = false;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
-    UtilisateursReseau.LireBaseUtilisateurs = LireBaseUtilisateursFlux;
-    UtilisateursReseau.EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
-    UtilisateursReseau.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
-    UtilisateursTables.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
+    TablesDonnees.LireBaseUtilisateurs = LireBaseUtilisateursFlux;
+    TablesDonnees.EcrireBaseUtilisateurs = EcrireBaseUtilisateursFlux;
+    TablesDonnees.EstAdministrateur = [] { return EstUtilisateurCourantAdministrateur(); };
+    // the users base's own rule for a program without shell; the shell puts its own in place
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return SuperviseurEstConnecte(); };
     InstallerUtilisateursPourAgents();
 }
 
 void FinaliserBaseUtilisateurs() {
     FermerFichierProfils();
     CheminFichierProfils.clear();
-    UtilisateursReseau.LireBaseUtilisateurs = nullptr;
-    UtilisateursReseau.EcrireBaseUtilisateurs = nullptr;
+    TablesDonnees.LireBaseUtilisateurs = nullptr;
+    TablesDonnees.EcrireBaseUtilisateurs = nullptr;
     Auditeurs.clear();
-    AdministrationPourUtilisateurs = {};
     LibererTablesLignesAdministration();
     LibererTables();
 }

@@ -89,17 +89,6 @@ TUtilisateur& UtilisateurCourant();
 TGroupeUtilisateurs& GroupeUtilisateursCourant();
 TProfilServeur& ProfilServeurCourant();
 
-// What the administration subsystem adds to the users base; each default keeps the base's own rule.
-struct AdministrationPourBaseUtilisateurs {
-    // Upgrades the rights of a group read from a groups section of an older version than 6.
-    std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t,
-                                                                                                     TEnsembleDroits&) {};
-    // The current user is a built-in one too / the current group may not be deleted either.
-    std::function<bool()> UtilisateurPredefini = [] { return false; };
-    std::function<bool()> GroupeNonSupprimable = [] { return false; };
-};
-extern AdministrationPourBaseUtilisateurs AdministrationPourUtilisateurs;
-
 // The users base's lock: the administrator test and the profiles file's load run under it.
 class TVerrouBaseUtilisateurs {
 public:
@@ -114,7 +103,7 @@ int AbonnerBaseUtilisateurs(std::function<void()> auditeur);
 void DesabonnerBaseUtilisateurs(int jeton);
 
 // --- Reading and writing (the profiles file's content; installed as the profiles file's
-// UtilisateursReseau.LireBaseUtilisateurs and UtilisateursReseau.EcrireBaseUtilisateurs) ---
+// TablesDonnees.LireBaseUtilisateurs and TablesDonnees.EcrireBaseUtilisateurs) ---
 // Reads the four sections, then adds the missing built-ins; nullptr reads nothing. False when the
 // content is damaged: the tables are then left empty, no built-in is added, and the reason is kept
 // in ErreurBaseUtilisateurs (a message key).

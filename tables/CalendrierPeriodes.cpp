@@ -13,7 +13,6 @@
 
 namespace tvl {
 
-EntetePourPeriodes EntetePeriodes;
 LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
 
 namespace {
@@ -28,7 +27,7 @@ bool Changer(uint32_t commande, F&& changer) {
     CalendrierBase c = LireCalendrier();
     changer(c);
     EcrireCalendrier(c);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
@@ -58,11 +57,11 @@ void EcrireNotation(CalendrierBase& c, bool journalise, double debut, double fin
 } // namespace
 
 CalendrierBase LireCalendrier() {
-    return EntetePeriodes.Lire ? EntetePeriodes.Lire() : Locaux[NumeroBaseCourante];
+    return FichierBaseDonnees.LireCalendrier ? FichierBaseDonnees.LireCalendrier() : Locaux[NumeroBaseCourante];
 }
 
 void EcrireCalendrier(const CalendrierBase& c) {
-    if (EntetePeriodes.Ecrire) EntetePeriodes.Ecrire(c);
+    if (FichierBaseDonnees.EcrireCalendrier) FichierBaseDonnees.EcrireCalendrier(c);
     else Locaux[NumeroBaseCourante] = c;
 }
 
@@ -203,7 +202,8 @@ void InitialiserCalendrierPeriodes() {
 }
 
 void FinaliserCalendrierPeriodes() {
-    EntetePeriodes = {};
+    FichierBaseDonnees.LireCalendrier = nullptr;
+    FichierBaseDonnees.EcrireCalendrier = nullptr;
     LiensCalendrierPeriodes.BorneModifiee = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "recordstore/FichierBasePourDonnees.h"
 namespace tvl {
 
 // B0 first day of T2, B1 first day of T3, B2 last day of T3, B3 first day of S2, B4 last day of
@@ -19,14 +20,6 @@ struct CalendrierBase {
     // Two bytes a weekday, Monday first: the morning, then the afternoon is open.
     std::array<uint8_t, 14> DemiJournees{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
-
-// Where the values of the current base are kept (the base's header). Unset: one calendar per base
-// number kept here.
-struct EntetePourPeriodes {
-    std::function<CalendrierBase()> Lire;
-    std::function<void(const CalendrierBase&)> Ecrire;
-};
-extern EntetePourPeriodes EntetePeriodes;
 
 constexpr uint32_t CM_MODIFIER_ANNEESCOLAIRE = 0x80010003;
 constexpr uint32_t CM_MODIFIER_DATENOTATIONDEBUT = 0x80010005;

@@ -20,7 +20,7 @@ void ReinitialiserCrochetsServices() {
 }
 
 void SignalerRefusServices(const std::string& cle) {
-    if (FenetresDonnees.AfficherMessage) FenetresDonnees.AfficherMessage(TraduireCle(cle), "");
+    if (ControlesDonnees.AfficherMessage) ControlesDonnees.AfficherMessage(TraduireCle(cle), "");
 }
 
 bool SuppressionRefusee(TUniteTable& unite, uint32_t numero, const char* cle) {

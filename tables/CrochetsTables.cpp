@@ -2,18 +2,9 @@
 
 namespace tvl {
 
-UtilisateursPourTables UtilisateursTables;
-ImportPourTables ImportTables;
-FichierBasePourTables FichierBaseTables;
-
-bool TEstSuperviseurConnecte::operator()(std::optional<bool>& retenu) const {
-    if (!retenu) retenu = (*this)();
-    return *retenu;
-}
-
 uint32_t NumeroDepuisIdentLu(const TableVoisine& table, uint32_t ident) {
     if (ident == 0) return 0;
-    if (ImportTables.CorrespondanceIdentExiste() && !ImportTables.TraduireIdentImporte(table.Tag, ident)) return 0;
+    if (FichierBaseDonnees.CorrespondanceIdentExiste() && !FichierBaseDonnees.TraduireIdentImporte(table.Tag, ident)) return 0;
     return table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
 }
 
@@ -23,11 +14,20 @@ uint32_t IdentPourDisque(const TableVoisine& table, uint32_t numero) {
 
 void ReinitialiserCrochetsTables() {
     ReinitialiserEtatBase();
-    FichierBaseReseau = {};
-    UtilisateursTables = {};
-    ImportTables = {};
-    FichierBaseTables = {};
-    FenetresDonnees.Attente = {};
+    // only the slots that the tables call: the calendar's and the grid's are put back by their units
+    const FichierBasePourDonnees fichier;
+    FichierBaseDonnees.MarquerBaseModifiee = fichier.MarquerBaseModifiee;
+    FichierBaseDonnees.LecteurEnTete = fichier.LecteurEnTete;
+    FichierBaseDonnees.EcrivainEnTete = fichier.EcrivainEnTete;
+    FichierBaseDonnees.NumeroIdentificationBaseCourante = fichier.NumeroIdentificationBaseCourante;
+    FichierBaseDonnees.EstTableNonSelectionnee = fichier.EstTableNonSelectionnee;
+    FichierBaseDonnees.EstTableSelectionnee = fichier.EstTableSelectionnee;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = fichier.AjouterCorrespondanceIdent;
+    FichierBaseDonnees.NoterDifferenceImportPartiel = fichier.NoterDifferenceImportPartiel;
+    FichierBaseDonnees.CorrespondanceIdentExiste = fichier.CorrespondanceIdentExiste;
+    FichierBaseDonnees.TraduireIdentImporte = fichier.TraduireIdentImporte;
+    CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
+    ControlesDonnees.Attente = {};
 }
 
 } // namespace tvl

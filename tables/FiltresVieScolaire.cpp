@@ -8,11 +8,11 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
 EtatVieScolaire VieScolaire;
-EvenementsPourVieScolaire EvenementsVieScolaire;
 
 namespace {
 
@@ -35,7 +35,7 @@ void Criteres(CriteresCourrier& c, bool absences) {
     c.EtatRegle = 2;
     c.N = 1;
     c.Motifs = {0};
-    const auto& motifs = absences ? EvenementsVieScolaire.MotifsAbsence : EvenementsVieScolaire.MotifsRetard;
+    const auto& motifs = absences ? VieScolaireDonnees.MotifsAbsence : VieScolaireDonnees.MotifsRetard;
     if (motifs)
         for (uint32_t m : motifs()) c.Motifs.insert(m);
     if (absences) {
@@ -74,16 +74,16 @@ bool EstDansDatesVieScolaire(double premier, double dernier) {
     return !(premier > VieScolaire.DateFin) && !(dernier < VieScolaire.DateDebut);
 }
 
-bool AbsenceDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.Absence); }
-bool AbsenceRepasDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.AbsenceRepas); }
-bool RetardDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.Retard); }
-bool PassageInfirmerieDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.PassageInfirmerie); }
-bool AbsenceInternatDansDatesVieScolaire() { return Courant(EvenementsVieScolaire.AbsenceInternat); }
+bool AbsenceDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsence); }
+bool AbsenceRepasDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceRepas); }
+bool RetardDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesRetard); }
+bool PassageInfirmerieDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesPassageInfirmerie); }
+bool AbsenceInternatDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceInternat); }
 
 void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
     for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
     items.assign(VieScolaire.Libelles.begin(), VieScolaire.Libelles.begin() + 4);
-    if (EvenementsVieScolaire.EcranAbsencesEleveActif && EvenementsVieScolaire.EcranAbsencesEleveActif())
+    if (VieScolaireDonnees.EcranAbsencesEleveActif && VieScolaireDonnees.EcranAbsencesEleveActif())
         items.push_back(VieScolaire.Libelles[4]);
     index = VieScolaire.GenreEvenement;
 }
@@ -95,8 +95,8 @@ void ChoisirGenreEvenement(const std::string& texte) {
 
 bool EleveADesEvenementsDuGenre(double de, double a) {
     const uint8_t genre = VieScolaire.GenreEvenement;
-    if (genre > 5 || !EvenementsVieScolaire.CompterEvenements) return false;
-    const auto& compter = EvenementsVieScolaire.CompterEvenements;
+    if (genre > 5 || !VieScolaireDonnees.CompterEvenements) return false;
+    const auto& compter = VieScolaireDonnees.CompterEvenements;
     if (genre == 0) {
         for (uint8_t g : {1, 2, 3, 5})
             if (compter(g, de, a) > 0) return true;
@@ -138,7 +138,7 @@ uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {
     bool a = false, b = false;
     for (int32_t n = 1; n <= 52; ++n) {
         if (!semaines.Contient(n)) continue;
-        const bool estA = EvenementsVieScolaire.SemaineA && EvenementsVieScolaire.SemaineA(n);
+        const bool estA = VieScolaireDonnees.SemaineA && VieScolaireDonnees.SemaineA(n);
         (estA ? a : b) = true;
     }
     if (a && b) return 2;
@@ -165,7 +165,7 @@ void InitialiserVieScolaire() {
 
 void FinaliserVieScolaire() {
     VieScolaire = EtatVieScolaire{};
-    EvenementsVieScolaire = {};
+    VieScolaireDonnees = {};
 }
 
 } // namespace tvl

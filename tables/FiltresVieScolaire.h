@@ -40,23 +40,6 @@ struct EtatVieScolaire {
 };
 extern EtatVieScolaire VieScolaire;
 
-// What the school-life tables and screens give. Unset: no record, no reason, no event, no open
-// day other than the weekdays Monday to Friday, no fortnight grid.
-struct EvenementsPourVieScolaire {
-    // The current record of each table: its first and last dates (the day of its place, date or
-    // time).
-    std::function<bool(double& debut, double& fin)> Absence, AbsenceRepas, Retard, PassageInfirmerie, AbsenceInternat;
-    std::function<std::vector<uint32_t>()> MotifsAbsence, MotifsRetard;
-    // Counts of the current pupil's events in [from, to], by kind 1-5.
-    std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
-    // The per-pupil absence recap or the absence display screen is active.
-    std::function<bool()> EcranAbsencesEleveActif;
-    std::function<int32_t()> JoursOuvresSemaine;
-    // Week n (1-52) of the fortnight grid is an A week.
-    std::function<bool(int32_t semaine)> SemaineA;
-};
-extern EvenementsPourVieScolaire EvenementsVieScolaire;
-
 void InitialiserFiltresVieScolaire();
 void InitialiserSemaineVieScolaire();
 void InitialiserDatesVieScolaire();

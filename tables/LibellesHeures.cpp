@@ -9,7 +9,6 @@
 
 namespace tvl {
 
-EntetePourLibellesHeures EnteteLibellesHeures;
 
 namespace {
 
@@ -83,7 +82,7 @@ void Redimensionner(const Vue& v, size_t taille) {
 } // namespace
 
 GrilleLibelles GrilleCourante() {
-    if (EnteteLibellesHeures.Grille) return EnteteLibellesHeures.Grille();
+    if (FichierBaseDonnees.GrilleHeures) return FichierBaseDonnees.GrilleHeures();
     GrilleLibelles g;
     g.PlacesParHeure = 2;
     g.PlacesParJour = 20;
@@ -288,7 +287,7 @@ void InitialiserLibellesHeures() {
 }
 
 void FinaliserLibellesHeures() {
-    EnteteLibellesHeures = {};
+    FichierBaseDonnees.GrilleHeures = nullptr;
     for (Locale& l : Locales) l = Locale{};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/FichierBasePourDonnees.h"
 namespace tvl {
 
 // One entry: 0 label string[5], 8 time of day (double), 16 and 17 the hour-mark flags.
@@ -25,14 +26,6 @@ struct GrilleLibelles {
     std::vector<LibellePlace>* Debut = nullptr;
     std::vector<LibellePlace>* Fin = nullptr;
 };
-
-// Where the grid of the current base is kept (the base's header). Unset: one grid per base number
-// kept here, 2 places per hour, 10 hours and 20 places per day, the afternoon from
-// place 10.
-struct EntetePourLibellesHeures {
-    std::function<GrilleLibelles()> Grille;
-};
-extern EntetePourLibellesHeures EnteteLibellesHeures;
 
 GrilleLibelles GrilleCourante();
 

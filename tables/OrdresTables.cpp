@@ -20,14 +20,14 @@ bool OrdreReussi(TOrdreReseau* ordre) {
 void SupprimerCourantJournalise(TUniteTable& unite) {
     ReseauTables.Signaler(kOperationSuppression, unite.IndexRegistre(), static_cast<uint32_t>(*reinterpret_cast<int32_t*>(unite.Tampon())));
     StockageSupprimerRecord(unite.Table());
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 bool RecrireCourantJournalise(TUniteTable& unite, uint32_t cle) {
     StockageModifierRecord(unite.Table());
     if (StockageStatut != 0) return false;
     ReseauTables.Signaler(kOperationModification, unite.IndexRegistre(), cle);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 

@@ -179,15 +179,15 @@ void EcrireFichierParametresUtilisateur(FluxFichier& flux) {
 
 void InitialiserParametresUtilisateur() {
     ReglagesUtilisateur = {};
-    UtilisateursReseau.LecteurParametres = LireFichierParametresUtilisateur;
-    UtilisateursReseau.EcrivainParametres = EcrireFichierParametresUtilisateur;
-    UtilisateursReseau.ParametresParDefaut = ParametresUtilisateurParDefautTous;
+    TablesDonnees.LecteurParametres = LireFichierParametresUtilisateur;
+    TablesDonnees.EcrivainParametres = EcrireFichierParametresUtilisateur;
+    TablesDonnees.ParametresParDefaut = ParametresUtilisateurParDefautTous;
 }
 
 void FinaliserParametresUtilisateur() {
-    UtilisateursReseau.LecteurParametres = nullptr;
-    UtilisateursReseau.EcrivainParametres = nullptr;
-    UtilisateursReseau.ParametresParDefaut = nullptr;
+    TablesDonnees.LecteurParametres = nullptr;
+    TablesDonnees.EcrivainParametres = nullptr;
+    TablesDonnees.ParametresParDefaut = nullptr;
     Blocs.clear();
 }
 

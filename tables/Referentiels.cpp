@@ -2,10 +2,10 @@
 
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
-MessagesPourReferentiels MessagesReferentiels;
 
 bool EstNumeroSMSValide(const std::string& numero) {
     if (numero.size() != 10) return false;
@@ -31,7 +31,7 @@ void RetirerReferences(const ReferencesVersTable& references, uint32_t numero) {
 }
 
 int AfficherMessageReferentiel(const std::string& texte, bool question) {
-    if (MessagesReferentiels.Afficher) return MessagesReferentiels.Afficher(texte, question);
+    if (PersonnesDonnees.AfficherMessage) return PersonnesDonnees.AfficherMessage(texte, question);
     return question ? 7 : 1;
 }
 
@@ -81,8 +81,8 @@ bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::fun
 }
 
 bool ImportPartielEnCours(int numeroTable) {
-    return (ImportTables.EstTableNonSelectionnee && ImportTables.EstTableNonSelectionnee(numeroTable)) ||
-           (ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(numeroTable));
+    return (FichierBaseDonnees.EstTableNonSelectionnee && FichierBaseDonnees.EstTableNonSelectionnee(numeroTable)) ||
+           (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(numeroTable));
 }
 
 uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
@@ -96,16 +96,16 @@ bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel 
     return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
 }
 
-TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && FenetresDonnees.Attente.Montrer) {
-    if (montree_) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && ControlesDonnees.Attente.Montrer) {
+    if (montree_) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
 }
 
 void TAttenteTables::Decompter() {
-    if (montree_ && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+    if (montree_ && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
 }
 
 TAttenteTables::~TAttenteTables() {
-    if (montree_ && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
+    if (montree_ && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
 }
 
 } // namespace tvl

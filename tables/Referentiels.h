@@ -37,12 +37,6 @@ bool SubstitutNonVide(const char* tag);
 // A mobile number that can receive SMS: exactly 10 characters reading as a non-zero number.
 bool EstNumeroSMSValide(const std::string& numero);
 
-// A question with the buttons yes and no, or an information with OK; answers 6 for yes. Installed
-// by the application; unset, nothing is shown and every question is answered no.
-struct MessagesPourReferentiels {
-    std::function<int(const std::string& texte, bool question)> Afficher;
-};
-extern MessagesPourReferentiels MessagesReferentiels;
 int AfficherMessageReferentiel(const std::string& texte, bool question);
 
 // The counts of the pupils' extraction criteria: which records of a unit some pupil holds through

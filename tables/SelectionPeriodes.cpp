@@ -7,11 +7,11 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
 EtatAffichagePeriodes AffichagePeriodes;
-CoquillePourSelectionPeriodes CoquilleSelectionPeriodes;
 DevoirsPourSelectionPeriodes DevoirsSelectionPeriodes;
 double (*AujourdhuiPeriodes)() = nullptr;
 
@@ -21,11 +21,11 @@ EtatAffichagePeriodes& E() { return AffichagePeriodes; }
 
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
-int Onglet() { return CoquilleSelectionPeriodes.OngletCourant ? CoquilleSelectionPeriodes.OngletCourant() : 0; }
+int Onglet() { return DialoguesDonnees.OngletCourant ? DialoguesDonnees.OngletCourant() : 0; }
 
 // The chooser takes the scheme when it shows another, and its list is rebuilt.
 void SuivreChoix(uint8_t genre, bool toujoursRemplir) {
-    const auto& c = CoquilleSelectionPeriodes;
+    const auto& c = DialoguesDonnees;
     const bool autre = c.GenreChoix && c.GenreChoix() != genre;
     if (autre && c.FixerGenreChoix) c.FixerGenreChoix(genre);
     if ((autre || toujoursRemplir) && c.RemplirChoix) c.RemplirChoix();
@@ -404,7 +404,7 @@ void InitialiserSelectionPeriodes() {
 }
 
 void FinaliserSelectionPeriodes() {
-    CoquilleSelectionPeriodes = {};
+    DialoguesDonnees = {};
     DevoirsSelectionPeriodes = {};
 }
 

@@ -44,17 +44,6 @@ struct LienDevoir {
     bool Exclu = false;
 };
 
-// What the selection needs of the shell, the chooser, the tests, the groups and the class
-// memberships. Unset: tab 0, no chooser, no test, no link, no pupil.
-struct CoquillePourSelectionPeriodes {
-    std::function<int()> OngletCourant;
-    // The chooser's shown scheme, its change, and the rebuild of its list.
-    std::function<uint8_t()> GenreChoix;
-    std::function<void(uint8_t genre)> FixerGenreChoix;
-    std::function<void()> RemplirChoix;
-};
-extern CoquillePourSelectionPeriodes CoquilleSelectionPeriodes;
-
 struct DevoirsPourSelectionPeriodes {
     std::function<double()> DateDevoir;
     std::function<std::vector<LienDevoir>()> LiensDevoir;

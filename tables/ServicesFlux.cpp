@@ -23,7 +23,7 @@ void Tracer(const std::string& ligne) {
 // The Ident in this base of a service Ident of the file; 0 when the file's service was not merged.
 uint32_t IdentServiceTraduit(uint32_t identFichier) {
     uint32_t ident = identFichier;
-    return identFichier && ImportTables.TraduireIdentImporte(".SER", ident) ? ident : 0;
+    return identFichier && FichierBaseDonnees.TraduireIdentImporte(".SER", ident) ? ident : 0;
 }
 
 void Fusionner(Service r, uint32_t identFichier) {
@@ -41,13 +41,13 @@ void Fusionner(Service r, uint32_t identFichier) {
     }
     r.Rattachement = IdentServiceTraduit(r.Rattachement);
     if (ServicesTrouver(r.Principal, r.Matiere, r.Classe, r.Groupe, r.Professeur)) {
-        ImportTables.AjouterCorrespondanceIdent(u.Description().NumeroTable, identFichier, ServiceCourant().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(u.Description().NumeroTable, identFichier, ServiceCourant().Ident);
         if (RessourcesServices.EffacerBonusEleves)
             RessourcesServices.EffacerBonusEleves(StockageNumeroRecordCourant(u.Table()));
         return;
     }
     if (u.Creer(&r, u.Commande(1, r.Principal ? 0 : 1)))
-        ImportTables.AjouterCorrespondanceIdent(u.Description().NumeroTable, identFichier, ServiceCourant().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(u.Description().NumeroTable, identFichier, ServiceCourant().Ident);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void NiveauxImporterDepuisFichier(FluxBase& flux, uint32_t nombre) {
         u.InitialiserEnregistrement(&lu);
         disposition->Decoder(disque.data(), &lu, u.Description());
         if (NiveauxTrouverParNom(lu.Nom.Texte()))
-            ImportTables.AjouterCorrespondanceIdent(u.Description().NumeroTable, lu.Ident, NiveauCourant().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(u.Description().NumeroTable, lu.Ident, NiveauCourant().Ident);
     }
 }
 

@@ -134,12 +134,12 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     const bool attente = services.size() > 1;
-    if (attente && FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
+    if (attente && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
     for (uint32_t n : aChanger) {
-        if (attente && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+        if (attente && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
         if (Aller(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
     }
-    if (attente && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
+    if (attente && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
     return true;
 }
 

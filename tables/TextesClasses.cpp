@@ -7,6 +7,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/ListeServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
@@ -15,12 +16,10 @@
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/UniteTable.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
-BulletinsPourTextesClasses BulletinsTextesClasses;
-VieScolairePourTextesClasses VieScolaireTextesClasses;
-NotesPourTextesClasses NotesTextesClasses;
 
 namespace {
 
@@ -95,9 +94,9 @@ void LireProfesseursPrincipauxClasseCourante(std::string& texte) {
 void LireBulletinClasseCourante(std::string& texte) {
     texte.clear();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
-    if (periode != 0 && TC() && BulletinsTextesClasses.NomMaquette) {
+    if (periode != 0 && TC() && NotesDonnees.NomMaquette) {
         const uint32_t maquette = RecupererBulletinPeriodeClasse(periode);
-        if (maquette != 0) texte = BulletinsTextesClasses.NomMaquette(maquette);
+        if (maquette != 0) texte = NotesDonnees.NomMaquette(maquette);
     }
     if (texte.empty()) texte = "-";
 }
@@ -119,8 +118,8 @@ void DonnerNomClasseCourante(std::string& texte) {
 
 void TexteNombreRetardsClasseCourante(std::string& texte) {
     texte.clear();
-    const uint32_t n = TC() && VieScolaireTextesClasses.NombreRetardsClasse
-                           ? VieScolaireTextesClasses.NombreRetardsClasse(ClasseCouranteNumero())
+    const uint32_t n = TC() && VieScolaireDonnees.NombreRetardsClasse
+                           ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumero())
                            : 0;
     if (n != 0) texte = std::to_string(n);
 }
@@ -143,7 +142,7 @@ bool ClasseAElevesSurAnnee() {
 bool ClasseAJeuxCoefficientsMultiples() {
     const LigneService* l = LigneCourante();
     if (!l || l->Classe == 0 || ListeServices().Genre != kListeParClasses || !TC()) return false;
-    const auto& jeux = NotesTextesClasses.JeuxDonnentCoefficientGeneral;
+    const auto& jeux = NotesDonnees.JeuxDonnentCoefficientGeneral;
     if (!jeux || jeux(l->Classe, l->Service)) return false;
     TPositionSauvee position(TC());
     return StockageAllerAuRecord(TC(), l->Classe) && ClasseAElevesAvecJeuCoefficients();
@@ -152,9 +151,7 @@ bool ClasseAJeuxCoefficientsMultiples() {
 void InitialiserTextesClasses() {}
 
 void FinaliserTextesClasses() {
-    BulletinsTextesClasses = {};
-    VieScolaireTextesClasses = {};
-    NotesTextesClasses = {};
+    NotesDonnees = {};
 }
 
 } // namespace tvl

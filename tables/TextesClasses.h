@@ -9,25 +9,6 @@
 
 namespace tvl {
 
-// The report cards for these texts: a template's name. Unset: no name.
-struct BulletinsPourTextesClasses {
-    std::function<std::string(uint32_t maquette)> NomMaquette;
-};
-extern BulletinsPourTextesClasses BulletinsTextesClasses;
-
-// The school life for these texts: the lateness of the class's pupils dated within the statistics
-// period, each counted while its pupil belonged to the class. Unset: none.
-struct VieScolairePourTextesClasses {
-    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse;
-};
-extern VieScolairePourTextesClasses VieScolaireTextesClasses;
-
-// The marks for these texts: whether every coefficient set of the class gives the service its
-// general coefficient. Unset: they all do.
-struct NotesPourTextesClasses {
-    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
-};
-extern NotesPourTextesClasses NotesTextesClasses;
 
 // The classes of the current group's pupils over the shared period selection (the school year
 // when it has no dates) joined by "/", then " (" + the classes they had at other times of the

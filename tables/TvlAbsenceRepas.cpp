@@ -16,10 +16,10 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
-SuivisPourAbsencesRepas SuivisAbsencesRepas;
 
 namespace {
 
@@ -94,7 +94,7 @@ void InsererLu(void* memoire, uint32_t identLu) {
         return;
     }
     auto apparier = [&](uint32_t identBase) {
-        if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
     };
     if (Unite->TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
         apparier(C().Ident);
@@ -182,9 +182,9 @@ bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
     r.Repas = repas;
     TCrochetTable crochet;
     if (!Unite->Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
-    if (SuivisAbsencesRepas.CreerSuivi) {
+    if (VieScolaireDonnees.CreerSuiviAbsenceRepas) {
         const uint32_t n = Numero();
-        SuivisAbsencesRepas.CreerSuivi();
+        VieScolaireDonnees.CreerSuiviAbsenceRepas();
         StockageAllerAuRecord(T(), n);
     }
     return true;
@@ -211,7 +211,7 @@ void EffacerRepasManque(int repas, double date) {
 void SupprimerAbsenceRepas() {
     if (!T() || Numero() == 0) return;
     Unite->Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
-        if (SuivisAbsencesRepas.SupprimerSuivis) SuivisAbsencesRepas.SupprimerSuivis();
+        if (VieScolaireDonnees.SupprimerSuivisAbsenceRepas) VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
     });
 }
 
@@ -302,7 +302,7 @@ int ParcourirAbsencesRepasEleve(RappelAbsencesRepas rappel, void* donnees) {
 
 int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees, int32_t premiere, int32_t derniere) {
     return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [=] {
-        const int32_t place = SuivisAbsencesRepas.PlaceDeDate ? SuivisAbsencesRepas.PlaceDeDate(C().Date) : 0;
+        const int32_t place = VieScolaireDonnees.PlaceDeDate ? VieScolaireDonnees.PlaceDeDate(C().Date) : 0;
         return place >= premiere && place <= derniere;
     });
 }
@@ -373,7 +373,7 @@ bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
     if (C().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
     if (c.EcheanceSeulement) {
         const double aujourdhui =
-            SuivisAbsencesRepas.Aujourdhui ? SuivisAbsencesRepas.Aujourdhui() : double(std::time(nullptr) / 86400 + 25569);
+            VieScolaireDonnees.Aujourdhui ? VieScolaireDonnees.Aujourdhui() : double(std::time(nullptr) / 86400 + 25569);
         if (C().DateEcheance == 0 || aujourdhui < C().DateEcheance) return false;
     }
     return true;
@@ -393,9 +393,9 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
 // ---------------------------------------------------------------- after a load
 
 void AbsencesRepasCompleterSuivis() {
-    if (!T() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !SuivisAbsencesRepas.CreerSuivi) return;
+    if (!T() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
     ParcourirIndex(*Unite, 1, [] {
-        SuivisAbsencesRepas.CreerSuivi();
+        VieScolaireDonnees.CreerSuiviAbsenceRepas();
         return false;
     });
 }
@@ -414,7 +414,6 @@ void InitialiserAbsencesRepas() {
 }
 
 void FinaliserAbsencesRepas() {
-    SuivisAbsencesRepas = {};
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -62,17 +62,6 @@ struct CriteresPublipostage {
 static_assert(sizeof(CriteresPublipostage) == 56 && offsetof(CriteresPublipostage, DateFin) == 8 &&
               offsetof(CriteresPublipostage, Reglement) == 20 && offsetof(CriteresPublipostage, EcheanceSeulement) == 49);
 
-// What the meal absences need of the follow-ups and of the grid, built later. Unset: no follow-up,
-// every date on place 0, today is the system's date.
-struct SuivisPourAbsencesRepas {
-    // With the meal absence current.
-    std::function<void()> CreerSuivi;
-    std::function<void()> SupprimerSuivis;
-    std::function<int32_t(double date)> PlaceDeDate;
-    std::function<double()> Aujourdhui;
-};
-extern SuivisPourAbsencesRepas SuivisAbsencesRepas;
-
 TUniteTable& UniteAbsencesRepas();
 DescriptionTable DescriptionAbsencesRepas();
 AbsenceRepas& AbsenceRepasCourante();

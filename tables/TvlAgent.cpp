@@ -12,17 +12,18 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/OrdresTables.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
 InfosEtComptesPourAgents InfosEtComptesAgents;
-DisciplinePourAgents DisciplineAgents;
 
 TVL_DEFINIR_CLASSE(TVerificateurAgent, TVerificateurNetQa)
 
@@ -177,13 +178,13 @@ void DefinirIndex(TTableStockage* t) {
 // (a member not found is created with new details, then given the record's other fields).
 void InsererLu(void* memoire, uint32_t identFichier) {
     const Agent lu = *static_cast<const Agent*>(memoire);
-    if (ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(kNumeroTable)) {
+    if (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) {
         if (!AgentsChercherParNom(lu.Nom.Texte(), lu.Prenoms.Texte()) && CreerAgent(lu.Nom.Texte(), lu.Prenoms.Texte())) {
             Agent image = lu;
             image.InfosAgent = C().InfosAgent;
             ModifierAgent(image);
         }
-        if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         return;
     }
     C() = lu;
@@ -203,10 +204,10 @@ bool EstInspecteur() {
 }
 
 void ReconstruireDemandeurs() {
-    if (DisciplineAgents.ReconstruireFiltresDemandeursPunitions) DisciplineAgents.ReconstruireFiltresDemandeursPunitions();
+    if (VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions) VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions();
 }
 void ReconstruireDonneurs() {
-    if (DisciplineAgents.ReconstruireFiltreDonneursSanctions) DisciplineAgents.ReconstruireFiltreDonneursSanctions();
+    if (VieScolaireDonnees.ReconstruireFiltreDonneursSanctions) VieScolaireDonnees.ReconstruireFiltreDonneursSanctions();
 }
 
 // Random digits drawn from the system's cryptographic generator.
@@ -447,7 +448,7 @@ bool CreerAgent(const std::string& nom, const std::string& prenoms) {
         StockageModifierRecord(T());
     }
     ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
@@ -553,7 +554,7 @@ bool SupprimerAgentsAvecConfirmation(const LongSet& liste) {
 }
 
 bool AgentCourantEstUtilise() {
-    if (DisciplineAgents.AgentUtilise) return DisciplineAgents.AgentUtilise(StockageNumeroRecordCourant(T()));
+    if (VieScolaireDonnees.AgentUtilise) return VieScolaireDonnees.AgentUtilise(StockageNumeroRecordCourant(T()));
     for (const char* tag : {".ODO", ".EVE", ".SAN", ".DOS", ".PUN", ".CMO"})
         if (SubstitutNonVide(tag)) return true;
     return false;
@@ -761,7 +762,7 @@ void RegenererMotsDePasseAgentsAvecConfirmation(LongSet& ensemble) {
 
 namespace {
 bool SMSValide(const std::string& numero) {
-    if (DisciplineAgents.EstNumeroSMSValide) return DisciplineAgents.EstNumeroSMSValide(numero);
+    if (CommunicationDonnees.EstNumeroSMSValide) return CommunicationDonnees.EstNumeroSMSValide(numero);
     return numero.size() == 10 && std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 std::string Portable() {
@@ -1054,7 +1055,7 @@ void MarquerGroupe(bool marque, bool inspecteurs) {
             ok = suivant && StockageAllerAuRecord(T(), numeroSuivant);
         }
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 } // namespace
 
@@ -1097,7 +1098,6 @@ void InitialiserAgents() {
 
 void FinaliserAgents() {
     InfosEtComptesAgents = {};
-    DisciplineAgents = {};
     Verificateur.reset();
     Unite.reset();
 }

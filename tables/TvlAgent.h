@@ -81,18 +81,6 @@ struct InfosEtComptesPourAgents {
 };
 extern InfosEtComptesPourAgents InfosEtComptesAgents;
 
-// What the discipline module and the pupil files give the staff, installed by them.
-struct DisciplinePourAgents {
-    std::function<void()> ReconstruireFiltreDonneursSanctions;
-    std::function<void()> ReconstruireFiltresDemandeursPunitions;
-    // Some record of the pupil files, events, sanctions, punishments or communications refers to
-    // the member; unset, True while one of those tables is a placeholder holding records.
-    std::function<bool(uint32_t agent)> AgentUtilise;
-    // Whether a mobile number can receive SMS; unset, any non-empty number of 10 digits.
-    std::function<bool(const std::string& numero)> EstNumeroSMSValide;
-};
-extern DisciplinePourAgents DisciplineAgents;
-
 class TVerificateurAgent : public TVerificateurNetQa {
     TVL_CLASSE(TVerificateurAgent)
 public:

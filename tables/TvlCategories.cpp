@@ -200,7 +200,7 @@ void DossierImagesCategoriesDefaut(std::string& chemin) {
 }
 
 void DossierImagesCategoriesBase(std::string& chemin) {
-    chemin = win::DataFolder() + "/Image/CategorieDesActualites/" + std::to_string(FichierBaseTables.NumeroIdentificationBaseCourante()) + "/";
+    chemin = win::DataFolder() + "/Image/CategorieDesActualites/" + std::to_string(FichierBaseDonnees.NumeroIdentificationBaseCourante()) + "/";
 }
 
 void CheminImageCategorie(uint32_t numero, std::string& chemin) {

@@ -15,6 +15,8 @@
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
@@ -28,7 +30,6 @@ ServicesPourClasses ServicesClasses;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
-SelectionPourTables SelectionTables;
 uint32_t ClasseMemoriseeComboBox = 0;
 LongSet SelectionClassesMemorisee{};
 LongSet ClassesMarquees{};
@@ -59,12 +60,12 @@ std::vector<uint32_t> Eleves(uint32_t classe, double debut, double fin) {
 }
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
 void Journaliser() {
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 // Writes the buffer over the current class; on a refusal the buffer gets the record back.
@@ -368,10 +369,10 @@ void InsererLu(void* m, uint32_t identFichier) {
             trouve = Unite->Chercher(kIndexNom);
         }
         if (!trouve) {
-            ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
             return;
         }
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         if (C().GenreNotation != r.GenreNotation && !r.Historique) {
             LongSetAjouter(Numero(), ClassesARealigner);
             RealignementClasses = true;
@@ -805,7 +806,7 @@ bool CreerClasse(const std::string& nom) {
             ok = true;
             ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
             ApresCreation(true);
-            FichierBaseReseau.MarquerBaseModifiee();
+            FichierBaseDonnees.MarquerBaseModifiee();
         } else {
             --Unite->Compteur();
             std::memcpy(&C(), &r, sizeof r);
@@ -816,9 +817,9 @@ bool CreerClasse(const std::string& nom) {
             }
         }
     }
-    if (!CreationParDefaut && ServicesClasses.ReinitialiserCriteresExtraction) {
+    if (!CreationParDefaut && DialoguesDonnees.ReinitialiserCriteresExtraction) {
         TPositionSauvee position(Table());
-        ServicesClasses.ReinitialiserCriteresExtraction();
+        DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
     return ok;
 }
@@ -1289,7 +1290,7 @@ bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
 
 namespace {
 std::vector<uint32_t> ClassesDeLaSelection() {
-    return SelectionTables.Classes ? SelectionTables.Classes() : std::vector<uint32_t>{};
+    return PersonnesDonnees.ClassesSelectionnees ? PersonnesDonnees.ClassesSelectionnees() : std::vector<uint32_t>{};
 }
 // The filter of the school-life screens: every extracted active class but the default one.
 void FiltrerExtraites(LongSet& filtre) {
@@ -1332,8 +1333,8 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
 }
 
 void ClassesAppliquerChoixComboBox(int choisi) {
-    if (!SelectionTables.FiltreClasses) return;
-    LongSet& filtre = SelectionTables.FiltreClasses();
+    if (!PersonnesDonnees.FiltreClasses) return;
+    LongSet& filtre = PersonnesDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (choisi <= 0) {
         FiltrerExtraites(filtre);
@@ -1347,8 +1348,8 @@ void ClassesAppliquerChoixComboBox(int choisi) {
 }
 
 void ClassesInitialiserSelectionCourante() {
-    if (!SelectionTables.FiltreClasses || !Table()) return;
-    LongSet& filtre = SelectionTables.FiltreClasses();
+    if (!PersonnesDonnees.FiltreClasses || !Table()) return;
+    LongSet& filtre = PersonnesDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite->Compter() && AllerA(ClasseMemoriseeComboBox)) {
         LongSetAjouter(ClasseMemoriseeComboBox, filtre);
@@ -1359,8 +1360,8 @@ void ClassesInitialiserSelectionCourante() {
 }
 
 void ClassesRestaurerSelectionMemorisee() {
-    if (!SelectionTables.FiltreClasses) return;
-    LongSet& filtre = SelectionTables.FiltreClasses();
+    if (!PersonnesDonnees.FiltreClasses) return;
+    LongSet& filtre = PersonnesDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (SelectionClassesMemorisee.Nombre != 0) {
         LongSetReunir(SelectionClassesMemorisee, filtre);
@@ -1372,16 +1373,16 @@ void ClassesRestaurerSelectionMemorisee() {
 
 void ClassesExtraireSelection() {
     ClassesExtraire(false);
-    if (!SelectionTables.ListeAffichee || !Table()) return;
+    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
     TPositionSauvee position(Table());
-    for (uint32_t c : SelectionTables.ListeAffichee())
+    for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerA(c) && !C().Historique) ModifierExtraiteClasse(true);
 }
 
 void ClassesDesextraireSelection() {
-    if (!SelectionTables.ListeAffichee || !Table()) return;
+    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
     TPositionSauvee position(Table());
-    for (uint32_t c : SelectionTables.ListeAffichee())
+    for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerA(c)) ModifierExtraiteClasse(false);
 }
 
@@ -1402,7 +1403,7 @@ void ClassesExtraire(bool extraire) {
             ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
         }
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ClassesExtraireToutes() { ClassesExtraire(true); }
@@ -1458,7 +1459,7 @@ bool ArchiverClasse() {
             ok = MettreAJour();
             if (ok) {
                 ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-                FichierBaseReseau.MarquerBaseModifiee();
+                FichierBaseDonnees.MarquerBaseModifiee();
             }
         }
     }
@@ -1469,9 +1470,9 @@ bool ArchiverClasse() {
 void SupprimerClasse() {
     if (ClasseEstParDefaut()) return;
     Unite->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
-    if (ServicesClasses.ReinitialiserCriteresExtraction) {
+    if (DialoguesDonnees.ReinitialiserCriteresExtraction) {
         TPositionSauvee position(Table());
-        ServicesClasses.ReinitialiserCriteresExtraction();
+        DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
 }
 
@@ -1769,7 +1770,6 @@ void FinaliserClasses() {
     AnneeClasses = {};
     ElevesClasses = {};
     ServicesClasses = {};
-    SelectionTables = {};
     Unite.reset();
 }
 

@@ -136,23 +136,10 @@ struct ServicesPourClasses {
     std::function<bool(uint32_t maquette)> AfficherAppreciations;
     std::function<bool(uint32_t maquette)> AppliquerOrdreMatiereBulletin;
     std::function<std::string(uint32_t maquette)> NomMaquette;
-    std::function<void()> ReinitialiserCriteresExtraction;
     // The classes of the pupils of a group over a period (record numbers, any order, repeats allowed).
     std::function<std::vector<uint32_t>(uint32_t groupe, double debut, double fin)> ClassesDesElevesDuGroupe;
 };
 extern ServicesPourClasses ServicesClasses;
-
-// The current selection of resources of the application (the lists the screens show), installed
-// by the shell. Unset: empty lists and an empty class filter.
-struct SelectionPourTables {
-    // The class list of the current selection.
-    std::function<std::vector<uint32_t>()> Classes;
-    // The list of the resource kind being shown (classes or subjects, by record number).
-    std::function<std::vector<uint32_t>()> ListeAffichee;
-    // The class filter of the school-life screens.
-    std::function<LongSet&()> FiltreClasses;
-};
-extern SelectionPourTables SelectionTables;
 
 // What hangs on a class in other tables follows the record events of ".CLA"
 // (tables/EvenementsEnregistrements.h), each inside the change's bracket: created (also for every
@@ -162,7 +149,7 @@ extern SelectionPourTables SelectionTables;
 // archived and before-deletion; what deletion alone takes (web publication records, coefficient
 // sets, courses, correspondences), to deleted.
 
-// The kinds and buttons of the tables' messages (FenetresDonnees.MessageAvecBoutons).
+// The kinds and buttons of the tables' messages (ControlesDonnees.MessageAvecBoutons).
 enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };
 enum : uint8_t { kBoutonOui = 1, kBoutonNon = 2, kBoutonAnnuler = 4, kBoutonOK = 8 };
 

@@ -19,6 +19,7 @@
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlResponsable.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
@@ -55,7 +56,7 @@ bool EcrireIdentite(Eleve image, uint32_t commande) {
     StockageModifierRecord(T());
     if (StockageStatut == 0) {
         ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(E().CleFichier));
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
     StockageAllerAuRecord(T(), numero);
@@ -112,7 +113,7 @@ void Cascades(uint32_t eleve, bool archivage) {
             if (UniteOrientationsEleve().Table()) EleveSupprimerOrientations();
             break;
         case C::Photo:
-            if (DependancesEleves.SupprimerPhoto) DependancesEleves.SupprimerPhoto(E().Ident);
+            if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E().Ident);
             break;
         case C::Classes:
             EleveParcourirClasses(
@@ -359,9 +360,9 @@ bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t clas
             return false;
         }
         StockageAllerAuRecord(T(), eleve);
-        if (DependancesEleves.PhotoExiste && DependancesEleves.PhotoExiste(E().Ident) && DependancesEleves.SupprimerPhoto)
-            DependancesEleves.SupprimerPhoto(E().Ident);
-        FichierBaseReseau.MarquerBaseModifiee();
+        if (PersonnesDonnees.PhotoExiste && PersonnesDonnees.PhotoExiste(E().Ident) && PersonnesDonnees.SupprimerPhoto)
+            PersonnesDonnees.SupprimerPhoto(E().Ident);
+        FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
     --compteur;
@@ -630,17 +631,16 @@ void ElevesDecalerAnnee(double ancienne, double nouvelle) {
     });
 }
 
-EcransPourEleves EcransEleves;
 
 namespace {
 // The selection of the pupil lists; the question asked, the routine run on it and the list
 // refreshed when the answer is yes.
 void SurSelectionEleves(const std::function<std::string(uint32_t nombre)>& question, const std::function<void(LongSet&)>& changer) {
     LongSet eleves{};
-    for (uint32_t eleve : EcransEleves.Selection ? EcransEleves.Selection() : std::vector<uint32_t>()) LongSetAjouter(eleve, eleves);
+    for (uint32_t eleve : PersonnesDonnees.SelectionEleves ? PersonnesDonnees.SelectionEleves() : std::vector<uint32_t>()) LongSetAjouter(eleve, eleves);
     if (eleves.Nombre != 0 && AfficherMessageReferentiel(question(eleves.Nombre), true) == 6) {
         changer(eleves);
-        if (EcransEleves.ActualiserListe) EcransEleves.ActualiserListe();
+        if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
     }
     LongSetLiberer(eleves);
 }
@@ -673,9 +673,9 @@ void ConfirmerLoginENTSelection() {
 }
 
 void ElevesCouperPrenomsSelection() {
-    if (!T() || !EcransEleves.Selection) return;
+    if (!T() || !PersonnesDonnees.SelectionEleves) return;
     TPositionSauvee position(T());
-    for (uint32_t eleve : EcransEleves.Selection()) {
+    for (uint32_t eleve : PersonnesDonnees.SelectionEleves()) {
         if (!StockageAllerAuRecord(T(), eleve)) continue;
         const std::string prenom = E().Prenom.Texte();
         const size_t blanc = prenom.find(' ');
@@ -684,18 +684,18 @@ void ElevesCouperPrenomsSelection() {
         image.Prenom.Affecter(prenom.substr(0, blanc));
         ModifierEleve(image, true);
     }
-    FichierBaseReseau.MarquerBaseModifiee();
-    if (EcransEleves.ActualiserListe) EcransEleves.ActualiserListe();
+    FichierBaseDonnees.MarquerBaseModifiee();
+    if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
 }
 
 void ElevesSeparerPrenomsSelection() {
-    if (!T() || !EcransEleves.Selection) return;
-    const std::vector<uint32_t> eleves = EcransEleves.Selection();
+    if (!T() || !PersonnesDonnees.SelectionEleves) return;
+    const std::vector<uint32_t> eleves = PersonnesDonnees.SelectionEleves();
     if (eleves.empty()) return;
     TPositionSauvee position(T());
-    if (FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
+    if (ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
     for (uint32_t eleve : eleves) {
-        if (FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+        if (ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
         if (!StockageAllerAuRecord(T(), eleve)) continue;
         std::string premier, second, reste;
         DecouperPrenoms(E().Prenom.Texte(), premier, second, reste);
@@ -703,15 +703,14 @@ void ElevesSeparerPrenomsSelection() {
         ModifierChampEleve(ChampEleve::Prenom2, second);
         ModifierChampEleve(ChampEleve::Prenom3, reste);
     }
-    if (FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
+    if (ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
 }
 
 void InitialiserCreationEleve() {}
 
 void FinaliserCreationEleve() {
-    EcransEleves = {};
+    PersonnesDonnees = {};
     DependancesEleves = {};
-    VieScolaireMutateursEleve = {};
 }
 
 } // namespace tvl

@@ -38,7 +38,7 @@ using DrapeauxDonneesEleve = std::array<bool, kNombreDonneesEleve>;
 
 // What a pupil's deletion, archiving and creation need of the subsystems built later. Unset: no
 // action is added to a step; a count answers "some" while its table is a placeholder holding
-// records (any of them may be the pupil's), else none; no history; no photo.
+// records (any of them may be the pupil's), else none; no history.
 struct DependancesPourEleves {
     std::array<std::vector<std::function<void(uint32_t eleve)>>, kNombreCascadesEleve> Supprimer;
     // The count of one kind over the school year (debut, fin), the pupil given.
@@ -46,9 +46,6 @@ struct DependancesPourEleves {
     // The multi-year history.
     std::function<bool(uint32_t eleve)> AHistorique;
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistorique;
-    // A photo file named after the Ident: whether there is one, and its deletion.
-    std::function<bool(uint32_t ident)> PhotoExiste;
-    std::function<void(uint32_t ident)> SupprimerPhoto;
     // The date of the pupil's last mark; 0 when none.
     std::function<double(uint32_t eleve)> DerniereNote;
 };
@@ -86,12 +83,6 @@ void ModifierLoginElevesDuTableau(LongSet& eleves, int genre);
 void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves);
 void ModifierLoginENTElevesDuTableau(LongSet& eleves);
 
-// What the commands on the selection ask of the pupil lists. Unset: nothing selected.
-struct EcransPourEleves {
-    std::function<std::vector<uint32_t>()> Selection; // record numbers
-    std::function<void()> ActualiserListe;
-};
-extern EcransPourEleves EcransEleves;
 // Asked on the selection, then run on it: generated logins (kind as above), random passwords,
 // ENT logins. No answer, nothing.
 void ConfirmerLoginSelection(int genre);

@@ -184,7 +184,7 @@ void EcrireRef(const TableVoisine& t, uint32_t numero, uint8_t* d) { EcrireU32(I
 // The labels live in the enumerations table, registered beside this one.
 uint32_t Enumeration(uint32_t ident, uint8_t genreExige = 0xFF) {
     if (ident == 0) return 0;
-    if (ImportTables.CorrespondanceIdentExiste() && !ImportTables.TraduireIdentImporte(".ENU", ident)) return 0;
+    if (FichierBaseDonnees.CorrespondanceIdentExiste() && !FichierBaseDonnees.TraduireIdentImporte(".ENU", ident)) return 0;
     TUniteTable& u = UniteEnumerations();
     if (!u.Table()) return 0;
     TPositionSauvee position(u.Table());
@@ -474,14 +474,14 @@ void InsererLu(void* m, uint32_t identFichier) {
         if (image.NumeroNational.Longueur && Chercher(image, kIndexNational)) return true;
         return image.NumeroGEP != 0 && Chercher(image, kIndexGEP);
     };
-    if (ImportTables.EstTableSelectionnee(kNumeroAppariement)) {
-        if (apparier(false)) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariement)) {
+        if (apparier(false)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
         return;
     }
     if (ModeTransfert) {
         if (!apparier(true)) return;
         const uint32_t eleve = Numero();
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
         if (ChargementEleves.AutoriseModificationAppel && ChargementEleves.AutoriseModificationAppel() &&
             ChargementEleves.ModifierAppel)
             ChargementEleves.ModifierAppel(eleve, image.Appel);
@@ -1129,7 +1129,7 @@ void ElevesExtraireTout(bool valeur) {
         ModifierExtractionEleve(valeur && !EleveEstHistorique());
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ElevesExtraireTousLesEleves() { ElevesExtraireTout(true); }
@@ -1140,7 +1140,7 @@ void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur) {
     TPositionSauvee position(Table());
     for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
         if (StockageAllerAuRecord(Table(), eleves[i])) ModifierExtractionEleve(valeur && !EleveEstHistorique());
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ElevesExtraireTableau(const TTableauIndices& eleves) {

@@ -92,7 +92,7 @@ void InsererLue(void* m, uint32_t identFichier) {
     bool trouve = Unite->TrouverParIdent(lue.Ident);
     if (!trouve) trouve = EntreprisesTrouverParRaisonSociale(lue.RaisonSociale.Texte());
     if (trouve || CreerEntreprise(lue.RaisonSociale.Texte()))
-        ImportTables.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
 }
 
 template <class F>

@@ -5,6 +5,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
@@ -45,7 +46,7 @@ bool Ecarter(const void* m, uint32_t, uint32_t) {
 }
 
 void ReinitialiserCriteres() {
-    if (ElevesEnumerations.ReinitialiserCriteresExtraction) ElevesEnumerations.ReinitialiserCriteresExtraction();
+    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 std::unique_ptr<TUniteTable> Unite;
@@ -108,7 +109,7 @@ void SupprimerEnumeration() {
     if (!StockageAllerAuRecord(Unite->Table(), numero)) return;
     StockageSupprimerRecord(Unite->Table());
     ReinitialiserCriteres();
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 bool EnumerationEstUtilisee() {

@@ -41,7 +41,6 @@ struct ElevesPourEnumerations {
     std::function<uint32_t(const std::string& libelle)> TrouverRegime;
     // Replaces the label by the regime in the kind-2 fields of the pupils that hold it.
     std::function<void(uint32_t numero, uint32_t regime)> RemplacerParRegime;
-    std::function<void()> ReinitialiserCriteresExtraction;
 };
 extern ElevesPourEnumerations ElevesEnumerations;
 

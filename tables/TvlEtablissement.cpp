@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/DialoguesPourDonnees.h"
 
 namespace tvl {
 
@@ -48,7 +49,7 @@ void DefinirIndex(TTableStockage* t) {
 std::unique_ptr<TUniteTable> Unite;
 
 void ReinitialiserCriteres() {
-    if (ElevesEtablissements.ReinitialiserCriteresExtraction) ElevesEtablissements.ReinitialiserCriteresExtraction();
+    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 UsageParEleves Derniers() { return {*Unite, ElevesEtablissements.DernierEleves, ".ELE"}; }

@@ -38,7 +38,6 @@ struct ElevesPourEtablissements {
     // A pupil's last establishment (0: some pupil has none).
     ReferencesVersTable DernierEleves; // ".ELE"
     ReferencesVersTable Historique;    // ".HIS"
-    std::function<void()> ReinitialiserCriteresExtraction;
 };
 extern ElevesPourEtablissements ElevesEtablissements;
 

@@ -58,7 +58,7 @@ const TableVoisine* TableDuGenre(uint8_t genre) {
 // The family of a file's ident, families cursor kept: its record number, 0 when unknown.
 uint32_t NumeroFamilleLu(uint32_t identLu) {
     uint32_t ident = identLu;
-    if (ImportTables.CorrespondanceIdentExiste() && !ImportTables.TraduireIdentImporte(".FAM", ident)) return 0;
+    if (FichierBaseDonnees.CorrespondanceIdentExiste() && !FichierBaseDonnees.TraduireIdentImporte(".FAM", ident)) return 0;
     if (ident == 0 || !TF()) return 0;
     TPositionSauvee position(TF());
     return UFamilles->TrouverParIdent(ident) ? StockageNumeroRecordCourant(TF()) : 0;
@@ -66,7 +66,7 @@ uint32_t NumeroFamilleLu(uint32_t identLu) {
 
 uint32_t NumeroSousFamilleLu(uint32_t identLu) {
     uint32_t ident = identLu;
-    if (ImportTables.CorrespondanceIdentExiste() && !ImportTables.TraduireIdentImporte(".SFM", ident)) return 0;
+    if (FichierBaseDonnees.CorrespondanceIdentExiste() && !FichierBaseDonnees.TraduireIdentImporte(".SFM", ident)) return 0;
     if (ident == 0 || !TS()) return 0;
     TPositionSauvee position(TS());
     return USousFamilles->TrouverParIdent(ident) ? StockageNumeroRecordCourant(TS()) : 0;
@@ -154,7 +154,7 @@ void InsererFamilleLue(void* m, uint32_t identFichier) {
             trouve = UFamilles->Chercher(kIndexGenreNom);
         }
         if (trouve || FamilleCreer(lue.Genre, lue.Nom.Texte()))
-            ImportTables.AjouterCorrespondanceIdent(UFamilles->Description().NumeroTable, identFichier, F().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(UFamilles->Description().NumeroTable, identFichier, F().Ident);
         return;
     }
     F() = lue;

@@ -210,7 +210,7 @@ bool SupprimerFilieresSelection(std::vector<uint32_t>& ensemble) {
     if (AfficherMessageReferentiel(question, true) != 6) return false;
     for (uint32_t filiere : ensemble)
         if (std::find(utilisees.begin(), utilisees.end(), filiere) == utilisees.end()) SupprimerFiliereParHandle(filiere);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     ensemble = utilisees;
     return true;
 }

@@ -44,8 +44,8 @@ void DefinirIndex(TTableStockage* t) {
 // Files older than the table hold no function the program can use: the defaults take their place.
 // A partial import reads them all the same (or skips them when the table was not chosen).
 bool LectureIgnoree() {
-    return EstVersionFichierAnterieure(9, 0, 0, 0) && !ImportTables.EstTableNonSelectionnee(92) &&
-           !ImportTables.EstTableSelectionnee(92);
+    return EstVersionFichierAnterieure(9, 0, 0, 0) && !FichierBaseDonnees.EstTableNonSelectionnee(92) &&
+           !FichierBaseDonnees.EstTableSelectionnee(92);
 }
 
 std::unique_ptr<TUniteTable> Unite;

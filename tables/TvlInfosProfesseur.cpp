@@ -488,7 +488,7 @@ TErreur* ModifierParOrdre(uint32_t ident, const std::function<void(InfosProfesse
         return new TErreur("Affectation InfosProfesseur impossible");
     }
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 } // namespace

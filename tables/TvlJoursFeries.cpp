@@ -11,7 +11,6 @@
 
 namespace tvl {
 
-EntetePourJoursFeries EnteteJoursFeries;
 
 namespace {
 
@@ -72,20 +71,20 @@ uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 // While the calendar of an imported base is taken, its holidays are compared with the base's
 // instead of being loaded.
 bool Ecarter(const void* m, uint32_t rang, uint32_t nombre) {
-    if (!ImportTables.EstTableSelectionnee(kTableCalendrier)) return false;
+    if (!FichierBaseDonnees.EstTableSelectionnee(kTableCalendrier)) return false;
     const auto& r = *static_cast<const JourFerie*>(m);
     TPositionSauvee position(Table());
     bool different = rang == 0 && nombre != Unite->Compter();
     JourFerieCourant().DateDebut = r.DateDebut;
     if (!Unite->Chercher(kIndexDebut)) different = true;
-    if (different) ImportTables.NoterDifferenceImportPartiel(kDifferenceJoursFeries);
+    if (different) FichierBaseDonnees.NoterDifferenceImportPartiel(kDifferenceJoursFeries);
     return true;
 }
 
 void Annee(double& premier, double& dernier) {
     premier = -std::numeric_limits<double>::infinity();
     dernier = std::numeric_limits<double>::infinity();
-    if (EnteteJoursFeries.AnneeScolaire) EnteteJoursFeries.AnneeScolaire(premier, dernier);
+    if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
 }
 
 // The year of AjouterJourFerie starts after its first day.
@@ -226,7 +225,7 @@ void FusionnerJoursFeries() {
 }
 
 void RecadrerJoursFeriesSurAnnee() {
-    if (!EnteteJoursFeries.AnneeScolaire) return;
+    if (!FichierBaseDonnees.AnneeScolaire) return;
     double premier, dernier;
     Annee(premier, dernier);
     for (uint32_t garde = 3 * Unite->Compter() + 1; garde > 0; --garde) {
@@ -257,7 +256,7 @@ void InitialiserJoursFeries() {
     Unite = std::make_unique<TUniteTable>(DescriptionJoursFeries());
     Unite->Initialiser();
     InscrireUniteTable(".JFE", *Unite);
-    EnteteJoursFeries.AnneeScolaire = nullptr;
+    FichierBaseDonnees.AnneeScolaire = nullptr;
 }
 
 void FinaliserJoursFeries() { Unite.reset(); }

@@ -8,6 +8,7 @@
 
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
+#include "recordstore/FichierBasePourDonnees.h"
 
 namespace tvl {
 
@@ -29,13 +30,6 @@ constexpr uint32_t CM_MODIFIER_DATEDEBUT_JOURFERIE = 0x803e0201;
 constexpr uint32_t CM_MODIFIER_DATEFIN_JOURFERIE = 0x803e0202;
 constexpr uint32_t CM_MODIFIER_LIBELLE_JOURFERIE = 0x803e0203;
 constexpr uint32_t CM_SUPPRIMER_JOURFERIE = 0x803e0300;
-
-// First and last day of the school year, from the base's calendar parameters; unset: no bounds.
-// (basefile/CalendrierEntete.)
-struct EntetePourJoursFeries {
-    std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire;
-};
-extern EntetePourJoursFeries EnteteJoursFeries;
 
 TUniteTable& UniteJoursFeries();
 DescriptionTable DescriptionJoursFeries();

@@ -133,7 +133,7 @@ void InsererLu(void* m, uint32_t identFichier) {
         trouve = Unite->Chercher(kIndexNomPrenoms);
     }
     if (trouve || CreerMaitreDeStage(lu.Nom.Texte(), lu.Prenoms.Texte()))
-        ImportTables.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
 }
 
 } // namespace
@@ -522,7 +522,7 @@ void MaitresDeStageModifierExtraitTous(bool valeur) {
         ModifierExtraitMaitreDeStage(valeur);
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void MaitresDeStageModifierExtraitTableau(const LongSet& ensemble, bool valeur) {

@@ -14,6 +14,7 @@
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
@@ -192,9 +193,9 @@ void DefinirIndex(TTableStockage* t) {
 void InsererLu(void* m, uint32_t identFichier) {
     Matiere r = *static_cast<Matiere*>(m);
     if (EstVersionFichierAnterieure(3, 0, 0, 0)) r.Extraite = 1;
-    if (ImportTables.EstTableSelectionnee(kNumeroAppariement)) {
+    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariement)) {
         std::memcpy(&M(), &r, sizeof r);
-        if (Unite->Chercher(kIndexLibelleCode)) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+        if (Unite->Chercher(kIndexLibelleCode)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
         return;
     }
     if (ModeTransfert) {
@@ -205,7 +206,7 @@ void InsererLu(void* m, uint32_t identFichier) {
             trouve = Unite->Chercher(kIndexLibelleCode);
         }
         if (trouve || CreerMatiere(r.Libelle.Texte(), r.Code.Texte(), r.MetaMatiere, kCouleurParDefaut, false))
-            ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
         return;
     }
     std::memcpy(&M(), &r, sizeof r);
@@ -231,7 +232,7 @@ bool EstCodeLangue(uint32_t matiere, const char* code) {
 }
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
 } // namespace
@@ -314,7 +315,7 @@ bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t 
         ServicesMatieres.CreerSousMatieresParDefaut(matiere);
     }
     Unite->AnnoncerCreation(matiere);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
@@ -538,7 +539,7 @@ TErreur* TOrdreModifierLibelleLongMatiere::Executer() {
     StockageModifierRecord(Table());
     if (StockageStatut != 0) return new TErreur("Affectation Matiere impossible");
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(M().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 
@@ -611,7 +612,7 @@ void MatieresExtraire(bool extraire) {
             ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
         }
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void MatieresExtraireTout() { MatieresExtraire(true); }
@@ -626,8 +627,8 @@ void MatieresExtraireSansService() {
 }
 
 void MatieresListeSelection(bool extraite) {
-    if (!SelectionTables.ListeAffichee) return;
-    for (uint32_t m : SelectionTables.ListeAffichee()) ModifierExtraiteMatiereParHandle(m, extraite);
+    if (!PersonnesDonnees.ListeAffichee) return;
+    for (uint32_t m : PersonnesDonnees.ListeAffichee()) ModifierExtraiteMatiereParHandle(m, extraite);
 }
 
 void MatieresExtraireSelection() {

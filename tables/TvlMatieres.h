@@ -153,7 +153,7 @@ void MatieresExtraire(bool extraire);
 void MatieresExtraireTout();
 void MatieresDesextraireTout();
 void MatieresExtraireSansService();
-// The subjects of the list being shown (SelectionTables.ListeAffichee) get the mark.
+// The subjects of the list being shown (PersonnesDonnees.ListeAffichee) get the mark.
 void MatieresListeSelection(bool extraite);
 void MatieresExtraireSelection();
 void MatieresDesextraireSelection();

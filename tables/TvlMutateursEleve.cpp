@@ -16,10 +16,10 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlResponsable.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
-VieScolairePourMutateursEleve VieScolaireMutateursEleve;
 
 namespace {
 
@@ -114,7 +114,7 @@ bool Valeur(ChampEleve champ, uint32_t valeur) {
     if (!Ecrire(m, &valeur, m.Largeur)) return false;
     switch (champ) {
     case ChampEleve::TitulaireB2I:
-        if (valeur == 2 && VieScolaireMutateursEleve.CocherB2IBrevet) VieScolaireMutateursEleve.CocherB2IBrevet(eleve);
+        if (valeur == 2 && VieScolaireDonnees.CocherB2IBrevet) VieScolaireDonnees.CocherB2IBrevet(eleve);
         break;
     case ChampEleve::Regime:
         RepasSelonRegime();
@@ -222,8 +222,8 @@ void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
                 ModifierExamenScolaireClasse(examen);
         }
         if (E().ExamenScolaire != examen) {
-            if (VieScolaireMutateursEleve.AdapterAppreciationsExamen)
-                VieScolaireMutateursEleve.AdapterAppreciationsExamen(eleve, examen);
+            if (VieScolaireDonnees.AdapterAppreciationsExamen)
+                VieScolaireDonnees.AdapterAppreciationsExamen(eleve, examen);
             ModifierChampEleve(ChampEleve::ExamenScolaire, examen);
         }
         // Every pupil with a class stays in the set, changed or not.
@@ -249,7 +249,7 @@ void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entrepr
 }
 
 void ElevesAffecterMaitresDeStage() {
-    const auto& seul = VieScolaireMutateursEleve.MaitreUniqueEntreprise;
+    const auto& seul = VieScolaireDonnees.MaitreUniqueEntreprise;
     if (!T() || !seul) return;
     TPositionSauvee position(T());
     ParcourirNumeros(T(), [&] {
@@ -306,7 +306,7 @@ void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double dat
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     if (!T() || Numero() == 0) return false;
     const uint32_t eleve = Numero();
-    const auto& h = VieScolaireMutateursEleve;
+    const auto& h = VieScolaireDonnees;
     const double derniere = h.DerniereNote ? h.DerniereNote(eleve) : 0;
     if (date != 0 && date < derniere) {
         if (silencieux) {

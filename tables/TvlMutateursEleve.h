@@ -18,21 +18,6 @@ enum class ChampEleve {
     MEFAnneePrecedente, MEFPourLAnnee, ClasseAnneePrecedente, EtablissementAnneePrecedente, Prenom2, Prenom3, Nombre
 };
 
-// What some fields' changes need of later subsystems. Unset: no mark, no brevet record, nothing to
-// cut, no message.
-struct VieScolairePourMutateursEleve {
-    std::function<double(uint32_t eleve)> DerniereNote; // 0 when none
-    std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
-    std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
-    // A question with yes and no; 6 for yes.
-    std::function<int(const std::string& texte)> Demander;
-    // The pupil's annual appreciations follow his new school exam.
-    std::function<void(uint32_t eleve, uint32_t examen)> AdapterAppreciationsExamen;
-    // The internship master of a company that has exactly one (record numbers); 0 otherwise.
-    std::function<uint32_t(uint32_t entreprise)> MaitreUniqueEntreprise;
-};
-extern VieScolairePourMutateursEleve VieScolaireMutateursEleve;
-
 // The current pupil; True when the change was accepted. A text is cut to its field, a reference
 // (record number, 0 none) must exist in its table.
 bool ModifierChampEleve(ChampEleve champ, const std::string& texte);

@@ -24,7 +24,7 @@ bool Journaliser() {
     if (StockageStatut != 0) return false;
     ReseauTables.Signaler(kOperationModification, UniteClasses().IndexRegistre(),
                           static_cast<uint32_t>(ClasseCourante().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 

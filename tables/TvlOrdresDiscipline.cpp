@@ -62,7 +62,7 @@ TErreur* TOrdreCreerDiscipline::Executer() {
     }
     SetCardinal(0, r.Ident);
     ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

@@ -62,7 +62,7 @@ TErreur* TOrdreModifierTitulaireAFPSEleve::Executer() {
     StockageModifierRecord(u.Table());
     if (StockageStatut != 0) return new TErreur("Affectation AFPS impossible");
     ReseauTables.Signaler(kOperationModification, u.IndexRegistre(), static_cast<uint32_t>(EleveCourant().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

@@ -21,7 +21,7 @@ TErreur* Affecter(TOrdreReseau& ordre, F&& changer) {
     StockageModifierRecord(U().Table());
     if (StockageStatut != 0) return new TErreur("Affectation Entreprise impossible");
     ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

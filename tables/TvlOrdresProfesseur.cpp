@@ -56,7 +56,7 @@ TErreur* TOrdreModifierDisciplineProfesseur::Executer() {
     }
     ReseauTables.Signaler(kOperationModification, UniteProfesseurs().IndexRegistre(),
                           static_cast<uint32_t>(ProfesseurCourant().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

@@ -29,7 +29,7 @@ TErreur* TOrdreModifierInternatRegimeEleve::Executer() {
     StockageModifierRecord(u.Table());
     if (StockageStatut != 0) return new TErreur("Affectation Internat impossible");
     ReseauTables.Signaler(kOperationModification, u.IndexRegistre(), static_cast<uint32_t>(RegimeEleveCourant().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

@@ -63,7 +63,7 @@ TErreur* TOrdreCreerRelationAgentDiscipline::Executer() {
         StockageAjouterRecord(U().Table());
         if (StockageStatut == 1) {
             ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
-            FichierBaseReseau.MarquerBaseModifiee();
+            FichierBaseDonnees.MarquerBaseModifiee();
         } else {
             --U().Compteur();
             AjouterCause(erreur, "TOrdreCreerRelationAgentDiscipline",

@@ -53,7 +53,7 @@ TErreur* TOrdreCreerRelationFamille::Executer() {
     }
     SetCardinal(2, r.Ident);
     ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

@@ -64,7 +64,7 @@ TErreur* TOrdreCreerSousFamille::Executer() {
     }
     SetCardinal(2, r.Ident);
     ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 

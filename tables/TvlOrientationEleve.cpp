@@ -7,6 +7,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
@@ -14,7 +15,6 @@
 
 namespace tvl {
 
-OrientationPourOrientationsEleve OrientationOrientationsEleve;
 
 namespace {
 
@@ -88,14 +88,14 @@ bool ChercherEntree(uint32_t eleve, uint8_t type, uint32_t rang) {
 }
 
 void Correspondance(uint32_t identLu, uint32_t identBase) {
-    if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+    if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
 }
 
 // A record of the base file: inserted as it is; in a teacher's merge, paired with the base's entry
 // of the same pupil, stage and rank, which it replaces or, with the deletion marker, deletes.
 void InsererLu(void* memoire, uint32_t identLu) {
     const OrientationEleve image = *static_cast<OrientationEleve*>(memoire);
-    auto& h = OrientationOrientationsEleve;
+    auto& h = OrientationDonnees;
     if (!ModeTransfert) {
         std::memcpy(&C(), &image, sizeof image);
         // The base loader raises the ident counter once the table is read.
@@ -188,7 +188,7 @@ void SupprimerOrientationEleve(const bool* avecCommentaire) {
     const uint32_t commentaire = C().Commentaire;
     if (commentaire != 0 && (!avecCommentaire || *avecCommentaire) && !ModeTransfert) {
         TPositionSauvee position(T());
-        OrientationOrientationsEleve.SupprimerCommentaire(commentaire);
+        OrientationDonnees.SupprimerCommentaire(commentaire);
     }
     Unite->Supprimer(CM_SUPPRIMER_ORIENTATIONELEVE);
 }
@@ -260,7 +260,7 @@ uint32_t EleveCompterToutesOrientations() {
 uint32_t OrientationsEleveCompterDuProfesseur() {
     uint32_t n = 0;
     ParcourirNumeros(T(), [&] {
-        if (OrientationOrientationsEleve.EleveDuProfesseurCourant(C().Eleve)) ++n;
+        if (OrientationDonnees.EleveDuProfesseurCourant(C().Eleve)) ++n;
         return false;
     });
     return n;
@@ -302,7 +302,7 @@ void OrientationsEleveDelierCommentaires(uint32_t& compteur) {
     ParcourirNumeros(T(), [&] {
         const uint32_t commentaire = C().Commentaire;
         if (commentaire == 0) return false;
-        const uint32_t eleve = OrientationOrientationsEleve.EleveDuCommentaire(commentaire);
+        const uint32_t eleve = OrientationDonnees.EleveDuCommentaire(commentaire);
         // An unknown owner keeps the link.
         if (eleve == 0 || eleve == C().Eleve) return false;
         OrientationEleve image = C();
@@ -347,7 +347,7 @@ void InitialiserOrientationsEleve() {
 
 void FinaliserOrientationsEleve() {
     ElevesClasses.SupprimerOrientations = nullptr;
-    OrientationOrientationsEleve = {};
+    OrientationDonnees = {};
     Unite.reset();
 }
 

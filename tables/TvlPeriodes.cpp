@@ -107,7 +107,7 @@ void InsererLu(void* m, uint32_t identFichier) {
         uint32_t identBase = 0;
         if (PeriodesTrouverParIdent(r.Ident) || PeriodesTrouverParNom(r.Nom.Texte()))
             identBase = PeriodeCourante().Ident;
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, identBase);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, identBase);
         return;
     }
     if (EstVersionFichierAnterieure(2, 0, 0, 0) && rang < 5) r.Nom.Affecter(TraduireCle(kClesParDefaut[rang]));
@@ -174,7 +174,7 @@ void PeriodesCreerParDefaut() {
 }
 
 void PeriodesCreerParDefautSiSuperviseur() {
-    if (Unite->Compter() == 0 && UtilisateursTables.EstSuperviseurConnecte()) PeriodesCreerParDefaut();
+    if (Unite->Compter() == 0 && CoquilleDonnees.EstSuperviseurConnecte()) PeriodesCreerParDefaut();
 }
 
 void PeriodesCompleterAncienneBase() {

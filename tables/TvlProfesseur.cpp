@@ -273,13 +273,13 @@ void InsererLu(void* memoire, uint32_t identFichier) {
                 image.NumeroGeneration = std::max(image.NumeroGeneration, lu.NumeroGeneration);
                 ModifierProfesseur(image, false);
             }
-            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
         } else if (lu.Ident != IdentProfesseurConnecte) {
-            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
             return;
         } else if (CreerProfesseur(lu.Nom.Texte(), lu.Prenom.Texte())) {
             ModifierProfesseur(C(), true);
-            if (ImportTables.AjouterCorrespondanceIdent) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
             IdentProfesseurConnecte = C().Ident;
         }
     } else {
@@ -399,7 +399,7 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
         ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
     else
         ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
@@ -922,7 +922,7 @@ void ExtraireTousProfesseurs(bool extrait) {
         if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
@@ -930,7 +930,7 @@ void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
     TPositionSauvee position(T());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
         if (AllerA(ensemble[i])) ModifierExtraitProfesseur(extrait && !C().Historique);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 bool ProfesseurEstUtilise() { return T() && ProfesseurAServices(NumeroCourantProf()); }
@@ -1021,7 +1021,7 @@ bool SupprimerProfesseur() {
     if (!StockageAllerAuRecord(T(), moi)) return false;
     ReseauTables.Signaler(kOperationSuppression, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
     StockageSupprimerRecord(T());
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return false;
 }
 
@@ -1175,7 +1175,6 @@ void InitialiserProfesseurs() {
 
 void FinaliserProfesseurs() {
     TablesProfesseurs = {};
-    EcransProfesseurs = {};
     LongSetLiberer(ProfesseursSelectionEcran);
     ProfesseursSelectionnesOrdonnes.clear();
     ReinitialiserProfesseurConnecte();

@@ -110,30 +110,6 @@ struct TablesPourProfesseurs {
 };
 extern TablesPourProfesseurs TablesProfesseurs;
 
-// What the teachers ask of the subsystems of the screens, the photos and the courses, built above
-// or after them. Unset, the safe answers: nothing is selected and nothing refreshed, the text entry
-// is abandoned, every teacher is without photo and no course names a teacher.
-struct EcransPourProfesseurs {
-    // The teachers (record numbers) selected in the current resource list of the main window.
-    std::function<std::vector<uint32_t>()> Selection = [] { return std::vector<uint32_t>{}; };
-    // The current resource list is the classes list (its selection then holds classes, else groups).
-    std::function<bool()> ListeDesClasses = [] { return false; };
-    std::function<void()> ActualiserListe = [] {};
-    // The teachers list is built again from the extraction.
-    std::function<void()> ReconstruireListe = [] {};
-    // The text-entry dialog of a genre (5: a password, 6: a web password), at most `longueur`
-    // characters; nothing when abandoned.
-    std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
-        return std::optional<std::string>();
-    };
-    std::function<bool(uint32_t professeur)> SansPhoto = [](uint32_t) { return true; };
-    // The teachers of the courses of a class.
-    std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDesCours = [](uint32_t) {
-        return std::vector<uint32_t>();
-    };
-};
-extern EcransPourProfesseurs EcransProfesseurs;
-
 // The set the teacher screens fill and read (record numbers).
 extern LongSet ProfesseursSelectionEcran;
 // The teachers selected on the screens in the order they were added (record numbers); an entry set

@@ -23,10 +23,10 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
-EcransPourProfesseurs EcransProfesseurs;
 LongSet ProfesseursSelectionEcran{};
 std::vector<uint32_t> ProfesseursSelectionnesOrdonnes;
 
@@ -123,7 +123,7 @@ std::vector<uint32_t> ProfesseursDesServices(Parcours&& parcourir) {
 }
 
 int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return FenetresDonnees.MessageAvecBoutons ? FenetresDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 bool Confirmer(const std::string& texte) { return Afficher(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == 6; }
 
@@ -137,7 +137,7 @@ std::string PhraseNombre(uint32_t nombre) {
 
 LongSet SelectionCourante() {
     LongSet ensemble{};
-    for (uint32_t p : EcransProfesseurs.Selection()) LongSetAjouter(p, ensemble);
+    for (uint32_t p : PersonnesDonnees.SelectionProfesseurs()) LongSetAjouter(p, ensemble);
     return ensemble;
 }
 
@@ -147,7 +147,7 @@ void SurSelection(const std::function<std::string(uint32_t nombre)>& question, c
     LongSet ensemble = SelectionCourante();
     if (ensemble.Nombre != 0 && Confirmer(question(ensemble.Nombre))) {
         changer(ensemble);
-        EcransProfesseurs.ActualiserListe();
+        PersonnesDonnees.ActualiserListeProfesseurs();
     }
     LongSetLiberer(ensemble);
 }
@@ -159,7 +159,7 @@ void SurSelection(const std::function<std::string(uint32_t nombre)>& question, c
 void ExtraireProfesseurs() { ExtraireTousProfesseurs(true); }
 void DesextraireProfesseurs() { ExtraireTousProfesseurs(false); }
 
-void ExtraireSelectionProfesseurs(bool extrait) { MarquerEnsemble(EcransProfesseurs.Selection(), extrait); }
+void ExtraireSelectionProfesseurs(bool extrait) { MarquerEnsemble(PersonnesDonnees.SelectionProfesseurs(), extrait); }
 
 void ExtraireSeulementSelection() {
     ExtraireTousProfesseurs(false);
@@ -171,7 +171,7 @@ void RetirerSelectionExtraction() { ExtraireSelectionProfesseurs(false); }
 void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble) {
     if (!T()) return;
     ExtraireTousProfesseurs(false);
-    const bool classes = EcransProfesseurs.ListeDesClasses();
+    const bool classes = PersonnesDonnees.ListeDesClasses();
     TTableStockage* table = classes ? UniteClasses().Table() : UniteGroupes().Table();
     if (!table) return;
     TPositionSauvee position(table);
@@ -187,7 +187,7 @@ void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble) {
         }
         MarquerEnsemble(professeurs, true);
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
@@ -222,7 +222,7 @@ void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
         if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursSupprimables() {
@@ -238,14 +238,14 @@ void ExtraireProfesseursSMSInvalides(const LongSet& ensemble) {
     PourChaqueProfesseur(ensemble, [] {
         if (AccepteSMS() && !EstNumeroSMSValide(Portable())) Marquer(true);
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void RemplirProfesseursSansPhoto(LongSet& ensemble) {
     TCommandeEnCours cmd(CM_REMPLIR_TABLEAU_PROFS_SANS_PHOTO);
     ParcourirNumeros(T(), [&] {
         const uint32_t p = StockageNumeroRecordCourant(T());
-        if (EcransProfesseurs.SansPhoto(p)) LongSetAjouter(p, ensemble);
+        if (PersonnesDonnees.ProfesseurSansPhoto(p)) LongSetAjouter(p, ensemble);
         return false;
     });
 }
@@ -287,7 +287,7 @@ void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres) {
         if ((C().Extrait != 0) != retenu) ModifierExtraitProfesseur(retenu);
         return false;
     });
-    EcransProfesseurs.ReconstruireListe();
+    PersonnesDonnees.ReconstruireListeProfesseurs();
 }
 
 void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
@@ -297,7 +297,7 @@ void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return;
     for (uint32_t p : ProfesseursDesServices([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }))
         LongSetAjouter(p, ensemble);
-    for (uint32_t p : EcransProfesseurs.ProfesseursDesCours(classe))
+    for (uint32_t p : PersonnesDonnees.ProfesseursDesCours(classe))
         if (p != 0) LongSetAjouter(p, ensemble);
 }
 
@@ -473,13 +473,13 @@ void InitialiserMotDePasseProfesseursSelectionnes() {
 }
 
 void ModifierMotDePasseProfesseursSelectionnes() {
-    const std::optional<std::string> motDePasse = EcransProfesseurs.SaisirTexte(5, int(kLongueurMotDePasse));
+    const std::optional<std::string> motDePasse = PersonnesDonnees.SaisirTexte(5, int(kLongueurMotDePasse));
     if (motDePasse && motDePasse->size() <= kLongueurMotDePasse) {
         SurSelection([](uint32_t n) { return Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
                      [&](LongSet& e) { ModifierMotDePasseProfesseursDuTableau(e, *motDePasse); });
         return;
     }
-    EcransProfesseurs.ActualiserListe();
+    PersonnesDonnees.ActualiserListeProfesseurs();
 }
 
 void AffecterMotDePasseAleatoireProfesseursSelectionnes() {
@@ -502,7 +502,7 @@ void ModifierLoginENTProfesseursSelectionnes() {
 }
 
 void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble) {
-    const std::optional<std::string> motDePasse = EcransProfesseurs.SaisirTexte(6, int(kLongueurMotDePasse));
+    const std::optional<std::string> motDePasse = PersonnesDonnees.SaisirTexte(6, int(kLongueurMotDePasse));
     // Longer than the coding keeps: it would be cut and never typed again.
     if (!motDePasse || motDePasse->size() > kLongueurMotDePasse) return;
     if (motDePasse->size() < 6) {

@@ -8,11 +8,12 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
 ElevesPourRegimes ElevesRegimes;
-AbsencesPourRegimes AbsencesRegimes;
 std::vector<uint32_t> SelectionRegimes;
 
 namespace {
@@ -60,7 +61,7 @@ bool Fusionner(const void* memoire, uint32_t, uint32_t) {
 }
 
 void ReinitialiserCriteres() {
-    if (ElevesRegimes.ReinitialiserCriteresExtraction) ElevesRegimes.ReinitialiserCriteresExtraction();
+    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 UsageParEleves Courants() { return {*Unite, ElevesRegimes.Courant, ".ELE"}; }
@@ -113,7 +114,7 @@ bool CreerRegimeEleve(const std::string& libelle, uint8_t genre) {
     r.Libelle.Affecter(libelle);
     r.Genre = genre;
     const bool ok = Unite->Creer(&r, CM_CREER_REGIMEELEVE);
-    if (ok && AbsencesRegimes.Ajouter) AbsencesRegimes.Ajouter(NumeroCourant(*Unite));
+    if (ok && VieScolaireDonnees.AjouterRegime) VieScolaireDonnees.AjouterRegime(NumeroCourant(*Unite));
     ReinitialiserCriteres();
     return ok;
 }
@@ -132,7 +133,7 @@ void SupprimerRegimeEleve() {
     Unite->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
         const uint32_t numero = NumeroCourant(*Unite);
         RetirerReferences(ElevesRegimes.Eleves, numero);
-        if (AbsencesRegimes.Retirer) AbsencesRegimes.Retirer(numero);
+        if (VieScolaireDonnees.RetirerRegime) VieScolaireDonnees.RetirerRegime(numero);
     });
     ReinitialiserCriteres();
 }
@@ -200,7 +201,6 @@ void FinaliserRegimesEleve() {
     ElevesEnumerations.CreerRegimeEleve = nullptr;
     ElevesEnumerations.TrouverRegime = nullptr;
     ElevesRegimes = {};
-    AbsencesRegimes = {};
     SelectionRegimes.clear();
     Unite.reset();
 }

@@ -36,16 +36,8 @@ struct ElevesPourRegimes {
     ReferencesVersTable Eleves;  // ".ELE"
     // The current year's regime (0: some pupil has none).
     ReferencesVersTable Courant; // ".ELE"
-    std::function<void()> ReinitialiserCriteresExtraction;
 };
 extern ElevesPourRegimes ElevesRegimes;
-// The three regime selections of the absence recaps, installed by them: a new regime joins each
-// selection that is initialised, a deleted one leaves them.
-struct AbsencesPourRegimes {
-    std::function<void(uint32_t regime)> Ajouter;
-    std::function<void(uint32_t regime)> Retirer;
-};
-extern AbsencesPourRegimes AbsencesRegimes;
 
 // The regimes selected by the meal-absence recaps, 0 standing for no regime; ascending.
 extern std::vector<uint32_t> SelectionRegimes;

@@ -10,6 +10,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
@@ -21,7 +22,6 @@
 
 namespace tvl {
 
-NotesPourRelationsClasseEleve NotesRelationsClasseEleve;
 bool AucuneRelationClasseEleveAuPremierJour = false;
 
 namespace {
@@ -102,8 +102,8 @@ void DefinirIndex(TTableStockage* t) {
 void InsererLu(void* memoire, uint32_t identLu) {
     const RelationClasseEleve image = *static_cast<RelationClasseEleve*>(memoire);
     if (ModeTransfert) {
-        if (Unite->TrouverParIdent(identLu) && ImportTables.AjouterCorrespondanceIdent)
-            ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identLu, C().Ident);
+        if (Unite->TrouverParIdent(identLu) && FichierBaseDonnees.AjouterCorrespondanceIdent)
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, C().Ident);
         return;
     }
     if (image.Classe == 0 || image.Eleve == 0) return;
@@ -185,7 +185,7 @@ std::vector<uint32_t> GroupesDeLEleve(uint32_t eleve, double debut, double fin) 
 // The group's services follow the classes the pupil left and joined, as far as the group's other
 // pupils no longer hold (do not already hold) those classes.
 void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vector<uint32_t> rejointes, double debut, double fin) {
-    auto& h = NotesRelationsClasseEleve;
+    auto& h = NotesDonnees;
     if (!h.RealignerServicesGroupe) return;
     const double p = Premiere();
     for (uint32_t groupe : GroupesDeLEleve(eleve, debut, fin)) {
@@ -199,7 +199,7 @@ void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vecto
 }
 
 uint32_t NotesEntre(uint32_t eleve, double debut, double fin) {
-    auto& h = NotesRelationsClasseEleve;
+    auto& h = NotesDonnees;
     return h.CompterNotesEntreDates ? h.CompterNotesEntreDates(eleve, debut, fin) : 0;
 }
 
@@ -271,7 +271,7 @@ void Placer(uint32_t eleve, uint32_t classe, double debut, double fin) {
     for (uint32_t c : apres)
         if (std::find(avant.begin(), avant.end(), c) == avant.end()) rejointes.push_back(c);
     if (!quittees.empty() || !rejointes.empty()) RealignerGroupes(eleve, quittees, rejointes, debut, fin);
-    if (NotesRelationsClasseEleve.RangerAppreciationsAnnuelles) NotesRelationsClasseEleve.RangerAppreciationsAnnuelles(eleve);
+    if (NotesDonnees.RangerAppreciationsAnnuelles) NotesDonnees.RangerAppreciationsAnnuelles(eleve);
 }
 
 } // namespace
@@ -384,7 +384,7 @@ void SupprimerRelationClasseEleve() {
     if (!T() || Numero(T()) == 0) return;
     const RelationClasseEleve r = C();
     if (!Unite->Supprimer(CM_DETRUIRE_RELATION_CLASSE_ELEVE)) return;
-    auto& h = NotesRelationsClasseEleve;
+    auto& h = NotesDonnees;
     if (!h.SupprimerServicesGroupeClasse) return;
     const double p = Premiere();
     for (uint32_t groupe : GroupesDeLEleve(r.Eleve, p, p + 364))
@@ -400,7 +400,7 @@ void SupprimerRelationClasseEleveEtNotes() {
         for (uint32_t n : DeLEleve(r.Eleve))
             if (Aller(n) && C().DateFin < r.DateFin) precedente = C().DateFin;
     }
-    if (NotesRelationsClasseEleve.SupprimerNotesEntreDates) NotesRelationsClasseEleve.SupprimerNotesEntreDates(r.Eleve, precedente, r.DateFin);
+    if (NotesDonnees.SupprimerNotesEntreDates) NotesDonnees.SupprimerNotesEntreDates(r.Eleve, precedente, r.DateFin);
     SupprimerRelationClasseEleve();
 }
 
@@ -436,7 +436,7 @@ ResultatPlacement AffecterEleveALaClasse(uint32_t eleve, uint32_t classe, double
     if (classe == 0)
         for (uint32_t groupe : GroupesDeLEleve(eleve, debut, fin)) GroupeRetirerEleveEntreDates(eleve, groupe, debut, fin);
     PlacerEleveDansClasse(classe, debut, fin);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return ResultatPlacement::Fait;
 }
 
@@ -740,7 +740,7 @@ double RelationsClasseEleveDateFinEntreDates(double debut, double fin) {
 
 bool RelationClasseEleveANotes() {
     if (!T() || Numero(T()) == 0) return false;
-    const auto& h = NotesRelationsClasseEleve;
+    const auto& h = NotesDonnees;
     if (h.ANoteDansClasse) return h.ANoteDansClasse(C().Eleve, C().Classe);
     // The marks are not built: while their table holds records, any may be this pupil's.
     return SubstitutNonVide(".NOE");
@@ -848,14 +848,14 @@ uint32_t CompterElevesSansClasseDeSexe(uint8_t sexe, double debut, double fin) {
 
 uint32_t ClasseCompterElevesDuJeuCoefficients(uint32_t jeu) {
     const double p = Premiere();
-    const auto& h = NotesRelationsClasseEleve.JeuCoefficientsEleve;
+    const auto& h = NotesDonnees.JeuCoefficientsEleve;
     return CompterRetenus(Numero(TC()), p, p + 364, [&] {
         const uint32_t sien = h ? h(Numero(TE()), 0) : 0;
         return sien == jeu;
     });
 }
 bool ClasseAElevesAvecJeuCoefficients() {
-    const auto& h = NotesRelationsClasseEleve.JeuCoefficientsEleve;
+    const auto& h = NotesDonnees.JeuCoefficientsEleve;
     if (!h) return false;
     const double p = Premiere();
     for (uint32_t eleve : ElevesDeClasseEntreDates(Numero(TC()), p, p + 364))
@@ -934,7 +934,7 @@ void InitialiserRelationsClasseEleve() {
 void FinaliserRelationsClasseEleve() {
     ClassesServices.ClassesDeLEleve = nullptr;
     ElevesClasses.ElevesDeLaClasse = nullptr;
-    NotesRelationsClasseEleve = {};
+    NotesDonnees = {};
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

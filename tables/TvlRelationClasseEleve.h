@@ -39,25 +39,6 @@ constexpr uint32_t CM_MODIFIER_DATE_FIN_TABLEAU_RELATION_CLASSE_ELEVE = 0x802D02
 constexpr uint32_t CM_MODIFIER_DATE_DEBUT_TABLEAU_RELATION_CLASSE_ELEVE = 0x802D0205;
 constexpr uint32_t CM_DETRUIRE_RELATION_CLASSE_ELEVE = 0x802D0300;
 
-// What the memberships need of the marks, the annual appreciations and the groups' services, built
-// later. Unset: no pupil has marks, nothing is tidied and the services stay as they are.
-struct NotesPourRelationsClasseEleve {
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates;
-    std::function<void(uint32_t eleve, double debut, double fin)> SupprimerNotesEntreDates;
-    // Some mark of the pupil in a teaching service of the class.
-    std::function<bool(uint32_t eleve, uint32_t classe)> ANoteDansClasse;
-    std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles;
-    // The group's services follow its pupils' change of class: the i-th class left pairs with the
-    // i-th class joined (0 on the shorter side).
-    std::function<void(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes)>
-        RealignerServicesGroupe;
-    // The group's services given with the class, once the class has no pupil left in the group.
-    std::function<void(uint32_t groupe, uint32_t classe)> SupprimerServicesGroupeClasse;
-    // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
-    std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
-};
-extern NotesPourRelationsClasseEleve NotesRelationsClasseEleve;
-
 // How a placement ended: done; refused because the pupil has marks in the period (nothing changed);
 // impossible because the class or the pupil does not exist.
 enum class ResultatPlacement { Fait, RefuseNotes, Impossible };

@@ -12,6 +12,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
@@ -29,7 +30,6 @@
 
 namespace tvl {
 
-DevoirsPourRelations DevoirsRelations;
 
 namespace {
 
@@ -175,7 +175,7 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
             if (sauterClotures && (TesterClotureNotesPeriodeClasse(lien.PeriodePrincipale, s.Classe) ||
                                    (lien.PeriodeSecondaire && TesterClotureNotesPeriodeClasse(lien.PeriodeSecondaire, s.Classe))))
                 return false;
-            if (DevoirsRelations.Exclu && DevoirsRelations.Exclu(lien.Devoir)) return false;
+            if (NotesDonnees.Exclu && NotesDonnees.Exclu(lien.Devoir)) return false;
             if (!chaqueLien && !Visites->insert(lien.Devoir).second) return false;
             return rappel(donnees);
         });
@@ -286,9 +286,9 @@ bool FermeePour(uint32_t periode, uint32_t service) { return periode && TesterCl
 // its periods are open and the teacher changed the test; a new link is made only in open periods.
 void FusionnerLu(RelationDevoirService lu, uint32_t identFichier) {
     const auto correspondre = [identFichier](uint32_t ident) {
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
     };
-    const bool modifie = DevoirsRelations.ModifieDansFichierProfesseur(lu.Devoir);
+    const bool modifie = NotesDonnees.ModifieDansFichierProfesseur(lu.Devoir);
     if (RelationsDevoirServiceTrouver(lu.Devoir, lu.Service)) {
         const RelationDevoirService base = C();
         if (!FermeePour(base.PeriodePrincipale, base.Service) && !FermeePour(base.PeriodeSecondaire, base.Service) && modifie) {
@@ -317,7 +317,7 @@ void FusionnerLu(RelationDevoirService lu, uint32_t identFichier) {
         if (CreerRelationDevoirService(lu.Devoir, lu.Service, lu.PeriodePrincipale, lu.PeriodeSecondaire)) correspondre(C().Ident);
         return;
     }
-    const uint32_t propre = DevoirsRelations.ServiceDuDevoir(lu.Devoir);
+    const uint32_t propre = NotesDonnees.ServiceDuDevoir(lu.Devoir);
     if (!FermeePour(lu.PeriodePrincipale, propre) && !FermeePour(lu.PeriodeSecondaire, propre)) ChangerServiceDevoir(lu.Devoir, lu.Service);
 }
 
@@ -401,7 +401,7 @@ bool AffecterPeriodePrincipaleRelationDevoirService(uint32_t periode) {
 
 bool AffecterPeriodeSecondaireRelationDevoirService(uint32_t periode) {
     if (periode == C().PeriodePrincipale) {
-        if (DevoirsRelations.Informer) DevoirsRelations.Informer(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"));
+        if (NotesDonnees.Informer) NotesDonnees.Informer(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"));
         return false;
     }
     ModifierPeriodeSecondaireRelationDevoirService(periode);
@@ -412,9 +412,9 @@ void SupprimerRelationDevoirService() { Unite->Supprimer(CM_DETRUIRE_RELATION_DE
 
 void SupprimerRelationDevoirServiceEtNotes() {
     Service s{};
-    if (LireService(C().Service, s) && s.Classe && DevoirsRelations.SupprimerNotesDevoirPourClasse) {
+    if (LireService(C().Service, s) && s.Classe && NotesDonnees.SupprimerNotesDevoirPourClasse) {
         const uint32_t numero = StockageNumeroRecordCourant(Table());
-        DevoirsRelations.SupprimerNotesDevoirPourClasse(C().Devoir, s.Classe);
+        NotesDonnees.SupprimerNotesDevoirPourClasse(C().Devoir, s.Classe);
         StockageAllerAuRecord(Table(), numero);
     }
     SupprimerRelationDevoirService();
@@ -508,7 +508,7 @@ bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode) {
 }
 
 uint32_t EtatModificationDevoir(uint32_t devoir) {
-    uint32_t etat = DevoirsRelations.Verrouille && DevoirsRelations.Verrouille(devoir) ? 1 : 0;
+    uint32_t etat = NotesDonnees.Verrouille && NotesDonnees.Verrouille(devoir) ? 1 : 0;
     const bool ferme = ParcourirDe(kIndexDevoir, devoir, 0, [] {
         const RelationDevoirService& r = C();
         return TesterClotureNotesPeriodeService(r.PeriodePrincipale, r.Service) ||
@@ -567,7 +567,7 @@ bool PeutChangerPeriodeActiveService() {
 uint32_t ServiceDuDevoirDonne(uint32_t devoir) {
     if (!Table()) return 0;
     TPositionSauvee position(Table());
-    const uint32_t propre = DevoirsRelations.ServiceDuDevoir(devoir);
+    const uint32_t propre = NotesDonnees.ServiceDuDevoir(devoir);
     if (propre && RelationsDevoirServiceTrouver(devoir, propre)) return propre;
     uint32_t premier = 0;
     ParcourirDe(kIndexDevoir, devoir, 0, [&] {
@@ -608,12 +608,12 @@ bool ServiceADevoirsDansPeriodeCloturee(uint32_t service) {
 
 void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
     if (!Table() || !DevoirModifiable(devoir)) return;
-    if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(DevoirsRelations.ServiceDuDevoir(devoir), ProfesseurConnecte)) return;
+    if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(NotesDonnees.ServiceDuDevoir(devoir), ProfesseurConnecte)) return;
     if (!PeriodesDevoirActives(devoir, service)) return;
     Service nouveau{};
     if (!LireService(service, nouveau)) return;
     TPositionSauvee position(Table());
-    DevoirsRelations.ModifierServiceDevoir(devoir, service);
+    NotesDonnees.ModifierServiceDevoir(devoir, service);
     std::vector<uint32_t> liens;
     ParcourirDe(kIndexDevoir, devoir, 0, [&] {
         liens.push_back(StockageNumeroRecordCourant(Table()));
@@ -638,7 +638,7 @@ void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
 }
 
 void ChangerServiceDevoirs(uint32_t service) {
-    for (uint32_t devoir : DevoirsRelations.Selection()) ChangerServiceDevoir(devoir, service);
+    for (uint32_t devoir : NotesDonnees.DevoirsSelectionnes()) ChangerServiceDevoir(devoir, service);
 }
 
 uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
@@ -675,7 +675,7 @@ uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
 }
 
 bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre) {
-    const double date = DevoirsRelations.Date(C().Devoir);
+    const double date = NotesDonnees.DateDevoir(C().Devoir);
     uint32_t principale = C().PeriodePrincipale, secondaire = C().PeriodeSecondaire;
     if (GenrePeriodeDe(principale) && ConvertirPeriodeVersGenre(principale, genre, date) && principale != C().PeriodePrincipale)
         ModifierPeriodePrincipaleRelationDevoirService(principale);
@@ -695,14 +695,14 @@ void RelationsDevoirServiceVerifier() {
             return false;
         }
         const uint32_t porteur = ServicePorteurDeLiens(r.Service);
-        if (porteur == DevoirsRelations.ServiceDuDevoir(r.Devoir)) return false;
-        const double date = DevoirsRelations.Date(r.Devoir);
-        for (uint32_t eleve : DevoirsRelations.ElevesNotes(r.Devoir))
+        if (porteur == NotesDonnees.ServiceDuDevoir(r.Devoir)) return false;
+        const double date = NotesDonnees.DateDevoir(r.Devoir);
+        for (uint32_t eleve : NotesDonnees.ElevesNotes(r.Devoir))
             if (!EleveDuServiceALaDate(eleve, r.Service, date)) {
                 SupprimerRelationDevoirService();
                 return false;
             }
-        DevoirsRelations.ModifierServiceDevoir(r.Devoir, porteur);
+        NotesDonnees.ModifierServiceDevoir(r.Devoir, porteur);
         return false;
     });
 }
@@ -758,7 +758,7 @@ std::vector<LienDevoir> LiensDuDevoirCourant() {
     return liens;
 }
 
-double DateDuDevoirCourant() { return DevoirsRelations.Date(DevoirCourant()); }
+double DateDuDevoirCourant() { return NotesDonnees.DateDevoir(DevoirCourant()); }
 
 // ---- Collectors over a test's links (the set given as data).
 
@@ -806,7 +806,7 @@ uint32_t Compter(bool avecSous, bool avecRattaches, bool sauterClotures, const L
 }
 
 // The current pupil's mark in the current link's test, when he has one.
-bool NoteDuLien(uint16_t& note) { return DevoirsRelations.NoteEleve(C().Devoir, NumeroCourant(UniteEleves()), note); }
+bool NoteDuLien(uint16_t& note) { return NotesDonnees.NoteEleve(C().Devoir, NumeroCourant(UniteEleves()), note); }
 
 // The count of the tests whose mark of the current pupil passes, his class on the test's date known
 // and the test in the displayed period for it.
@@ -814,7 +814,7 @@ uint32_t CompterNotesEleve(bool avecSous, bool avecRattaches, bool (*accepter)(u
     return Compter(avecSous, avecRattaches, false, nullptr, [accepter] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
-        const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir));
+        const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir));
         return classe && DevoirDansPeriodeAffichee(C().Devoir, classe) && accepter(note);
     });
 }
@@ -835,7 +835,7 @@ uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, co
     return Compter(avecSous, avecRattaches, false, professeurs, [classe] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
-        const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir));
+        const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir));
         if (classe && aLaDate != classe) return false;
         return DevoirDansPeriodeAffichee(C().Devoir, classe ? classe : aLaDate);
     });
@@ -845,12 +845,12 @@ uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches)
     return Compter(avecSous, avecRattaches, false, nullptr, [] {
         uint16_t note = 0;
         return NoteDuLien(note) &&
-               DevoirDansPeriodeAffichee(C().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), DevoirsRelations.Date(C().Devoir)));
+               DevoirDansPeriodeAffichee(C().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir)));
     });
 }
 
 uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return DevoirsRelations.NoteEstNumerique(n); });
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return NotesDonnees.NoteEstNumerique(n); });
 }
 uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches) {
     return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteAbsent; });
@@ -873,7 +873,7 @@ uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs
         const uint32_t service = C().Service;
         Service s{};
         if (!LireService(service, s)) return false;
-        return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, DevoirsRelations.Date(C().Devoir)) &&
+        return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, NotesDonnees.DateDevoir(C().Devoir)) &&
                DevoirDansPeriodeAffichee(C().Devoir, s.Classe);
     });
 }
@@ -893,7 +893,7 @@ void InitialiserRelationsDevoirService() {
 void FinaliserRelationsDevoirService() {
     DesinscrireUniteTable(*Unite);
     Unite.reset();
-    DevoirsRelations = {};
+    NotesDonnees = {};
 }
 
 } // namespace tvl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/UniteTable.h"
 
@@ -30,36 +31,6 @@ constexpr uint32_t CM_MODIFIER_PERIODE_PRINCIPALE_RELATION_DEVOIR_SERVICE = 0x80
 constexpr uint32_t CM_MODIFIER_PERIODE_SECONDAIRE_RELATION_DEVOIR_SERVICE = 0x80350202;
 constexpr uint32_t CM_MODIFIER_NUMERO_SERVICE_RELATION_DEVOIR_SERVICE = 0x80350203;
 constexpr uint32_t CM_DETRUIRE_RELATION_DEVOIR_SERVICE = 0x80350300;
-
-// The special marks (a mark is 16 bits, 5120 = 20.00, 0xFFFE empty).
-constexpr uint16_t kNoteAbsent = 0xFFFD, kNoteDispense = 0xFFFC, kNoteNonNote = 0xFFFB, kNoteInapte = 0xFFFA,
-                   kNoteNonRendu = 0xFFF9;
-
-// What the links need of the tests and marks tables and of the application, installed by them. The
-// defaults: a test is neither locked, excluded nor modified by a teacher's file, has no date, no
-// service of its own and no mark; nothing is deleted, moved or shown; the tests screens select none.
-struct DevoirsPourRelations {
-    std::function<bool(uint32_t devoir)> Verrouille = [](uint32_t) { return false; };
-    std::function<bool(uint32_t devoir)> Exclu = [](uint32_t) { return false; };
-    std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse = [](uint32_t, uint32_t) {};
-    std::function<void(const std::string& texte)> Informer = [](const std::string&) {};
-    std::function<double(uint32_t devoir)> Date = [](uint32_t) { return 0.0; };
-    // The test's own service (record number, 0 none) and its change.
-    std::function<uint32_t(uint32_t devoir)> ServiceDuDevoir = [](uint32_t) { return 0u; };
-    std::function<void(uint32_t devoir, uint32_t service)> ModifierServiceDevoir = [](uint32_t, uint32_t) {};
-    // The teacher changed the test in the file being read back.
-    std::function<bool(uint32_t devoir)> ModifieDansFichierProfesseur = [](uint32_t) { return false; };
-    // The pupil's mark record in the test: False when he has none.
-    std::function<bool(uint32_t devoir, uint32_t eleve, uint16_t& note)> NoteEleve = [](uint32_t, uint32_t, uint16_t&) {
-        return false;
-    };
-    std::function<bool(uint16_t note)> NoteEstNumerique = [](uint16_t note) { return note < kNoteNonRendu; };
-    // The pupils who have a mark record in the test.
-    std::function<std::vector<uint32_t>(uint32_t devoir)> ElevesNotes = [](uint32_t) { return std::vector<uint32_t>{}; };
-    // The tests screens' current selection, in its order.
-    std::function<std::vector<uint32_t>()> Selection = [] { return std::vector<uint32_t>{}; };
-};
-extern DevoirsPourRelations DevoirsRelations;
 
 TUniteTable& UniteRelationsDevoirService();
 DescriptionTable DescriptionRelationsDevoirService();

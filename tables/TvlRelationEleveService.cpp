@@ -90,10 +90,10 @@ void InsererLu(void* m, uint32_t identFichier) {
     if (!ServiceEstDuProfesseurDe(service, ProfesseurConnecte) || TesterClotureNotesPeriodeService(periode, service)) return;
     if (!EnregistrementExiste(UniteEleves(), lu.Eleve)) return;
     if (CreerRelationEleveService(lu.Eleve, lu.RelationService, lu.Bonus)) {
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     } else if (Chercher(lu.Eleve, lu.RelationService)) {
         ModifierBonusRelationEleveService(lu.Bonus);
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     }
 }
 

@@ -170,7 +170,7 @@ void InsererLu(void* m, uint32_t identFichier) {
     if (!permis || C().ClotureNote || !EstProfPrincipal(C().Classe, ProfesseurConnecte)) return;
     ModifierArrondiRelationPeriodeClasse(lu.Arrondi);
     ModifierCoefficientRelationPeriodeClasse(lu.Coefficient);
-    ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
 }
 
 // Walks an index from (first, 0) while the first key part stays; cursor kept.
@@ -209,13 +209,13 @@ void Lot(uint32_t commande, LongSet& liens, const std::function<bool()>& modifie
     LongSetCopier(liens, copie);
     LongSetVider(liens);
     const bool visible = copie.Nombre > 1;
-    if (visible && FenetresDonnees.Attente.Montrer)
-        FenetresDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
+    if (visible && ControlesDonnees.Attente.Montrer)
+        ControlesDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
         if (StockageAllerAuRecord(Table(), copie[i]) && modifier()) LongSetAjouter(copie[i], liens);
-        if (visible && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+        if (visible && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
     }
-    if (visible && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
+    if (visible && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 
@@ -519,7 +519,7 @@ void RelationsPeriodeClasseTerminerChargement() {
     PeriodesMarqueesPreparees = BulletinsPrepares = false;
     // A second link of a class and period is dropped at load: said, so that it is never silent.
     if (DoublonsEcartes > 0)
-        FenetresDonnees.AfficherMessage(TraduireCle("TvlRelationPeriodeClasseDoublonsEcartes") + " " + std::to_string(DoublonsEcartes),
+        ControlesDonnees.AfficherMessage(TraduireCle("TvlRelationPeriodeClasseDoublonsEcartes") + " " + std::to_string(DoublonsEcartes),
                                         "");
 }
 

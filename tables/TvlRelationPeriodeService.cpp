@@ -187,9 +187,9 @@ void InsererLu(void* m, uint32_t identFichier) {
     C().Service = lu.Service;
     if (Unite->Chercher(kIndexPeriode)) {
         if (permis) ModifierRelationPeriodeService(lu);
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     } else if (permis && CreerRelationPeriodeServiceDepuisEnregistrement(lu)) {
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
     }
 }
 

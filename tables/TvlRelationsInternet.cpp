@@ -11,6 +11,7 @@
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlEvenements.h"
+#include "tables/WebPourDonnees.h"
 
 namespace tvl {
 
@@ -18,7 +19,6 @@ TableVoisine TableClassesInternet;
 TableVoisine TableGroupesInternet;
 TableVoisine TableProfesseursInternet;
 TableVoisine TableInfosDiversesInternet;
-PublicationPourRelationsInternet PublicationRelationsInternet;
 
 namespace {
 
@@ -136,7 +136,7 @@ bool TUniteRelations::CreerDansCrochet(uint32_t b, uint32_t a) {
         return false;
     }
     ReseauTables.Signaler(kOperationCreation, Unite.IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
@@ -273,7 +273,6 @@ void InitialiserRelationsInternet() {
     TableGroupesInternet = VoisineAbsente(".GRO");
     TableProfesseursInternet = VoisineAbsente(".PRO");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
-    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = nullptr;
     TableVoisine* membres[kNombreUnites][2] = {{&TableEvenements, &TableClassesInternet},
                                                {&TableEvenements, &TableGroupesInternet},
                                                {&TableEvenements, &TableProfesseursInternet},
@@ -286,11 +285,12 @@ void InitialiserRelationsInternet() {
         InscrireUniteTable(kDefinitions[i].Tag, Unites[i]->Unite);
     }
     Unites[3]->AvantSuppression = [] {
-        if (PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse) PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse();
+        if (WebDonnees.SupprimerReponsesClasseInfoDiverse) WebDonnees.SupprimerReponsesClasseInfoDiverse();
     };
 }
 
 void FinaliserRelationsInternet() {
+    WebDonnees = {};
     for (int i = kNombreUnites - 1; i >= 0; --i) Unites[i].reset();
 }
 

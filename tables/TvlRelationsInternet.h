@@ -27,11 +27,6 @@ extern TableVoisine TableClassesInternet;
 extern TableVoisine TableGroupesInternet;
 extern TableVoisine TableProfesseursInternet;
 extern TableVoisine TableInfosDiversesInternet;
-// The answers of a class's pupils to the item of the current item-class relation (web publication).
-struct PublicationPourRelationsInternet {
-    std::function<void()> SupprimerReponsesClasseInfoDiverse;
-};
-extern PublicationPourRelationsInternet PublicationRelationsInternet;
 
 class TUniteRelations {
 public:

@@ -17,6 +17,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
@@ -27,7 +28,6 @@
 
 namespace tvl {
 
-CourriersPourResponsables CourriersResponsables;
 ApplicationPourResponsables ApplicationResponsables;
 bool ModeExtractionResponsables = false;
 
@@ -470,7 +470,7 @@ bool CreerResponsables(const Responsables& image) {
         return false;
     }
     ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         const BlocResponsable& b = B(C(), rang);
         if (!SansValeur(b.LoginCrypte.Texte())) continue;
@@ -540,8 +540,8 @@ void AffecterCiviliteResponsablesDuTableau(LongSet& references, uint32_t civilit
 
 namespace {
 bool SMSValide(const BlocResponsable& b) {
-    return b.AutorisationSMS != 0 && CourriersResponsables.EstNumeroSMSValide &&
-           CourriersResponsables.EstNumeroSMSValide(b.TelPortable.Texte());
+    const auto& valide = CommunicationDonnees.EstNumeroSMSValide;
+    return b.AutorisationSMS != 0 && (valide ? valide(b.TelPortable.Texte()) : EstNumeroSMSValide(b.TelPortable.Texte()));
 }
 bool JoignableParEmail(const BlocResponsable& b) { return b.AutorisationEmail != 0 && b.Email.Longueur != 0; }
 
@@ -731,7 +731,7 @@ bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, Sh
         return false;
     }
     ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 std::string CodeSaisi(const std::string& login) { return CodeLogin(Majuscules(Rogner(login))); }
@@ -813,7 +813,7 @@ void SupprimerResponsables() {
         std::vector<uint32_t> eleves;
         ElevesDe(numero, eleves);
         for (uint32_t eleve : eleves) ChangerResponsablesEleve(eleve, 0, true);
-        if (CourriersResponsables.SupprimerCourriers) CourriersResponsables.SupprimerCourriers(numero);
+        if (CommunicationDonnees.SupprimerCourriersResponsables) CommunicationDonnees.SupprimerCourriersResponsables(numero);
     });
 }
 
@@ -900,7 +900,7 @@ void ResponsablesMarquerTous(bool valeur) {
         StockageModifierRecord(T());
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ResponsablesMarquerTableau(const LongSet& references, bool valeur) {
@@ -911,7 +911,7 @@ void ResponsablesMarquerTableau(const LongSet& references, bool valeur) {
             if (AllerA(DecoderReferenceResponsable(references[i], rang))) ModifierExtractionResponsable(valeur, rang);
         }
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ResponsablesToutExtraire() {
@@ -957,7 +957,7 @@ void ResponsablesExtrairePremiers(bool garder) {
         StockageModifierRecord(T());
         return false;
     });
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {
@@ -1361,7 +1361,7 @@ void FinaliserResponsables() {
     PersonnesCivilites.Responsables = {};
     PersonnesPays.Responsables = {};
     ResponsablesSituations.Responsables = {};
-    CourriersResponsables = {};
+    CommunicationDonnees = {};
     ApplicationResponsables = {};
     Unite.reset();
 }

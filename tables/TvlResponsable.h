@@ -85,17 +85,6 @@ constexpr uint32_t CM_AFFECTER_LOGIN_ENT_RESPONSABLES_DU_TABLEAU = 0x8026020B;
 constexpr uint32_t CM_SUPPRIMER_RESPONSABLES = 0x80260300;
 constexpr uint32_t CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU = 0x80260301;
 
-// What the guardians ask of the archive of letters sent, of the pupils' class memberships, of the
-// resource lists and of the base loader. Unset: no letter is archived, a class has no pupil, no
-// guardian is selected, the load is neither a merge nor a repair and is of the current version.
-struct CourriersPourResponsables {
-    // Deletes the letters and SMS sent to the guardians record (recipient kind 2).
-    std::function<void(uint32_t responsables)> SupprimerCourriers = [](uint32_t) {};
-    // A mobile number that can receive SMS: exactly 10 characters reading as a non-zero integer.
-    std::function<bool(const std::string& numero)> EstNumeroSMSValide = tvl::EstNumeroSMSValide;
-};
-extern CourriersPourResponsables CourriersResponsables;
-
 struct ApplicationPourResponsables {
     // The pupils (record numbers) of the class whose membership overlaps the school year.
     std::function<std::vector<uint32_t>(uint32_t classe)> ElevesDeClasse = [](uint32_t) { return std::vector<uint32_t>(); };

@@ -8,10 +8,11 @@
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
 #include "tables/DeclarationsImport.h"
+#include "tables/CommunicationPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
-VieScolairePourSMSTypes VieScolaireSMSTypes;
 DestinatairesPourSMSTypes DestinatairesSMSTypes;
 // Plain texts: the templates hold them whatever the language of the program.
 const char* const kChampsSMSType[5] = {"Pr\xE9nom de l'\xE9l\xE8ve", "Nom du professeur", "Nom du responsable",
@@ -84,10 +85,10 @@ uint32_t TrouverOuCreer(const SMSType& lu) {
 
 // A partial load that takes the templates pairs them by addressee and label.
 bool Apparier(const void* memoire, uint32_t, uint32_t) {
-    if (!ImportTables.EstTableSelectionnee(kNumeroTable)) return false;
-    if (VieScolaireSMSTypes.DifferencesImportAbsences && VieScolaireSMSTypes.DifferencesImportAbsences()) return true;
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+    if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const SMSType*>(memoire);
-    if (const uint32_t ident = TrouverOuCreer(lu)) ImportTables.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+    if (const uint32_t ident = TrouverOuCreer(lu)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
     return true;
 }
 
@@ -158,9 +159,9 @@ void SupprimerSMSType() {
     if (VerifierSuppressionSMSType()) return;
     Unite->Supprimer(CM_SUPPRIMER_SMSTYPE, [] {
         const uint32_t numero = NumeroCourant(*Unite);
-        RetirerReferences(VieScolaireSMSTypes.MotifsAbsence, numero);
-        RetirerReferences(VieScolaireSMSTypes.MotifsRetard, numero);
-        RetirerReferences(VieScolaireSMSTypes.JournalSMS, numero);
+        RetirerReferences(VieScolaireDonnees.SMSTypesMotifsAbsence, numero);
+        RetirerReferences(VieScolaireDonnees.SMSTypesMotifsRetard, numero);
+        RetirerReferences(CommunicationDonnees.SMSTypesJournal, numero);
     });
 }
 
@@ -178,11 +179,11 @@ std::string RecupererLibelleDestinataireSMSType() {
 }
 
 bool EstSMSTypeParDefaut() { return false; }
-bool SMSTypeUtiliseDansAbsences() { return Tenu(VieScolaireSMSTypes.Absences, ".ABE"); }
-bool SMSTypeUtiliseDansRetards() { return Tenu(VieScolaireSMSTypes.Retards, ".RET"); }
-bool SMSTypeUtiliseDansSuivis() { return Tenu(VieScolaireSMSTypes.Suivis, ".SUI"); }
-bool SMSTypeUtiliseDansMotifsAbsence() { return Tenu(VieScolaireSMSTypes.MotifsAbsence, ".MOS"); }
-bool SMSTypeUtiliseDansMotifsRetard() { return Tenu(VieScolaireSMSTypes.MotifsRetard, ".MOR"); }
+bool SMSTypeUtiliseDansAbsences() { return Tenu(VieScolaireDonnees.SMSTypesAbsences, ".ABE"); }
+bool SMSTypeUtiliseDansRetards() { return Tenu(VieScolaireDonnees.SMSTypesRetards, ".RET"); }
+bool SMSTypeUtiliseDansSuivis() { return Tenu(VieScolaireDonnees.SMSTypesSuivis, ".SUI"); }
+bool SMSTypeUtiliseDansMotifsAbsence() { return Tenu(VieScolaireDonnees.SMSTypesMotifsAbsence, ".MOS"); }
+bool SMSTypeUtiliseDansMotifsRetard() { return Tenu(VieScolaireDonnees.SMSTypesMotifsRetard, ".MOR"); }
 
 bool VerifierSuppressionSMSType() {
     // Each later reason replaces the earlier one: only the last applies.
@@ -224,7 +225,7 @@ void SMSTypesImporter(FluxBase& flux) {
         if (TrouverOuCreer(lu) == 0) continue;
         const uint32_t ident = SMSTypeCourant().Ident;
         ModifierSMSType(lu);
-        ImportTables.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
     }
 }
 
@@ -240,7 +241,6 @@ void InitialiserSMSTypes() {
 }
 
 void FinaliserSMSTypes() {
-    VieScolaireSMSTypes = {};
     DestinatairesSMSTypes = {};
     if (Unite) RetirerImport(*Unite);
     Unite.reset();

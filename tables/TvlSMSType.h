@@ -37,18 +37,6 @@ enum GenreDestinataireSMS : uint8_t { SmsEleve, SmsProfesseur, SmsResponsable, S
 // The field name of each recipient kind, as the templates hold it between « and ».
 extern const char* const kChampsSMSType[5];
 
-// What the templates need of the school-life tables and of the SMS log, installed by them.
-struct VieScolairePourSMSTypes {
-    ReferencesVersTable Absences;       // ".ABE"
-    ReferencesVersTable Retards;        // ".RET"
-    ReferencesVersTable Suivis;         // ".SUI"
-    ReferencesVersTable MotifsAbsence;  // ".MOS": cleared through the reason's own mutator
-    ReferencesVersTable MotifsRetard;   // ".MOR"
-    ReferencesVersTable JournalSMS;     // ".SMS": cleared to 0
-    // The differences found by the absence-module import (a partial load skips the templates then).
-    std::function<bool()> DifferencesImportAbsences;
-};
-extern VieScolairePourSMSTypes VieScolaireSMSTypes;
 // The value of a recipient's field, by recipient kind and record number, installed by the tables
 // of the recipients (each keeps its own cursor). Unset: the field stays as it is.
 struct DestinatairesPourSMSTypes {

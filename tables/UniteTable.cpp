@@ -77,12 +77,12 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
     LongSetCopier(ensemble, copie);
     LongSetVider(ensemble);
     const bool visible = copie.Nombre > 1;
-    if (visible && FenetresDonnees.Attente.Montrer) FenetresDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
+    if (visible && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (visible && FenetresDonnees.Attente.Decompter) FenetresDonnees.Attente.Decompter();
+        if (visible && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
         if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);
     }
-    if (visible && FenetresDonnees.Attente.Cacher) FenetresDonnees.Attente.Cacher();
+    if (visible && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 
@@ -187,7 +187,7 @@ bool TUniteTable::ConvertirVersDisque(const void* memoire, void* disque, uint32_
 }
 
 bool TUniteTable::ApresChargementFichiers(bool*) {
-    if (d_.CreerParDefaut && UtilisateursTables.EstSuperviseurConnecte()) d_.CreerParDefaut();
+    if (d_.CreerParDefaut && CoquilleDonnees.EstSuperviseurConnecte()) d_.CreerParDefaut();
     return false;
 }
 
@@ -236,8 +236,8 @@ const DispositionDisque& TUniteTable::DispositionDeclaree() const {
 void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
     const VersionFichier& a = d_.Apparition;
     if (EstVersionFichierAnterieure(a.Majeure, a.Mineure, a.Revision, a.Construction) &&
-        !(ImportTables.EstTableNonSelectionnee && ImportTables.EstTableNonSelectionnee(d_.NumeroTable)) &&
-        !(ImportTables.EstTableSelectionnee && ImportTables.EstTableSelectionnee(d_.NumeroTable))) {
+        !(FichierBaseDonnees.EstTableNonSelectionnee && FichierBaseDonnees.EstTableNonSelectionnee(d_.NumeroTable)) &&
+        !(FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(d_.NumeroTable))) {
         if (d_.CreerParDefaut) d_.CreerParDefaut();
         return;
     }
@@ -252,7 +252,7 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
         if (!flux.Lire(disque.data(), disposition->Taille))
             throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
         // Records not read are still consumed, so that the next table starts at its place.
-        if (ignorer || !disposition->Decoder || ImportTables.EstTableNonSelectionnee(d_.NumeroTable)) continue;
+        if (ignorer || !disposition->Decoder || FichierBaseDonnees.EstTableNonSelectionnee(d_.NumeroTable)) continue;
         if (ModeTransfert && !d_.FusionEnTransfert) continue;
         InitialiserEnregistrement(memoire.data());
         disposition->Decoder(disque.data(), memoire.data(), d_);
@@ -270,11 +270,11 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
                 trouve = Chercher(d_.IndexNom);
             }
             if (trouve) {
-                ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+                FichierBaseDonnees.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             } else if (d_.Ecarter && d_.Ecarter(memoire.data(), i, nombre)) {
                 continue;
             } else if (Ajouter(memoire.data(), Commande(1, 0), {}, false)) {
-                ImportTables.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
+                FichierBaseDonnees.AjouterCorrespondanceIdent(d_.NumeroTable, identFichier, Entete(Tampon()).Ident);
             }
             continue;
         }
@@ -315,7 +315,7 @@ void TUniteTable::AjusterDernierIdent() {
     const uint32_t ident = Entete(Tampon()).Ident;
     if (Compteur() < ident) {
         Compteur() = ident;
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
     }
 }
 
@@ -347,7 +347,7 @@ bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::fun
     const bool ok = StockageStatut == 1;
     if (ok) {
         ReseauTables.Signaler(kOperationCreation, IndexRegistre(), 0);
-        if (!d_.CreationSansMarque) FichierBaseReseau.MarquerBaseModifiee();
+        if (!d_.CreationSansMarque) FichierBaseDonnees.MarquerBaseModifiee();
         if (annoncer && !AnnonceSesCreationsSoiMeme(d_.Tag)) AnnoncerCreation(StockageNumeroRecordCourant(Table()));
     } else {
         --Compteur();
@@ -378,7 +378,7 @@ bool TUniteTable::Recrire() {
     const bool ok = StockageStatut == 0;
     if (ok) {
         ReseauTables.Signaler(kOperationModification, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         AnnoncerModification(StockageNumeroRecordCourant(Table()), Modification{});
     } else {
         // The buffer shows the record as it stayed, not the refused value.
@@ -404,7 +404,7 @@ bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avan
     ReseauTables.Signaler(kOperationSuppression, IndexRegistre(), static_cast<uint32_t>(Entete(Tampon()).CleFichier));
     StockageSupprimerRecord(Table());
     const bool ok = StockageStatut == 0;
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 #include <string_view>
 
+#include "controls/NotesPourEcrans.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -24,6 +25,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -168,8 +170,6 @@ void LireColonneEleveLoginENT(std::string& texte) { LireLoginENTEleveCourant(tex
 void LireColonneEleveCertifSecurite(std::string& texte) { LireNiveauASSREleveCourant(texte); }
 void LireColonneEleveBrevetInfoInternet(std::string& texte) { LireNiveauB2IEleveCourant(texte); }
 
-AutresPourColonnesEleve AutresColonnesEleve;
-NotesPourColonnesEleve NotesColonnesEleve;
 
 namespace {
 // Le texte d'un enregistrement d'une autre table, son curseur remis.
@@ -218,7 +218,7 @@ void LireColonneEleveEntreprise(std::string& texte) {
     texte = E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
 }
 void LireColonneEleveExamenScolaire(std::string& texte) {
-    texte = E().ExamenScolaire && AutresColonnesEleve.LibelleExamen ? AutresColonnesEleve.LibelleExamen(E().ExamenScolaire)
+    texte = E().ExamenScolaire && DialoguesEcrans.LibelleExamen ? DialoguesEcrans.LibelleExamen(E().ExamenScolaire)
                                                                       : std::string();
 }
 
@@ -267,12 +267,12 @@ void LireColonneEleveJeuCoeff(std::string& texte) {
     double debut = 0, fin = 0;
     AnneeScolaireEleves(debut, fin);
     const uint32_t eleve = StockageNumeroRecordCourant(t);
-    if (NotesColonnesEleve.JeuCoefficientsSansObjet(LireClasseEleveEntreDates(eleve, debut, fin))) return;
-    texte = NotesColonnesEleve.LibelleJeuCoefficientsDeEleve(eleve);
+    if (NotesEcrans.JeuCoefficientsSansObjet(LireClasseEleveEntreDates(eleve, debut, fin))) return;
+    texte = NotesEcrans.LibelleJeuCoefficientsDeEleve(eleve);
     if (texte.empty()) texte = TraduireCle("TvlConstStandard");
 }
 void LireColonneEleveFamille(std::string& texte) {
-    texte = AutresColonnesEleve.LibelleFamille ? AutresColonnesEleve.LibelleFamille() : std::string();
+    texte = DialoguesEcrans.LibelleFamille ? DialoguesEcrans.LibelleFamille() : std::string();
 }
 
 bool CleTriEleve(int numero, std::string& cle) {

@@ -83,29 +83,6 @@ void LireColonneEleveGroupes(std::string& texte);
 void LireColonneEleveJeuCoeff(std::string& texte);
 void LireColonneEleveFamille(std::string& texte);
 
-// Ce que des colonnes lisent de sous-systèmes plus hauts, posé par eux ; non posé : texte vide.
-struct AutresPourColonnesEleve {
-    std::function<std::string(uint32_t examen)> LibelleExamen;
-    // Le libellé de la sous-famille de l'élève courant dans la famille affichée.
-    std::function<std::string()> LibelleFamille;
-};
-extern AutresPourColonnesEleve AutresColonnesEleve;
-
-// Les jeux de coefficients de la période courante, posés par le modèle des notes. Non posé : les
-// jeux sont sans objet pour toute classe et il n'y a rien à choisir.
-struct NotesPourColonnesEleve {
-    std::function<bool(uint32_t classe)> JeuCoefficientsSansObjet = [](uint32_t) { return true; };
-    // Le libellé du jeu de l'élève ; vide quand il n'en a pas.
-    std::function<std::string(uint32_t eleve)> LibelleJeuCoefficientsDeEleve = [](uint32_t) { return std::string(); };
-    // Le nombre de jeux de la classe ; 0 ou −1 : aucun à choisir.
-    std::function<int(uint32_t classe)> JeuxCoefficientsCompterClasse = [](uint32_t) { return 0; };
-    // Pour l'élève courant : le jeu suivant de sa classe, ou le choix dans une liste de tant de lignes
-    // posée sur la liste ; vrai quand le jeu a changé.
-    std::function<bool(uint32_t classe)> BasculerJeuCoefficientsEleve = [](uint32_t) { return false; };
-    std::function<bool(QWidget* liste, uint32_t classe, int lignes)> ChoisirJeuCoefficientsEleve =
-        [](QWidget*, uint32_t, int) { return false; };
-};
-extern NotesPourColonnesEleve NotesColonnesEleve;
 
 // Majeur : une date de naissance et plus de 6575 jours entre elle et l'instant donné.
 bool EleveEstMajeur(double naissance, double maintenant);

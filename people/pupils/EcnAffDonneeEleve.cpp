@@ -15,12 +15,13 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclBtns.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "tables/ConnexionEnseignant.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -63,7 +64,7 @@ TPageDonnees PageAttente(const char* cle) {
 }
 
 // Le professeur connecté n'a pas, par son profil, le droit de consulter les fiches des élèves.
-bool ProfesseurSansFiches() { return ModeEnseignant() && !AdministrationDonnees.AutorisationProfConsulterFichesEleves(); }
+bool ProfesseurSansFiches() { return ModeEnseignant() && !AdministrationEcrans.AutorisationProfConsulterFichesEleves(); }
 
 uint32_t PremierEleve() { return SelectionRessources[kVueRessourceEleves].Premier(); }
 
@@ -144,8 +145,8 @@ void TFicheAffichageDonneeEleve::FormCreate() {
     BtnAfficherServiceEleve->SetHint(Texte("EcnAffDonneeEleveHintService"));
     BtnAfficherInfosEleves->SetVisible(AccesFichesElevesPossible());
     BtnAfficherStatistique->SetVisible(false);
-    BtnAfficherServiceEleve->SetVisible(AdministrationFichesEleve.ParametreServices() != 1 &&
-                                        AdministrationDonnees.AutoriseAccesService());
+    BtnAfficherServiceEleve->SetVisible(AdministrationEcrans.ParametreServices() != 1 &&
+                                        AdministrationEcrans.AutoriseAccesService());
 }
 
 void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
@@ -273,8 +274,8 @@ void RetirerDonneeEleve() {
     f->PanelDonneeEleve->setParent(f);
     f->PanelBoutonsDonneeEleve->setParent(f);
     f->PanelDonneeEleve->Show();
-    f->PanelBoutonsDonneeEleve->SetVisible(AdministrationDonnees.AutoriseAccesFicheEleve() ||
-                                           AdministrationFichesEleve.AutoriseAccesSuiviAdministratif());
+    f->PanelBoutonsDonneeEleve->SetVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
+                                           AdministrationEcrans.AutoriseAccesSuiviAdministratif());
     InscrireFicheOuverte(f, [f] {
         if (gFiche == f) gFiche = nullptr;
     });
@@ -317,7 +318,7 @@ void RedimensionnerDonneeEleve() {
         const int largeur = std::min(w, W);
         f->PanelDonneeEleve->SetBounds(W - largeur, 30, largeur, H - 30);
     }
-    if (PanelElevesEcrans.Dimensionner) PanelElevesEcrans.Dimensionner();
+    if (DialoguesEcrans.DimensionnerPanelEleves) DialoguesEcrans.DimensionnerPanelEleves();
     DimensionnerListeEleves();
 }
 

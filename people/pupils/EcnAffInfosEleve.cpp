@@ -14,7 +14,6 @@
 #include "controls/OngletsVeto.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
-#include "people/DroitsDonnees.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
@@ -25,10 +24,11 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-AdministrationPourFichesEleve AdministrationFichesEleve;
 int OngletFichesEleveCourant = 0;
 
 namespace {
@@ -70,8 +70,8 @@ QPointer<TFicheAffichageInfosEleve> gFiche;
 bool gAncree = false;
 
 std::string Texte(const char* cle) { return TraduireCle(cle); }
-const AdministrationPourDonnees& Droits() { return AdministrationDonnees; }
-const AdministrationPourFichesEleve& DroitsFiche() { return AdministrationFichesEleve; }
+const AdministrationPourEcrans& Droits() { return AdministrationEcrans; }
+const AdministrationPourEcrans& DroitsFiche() { return AdministrationEcrans; }
 
 int PageDeLEcran(int ecran) { return ecran == kEcranAbsencesVieScolaire ? kFicheAbsences : ecran; }
 
@@ -202,15 +202,15 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     int ecran = page;
     if (page == kFicheAbsences && DroitsFiche().AbsencesVieScolaire()) ecran = kEcranAbsencesVieScolaire;
     if (auto d = Ecran(ecran).Disposer) d(Panels[size_t(page)]);
-    if (PanelElevesEcrans.ConfigurerOptions) PanelElevesEcrans.ConfigurerOptions(false);
+    if (DialoguesEcrans.ConfigurerOptionsPanelEleves) DialoguesEcrans.ConfigurerOptionsPanelEleves(false);
     AdapterTailleEcran(true);
 }
 
 // ---------------------------------------------------------------- les droits
 
 bool AccesFichesElevesPossible() {
-    const AdministrationPourDonnees& d = Droits();
-    const AdministrationPourFichesEleve& f = DroitsFiche();
+    const AdministrationPourEcrans& d = Droits();
+    const AdministrationPourEcrans& f = DroitsFiche();
     if (ModeEnseignant() && d.AutorisationProfConsulterFichesEleves()) return true;
     return d.AutoriseAccesFicheEleve() || f.AutoriseAccesEmploiDuTempsEleve() || f.AutoriseAccesSuiviAdministratif() ||
            f.AutoriseAccesAbsencesEleve() || d.AutoriseAccesReleve() || f.AutoriseAccesSuiviPluriannuel() ||
@@ -220,8 +220,8 @@ bool AccesFichesElevesPossible() {
 
 void AfficherOngletsAutorises(TFicheAffichageInfosEleve* fiche) {
     if (!fiche) return;
-    const AdministrationPourDonnees& d = Droits();
-    const AdministrationPourFichesEleve& f = DroitsFiche();
+    const AdministrationPourEcrans& d = Droits();
+    const AdministrationPourEcrans& f = DroitsFiche();
     const bool visibles[kNombrePagesFicheEleve] = {
         d.AutoriseAccesFicheEleve(),
         d.AutoriseAccesFicheEleve(),
@@ -288,8 +288,8 @@ int OngletPremierAutorise() {
     TFicheAffichageInfosEleve* f = gFiche;
     auto visible = [f](int page) { return f && f->OngletVisible(page); };
     if (visible(OngletFichesEleveCourant)) return OngletFichesEleveCourant;
-    const AdministrationPourDonnees& d = Droits();
-    const AdministrationPourFichesEleve& a = DroitsFiche();
+    const AdministrationPourEcrans& d = Droits();
+    const AdministrationPourEcrans& a = DroitsFiche();
     const std::pair<bool, int> regles[] = {
         {ModeEnseignant() || d.AutoriseAccesFicheEleve(), kFicheIdentite},
         {a.AutoriseAccesEmploiDuTempsEleve(), kFicheEmploiDuTemps},
@@ -341,9 +341,9 @@ void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix) {
     p->SetBounds(0, 0, hote->width(), hote->height());
     p->SetAlign(vcl::TAlign::alClient);
     if (QWidget* choix = emplacementChoix ? emplacementChoix : hote->parentWidget();
-        VueRessourceCourante != kVueRessourceEleves && PanelElevesEcrans.Afficher && choix)
-        PanelElevesEcrans.Afficher(choix);
-    if (PanelElevesEcrans.Actualiser) PanelElevesEcrans.Actualiser(true);
+        VueRessourceCourante != kVueRessourceEleves && DialoguesEcrans.AfficherPanelEleves && choix)
+        DialoguesEcrans.AfficherPanelEleves(choix);
+    if (DialoguesEcrans.ActualiserPanelEleves) DialoguesEcrans.ActualiserPanelEleves(true);
     AutoriserSuppressionListeEleves(false);
     EcransAncres.FicheEleve = true;
     p->Show();
@@ -360,7 +360,7 @@ void RetirerFichesEleve() {
     TFicheAffichageInfosEleve* f = gFiche.data();
     if (f) f->PanelInfosEleve->Hide();
     AutoriserSuppressionListeEleves(true);
-    if (PanelElevesEcrans.Retirer) PanelElevesEcrans.Retirer();
+    if (DialoguesEcrans.RetirerPanelEleves) DialoguesEcrans.RetirerPanelEleves();
     RetirerTousLesEcrans();
     EcransAncres.FicheEleve = false;
     gAncree = false;
@@ -438,7 +438,6 @@ void FinaliserFichesEleve() {
     }
     OngletFichesEleveCourant = 0;
     DesinscrireEcransFicheEleve();
-    AdministrationFichesEleve = {};
 }
 
 } // namespace tvl

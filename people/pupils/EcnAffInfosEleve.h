@@ -44,29 +44,6 @@ bool InscrireEcranFicheEleve(int ecran, TEcranFicheEleve routines);
 bool EcranFicheEleveInscrit(int ecran);
 void DesinscrireEcransFicheEleve();
 
-// Les droits et réglages que la fiche lit, posés par l'administration. Non posés : aucun droit, la
-// vie scolaire en service, le réglage des services à 2.
-struct AdministrationPourFichesEleve {
-    std::function<bool()> AutoriseAccesAbsencesEleve = [] { return false; };
-    std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
-    std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
-    std::function<bool()> AutoriseAccesBulletin = [] { return false; };
-    std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
-    std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
-    std::function<bool()> AutoriseAccesOrientation = [] { return false; };
-    std::function<bool()> AutoriseAccesPunition = [] { return false; };
-    std::function<bool()> AutoriseAccesSanction = [] { return false; };
-    // Le drapeau du professeur connecté des données personnelles des professeurs.
-    std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
-    // Les absences de la vie scolaire plutôt que les absences simples : la gestion de la vie
-    // scolaire, ou en consultation le drapeau que porte la base ouverte.
-    std::function<bool()> AbsencesVieScolaire = [] { return true; };
-    // Le réglage de la base qui distingue le mode des services ; 1 cache le bouton des services.
-    std::function<int()> ParametreServices = [] { return 2; };
-};
-extern AdministrationPourFichesEleve AdministrationFichesEleve;
-
-
 class TFicheAffichageInfosEleve : public vcl::TForm {
 public:
     explicit TFicheAffichageInfosEleve(QWidget* owner = nullptr);

@@ -33,6 +33,7 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlMutateursEleve.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -554,7 +555,7 @@ void TFicheAffichageInfosEleveEntrep::SaisirChamp(TVyxPanel* panel) {
     }
     if (texte != stocke && positionner()) {
         d->Ecrire(texte);
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
     }
     Rafraichir();
     if (touche != tvRetour && touche != tvTabulationAvant) return;
@@ -613,9 +614,8 @@ void TFicheAffichageInfosEleveEntrep::CBCiviliteMaitreDeStageChange(int index) {
 
 void TFicheAffichageInfosEleveEntrep::OvcAttachedBtnCBMaitreStageClick() {
     if (!EnModification()) return;
-    if (DialoguesStages.ChoisirCivilite && DialoguesStages.ChoisirCivilite() && UniteCivilites().Table()) {
-        const uint32_t civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
-        if (AllerAMaitre() && ModifierCiviliteMaitreDeStage(civilite)) FichierBaseReseau.MarquerBaseModifiee();
+    if (uint32_t civilite = 0; DialoguesEcrans.ChoisirCivilite(nullptr, civilite)) {
+        if (AllerAMaitre() && ModifierCiviliteMaitreDeStage(civilite)) FichierBaseDonnees.MarquerBaseModifiee();
     }
     Rafraichir();
 }
@@ -647,7 +647,7 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelIdentifiantMouseUp() {
         return;
     }
     if (net != stocke && AllerAMaitre()) {
-        if (ModifierLoginMaitreDeStage(net)) FichierBaseReseau.MarquerBaseModifiee();
+        if (ModifierLoginMaitreDeStage(net)) FichierBaseDonnees.MarquerBaseModifiee();
         else {
             Message(Texte("TvlProfesseurLoginDejaExistant"));
             QApplication::beep();
@@ -684,7 +684,7 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelMotDePasseMouseUp() {
     }
     net = Majuscules(net);
     if ((net != depart || genere) && AllerAMaitre()) {
-        if (ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(net, "").substr(0, 16))) FichierBaseReseau.MarquerBaseModifiee();
+        if (ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(net, "").substr(0, 16))) FichierBaseDonnees.MarquerBaseModifiee();
         else Message(Texte("EcnAffInfosEleveRespMotDePasseDejaExistant"));
     }
     Rafraichir();
@@ -709,7 +709,6 @@ void FinaliserInfosEleveEntrep() {
     if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
     gFiche = nullptr;
     gAncree = false;
-    DialoguesStages = {};
 }
 
 } // namespace tvl

@@ -52,6 +52,8 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlPays.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
@@ -333,7 +335,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     ImagePhoto->setAlignment(Qt::AlignCenter);
     ImagePhoto->setGeometry(1, 1, 78, 100);
     ImagePhoto->installEventFilter(this);
-    VyxPanelPhoto->setVisible(AdministrationEleves.AutoriseAccesPhotoEleve());
+    VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
     ButtonSelectionPhoto = new QPushButton(id);
     ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
     ButtonSelectionPhoto->setText("...");
@@ -605,7 +607,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     std::string mdp = "*****";
     if (!EleveMotDePasseMasque()) LireMotDePasseEleveCourant(mdp);
     VyxPanelMotDePasse->SetCaption(mdp);
-    if (!AdministrationEleves.AutoriseAffichagePhotoEleve()) return;
+    if (!AdministrationEcrans.AutoriseAffichagePhotoEleve()) return;
     const QImage image = PhotoEleveChargerJPEG(StockageNumeroRecordCourant(TE()));
     if (!image.isNull()) {
         QPixmap p = QPixmap::fromImage(image);
@@ -776,7 +778,7 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
     if (genre == Genre::Adresse) {
         if (ok) panel->SetCaption(texte);
         else SignalerEleveExisteDeja();
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
     } else if (ok) {
         ActualiserListeRessourcesCourante();
     } else if (genre == Genre::Nom) {
@@ -907,7 +909,7 @@ void TFicheAffichageInfosEleveIdent::ComboChange(QComboBox* combo) {
                                                       : ChampEleve::Pays;
     ModifierChampElevesDuTableau(champ, eleves, numero);
     LongSetLiberer(eleves);
-    if (combo == CBPays1) FichierBaseReseau.MarquerBaseModifiee();
+    if (combo == CBPays1) FichierBaseDonnees.MarquerBaseModifiee();
     else ActualiserListeRessourcesCourante();
     Rafraichir();
 }
@@ -923,7 +925,7 @@ void TFicheAffichageInfosEleveIdent::BtnLieuNaissanceClick() {
 void TFicheAffichageInfosEleveIdent::BtnNationaliteClick() {
     if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
     uint32_t pays = 0;
-    if (!DialoguesListeEleves.ChoisirPays(pays)) return;
+    if (!DialoguesEcrans.ChoisirPays(nullptr, pays)) return;
     ModifierChampEleves(int(ChampEleve::Nationalite), pays);
     ActualiserListeRessourcesCourante();
     Rafraichir();
@@ -933,7 +935,7 @@ void TFicheAffichageInfosEleveIdent::BtnNationalite1Click() {
     if (TerminerChampSaisieActif(false) || !AllerAuPremier()) return;
     uint32_t pays = 0;
     // le pays de l'adresse de l'élève seul ; le combo est rempli de nouveau même abandonné
-    if (DialoguesListeEleves.ChoisirPays(pays) && AllerAuPremier()) ModifierChampEleve(ChampEleve::Pays, pays);
+    if (DialoguesEcrans.ChoisirPays(nullptr, pays) && AllerAuPremier()) ModifierChampEleve(ChampEleve::Pays, pays);
     MiseAJour = true;
     RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
     if (AllerAuPremier()) SelectionnerDansCombo(CBPays1, EleveCourant().Pays);

@@ -54,6 +54,8 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/ImpressionPourPersonnes.h"
 
 namespace tvl {
 
@@ -476,9 +478,8 @@ void TFicheAffichageInfosEleveIdent::AfficherAnneePrecedenteCommune() {
 
 // ---- Dates d'entrée et de sortie --------------------------------------------------------------------
 
-ChoixDatePourScolarite ChoixDateScolarite;
 
-void FinaliserDatesScolarite() { ChoixDateScolarite = {}; }
+void FinaliserDatesScolarite() { ImpressionPersonnes = {}; }
 
 namespace {
 // Le calendrier s'ouvre à droite du champ, au point (gauche + largeur, haut) du champ pris dans le
@@ -492,7 +493,7 @@ void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
     if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
     double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
     const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDEntree);
-    if (!ChoixDateScolarite.ChoisirDate(Texte("EcnClasseDateDEntree"), p.x(), p.y(), date, 0, 0, 0)) return;
+    if (!ImpressionPersonnes.ChoisirDate(Texte("EcnClasseDateDEntree"), p.x(), p.y(), date, 0, 0, 0)) return;
     ModifierDateEntreeEleves(date);
     ActualiserListeRessourcesCourante();
     Rafraichir();
@@ -504,7 +505,7 @@ void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
     const double entree = EleveCourant().DateEntree;
     double date = avant > 0 ? avant : std::floor(Maintenant());
     const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDeSortie);
-    if (!ChoixDateScolarite.ChoisirDate(Texte("EcnClasseDateDeSortie"), p.x(), p.y(), date, entree > 0 ? entree : 0, 0, 0))
+    if (!ImpressionPersonnes.ChoisirDate(Texte("EcnClasseDateDeSortie"), p.x(), p.y(), date, entree > 0 ? entree : 0, 0, 0))
         return;
     // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
     // retirée ne les suit que si l'utilisateur le veut
@@ -606,7 +607,7 @@ void TFicheAffichageInfosEleveIdent::ModifierDateLigneClasse(int ligne, int colo
     const LigneDatee l = LignesClasses[size_t(ligne)];
     const bool fait = colonne == 1 ? TFicheChangementClasse::ModifierDateEntree(l.Element, l.Entree, l.Sortie)
                                    : TFicheChangementClasse::ModifierDateSortie(l.Element, l.Sortie, l.Entree);
-    if (fait) FichierBaseReseau.MarquerBaseModifiee();
+    if (fait) FichierBaseDonnees.MarquerBaseModifiee();
     ActualiserListeClasses();
 }
 
@@ -619,7 +620,7 @@ void TFicheAffichageInfosEleveIdent::ModifierDateLigneGroupe(int ligne, int colo
     const bool fait = colonne == 1 ? TFicheChangementGroupe::ModifierDateEntree(l.Element, l.Entree, l.Sortie)
                                    : TFicheChangementGroupe::ModifierDateSortie(l.Element, l.Sortie, l.Entree);
     if (!fait) return;
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     ActualiserListeClasses();
     if (classe >= 0 && classe < ListeClasses->rowCount()) {
         ListeClasses->setCurrentCell(classe, 0);
@@ -709,7 +710,7 @@ void TFicheAffichageInfosEleveIdent::ModifierOption(int ligne) {
         Selection().Nombre() != 1)
         return;
     uint32_t matiere = 0;
-    if (DialoguesChoixIdentite.ChoisirMatiere(ListeOptions, matiere) && AllerAuPremier()) {
+    if (DialoguesEcrans.ChoisirMatiere(ListeOptions, matiere) && AllerAuPremier()) {
         PoserOption(matiere, ligne + 1, kAnneeCourante);
         if (AllerAuPremier() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
     }
@@ -718,7 +719,7 @@ void TFicheAffichageInfosEleveIdent::ModifierOption(int ligne) {
 
 void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedenteEleveCourant(uint32_t matiere, int rang) {
     PoserOption(matiere, rang, kAnneePrecedente);
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedente(int ligne) {
@@ -726,7 +727,7 @@ void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedente(int ligne) {
         ligne >= kRangsOptions || Selection().Nombre() == 0)
         return;
     uint32_t matiere = 0;
-    if (DialoguesChoixIdentite.ChoisirMatiere(ListeOptionsAnneePrecedente, matiere)) {
+    if (DialoguesEcrans.ChoisirMatiere(ListeOptionsAnneePrecedente, matiere)) {
         TPositionSauvee garde(TE());
         for (uint32_t e : Selection().OrdreSelection())
             if (StockageAllerAuRecord(TE(), e)) ModifierOptionAnneePrecedenteEleveCourant(matiere, ligne + 1);
@@ -797,7 +798,7 @@ void TFicheAffichageInfosEleveIdent::CBQualiteChange() {
 void TFicheAffichageInfosEleveIdent::BtnQualiteClick() {
     if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
     uint32_t regime = 0;
-    if (!DialoguesChoixIdentite.ChoisirRegime(BtnQualite, regime)) return;
+    if (!DialoguesEcrans.ChoisirRegime(BtnQualite, regime)) return;
     ChangerReference(int(ChampEleve::Regime), regime);
 }
 

@@ -20,10 +20,10 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-DialoguesPourStages DialoguesStages;
 TFicheSaisieMaitreDeStage* FicheSaisieMaitreDeStage = nullptr;
 
 namespace {
@@ -306,8 +306,7 @@ void TFicheSaisieMaitreDeStage::CiviliteChange(int index) {
 }
 
 void TFicheSaisieMaitreDeStage::OvcAttachedButtonCiviliteClick() {
-    if (DialoguesStages.ChoisirCivilite && DialoguesStages.ChoisirCivilite() && UniteCivilites().Table())
-        Saisie.Civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
+    if (uint32_t civilite = 0; DialoguesEcrans.ChoisirCivilite(nullptr, civilite)) Saisie.Civilite = civilite;
     miseAJour_ = true;
     RemplirComboCivilitesStage(ComboBoxCivilite, Saisie.Civilite);
     miseAJour_ = false;

@@ -20,13 +20,6 @@ class QPushButton;
 
 namespace tvl {
 
-// Ce que les écrans du stage attendent des dialogues. Non posé : aucun choix de civilité.
-struct DialoguesPourStages {
-    // Le choix d'une civilité ; vrai sur Valider, la table des civilités sur la civilité choisie.
-    std::function<bool()> ChoisirCivilite = [] { return false; };
-};
-extern DialoguesPourStages DialoguesStages;
-
 // Les civilités dans l'ordre des libellés (la position dans une liste déroulante).
 std::vector<uint32_t> CivilitesParLibelle();
 void RemplirComboCivilitesStage(QComboBox* combo, uint32_t civilite);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -26,10 +27,10 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/PersonnesPourEcrans.h"
 
 namespace tvl {
 
-NotesPourChangements NotesChangements;
 TFicheChangementClasse* FicheChangementClasse = nullptr;
 
 namespace {
@@ -145,7 +146,7 @@ TFicheChangement::TFicheChangement(QWidget* parent) : QDialog(parent) {
     b->addWidget(BtnValider);
     b->addWidget(BtnAnnuler);
     QObject::connect(BtnValider, &QPushButton::clicked, this, [this] {
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         accept();
     });
     QObject::connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
@@ -346,7 +347,7 @@ void TFicheChangementClasse::AnnulerSortie() {
 bool TFicheChangementClasse::ChangerEleveDeClasse(uint32_t cible) {
     TFicheChangementClasse* f = NouvelleFiche();
     const double premier = f->PremierJour(), z = f->DernierJour();
-    const double dernier = NotesChangements.DerniereDateAvant(f->Eleve, kAucuneNoteApres);
+    const double dernier = NotesEcrans.DerniereDateAvant(f->Eleve, kAucuneNoteApres);
     if (dernier >= z) {
         Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
                 Cle("EcnChangementClasseLEleveNePeutPas") + " " +
@@ -389,9 +390,9 @@ bool TFicheChangementClasse::ModifierDateEntree(uint32_t classe, double entree, 
     if (!EleveEstDansClasseALaDate(classe, entree)) return false;
     TFicheChangementClasse* f = NouvelleFiche();
     const double premier = f->PremierJour(), z = f->DernierJour();
-    const double n = NotesChangements.ProchaineDateApres(f->Eleve, entree);
-    const double l = (n == entree && entree > premier) ? NotesChangements.DerniereDateAvant(f->Eleve, entree - 1)
-                                                       : NotesChangements.DerniereDateAvant(f->Eleve, entree);
+    const double n = NotesEcrans.ProchaineDateApres(f->Eleve, entree);
+    const double l = (n == entree && entree > premier) ? NotesEcrans.DerniereDateAvant(f->Eleve, entree - 1)
+                                                       : NotesEcrans.DerniereDateAvant(f->Eleve, entree);
     if (!(l < z && n > premier)) {
         Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
                 Cle("EcnChangementClasseLEleveNePeutPasChangerDateEntree") + " " +
@@ -435,9 +436,9 @@ bool TFicheChangementClasse::ModifierDateSortie(uint32_t classe, double sortie, 
     TFicheChangementClasse* f = NouvelleFiche();
     const double premier = f->PremierJour(), z = f->DernierJour();
     const uint32_t suivante = sortie < z ? LireClasseEleveCourantALaDate(sortie + 1) : 0;
-    const double l = NotesChangements.DerniereDateAvant(f->Eleve, sortie);
-    const double n = (l == sortie && sortie < z) ? NotesChangements.ProchaineDateApres(f->Eleve, sortie + 1)
-                                                 : NotesChangements.ProchaineDateApres(f->Eleve, sortie);
+    const double l = NotesEcrans.DerniereDateAvant(f->Eleve, sortie);
+    const double n = (l == sortie && sortie < z) ? NotesEcrans.ProchaineDateApres(f->Eleve, sortie + 1)
+                                                 : NotesEcrans.ProchaineDateApres(f->Eleve, sortie);
     if (!(l < z && n > premier)) {
         Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
                 Cle("EcnChangementClasseLElevePeutPasChangerDateSortie") + " " +
@@ -478,13 +479,13 @@ bool TFicheChangementClasse::ModifierDateSortie(uint32_t classe, double sortie, 
 }
 
 void InitialiserChangementsClasse() {
-    DialoguesListeEleves.ChangerEleveDeClasse = [](uint32_t classe) { return TFicheChangementClasse::ChangerEleveDeClasse(classe); };
+    PersonnesEcrans.ChangerEleveDeClasse = [](uint32_t classe) { return TFicheChangementClasse::ChangerEleveDeClasse(classe); };
 }
 
 void FinaliserChangementsClasse() {
     if (FicheChangementClasse && DesinscrireFicheOuverte(FicheChangementClasse)) delete FicheChangementClasse;
     FicheChangementClasse = nullptr;
-    NotesChangements = {};
+    NotesEcrans = {};
 }
 
 } // namespace tvl

@@ -12,30 +12,12 @@
 #include <map>
 #include <string>
 
+#include "controls/NotesPourEcrans.h"
+
 namespace tvl {
 
-// Réponse des recherches de notes quand il n'y a aucune note après la date.
-constexpr double kAucuneNoteApres = 9223372036854775808.0;
 // Une date est posée entre 0 et kAucuneNoteApres exclus.
 inline bool DatePosee(double d) { return d > 0 && d < kAucuneNoteApres; }
-
-// Ce que les dialogues attendent des notes (élève, groupe : numéros d'enregistrement). Non posé :
-// aucune note, aucun devoir.
-struct NotesPourChangements {
-    // La dernière date des notes de l'élève pas après d, 0 sans note ; la première pas avant d.
-    std::function<double(uint32_t eleve, double d)> DerniereDateAvant = [](uint32_t, double) { return 0.0; };
-    std::function<double(uint32_t eleve, double d)> ProchaineDateApres = [](uint32_t, double) {
-        return kAucuneNoteApres;
-    };
-    // Les mêmes sur les notes des services de l'élève qui relèvent du groupe.
-    std::function<double(uint32_t eleve, uint32_t groupe, double d)> DerniereDateGroupe =
-        [](uint32_t, uint32_t, double) { return 0.0; };
-    std::function<double(uint32_t eleve, uint32_t groupe, double d)> ProchaineDateGroupe =
-        [](uint32_t, uint32_t, double) { return kAucuneNoteApres; };
-    // La date du dernier devoir du groupe pas après d, 0 sans devoir.
-    std::function<double(uint32_t groupe, double d)> DernierDevoirGroupe = [](uint32_t, double) { return 0.0; };
-};
-extern NotesPourChangements NotesChangements;
 
 // Ce que partagent les deux dialogues : le sélecteur de date borné, les libellés d'information,
 // le bouton qui supprime la date de sortie, Valider et Annuler.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -181,14 +182,14 @@ bool TFicheChangementGroupe::ChangerEleveDeGroupe(uint32_t groupe, bool ajout) {
     f->Ajout = ajout;
     f->ModeEntree = ajout;
     f->ModeDate = false;
-    f->DernierDevoirGroupe = NotesChangements.DernierDevoirGroupe(groupe, kAucuneNoteApres);
+    f->DernierDevoirGroupe = NotesEcrans.DernierDevoirGroupe(groupe, kAucuneNoteApres);
     if (ajout) {
         f->DateDernierDevoir = 0;
         f->DateMinimum = premier;
         f->DateMaximum = z;
         f->DateChoisie = f->DernierDevoirGroupe > premier ? f->DernierDevoirGroupe : premier;
     } else {
-        const double l = NotesChangements.DerniereDateGroupe(f->Eleve, groupe, kAucuneNoteApres);
+        const double l = NotesEcrans.DerniereDateGroupe(f->Eleve, groupe, kAucuneNoteApres);
         f->DateMinimum = l >= premier ? l + 1 : premier;
         f->DateDernierDevoir = l >= premier ? l : 0;
         f->DateChoisie = f->DateMinimum;
@@ -220,9 +221,9 @@ bool TFicheChangementGroupe::ModifierDateEntree(uint32_t groupe, double entree, 
     const double premier = f->PremierJour(), z = f->DernierJour();
     BornesClasse(entree, premier, z, f->EntreeClasse, f->SortieClasse);
     f->Classe = LireClasseEleveCourantALaDate(entree);
-    double l = NotesChangements.DerniereDateGroupe(f->Eleve, groupe, entree - 1);
+    double l = NotesEcrans.DerniereDateGroupe(f->Eleve, groupe, entree - 1);
     if (l < f->EntreeClasse) l = 0;
-    double n = NotesChangements.ProchaineDateGroupe(f->Eleve, groupe, entree);
+    double n = NotesEcrans.ProchaineDateGroupe(f->Eleve, groupe, entree);
     if (n > f->SortieClasse) n = kAucuneNoteApres;
     f->DateMinimum = l > f->EntreeClasse ? l : f->EntreeClasse;
     f->DateMaximum = n < f->SortieClasse ? n : f->SortieClasse;
@@ -236,7 +237,7 @@ bool TFicheChangementGroupe::ModifierDateEntree(uint32_t groupe, double entree, 
         f->DateProchainDevoir = DatePosee(n) ? n : 0;
     }
     f->DateDernierDevoir = l >= premier ? l : 0;
-    f->DernierDevoirGroupe = NotesChangements.DernierDevoirGroupe(groupe, entree);
+    f->DernierDevoirGroupe = NotesEcrans.DernierDevoirGroupe(groupe, entree);
     f->DateChoisie = entree;
     if (!Montrer(f)) return false;
     if (f->DateChoisie < entree) Ajouter(f->Eleve, groupe, f->DateChoisie, entree - 1);
@@ -250,7 +251,7 @@ bool TFicheChangementGroupe::ModifierDateSortie(uint32_t groupe, double sortie, 
     const double premier = std::floor(PremiereDateAnneeRelations()), z = premier + 364;
     double ce = 0, cs = 0;
     BornesClasse(sortie, premier, z, ce, cs);
-    double l = NotesChangements.DerniereDateGroupe(eleve, groupe, sortie);
+    double l = NotesEcrans.DerniereDateGroupe(eleve, groupe, sortie);
     if (l < ce) l = 0;
     if (l >= z) {
         AfficherMessage(true,
@@ -283,7 +284,7 @@ bool TFicheChangementGroupe::ModifierDateSortie(uint32_t groupe, double sortie, 
         f->DateMinimum = entree;
     }
     f->DateProchainDevoir = 0;
-    f->DernierDevoirGroupe = NotesChangements.DernierDevoirGroupe(groupe, sortie);
+    f->DernierDevoirGroupe = NotesEcrans.DernierDevoirGroupe(groupe, sortie);
     f->DateChoisie = sortie;
     if (!Montrer(f)) return false;
     if (f->DateChoisie > sortie) Ajouter(f->Eleve, groupe, sortie + 1, f->DateChoisie);

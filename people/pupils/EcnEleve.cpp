@@ -23,6 +23,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/SaisieCelluleListe.h"
@@ -36,7 +37,6 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/AffichageEleve.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/ColonnesEleve.h"
@@ -46,6 +46,7 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlFamilles.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/ConnexionEnseignant.h"
@@ -55,6 +56,11 @@
 #include "tables/Referentiels.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/PersonnesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
@@ -65,21 +71,17 @@ using listeeleves::TableTriEleves;
 
 std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
 Eleve EnregistrementSaisieEleve{};
-DialoguesPourListeEleves DialoguesListeEleves;
-CataloguePourListeEleves CatalogueListeEleves;
-FamillesPourListeEleves FamillesListeEleves;
-AdministrationPourEleves AdministrationEleves;
 
 bool EstAdministrateurEnModification() {
-    if (AdministrationEleves.EstAdministrateurEnModification) return AdministrationEleves.EstAdministrateurEnModification();
+    if (AdministrationEcrans.EstAdministrateurEnModification) return AdministrationEcrans.EstAdministrateurEnModification();
     return ModeAcces == kAccesModification;
 }
 bool AutoriseModifFicheEleve() {
-    if (AdministrationEleves.AutoriseModifFicheEleve) return AdministrationEleves.AutoriseModifFicheEleve();
+    if (AdministrationEcrans.AutoriseModifFicheEleve) return AdministrationEcrans.AutoriseModifFicheEleve();
     return ModeAcces == kAccesModification && !EtatUtilisateur.Verrouille;
 }
 bool AutoriseModifPhotoEleve() {
-    if (AdministrationEleves.AutoriseModifPhotoEleve) return AdministrationEleves.AutoriseModifPhotoEleve();
+    if (AdministrationEcrans.AutoriseModifPhotoEleve) return AdministrationEcrans.AutoriseModifPhotoEleve();
     return AutoriseModifFicheEleve();
 }
 
@@ -115,7 +117,7 @@ bool EcranSuitLignesEleves() {
     return a.Releve || a.Bulletin || a.SuiviPluriannuel || a.FicheBrevet || a.Orientation || a.RecapSanctionsEleve ||
            a.RecapAbsencesEleve;
 }
-bool Courriers() { return DialoguesListeEleves.OngletCourriersActif(); }
+bool Courriers() { return DialoguesEcrans.OngletCourriersActif(); }
 
 // La ligne affichée (à partir de 1) rend son élève courant.
 bool AllerALigne(int position) {
@@ -528,7 +530,7 @@ void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
     double d = 0, f = 0;
     AnneeScolaireEleves(d, f);
     const uint32_t eleve = StockageNumeroRecordCourant(TE());
-    const bool notes = DialoguesListeEleves.NotesDEleveCompterEntreDates(eleve, d, f) > 0;
+    const bool notes = DialoguesEcrans.NotesDEleveCompterEntreDates(eleve, d, f) > 0;
     if (ligne == 1) {
         if (notes) {
             Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " + Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
@@ -536,15 +538,15 @@ void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
         }
         AffecterEleveALaClasse(eleve, 0, d, f);
     } else if (notes && EleveCompterClasses(d, f) > 0) {
-        DialoguesListeEleves.ChangerEleveDeClasse(classe);
+        PersonnesEcrans.ChangerEleveDeClasse(classe);
     } else {
         AffecterEleveALaClasse(eleve, classe, d, f);
     }
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 bool Choisir(QWidget* sur, int& ligne, uint32_t& classe) {
-    if (DialoguesListeEleves.ChoisirClasses) return DialoguesListeEleves.ChoisirClasses(sur, ligne, classe);
+    if (DialoguesEcrans.ChoisirClasses) return DialoguesEcrans.ChoisirClasses(sur, ligne, classe);
     return ChoisirClasseDansListe(sur, ligne, classe);
 }
 
@@ -635,7 +637,7 @@ TEditionColonne EditionPays() {
         const bool creation = EnCreation(liste, row);
         if (creation ? !AllerAuCree() : !AllerALigne(row - liste->FixedRows() + 1)) return;
         uint32_t pays = EleveCourant().Pays;
-        if (DialoguesListeEleves.ChoisirPays(pays)) ModifierChampEleve(ChampEleve::Pays, pays);
+        if (DialoguesEcrans.ChoisirPays(nullptr, pays)) ModifierChampEleve(ChampEleve::Pays, pays);
     };
 }
 
@@ -646,7 +648,7 @@ TEditionColonne EditionRegime() {
         if (!AllerALigne(row - liste->FixedRows() + 1)) return;
         const uint32_t eleve = StockageNumeroRecordCourant(TE());
         uint32_t regime = 0;
-        if (!DialoguesChoixIdentite.ChoisirRegime(liste, regime)) return;
+        if (!DialoguesEcrans.ChoisirRegime(liste, regime)) return;
         StockageAllerAuRecord(TE(), eleve);
         ModifierChampEleve(ChampEleve::Regime, regime);
     });
@@ -670,7 +672,7 @@ TEditionColonne EditionEntreprise() {
         c = false;
         if (Selection().Nombre() != 1) return;
         uint32_t entreprise = 0;
-        if (!DialoguesListeEleves.ChoisirEntreprise(liste, entreprise) || entreprise == 0) return;
+        if (!DialoguesEcrans.ChoisirEntreprise(liste, entreprise) || entreprise == 0) return;
         TPositionSauvee garde(TE());
         if (StockageAllerAuRecord(TE(), Selection().Premier()) && ModifierChampEleve(ChampEleve::Entreprise, entreprise))
             RemplirListeEleves();
@@ -692,7 +694,7 @@ TEditionColonne EditionNiveau(bool assr) {
         if (!AllerALigne(row - liste->FixedRows() + 1)) return;
         const uint32_t eleve = StockageNumeroRecordCourant(TE());
         int ligne = 0;
-        const bool choisi = assr ? DialoguesListeEleves.ChoisirNiveauASSR(liste, ligne) : DialoguesListeEleves.ChoisirNiveauB2I(liste, ligne);
+        const bool choisi = assr ? DialoguesEcrans.ChoisirNiveauASSR(liste, ligne) : DialoguesEcrans.ChoisirNiveauB2I(liste, ligne);
         if (!choisi || ligne < 1 || ligne > 4 || !StockageAllerAuRecord(TE(), eleve)) return;
         ModifierChampEleve(assr ? ChampEleve::CertificationSecurite : ChampEleve::TitulaireB2I, uint32_t(ligne - 1));
     });
@@ -718,14 +720,14 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
 // famille montrée en gras, centrée et coupée en mots ; dans les cellules, la sous-famille de l'élève.
 void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
     DessinerTitreFamille(liste, row, r,
-                         FamillesListeEleves.TitreColonne ? FamillesListeEleves.TitreColonne() : Texte("TvlColonFamilleCourt"));
+                         DialoguesEcrans.TitreColonneFamilleEleves ? DialoguesEcrans.TitreColonneFamilleEleves() : Texte("TvlColonFamilleCourt"));
 }
 
 TEditionColonne SaisirCelluleColonneFamille() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
         TPositionSauvee garde(TE());
-        if (AllerALigne(row - liste->FixedRows() + 1)) FamillesListeEleves.ChoisirFamilles();
+        if (AllerALigne(row - liste->FixedRows() + 1)) DialoguesEcrans.ChoisirFamilles();
     });
 }
 
@@ -739,12 +741,12 @@ TEditionColonne EditionJeuCoefficients() {
         double d = 0, f = 0;
         AnneeScolaireEleves(d, f);
         const uint32_t classe = LireClasseEleveEntreDates(StockageNumeroRecordCourant(TE()), d, f);
-        const int n = NotesColonnesEleve.JeuxCoefficientsCompterClasse(classe);
+        const int n = NotesEcrans.JeuxCoefficientsCompterClasse(classe);
         if (n <= 0) return;
-        const bool change = n == 1 ? NotesColonnesEleve.BasculerJeuCoefficientsEleve(classe)
-                                   : NotesColonnesEleve.ChoisirJeuCoefficientsEleve(liste, classe, n + 1);
+        const bool change = n == 1 ? NotesEcrans.BasculerJeuCoefficientsEleve(classe)
+                                   : NotesEcrans.ChoisirJeuCoefficientsEleve(liste, classe, n + 1);
         if (!change) return;
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         garde.Restaurer();
         RemplirListeEleves();
     });
@@ -922,7 +924,7 @@ void ViderSelectionEleves() {
     Selection().Vider();
     if (L()) L()->ViderSelection();
     LongSetVider(LignesElevesSelectionnees);
-    PanelElevesEcrans.ViderSelection();
+    DialoguesEcrans.ViderSelectionPanelEleves();
 }
 
 void RemplacerSelectionEleves(const LongSet& selection) {
@@ -944,8 +946,8 @@ void SelectionnerTousLesEleves() {
 int PositionnerEleveSurLigne(int i) {
     // la liste en usage : le panneau ancré des élèves, sinon la liste des élèves de l'onglet des
     // classes, sinon la liste des élèves
-    if (PanelElevesEcrans.Ancre()) {
-        if (const uint32_t eleve = PanelElevesEcrans.EleveDeLigneSelectionnee(i); eleve && TE())
+    if (DialoguesEcrans.PanelElevesAncre()) {
+        if (const uint32_t eleve = DialoguesEcrans.EleveDeLigneSelectionnee(i); eleve && TE())
             StockageAllerAuRecord(TE(), eleve);
         return 0;
     }
@@ -1058,14 +1060,14 @@ void ModifierClasseElevesSelectionnes() {
         TPositionSauvee garde(TE());
         for (uint32_t e : Selection().OrdreSelection()) {
             if (!StockageAllerAuRecord(TE(), e)) continue;
-            const bool notes = DialoguesListeEleves.NotesDEleveCompterEntreDates(e, d, f) > 0;
+            const bool notes = DialoguesEcrans.NotesDEleveCompterEntreDates(e, d, f) > 0;
             if (ligne == 1 && notes) {
                 Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " +
                         Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
                 continue;
             }
             if (ligne != 1 && notes && EleveCompterClasses(d, f) > 0) {
-                DialoguesListeEleves.ChangerEleveDeClasse(classe);
+                PersonnesEcrans.ChangerEleveDeClasse(classe);
                 continue;
             }
             LongSetAjouter(e, travail);
@@ -1074,15 +1076,15 @@ void ModifierClasseElevesSelectionnes() {
     AffecterClasseElevesDuTableau(travail, ligne == 1 ? 0 : classe, d, f);
     LongSetLiberer(travail);
     RemplirListeEleves();
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
     if (Selection().Nombre() == 0) return false;
     return EnleverUnEleveDeClasse(
         Selection().Premier(), classe, debut, fin,
-        [](uint32_t e, double d, double f) { return DialoguesListeEleves.NotesDEleveCompterEntreDates(e, d, f) > 0; },
-        DialoguesListeEleves.ChangerEleveDeClasse);
+        [](uint32_t e, double d, double f) { return DialoguesEcrans.NotesDEleveCompterEntreDates(e, d, f) > 0; },
+        PersonnesEcrans.ChangerEleveDeClasse);
 }
 
 bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, double fin,
@@ -1113,8 +1115,8 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
         return sortir();
     }
-    const uint32_t donnees = DialoguesListeEleves.DonneesEleveEntreDates
-                                 ? DialoguesListeEleves.DonneesEleveEntreDates(eleve, debut, fin)
+    const uint32_t donnees = DialoguesEcrans.DonneesEleveEntreDates
+                                 ? DialoguesEcrans.DonneesEleveEntreDates(eleve, debut, fin)
                                  : (aDesNotes(eleve, debut, fin) ? 2u : 0u);
     if (donnees & 2) {
         AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), gmInformation,
@@ -1159,7 +1161,7 @@ void PoserSurSelection(ChampEleve champ, uint32_t valeur) {
 
 void ModifierRegimeElevesSelectionnes() {
     uint32_t regime = 0;
-    if (Selection().Nombre() == 0 || !DialoguesChoixIdentite.ChoisirRegime(L(), regime)) return;
+    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirRegime(L(), regime)) return;
     PoserSurSelection(ChampEleve::Regime, regime);
     RemplirListeEleves();
 }
@@ -1172,21 +1174,21 @@ void ModifierStatutElevesSelectionnes() {
 
 void ModifierEntrepriseElevesSelectionnes() {
     uint32_t entreprise = 0;
-    if (Selection().Nombre() == 0 || !DialoguesListeEleves.ChoisirEntreprise(L(), entreprise)) return;
+    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirEntreprise(L(), entreprise)) return;
     if (entreprise != 0) PoserSurSelection(ChampEleve::Entreprise, entreprise);
     RemplirListeEleves();
 }
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (Selection().Nombre() == 0 || !DialoguesListeEleves.SelectionnerSerieBrevet(examen)) return;
+    if (Selection().Nombre() == 0 || !DialoguesEcrans.SelectionnerSerieBrevet(examen)) return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
 
 bool AffecterResponsablesElevesSelectionnes(QWidget* sur) {
     int ligne = 0;
     uint32_t responsables = 0;
-    if (Selection().Nombre() == 0 || !DialoguesListeEleves.ChoisirResponsables(sur, ligne, responsables) || ligne <= 0)
+    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirResponsables(sur, ligne, responsables) || ligne <= 0)
         return false;
     if (ligne == 1) responsables = 0;
     TPositionSauvee garde(TE());
@@ -1200,11 +1202,12 @@ void AfficherPeriodeListeEleves(bool afficher) {
     if (!f || afficher == f->PeriodeAncree) return;
     if (f->PeriodeAncree) {
         f->PanelPeriode->Hide();
-        if (DialoguesListeEleves.RetirerPeriode) DialoguesListeEleves.RetirerPeriode();
+        if (DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
     }
-    f->PeriodeAncree = afficher && DialoguesListeEleves.AncrerPeriode != nullptr;
+    f->PeriodeAncree = afficher && DialoguesEcrans.AncrerPeriode != nullptr;
     if (f->PeriodeAncree) {
-        DialoguesListeEleves.AncrerPeriode(f->PanelPeriode, OngletCourant == 4);
+        // en liste déroulante pour les bulletins
+        DialoguesEcrans.AncrerPeriode(f->PanelPeriode, OngletCourant == 4 ? 1 : 0);
         f->PanelPeriode->Show();
     }
 }
@@ -1346,16 +1349,16 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     };
     // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
     ListeEleves->Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (!CatalogueListeEleves.EcrireOrdre) return;
+        if (!DialoguesEcrans.EcrireOrdreColonneEleves) return;
         auto* l = ListeEleves->Liste;
         for (int rang = 1; rang <= l->LireNombreColonnes(); ++rang) {
             const int numero = l->LireNumeroColonneOrdre(rang);
-            if (numero >= 0) CatalogueListeEleves.EcrireOrdre(l->LireNomColonne(numero), uint32_t(rang));
+            if (numero >= 0) DialoguesEcrans.EcrireOrdreColonneEleves(l->LireNomColonne(numero), uint32_t(rang));
         }
     };
     ListeEleves->Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (CatalogueListeEleves.EcrireLargeur)
-            CatalogueListeEleves.EcrireLargeur(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
+        if (DialoguesEcrans.EcrireLargeurColonneEleves)
+            DialoguesEcrans.EcrireLargeurColonneEleves(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
     };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
     PopupFamilleEleve = new QMenu(this);
@@ -1372,7 +1375,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
 }
 
 TFicheListeEleves::~TFicheListeEleves() {
-    if (PeriodeAncree && DialoguesListeEleves.RetirerPeriode) DialoguesListeEleves.RetirerPeriode();
+    if (PeriodeAncree && DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
     if (gFiche == this) gFiche = nullptr;
 }
 
@@ -1404,22 +1407,22 @@ void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
     const TListCoord cellule = l->CelluleSousSouris(x, y);
     if (cellule.Y != 0 || l->LireNomColonneAffichee(cellule.X + 1) != "ColEleveFamille") return;
     // le menu : "Nouveau" pour qui peut créer une famille, puis les familles des élèves par rang
-    RemplirMenuFamilles(PopupFamilleEleve, EstAdministrateurEnModification(), FamillesListeEleves.Familles(),
+    RemplirMenuFamilles(PopupFamilleEleve, EstAdministrateurEnModification(), DialoguesEcrans.Familles(kFamilleEleves),
                         [this](int rang) { PopUpFamilleEleveClick(rang); });
     OuvrirMenuFamilles(PopupFamilleEleve, l, cellule.X, 0);
 }
 
 void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
     if (rang == 0) {
-        FamillesListeEleves.OuvrirParametresGeneraux(8, 2);
+        DialoguesEcrans.OuvrirParametresGeneraux(8, 2);
         return;
     }
-    if (FamillesListeEleves.AllerAFamille(rang)) RemplirListeEleves();
+    if (DialoguesEcrans.AllerAFamilleEleves(rang)) RemplirListeEleves();
 }
 
 void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
     if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesListeEleves.EditerColonnes) DialoguesListeEleves.EditerColonnes();
+    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
 }
 
 TFicheListeEleves* FicheListeEleves() { return F(); }
@@ -1584,28 +1587,28 @@ void DeclarerColonnesListeEleves() {
         ConfigurerListeRessourceConsultation(L()->Liste);
     L()->Liste->ShowVyxHint = D;
     AutoriserColonneEntrepriseEleve();
-    if (CatalogueListeEleves.ModifierDrapeaux) {
-        const bool ent = AdministrationDonnees.ActiviteENT();
+    if (DialoguesEcrans.ModifierDrapeaux) {
+        const bool ent = AdministrationEcrans.ActiviteENT();
         for (uint8_t genre : {uint8_t(8), uint8_t(9)})
-            CatalogueListeEleves.ModifierDrapeaux(genre, "ColEleveLoginENT", ent, 3);
+            DialoguesEcrans.ModifierDrapeaux(genre, "ColEleveLoginENT", ent, 3);
     }
     AppliquerColonnesListeEleves();
 }
 
 void AutoriserColonneEntrepriseEleve() {
-    if (CatalogueListeEleves.ModifierDrapeaux)
-        CatalogueListeEleves.ModifierDrapeaux(8, "ColEleveEntreprise", AdministrationDonnees.ActiviteEntreprises(), 3);
+    if (DialoguesEcrans.ModifierDrapeaux)
+        DialoguesEcrans.ModifierDrapeaux(8, "ColEleveEntreprise", AdministrationEcrans.ActiviteEntreprises(), 3);
 }
 
 void AppliquerColonnesListeEleves() {
-    if (!L() || !CatalogueListeEleves.Lignes) return;
+    if (!L() || !DialoguesPersonnes.LignesCatalogueEleves) return;
     auto* l = L()->Liste;
     const bool visible = !L()->isHidden();
     L()->hide();
     gLibellesCatalogue.clear();
-    for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes()) {
+    for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves()) {
         if (l->LireNumeroColonne(c.Nom) < 0) continue;
-        if (CatalogueListeEleves.Libelles) gLibellesCatalogue[c.Nom] = CatalogueListeEleves.Libelles(c.Nom);
+        if (DialoguesEcrans.LibellesColonneEleves) gLibellesCatalogue[c.Nom] = DialoguesEcrans.LibellesColonneEleves(c.Nom);
         l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
         l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
         l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);
@@ -1632,8 +1635,8 @@ void AjusterColonnesListeEleves() {
     f.setPointSize(taille);
     l->setFont(f);
     l->Canvas().Font.SetSize(taille);
-    if (CatalogueListeEleves.Lignes)
-        for (const ColonneCatalogueEleves& c : CatalogueListeEleves.Lignes())
+    if (DialoguesPersonnes.LignesCatalogueEleves)
+        for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves())
             if (l->EstColonneNommeeAffichee(c.Nom)) l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
     L()->setVisible(visible);
 }
@@ -1681,7 +1684,7 @@ void DimensionnerListeEleves() {
     const int W = hote->width(), H = hote->height();
     AjusterColonnesListeEleves();
     f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
-    if (f->PeriodeAncree && DialoguesListeEleves.DisposerPeriode) DialoguesListeEleves.DisposerPeriode();
+    if (f->PeriodeAncree && DialoguesEcrans.DisposerPeriode) DialoguesEcrans.DisposerPeriode(true);
     const int total = L()->CalculerLargeurTotale();
     const int maxi = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurListeMax > 0
                          ? DispositionFenetrePrincipale->LargeurListeMax
@@ -1752,11 +1755,11 @@ void InscrireListeEleves() {
     r.AjouterRepondeur("CmdSupprimerSelection", {"ListeEleves", active, [](int32_t) { SupprimerElevesSelectionnes(); }});
     // les questions des tables de référence (la suppression d'élèves entre autres) passent par les
     // boîtes de message
-    MessagesReferentiels.Afficher = [](const std::string& texte, bool question) {
+    PersonnesDonnees.AfficherMessage = [](const std::string& texte, bool question) {
         return AfficherMessage(true, texte, "", 0, question ? uint8_t(mbOui | mbNon) : uint8_t(mbOK));
     };
-    EcransEleves.Selection = [] { return Selection().OrdreSelection(); };
-    EcransEleves.ActualiserListe = [] { RemplirListeEleves(); };
+    PersonnesDonnees.SelectionEleves = [] { return Selection().OrdreSelection(); };
+    PersonnesDonnees.ActualiserListeEleves = [] { RemplirListeEleves(); };
 }
 
 void FinaliserListeEleves() {

@@ -46,55 +46,6 @@ extern std::array<std::string, 2> ColonnesTriEleves;
 // L'image du premier élève sélectionné, ou un enregistrement vide ; le tampon de la ligne de création.
 extern Eleve EnregistrementSaisieEleve;
 
-// Ce que la liste attend d'écrans d'autres sous-systèmes. Non posé : le choix d'une classe est la
-// petite liste de ce module, aucun changement de classe par dialogue, aucun choix de pays, aucune
-// note, l'onglet des courriers jamais actif, pas de choix de colonnes.
-struct DialoguesPourListeEleves {
-    // Une classe pour les élèves : la ligne choisie (1 : aucune classe) et la classe ; faux annulé.
-    std::function<bool(QWidget* sur, int& ligne, uint32_t& classe)> ChoisirClasses;
-    // Le dialogue de changement de classe d'un élève qui a des notes (élève courant).
-    std::function<bool(uint32_t classe)> ChangerEleveDeClasse = [](uint32_t) { return false; };
-    std::function<bool(uint32_t& pays)> ChoisirPays = [](uint32_t&) { return false; };
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> NotesDEleveCompterEntreDates =
-        [](uint32_t, double, double) { return 0u; };
-    std::function<bool()> OngletCourriersActif = [] { return false; };
-    std::function<void()> EditerColonnes;
-    // Une entreprise (mode 1) ; la série d'examen du brevet ; le dossier des responsables (ligne 1 :
-    // aucun). Faux annulé ou sans ligne choisie.
-    std::function<bool(QWidget* sur, uint32_t& entreprise)> ChoisirEntreprise = [](QWidget*, uint32_t&) { return false; };
-    std::function<bool(uint32_t& examen)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
-    std::function<bool(QWidget* sur, int& ligne, uint32_t& responsables)> ChoisirResponsables =
-        [](QWidget*, int&, uint32_t&) { return false; };
-    // Le niveau de l'ASSR ou du B2i choisi dans la liste des niveaux : la ligne (1 : niveau 0).
-    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauASSR = [](QWidget*, int&) { return false; };
-    std::function<bool(QWidget* sur, int& ligne)> ChoisirNiveauB2I = [](QWidget*, int&) { return false; };
-    // Le choix de la période ancré dans le titre (en liste déroulante pour les bulletins), retiré,
-    // redisposé. Non posé : le titre n'a pas de période.
-    std::function<void(QWidget* hote, bool combo)> AncrerPeriode;
-    std::function<void()> RetirerPeriode;
-    std::function<void()> DisposerPeriode;
-    // Ce que l'élève a sur la période : 1 absences, 2 notes, 4 punitions, 8 sanctions, 16 exclusions.
-    // Non posé : les notes comptées ci-dessus, rien d'autre.
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> DonneesEleveEntreDates;
-};
-extern DialoguesPourListeEleves DialoguesListeEleves;
-
-// La colonne des familles, posée par le choix de famille des dialogues. Non posée : le titre court
-// de la colonne, aucune famille à montrer ni à choisir.
-struct FamillesPourListeEleves {
-    // Le titre de la colonne : la famille montrée pour les élèves, sinon "Famille".
-    std::function<std::string()> TitreColonne;
-    // Le choix des sous-familles des élèves sélectionnés ; vrai validé.
-    std::function<bool()> ChoisirFamilles = [] { return false; };
-    // Les libellés des familles des élèves, par rang.
-    std::function<std::vector<std::string>()> Familles = [] { return std::vector<std::string>{}; };
-    // La famille de ce rang (depuis 1) devient celle que la colonne montre ; faux quand elle n'existe pas.
-    std::function<bool(int rang)> AllerAFamille = [](int) { return false; };
-    // Les paramètres généraux ouverts sur un onglet et une page.
-    std::function<void(int onglet, int page)> OuvrirParametresGeneraux = [](int, int) {};
-};
-extern FamillesPourListeEleves FamillesListeEleves;
-
 // Une ligne du catalogue des colonnes de la liste des élèves (genre 8).
 struct ColonneCatalogueEleves {
     std::string Nom;
@@ -102,29 +53,6 @@ struct ColonneCatalogueEleves {
     uint32_t Ordre = 0;
     uint8_t Drapeaux = 0; // bit 0 affichable, 1 affichée, 2 modifiable
 };
-// Le catalogue des colonnes, posé par les dialogues ; non posé : les colonnes gardent leur
-// déclaration et rien n'est retenu des changements de l'utilisateur.
-struct CataloguePourListeEleves {
-    // Les lignes du genre 8 dans l'ordre du catalogue.
-    std::function<std::vector<ColonneCatalogueEleves>()> Lignes;
-    std::function<void(const std::string& nom, uint32_t ordre)> EcrireOrdre;
-    std::function<void(const std::string& nom, int largeur)> EcrireLargeur;
-    // Les libellés court et long du titre d'une colonne ; vides : ceux des clés de la colonne.
-    std::function<std::pair<std::string, std::string>(const std::string& nom)> Libelles;
-    // Pose (activer) ou ôte les bits du masque d'une ligne d'un genre (8 l'écran, 9 l'impression).
-    std::function<void(uint8_t genre, const std::string& nom, bool activer, uint8_t masque)> ModifierDrapeaux;
-};
-extern CataloguePourListeEleves CatalogueListeEleves;
-
-// Les droits de l'administration sur les élèves ; non posé : ceux du mode d'accès de la base.
-struct AdministrationPourEleves {
-    std::function<bool()> AutoriseModifFicheEleve;
-    std::function<bool()> EstAdministrateurEnModification;
-    std::function<bool()> AutoriseAccesPhotoEleve = [] { return true; };
-    std::function<bool()> AutoriseAffichagePhotoEleve = [] { return true; };
-    std::function<bool()> AutoriseModifPhotoEleve;
-};
-extern AdministrationPourEleves AdministrationEleves;
 bool AutoriseModifFicheEleve();
 bool EstAdministrateurEnModification();
 bool AutoriseModifPhotoEleve();

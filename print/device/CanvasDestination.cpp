@@ -6,12 +6,12 @@
 #include <QStyle>
 #include <cstdlib>
 
+#include "print/CoquillePourImpression.h"
 #include "print/device/VyxPrinter.h"
 
 namespace tvl {
 
-FicheGlobalePourImpression FicheGlobaleImpression;
-TVyxCanvasDestination& DestinationDessin() { return FicheGlobaleImpression.Destination(); }
+TVyxCanvasDestination& DestinationDessin() { return CoquilleImpression.Destination(); }
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return -1;

@@ -98,14 +98,7 @@ private:
     int32_t calculs_ = 0;
 };
 
-// La destination de la fiche des ressources partagées ; les essais peuvent en installer une autre.
-struct FicheGlobalePourImpression {
-    std::function<TVyxCanvasDestination&()> Destination = []() -> TVyxCanvasDestination& {
-        static TVyxCanvasDestination propre;
-        return propre;
-    };
-};
-extern FicheGlobalePourImpression FicheGlobaleImpression;
+// La destination de la fiche des ressources partagées (print/CoquillePourImpression.h).
 TVyxCanvasDestination& DestinationDessin();
 
 } // namespace tvl

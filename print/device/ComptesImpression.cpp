@@ -2,6 +2,8 @@
 // des services, matières des services, et le nombre de documents qu'une impression produira.
 #include <set>
 
+#include "controls/NotesPourEcrans.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/UtilitairesImpression.h"
 #include "recordstore/Stockage.h"
 #include "tables/ServicesParcours.h"
@@ -15,10 +17,9 @@
 
 namespace tvl {
 
-NotesPourImpression NotesImpression;
 
 void DatesPeriodeImprimee(double& debut, double& fin) {
-    const TPeriodeImprimee p = BulletinsImpression.Periode();
+    const TPeriodeImprimee p = NotesImpression.Periode();
     debut = p.Debut;
     fin = p.Fin;
     if (debut == 0 && fin == 0) {
@@ -68,7 +69,7 @@ uint32_t Extraits(int32_t genre) {
     }
 }
 
-uint32_t Selectionnes(int32_t genre) { return static_cast<uint32_t>(BulletinsImpression.Selection(genre).size()); }
+uint32_t Selectionnes(int32_t genre) { return static_cast<uint32_t>(NotesEcrans.SelectionBulletins(genre).size()); }
 
 uint32_t TousExtraitsSelection(int32_t genre, int32_t portee) {
     if (portee == 2) return TousSaufDefaut(TableDeGenre(genre));
@@ -92,13 +93,13 @@ uint32_t MatieresDistinctes(Marche&& marche) {
 uint32_t MatieresDeLaRessource(int32_t genre, bool variante) {
     switch (genre) {
         case kRessourceMatieres:
-            return variante ? NotesImpression.MatiereCompterMatieresNotees() : MatiereCompterMatieresServices();
+            return variante ? NotesEcrans.MatiereCompterMatieresNotees() : MatiereCompterMatieresServices();
         case kRessourceProfesseurs:
-            return variante ? NotesImpression.ProfesseurCompterMatieresNotees() : ProfesseurCompterMatieresServices();
+            return variante ? NotesEcrans.ProfesseurCompterMatieresNotees() : ProfesseurCompterMatieresServices();
         case kRessourceGroupes:
-            return variante ? NotesImpression.GroupeCompterMatieresNotees() : GroupeCompterMatieresServices();
+            return variante ? NotesEcrans.GroupeCompterMatieresNotees() : GroupeCompterMatieresServices();
         default:
-            return variante ? NotesImpression.ClasseCompterMatieresNotees() : ClasseCompterMatieresServices();
+            return variante ? NotesEcrans.ClasseCompterMatieresNotees() : ClasseCompterMatieresServices();
     }
 }
 
@@ -106,7 +107,7 @@ uint32_t MatieresDeLaRessource(int32_t genre, bool variante) {
 uint32_t ParEleves(int32_t portee) {
     if (portee == 2) return CompterElevesClasses(false);
     if (portee == 1) return CompterElevesClasses(true);
-    return BulletinsImpression.NombreElevesSelectionnes();
+    return NotesEcrans.NombreElevesSelectionnes();
 }
 
 } // namespace
@@ -117,7 +118,7 @@ uint32_t CompterElevesClasses(bool selection) {
     TTableStockage* t = UniteClasses().Table();
     if (!t) return 0;
     if (selection)
-        return SommeSur(t, BulletinsImpression.Selection(kRessourceClasses), [&] { return ClasseCompterEleves(debut, fin); });
+        return SommeSur(t, NotesEcrans.SelectionBulletins(kRessourceClasses), [&] { return ClasseCompterEleves(debut, fin); });
     struct Somme {
         double debut, fin;
         uint32_t total = 0;
@@ -138,7 +139,7 @@ uint32_t CompterElevesGroupes(bool selection) {
     TTableStockage* t = UniteGroupes().Table();
     if (!t) return 0;
     if (selection)
-        return SommeSur(t, BulletinsImpression.Selection(kRessourceGroupes), [&] { return GroupeCompterEleves(debut, fin); });
+        return SommeSur(t, NotesEcrans.SelectionBulletins(kRessourceGroupes), [&] { return GroupeCompterEleves(debut, fin); });
     // L'ordre des noms, le groupe sans nom compris.
     TPositionSauvee position(t);
     uint32_t total = 0;
@@ -190,7 +191,7 @@ uint32_t ClasseCompterMatieresServices() {
 }
 
 uint32_t CompterMatieresRessources(bool variante) {
-    const int32_t genre = BulletinsImpression.GenreRessource();
+    const int32_t genre = NotesEcrans.GenreRessource();
     TTableStockage* t = TableDeGenre(genre == kRessourceEleves ? kRessourceClasses : genre);
     uint32_t total = 0;
     ParcourirNumeros(t, [&] {
@@ -201,13 +202,13 @@ uint32_t CompterMatieresRessources(bool variante) {
 }
 
 uint32_t CompterMatieresClassesSelectionnees(bool variante) {
-    const int32_t genre = BulletinsImpression.GenreRessource();
+    const int32_t genre = NotesEcrans.GenreRessource();
     TTableStockage* t = TableDeGenre(genre == kRessourceEleves ? kRessourceClasses : genre);
-    return SommeSur(t, BulletinsImpression.Selection(genre), [&] { return MatieresDeLaRessource(genre, variante); });
+    return SommeSur(t, NotesEcrans.SelectionBulletins(genre), [&] { return MatieresDeLaRessource(genre, variante); });
 }
 
 uint32_t NombreDocuments(int32_t portee) {
-    const BulletinsPourImpression& b = BulletinsImpression;
+    const NotesPourEcrans& b = NotesEcrans;
     const int32_t ressource = b.GenreRessource();
     switch (b.GenreDocument()) {
         case 1:

@@ -3,9 +3,11 @@
 
 #include <cstdio>
 
+#include "controls/NotesPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "platform/xml/TransformationXslt.h"
 #include "platform/windows/CodePages.h"
+#include "print/NotesPourImpression.h"
 
 namespace tvl {
 
@@ -40,7 +42,7 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
               const std::function<void(XmlElement, const TPeriodeImprimee&)>& donnees) {
     XmlDocument document;
     XmlElement racine = document.Root("Racine");
-    const TPeriodeImprimee periode = BulletinsImpression.Periode();
+    const TPeriodeImprimee periode = NotesImpression.Periode();
     donnees(racine, periode);
     std::string titre = mot;
     AjouterLibellePeriode(titre, true);
@@ -55,7 +57,7 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
     std::string sujet = mot;
     AjouterLibellePeriode(sujet, false);
     courrier.Sujet = sujet + " de " + DonneesCourriels.EleveCourant().Nom + " - Ann\xE9" "e " +
-                     BulletinsImpression.LibelleAnneeScolaire();
+                     NotesEcrans.LibelleAnneeScolaire();
     return true;
 }
 

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "controls/NotesPourEcrans.h"
 #include "objectdb/Traduction.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
 
 namespace tvl {
 
-BulletinsPourImpression BulletinsImpression;
 int32_t MargeGauche = 0, MargeHaute = 0, MargeDroite = 0, MargeBasse = 0;
 int32_t DecalageX = 0;
 int32_t HauteurPoliceCourante = 0;
@@ -38,7 +39,7 @@ std::string Joindre(const std::string& texte, const std::string& suite) {
 void TexteBandeauEditeur(std::string& texte) { texte = TraduireCle("TvlPrUtlTavelinVelmar"); }
 
 void AjouterLibellePeriode(std::string& texte, bool avecAnnee) {
-    const TPeriodeImprimee p = BulletinsImpression.Periode();
+    const TPeriodeImprimee p = NotesImpression.Periode();
     switch (p.Genre) {
         case 0:
             texte = texte.empty() ? TraduireCle("TvlPrUtlTousLesDevoirs") : texte + " " + TraduireCle("TvlPrUtlDesTousLesDevoirs");
@@ -64,7 +65,7 @@ void AjouterLibellePeriode(std::string& texte, bool avecAnnee) {
         default:
             texte.clear();
     }
-    if (avecAnnee) texte += " - " + TraduireCle("TvlPrUtlAnnee") + " " + BulletinsImpression.LibelleAnneeScolaire();
+    if (avecAnnee) texte += " - " + TraduireCle("TvlPrUtlAnnee") + " " + NotesEcrans.LibelleAnneeScolaire();
 }
 
 void DixiemesEnTexte(uint32_t n, std::string& texte) { texte = std::to_string(n / 10) + "." + std::to_string(n % 10); }

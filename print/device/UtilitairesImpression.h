@@ -26,37 +26,6 @@ struct TPeriodeImprimee {
 constexpr int32_t kRessourceMatieres = 1, kRessourceProfesseurs = 2, kRessourceClasses = 3, kRessourceGroupes = 4,
                   kRessourceEleves = 5;
 
-// Ce que ces outils lisent de l'état de l'impression des bulletins et de la base ; sans elle, l'année
-// entière sans libellé d'année, aucune ressource, aucun document et aucune sélection.
-struct BulletinsPourImpression {
-    // Debut et Fin donnent les dates de la période quel que soit son genre (0 et 0 : l'année scolaire).
-    std::function<TPeriodeImprimee()> Periode = [] { return TPeriodeImprimee{}; };
-    std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
-    // 1 matières, 2 professeurs, 3 classes, 4 groupes, 5 élèves ; 0 aucun.
-    std::function<int32_t()> GenreRessource = [] { return 0; };
-    // 1, 2, 4 ou 5 ; 0 aucun.
-    std::function<int32_t()> GenreDocument = [] { return 0; };
-    // Les enregistrements sélectionnés pour un genre de ressource.
-    std::function<std::vector<uint32_t>(int32_t genre)> Selection = [](int32_t) { return std::vector<uint32_t>(); };
-    std::function<uint32_t()> NombreElevesSelectionnes = [] { return 0u; };
-    // 2 : les groupes (les classes) s'impriment élève par élève.
-    std::function<int32_t()> ModeGroupes = [] { return 0; };
-    std::function<int32_t()> ModeClasses = [] { return 0; };
-    std::function<bool()> AvecMatieres = [] { return false; };
-    std::function<uint32_t()> SecondeSelection = [] { return 0u; };
-};
-extern BulletinsPourImpression BulletinsImpression;
-
-// Les variantes du modèle de notes des comptes de matières (matières notées de la matière, du
-// professeur, du groupe, de la classe courants) ; sans lui, aucune.
-struct NotesPourImpression {
-    std::function<uint32_t()> MatiereCompterMatieresNotees = [] { return 0u; };
-    std::function<uint32_t()> ProfesseurCompterMatieresNotees = [] { return 0u; };
-    std::function<uint32_t()> GroupeCompterMatieresNotees = [] { return 0u; };
-    std::function<uint32_t()> ClasseCompterMatieresNotees = [] { return 0u; };
-};
-extern NotesPourImpression NotesImpression;
-
 // Géométrie de la page, en pixels de l'imprimante une fois mise à l'échelle.
 extern int32_t MargeGauche, MargeHaute, MargeDroite, MargeBasse;
 extern int32_t DecalageX;

@@ -7,14 +7,14 @@
 #include <cmath>
 
 #include "controls/LiensCoquille.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "objectdb/Traduction.h"
-#include "people/pupils/DatesScolarite.h"
+#include "people/ImpressionPourPersonnes.h"
 
 namespace tvl {
 
 using namespace vcl;
 
-AbsencesPourChoixDate AbsencesChoixDate;
 TFicheChoixDate* FicheChoixDate = nullptr;
 
 namespace {
@@ -88,7 +88,7 @@ TFicheChoixDate::TFicheChoixDate() {
     BtnOk->SetCaption(TraduireCle("TvlConstOK"));
     BtnCancel->SetCaption(TraduireCle("TvlConstAnnuler"));
     Bouton1->SetCaption(TraduireCle("EcnChoixDateImmediate"));
-    if (AbsencesChoixDate.AbsencesEleveAffichees()) AbsencesChoixDate.ReinitialiserSaisieEnPlace();
+    if (VieScolaireEcrans.AbsencesEleveAffichees()) VieScolaireEcrans.ReinitialiserSaisieEnPlace();
 
     BtnOk->OnClick = [this](TObject*) { BtnOkClick(); };
     BtnCancel->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
@@ -247,7 +247,7 @@ bool ChoisirDateAvecCoche(const std::string& titre, TPoint position, TDateTime& 
 }
 
 void InitialiserChoixDateEcrans() {
-    ChoixDateScolarite.ChoisirDate = [](const std::string& titre, int x, int y, double& date, double dateMin, double dateMax,
+    ImpressionPersonnes.ChoisirDate = [](const std::string& titre, int x, int y, double& date, double dateMin, double dateMax,
                                         int32_t mode) { return ChoisirDate(titre, TPoint{x, y}, date, dateMin, dateMax, mode); };
 }
 

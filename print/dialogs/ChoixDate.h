@@ -14,13 +14,6 @@
 
 namespace tvl {
 
-// Ce que le choix de date demande de la saisie des absences ; rien sans elle.
-struct AbsencesPourChoixDate {
-    std::function<bool()> AbsencesEleveAffichees = [] { return false; };
-    std::function<void()> ReinitialiserSaisieEnPlace = [] {};
-};
-extern AbsencesPourChoixDate AbsencesChoixDate;
-
 class TFicheChoixDate : public vcl::TForm {
 public:
     TFicheChoixDate();

@@ -34,7 +34,6 @@
 #include "objectdb/TableauIndices.h"
 #include "people/DonneeGroupe.h"
 #include "people/DonneeProfesseur.h"
-#include "people/DroitsDonnees.h"
 #include "people/EssaiResponsables.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
@@ -58,11 +57,13 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 
 namespace tvl {
 namespace {
 
-using AccesDroit = std::function<bool()> AdministrationPourDonnees::*;
+using AccesDroit = std::function<bool()> AdministrationPourEcrans::*;
 
 class DonneesDemo : public ::testing::Test {
 public:
@@ -84,13 +85,13 @@ public:
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
         // an administrator with every right of the data tab
-        for (AccesDroit d : {&AdministrationPourDonnees::EstAdministrateur, &AdministrationPourDonnees::AccesModification,
-                             &AdministrationPourDonnees::AutoriseAccesFicheEleve, &AdministrationPourDonnees::AutoriseAccesListePersonnel,
-                             &AdministrationPourDonnees::AutoriseGestionInspecteurs, &AdministrationPourDonnees::AutoriseModifListePersonnel,
-                             &AdministrationPourDonnees::AutoriseImportFichierNotes, &AdministrationPourDonnees::AutoriseGenerationFichierNotes,
-                             &AdministrationPourDonnees::AutoriseAccesFicheProfesseur, &AdministrationPourDonnees::AutoriseModifFicheProfesseur,
-                             &AdministrationPourDonnees::AutoriseAccesService})
-            AdministrationDonnees.*d = [] { return true; };
+        for (AccesDroit d : {&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
+                             &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesListePersonnel,
+                             &AdministrationPourEcrans::AutoriseGestionInspecteurs, &AdministrationPourEcrans::AutoriseModifListePersonnel,
+                             &AdministrationPourEcrans::AutoriseImportFichierNotes, &AdministrationPourEcrans::AutoriseGenerationFichierNotes,
+                             &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
+                             &AdministrationPourEcrans::AutoriseAccesService})
+            AdministrationEcrans.*d = [] { return true; };
         if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
@@ -103,13 +104,13 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     void TearDown() override {
-        EmploiDuTempsListeCoursVyx = {};
+        EmploiDuTempsEcrans = {};
         if (f) {
             if (BaseChargee()) FermerBaseApresConfirmation();
             LibererFenetrePrincipale();
         }
         LibererFichesOuvertes();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
     }
 
@@ -211,10 +212,10 @@ public:
         d.Salle = "A01";
         d.Periodicite = 0;
         cours_ = {c, d};
-        EmploiDuTempsListeCoursVyx.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
+        EmploiDuTempsEcrans.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
             for (const auto& x : cours_) a(x);
         };
-        EmploiDuTempsListeCoursVyx.DatePlaceSemaine = [debut](const CoursEmploiDuTemps& x, int32_t s) {
+        EmploiDuTempsEcrans.DatePlaceSemaine = [debut](const CoursEmploiDuTemps& x, int32_t s) {
             return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
         };
         SemainesChoisiesCoursVyx().Vider();

@@ -17,12 +17,12 @@
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "people/DroitsDonnees.h"
 #include "people/EssaiResponsables.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
@@ -38,7 +38,7 @@ class DonneeResponsableFenetre : public essai_coquille::FenetreEssai {
 public:
     void SetUp() override {
         // the user may see the pupils' files
-        OuvrirFenetre(1024, 700, [] { AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; }; });
+        OuvrirFenetre(1024, 700, [] { AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; }; });
         ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletDonnees));
         ASSERT_TRUE(RegistreCoquille().VueRessourceEnregistree(kVueRessourceResponsables));
     }

@@ -17,12 +17,12 @@
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
@@ -30,6 +30,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlFonctions.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -40,8 +41,8 @@ public:
     void SetUp() override {
         OuvrirFenetre(1280, 700, [] {
             // an office user who may see and change the staff list
-            AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
-            AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+            AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
+            AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
         });
     }
     static TFicheListeAgents* L() { return FicheListePersonnels(); }
@@ -74,8 +75,8 @@ TEST_F(CommandesAgentsFenetre, UneFonctionDonneeParLeMenuAuxMembresChoisis) {
     ExtraireTousAgents();
     ASSERT_TRUE(CreerFonction("Documentaliste", true));
     const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
-    essai::GardeCrochet garde(SelectionListeAgents);
-    SelectionListeAgents.ChoisirFonction = [documentaliste](QWidget*, uint32_t& fonction) {
+    essai::GardeCrochet garde(DialoguesEcrans);
+    DialoguesEcrans.ChoisirFonction = [documentaliste](QWidget*, uint32_t& fonction) {
         fonction = documentaliste;
         return true;
     };

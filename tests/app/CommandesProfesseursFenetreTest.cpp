@@ -17,12 +17,12 @@
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "people/DroitsDonnees.h"
 #include "people/EditeursProfesseurs.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
@@ -31,6 +31,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -41,8 +42,8 @@ public:
     void SetUp() override {
         OuvrirFenetre(1280, 700, [] {
             // an office user who may see and change the teachers' files
-            AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
-            AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+            AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+            AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
         });
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
@@ -75,8 +76,8 @@ TEST_F(CommandesProfesseursFenetre, UneCiviliteDonneeParLeMenuAuxProfesseursChoi
     ExtraireTousProfesseurs(true);
     const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
     ASSERT_NE(madame, 0u);
-    essai::GardeCrochet garde(DialoguesListeProfesseurs);
-    DialoguesListeProfesseurs.ChoisirCivilite = [madame](QWidget*, uint32_t& civilite) {
+    essai::GardeCrochet garde(DialoguesEcrans);
+    DialoguesEcrans.ChoisirCiviliteProfesseur = [madame](QWidget*, uint32_t& civilite) {
         civilite = madame;
         return true;
     };

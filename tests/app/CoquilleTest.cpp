@@ -18,6 +18,7 @@
 #include "Boucle.h"
 #include "app/ApplicationTavelin.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -262,17 +263,17 @@ TEST(EtatCoquille, SuperviseurConnecteSousSesDeuxFormes) {
     const std::pair<const char*, bool> cas[] = {{"SPR", true}, {"spr", true}, {"ENS", false}, {"", false}};
     for (const auto& [code, attendu] : cas) {
         CodeUtilisateurCourant = code;
-        EXPECT_EQ(UtilisateursTables.EstSuperviseurConnecte(), attendu) << code;
+        EXPECT_EQ(CoquilleDonnees.EstSuperviseurConnecte(), attendu) << code;
     }
     // the remembered form asks once, then answers from the caller's variable
     std::optional<bool> retenu;
     CodeUtilisateurCourant = "SPR";
-    EXPECT_TRUE(UtilisateursTables.EstSuperviseurConnecte(retenu));
+    EXPECT_TRUE(CoquilleDonnees.EstSuperviseurConnecte(retenu));
     ASSERT_TRUE(retenu.has_value());
     CodeUtilisateurCourant = "ENS";
-    EXPECT_TRUE(UtilisateursTables.EstSuperviseurConnecte(retenu));
+    EXPECT_TRUE(CoquilleDonnees.EstSuperviseurConnecte(retenu));
     retenu.reset();
-    EXPECT_FALSE(UtilisateursTables.EstSuperviseurConnecte(retenu));
+    EXPECT_FALSE(CoquilleDonnees.EstSuperviseurConnecte(retenu));
     CodeUtilisateurCourant = avant;
 }
 
@@ -281,9 +282,9 @@ TEST(EtatCoquille, ModeAccesChoisiAuDemarrage) {
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesModification);
     EXPECT_EQ(ChoisirModeAcces({"/consultation"}), kAccesConsultation);
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL", "/CONSULTATION"}), kAccesConsultation);
-    UtilisateursCoquille.GroupeEnConsultation = [] { return true; };
+    AdministrationEcrans.GroupeEnConsultation = [] { return true; };
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesConsultation);
-    UtilisateursCoquille.GroupeEnConsultation = [] { return false; };
+    AdministrationEcrans.GroupeEnConsultation = [] { return false; };
 }
 
 // The question about unsaved changes comes exactly when a change is in memory only.
@@ -309,7 +310,7 @@ TEST(EtatCoquille, MarquerBaseModifieeSeulementCeQuiNEstPasSurLeDisque) {
         ReseauInactif = c.reseauInactif;
         ModeFichiersParTable = c.fichiersParTable;
         ConsultationForcee = c.consultationForcee;
-        FichierBaseReseau.MarquerBaseModifiee();
+        FichierBaseDonnees.MarquerBaseModifiee();
         EXPECT_EQ(BaseModifiee(), c.modifiee) << int(c.mode) << c.reseauInactif << c.fichiersParTable << c.consultationForcee;
     }
     EnleverBaseOuverte();

@@ -29,7 +29,6 @@
 #include "dialogs/PanelEleves.h"
 #include "people/AffichageEleve.h"
 #include "people/DonneeGroupe.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
@@ -46,6 +45,8 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -56,7 +57,7 @@ public:
 
     void SetUp() override {
         OuvrirFenetre(1280, 760, [] {
-            AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
+            AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
         });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
@@ -82,7 +83,7 @@ public:
     }
     void TearDown() override {
         FenetreEssai::TearDown();
-        AdministrationFichesEleve = {};
+        AdministrationEcrans = {};
         ProfesseurConnecte = 0;
     }
 
@@ -170,7 +171,7 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
     // the Latin group's two after a click on it
     Bouton(kVueListeGroupe);
     EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
-    EXPECT_FALSE(PanelElevesEcrans.Ancre());
+    EXPECT_FALSE(DialoguesEcrans.PanelElevesAncre());
     ASSERT_NE(FicheAffichageEleve(), nullptr);
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 1);
     Cliquer(groupe);
@@ -181,7 +182,7 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
 // panel in the page's own slot too; the same teacher with the right gets the tabbed file.
 TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
     ProfesseurConnecte = 2;
-    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return false; };
+    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return false; };
     OuvrirPageGroupes();
     ASSERT_TRUE(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe]->isVisible());
     // a creation row's pupil left in the pupils list does not outlive the page's docking
@@ -209,7 +210,7 @@ TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
 
     Bouton(kVueListeGroupe);
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);
-    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return true; };
+    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
     Bouton(kVueInfosElevesGroupe);
     EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);

@@ -16,6 +16,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -24,7 +25,6 @@
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ListeMaitresDeStage.h"
 #include "foundation/DateHeure.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/vcl/Forms.h"
@@ -46,9 +46,9 @@ public:
     void SetUp() override {
         OuvrirFenetre(1280, 760, [] {
             // the administrator of a base with companies sees the masters page
-            AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-            AdministrationDonnees.EstAdministrateur = [] { return true; };
-            AdministrationDonnees.ActiviteEntreprises = [] { return true; };
+            AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+            AdministrationEcrans.EstAdministrateur = [] { return true; };
+            AdministrationEcrans.ActiviteEntreprises = [] { return true; };
         });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();

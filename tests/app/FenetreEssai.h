@@ -17,11 +17,11 @@
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "people/DroitsDonnees.h"
 #include "platform/vcl/Forms.h"
 
 namespace essai_coquille {
@@ -29,13 +29,13 @@ namespace essai_coquille {
 class FenetreEssai : public ::testing::Test {
 public:
     tvl::TProcAfficherMessage ancien;
-    tvl::CoquillePourOuverture ancienneOuverture;
+    tvl::CoquillePourDonnees ancienneOuverture;
     tvl::TEcranPrincipal* f = nullptr;
 
     void OuvrirFenetre(int largeur, int hauteur, const std::function<void()>& droits = {}) {
         using namespace tvl;
         ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleOuverture;
+        ancienneOuverture = CoquilleDonnees;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
@@ -46,7 +46,7 @@ public:
         f->SetBounds(0, 0, largeur, hauteur);
         f->show();
         TournerJusquAOisivete();
-        CoquilleOuverture.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>();
         };
     }
@@ -58,8 +58,8 @@ public:
         }
         // the screens left to the next idle time
         LibererFichesOuvertes();
-        CoquilleOuverture = ancienneOuverture;
-        AdministrationDonnees = {};
+        CoquilleDonnees = ancienneOuverture;
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
     }
     // A menu of the bar opened with the mouse.

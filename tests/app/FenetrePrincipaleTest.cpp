@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -47,11 +48,13 @@
 #include "basefile/SauvegardesBase.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/Ecran.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/FicheRechercheFichiers.h"
 #include "dialogs/ListeMaitresDeStage.h"
@@ -66,6 +69,7 @@
 #include "print/device/VyxPrinter.h"
 #include "recordstore/TachesPlanifiees.h"
 #include "recordstore/BaseTavelin.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlMaitresDeStage.h"
@@ -354,6 +358,31 @@ TEST_F(Fenetre, NouvelleEnregistrerFermerOuvrirParLesMenus) {
     EXPECT_EQ(FicheMenus()->BasesRecentes.front(), Chemin("College.TVL"));
 }
 
+// The shared base changed under this station in a way its memory no longer matches: after the
+// message, the open base is in consultation, which the title shows, until it is closed; the next
+// opening is in modification again.
+TEST_F(Fenetre, ConsultationForceeJusquALaFermeture) {
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    ASSERT_EQ(ModeAcces, kAccesModification);
+    messages.clear();
+    PasserEnConsultationForcee();
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ModeAcces, kAccesConsultation);
+    EXPECT_TRUE(f->windowTitle().startsWith("Tavelin - College.TVL ")) << f->windowTitle().toStdString();
+
+    Fichier('F');
+    EXPECT_FALSE(BaseChargee());
+    EXPECT_EQ(ModeAcces, kAccesModification);
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(ModeAcces, kAccesModification);
+    EXPECT_EQ(f->windowTitle(), "Tavelin - College.TVL");
+}
+
 // The columns a user hides stay hidden when he comes back to the base: the screens' settings go
 // into his settings file beside the base when he leaves it, and are read when it opens again.
 TEST_F(Fenetre, LesColonnesChoisiesRetrouveesALaReouverture) {
@@ -567,6 +596,34 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     EXPECT_TRUE(f->Logo->isVisible());
 }
 
+// A period chosen by the user in the period chooser of the screen's header refreshes the tab shown
+// and lays it out again.
+TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
+    // the watched tab, registered here unless an earlier test of this process did
+    if (!RegistreCoquille().OngletEnregistre(5)) ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    SelectionnerOnglet(5, 0, false);
+    ASSERT_EQ(OngletCourant, 5);
+    QWidget* entete = new QWidget(f->Hote);
+    entete->setObjectName("EnTete");
+    entete->setGeometry(0, 0, 600, 26);
+    entete->show();
+    AfficherPanelPeriode(entete, 0, true);
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    TListeCalendrier* liste = FicheAffichagePeriode->CBPeriode;
+    ASSERT_GE(liste->count(), 2);
+    journal.clear();
+    liste->setFocus();
+    QTest::keyClick(liste, liste->ItemIndex() + 1 < liste->count() ? Qt::Key_Down : Qt::Key_Up);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser resultats 0"), journal.end()) << journal.size();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "redimensionner resultats"), journal.end()) << journal.size();
+    RetirerPanelPeriode();
+    delete entete;
+}
+
 TEST_F(Fenetre, AdapterTailleEcranDonneLaHauteurDisponible) {
     const int hauteur = AdapterTailleEcran(true);
     EXPECT_EQ(hauteur, f->Logo->height());
@@ -676,14 +733,14 @@ TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
 // The print command asks the current screen for a printout, else the report cards' panel; it is
 // enabled only when one of them answers.
 TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
-    const ImpressionsPourCoquille avant = ImpressionsCoquille;
+    const EditionsPourEcrans avant = EditionsEcrans;
     bool ecran = false, bulletins = false;
     std::vector<std::string> appels;
-    ImpressionsCoquille.LancerImpressionEcranCourant = [&](bool requete) {
+    EditionsEcrans.LancerImpressionEcranCourant = [&](bool requete) {
         if (!requete) appels.push_back("ecran");
         return ecran;
     };
-    ImpressionsCoquille.TesterImpressionBulletins = [&](bool requete) {
+    EditionsEcrans.TesterImpressionBulletins = [&](bool requete) {
         if (!requete) appels.push_back("bulletins");
         return bulletins;
     };
@@ -718,7 +775,7 @@ TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
         EXPECT_EQ(appels, c.appels);
         EXPECT_EQ(messages.size(), c.messages);
     }
-    ImpressionsCoquille = avant;
+    EditionsEcrans = avant;
     ReinitialiserSystemeImprimante();
 }
 
@@ -765,7 +822,7 @@ TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
     EXPECT_EQ(dossierMontre, dossier.path());
     // the restore of the file search borrows the dialogs and puts back what they held
     const TReglagesDialogues avant = g->Dialogues;
-    const std::function<void()> remettre = CoquilleRechercheFichiers.MemoriserDialogues();
+    const std::function<void()> remettre = CoquilleEcrans.MemoriserDialogues();
     g->Dialogues.Ouverture.Dossier = "/ailleurs";
     g->Dialogues.Enregistrement = {"Restaurer", "/ailleurs", "Autre.TVL", 1};
     ASSERT_TRUE(remettre);
@@ -1207,7 +1264,7 @@ TEST(Correcteur, MotsDuDictionnaireDeLUtilisateurEtIgnores) {
 // The subjects list chooses a reference subject's colour in the shared colour dialog, opened on the
 // colour it has; cancelled, the colour stays.
 TEST_F(Fenetre, LaBoiteDesCouleursDesMatieres) {
-    ASSERT_TRUE(CoquilleListeMatieres.ChoisirCouleur);
+    ASSERT_TRUE(CoquilleEcrans.ChoisirCouleur);
     uint32_t couleur = 0x00563412; // $00BBGGRR
     QColor montree;
     {
@@ -1217,7 +1274,7 @@ TEST_F(Fenetre, LaBoiteDesCouleursDesMatieres) {
             d->setProperty("tvlRepondu", false);
             d->accept();
         });
-        ASSERT_TRUE(CoquilleListeMatieres.ChoisirCouleur(couleur));
+        ASSERT_TRUE(CoquilleEcrans.ChoisirCouleur(couleur));
     }
     EXPECT_EQ(montree, QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(couleur, 0x000000FFu);
@@ -1227,7 +1284,7 @@ TEST_F(Fenetre, LaBoiteDesCouleursDesMatieres) {
             d->setProperty("tvlRepondu", false);
             d->reject();
         });
-        EXPECT_FALSE(CoquilleListeMatieres.ChoisirCouleur(couleur));
+        EXPECT_FALSE(CoquilleEcrans.ChoisirCouleur(couleur));
     }
     EXPECT_EQ(couleur, 0x000000FFu);
 }

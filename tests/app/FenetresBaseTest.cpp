@@ -97,10 +97,10 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     f.ChoisirFichier = [] { return std::string("/tmp/x.TVL"); };
     f.OuvrirAutreBase = [&](const std::string&) { return ouvert = true; };
     std::vector<std::string> messages;
-    const FenetresPourDonnees avant = FenetresDonnees;
-    FenetresDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    const ControlesPourDonnees avant = ControlesDonnees;
+    ControlesDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
     QTest::mouseClick(f.BtnAjouter, Qt::LeftButton);
-    FenetresDonnees = avant;
+    ControlesDonnees = avant;
     EXPECT_FALSE(ouvert);
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMultiBasesMaximumAtteint")});
     QTest::mouseClick(f.BtnFermer, Qt::LeftButton);
@@ -129,21 +129,21 @@ TEST(FenetresBase, InformationsSansBase) {
 TEST(FenetresBase, FicheArchive) {
     QWidget autre;
     autre.show();
-    FenetresArchives.MontrerProgression(TraduireCle("EcnZipCompactageBaseCours"), 10);
+    CoquilleDonnees.MontrerProgression(TraduireCle("EcnZipCompactageBaseCours"), 10);
     TFicheZipAb* fiche = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* z = dynamic_cast<TFicheZipAb*>(w)) fiche = z;
     ASSERT_NE(fiche, nullptr);
     EXPECT_TRUE(fiche->isVisible());
     EXPECT_FALSE(autre.isEnabled());
-    for (int i = 0; i < 4; ++i) FenetresArchives.AvancerProgression();
+    for (int i = 0; i < 4; ++i) CoquilleDonnees.AvancerProgression();
     EXPECT_EQ(fiche->ProgressBar1->value(), 4);
     EXPECT_EQ(fiche->size(), QSize(280, 240));
     auto* image = fiche->findChild<QLabel*>("ImagePatience");
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->pixmap().isNull());
     Sauver(fiche, "fiche-archive.png");
-    FenetresArchives.CacherProgression();
+    CoquilleDonnees.CacherProgression();
     EXPECT_TRUE(autre.isEnabled());
 }
 

@@ -18,6 +18,7 @@
 #include "app/FicheMenus.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -25,7 +26,6 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeMatieres.h"
-#include "people/DroitsDonnees.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlMatieres.h"
@@ -56,15 +56,15 @@ public:
         f->SetBounds(0, 0, 1024, 700);
         f->show();
         TournerJusquAOisivete();
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.AccesModification = [] { return true; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.AccesModification = [] { return true; };
         EtatUtilisateur.Verrouille = false;
     }
     void TearDown() override {
         DeselectionnerVueRessource();
         if (BaseChargee()) FermerBaseApresConfirmation();
         LibererFenetrePrincipale();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
     }
     static QMenu* OuvrirEdition() {

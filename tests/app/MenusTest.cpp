@@ -293,13 +293,13 @@ TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
     QTemporaryDir dossier;
     auto creer = [&](const std::string& nom) {
         const std::string chemin = dossier.path().toStdString() + "/" + nom;
-        auto avant = CoquilleOuverture.ChoisirFichierEnregistrement;
-        CoquilleOuverture.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+        auto avant = CoquilleDonnees.ChoisirFichierEnregistrement;
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(chemin);
         };
         CreerBaseVide();
         EXPECT_TRUE(EnregistrerBaseSous({})) << nom;
-        CoquilleOuverture.ChoisirFichierEnregistrement = avant;
+        CoquilleDonnees.ChoisirFichierEnregistrement = avant;
         FermerBaseApresConfirmation();
         return chemin;
     };

@@ -66,7 +66,7 @@ public:
     QTemporaryDir dossier;
     QString bases, donnees;
     std::vector<std::string> messages;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     std::string ancienDonnees;
     std::optional<std::string> fichierChoisi, enregistrementChoisi;
     std::optional<ChoixNomArchive> nomChoisi;
@@ -80,37 +80,36 @@ public:
         if (const char* d = std::getenv("TAVELIN_DATA_DIR")) ancienDonnees = d;
         setenv("TAVELIN_DATA_DIR", donnees.toUtf8().constData(), 1);
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        FenetresDonnees.DemanderConfirmation = [this](const std::string& t) {
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.DemanderConfirmation = [this](const std::string& t) {
             messages.push_back(t);
             return confirmer;
         };
-        CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
-        FenetresArchives.ChoisirFichier = [this](const std::string&, const std::string&, const std::string&) { return fichierChoisi; };
-        FenetresArchives.ChoisirEnregistrement = [this](const std::string&, const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.AfficherMessage = ControlesDonnees.AfficherMessage;
+        CoquilleDonnees.ChoisirFichier = [this](const std::string&, const std::string&, const std::string&) { return fichierChoisi; };
+        CoquilleDonnees.ChoisirEnregistrement = [this](const std::string&, const std::string&, const std::string&, const std::string&) {
             return enregistrementChoisi;
         };
-        FenetresArchives.ChoisirNomArchive = [this](const std::string&, const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.ChoisirNomArchive = [this](const std::string&, const std::string&, const std::string&, const std::string&) {
             return nomChoisi;
         };
     }
     void TearDown() override {
         FermerBase();
-        CoquilleOuverture = {};
-        FenetresArchives = {};
+        CoquilleDonnees = {};
         TravailArchivage = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
         setenv("TAVELIN_DATA_DIR", ancienDonnees.c_str(), 1);
     }
     std::string Base(const std::string& nom) const { return (bases + "/").toStdString() + nom; }
     bool Creer(const std::string& chemin) {
-        CoquilleOuverture.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(chemin);
         };
         return EnregistrerNouvelleBaseSous(false, true);

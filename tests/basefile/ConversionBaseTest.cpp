@@ -27,23 +27,23 @@ protected:
     std::optional<std::string> choix;
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     // The windows the controls installed, given back to the tests that follow.
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        CoquilleOuverture.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
-        CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleDonnees.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
     }
     void TearDown() override {
         FermerBase();
-        CoquilleOuverture = {};
+        CoquilleDonnees = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     // A base kept as one file, as older versions kept them; its content but for the base's

@@ -405,7 +405,7 @@ TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
         return true;
     };
     ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
-    FichierBaseReseau.MarquerBaseModifiee = [] { trace += " M"; };
+    FichierBaseDonnees.MarquerBaseModifiee = [] { trace += " M"; };
     std::array<uint8_t, 624> bloc{};
     bloc[10] = 42;
     EXPECT_TRUE(ModifierParametresEtablissement(bloc));
@@ -419,7 +419,7 @@ TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
                          NomDeCommande(0x80060016) + " M]");
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
     ReinitialiserReseauTables();
-    FichierBaseReseau.MarquerBaseModifiee = [] {};
+    FichierBaseDonnees.MarquerBaseModifiee = [] {};
 }
 
 // The main file written and read through a file of the record-file layer.

@@ -77,8 +77,8 @@ TEST_F(Familles, RecalerCompteurs) {
     ASSERT_TRUE(CreerFonction("Surveillant", true));
     uint32_t& compteur = UniteFonctions().Compteur();
     int marques = 0;
-    const auto garde = FichierBaseReseau.MarquerBaseModifiee;
-    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
+    const auto garde = FichierBaseDonnees.MarquerBaseModifiee;
+    FichierBaseDonnees.MarquerBaseModifiee = [&] { ++marques; };
     compteur = 10;
     RecalerCompteursIdents();
     EXPECT_EQ(compteur, 10u);
@@ -87,7 +87,7 @@ TEST_F(Familles, RecalerCompteurs) {
     RecalerCompteursIdents();
     EXPECT_EQ(compteur, 2u);
     EXPECT_EQ(marques, 1);
-    FichierBaseReseau.MarquerBaseModifiee = garde;
+    FichierBaseDonnees.MarquerBaseModifiee = garde;
 }
 
 // Every cursor but those of four tables is saved and restored, in order.

@@ -500,10 +500,10 @@ TEST_F(FichierUniqueTest, CopieSousUnNomChoisiDemandeAvantDEcraser) {
     const std::string copie = Chemin("Copie.TVL");
     EcrireTout(copie, {7, 7, 7});
     DefinirNomCopieBase(copie);
-    const auto question = FenetresDonnees.DemanderConfirmation;
+    const auto question = ControlesDonnees.DemanderConfirmation;
     std::vector<std::string> questions;
     for (const bool oui : {false, true}) {
-        FenetresDonnees.DemanderConfirmation = [&](const std::string& t) {
+        ControlesDonnees.DemanderConfirmation = [&](const std::string& t) {
             questions.push_back(t);
             return oui;
         };
@@ -515,7 +515,7 @@ TEST_F(FichierUniqueTest, CopieSousUnNomChoisiDemandeAvantDEcraser) {
         else
             EXPECT_EQ(LireTout(copie), (std::vector<uint8_t>{7, 7, 7}));
     }
-    FenetresDonnees.DemanderConfirmation = question;
+    ControlesDonnees.DemanderConfirmation = question;
 }
 
 // A write that fails at any point (a full disk) leaves the previous copy whole, tries five times,
@@ -699,8 +699,8 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     std::string texte;
-    const auto ancien = FenetresDonnees.PatienterPendantProcedure;
-    FenetresDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+    const auto ancien = ControlesDonnees.PatienterPendantProcedure;
+    ControlesDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
         texte = t;
         p();
     };
@@ -713,5 +713,5 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
                          TraduireCle("TvlFichieren") + " 9.0.1");
     EXPECT_TRUE(DrapeauConversion);
     EXPECT_TRUE(DrapeauMajuscule);
-    FenetresDonnees.PatienterPendantProcedure = ancien;
+    ControlesDonnees.PatienterPendantProcedure = ancien;
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "basefile/EditionsPourDonnees.h"
 #include "basefile/FichiersAnnexes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/NotesPourDonnees.h"
 
 using namespace tvl;
 
@@ -62,24 +64,24 @@ public:
     std::vector<std::pair<bool, int>> sauvegardes;
     int reinitialisations = 0;
     std::vector<EnregistrementsAppreciations> ajouts;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
 
     void SetUp() override {
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
         ListesAnnexes.AppliquerColonneStockee = [this](const uint8_t*) { ++colonnes; };
         ListesAnnexes.AppliquerSauvegardeAutomatique = [this](bool a, int i) { sauvegardes.push_back({a, i}); };
         ListesAnnexes.SemaineCourante = [] { return std::pair<double, double>(46000, 46006); };
-        AppreciationsAnnexes.ReinitialiserBanque = [this] { ++reinitialisations; };
-        AppreciationsAnnexes.Ajouter = [this](const EnregistrementsAppreciations& e, bool, uint32_t) { ajouts.push_back(e); };
+        NotesDonnees.ReinitialiserBanque = [this] { ++reinitialisations; };
+        NotesDonnees.AjouterAppreciations = [this](const EnregistrementsAppreciations& e, bool, uint32_t) { ajouts.push_back(e); };
         InitialiserConfiguration();
         colonnes = 0;
         sauvegardes.clear();
     }
     void TearDown() override {
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         ListesAnnexes = {};
-        ImpressionsAnnexes = {};
-        AppreciationsAnnexes = {};
+        EditionsDonnees = {};
+        NotesDonnees = {};
         InitialiserConfiguration();
     }
     QString Chemin(const QString& nom) const { return dossier.path() + "/" + nom; }
@@ -191,15 +193,15 @@ TEST_F(Annexes, ConfigurationsTronquees) {
 // The print file: ignored when newer than the base; the printer set-ups sized by their own words.
 TEST_F(Annexes, Impression) {
     int imprimantes = 0, suites = 0, defauts = 0;
-    ImpressionsAnnexes.GarderReglageImprimante = [&](const uint8_t*, size_t t) {
+    EditionsDonnees.GarderReglageImprimante = [&](const uint8_t*, size_t t) {
         EXPECT_EQ(t, 60u);
         ++imprimantes;
     };
-    ImpressionsAnnexes.LireSuite = [&](const uint8_t*, size_t t) {
+    EditionsDonnees.LireSuite = [&](const uint8_t*, size_t t) {
         EXPECT_EQ(t, 3u);
         ++suites;
     };
-    ImpressionsAnnexes.DefautsBulletins = [&] { ++defauts; };
+    EditionsDonnees.DefautsBulletins = [&] { ++defauts; };
     Octets o(66, 0);
     Mot(o, 2, 9);
     Mot(o, 6, 1);
@@ -237,7 +239,7 @@ TEST_F(Annexes, Impression) {
 // The bytes of a written appraisal file; read back; the owner's records only.
 TEST_F(Annexes, AppreciationsEcritesEtRelues) {
     uint32_t demande = 99;
-    AppreciationsAnnexes.Lire = [&](uint32_t p) {
+    NotesDonnees.LireAppreciations = [&](uint32_t p) {
         demande = p;
         EnregistrementsAppreciations e;
         e.Familles.push_back(Octets(64, 0x11));

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -25,6 +26,7 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
+#include "basefile/ResultatsPourDonnees.h"
 #include "basefile/VerrouBase.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
@@ -42,6 +44,8 @@
 #include "tables/TvlNiveau.h"
 #include "tables/TvlSMSType.h"
 #include "tables/UniteTable.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -216,18 +220,18 @@ public:
     std::vector<std::string> messages;
     std::optional<std::string> choix;
     std::unique_ptr<TUniteTable> accueils, langues, liens;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
 
     void SetUp() override {
         InitialiserOuvertureBase();
         InitialiserImportAutreBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
-        CoquilleOuverture.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
         accueils = std::make_unique<TUniteTable>(DescriptionAccueils());
         langues = std::make_unique<TUniteTable>(DescriptionLangues());
         liens = std::make_unique<TUniteTable>(DescriptionLiens());
@@ -257,14 +261,16 @@ public:
         liens.reset();
         langues.reset();
         accueils.reset();
-        CoquilleOuverture = {};
-        CoquilleRecuperation = {};
-        CahiersRecuperation = {};
-        DisciplineRecuperation = {};
-        ResultatsTransfert = {};
+        CoquilleDonnees = {};
+        DialoguesDonnees.ActualiserVueCourante = DialoguesPourDonnees{}.ActualiserVueCourante;
+        DialoguesDonnees.ChoisirFichierBase = DialoguesPourDonnees{}.ChoisirFichierBase;
+        DialoguesDonnees.ConfirmerTransfertHistorique = DialoguesPourDonnees{}.ConfirmerTransfertHistorique;
+        CahierTextesDonnees = {};
+        VieScolaireDonnees = {};
+        ResultatsDonnees = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
         InitialiserImportAutreBase();
     }
@@ -603,8 +609,8 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     int copies = 0;
     std::string dossierDocuments;
     bool documentLu = false;
-    CahiersRecuperation.NombreEntrees = [](int) { return 1u; };
-    CahiersRecuperation.Copier = [&](int source, const std::string& docs) {
+    CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
+    CahierTextesDonnees.CopierEntrees = [&](int source, const std::string& docs) {
         ++copies;
         EXPECT_EQ(source, 1);
         EXPECT_EQ(NumeroBaseCourante, 0);
@@ -627,7 +633,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
 
     // nothing to recover: said, nothing copied
-    CahiersRecuperation.NombreEntrees = [](int) { return 0u; };
+    CahierTextesDonnees.NombreEntrees = [](int) { return 0u; };
     messages.clear();
     RecupererCahiersDepuis(Chemin("Source.sav"));
     EXPECT_EQ(copies, 1);
@@ -643,9 +649,9 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     std::vector<int> importees;
     std::optional<TypeRubriquesInfos> vues;
     bool valider = true;
-    ResultatsTransfert.ImporterHistorique = [&](int source) { importees.push_back(source); };
-    ResultatsTransfert.AnneesHistorique = [](int base) { return base == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{2005, 2006}; };
-    CoquilleRecuperation.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos& infos) {
+    ResultatsDonnees.ImporterHistorique = [&](int source) { importees.push_back(source); };
+    ResultatsDonnees.AnneesHistorique = [](int base) { return base == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{2005, 2006}; };
+    DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos& infos) {
         vues = infos;
         return valider;
     };
@@ -673,7 +679,7 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
 
     // the command: the history entry only when averages were imported
     choix.reset();
-    CoquilleRecuperation.ChoisirFichierBase = [this](const std::string&, const std::string&) { return Chemin("Annee2020.TVL"); };
+    DialoguesDonnees.ChoisirFichierBase = [this](const std::string&, const std::string&) { return Chemin("Annee2020.TVL"); };
     valider = false;
     ImporterMoyennesAnneePrecedente();
     EXPECT_FALSE(Contient(Historique(), "4"));

@@ -63,28 +63,28 @@ public:
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     // The windows the controls installed, given back to the tests that follow.
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        CoquilleOuverture.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        CoquilleOuverture.DemanderOuiNon = [this](const std::string&, const std::string&) { return oui; };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleDonnees.DemanderOuiNon = [this](const std::string&, const std::string&) { return oui; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
     }
     void TearDown() override {
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         FermerBase();
-        CoquilleOuverture = {};
+        CoquilleDonnees = {};
         EtapeEnregistrement = nullptr;
         PannesFichierSimulees = nullptr;
         ModeAcces = kAccesModification;
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {
@@ -183,7 +183,7 @@ std::vector<std::string> Historique() {
 // opening reads them in that layout, leaves the old base's files as they were and saves the base
 // under a new name in the current layouts, which the next opening reads back.
 TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
-    UtilisateursReseau.EstAdministrateur = [] { return true; };
+    TablesDonnees.EstAdministrateur = [] { return true; };
     FichierPrincipalAncien(Chemin("Ancienne.TVL"), {6, 0, 5, 0}, 112);
     std::vector<uint8_t> feries(24, 0xFF);
     uint8_t r[24] = {};
@@ -319,7 +319,7 @@ TEST_F(Base, FichierDeTableVideDemandeCommeUnManquant) {
     FermerBase();
     ASSERT_TRUE(QFile::resize(QString::fromStdString(Chemin("b.ADO")), 0));
     int questions = 0;
-    CoquilleOuverture.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, false; };
+    CoquilleDonnees.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, false; };
     EXPECT_FALSE(OuvrirBase(Chemin("b.TVL"), false));
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(BaseChargee());
@@ -375,7 +375,7 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_EQ(messages[0], TraduireCle("TvlConstVersionUlterieure"));
     // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
     int questions = 0;
-    CoquilleOuverture.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, oui; };
+    CoquilleDonnees.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, oui; };
     oui = false;
     messages.clear();
     EXPECT_FALSE(OuvrirBase(Chemin("incomplet.TVL"), false));
@@ -491,7 +491,7 @@ TEST_F(Base, Copies) {
     EXPECT_EQ(EntreeCourante()->NomFichier(), "b.TVL");
     TVerrouFichier essai;
     EXPECT_EQ(essai.Prendre(CheminVerrou(Chemin("b.TVL"))), ResultatVerrou::EnUsage);
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     FermerBase();
     ASSERT_TRUE(OuvrirBase(Chemin("copie.TVL"), false));
     EXPECT_EQ(essai_base::Contenu(), contenu);
@@ -581,10 +581,10 @@ TEST_F(Base, QuestionALaFermeture) {
     ModeFichiersParTable = false;
     CreerFonction("Nouvelle", true);
     ModeFichiersParTable = true;
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Annuler; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Annuler; };
     EXPECT_FALSE(FermerBaseApresConfirmation());
     EXPECT_TRUE(BaseChargee());
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Oui; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Oui; };
     EXPECT_TRUE(FermerBaseApresConfirmation());
     EXPECT_FALSE(BaseChargee());
     EXPECT_EQ(CompteurEnregistrements(), 2u);
@@ -754,7 +754,7 @@ void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<
     const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
     EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
     PannesFichierSimulees = nullptr;
-    CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+    CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     FermerBase();
     ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));
     EXPECT_EQ(essai_base::Contenu(), sauve);

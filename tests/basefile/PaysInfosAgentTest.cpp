@@ -32,23 +32,23 @@ protected:
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        CoquilleOuverture.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
-        CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        CoquilleDonnees.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
     }
     void TearDown() override {
         FermerBase();
-        CoquilleOuverture = {};
+        CoquilleDonnees = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     static uint32_t Pays(const std::string& nom) {

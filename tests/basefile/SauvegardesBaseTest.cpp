@@ -31,7 +31,7 @@ class Sauvegardes : public ::testing::Test {
 public:
     QTemporaryDir dossier;
     std::vector<std::string> messages;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     // The task's clock, moved by hand.
     double maintenant = 46000.5;
     std::unique_ptr<TTacheSauvegardeTavelin> tache;
@@ -40,13 +40,13 @@ public:
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void SetUp() override {
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
-        CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleDonnees.AfficherMessage = ControlesDonnees.AfficherMessage;
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         tache = std::make_unique<TTacheSauvegardeTavelin>();
         tache->Horloge = [this] { return TDateTime(maintenant); };
         tache->ReprogrammerParDefaut();
@@ -57,14 +57,14 @@ public:
     void TearDown() override {
         FermerBase();
         DeclarerTacheSauvegarde(nullptr);
-        CoquilleOuverture = {};
+        CoquilleDonnees = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {
-        CoquilleOuverture.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(chemin);
         };
         return EnregistrerNouvelleBaseSous(false, true);
@@ -279,7 +279,7 @@ TEST_F(Sauvegardes, EnregistrerSousRemetLesReglages) {
     Entete.Archivage.Nombre = 7;
     EnregistrementObligatoire = true;
     EnregistrerBase(0);
-    CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
+    CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(Chemin("Autre.TVL"));
     };
     ASSERT_TRUE(EnregistrerBaseSous({}));

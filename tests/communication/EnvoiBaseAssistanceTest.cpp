@@ -147,24 +147,24 @@ public:
     QTemporaryDir dossier;
     std::vector<std::pair<std::string, std::string>> messages;  // text, title
     std::vector<std::string> questions;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     std::string base;
 
     void SetUp() override {
         InitialiserOuvertureBase();
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
         CodeUtilisateurCourant = "ENS";
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string& titre) { messages.push_back({t, titre}); };
-        FenetresDonnees.DemanderConfirmation = [this](const std::string& t) {
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string& titre) { messages.push_back({t, titre}); };
+        ControlesDonnees.DemanderConfirmation = [this](const std::string& t) {
             questions.push_back(t);
             return false;
         };
-        CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
-        CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.AfficherMessage = ControlesDonnees.AfficherMessage;
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         base = dossier.path().toStdString() + "/College.TVL";
-        CoquilleOuverture.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(base);
         };
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
@@ -176,10 +176,10 @@ public:
     }
     void TearDown() override {
         FermerBase();
-        CoquilleOuverture = {};
+        CoquilleDonnees = {};
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         InitialiserOuvertureBase();
         EcrireReglagesCourrier({});
     }

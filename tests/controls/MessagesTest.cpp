@@ -100,10 +100,10 @@ TEST(Messages, SansSurveillanceAucuneBoiteNAttend) {
 // The tables' questions reach the boxes through the data layers' windows, with their kind, buttons
 // and answer.
 TEST(Messages, LesQuestionsDesTablesPassentParLesBoites) {
-    ASSERT_TRUE(FenetresDonnees.MessageAvecBoutons);
+    ASSERT_TRUE(ControlesDonnees.MessageAvecBoutons);
     DefinirSurveillance(Surveillance::SansSurveillance);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(FenetresDonnees.MessageAvecBoutons(A("Supprimer la classe ?"), gmConfirmation, mbOui | mbNon), mrYes);
+    EXPECT_EQ(ControlesDonnees.MessageAvecBoutons(A("Supprimer la classe ?"), gmConfirmation, mbOui | mbNon), mrYes);
     const std::string err = testing::internal::GetCapturedStderr();
     DefinirSurveillance(Surveillance::SelonEnvironnement);
     EXPECT_NE(err.find("Supprimer la classe ? [Oui]"), std::string::npos) << err;

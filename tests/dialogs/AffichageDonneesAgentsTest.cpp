@@ -11,6 +11,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -18,7 +19,6 @@
 #include "dialogs/DonneeAgents.h"
 #include "dialogs/FichesIdentiteAgents.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
@@ -35,33 +35,33 @@ public:
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         disposition.ClasseLargeur = 4;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
+        anciensLiens = CoquilleEcrans;
         // the main window's switching: the leaving view deactivated, then the new one activated
-        FenetreEcrans.SelectionnerOnglet = [this](int onglet, int32_t argument, bool) {
+        CoquilleEcrans.SelectionnerOnglet = [this](int onglet, int32_t argument, bool) {
             DeselectionnerVueRessource();
             if (OngletCourant) RegistreCoquille().VueOnglet(OngletCourant).Desactiver();
             OngletCourant = onglet;
             if (RegistreCoquille().VueOnglet(onglet).Activer) RegistreCoquille().VueOnglet(onglet).Activer(hote, argument);
         };
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = vue;
             RegistreCoquille().VueRessource(vue).Activer(h, a);
             RegistreCoquille().VueRessource(vue).Actualiser(0);
         };
         // the main window lays the shown list out again once the pages took their widths
-        FenetreEcrans.AdapterTailleEcran = [](bool) {
+        CoquilleEcrans.AdapterTailleEcran = [](bool) {
             QApplication::processEvents();
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner();
             return 0;
         };
-        FenetreEcrans.DeselectionnerVueRessource = [] {
+        CoquilleEcrans.DeselectionnerVueRessource = [] {
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = 0;
         };
@@ -73,10 +73,10 @@ public:
         ASSERT_TRUE(CreerAgent("Lenoir", "Paul"));
         ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         ExtraireTousAgents();
-        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
-        AdministrationDonnees.AutoriseGestionInspecteurs = [] { return true; };
+        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
+        AdministrationEcrans.AutoriseGestionInspecteurs = [] { return true; };
         RegistreCoquille().InitialiserVues();
         fenetre.SetBounds(0, 0, 1200, 500);
         hote = new QWidget(&fenetre);
@@ -90,8 +90,8 @@ public:
         OngletCourant = 0;
         LibererFichesOuvertes();
         FermerBase();
-        AdministrationDonnees = {};
-        FenetreEcrans = anciensLiens;
+        AdministrationEcrans = {};
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
     }

@@ -40,7 +40,7 @@ protected:
         CalculerBornesPeriodesParDefaut(false);
         InitialiserSelectionPeriodes();
         InitialiserAffichagePeriodes({1});
-        CoquilleChoixPeriode.ActualiserVueCourante = [this] { ++actualisations; };
+        CoquilleEcrans.ActualiserVueCourante = [this](bool, int32_t) { ++actualisations; };
         hote.setObjectName("EnTete");
         hote.resize(600, 26);
         hote.show();
@@ -53,7 +53,6 @@ protected:
     void TearDown() override {
         RetirerPanelPeriode();
         LibererFichesOuvertes();
-        CoquilleChoixPeriode = {};
         InitialiserSelectionPeriodes();
         UniteClasses().LibererTable();
         essai::RendreBase();
@@ -85,6 +84,7 @@ protected:
     QWidget hote;
     TFicheAffichagePeriode* f = nullptr;
     int actualisations = 0;
+    essai::GardeCrochet<CoquillePourEcrans> ecrans_{CoquilleEcrans};
 };
 
 TEST_F(ChoixPeriode, ModeZeroTrimestres) {
@@ -211,6 +211,34 @@ TEST_F(ChoixPeriode, UneSeuleInstance) {
     f = FicheAffichagePeriode;
     EXPECT_EQ(f->ModeListe, 1);
     EXPECT_EQ(Items().front(), "1er trimestre");
+}
+
+// A screen asking for its default scheme while the shell shows a tab other than the marks: the
+// selection switches to "no filter" and the docked chooser follows; on the marks tab (3) the
+// selection keeps its kind and the chooser its scheme.
+TEST_F(ChoixPeriode, LeGenreParDefautSuitLOngletDeLaCoquille) {
+    struct Cas {
+        int onglet;
+        bool bascule;
+        int genreSelection;
+        uint8_t genreAffiche;
+    };
+    const int ongletAvant = OngletCourant;
+    for (const Cas& c : {Cas{3, false, 2, 1}, Cas{2, true, 0, 0}}) {
+        SCOPED_TRACE(c.onglet);
+        InitialiserSelectionPeriodes();
+        InitialiserAffichagePeriodes({2});
+        ASSERT_EQ(AffichagePeriodes.GenreSelection, 2);
+        const uint8_t choixAvant = f->GenreAffiche;
+        OngletCourant = c.onglet;
+        ChoisirGenrePeriodes(0);
+        EXPECT_EQ(AffichagePeriodes.Bascule, c.bascule);
+        EXPECT_EQ(AffichagePeriodes.GenreSelection, c.genreSelection);
+        EXPECT_EQ(AffichagePeriodes.GenreAffiche, c.genreAffiche);
+        // the chooser's scheme 0 is its scheme 3
+        EXPECT_EQ(f->GenreAffiche, c.bascule ? 3 : choixAvant);
+    }
+    OngletCourant = ongletAvant;
 }
 
 } // namespace

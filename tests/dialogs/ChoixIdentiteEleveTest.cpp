@@ -29,6 +29,7 @@
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMutateursEleve.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -64,7 +65,7 @@ protected:
     void TearDown() override {
         FinaliserChoixIdentiteEleve();
         ProcAfficherMessage = nullptr;
-        EcransListeRegimes = {};
+        AdministrationEcrans = {};
         if (BaseChargee()) FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
     }
@@ -177,7 +178,7 @@ int LigneRegime(uint32_t regime) {
 // de midi retiré d'un régime d'élèves demande d'abord ; confirmé, il quitte les sept jours de ses
 // élèves ; redonné, il y revient.
 TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
-    EcransListeRegimes.DefinirNombreLignes = [](int32_t n) {
+    AdministrationEcrans.DefinirNombreLignes = [](int32_t n) {
         FicheListeSelection->NombreLignes = n;
         FicheListeSelection->ListeSelection->DefinirNombreLignes(n, 2, 0);
     };

@@ -21,7 +21,6 @@
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
 #include "people/EditeursProfesseurs.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -32,6 +31,7 @@
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -58,8 +58,8 @@ public:
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         ExtraireTousProfesseurs(true);
-        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
         // la liste suit le catalogue des colonnes : la discipline vient en dernier, il lui faut la place
         fenetre.SetBounds(0, 0, 2400, 300);
@@ -83,7 +83,7 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }

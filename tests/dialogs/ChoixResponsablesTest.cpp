@@ -25,6 +25,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -131,14 +132,14 @@ TEST_F(ChoixResponsables, CategoriesDeGenreZeroSeulement) {
 }
 
 TEST_F(ChoixResponsables, LaListeDesResponsablesSuitLeCatalogue) {
-    ASSERT_TRUE(ColonnesResponsables.Appliquer);
-    ASSERT_TRUE(DialoguesResponsables.ChoisirSituation && DialoguesResponsables.ChoisirCategorie && DialoguesResponsables.ChoisirCivilite);
+    ASSERT_TRUE(DialoguesEcrans.AppliquerColonnesResponsables);
+    ASSERT_TRUE(DialoguesEcrans.ChoisirSituation && DialoguesEcrans.ChoisirCategorie && DialoguesEcrans.ChoisirCivilite);
     InitialiserColonnesResponsablesParDefaut();
     AppliquerDisponibiliteColonnes();
     QWidget hote;
     TVyxSortedStringList l(&hote);
     for (const char* c : kColonnesResponsables) l.AjouterColonne(c, 200, nullptr, nullptr, nullptr, nullptr, "");
-    ColonnesResponsables.Appliquer(l);
+    DialoguesEcrans.AppliquerColonnesResponsables(l);
     EXPECT_FALSE(l.EstColonneNommeeAffichee("ColResponsableSituation"));
     EXPECT_TRUE(l.EstColonneNommeeAffichee("ColResponsableVille"));
     ASSERT_TRUE(ChercherColonneListe(13, "ColResponsableVille"));
@@ -149,11 +150,11 @@ TEST_F(ChoixResponsables, LaListeDesResponsablesSuitLeCatalogue) {
     // la ville déplacée en tête et élargie est gardée, puis rendue à une liste neuve
     l.DeplacerColonneNommee("ColResponsableVille", 1);
     l.EcrireLargeurColonneNommee("ColResponsableVille", 133);
-    ASSERT_TRUE(ColonnesResponsables.Memoriser);
-    ColonnesResponsables.Memoriser(l);
+    ASSERT_TRUE(DialoguesEcrans.MemoriserColonnesResponsables);
+    DialoguesEcrans.MemoriserColonnesResponsables(l);
     TVyxSortedStringList neuve(&hote);
     for (const char* c : kColonnesResponsables) neuve.AjouterColonne(c, 200, nullptr, nullptr, nullptr, nullptr, "");
-    ColonnesResponsables.Appliquer(neuve);
+    DialoguesEcrans.AppliquerColonnesResponsables(neuve);
     EXPECT_EQ(neuve.LireRangColonneNommee("ColResponsableVille"), 1);
     EXPECT_EQ(neuve.LireLargeurColonneNommee("ColResponsableVille"), 133);
 }

@@ -12,6 +12,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -25,7 +26,6 @@
 #include "objectdb/Traduction.h"
 #include "people/ColonnesListesDonnees.h"
 #include "people/DonneeProfesseur.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "people/ListeProfesseurs.h"
@@ -72,20 +72,20 @@ public:
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         disposition.ClasseLargeur = 3;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        anciensLiens = CoquilleEcrans;
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = vue;
             RegistreCoquille().VueRessource(vue).Activer(h, a);
             RegistreCoquille().VueRessource(vue).Actualiser(0);
         };
-        FenetreEcrans.DeselectionnerVueRessource = [] {
+        CoquilleEcrans.DeselectionnerVueRessource = [] {
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = 0;
         };
@@ -101,8 +101,8 @@ public:
         ASSERT_TRUE(CreerAgent("Lenoir", "Paul"));
         ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         ExtraireTousAgents();
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
         OngletCourant = kOngletDonnees;
         fenetre.SetBounds(0, 0, 1000, 300);
         hote = new QWidget(&fenetre);
@@ -116,8 +116,8 @@ public:
         OngletCourant = 0;
         LibererFichesOuvertes();
         FermerBase();
-        AdministrationDonnees = {};
-        FenetreEcrans = anciensLiens;
+        AdministrationEcrans = {};
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
         ConstruireCatalogueColonnes();

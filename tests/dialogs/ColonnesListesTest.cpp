@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ColonnesListes.h"
@@ -23,7 +24,7 @@ class Colonnes : public ::testing::Test {
 protected:
     void SetUp() override { ConstruireCatalogueColonnes(); }
     void TearDown() override {
-        AdministrationColonnesListes = {};
+        AdministrationEcrans = {};
         ProfesseurConnecte = 0;
         ConstruireCatalogueColonnes();
     }
@@ -161,8 +162,8 @@ TEST_F(Colonnes, DisponibiliteSelonChaqueDroit) {
     };
     for (bool oui : {false, true}) {
         ConstruireCatalogueColonnes();
-        AdministrationColonnesListes.EstAdministrateur = [oui] { return oui; };
-        AdministrationColonnesListes.EstConnexionENTActive = [oui] { return oui; };
+        AdministrationEcrans.EstAdministrateur = [oui] { return oui; };
+        AdministrationEcrans.ActiviteENT = [oui] { return oui; };
         ProfesseurConnecte = oui ? 0 : 2;
         AppliquerDisponibiliteColonnes();
         for (const Cas& c : cas) {

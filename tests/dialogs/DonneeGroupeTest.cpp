@@ -23,7 +23,6 @@
 #include "dialogs/InfosEleveClient.h"
 #include "people/AffichageEleve.h"
 #include "people/DonneeGroupe.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListesRessources.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
@@ -40,6 +39,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "foundation/DateHeure.h"
 #include "people/FicheServices.h"
+#include "controls/AdministrationPourEcrans.h"
 #include <QLabel>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -59,7 +59,7 @@ public:
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(GroupesCreer("Latin"));
         SelectionRessources[kVueRessourceGroupes].Remplacer(StockageNumeroRecordCourant(UniteGroupes().Table()));
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
         VueRessourceCourante = kVueRessourceGroupes;
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 900, 500);
@@ -79,7 +79,7 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         SelectionRessources.Reinitialiser();
     }
     static void Bouton(int vue) {
@@ -176,8 +176,8 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
     EXPECT_FALSE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
     DetacherDonneeGroupe();
-    AdministrationDonnees.AutoriseAccesService = [] { return true; };
-    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AdministrationEcrans.AutoriseAccesService = [] { return true; };
+    AdministrationEcrans.AutoriseAccesCahierDeTexte = [] { return true; };
     AttacherDonneeGroupe(hote);
     f = FicheDonneeGroupe();
     ASSERT_TRUE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
@@ -268,8 +268,8 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
 
 // Chaque bouton de vue montre son image, pas une lettre ; l'image de la rangée, agrandie quatre fois.
 TEST_F(DonneeGroupe, ImagesDesBoutons) {
-    AdministrationDonnees.AutoriseAccesService = [] { return true; };
-    AdministrationDonnees.AutoriseAccesCahierDeTexte = [] { return true; };
+    AdministrationEcrans.AutoriseAccesService = [] { return true; };
+    AdministrationEcrans.AutoriseAccesCahierDeTexte = [] { return true; };
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();
     ASSERT_NE(f, nullptr);

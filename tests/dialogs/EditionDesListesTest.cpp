@@ -11,6 +11,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -21,7 +22,6 @@
 #include "dialogs/EditionDesListes.h"
 #include "dialogs/NomsColonnesListes.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -92,7 +92,7 @@ public:
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
     // the lists' hooks that the screens' modules installed, given back at the end
     ListesPourEditionDesListes anciennesListes;
     int redimensionnements = 0;
@@ -101,9 +101,9 @@ public:
         ancienneDisposition = DispositionFenetrePrincipale;
         disposition.ClasseLargeur = 3;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
+        anciensLiens = CoquilleEcrans;
         anciennesListes = ListesEditionDesListes;
-        FenetreEcrans.RedimensionnerVueCourante = [this] { ++redimensionnements; };
+        CoquilleEcrans.RedimensionnerVueCourante = [this] { ++redimensionnements; };
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
         ProfesseurConnecte = 0;
@@ -112,7 +112,7 @@ public:
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
         ExtraireTousProfesseurs(true);
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 900, 300);
         hote = new QWidget(&fenetre);
@@ -129,9 +129,9 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ListesEditionDesListes = anciennesListes;
-        FenetreEcrans = anciensLiens;
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
         ConstruireCatalogueColonnes();

@@ -35,18 +35,18 @@ protected:
     std::string ancienneMaison;
     std::string M;  // the home folder, as the program names it
     std::vector<std::string> messages;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
 
     void SetUp() override {
         ancienneMaison = std::getenv("HOME") ? std::getenv("HOME") : "";
         setenv("HOME", maison.path().toUtf8().constData(), 1);
         M = maison.path().toStdString();
         QDir().mkpath(maison.path() + "/Exports/2025");
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
     }
     void TearDown() override {
         setenv("HOME", ancienneMaison.c_str(), 1);
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
         RemplirGenresEnrSousCommente();
     }
     static void Sauver(QWidget* w, const char* nom) {

@@ -31,7 +31,6 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeProfesseurs.h"
@@ -46,6 +45,7 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 #include "RepondeurSaisie.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -56,7 +56,7 @@ public:
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
 
@@ -66,17 +66,17 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        anciensLiens = FenetreEcrans;
+        anciensLiens = CoquilleEcrans;
         ancienneDisposition = DispositionFenetrePrincipale;
         disposition.ClasseLargeur = 4;
         DispositionFenetrePrincipale = &disposition;
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             VueRessourceCourante = vue;
             RegistreCoquille().VueRessource(vue).Activer(h, a);
             RegistreCoquille().VueRessource(vue).Actualiser(0);
         };
-        FenetreEcrans.DeselectionnerVueRessource = [] { RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver(); };
-        FenetreEcrans.ActualiserVueCourante = [](bool, int32_t) { ActualiserFicheIdentiteProfesseur(); };
+        CoquilleEcrans.DeselectionnerVueRessource = [] { RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver(); };
+        CoquilleEcrans.ActualiserVueCourante = [](bool, int32_t) { ActualiserFicheIdentiteProfesseur(); };
         ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
@@ -88,8 +88,8 @@ public:
         ASSERT_TRUE(ModifierAccepteSMSProfesseur(true));
         ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
         ExtraireTousProfesseurs(true);
-        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1000, 600);
         hote = new QWidget(&fenetre);
@@ -106,8 +106,8 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationDonnees = {};
-        FenetreEcrans = anciensLiens;
+        AdministrationEcrans = {};
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
@@ -230,7 +230,7 @@ TEST_F(FicheProf, TroisProfesseursRecoiventLaCaseSMS) {
 }
 
 TEST_F(FicheProf, SansDroitRienNEstModifiable) {
-    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
     Choisir("Martin");
     EXPECT_FALSE(F()->VyxPanelNom->isEnabled());
     EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
@@ -256,7 +256,7 @@ TEST_F(FicheProf, DispositionSelonLaLargeur) {
     for (const Cas c : {Cas{4, 1000, false}, Cas{4, 1000, true}, Cas{3, 800, false}, Cas{3, 800, true}, Cas{1, 560, true}}) {
         SCOPED_TRACE("classe " + std::to_string(c.Classe) + (c.Administrateur ? " administrateur" : ""));
         const bool admin = c.Administrateur;
-        AdministrationDonnees.EstAdministrateur = [admin] { return admin; };
+        AdministrationEcrans.EstAdministrateur = [admin] { return admin; };
         FermerPageFichesProfesseurs();
         disposition.ClasseLargeur = c.Classe;
         fenetre.SetBounds(0, 0, c.Largeur, 600);
@@ -352,19 +352,19 @@ TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
 TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     FermerPageFichesProfesseurs();
     // la coquille : la vue choisie devient la sélection courante, un changement rafraîchit l'onglet
-    FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+    CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
         VueRessourceCourante = vue;
         SelectionRessources.Genre = vue;
         RegistreCoquille().VueRessource(vue).Activer(h, a);
         RegistreCoquille().VueRessource(vue).Actualiser(0);
     };
-    FenetreEcrans.ActualiserVueCourante = [](bool, int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
-    FenetreEcrans.RedimensionnerVueCourante = [] {
+    CoquilleEcrans.ActualiserVueCourante = [](bool, int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
+    CoquilleEcrans.RedimensionnerVueCourante = [] {
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner();
     };
-    AdministrationDonnees.AutoriseGenerationFichierNotes = [] { return true; };
-    AdministrationDonnees.AccesModification = [] { return true; };
-    AdministrationDonnees.AutoriseImportFichierNotes = [] { return true; };
+    AdministrationEcrans.AutoriseGenerationFichierNotes = [] { return true; };
+    AdministrationEcrans.AccesModification = [] { return true; };
+    AdministrationEcrans.AutoriseImportFichierNotes = [] { return true; };
     QWidget* onglet = new QWidget(&fenetre);
     onglet->setGeometry(0, 0, 1000, 600);
     auto* l = new QVBoxLayout(onglet);
@@ -403,7 +403,7 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
 // Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
 // contenu du format annoncé, deviennent la photo du professeur sélectionné.
 TEST_F(FicheProf, PhotoParDoubleClic) {
-    AdministrationEleves.AutoriseModifPhotoEleve = [] { return true; };
+    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return true; };
     Entete.IdentifiantBase = 40377;
     std::string photos;
     RepertoirePhotosProfesseurs(photos);
@@ -452,7 +452,7 @@ TEST_F(FicheProf, PhotoParDoubleClic) {
     EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
     test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Photo");
     // sans le droit de changer les photos, le double-clic ne demande rien
-    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
     bool demande = false;
     F()->ChoisirFichierPhoto = [&] {
         demande = true;
@@ -460,7 +460,7 @@ TEST_F(FicheProf, PhotoParDoubleClic) {
     };
     QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
     EXPECT_FALSE(demande);
-    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
     std::filesystem::remove_all(photos);
 }
 

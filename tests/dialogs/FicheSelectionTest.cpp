@@ -41,6 +41,7 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 
@@ -503,7 +504,7 @@ TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
     const uint32_t colin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(CreerClasse("3A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    EcransProfesseurs.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
+    PersonnesDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
 
@@ -531,7 +532,7 @@ TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
     SelectionnerProfesseursPrincipaux(nullptr);
     EXPECT_EQ(lignes, std::vector<int>{3});
     SelectionRessources.Reinitialiser();
-    EcransProfesseurs.ProfesseursDesCours = [](uint32_t) { return std::vector<uint32_t>{}; };
+    PersonnesDonnees.ProfesseursDesCours = [](uint32_t) { return std::vector<uint32_t>{}; };
 }
 
 // The pupils under their classes (kinds 16 and 18), as the classes view or the groups view asks.

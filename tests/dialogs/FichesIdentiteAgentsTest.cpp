@@ -29,7 +29,6 @@
 #include "dialogs/FichesIdentiteAgents.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
@@ -44,6 +43,7 @@
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "RepondeurSaisie.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -55,7 +55,7 @@ public:
     QWidget* hoteDonnees = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     bool inspecteurs = false;
@@ -67,16 +67,16 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        anciensLiens = FenetreEcrans;
+        anciensLiens = CoquilleEcrans;
         ancienneDisposition = DispositionFenetrePrincipale;
         disposition.ClasseLargeur = 4;
         DispositionFenetrePrincipale = &disposition;
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             VueRessourceCourante = vue;
             RegistreCoquille().VueRessource(vue).Activer(h, a);
             RegistreCoquille().VueRessource(vue).Actualiser(0);
         };
-        FenetreEcrans.ActualiserVueCourante = [this](bool, int32_t) {
+        CoquilleEcrans.ActualiserVueCourante = [this](bool, int32_t) {
             if (inspecteurs) ActualiserDonneeInspecteur();
             else ActualiserDonneePersonnel();
         };
@@ -91,9 +91,9 @@ public:
         ASSERT_TRUE(CreerAgent("Roux", "Anne"));
         ASSERT_TRUE(CreerAgent("Blanc", "Eve"));
         ExtraireTousAgents();
-        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.AccesModification = [this] { return modification; };
+        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.AccesModification = [this] { return modification; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1300, 640);
         auto* l = new QHBoxLayout(&fenetre);
@@ -116,8 +116,8 @@ public:
         FermerBase();
         essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationDonnees = {};
-        FenetreEcrans = anciensLiens;
+        AdministrationEcrans = {};
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
@@ -317,9 +317,9 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
 }
 
 TEST_F(DonneesAgents, PagesPersonnelsEtInspecteursDeLOngletDesDonnees) {
-    AdministrationDonnees.AutoriseAccesListePersonnel = [] { return true; };
-    AdministrationDonnees.AutoriseGestionInspecteurs = [] { return true; };
-    FenetreEcrans.DeselectionnerVueRessource = [] {
+    AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
+    AdministrationEcrans.AutoriseGestionInspecteurs = [] { return true; };
+    CoquilleEcrans.DeselectionnerVueRessource = [] {
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
     };

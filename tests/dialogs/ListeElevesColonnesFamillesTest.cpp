@@ -15,6 +15,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -24,7 +25,6 @@
 #include "dialogs/ChoixFamille.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/EditionDesListes.h"
-#include "people/DroitsDonnees.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
@@ -55,16 +55,16 @@ public:
     std::vector<uint32_t> eleves;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
-    AdministrationPourDonnees ancienneAdministration;
+    CoquillePourEcrans anciensLiens;
+    AdministrationPourEcrans ancienneAdministration;
     int32_t connecte = 0;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
-        ancienneAdministration = AdministrationDonnees;
-        FenetreEcrans.RedimensionnerVueCourante = [] {};
+        anciensLiens = CoquilleEcrans;
+        ancienneAdministration = AdministrationEcrans;
+        CoquilleEcrans.RedimensionnerVueCourante = [] {};
         connecte = ProfesseurConnecte;
         ProfesseurConnecte = 0;
         ConstruireCatalogueColonnes();
@@ -97,8 +97,8 @@ public:
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         ProfesseurConnecte = connecte;
-        FenetreEcrans = anciensLiens;
-        AdministrationDonnees = ancienneAdministration;
+        CoquilleEcrans = anciensLiens;
+        AdministrationEcrans = ancienneAdministration;
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -198,8 +198,8 @@ TEST_F(ListeElevesColonnesFamilles, ParametresDeLaBaseOuvrentEntrepriseEtENT) {
         bool entreprises, ent;
     } cas[] = {{false, true}, {true, false}};
     for (const Cas& c : cas) {
-        AdministrationDonnees.ActiviteEntreprises = [c] { return c.entreprises; };
-        AdministrationDonnees.ActiviteENT = [c] { return c.ent; };
+        AdministrationEcrans.ActiviteEntreprises = [c] { return c.entreprises; };
+        AdministrationEcrans.ActiviteENT = [c] { return c.ent; };
         Activer();
         const uint8_t ouverte = kColonneDisponible | kColonneAffichee;
         EXPECT_EQ(Ligne(8, "ColEleveEntreprise").Drapeaux & ouverte, c.entreprises ? ouverte : 0) << c.entreprises;

@@ -46,13 +46,13 @@ public:
     uint32_t eleve = 0;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
+    CoquillePourEcrans anciensLiens;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
-        FenetreEcrans.RedimensionnerVueCourante = [] {};
+        anciensLiens = CoquilleEcrans;
+        CoquilleEcrans.RedimensionnerVueCourante = [] {};
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
         CreerBaseVide();
@@ -86,7 +86,7 @@ public:
         RegistreCoquille().FermerVues();
         FermerBase();
         OngletCourant = 0;
-        FenetreEcrans = anciensLiens;
+        CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
         ConstruireCatalogueColonnes();

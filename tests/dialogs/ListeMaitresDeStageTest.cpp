@@ -35,7 +35,6 @@
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/vcl/Forms.h"
@@ -52,6 +51,8 @@
 #include "controls/Ressources.h"
 #include "tables/EssaiTables.h"
 #include "RepondeurSaisie.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -106,14 +107,14 @@ public:
         }
         MaitresDeStageToutExtraire();
         ClassesExtraireSelection();
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.AccesModification = [] { return true; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.AccesModification = [] { return true; };
         // les colonnes de l'identifiant et du mot de passe ne sont offertes qu'à un administrateur
-        AdministrationColonnesListes.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
         TraduireLibellesColonnes();
         AppliquerDisponibiliteColonnes();
         OngletCourant = 1;
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             VueRessourceCourante = vue;
             RegistreCoquille().VueRessource(vue).Activer(h, a);
             RegistreCoquille().VueRessource(vue).Actualiser(0);
@@ -142,8 +143,7 @@ public:
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
         ReinitialiserFenetreEcrans();
-        AdministrationDonnees = {};
-        AdministrationColonnesListes = {};
+        AdministrationEcrans = {};
         DispositionFenetrePrincipale = ancienneDisposition;
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
@@ -207,11 +207,11 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
 
     // un clic sur un élève ouvre la page des élèves de l'onglet des données sur lui
     int onglet = -1, page = -1;
-    FenetreEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
+    CoquilleEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
     // des élèves choisis avant, par ligne et dans le panneau de choix : le clic les oublie
     LongSetAjouter(7, LignesElevesSelectionnees);
     int panneauVide = 0;
-    PanelElevesEcrans.ViderSelection = [&] { ++panneauVide; };
+    DialoguesEcrans.ViderSelectionPanelEleves = [&] { ++panneauVide; };
     vcl::TRect r;
     e->ListeEleves->RectangleCellule(0, 1, r);
     QTest::mouseClick(e->ListeEleves->Liste->Client(), Qt::LeftButton, {}, QPoint(r.Left + 20, r.Top + 10));
@@ -223,7 +223,7 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
     EXPECT_EQ(LignesElevesSelectionnees.Nombre, 0u);
     EXPECT_EQ(panneauVide, 1);
-    PanelElevesEcrans.ViderSelection = [] {};
+    DialoguesEcrans.ViderSelectionPanelEleves = [] {};
 
     Cliquer(sansEleve);
     EXPECT_TRUE(e->Lignes.empty());
@@ -450,8 +450,8 @@ TEST_F(MaitresDeStage, DispositionDeLaListe) {
 // qu'elle avait posée ; fermer l'écran sur la page des élèves ne touche pas à la vue.
 TEST_F(MaitresDeStage, SousPageDeLaListe) {
     int retraits = 0, poses = 0;
-    FenetreEcrans.DeselectionnerVueRessource = [&] { ++retraits; };
-    FenetreEcrans.SelectionnerVueRessource = [&](int vue, QWidget*, int32_t) { poses += vue == kVueRessourceMaitresStage; };
+    CoquilleEcrans.DeselectionnerVueRessource = [&] { ++retraits; };
+    CoquilleEcrans.SelectionnerVueRessource = [&](int vue, QWidget*, int32_t) { poses += vue == kVueRessourceMaitresStage; };
     EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
     DesactiverDonneeMaitreDeStage();
     EXPECT_EQ(retraits, 0);

@@ -24,13 +24,13 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeMatieres.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include <QImage>
 #include <QPixmap>
+#include "controls/AdministrationPourEcrans.h"
 #include "tables/EssaiTables.h"
 
 namespace tvl {
@@ -93,8 +93,8 @@ public:
         ASSERT_TRUE(CreerMatiere("Mathematiques", "MATHS", 0, 0xFFFF, false));
         ASSERT_TRUE(CreerMatiere("Francais", "FRANC", 0, 0xFFFF, false));
         MatieresExtraireTout();
-        AdministrationDonnees.EstAdministrateur = [] { return true; };
-        AdministrationDonnees.AccesModification = [this] { return modification; };
+        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        AdministrationEcrans.AccesModification = [this] { return modification; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 700, 400);
         hote = new QWidget(&fenetre);
@@ -109,7 +109,7 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -314,7 +314,7 @@ TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
         SCOPED_TRACE(std::string(c.Administrateur ? "administrator" : "user") + (c.Modification ? " in modification" : " in consultation"));
         modification = c.Modification;
         const bool admin = c.Administrateur;
-        AdministrationDonnees.EstAdministrateur = [admin] { return admin; };
+        AdministrationEcrans.EstAdministrateur = [admin] { return admin; };
         Montrer();
         auto* liste = F()->ListeMatieres->Liste;
         EXPECT_EQ(liste->FixedRows(), c.Creation ? 3 : 2);
@@ -347,7 +347,7 @@ TEST_F(ListeMatieres, CouleurParLaPastille) {
     const uint32_t avantMaths = couleur(metaMaths), avantFrancais = couleur(metaFrancais);
     std::vector<uint32_t> proposees;
     bool accepter = true;
-    CoquilleListeMatieres.ChoisirCouleur = [&](uint32_t& c) {
+    CoquilleEcrans.ChoisirCouleur = [&](uint32_t& c) {
         proposees.push_back(c);
         c = 0x000000FF;
         return accepter;
@@ -376,7 +376,7 @@ TEST_F(ListeMatieres, CouleurParLaPastille) {
     EXPECT_EQ(couleur(metaMaths), 0x000000FFu);
     EXPECT_EQ(couleur(metaFrancais), avantFrancais) << "not selected";
     QApplication::processEvents();
-    CoquilleListeMatieres = {};
+    CoquilleEcrans.ChoisirCouleur = nullptr;
 }
 
 // The edit menu's two commands on the selected subjects, as the menu runs them: greyed away from the
@@ -413,7 +413,7 @@ TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
     EXPECT_TRUE(RegistreCoquille().Active(kMeta));
     EXPECT_FALSE(RegistreCoquille().Active(kCouleur)) << "no colour dialog";
     uint32_t proposee = 0;
-    CoquilleListeMatieres.ChoisirCouleur = [&](uint32_t& c) {
+    CoquilleEcrans.ChoisirCouleur = [&](uint32_t& c) {
         proposee = c;
         c = 0x0000FF00;
         return true;
@@ -451,9 +451,9 @@ TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
     EXPECT_FALSE(RegistreCoquille().Active(kMeta));
     EXPECT_FALSE(RegistreCoquille().Active(kCouleur));
     modification = true;
-    AdministrationDonnees.EstAdministrateur = [] { return false; };
+    AdministrationEcrans.EstAdministrateur = [] { return false; };
     EXPECT_FALSE(RegistreCoquille().Active(kMeta));
-    CoquilleListeMatieres = {};
+    CoquilleEcrans.ChoisirCouleur = nullptr;
 }
 
 // Shown in a tab that asks for it, the period chooser docks at the left of the title, the count

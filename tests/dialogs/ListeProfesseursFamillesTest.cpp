@@ -15,6 +15,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -24,7 +25,6 @@
 #include "dialogs/ChoixFamille.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/ExtractionProfesseurs.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -51,16 +51,16 @@ public:
     std::vector<uint32_t> professeurs;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    FenetrePourEcrans anciensLiens;
-    AdministrationPourDonnees ancienneAdministration;
+    CoquillePourEcrans anciensLiens;
+    AdministrationPourEcrans ancienneAdministration;
     int32_t connecte = 0;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        anciensLiens = FenetreEcrans;
-        ancienneAdministration = AdministrationDonnees;
-        FenetreEcrans.RedimensionnerVueCourante = [] {};
+        anciensLiens = CoquilleEcrans;
+        ancienneAdministration = AdministrationEcrans;
+        CoquilleEcrans.RedimensionnerVueCourante = [] {};
         connecte = ProfesseurConnecte;
         ProfesseurConnecte = 0;
         InitialiserBaseUtilisateurs();
@@ -74,7 +74,7 @@ public:
         // the orders of the sub-families and their links run here, as on a single station
         essai::InstallerInterlocuteurLocal();
         ModeAcces = kAccesModification;
-        AdministrationDonnees.AccesModification = [] { return true; };
+        AdministrationEcrans.AccesModification = [] { return true; };
         OngletCourant = 1;
         for (const char* nom : {"BERNARD", "DUBOIS"}) {
             ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
@@ -97,8 +97,8 @@ public:
         OngletCourant = 0;
         PagesOnglets.fill(0);
         ProfesseurConnecte = connecte;
-        FenetreEcrans = anciensLiens;
-        AdministrationDonnees = ancienneAdministration;
+        CoquilleEcrans = anciensLiens;
+        AdministrationEcrans = ancienneAdministration;
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -206,7 +206,7 @@ TEST_F(ListeProfesseursFamilles, IdentifiantENTDansLeCatalogue) {
     } cas[] = {{true, "SPR", true}, {false, "SPR", false}, {true, "", false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.ent ? "ENT " : "no ENT ") + c.utilisateur);
-        AdministrationDonnees.ActiviteENT = [c] { return c.ent; };
+        AdministrationEcrans.ActiviteENT = [c] { return c.ent; };
         CodeUtilisateurCourant = c.utilisateur;
         Activer();
         const uint8_t ouverte = kColonneDisponible | kColonneAffichee;

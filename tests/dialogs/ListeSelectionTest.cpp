@@ -15,6 +15,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/ReglagesListeSelection.h"
@@ -32,6 +33,7 @@
 #include "tables/Referentiels.h"
 #include "tables/EssaiTables.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/VieScolairePourDialogues.h"
 #include <QPointer>
 
 using namespace tvl;
@@ -82,7 +84,7 @@ protected:
     void TearDown() override {
         ProcAfficherMessage = nullptr;
         LibererTableListeSelection();
-        NotesListeSelection = {};
+        NotesEcrans = {};
         if (BaseChargee()) FermerBase();
     }
     // Runs the dialog with a scripted user; the answer is the dialog's result.
@@ -367,8 +369,8 @@ TEST_F(Reglages, PersonnelsAvecAucunEtUnProfesseur) {
 }
 
 TEST_F(Reglages, HeuresPleines) {
-    essai::GardeCrochet<EntetePourLibellesHeures> garde(EnteteLibellesHeures);
-    EnteteLibellesHeures.Grille = [] {
+    essai::GardeCrochet<FichierBasePourDonnees> garde(FichierBaseDonnees);
+    FichierBaseDonnees.GrilleHeures = [] {
         GrilleLibelles g;
         g.PlacesParHeure = 2;
         g.PlacesParJour = 20;
@@ -453,12 +455,12 @@ TEST_F(Reglages, EtablissementsStatutsEtRegimesTenusParLesEleves) {
 }
 
 TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
-    essai::GardeCrochet<VieScolairePourListeSelection> garde(VieScolaireListeSelection);
+    essai::GardeCrochet<VieScolairePourDialogues> garde(VieScolaireDialogues);
     LongSet e = Ensemble({});
     CreerTableListeSelection();
     RemplirListeSelectionObjetsDossier(e, 0);
     EXPECT_TRUE(Rangees().empty()) << "a category without objects: not even the none row";
-    VieScolaireListeSelection.ObjetsDossier = [](uint8_t categorie) {
+    VieScolaireDialogues.ObjetsDossier = [](uint8_t categorie) {
         EXPECT_EQ(categorie, 0);
         return std::vector<ObjetListeSelection>{{4, 1, "Bavardage", "", 0}, {9, 2, "Retards", "", 0}};
     };
@@ -467,8 +469,8 @@ TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
         << "exactly one none row, first";
 
     const std::vector<ObjetListeSelection> natures = {{1, 1, "Devoir", "", 0}, {2, 2, "Retenue", "", 0}, {3, 3, "Travail", "", 0}};
-    VieScolaireListeSelection.NaturesPunition = [&] { return natures; };
-    VieScolaireListeSelection.PremiereNaturePunition = [&](uint8_t genre, ObjetListeSelection& o) {
+    VieScolaireDialogues.NaturesPunition = [&] { return natures; };
+    VieScolaireDialogues.PremiereNaturePunition = [&](uint8_t genre, ObjetListeSelection& o) {
         if (genre == 3) return false;
         o = natures[genre % 3];
         return true;

@@ -20,6 +20,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -43,6 +44,8 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -90,7 +93,7 @@ protected:
             if (i % 5 == 0) GroupeAjouterEleve(eleves.back(), groupe, debut, fin);
         }
         // averages: 8.00 + i/2 for every pupil but the last of each class
-        NotesPanelEleves.MoyenneGenerale = [this](uint32_t eleve, uint32_t ressource) {
+        NotesEcrans.MoyenneGenerale = [this](uint32_t eleve, uint32_t ressource) {
             ressources.push_back(ressource);
             const auto it = std::find(eleves.begin(), eleves.end(), eleve);
             const int i = int(it - eleves.begin());
@@ -108,7 +111,7 @@ protected:
         LibererFichesOuvertes();
         FinaliserPanelEleves();
         InitialiserPanelEleves();
-        NotesChangements = {};
+        NotesEcrans = {};
         VueRessourceCourante = 0;
         reponse = int(vcl::mrOk);
         ProcSaisirDateDansRectangle = nullptr;
@@ -281,8 +284,8 @@ TEST_F(Panel, SuitLaSelectionEtLesEcransDeLaFenetre) {
 
     // the follow-ups of a pupil keep only the pupils with an event of the chosen kind
     SelectionRessources.Genre = kVueRessourceClasses;
-    essai::GardeCrochet<EvenementsPourVieScolaire> garde(EvenementsVieScolaire);
-    EvenementsVieScolaire.CompterEvenements = [this](uint8_t, double, double) {
+    essai::GardeCrochet<VieScolairePourDonnees> garde(VieScolaireDonnees);
+    VieScolaireDonnees.CompterEvenements = [this](uint8_t, double, double) {
         return StockageNumeroRecordCourant(UniteEleves().Table()) == eleves[20] ? 1u : 0u;
     };
     EcransAncres.SuivisEleve = true;
@@ -364,8 +367,8 @@ TEST_F(Panel, HoteDuDessousEtPageDeLaFicheEleve) {
     OngletCourant = 1;
     EcransAncres.FicheEleve = true;
     selection = {classeA};
-    PanelElevesEcrans.Afficher(&hote);
-    PanelElevesEcrans.Actualiser(true);
+    DialoguesEcrans.AfficherPanelEleves(&hote);
+    DialoguesEcrans.ActualiserPanelEleves(true);
     ASSERT_TRUE(PanelElevesSelectionAffiche);
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 15u);
     struct Cas {
@@ -374,10 +377,10 @@ TEST_F(Panel, HoteDuDessousEtPageDeLaFicheEleve) {
     };
     for (const Cas& c : {Cas{2, false}, Cas{0, true}, Cas{1, true}}) {
         EcransAncres.PageFicheEleve = c.page;
-        PanelElevesEcrans.ConfigurerOptions(false);
+        DialoguesEcrans.ConfigurerOptionsPanelEleves(false);
         EXPECT_EQ(bool(Liste()->VyxOptions() & AvecMultiSelec), c.plusieurs) << "page " << c.page;
     }
-    PanelElevesEcrans.Retirer();
+    DialoguesEcrans.RetirerPanelEleves();
     EXPECT_FALSE(PanelElevesSelectionAffiche);
 }
 
@@ -582,9 +585,9 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
     CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     VueRessourceCourante = kVueRessourceClasses;
     const uint32_t note = eleves[1];
-    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == note; };
+    NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
     const double derniere = debut + 30;
-    NotesChangements.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && derniere <= d ? derniere : 0.0; };
+    NotesEcrans.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && derniere <= d ? derniere : 0.0; };
     int changements = 0;
     test::Repondeur<TFicheChangementClasse> changement([&](TFicheChangementClasse* d) {
         ++changements;
@@ -647,7 +650,7 @@ TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
     CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     int dialogues = 0;
     // Paul has marks in the group until the 30th day: the removal opens the dialog
-    NotesChangements.DerniereDateGroupe = [&](uint32_t, uint32_t, double) { return debut + 30; };
+    NotesEcrans.DerniereDateGroupe = [&](uint32_t, uint32_t, double) { return debut + 30; };
     test::Repondeur<TFicheChangementGroupe> script([&](TFicheChangementGroupe* d) {
         ++dialogues;
         QTest::mouseClick(d->BtnValider, Qt::LeftButton);
@@ -671,8 +674,8 @@ TEST_F(Editions, RetraitDeLaClasse) {
     CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
     CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
     const uint32_t note = eleves[3], sans = eleves[4];
-    NotesPanelEleves.ANotes = [&](uint32_t e, double, double) { return e == note; };
-    NotesChangements.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && debut + 40 <= d ? debut + 40 : 0.0; };
+    NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
+    NotesEcrans.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && debut + 40 <= d ? debut + 40 : 0.0; };
     int dialogues = 0;
     test::Repondeur<TFicheChangementClasse> script([&](TFicheChangementClasse* d) {
         ++dialogues;

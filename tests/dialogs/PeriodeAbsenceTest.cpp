@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "dialogs/PeriodeAbsence.h"
@@ -145,15 +146,15 @@ TEST_F(PeriodeAbsence, FenetreDeConsultation) {
     };
     for (const Cas& c : cas) {
         gAujourdhui = c.aujourdhui;
-        AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine = [] { return true; };
-        AdministrationPeriodeAbsence.NombreSemainesAvantAccesAbsences = [c] { return c.avant; };
-        AdministrationPeriodeAbsence.NombreSemainesApresAccesAbsences = [c] { return c.apres; };
-        AdministrationPeriodeAbsence.AutoriseAccesToutesAbsences = [c] { return c.toutes; };
+        AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+        AdministrationEcrans.NombreSemainesAvantAccesAbsences = [c] { return c.avant; };
+        AdministrationEcrans.NombreSemainesApresAccesAbsences = [c] { return c.apres; };
+        AdministrationEcrans.AutoriseAccesToutesAbsences = [c] { return c.toutes; };
         PeriodeDates p{1, 2};
         CalculerPeriodeConsultationAbsences(p);
         EXPECT_EQ(p, c.attendu) << DateEnTexteCourt(c.aujourdhui) << " " << c.avant << " " << c.apres;
     }
-    AdministrationPeriodeAbsence = {};
+    AdministrationEcrans = {};
     PeriodeDates p{1, 2};
     CalculerPeriodeConsultationAbsences(p);
     EXPECT_EQ(p, (PeriodeDates{1, 2})) << "not limited: left as it was";
@@ -217,7 +218,7 @@ TEST_F(PeriodeAbsence, DeuxLignesEtTrimestre) {
 TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
     // A user limited to the weeks around the current one, in consultation mode.
     CoquillePeriodeAbsence.ModeConsultation = [] { return true; };
-    AdministrationPeriodeAbsence.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
     PeriodeConsultationAbsences = {D(2024, 11, 11), D(2024, 11, 24)};
     TFichePeriodeAbsence* f = Ancrer(600, 36, {Y0(), Y1()});
     EXPECT_FALSE(f->ComboPeriode->Visible());

@@ -29,6 +29,7 @@
 #include "basefile/OuvertureBase.h"
 #include "basefile/RechercheFichiers.h"
 #include "controls/Ecran.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -57,7 +58,7 @@ protected:
     QString R;
     std::vector<std::string> messages;
     bool confirmer = true;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
 
     void SetUp() override {
         R = dossier.path();
@@ -71,15 +72,15 @@ protected:
         Ecrire(R + "/ferme/Cachee.TVL", "z");
         ::chmod(QFile::encodeName(R + "/ferme").constData(), 0);
         ASSERT_EQ(::symlink("..", QFile::encodeName(R + "/a/boucle").constData()), 0);
-        FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        FenetresDonnees.DemanderConfirmation = [this](const std::string& t) {
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.DemanderConfirmation = [this](const std::string& t) {
             messages.push_back(t);
             return confirmer;
         };
     }
     void TearDown() override {
         ::chmod(QFile::encodeName(R + "/ferme").constData(), 0700);
-        FenetresDonnees = fenetres;
+        ControlesDonnees = fenetres;
     }
     std::vector<std::string> Trouves(const std::string& masque) {
         TParcoursRecherche p;
@@ -291,9 +292,9 @@ TEST_F(Arbre, FichierAppreciationsInconnu) {
     EXPECT_EQ(f.windowTitle(), titre);
     EchecChargement = false;
     std::string importe;
-    ImportsRechercheFichiers.ImporterFichierAppreciations = [&](const std::string& c) { importe = c; };
+    ImportsEcrans.ImporterFichierAppreciations = [&](const std::string& c) { importe = c; };
     QTest::mouseClick(f.OuvrirFichier, Qt::LeftButton);
-    ImportsRechercheFichiers = {};
+    ImportsEcrans = {};
     EXPECT_EQ(importe, (R + "/a/b/c/App.app").toStdString());
     EXPECT_EQ(f.Annuler->text(), win::ToQString(TraduireCle("EcnRechFermer")));
     EXPECT_TRUE(f.isVisible());
@@ -350,17 +351,17 @@ TEST(RechercheFichiers, CommandesEtLecteurs) {
 // which the next call frees it.
 TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     QTemporaryDir d;
-    const FenetresPourDonnees fenetres = FenetresDonnees;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
     // the base files' wiring as the program starts it, whatever a test before this one left
     InitialiserOuvertureBase();
-    UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     NomConnexion = "POSTE";
     CodeUtilisateurCourant = "ENS";
     std::vector<std::string> messages;
-    FenetresDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
-    CoquilleOuverture.AfficherMessage = FenetresDonnees.AfficherMessage;
+    ControlesDonnees.AfficherMessage = [&](const std::string& t, const std::string&) { messages.push_back(t); };
+    CoquilleDonnees.AfficherMessage = ControlesDonnees.AfficherMessage;
     const std::string base = d.path().toStdString() + "/Trouvee.TVL";
-    CoquilleOuverture.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+    CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(base);
     };
     ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
@@ -369,14 +370,14 @@ TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     ASSERT_TRUE(CompacterBaseSeule(base, d.path().toStdString() + "/copies/Trouvee.zip", "archive"));
 
     std::vector<std::string> suite;
-    CoquilleRechercheFichiers.MasquerLogo = [&] { suite.push_back(BaseChargee() ? "logo, base chargee" : "logo"); };
-    CoquilleRechercheFichiers.MemoriserDialogues = [&] {
+    CoquilleEcrans.MasquerLogo = [&] { suite.push_back(BaseChargee() ? "logo, base chargee" : "logo"); };
+    CoquilleEcrans.MemoriserDialogues = [&] {
         suite.push_back("memoriser");
         return std::function<void()>([&] { suite.push_back("remettre"); });
     };
     const std::string restauree = d.path().toStdString() + "/Restauree.TVL";
     std::optional<std::string> choix;
-    FenetresArchives.ChoisirEnregistrement = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+    CoquilleDonnees.ChoisirEnregistrement = [&](const std::string&, const std::string&, const std::string&, const std::string&) {
         suite.push_back("choisir");
         return choix;
     };
@@ -444,12 +445,12 @@ TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     EXPECT_EQ(FicheRechercheFichiers, nullptr);
 
     FermerBase();
-    CoquilleRechercheFichiers = {};
-    CoquilleOuverture = {};
-    FenetresArchives = {};
+    CoquilleEcrans.MasquerLogo = CoquillePourEcrans{}.MasquerLogo;
+    CoquilleEcrans.MemoriserDialogues = CoquillePourEcrans{}.MemoriserDialogues;
+    CoquilleDonnees = {};
     TravailArchivage = {};
     ReinitialiserCrochetsTables();
     ReinitialiserCrochetsReseau();
-    FenetresDonnees = fenetres;
+    ControlesDonnees = fenetres;
     InitialiserOuvertureBase();
 }

@@ -18,6 +18,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "people/pupils/EcnChangementClasse.h"
@@ -32,6 +33,8 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/PersonnesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -83,14 +86,28 @@ public:
     void TearDown() override {
         FinaliserChangementsGroupe();
         FinaliserChangementsClasse();
-        DialoguesListeEleves = {};
+        DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
+        DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
+        DialoguesEcrans.NotesDEleveCompterEntreDates = DialoguesPourEcrans{}.NotesDEleveCompterEntreDates;
+        DialoguesEcrans.OngletCourriersActif = DialoguesPourEcrans{}.OngletCourriersActif;
+        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
+        DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
+        DialoguesEcrans.SelectionnerSerieBrevet = DialoguesPourEcrans{}.SelectionnerSerieBrevet;
+        DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
+        DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
+        DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
+        DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
+        DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
+        DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
+        DialoguesEcrans.DonneesEleveEntreDates = DialoguesPourEcrans{}.DonneesEleveEntreDates;
+        PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         FermerBase();
         ProcAfficherMessage = ancien;
     }
     // Les notes de Paul : la dernière au jour donné, aucune après.
     void NotesDePaulJusquA(double jour) {
-        NotesChangements.DerniereDateAvant = [this, jour](uint32_t e, double d) { return e == paul && jour <= d ? jour : 0.0; };
-        NotesChangements.ProchaineDateApres = [this, jour](uint32_t e, double d) {
+        NotesEcrans.DerniereDateAvant = [this, jour](uint32_t e, double d) { return e == paul && jour <= d ? jour : 0.0; };
+        NotesEcrans.ProchaineDateApres = [this, jour](uint32_t e, double d) {
             return e == paul && jour >= d ? jour : kAucuneNoteApres;
         };
     }
@@ -136,7 +153,7 @@ TEST_F(ChangementsEleve, ChangementDeClasseParLeDialogue) {
         test::SauverImage(d, "changement-classe");
         QTest::mouseClick(d->BtnValider, Qt::LeftButton);
     });
-    DialoguesListeEleves.ChangerEleveDeClasse(classeB);
+    PersonnesEcrans.ChangerEleveDeClasse(classeB);
     ASSERT_EQ(choisi, f + 34);
     EXPECT_EQ(ClasseDe(paul, f + 33), classeA);
     EXPECT_EQ(ClasseDe(paul, f + 34), classeB);
@@ -187,7 +204,7 @@ TEST_F(ChangementsEleve, NoteLeDernierJourRefuse) {
 // Date d'entrée : bornée par la note suivante ; validée sans la bouger, rien ne change. Avancée,
 // l'élève quitte la classe jusqu'au jour choisi.
 TEST_F(ChangementsEleve, DateEntreeDeClasse) {
-    NotesChangements.ProchaineDateApres = [this](uint32_t, double d) { return d <= f + 50 ? f + 50 : kAucuneNoteApres; };
+    NotesEcrans.ProchaineDateApres = [this](uint32_t, double d) { return d <= f + 50 ? f + 50 : kAucuneNoteApres; };
     int coups = 0;
     test::Repondeur<TFicheChangementClasse> script([&](TFicheChangementClasse* d) {
         EXPECT_EQ(Jour(d->SaisieDateChangement->minimumDate()), f);
@@ -225,7 +242,7 @@ TEST_F(ChangementsEleve, SuppressionDeLaDateDeSortie) {
 // Un ajout à un groupe n'ouvre jamais le dialogue : il commence au dernier devoir du groupe.
 // Un retrait sans note dans le groupe pose la question ; non : l'élève reste.
 TEST_F(ChangementsEleve, AjoutEtRetraitDeGroupeSansDialogue) {
-    NotesChangements.DernierDevoirGroupe = [this](uint32_t g, double) { return g == anglais ? f + 40 : 0.0; };
+    NotesEcrans.DernierDevoirGroupe = [this](uint32_t g, double) { return g == anglais ? f + 40 : 0.0; };
     int vus = 0;
     test::Repondeur<TFicheChangementGroupe> script([&](TFicheChangementGroupe*) { ++vus; });
     EXPECT_TRUE(TFicheChangementGroupe::AjouterEleveAuGroupe(anglais));
@@ -244,7 +261,7 @@ TEST_F(ChangementsEleve, AjoutEtRetraitDeGroupeSansDialogue) {
 
 // Un retrait après une note du groupe passe par le dialogue, qui commence au lendemain.
 TEST_F(ChangementsEleve, RetraitDeGroupeApresUneNote) {
-    NotesChangements.DerniereDateGroupe = [this](uint32_t, uint32_t g, double) { return g == latin ? f + 20 : 0.0; };
+    NotesEcrans.DerniereDateGroupe = [this](uint32_t, uint32_t g, double) { return g == latin ? f + 20 : 0.0; };
     test::Repondeur<TFicheChangementGroupe> script([&](TFicheChangementGroupe* d) {
         EXPECT_EQ(d->windowTitle().toStdString(), "Enlever un élève d'un groupe");
         EXPECT_EQ(d->PanelAncienneClasse->text().toStdString(), "LATIN");

@@ -15,12 +15,13 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
-#include "people/DroitsDonnees.h"
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnEleve.h"
@@ -33,6 +34,8 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
 
 namespace tvl {
 namespace {
@@ -71,10 +74,10 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
     int32_t connecte = 0;
-    essai::GardeCrochet<CataloguePourListeEleves> gardeCatalogue{CatalogueListeEleves};
-    essai::GardeCrochet<FamillesPourListeEleves> gardeFamilles{FamillesListeEleves};
-    essai::GardeCrochet<NotesPourColonnesEleve> gardeNotes{NotesColonnesEleve};
-    essai::GardeCrochet<AdministrationPourDonnees> gardeAdministration{AdministrationDonnees};
+    essai::GardeCrochet<DialoguesPourPersonnes> gardeCatalogue{DialoguesPersonnes};
+    essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans{DialoguesEcrans};
+    essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -149,38 +152,38 @@ public:
 // fait choisir dans une liste d'une ligne de plus sinon ; un changement refait la liste.
 TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
     std::vector<uint32_t> classesSansObjet;
-    NotesColonnesEleve.JeuCoefficientsSansObjet = [&](uint32_t c) {
+    NotesEcrans.JeuCoefficientsSansObjet = [&](uint32_t c) {
         classesSansObjet.push_back(c);
         return false;
     };
     std::string libelle;
-    NotesColonnesEleve.LibelleJeuCoefficientsDeEleve = [&](uint32_t e) { return e == eleves[0] ? libelle : std::string(); };
+    NotesEcrans.LibelleJeuCoefficientsDeEleve = [&](uint32_t e) { return e == eleves[0] ? libelle : std::string(); };
     EXPECT_EQ(TexteJeu(eleves[0]), "Standard");
     EXPECT_EQ(classesSansObjet, std::vector<uint32_t>{classeA}) << "the pupil's class over the year";
-    NotesColonnesEleve = {};
+    NotesEcrans = {};
     EXPECT_EQ(TexteJeu(eleves[0]), "") << "unset: coefficient sets do not apply";
 
-    NotesColonnesEleve.JeuCoefficientsSansObjet = [](uint32_t) { return false; };
-    NotesColonnesEleve.LibelleJeuCoefficientsDeEleve = [&](uint32_t e) { return e == eleves[0] ? libelle : std::string(); };
+    NotesEcrans.JeuCoefficientsSansObjet = [](uint32_t) { return false; };
+    NotesEcrans.LibelleJeuCoefficientsDeEleve = [&](uint32_t e) { return e == eleves[0] ? libelle : std::string(); };
     // le titre prend le libellé du catalogue quand il en a un
-    CatalogueListeEleves.Lignes = [] { return Catalogue({"ColEleveNom", "ColEleveJeuCoeff"}); };
-    CatalogueListeEleves.Libelles = [](const std::string& nom) {
+    DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom", "ColEleveJeuCoeff"}); };
+    DialoguesEcrans.LibellesColonneEleves = [](const std::string& nom) {
         return nom == "ColEleveJeuCoeff" ? std::pair<std::string, std::string>{"JP", "Jeu perso"}
                                          : std::pair<std::string, std::string>{};
     };
     int nombre = 0;
     std::vector<std::string> appels;
-    NotesColonnesEleve.JeuxCoefficientsCompterClasse = [&](uint32_t c) {
+    NotesEcrans.JeuxCoefficientsCompterClasse = [&](uint32_t c) {
         EXPECT_EQ(c, classeA);
         return nombre;
     };
-    NotesColonnesEleve.BasculerJeuCoefficientsEleve = [&](uint32_t c) {
+    NotesEcrans.BasculerJeuCoefficientsEleve = [&](uint32_t c) {
         appels.push_back("basculer " + std::to_string(c) + " " +
                          std::to_string(StockageNumeroRecordCourant(UniteEleves().Table()) == eleves[0]));
         libelle = "Bascule";
         return true;
     };
-    NotesColonnesEleve.ChoisirJeuCoefficientsEleve = [&](QWidget* liste, uint32_t c, int lignes) {
+    NotesEcrans.ChoisirJeuCoefficientsEleve = [&](QWidget* liste, uint32_t c, int lignes) {
         EXPECT_EQ(liste, Grille());
         appels.push_back("choisir " + std::to_string(c) + " " + std::to_string(lignes));
         libelle = "Choisi";
@@ -209,7 +212,7 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
 // La colonne du jeu, cachée par le catalogue, se montre dans l'onglet des services et dans l'onglet
 // des données quand l'écran des données des élèves est sur ses services ; pas ailleurs.
 TEST_F(ColonnesListeEleves, JeuDeCoefficientsMontrePresDesServices) {
-    CatalogueListeEleves.Lignes = [] { return Catalogue({"ColEleveNom"}); };
+    DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom"}); };
     struct Cas {
         int onglet, sousVue;
         bool montree;
@@ -233,13 +236,13 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsMontrePresDesServices) {
 // impression).
 TEST_F(ColonnesListeEleves, ParametresDeLaBaseOuvrentLesColonnes) {
     std::vector<std::tuple<int, std::string, bool, int>> ecrits;
-    CatalogueListeEleves.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+    DialoguesEcrans.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
         ecrits.emplace_back(genre, nom, activer, masque);
     };
     for (bool actif : {false, true}) {
         ecrits.clear();
-        AdministrationDonnees.ActiviteEntreprises = [actif] { return actif; };
-        AdministrationDonnees.ActiviteENT = [actif] { return !actif; };
+        AdministrationEcrans.ActiviteEntreprises = [actif] { return actif; };
+        AdministrationEcrans.ActiviteENT = [actif] { return !actif; };
         Montrer(0);
         Montrer(kVueRessourceEleves);
         const std::vector<std::tuple<int, std::string, bool, int>> attendus{
@@ -253,18 +256,18 @@ TEST_F(ColonnesListeEleves, ParametresDeLaBaseOuvrentLesColonnes) {
 // de la colonne et la liste est refaite ; "Nouveau" ouvre les paramètres sur les familles. Un double
 // clic sur une cellule fait choisir les sous-familles de l'élève de la ligne.
 TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
-    CatalogueListeEleves.Lignes = [] { return Catalogue({"ColEleveNom", "ColEleveFamille"}); };
+    DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom", "ColEleveFamille"}); };
     int montree = 0;
     std::vector<std::pair<int, int>> parametres;
-    FamillesListeEleves.Familles = [] { return std::vector<std::string>{"Options", "Sports"}; };
-    FamillesListeEleves.AllerAFamille = [&](int rang) {
+    DialoguesEcrans.Familles = [](uint8_t) { return std::vector<std::string>{"Options", "Sports"}; };
+    DialoguesEcrans.AllerAFamilleEleves = [&](int rang) {
         montree = rang;
         return true;
     };
-    FamillesListeEleves.TitreColonne = [&] { return montree ? std::string(montree == 1 ? "Options" : "Sports") : "Famille"; };
-    FamillesListeEleves.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    DialoguesEcrans.TitreColonneFamilleEleves = [&] { return montree ? std::string(montree == 1 ? "Options" : "Sports") : "Famille"; };
+    DialoguesEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
     std::vector<uint32_t> choixSur;
-    FamillesListeEleves.ChoisirFamilles = [&] {
+    DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
         return true;
     };
@@ -339,7 +342,7 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
 // Les cases : le destinataire SMS ne se pose pas sans portable, se pose et s'ôte avec un portable ;
 // le secourisme bascule. Les coches se voient dans l'image.
 TEST_F(ColonnesListeEleves, CasesSMSEtSecourisme) {
-    CatalogueListeEleves.Lignes = [] {
+    DialoguesPersonnes.LignesCatalogueEleves = [] {
         return Catalogue({"ColEleveNom", "ColELeveTelPort", "ColEleveSmsAutorise", "ColEleveAFPS"});
     };
     StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);

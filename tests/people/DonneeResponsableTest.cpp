@@ -15,6 +15,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -35,6 +36,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlResponsable.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -60,10 +62,10 @@ public:
         ModeAcces = kAccesModification;
         b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+        AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
         // des colonnes étroites, que la page tienne à côté
-        ColonnesResponsables.Appliquer = [](TVyxSortedStringList& l) {
+        DialoguesEcrans.AppliquerColonnesResponsables = [](TVyxSortedStringList& l) {
             for (int i = 0; i < 24; ++i) l.AfficherColonneNommee(kColonnesResponsables[i], i == 1 || i == 2);
         };
         ancienneDisposition = DispositionFenetrePrincipale;
@@ -71,7 +73,7 @@ public:
         DispositionFenetrePrincipale = &disposition;
         // la part de la fenêtre principale : une sous-vue de ressources à la fois, dans l'hôte donné,
         // et l'onglet des données rafraîchi ou redisposé
-        FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
+        CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             if (VueRessourceCourante != 0) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = vue;
             SelectionRessources.Genre = vue;
@@ -80,13 +82,13 @@ public:
             v.Activer(h, a);
             v.Actualiser(0);
         };
-        FenetreEcrans.DeselectionnerVueRessource = [] {
+        CoquilleEcrans.DeselectionnerVueRessource = [] {
             if (VueRessourceCourante != 0) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = 0;
             SelectionRessources.Genre = 0;
         };
-        FenetreEcrans.ActualiserVueCourante = [](bool, int32_t a) { RegistreCoquille().VueOnglet(kOngletDonnees).Actualiser(a); };
-        FenetreEcrans.RedimensionnerVueCourante = [] { RegistreCoquille().VueOnglet(kOngletDonnees).Redimensionner(); };
+        CoquilleEcrans.ActualiserVueCourante = [](bool, int32_t a) { RegistreCoquille().VueOnglet(kOngletDonnees).Actualiser(a); };
+        CoquilleEcrans.RedimensionnerVueCourante = [] { RegistreCoquille().VueOnglet(kOngletDonnees).Redimensionner(); };
         RegistreCoquille().InitialiserVues();
         new QVBoxLayout(&fenetre);
         fenetre.layout()->setContentsMargins(0, 0, 0, 0);
@@ -101,10 +103,12 @@ public:
         LibererFichesOuvertes();
         RegistreCoquille().FermerVues();
         OngletCourant = 0;
-        ColonnesResponsables = {};
+        DialoguesEcrans.AppliquerColonnesResponsables = DialoguesPourEcrans{}.AppliquerColonnesResponsables;
+        DialoguesEcrans.MemoriserColonnesResponsables = DialoguesPourEcrans{}.MemoriserColonnesResponsables;
+        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         FermerBase();
         ProfesseurConnecte = 0;
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ReinitialiserFenetreEcrans();
         DispositionFenetrePrincipale = ancienneDisposition;
         ProcAfficherMessage = ancien;

@@ -74,7 +74,7 @@ public:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
         ASSERT_TRUE(BaseChargee());
         RegistreCoquille().InitialiserVues();
@@ -89,8 +89,8 @@ public:
         l->addWidget(gauche);
         l->addWidget(droite, 1);
         droite->hide();
-        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
-        FenetreEcrans.DeselectionnerVueRessource = [this] { MontrerDans(0, nullptr); };
+        CoquilleEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
+        CoquilleEcrans.DeselectionnerVueRessource = [this] { MontrerDans(0, nullptr); };
         CreerFicheService();
     }
     void TearDown() override {
@@ -104,7 +104,7 @@ public:
         }
         ModeAcces = kAccesModification;
         if (ancien) ProcAfficherMessage = ancien;
-        UtilisateursTables = {};
+        CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
         ReinitialiserFenetreEcrans();
     }
     void MontrerDans(int vue, QWidget* dans) {

@@ -30,8 +30,10 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
@@ -123,7 +125,7 @@ public:
             }
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         auto* l = new QHBoxLayout(&fenetre);
@@ -140,8 +142,8 @@ public:
         l->addWidget(hoteDonnees, 3);
         fenetre.resize(260, 360);
         // the main window's part: one resource sub-view at a time, in the host given
-        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
-        FenetreEcrans.DeselectionnerVueRessource = [this] { Montrer(0); };
+        CoquilleEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
+        CoquilleEcrans.DeselectionnerVueRessource = [this] { Montrer(0); };
         RegistreCoquille().InitialiserVues();
     }
     void TearDown() override {
@@ -150,7 +152,7 @@ public:
         FermerBase();
         ModeAcces = kAccesModification;
         ProcAfficherMessage = ancien;
-        UtilisateursTables = {};
+        CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
         ReinitialiserFenetreEcrans();
     }
     // La sous-vue de ressources dans l'hôte, comme la fenêtre la montre.
@@ -345,9 +347,9 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
     for (const auto& [nom, c] : chiffres) ASSERT_TRUE(CreerClasse(nom));
     int vue = 0;
     uint32_t curseur = 0;
-    RecapitulatifsListes.VueCourante = [&] { return vue; };
-    RecapitulatifsListes.TauxMoyenClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).first; };
-    RecapitulatifsListes.NombreRetardsClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).second; };
+    EditionsEcrans.VueCourante = [&] { return vue; };
+    EditionsEcrans.TauxMoyenClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).first; };
+    EditionsEcrans.NombreRetardsClasseStatMotif = [&] { return chiffres.at(ClasseCourante().Nom.Texte()).second; };
     Montrer(3);
     TFicheListeRessources* f = FicheListeClasses();
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 1));
@@ -376,7 +378,7 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
         EXPECT_EQ(f->Selection(), choisie) << "the selection follows its class";
         if (k.vue == 6) EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-colonne2.png"))));
     }
-    RecapitulatifsListes = {};
+    EditionsEcrans = {};
 }
 
 TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
@@ -671,10 +673,10 @@ TEST_F(Services, ParametresDeLaFiche) {
     const uint32_t service = fs->ServiceMontre();
     ASSERT_NE(service, 0u);
     int recalculs = 0;
-    NotesFicheService.RecalculerAffichageNotes = [&] { ++recalculs; };
+    NotesEcrans.RecalculerAffichageNotes = [&] { ++recalculs; };
     const bool avant = fs->CaseSousServices->isChecked();
     QTest::keyClick(fs->CaseSousServices, Qt::Key_Space);
-    NotesFicheService = {};
+    NotesEcrans = {};
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
     EXPECT_EQ(ServiceCourant().AfficherSousServices != 0, !avant);
     EXPECT_EQ(ServiceCourant().Personnalise, 1);

@@ -62,6 +62,11 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
+#include "people/ImpressionPourPersonnes.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 namespace {
@@ -142,7 +147,7 @@ public:
         ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
     }
     void TearDown() override {
-        ChoixDateScolarite = {};
+        ImpressionPersonnes.ChoisirDate = ImpressionPourPersonnes{}.ChoisirDate;
         RetirerInfosEleveIdent();
         LibererFichesOuvertes();
         QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
@@ -372,8 +377,8 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_TRUE(legende(F()->VyxPanelIdentifiant)->isVisible());
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_EQ(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
-    AdministrationEleves.EstAdministrateurEnModification = [] { return false; };
-    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    AdministrationEcrans.EstAdministrateurEnModification = [] { return false; };
+    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
     Choisir({eleves[0]});
     EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
     EXPECT_FALSE(legende(F()->VyxPanelIdentifiant)->isVisible());
@@ -381,8 +386,8 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
     test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
-    AdministrationEleves.EstAdministrateurEnModification = nullptr;
-    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    AdministrationEcrans.EstAdministrateurEnModification = nullptr;
+    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
     ProfesseurConnecte = 1;
     Choisir({eleves[0]});
     EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
@@ -486,10 +491,10 @@ TEST_F(FicheIdentite, ClassesEtOptions) {
     const uint32_t latin = StockageNumeroRecordCourant(UniteMatieres().Table());
     ASSERT_TRUE(CreerMatiere("ESPAGNOL LV2", "ESP2", 0, 0, false));
     const uint32_t espagnol = StockageNumeroRecordCourant(UniteMatieres().Table());
-    auto ancien = DialoguesChoixIdentite.ChoisirMatiere;
+    auto ancien = DialoguesEcrans.ChoisirMatiere;
     uint32_t propose = anglais;
     int ouvertures = 0;
-    DialoguesChoixIdentite.ChoisirMatiere = [&](QWidget*, uint32_t& m) {
+    DialoguesEcrans.ChoisirMatiere = [&](QWidget*, uint32_t& m) {
         ++ouvertures;
         m = propose;
         return true;
@@ -537,7 +542,7 @@ TEST_F(FicheIdentite, ClassesEtOptions) {
     EXPECT_EQ(F()->ListeOptionsAnneePrecedente->item(1, 1)->text().toStdString(), "LATIN");
     VoirScolarite();
     test::SauverImage(&fenetre, "fiche-eleve-annee-precedente");
-    DialoguesChoixIdentite.ChoisirMatiere = ancien;
+    DialoguesEcrans.ChoisirMatiere = ancien;
 }
 
 // Les champs de référence partagés : classe de l'année précédente au clavier, statut par la liste de
@@ -559,9 +564,9 @@ TEST_F(FicheIdentite, ReferencesDeLaScolarite) {
     for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_EQ(Relire(e).ClassePrecedente, cinqB);
     EXPECT_EQ(Relire(eleves[2]).ClassePrecedente, 0u);
 
-    auto ancien = DialoguesChoixIdentite.Choisir;
+    auto ancien = DialoguesPersonnes.Choisir;
     bool valider = false;
-    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+    DialoguesPersonnes.Choisir = [&](ListeChoix l) {
         EXPECT_EQ(l, ListeChoix::Statuts);
         StockageAllerAuRecord(UniteEnumerations().Table(), boursier);
         return valider;
@@ -573,7 +578,7 @@ TEST_F(FicheIdentite, ReferencesDeLaScolarite) {
     QTest::mouseClick(F()->BtnStatutEleve, Qt::LeftButton);
     for (uint32_t e : {eleves[0], eleves[1]}) EXPECT_EQ(Relire(e).Statut, boursier);
     EXPECT_EQ(F()->CBStatutEleve->currentText().toStdString(), "BOURSIER");
-    DialoguesChoixIdentite.Choisir = ancien;
+    DialoguesPersonnes.Choisir = ancien;
 
     Choisir({eleves[0], eleves[1]});
     F()->PageControlAnnees->setCurrentIndex(0);
@@ -591,12 +596,12 @@ TEST_F(FicheIdentite, ReferencesDeLaScolarite) {
 // jusqu'à la fin de l'année. Une sortie avant la dernière note devient la date de cette note.
 TEST_F(FicheIdentite, DateDeSortie) {
     const double P = PremiereDateAnneeRelations();
-    auto ancienneNote = VieScolaireMutateursEleve.DerniereNote;
-    VieScolaireMutateursEleve.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
+    auto ancienneNote = VieScolaireDonnees.DerniereNote;
+    VieScolaireDonnees.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
     double proposee = 0;
     int dates = 0;
     // le calendrier rend la date choisie, 0 pour « Aucune date » ; il s'ouvre à droite du champ
-    ChoixDateScolarite.ChoisirDate = [&](const std::string& titre, int x, int y, double& date, double, double, int32_t mode) {
+    ImpressionPersonnes.ChoisirDate = [&](const std::string& titre, int x, int y, double& date, double, double, int32_t mode) {
         ++dates;
         EXPECT_EQ(titre, TraduireCle("EcnClasseDateDeSortie"));
         EXPECT_EQ(mode, 0) << "with its no-date choice";
@@ -650,7 +655,7 @@ TEST_F(FicheIdentite, DateDeSortie) {
     EXPECT_EQ(Relire(eleves[2]).DateSortie, P + 100);
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 2u);
     EXPECT_EQ(Relire(eleves[0]).DateSortie, 0.0) << "a pupil outside the selection is left alone";
-    VieScolaireMutateursEleve.DerniereNote = ancienneNote;
+    VieScolaireDonnees.DerniereNote = ancienneNote;
 }
 
 // Le niveau B2i posé sur trois élèves dont deux l'avaient déjà : seul le troisième reste sélectionné ;
@@ -702,8 +707,8 @@ TEST_F(FicheIdentite, HauteursSelonLaPlace) {
 TEST_F(FicheIdentite, BoutonsDesListesDeChoix) {
     ASSERT_TRUE(CreerLieu(0, 0, "ANNECY"));
     const uint32_t annecy = StockageNumeroRecordCourant(UniteLieux().Table());
-    auto ancien = DialoguesChoixIdentite.Choisir;
-    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+    auto ancien = DialoguesPersonnes.Choisir;
+    DialoguesPersonnes.Choisir = [&](ListeChoix l) {
         EXPECT_EQ(l, ListeChoix::Lieux);
         return StockageAllerAuRecord(UniteLieux().Table(), annecy);
     };
@@ -714,7 +719,7 @@ TEST_F(FicheIdentite, BoutonsDesListesDeChoix) {
     EXPECT_EQ(Relire(eleves[2]).LieuNaissance, annecy);
     EXPECT_EQ(Relire(eleves[1]).LieuNaissance, 0u);
     EXPECT_EQ(F()->CBLieuNaissance->currentText().toStdString(), "ANNECY");
-    DialoguesChoixIdentite.Choisir = ancien;
+    DialoguesPersonnes.Choisir = ancien;
 }
 
 // L'import d'une photo : JPEG, BMP ; une extension inconnue ne range rien ; rangée pour le premier
@@ -824,10 +829,10 @@ TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
     });
     retoucher->Executer(0);
     EXPECT_TRUE(vu);
-    AdministrationEleves.AutoriseModifPhotoEleve = [] { return false; };
+    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
     EXPECT_FALSE(retoucher->Active());
     EXPECT_FALSE(importer->Active());
-    AdministrationEleves.AutoriseModifPhotoEleve = nullptr;
+    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
 }
 
 // La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin

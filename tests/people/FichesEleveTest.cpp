@@ -33,7 +33,6 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "people/DonneeClasse.h"
-#include "people/DroitsDonnees.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
@@ -52,6 +51,7 @@
 #include "tables/TvlNiveau.h"
 #include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -136,11 +136,11 @@ public:
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", classe6A, 39001));
         eleve6A = StockageNumeroRecordCourant(UniteEleves().Table());
         // tous les droits ; chaque essai retire les siens
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationDonnees.ActiviteEntreprises = [] { return true; };
-        AdministrationDonnees.AutoriseAccesReleve = [] { return true; };
-        AdministrationDonnees.AutoriseAccesService = [] { return true; };
-        AdministrationFichesEleve = ToutPermis();
+        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+        AdministrationEcrans.ActiviteEntreprises = [] { return true; };
+        AdministrationEcrans.AutoriseAccesReleve = [] { return true; };
+        AdministrationEcrans.AutoriseAccesService = [] { return true; };
+        ToutPermettreFiche();
         fenetre.resize(900, 560);
         hote = new QWidget(&fenetre);
         hote->setObjectName("HoteDonnees");
@@ -158,8 +158,7 @@ public:
         FermerBase();
         SelectionRessources.Reinitialiser();
         VueRessourceCourante = 0;
-        AdministrationDonnees = {};
-        AdministrationFichesEleve = {};
+        AdministrationEcrans = {};
         OngletFichesEleveCourant = 0;
         SousVueDonneeEleveCourante = 0;
         ListesElevesSurAnneeEntiere = true;
@@ -169,13 +168,23 @@ public:
         ProcAfficherMessage = ancien;
     }
 
-    static AdministrationPourFichesEleve ToutPermis() {
-        AdministrationPourFichesEleve a;
-        for (auto* d : {&a.AutoriseAccesAbsencesEleve, &a.AutoriseAccesEmploiDuTempsEleve, &a.AutoriseAccesSuiviAdministratif,
-                        &a.AutoriseAccesBulletin, &a.AutoriseAccesSuiviPluriannuel, &a.AutoriseAccesFicheBrevet,
-                        &a.AutoriseAccesOrientation, &a.AutoriseAccesPunition, &a.AutoriseAccesSanction})
-            *d = [] { return true; };
-        return a;
+    using DroitFiche = std::function<bool()> AdministrationPourEcrans::*;
+    static constexpr DroitFiche kDroitsFiche[] = {
+        &AdministrationPourEcrans::AutoriseAccesAbsencesEleve, &AdministrationPourEcrans::AutoriseAccesEmploiDuTempsEleve,
+        &AdministrationPourEcrans::AutoriseAccesSuiviAdministratif, &AdministrationPourEcrans::AutoriseAccesBulletin,
+        &AdministrationPourEcrans::AutoriseAccesSuiviPluriannuel, &AdministrationPourEcrans::AutoriseAccesFicheBrevet,
+        &AdministrationPourEcrans::AutoriseAccesOrientation, &AdministrationPourEcrans::AutoriseAccesPunition,
+        &AdministrationPourEcrans::AutoriseAccesSanction};
+    // les droits des pages de la fiche, les autres droits restant tels qu'ils sont
+    static void ToutPermettreFiche() {
+        for (DroitFiche d : kDroitsFiche) AdministrationEcrans.*d = [] { return true; };
+    }
+    static void RetirerDroitsFiche() {
+        const AdministrationPourEcrans neuf;
+        for (DroitFiche d : kDroitsFiche) AdministrationEcrans.*d = neuf.*d;
+        AdministrationEcrans.DrapeauProfesseurConnecte = neuf.DrapeauProfesseurConnecte;
+        AdministrationEcrans.AbsencesVieScolaire = neuf.AbsencesVieScolaire;
+        AdministrationEcrans.ParametreServices = neuf.ParametreServices;
     }
     static uint32_t CreerClasseDeNiveau(const char* nom, const char* niveau) {
         EXPECT_TRUE(NiveauxTrouverParNom(niveau));
@@ -219,27 +228,26 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
         {"tous les droits", [] {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
         {"seulement les sanctions",
          [] {
-             AdministrationDonnees = {};
-             AdministrationFichesEleve = {};
-             AdministrationFichesEleve.AutoriseAccesSanction = [] { return true; };
+             AdministrationEcrans = {};
+             AdministrationEcrans.AutoriseAccesSanction = [] { return true; };
          },
          {kFicheSanctions}, kFicheSanctions},
-        {"sans l'activité des entreprises", [] { AdministrationDonnees.ActiviteEntreprises = [] { return false; }; },
+        {"sans l'activité des entreprises", [] { AdministrationEcrans.ActiviteEntreprises = [] { return false; }; },
          {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
         {"relevé et absences seulement",
          [] {
-             AdministrationDonnees.AutoriseAccesFicheEleve = [] { return false; };
-             AdministrationFichesEleve = {};
-             AdministrationFichesEleve.AutoriseAccesAbsencesEleve = [] { return true; };
+             AdministrationEcrans.AutoriseAccesFicheEleve = [] { return false; };
+             RetirerDroitsFiche();
+             AdministrationEcrans.AutoriseAccesAbsencesEleve = [] { return true; };
          },
          {kFicheReleve, kFicheAbsences}, kFicheReleve},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        AdministrationDonnees.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationDonnees.ActiviteEntreprises = [] { return true; };
-        AdministrationDonnees.AutoriseAccesReleve = [] { return true; };
-        AdministrationFichesEleve = ToutPermis();
+        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+        AdministrationEcrans.ActiviteEntreprises = [] { return true; };
+        AdministrationEcrans.AutoriseAccesReleve = [] { return true; };
+        ToutPermettreFiche();
         c.droits();
         OngletFichesEleveCourant = 0;
         SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[3]});
@@ -252,8 +260,7 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
         RetirerFichesEleve();
         EXPECT_FALSE(FichesEleveAncrees());
     }
-    AdministrationDonnees = {};
-    AdministrationFichesEleve = {};
+    AdministrationEcrans = {};
     EXPECT_FALSE(AccesFichesElevesPossible()) << "no right at all: the chooser hides the pupil-files button";
     ProfesseurConnecte = 2;
     EXPECT_TRUE(AccesFichesElevesPossible()) << "a connected teacher always has the report card";
@@ -283,7 +290,7 @@ TEST_F(FichesEleve, FicheBrevetPourLesElevesDeTroisieme) {
     EXPECT_EQ(F()->Panels[kFicheBrevet]->findChild<TVyxPanel*>("PanelAttente7"), nullptr);
     // sans le droit de la fiche d'identité, le repli va au relevé
     RetirerFichesEleve();
-    AdministrationDonnees.AutoriseAccesFicheEleve = [] { return false; };
+    AdministrationEcrans.AutoriseAccesFicheEleve = [] { return false; };
     SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[0]});
     OngletFichesEleveCourant = kFicheBrevet;
     DisposerFichesEleve(hote);
@@ -406,7 +413,7 @@ TEST_F(FichesEleve, LibellesLongsEtEcranDesAbsences) {
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
     EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr) << "school life on";
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheIdentite));
-    AdministrationFichesEleve.AbsencesVieScolaire = [] { return false; };
+    AdministrationEcrans.AbsencesVieScolaire = [] { return false; };
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
     EXPECT_EQ(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr);
     EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente10"), nullptr) << "the plain absences";
@@ -459,7 +466,7 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
     EXPECT_EQ(SousVueDonneeEleveCourante, kSousVueServices);
     RetirerDonneeEleve();
     // le réglage des services à 1 cache leur bouton ; la barre perd 28 points
-    AdministrationFichesEleve.ParametreServices = [] { return 1; };
+    AdministrationEcrans.ParametreServices = [] { return 1; };
     SousVueDonneeEleveCourante = kSousVueFiches;
     DisposerDonneeEleve(hote);
     d = FicheAffichageDonneeEleve();
@@ -470,8 +477,7 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
     EXPECT_TRUE(FichesEleveAncrees());
     RetirerDonneeEleve();
     // sans droit de fiche, pas de bouton des fiches
-    AdministrationDonnees = {};
-    AdministrationFichesEleve = {};
+    AdministrationEcrans = {};
     DisposerDonneeEleve(hote);
     d = FicheAffichageDonneeEleve();
     EXPECT_FALSE(d->BtnAfficherInfosEleves->Visible());
@@ -484,14 +490,14 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
 // élèves à la place de la fiche à onglets.
 TEST_F(FichesEleve, ProfesseurSansFichesDesEleves) {
     ProfesseurConnecte = 2;
-    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return false; };
+    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return false; };
     InitialiserSousVuesDonneeEleve();
     SousVueDonneeEleveCourante = kSousVueFiches;
     DisposerDonneeEleve(hote);
     EXPECT_FALSE(FichesEleveAncrees());
     EXPECT_NE(FicheAffichageDonneeEleve()->PanelDonneeEleve->findChild<TVyxPanel*>("PanelAttenteDonneeEleve"), nullptr);
     RetirerDonneeEleve();
-    AdministrationDonnees.AutorisationProfConsulterFichesEleves = [] { return true; };
+    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
     InitialiserSousVuesDonneeEleve();
     SousVueDonneeEleveCourante = kSousVueFiches;
     DisposerDonneeEleve(hote);

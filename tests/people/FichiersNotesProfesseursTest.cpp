@@ -18,6 +18,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/ImportsPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
@@ -134,8 +135,8 @@ public:
         b = StockageNumeroRecordCourant(UniteProfesseurs().Table());
         ASSERT_TRUE(ModifierNumeroGenerationProfesseur(99));
         MarquerBaseNonModifiee();
-        ReglagesFichiersProfesseurs.NomEtablissement = [] { return std::string("College Rabelais. Site B"); };
-        TransfertFichiersProfesseurs.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool&, std::string&) {
+        ImportsEcrans.NomEtablissement = [] { return std::string("College Rabelais. Site B"); };
+        ImportsEcrans.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool&, std::string&) {
             return D();
         };
     }
@@ -386,7 +387,7 @@ TEST_F(Generation, UnVerrouFaitSauterLeProfesseurEtLaSuiteContinue) {
 }
 
 TEST_F(Generation, NomsCourtsEtVerrouCourt) {
-    ReglagesFichiersProfesseurs.NomsCourts = [] { return true; };
+    ImportsEcrans.NomsCourts = [] { return true; };
     std::ofstream(D() + "/MARTIN A.sem").put('x'); // la casse ne compte pas
     Generer({a, b});
     EXPECT_FALSE(fs::exists(D() + "/Martin A.dvr"));
@@ -394,7 +395,7 @@ TEST_F(Generation, NomsCourtsEtVerrouCourt) {
 }
 
 TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
-    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a; };
+    ImportsEcrans.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a; };
     Generer({a, b});
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlGenerationFichierProfLeProfNEstPasAutorise") + ":\r\n -Martin Anne\r\n" +
@@ -403,9 +404,9 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
     EXPECT_TRUE(fs::exists(D() + "/Bernard Luc - College Rabelais - 100.dvr"));
     // aucun autorisé : l'opération est annulée, rien n'est demandé au dialogue
     messages.clear();
-    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [](uint32_t) { return false; };
+    ImportsEcrans.ProfesseurAutoriseFichierNotes = [](uint32_t) { return false; };
     bool dialogue = false;
-    TransfertFichiersProfesseurs.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) {
+    ImportsEcrans.ChoisirDossier = [&](const std::string&, const LongSet&, bool, bool&, std::string&) {
         dialogue = true;
         return D();
     };
@@ -417,7 +418,7 @@ TEST_F(Generation, ProfesseursNonAutorisesEtAnnulation) {
 
 // Deux refusés : la liste suit le parcours de l'ensemble, du dernier au premier.
 TEST_F(Generation, RefusesListesDuDernierAuPremier) {
-    TransfertFichiersProfesseurs.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a && p != b; };
+    ImportsEcrans.ProfesseurAutoriseFichierNotes = [this](uint32_t p) { return p != a && p != b; };
     ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
     const uint32_t c = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     Generer({a, b, c});
@@ -481,7 +482,7 @@ TEST_F(Generation, NomHostileGardeDansLeDossier) {
     // le dossier choisi est un sous-dossier : rien ne doit paraître à côté de lui
     const std::string choisi = D() + "/choisi/profs";
     fs::create_directories(choisi);
-    TransfertFichiersProfesseurs.ChoisirDossier = [choisi](const std::string&, const LongSet&, bool, bool&, std::string&) {
+    ImportsEcrans.ChoisirDossier = [choisi](const std::string&, const LongSet&, bool, bool&, std::string&) {
         return choisi;
     };
     Generer({h});
@@ -541,7 +542,7 @@ TEST_F(Generation, CeQuiArreteLaSerie) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), b));
         ASSERT_TRUE(ModifierNumeroGenerationProfesseur(99));
         MarquerBaseNonModifiee();
-        if (c.modifiee) FichierBaseReseau.MarquerBaseModifiee();
+        if (c.modifiee) FichierBaseDonnees.MarquerBaseModifiee();
         ASSERT_EQ(BaseModifiee(), c.modifiee);
         messages.clear();
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*,
@@ -549,18 +550,18 @@ TEST_F(Generation, CeQuiArreteLaSerie) {
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
-        TransfertFichiersProfesseurs.ChoisirDossier = [this, c](const std::string&, const LongSet&, bool, bool& courrier,
-                                                                std::string&) {
+        ImportsEcrans.ChoisirDossier = [this, c](const std::string&, const LongSet&, bool, bool& courrier,
+                                                 std::string&) {
             courrier = c.envoiEchoue;
             return D();
         };
         int envois = 0;
-        TransfertFichiersProfesseurs.EnvoyerCourrier = [&](const std::string&, const std::string&, const std::string&,
-                                                           const std::string&) {
+        ImportsEcrans.EnvoyerCourrier = [&](const std::string&, const std::string&, const std::string&,
+                                            const std::string&) {
             ++envois;
             return false;
         };
-        TransfertFichiersProfesseurs.AfficherFichier = [c](const std::string&) {
+        ImportsEcrans.AfficherFichier = [c](const std::string&) {
             if (c.interruption) InterruptionFichiersProfesseurs = true;
         };
         Generer({a, b});
@@ -587,15 +588,15 @@ TEST_F(Generation, CeQuiArreteLaSerie) {
 TEST_F(Generation, EnvoiParCourrierDeLArchive) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
-    ReglagesFichiersProfesseurs.Compresser = [] { return true; };
-    TransfertFichiersProfesseurs.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool& courrier,
-                                                         std::string& message) {
+    ImportsEcrans.CompresserFichiers = [] { return true; };
+    ImportsEcrans.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool& courrier,
+                                          std::string& message) {
         courrier = true;
         message = "Bonjour <Anne> & co\r\nFichier joint";
         return D();
     };
     std::vector<std::string> archives;
-    TransfertFichiersProfesseurs.Compresser = [&](const std::string& chemin, std::string& archive) {
+    ImportsEcrans.Compresser = [&](const std::string& chemin, std::string& archive) {
         archive = fs::path(chemin).replace_extension(".zip").string();
         std::ofstream(archive) << "zip";
         archives.push_back(archive);
@@ -606,13 +607,13 @@ TEST_F(Generation, EnvoiParCourrierDeLArchive) {
         bool pieceExiste;
     };
     std::vector<Envoi> envois;
-    TransfertFichiersProfesseurs.EnvoyerCourrier = [&](const std::string& adresse, const std::string& objet,
-                                                       const std::string& corps, const std::string& piece) {
+    ImportsEcrans.EnvoyerCourrier = [&](const std::string& adresse, const std::string& objet,
+                                        const std::string& corps, const std::string& piece) {
         envois.push_back({adresse, objet, corps, piece, fs::exists(piece)});
         return true;
     };
     std::vector<std::pair<uint32_t, bool>> historique;
-    TransfertFichiersProfesseurs.AjouterGeneration = [&](uint32_t p, uint32_t, bool courrier, double) {
+    ImportsEcrans.AjouterGeneration = [&](uint32_t p, uint32_t, bool courrier, double) {
         historique.emplace_back(p, courrier);
     };
     Generer({a, b});

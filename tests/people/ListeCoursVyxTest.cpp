@@ -26,6 +26,7 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/EssaiTables.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -77,13 +78,13 @@ public:
         g.Periodicite = 3;
         cours.push_back(g);
         // le cours de classe le lundi, celui du groupe le mardi de chaque semaine
-        EmploiDuTempsListeCoursVyx.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
+        EmploiDuTempsEcrans.ParcourirCours = [this](const std::function<void(const CoursEmploiDuTemps&)>& a) {
             for (const auto& x : cours) a(x);
         };
-        EmploiDuTempsListeCoursVyx.DatePlaceSemaine = [this](const CoursEmploiDuTemps& x, int32_t s) {
+        EmploiDuTempsEcrans.DatePlaceSemaine = [this](const CoursEmploiDuTemps& x, int32_t s) {
             return debut + 7.0 * s + (x.Cours == 2 ? 1 : 0);
         };
-        EmploiDuTempsListeCoursVyx.AppelFait = [](uint32_t c, int32_t s) { return c == 1 && s == 3; };
+        EmploiDuTempsEcrans.AppelFait = [](uint32_t c, int32_t s) { return c == 1 && s == 3; };
         fenetre.SetBounds(0, 0, 1300, 500);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 1300, 500);

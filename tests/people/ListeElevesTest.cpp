@@ -47,6 +47,9 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "platform/windows/CodePages.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "people/DialoguesPourPersonnes.h"
+#include "controls/PersonnesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -160,7 +163,21 @@ public:
         ModeAcces = kAccesModification;
         OngletCourant = 0;
         ProcAfficherMessage = ancien;
-        DialoguesListeEleves = {};
+        DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
+        DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
+        DialoguesEcrans.NotesDEleveCompterEntreDates = DialoguesPourEcrans{}.NotesDEleveCompterEntreDates;
+        DialoguesEcrans.OngletCourriersActif = DialoguesPourEcrans{}.OngletCourriersActif;
+        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
+        DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
+        DialoguesEcrans.SelectionnerSerieBrevet = DialoguesPourEcrans{}.SelectionnerSerieBrevet;
+        DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
+        DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
+        DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
+        DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
+        DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
+        DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
+        DialoguesEcrans.DonneesEleveEntreDates = DialoguesPourEcrans{}.DonneesEleveEntreDates;
+        PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
     }
@@ -217,7 +234,7 @@ TEST_F(ListeEleves, SousVueInscriteEtLignesDesElevesExtraits) {
     // la fenêtre des courriers ne liste personne
     Montrer(0);
     OngletCourant = 8;
-    DialoguesListeEleves.OngletCourriersActif = [] { return true; };
+    DialoguesEcrans.OngletCourriersActif = [] { return true; };
     Montrer(kVueRessourceEleves);
     EXPECT_TRUE(Noms().empty());
 }
@@ -374,8 +391,8 @@ TEST_F(ListeEleves, ChangementDeClasseParLaCommande) {
     Cliquer(fixes + 1, Qt::ControlModifier); // DUBOIS, 6A
     ASSERT_EQ(Selection().size(), 2u);
     std::vector<uint32_t> dialogue;
-    DialoguesListeEleves.NotesDEleveCompterEntreDates = [&](uint32_t e, double, double) { return e == eleves[2] ? 1u : 0u; };
-    DialoguesListeEleves.ChangerEleveDeClasse = [&](uint32_t classe) {
+    DialoguesEcrans.NotesDEleveCompterEntreDates = [&](uint32_t e, double, double) { return e == eleves[2] ? 1u : 0u; };
+    PersonnesEcrans.ChangerEleveDeClasse = [&](uint32_t classe) {
         dialogue.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
         EXPECT_EQ(classe, classeB);
         return true;
@@ -512,13 +529,14 @@ TEST_F(ListeEleves, CommandesRegimeEtStatut) {
     Cliquer(fixes + 1, Qt::ControlModifier);
     const std::vector<uint32_t> choisis = Selection();
     ASSERT_EQ(choisis.size(), 2u);
-    essai::GardeCrochet<DialoguesPourChoixIdentite> garde(DialoguesChoixIdentite);
+    essai::GardeCrochet<DialoguesPourPersonnes> garde(DialoguesPersonnes);
+    essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans(DialoguesEcrans);
     bool valider = false;
-    DialoguesChoixIdentite.ChoisirRegime = [&](QWidget*, uint32_t& r) {
+    DialoguesEcrans.ChoisirRegime = [&](QWidget*, uint32_t& r) {
         r = regime;
         return valider;
     };
-    DialoguesChoixIdentite.Choisir = [&](ListeChoix l) {
+    DialoguesPersonnes.Choisir = [&](ListeChoix l) {
         EXPECT_EQ(l, ListeChoix::Statuts);
         return valider && StockageAllerAuRecord(UniteEnumerations().Table(), statut);
     };
@@ -547,14 +565,15 @@ namespace {
 // Le niveau du B2i d'un élève choisi depuis sa cellule : la ligne choisie moins un ; abandonné, rien.
 TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
     bool valider = false;
-    DialoguesListeEleves.ChoisirNiveauB2I = [&](QWidget*, int& ligne) {
+    DialoguesEcrans.ChoisirNiveauB2I = [&](QWidget*, int& ligne) {
         ligne = 3;
         return valider;
     };
     ProfesseurConnecte = 0;
     // seules les colonnes utiles sont montrées, pour que la cellule soit à l'écran
-    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
-    CatalogueListeEleves.Lignes = [] {
+    essai::GardeCrochet<DialoguesPourPersonnes> garde(DialoguesPersonnes);
+    essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans(DialoguesEcrans);
+    DialoguesPersonnes.LignesCatalogueEleves = [] {
         std::vector<ColonneCatalogueEleves> v;
         for (int n = 0; n < kNombreColonnesEleve; ++n) {
             const std::string nom = NomColonneEleve(n);
@@ -578,13 +597,14 @@ TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
 // Le catalogue donne à chaque colonne déclarée sa largeur, son rang et sa visibilité ; une largeur
 // changée par l'utilisateur y retourne.
 TEST_F(ListeEleves, CatalogueDesColonnes) {
-    essai::GardeCrochet<CataloguePourListeEleves> garde(CatalogueListeEleves);
+    essai::GardeCrochet<DialoguesPourPersonnes> garde(DialoguesPersonnes);
+    essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans(DialoguesEcrans);
     std::vector<std::pair<std::string, int>> largeurs;
-    CatalogueListeEleves.Lignes = [] {
+    DialoguesPersonnes.LignesCatalogueEleves = [] {
         return std::vector<ColonneCatalogueEleves>{{"ColEleveClasse", 140, 1, 3}, {"ColEleveNom", 120, 2, 3},
                                                    {"ColEleveLieu", 90, 3, 1}, {"ColEleveInconnue", 50, 4, 3}};
     };
-    CatalogueListeEleves.EcrireLargeur = [&](const std::string& nom, int l) { largeurs.push_back({nom, l}); };
+    DialoguesEcrans.EcrireLargeurColonneEleves = [&](const std::string& nom, int l) { largeurs.push_back({nom, l}); };
     Montrer(kVueRessourceEleves);
     EXPECT_EQ(Grille()->LireLargeurColonneNommee("ColEleveClasse"), 140);
     EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveLieu")) << "may show, not shown";

@@ -16,6 +16,7 @@
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "people/ListeMetaMatiere.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -44,9 +45,9 @@ public:
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
         for (const char* nom : {"ZOOLOGIE", "ALLEMAND", "MUSIQUE"}) ASSERT_TRUE(MetaMatieresCreer(nom, std::string("Libelle ") + nom, 1));
-        ResultatsListeMetaMatiere.HistoriqueOuvert = [this] { return historique; };
-        ResultatsListeMetaMatiere.ActualiserAffichageNoteHistorique = [this] { ++rafraichissements; };
-        ResultatsListeMetaMatiere.MetaMatieresExamensClasse = [this](uint32_t classe) { return examens[classe]; };
+        ResultatsEcrans.HistoriqueOuvert = [this] { return historique; };
+        ResultatsEcrans.ActualiserAffichageNoteHistorique = [this] { ++rafraichissements; };
+        ResultatsEcrans.MetaMatieresExamensClasse = [this](uint32_t classe) { return examens[classe]; };
         fenetre.SetBounds(0, 0, 300, 500);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 300, 500);
@@ -60,7 +61,7 @@ public:
         ProfesseurConnecte = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        ResultatsListeMetaMatiere = {};
+        ResultatsEcrans = {};
         SelectionRessources.Reinitialiser();
     }
     static uint32_t Meta(const std::string& nom) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -22,7 +23,6 @@
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
@@ -107,8 +107,8 @@ TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreSt
     OngletCourant = 1;
     ProfesseurConnecte = 0;
     EtatUtilisateur.Verrouille = false;
-    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-    AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
     std::vector<std::string> messages;
     const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -206,7 +206,7 @@ TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreSt
     ReseauDeconnecter(nullptr);
     ReseauLibererRegistre();
     OngletCourant = 0;
-    AdministrationDonnees = {};
+    AdministrationEcrans = {};
     ProcAfficherMessage = ancien;
     DispositionFenetrePrincipale = ancienneDisposition;
     SelectionRessources.Reinitialiser();

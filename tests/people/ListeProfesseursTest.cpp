@@ -24,7 +24,6 @@
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ColonnesListesDonnees.h"
 #include "tables/BaseUtilisateurs.h"
@@ -40,6 +39,8 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlService.h"
 #include "controls/Ecran.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -103,8 +104,8 @@ public:
         ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         ExtraireTousProfesseurs(true);
-        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1100, 300);
         hote = new QWidget(&fenetre);
@@ -124,7 +125,7 @@ public:
         OngletCourant = 0;
         ColonneTriProfesseurs = "ColProfNom";
         FermerBase();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
@@ -188,7 +189,7 @@ TEST_F(ListeProfs, LignesTitreEtTriAvecVidesEnDernier) {
 }
 
 TEST_F(ListeProfs, SansDroitLaListeEstEnLectureSeule) {
-    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
     RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Activer(hote, 0);
     ReconstruireListeProfesseurs();
     EXPECT_FALSE(L()->Liste->VyxOptions() & AvecCreation);
@@ -307,7 +308,7 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     const uint32_t madame = StockageRecordALaPosition(civilites, 2, 2);
     ASSERT_NE(madame, 0u);
     bool valider = false;
-    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+    DialoguesEcrans.ChoisirCiviliteProfesseur = [&](QWidget*, uint32_t& c) {
         c = madame;
         return valider;
     };
@@ -326,13 +327,17 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     }
     // la cellule de civilité d'une ligne ouvre le choix ; sur la ligne de création, non
     int appels = 0;
-    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t&) {
+    DialoguesEcrans.ChoisirCiviliteProfesseur = [&](QWidget*, uint32_t&) {
         ++appels;
         return false;
     };
     Editer("ColProfCiv", LigneDe("Martin"), {});
     EXPECT_EQ(appels, 1);
-    DialoguesListeProfesseurs = {};
+    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
+    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
+    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
+    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
+    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // Les commandes du menu qui donnent une civilité, un profil ou une discipline aux professeurs
@@ -341,12 +346,12 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     const uint32_t madame = StockageRecordALaPosition(UniteCivilites().Table(), 2, 2);
     ASSERT_NE(madame, 0u);
     int autorisations = 0, disciplines = 0;
-    DialoguesListeProfesseurs.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+    DialoguesEcrans.ChoisirCiviliteProfesseur = [&](QWidget*, uint32_t& c) {
         c = madame;
         return true;
     };
-    DialoguesListeProfesseurs.ChoisirAutorisation = [&](QWidget*, uint32_t&) { return ++autorisations, false; };
-    DialoguesListeProfesseurs.ChoisirDiscipline = [&](QWidget*, uint32_t&) { return ++disciplines, false; };
+    DialoguesEcrans.ChoisirAutorisation = [&](QWidget*, uint32_t&) { return ++autorisations, false; };
+    DialoguesEcrans.ChoisirDiscipline = [&](QWidget*, uint32_t&) { return ++disciplines, false; };
     const char* commandes[] = {"CmdAffecterCiviliteProfesseurs", "CmdAffecterAutorisationProfesseurs", "CmdAffecterDisciplineProfesseurs"};
     const auto actives = [&] {
         std::string a;
@@ -358,9 +363,9 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColProfNom", LigneDe("Martin")));
     QApplication::processEvents();
     EXPECT_EQ(actives(), "111");
-    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return false; };
+    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
     EXPECT_EQ(actives(), "000") << "sans le droit";
-    AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
+    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
     EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteProfesseurs"));
     for (auto [nom, prenom] : {std::pair{"Martin", "Anne"}, std::pair{"Bernard", "Luc"}}) {
         ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
@@ -371,7 +376,11 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     EXPECT_EQ(autorisations, 1);
     EXPECT_EQ(disciplines, 1);
     EXPECT_EQ(L()->NombreLignesSelectionnees(), 2) << "la sélection survit";
-    DialoguesListeProfesseurs = {};
+    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
+    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
+    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
+    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
+    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // Hors de l'onglet des données : le nom suivi du prénom en petit, sans colonne du prénom ; dans les
@@ -416,7 +425,7 @@ TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
 // fenêtre de la liste, toute sa largeur ; son clic lance l'extraction.
 TEST_F(ListeProfs, BoutonExtraireSurLaPremierePageDesResultats) {
     int extractions = 0;
-    DialoguesListeProfesseurs.ExtraireProfesseurs = [&] { ++extractions; };
+    DialoguesEcrans.ExtraireProfesseurs = [&] { ++extractions; };
     const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceProfesseurs);
     struct Cas {
         int onglet, page;
@@ -446,7 +455,11 @@ TEST_F(ListeProfs, BoutonExtraireSurLaPremierePageDesResultats) {
         EXPECT_EQ(extractions, 1);
     }
     PagesOnglets.fill(0);
-    DialoguesListeProfesseurs = {};
+    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
+    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
+    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
+    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
+    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // La liste ordonnée des professeurs sélectionnés suit les clics : les nouveaux s'ajoutent au bout ;
@@ -541,7 +554,7 @@ TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
     ASSERT_TRUE(ModifierLoginENTCrypteProfesseur(""));
     std::vector<std::tuple<uint8_t, std::string, bool, uint8_t>> drapeaux;
-    DialoguesListesDonnees.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
+    DialoguesEcrans.ModifierDrapeaux = [&](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
         drapeaux.emplace_back(genre, nom, activer, masque);
     };
     struct Cas {
@@ -552,7 +565,7 @@ TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
     Utilisateurs utilisateurs;
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.ent ? "ENT " : "sans ENT ") + c.utilisateur);
-        AdministrationDonnees.ActiviteENT = [c] { return c.ent; };
+        AdministrationEcrans.ActiviteENT = [c] { return c.ent; };
         CodeUtilisateurCourant = c.utilisateur;
         drapeaux.clear();
         RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Activer(hote, 0);
@@ -567,7 +580,15 @@ TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
         ColonneTriProfesseurs = "ColProfNom";
         CalculerClesTriProfesseurs();
     }
-    DialoguesListesDonnees = {};
+    DialoguesEcrans.AppliquerCatalogue = DialoguesPourEcrans{}.AppliquerCatalogue;
+    DialoguesEcrans.EcrireRangs = DialoguesPourEcrans{}.EcrireRangs;
+    DialoguesEcrans.EcrireLargeur = DialoguesPourEcrans{}.EcrireLargeur;
+    DialoguesEcrans.TitresColonne = DialoguesPourEcrans{}.TitresColonne;
+    DialoguesEcrans.ModifierDrapeaux = DialoguesPourEcrans{}.ModifierDrapeaux;
+    DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
+    DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
+    DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
+    DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
 }
 
 // La colonne des familles : le menu de son titre, "Nouveau" d'abord pour un administrateur en
@@ -577,28 +598,28 @@ TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
 TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
     int montree = 0;
     std::vector<std::pair<int, int>> parametres;
-    DialoguesColonneFamille.Familles = [](uint8_t genre) {
+    DialoguesEcrans.Familles = [](uint8_t genre) {
         return genre == 1 ? std::vector<std::string>{"Equipes", "Salles"} : std::vector<std::string>{};
     };
-    DialoguesColonneFamille.AllerAFamille = [&](uint8_t genre, int rang) {
+    DialoguesEcrans.AllerAFamille = [&](uint8_t genre, int rang) {
         if (genre != 1) return false;
         montree = rang;
         return true;
     };
-    DialoguesColonneFamille.TitreColonne = [&](uint8_t) { return montree ? std::string(montree == 1 ? "Equipes" : "Salles") : "Famille"; };
+    DialoguesEcrans.TitreColonneFamille = [&](uint8_t) { return montree ? std::string(montree == 1 ? "Equipes" : "Salles") : "Famille"; };
     // Martin est dans la sous-famille "Lettres" de la famille montrée
-    DialoguesColonneFamille.LibelleCellule = [&] {
+    DialoguesEcrans.LibelleFamille = [&] {
         return montree && ProfesseurCourant().Nom.Texte() == "Martin" ? std::string("Lettres") : std::string();
     };
-    DialoguesColonneFamille.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    DialoguesEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
     std::vector<std::string> choixSur;
-    DialoguesColonneFamille.ChoisirFamilles = [&] {
+    DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(ProfesseurCourant().Nom.Texte());
         return true;
     };
     Utilisateurs utilisateurs;
     CodeUtilisateurCourant = "SPR";
-    AdministrationDonnees.AccesModification = [] { return true; };
+    AdministrationEcrans.AccesModification = [] { return true; };
     auto* g = L()->Liste;
     const int col = L()->LirePositionAfficheeColonne(L()->LireNumeroColonne("ColProfFamille")) - 1;
     ASSERT_GE(col, 0);
@@ -653,7 +674,12 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
     // sans la modification d'administrateur, pas de "Nouveau"
     CodeUtilisateurCourant = "";
     EXPECT_EQ(ouvrir(""), (QStringList{"Equipes", "Salles"}));
-    DialoguesColonneFamille = {};
+    DialoguesEcrans.TitreColonneFamille = DialoguesPourEcrans{}.TitreColonneFamille;
+    DialoguesEcrans.LibelleFamille = DialoguesPourEcrans{}.LibelleFamille;
+    DialoguesEcrans.ChoisirFamilles = DialoguesPourEcrans{}.ChoisirFamilles;
+    DialoguesEcrans.Familles = DialoguesPourEcrans{}.Familles;
+    DialoguesEcrans.AllerAFamille = DialoguesPourEcrans{}.AllerAFamille;
+    DialoguesEcrans.OuvrirParametresGeneraux = DialoguesPourEcrans{}.OuvrirParametresGeneraux;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlResponsable.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -50,7 +51,7 @@ public:
         b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
         // la disposition de l'utilisateur : des colonnes étroites, les plus utiles d'abord
-        ColonnesResponsables.Appliquer = [](TVyxSortedStringList& l) {
+        DialoguesEcrans.AppliquerColonnesResponsables = [](TVyxSortedStringList& l) {
             for (const char* c : {"ColResponsableCivilite", "ColResponsableAdresse2", "ColResponsableAdresse3",
                                   "ColResponsableAdresse4", "ColResponsablePays", "ColResponsableBureau",
                                   "ColResponsableSituation", "ColResponsableCategorie", "ColResponsableLoginENT"})
@@ -77,7 +78,9 @@ public:
         RegistreCoquille().VueRessource(kVueRessourceResponsables).Desactiver();
         VueRessourceCourante = 0;
         OngletCourant = 0;
-        ColonnesResponsables = {};
+        DialoguesEcrans.AppliquerColonnesResponsables = DialoguesPourEcrans{}.AppliquerColonnesResponsables;
+        DialoguesEcrans.MemoriserColonnesResponsables = DialoguesPourEcrans{}.MemoriserColonnesResponsables;
+        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         FermerBase();
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
@@ -271,15 +274,18 @@ TEST_F(ListeResponsables, CiviliteDesResponsablesSelectionnes) {
     QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColResponsableNom", LigneDe(b.Famille, 1)));
     QTest::mouseClick(client, Qt::LeftButton, Qt::ControlModifier, Centre("ColResponsableNom", LigneDe(b.AutreFamille, 2)));
     ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 2u);
-    DialoguesResponsables.ChoisirCivilite = [](QWidget*, uint32_t&) { return false; };
+    DialoguesEcrans.ChoisirCivilite = [](QWidget*, uint32_t&) { return false; };
     EXPECT_FALSE(AffecterCiviliteResponsablesSelection(client));
     EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, 0u);
-    DialoguesResponsables.ChoisirCivilite = [madame](QWidget*, uint32_t& c) {
+    DialoguesEcrans.ChoisirCivilite = [madame](QWidget*, uint32_t& c) {
         c = madame;
         return true;
     };
     EXPECT_TRUE(AffecterCiviliteResponsablesSelection(client));
-    DialoguesResponsables = {};
+    DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
+    DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
+    DialoguesEcrans.ChoisirSituation = DialoguesPourEcrans{}.ChoisirSituation;
+    DialoguesEcrans.ChoisirCategorie = DialoguesPourEcrans{}.ChoisirCategorie;
     EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[1].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[0].Civilite, 0u) << "not selected";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -22,7 +23,6 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeAgents.h"
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
@@ -37,6 +37,7 @@
 #include "tables/TvlFonctions.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -133,7 +134,7 @@ TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     OngletCourant = 1;
     ProfesseurConnecte = 0;
     EtatUtilisateur.Verrouille = false;
-    AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
     std::vector<std::string> messages;
     const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -224,7 +225,7 @@ TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     ASSERT_NE(LigneDe("Garnier"), -1);
     EXPECT_EQ(LigneDe("Leroy"), -1);
     const std::vector<uint32_t> choisies = {Discipline("HIST"), Discipline("PHYS")};
-    SelectionListeAgents.SelectionnerDisciplines = [&](QWidget*, std::vector<uint32_t>& d) {
+    DialoguesEcrans.SelectionnerDisciplines = [&](QWidget*, std::vector<uint32_t>& d) {
         d = choisies;
         return true;
     };
@@ -250,8 +251,10 @@ TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     ReseauLibererRegistre();
     TGestionnaireTypesInterlocuteur::Finaliser();
     OngletCourant = 0;
-    AdministrationDonnees = {};
-    SelectionListeAgents = {};
+    AdministrationEcrans = {};
+    DialoguesEcrans.SelectionnerDisciplines = DialoguesPourEcrans{}.SelectionnerDisciplines;
+    DialoguesEcrans.ChoisirFonction = DialoguesPourEcrans{}.ChoisirFonction;
+    DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
     ProcAfficherMessage = ancien;
     DispositionFenetrePrincipale = ancienneDisposition;
     SelectionRessources.Reinitialiser();

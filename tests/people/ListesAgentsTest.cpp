@@ -20,7 +20,6 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -35,6 +34,8 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "controls/Ecran.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -95,7 +96,7 @@ public:
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));
         ExtraireTousAgents();
-        AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1900, 260);
         hote = new QWidget(&fenetre);
@@ -110,8 +111,10 @@ public:
         FermerBase();
         essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationDonnees = {};
-        SelectionListeAgents = {};
+        AdministrationEcrans = {};
+        DialoguesEcrans.SelectionnerDisciplines = DialoguesPourEcrans{}.SelectionnerDisciplines;
+        DialoguesEcrans.ChoisirFonction = DialoguesPourEcrans{}.ChoisirFonction;
+        DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
@@ -255,7 +258,7 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     ASSERT_TRUE(DisciplinesChercherParCode("PHYS"));
     const uint32_t physique = StockageNumeroRecordCourant(UniteDisciplines().Table());
     int choix = 0;
-    SelectionListeAgents.SelectionnerDisciplines = [physique, &choix](QWidget*, std::vector<uint32_t>& d) {
+    DialoguesEcrans.SelectionnerDisciplines = [physique, &choix](QWidget*, std::vector<uint32_t>& d) {
         ++choix;
         d = {physique};
         return true;
@@ -305,7 +308,7 @@ TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
     F()->Actualiser();
     ASSERT_LT(LigneDe("Roux"), LigneDe("Garnier"));
     const uint32_t physique = discipline("PHYS");
-    SelectionListeAgents.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
+    DialoguesEcrans.SelectionnerDisciplines = [physique](QWidget*, std::vector<uint32_t>& d) {
         d = {physique};
         return true;
     };
@@ -374,12 +377,12 @@ TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     const uint32_t civilite = StockageNumeroRecordCourant(civilites);
     std::deque<uint32_t> fonctions = {RecupererFonctionIPR(), 0, documentaliste};
     int choixCivilite = 0;
-    SelectionListeAgents.ChoisirFonction = [&](QWidget*, uint32_t& f) {
+    DialoguesEcrans.ChoisirFonction = [&](QWidget*, uint32_t& f) {
         f = fonctions.front();
         fonctions.pop_front();
         return f != 0;
     };
-    SelectionListeAgents.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+    DialoguesEcrans.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
         ++choixCivilite;
         c = civilite;
         return true;
@@ -427,12 +430,12 @@ TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     const uint32_t civilite = StockageNumeroRecordCourant(civilites);
     std::deque<uint32_t> fonctions = {RecupererFonctionIPR(), 0, documentaliste};
     std::deque<uint32_t> civilitesChoisies = {0, civilite, civilite};
-    SelectionListeAgents.ChoisirFonction = [&](QWidget*, uint32_t& f) {
+    DialoguesEcrans.ChoisirFonction = [&](QWidget*, uint32_t& f) {
         f = fonctions.front();
         fonctions.pop_front();
         return f != 0;
     };
-    SelectionListeAgents.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
+    DialoguesEcrans.ChoisirCivilite = [&](QWidget*, uint32_t& c) {
         c = civilitesChoisies.front();
         civilitesChoisies.pop_front();
         return c != 0;
@@ -456,9 +459,9 @@ TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     QApplication::processEvents();
     ASSERT_EQ(F()->Liste->NombreLignesSelectionnees(), 2);
     EXPECT_EQ(actives(), "110");
-    AdministrationDonnees.AutoriseModifListePersonnel = [] { return false; };
+    AdministrationEcrans.AutoriseModifListePersonnel = [] { return false; };
     EXPECT_EQ(actives(), "000") << "without the right";
-    AdministrationDonnees.AutoriseModifListePersonnel = [] { return true; };
+    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
 
     // civilité : annulée, puis choisie
     EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));

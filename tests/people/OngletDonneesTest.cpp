@@ -29,6 +29,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
+#include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -46,7 +47,7 @@ public:
 
     void SetUp() override {
         ProfesseurConnecte = 0;
-        UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         new QVBoxLayout(&fenetre);
@@ -54,7 +55,7 @@ public:
         new QVBoxLayout(hote);
         fenetre.layout()->addWidget(hote);
         fenetre.resize(700, 420);
-        FenetreEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) {
+        CoquilleEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) {
             VueRessourceCourante = vue;
             SelectionRessources.Genre = vue;
             auto* l = new QLabel(QString("Vue %1").arg(vue), h);
@@ -62,14 +63,14 @@ public:
             if (h && h->layout()) h->layout()->addWidget(l);
             trace.push_back("vue " + std::to_string(vue) + (h ? " dans " + h->objectName().toStdString() : ""));
         };
-        FenetreEcrans.DeselectionnerVueRessource = [this] {
+        CoquilleEcrans.DeselectionnerVueRessource = [this] {
             if (VueRessourceCourante != 0) trace.push_back("sans vue");
             VueRessourceCourante = 0;
             SelectionRessources.Genre = 0;
         };
         // la disposition de la vue courante, comme la fenêtre principale la fait : celle de l'onglet
         // courant ; un écran qui la redemanderait en se disposant bouclerait
-        FenetreEcrans.RedimensionnerVueCourante = [this] {
+        CoquilleEcrans.RedimensionnerVueCourante = [this] {
             if (dispositions > 3) {
                 ADD_FAILURE() << "the tab's layout asked again while laying out";
                 return;
@@ -89,7 +90,7 @@ public:
         RegistreCoquille().FermerVues();
         FermerBase();
         ProfesseurConnecte = 0;
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ReinitialiserFenetreEcrans();
         LibererFichesOuvertes();
     }
@@ -133,11 +134,11 @@ TEST_F(OngletDonnees, PagesSelonLesDroitsEtLeProfesseurConnecte) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.connecte) + (c.droits ? " avec droits" : " sans droits"));
         ProfesseurConnecte = c.connecte;
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         if (c.droits) {
-            for (auto* d : {&AdministrationDonnees.EstAdministrateur, &AdministrationDonnees.ActiviteEntreprises,
-                            &AdministrationDonnees.AutoriseAccesListePersonnel, &AdministrationDonnees.AutoriseGestionInspecteurs,
-                            &AdministrationDonnees.AutoriseAccesFicheEleve, &AdministrationDonnees.AutorisationProfConsulterFichesEleves})
+            for (auto* d : {&AdministrationEcrans.EstAdministrateur, &AdministrationEcrans.ActiviteEntreprises,
+                            &AdministrationEcrans.AutoriseAccesListePersonnel, &AdministrationEcrans.AutoriseGestionInspecteurs,
+                            &AdministrationEcrans.AutoriseAccesFicheEleve, &AdministrationEcrans.AutorisationProfConsulterFichesEleves})
                 *d = [] { return true; };
         }
         Ouvrir(kPageProfesseurs);
@@ -166,10 +167,10 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     RemplirPagesDonneeProfesseur();
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageBasesProfesseurs).Couleur, 0x00FFFF00u);
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageFichesProfesseurs).Couleur, 0x0000FFFFu);
-    AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
-    AdministrationDonnees.AutoriseGenerationFichierNotes = [] { return true; };
-    AdministrationDonnees.AccesModification = [] { return true; };
-    AdministrationDonnees.AutoriseImportFichierNotes = [] { return true; };
+    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+    AdministrationEcrans.AutoriseGenerationFichierNotes = [] { return true; };
+    AdministrationEcrans.AccesModification = [] { return true; };
+    AdministrationEcrans.AutoriseImportFichierNotes = [] { return true; };
     Ouvrir(kPageProfesseurs);
     TFicheAffichageDonneeProfesseur* d = FicheDonneeProfesseur();
     ASSERT_NE(d, nullptr);
@@ -289,8 +290,8 @@ TEST_F(OngletDonnees, OngletOrientationSelonLesDroits) {
     EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherOrientations"));
     VueOngletOrientation().Desactiver();
     LibererFichesOuvertes();
-    AdministrationDonnees.AutoriseSaisieOrientation = [] { return true; };
-    AdministrationDonnees.AutoriseStatOrientation = [] { return true; };
+    AdministrationEcrans.AutoriseSaisieOrientation = [] { return true; };
+    AdministrationEcrans.AutoriseStatOrientation = [] { return true; };
     VueOngletOrientation().Activer(hote, 1);
     o = OngletOrientation();
     EXPECT_TRUE(o->isTabVisible(1));

@@ -14,6 +14,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -23,7 +24,6 @@
 #include "controls/VclSaisie.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
-#include "people/DroitsDonnees.h"
 #include "people/EssaiResponsables.h"
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
@@ -56,8 +56,8 @@ public:
         ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
         ASSERT_TRUE(ModifierLoginProfesseur("LBERNARD"));
         ExtraireTousProfesseurs(true);
-        AdministrationDonnees.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationDonnees.AutoriseAccesFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1200, 300);
         hote = new QWidget(&fenetre);
@@ -76,7 +76,7 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationDonnees = {};
+        AdministrationEcrans = {};
         ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }

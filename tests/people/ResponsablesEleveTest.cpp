@@ -13,6 +13,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "objectdb/Traduction.h"
@@ -76,7 +77,7 @@ public:
     void TearDown() override {
         DetacherInfosResponsablesEleve();
         FinaliserInfosResponsablesEleve();
-        AdministrationEleves = {};
+        AdministrationEcrans = {};
         FermerBase();
     }
     static TFicheInfosResponsablesEleve* F() { return FicheInfosResponsablesEleve(); }
@@ -89,7 +90,7 @@ public:
 
 TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     ASSERT_NE(F(), nullptr);
-    AdministrationEleves.AutoriseModifFicheEleve = [] { return true; };
+    AdministrationEcrans.AutoriseModifFicheEleve = [] { return true; };
     AfficherResponsablesEleve(marie);
     ASSERT_TRUE(F()->PanelResponsables->isVisible());
     ASSERT_TRUE(F()->PanelContacts->isVisible());
@@ -127,7 +128,7 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     EXPECT_FALSE(F()->CBSMSResp1->isVisible());
 
     // Without the right to change pupil files the box shows but cannot be used.
-    AdministrationEleves.AutoriseModifFicheEleve = [] { return false; };
+    AdministrationEcrans.AutoriseModifFicheEleve = [] { return false; };
     QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
     EXPECT_TRUE(F()->CBSMSResp1->isVisible());
     EXPECT_FALSE(F()->CBSMSResp1->isEnabled());

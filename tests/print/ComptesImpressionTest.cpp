@@ -3,6 +3,8 @@
 // of classes or groups, over a small school: classes A and B, a group, four pupils, two families.
 #include <gtest/gtest.h>
 
+#include "controls/NotesPourEcrans.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/CourrielBulletin.h"
 #include "print/device/UtilitairesImpression.h"
 #include "tables/CalendrierPeriodes.h"
@@ -80,7 +82,8 @@ protected:
     }
     void TearDown() override {
         LibererTableEleves();
-        BulletinsImpression = {};
+        NotesEcrans = {};
+        NotesImpression = {};
         ContactsImpression = {};
         essai::RendreBase();
     }
@@ -96,7 +99,7 @@ protected:
     }
     // The printed period: the first hundred days.
     void PremierTrimestre() {
-        BulletinsImpression.Periode = [] {
+        NotesImpression.Periode = [] {
             TPeriodeImprimee p;
             p.Genre = 3;
             p.Debut = P;
@@ -108,7 +111,7 @@ protected:
 };
 
 TEST_F(Ecole, ElevesDesClassesEtDesGroupesSurLaPeriodeImprimee) {
-    BulletinsImpression.Selection = [this](int32_t genre) {
+    NotesEcrans.SelectionBulletins = [this](int32_t genre) {
         return genre == kRessourceClasses ? std::vector<uint32_t>{B} : std::vector<uint32_t>{latin};
     };
     // Without dates from the printing state, the school year: Lea counts in both classes.
@@ -133,7 +136,7 @@ struct CasDocuments {
 
 TEST_F(Ecole, NombreDeDocumentsParGenreDeDocumentEtDeRessource) {
     // The selection: class B, the Latin group, two pupils; 7 pupils selected in the pupil panel.
-    BulletinsImpression.Selection = [this](int32_t genre) {
+    NotesEcrans.SelectionBulletins = [this](int32_t genre) {
         switch (genre) {
             case kRessourceClasses: return std::vector<uint32_t>{B};
             case kRessourceGroupes: return std::vector<uint32_t>{latin};
@@ -141,7 +144,7 @@ TEST_F(Ecole, NombreDeDocumentsParGenreDeDocumentEtDeRessource) {
             default: return std::vector<uint32_t>{};
         }
     };
-    BulletinsImpression.NombreElevesSelectionnes = [] { return 7u; };
+    NotesEcrans.NombreElevesSelectionnes = [] { return 7u; };
     const uint32_t eleves = StockageNombreRecords(UniteEleves().Table()) - 1;
     const uint32_t groupes = StockageNombreRecords(UniteGroupes().Table()) - 1;
     const uint32_t classes = StockageNombreRecords(UniteClasses().Table()) - 1;
@@ -168,10 +171,10 @@ TEST_F(Ecole, NombreDeDocumentsParGenreDeDocumentEtDeRessource) {
         {"another document kind", 3, kRessourceClasses, 0, 0, 2, 0},
     };
     for (const CasDocuments& c : cas) {
-        BulletinsImpression.GenreDocument = [&] { return c.document; };
-        BulletinsImpression.GenreRessource = [&] { return c.ressource; };
-        BulletinsImpression.ModeGroupes = [&] { return c.modeGroupes; };
-        BulletinsImpression.ModeClasses = [&] { return c.modeClasses; };
+        NotesEcrans.GenreDocument = [&] { return c.document; };
+        NotesEcrans.GenreRessource = [&] { return c.ressource; };
+        NotesEcrans.ModeGroupes = [&] { return c.modeGroupes; };
+        NotesEcrans.ModeClasses = [&] { return c.modeClasses; };
         EXPECT_EQ(NombreDocuments(c.portee), c.attendu) << c.quoi;
     }
 }

@@ -6,8 +6,10 @@
 #include <QTest>
 
 #include "ImpressionEssai.h"
+#include "controls/NotesPourEcrans.h"
 #include "objectdb/Traduction.h"
 #include "platform/xml/TransformationXslt.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/CourrielBulletin.h"
 
 namespace tvl {
@@ -16,7 +18,8 @@ namespace {
 struct Remise {
     ~Remise() {
         DonneesCourriels = {};
-        BulletinsImpression = {};
+        NotesEcrans = {};
+        NotesImpression = {};
     }
 };
 
@@ -135,13 +138,13 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     DonneesCourriels.IdentiteBulletin = [] { return std::array<bool, 4>{true, true, false, false}; };
     DonneesCourriels.DonneesBulletin = DonneesBulletin;
     DonneesCourriels.DonneesReleve = DonneesReleve;
-    BulletinsImpression.Periode = [] {
+    NotesImpression.Periode = [] {
         TPeriodeImprimee p;
         p.Genre = 2;
         p.Numero = 1;
         return p;
     };
-    BulletinsImpression.LibelleAnneeScolaire = [] { return std::string("2026-2027"); };
+    NotesEcrans.LibelleAnneeScolaire = [] { return std::string("2026-2027"); };
 
     TCourrielHtml c;
     c.Corps = {"ancien corps"};

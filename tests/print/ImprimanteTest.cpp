@@ -7,7 +7,9 @@
 
 #include "PagesDessineesEssai.h"
 #include "controls/Ecran.h"
+#include "controls/NotesPourEcrans.h"
 #include "objectdb/Traduction.h"
+#include "print/NotesPourImpression.h"
 #include "print/device/UtilitairesImpression.h"
 
 namespace tvl {
@@ -385,11 +387,14 @@ TEST(Utilitaires, NombresEnDixiemesEtLignes) {
 
 TEST(Utilitaires, LibelleDeLaPeriode) {
     struct Remise {
-        ~Remise() { BulletinsImpression = {}; }
+        ~Remise() {
+            NotesEcrans = {};
+            NotesImpression = {};
+        }
     } remise;
     TPeriodeImprimee periode;
-    BulletinsImpression.Periode = [&] { return periode; };
-    BulletinsImpression.LibelleAnneeScolaire = [] { return std::string("2026-2027"); };
+    NotesImpression.Periode = [&] { return periode; };
+    NotesEcrans.LibelleAnneeScolaire = [] { return std::string("2026-2027"); };
     auto libelle = [&](int genre, int numero, std::string texte, bool annee) {
         periode.Genre = genre;
         periode.Numero = numero;

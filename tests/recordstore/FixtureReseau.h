@@ -28,9 +28,9 @@ protected:
         tvl::ReinitialiserCrochetsReseau();
         tvl::PannesFichierSimulees = nullptr;
         tvl::RythmeAttenteReseau = {2, 100};
-        tvl::FenetresDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        tvl::FenetresDonnees.AfficherMessageTemporise = [this](const std::string& t, int32_t) { messages.push_back(t); };
-        tvl::FenetresDonnees.DemanderConfirmation = [this](const std::string& t) {
+        tvl::ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        tvl::ControlesDonnees.AfficherMessageTemporise = [this](const std::string& t, int32_t) { messages.push_back(t); };
+        tvl::ControlesDonnees.DemanderConfirmation = [this](const std::string& t) {
             questions.push_back(t);
             return reponse;
         };

@@ -115,11 +115,11 @@ TEST_F(NetBasesTest, EnTeteReecritEnPlace) {
     struct stat avant;
     ASSERT_EQ(::stat(base.c_str(), &avant), 0);
     std::string lu;
-    FichierBaseReseau.LecteurEnTete = [&](FluxFichier& f) {
+    FichierBaseDonnees.LecteurEnTete = [&](FluxFichier& f) {
         lu.assign(static_cast<size_t>(f.Taille()), '\0');
         f.Lire(lu.data(), f.Taille());
     };
-    FichierBaseReseau.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("EN-TETE", 7); };
+    FichierBaseDonnees.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("EN-TETE", 7); };
     ReseauVerrouillerBase(true, 1);
     ReseauDeverrouillerBase(false);
     ReseauVerrouillerBase(true, 1);
@@ -129,7 +129,7 @@ TEST_F(NetBasesTest, EnTeteReecritEnPlace) {
     ASSERT_EQ(::stat(base.c_str(), &apres), 0);
     EXPECT_EQ(avant.st_ino, apres.st_ino);
     // an abandoned loading leaves the header alone
-    FichierBaseReseau.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("X", 1); };
+    FichierBaseDonnees.EcrivainEnTete = [](FluxFichier& f) { f.Ecrire("X", 1); };
     ReseauVerrouillerBase(true, 1);
     ReseauAbandon = true;
     ReseauDeverrouillerBase(false);
@@ -243,7 +243,7 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
 TEST_F(NetBasesTest, AvisInapplicablePasseEnConsultation) {
     TroisStations();
     int consultation = 0;
-    CoquilleReseau.SurConsultationForcee = [&] { ++consultation; };
+    CoquilleDonnees.SurConsultationForcee = [&] { ++consultation; };
     Avis({AvisPourA(kOperationModification, 9 * T, 9, 0), AvisPourA(kOperationModification, T, 1, 11)});
     ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
     ReseauDeverrouillerBase(false);
@@ -310,7 +310,7 @@ TEST_F(NetBasesTest, StationRetireeDesUtilisateurs) {
     ASSERT_TRUE(Connecter("A"));
     Utilisateurs({"B"});
     bool fin = false;
-    CoquilleReseau.DemanderFinApplication = [&] { fin = true; };
+    CoquilleDonnees.DemanderFinApplication = [&] { fin = true; };
     EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(ProfondeurVerrou, 0);
     EXPECT_TRUE(fin);
@@ -329,7 +329,7 @@ TEST_F(NetBasesTest, FichierPrincipalTenuAilleurs) {
     EXPECT_EQ(ErreurFichier, 1);
     EXPECT_EQ(ProfondeurVerrou, 0);
     std::string attente;
-    FenetresDonnees.OuvrirAttente = [&](const std::string& t) { attente = t; };
+    ControlesDonnees.OuvrirAttente = [&](const std::string& t) { attente = t; };
     reponse = false;
     EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(attente, TraduireCle("netbasesVeu"));

@@ -95,7 +95,7 @@ TEST_F(NetConnexionTest, RefusDeConcurrence) {
             o.insert(o.end(), d, d + 15);
         }
         Ecrire(Chemin("base.USR"), o);
-        UtilisateursReseau.EstAdministrateur = [&] { return c.administrateur; };
+        TablesDonnees.EstAdministrateur = [&] { return c.administrateur; };
         EXPECT_EQ(Connecter("A"), c.accepte);
         EXPECT_EQ(ReseauAbandon, !c.accepte);
         if (c.message) {
@@ -109,7 +109,7 @@ TEST_F(NetConnexionTest, RefusDeConcurrence) {
 
 TEST_F(NetConnexionTest, BaseRefuseeParLEnTete) {
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
-    FichierBaseReseau.LecteurEnTete = [](FluxFichier&) {
+    FichierBaseDonnees.LecteurEnTete = [](FluxFichier&) {
         if (!ConnexionEtablie) {
             ReseauAbandon = true;
             MotifRefus = 3;
@@ -120,7 +120,7 @@ TEST_F(NetConnexionTest, BaseRefuseeParLEnTete) {
     EXPECT_EQ(messages[0], TraduireCle("netconneCett"));
     EXPECT_TRUE(NomsUtilisateurs().empty());
     // an older base is refused to a non-administrator
-    FichierBaseReseau.LecteurEnTete = [](FluxFichier&) { BaseAnterieure = true; };
+    FichierBaseDonnees.LecteurEnTete = [](FluxFichier&) { BaseAnterieure = true; };
     messages.clear();
     EXPECT_FALSE(Connecter("A"));
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("netconneA")}));
@@ -133,12 +133,12 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
     Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(4, 40)}));
     std::vector<std::string> attentes;
-    FenetresDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
+    ControlesDonnees.PatienterPendantProcedure = [&](const std::string& t, const std::function<void()>& p) {
         attentes.push_back(t);
         p();
     };
     int defauts = 0;
-    UtilisateursReseau.ParametresParDefaut = [&] { ++defauts; };
+    TablesDonnees.ParametresParDefaut = [&] { ++defauts; };
     NomConnexion = "A";
     CodeUtilisateurCourant = "ENS";
     EXPECT_TRUE(ReseauConnecter(nullptr, ""));
@@ -157,12 +157,12 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     EXPECT_EQ(attentes, (std::vector<std::string>{TraduireCle("netconneLec") + " base", TraduireCle("netconneCh")}));
     EXPECT_EQ(defauts, 1);
     ModeFichiersParTable = true;
-    UtilisateursReseau.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("reglages", 8); };
+    TablesDonnees.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("reglages", 8); };
     ReseauDeconnecter(nullptr);
     const auto reglages = Lire(Chemin("base.ENS"));
     EXPECT_EQ(std::string(reglages.begin(), reglages.end()), "reglages");
     std::string lu;
-    UtilisateursReseau.LecteurParametres = [&](FluxFichier& f) {
+    TablesDonnees.LecteurParametres = [&](FluxFichier& f) {
         lu.resize(8);
         f.Lire(lu.data(), 8);
     };
@@ -171,7 +171,7 @@ TEST_F(NetConnexionTest, ChargementEtParametresUtilisateur) {
     EXPECT_EQ(lu, "reglages");
     ModeFichiersParTable = true;
     // abandoned: the settings are left as they were
-    UtilisateursReseau.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("autres", 6); };
+    TablesDonnees.EcrivainParametres = [](FluxFichier& f) { f.Ecrire("autres", 6); };
     ReseauAbandon = true;
     ReseauDeconnecter(nullptr);
     const auto apres = Lire(Chemin("base.ENS"));

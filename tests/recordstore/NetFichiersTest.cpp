@@ -26,7 +26,7 @@ public:
 TEST_F(NetFichiersTest, PreparationDesFichiers) {
     Ecrire(base, {1, 2, 3});
     bool ecrit = false;
-    FichierBaseReseau.EcrivainEnTete = [&](FluxFichier&) { ecrit = true; };
+    FichierBaseDonnees.EcrivainEnTete = [&](FluxFichier&) { ecrit = true; };
     ASSERT_TRUE(ReseauPreparerFichiersBase(base, 0, true));
     EXPECT_FALSE(ecrit);
     EXPECT_EQ(Lire(base), (std::vector<uint8_t>{1, 2, 3}));

@@ -84,7 +84,7 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
     EXPECT_EQ(ErreurSystemeFichier, EWOULDBLOCK);
 
     int questions = 0;
-    FenetresDonnees.DemanderConfirmation = [&](const std::string& texte) {
+    ControlesDonnees.DemanderConfirmation = [&](const std::string& texte) {
         EXPECT_EQ(texte, TraduireCle("netfileCont"));
         return ++questions < 2; // keep waiting once, then give up
     };
@@ -97,11 +97,11 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
     RythmeAttenteReseau.QuestionApresMs = 10000;
     std::string attente;
     int fermetures = 0;
-    FenetresDonnees.OuvrirAttente = [&](const std::string& t) {
+    ControlesDonnees.OuvrirAttente = [&](const std::string& t) {
         attente = t;
         FichierFermer(a);
     };
-    FenetresDonnees.FermerAttente = [&] { ++fermetures; };
+    ControlesDonnees.FermerAttente = [&] { ++fermetures; };
     OuvrirFichierReseau(Chemin("b.TVL"), kModeReseau, 1, b, true, "netbasesVeu");
     EXPECT_EQ(ErreurFichier, 0);
     EXPECT_NE(b.Flux, nullptr);
@@ -113,7 +113,7 @@ TEST_F(NetFileTest, PartageExclusifEtAttente) {
 // Only a held file is waited for: a missing one fails at once, with no question.
 TEST_F(NetFileTest, PasDAttentePourUnFichierAbsent) {
     bool question = false;
-    FenetresDonnees.DemanderConfirmation = [&](const std::string&) { return question = true; };
+    ControlesDonnees.DemanderConfirmation = [&](const std::string&) { return question = true; };
     FichierEnregistrements f;
     OuvrirFichierReseau(Chemin("absent.ETA"), kModeReseau, 10, f, true);
     EXPECT_EQ(ErreurFichier, 1);
@@ -152,10 +152,10 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_EQ(FichierProfils.Flux, nullptr);
 
     std::string aEcrire = "une longue base d'utilisateurs";
-    UtilisateursReseau.EcrireBaseUtilisateurs = [&](FluxFichier& flux) { flux.Ecrire(aEcrire.data(), static_cast<int64_t>(aEcrire.size())); };
+    TablesDonnees.EcrireBaseUtilisateurs = [&](FluxFichier& flux) { flux.Ecrire(aEcrire.data(), static_cast<int64_t>(aEcrire.size())); };
     std::string lu;
     bool fluxNul = false;
-    UtilisateursReseau.LireBaseUtilisateurs = [&](FluxFichier* flux, const std::function<void()>& rappel) {
+    TablesDonnees.LireBaseUtilisateurs = [&](FluxFichier* flux, const std::function<void()>& rappel) {
         fluxNul = flux == nullptr;
         if (flux) {
             lu.assign(static_cast<size_t>(flux->Taille()), '\0');
@@ -191,7 +191,7 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
     FermerFichierProfils();
     EXPECT_EQ(Contenu(CheminFichierProfils), "abime");
-    UtilisateursReseau.LireBaseUtilisateurs = nullptr;
-    UtilisateursReseau.EcrireBaseUtilisateurs = nullptr;
+    TablesDonnees.LireBaseUtilisateurs = nullptr;
+    TablesDonnees.EcrireBaseUtilisateurs = nullptr;
     CheminFichierProfils.clear();
 }

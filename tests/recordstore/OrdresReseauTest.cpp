@@ -78,7 +78,7 @@ public:
             e->Valeur = Valeur();
             if (StockageModifierRecord(essai::Table)) {
                 ReseauSignalerModification(kOperationModification, essai::IndexRegistre, e->CleFichier);
-                FichierBaseReseau.MarquerBaseModifiee();
+                FichierBaseDonnees.MarquerBaseModifiee();
             } else {
                 r = new TErreur("Affectation Essai impossible");
             }
@@ -493,7 +493,7 @@ protected:
         auto* i = new TInterlocuteurReseau(t, nullptr);
         i->Comportement = TComportementLocal::Classe();
         TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
-        FichierBaseReseau.MarquerBaseModifiee = [this] { ++marques; };
+        FichierBaseDonnees.MarquerBaseModifiee = [this] { ++marques; };
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();

@@ -50,18 +50,18 @@ int main(int argc, char** argv) {
     if (argc < 3) return 2;
     tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
                              tvl::ModulesRecordstore(), tvl::ModulesTables(), tvl::ModulesBasefile()});
-    tvl::UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     tvl::CodeUtilisateurCourant = "ENS";
-    tvl::FenetresDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
-    tvl::CoquilleOuverture.AfficherMessage = tvl::FenetresDonnees.AfficherMessage;
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
     const std::string cmd = argv[1];
     const std::string chemin = argv[2];
     if (cmd != "tenir" && cmd != "consulter") tvl::NomConnexion = "STATION";
-    tvl::CoquilleOuverture.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+    tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     };
-    tvl::CoquilleOuverture.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-    tvl::CoquilleOuverture.DemanderOuiNonAnnuler = [](const std::string&) { return tvl::Reponse3::Non; };
+    tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    tvl::CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return tvl::Reponse3::Non; };
     int code = 0;
     if (cmd == "creer") {
         if (!tvl::EnregistrerNouvelleBaseSous(false, true)) return 1;

@@ -41,7 +41,7 @@ void InitialiserStation() {
         Dire("message: " + ligne);
         return int(tvl::vcl::mrOk);
     };
-    tvl::FenetreCoquille.PasserAuPremierPlan = [] { Dire("premier plan"); };
+    tvl::CoquilleEcrans.PasserAuPremierPlan = [] { Dire("premier plan"); };
     tvl::RegistreCoquille().AjouterCreationDemarrage([] {
         if (leverAuDemarrage) throw std::runtime_error("panne au d\xE9marrage");
         QTimer::singleShot(0, [] { Dire("pret"); });

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         Dire("message: " + texte);
         return int((boutons & tvl::mbOK) ? tvl::vcl::mrOk : tvl::vcl::mrYes);
     };
-    tvl::UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     // the sheet is made at start-up, before any base
     tvl::RegistreCoquille().ExecuterCreationsDemarrage();
     tvl::CreerBaseVide();
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     l->addWidget(hote);
     fenetre.resize(900, 560);
     // the main window's part: the resource sub-view shown in the host given
-    tvl::FenetreEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t argument) {
+    tvl::CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t argument) {
         if (tvl::VueRessourceCourante != 0 && tvl::RegistreCoquille().VueRessource(tvl::VueRessourceCourante).Desactiver)
             tvl::RegistreCoquille().VueRessource(tvl::VueRessourceCourante).Desactiver();
         tvl::VueRessourceCourante = vue;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         if (v.Activer) v.Activer(h, argument);
         if (v.Actualiser) v.Actualiser(argument);
     };
-    tvl::FenetreEcrans.DeselectionnerVueRessource = [] {
+    tvl::CoquilleEcrans.DeselectionnerVueRessource = [] {
         const int vue = tvl::VueRessourceCourante;
         tvl::VueRessourceCourante = 0;
         if (vue != 0 && tvl::RegistreCoquille().VueRessource(vue).Desactiver) tvl::RegistreCoquille().VueRessource(vue).Desactiver();

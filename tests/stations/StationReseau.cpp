@@ -51,9 +51,9 @@ std::string Contenu() {
 
 int main() {
     tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(), tvl::ModulesRecordstore()});
-    tvl::FenetresDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
-    tvl::FenetresDonnees.AfficherMessageTemporise = [](const std::string& t, int32_t) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
-    tvl::FenetresDonnees.DemanderConfirmation = [](const std::string&) { return continuerDAttendre; };
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::ControlesDonnees.AfficherMessageTemporise = [](const std::string& t, int32_t) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::ControlesDonnees.DemanderConfirmation = [](const std::string&) { return continuerDAttendre; };
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);

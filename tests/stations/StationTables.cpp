@@ -56,6 +56,7 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlInfosAgent.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace {
 
@@ -123,13 +124,13 @@ int main() {
                              tvl::ModulesRecordstore(), tvl::ModulesTables()});
     // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
     // base with other users).
-    tvl::UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     // Orders are carried out on the station that makes them, as with the open base's interlocutor.
     auto* interlocuteur = new tvl::TInterlocuteurReseau(
         tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
     interlocuteur->Comportement = tvl::TComportementLocal::Classe();
     tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::FenetresDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
@@ -573,9 +574,9 @@ int main() {
                     tvl::LongSetAjouter(
                         tvl::CoderReferenceResponsable(tvl::StockageNumeroRecordCourant(tvl::UniteResponsables().Table()), 1),
                         references);
-                tvl::MessagesReferentiels.Afficher = [](const std::string&, bool) { return 6; };
+                tvl::PersonnesDonnees.AfficherMessage = [](const std::string&, bool) { return 6; };
                 ok = ok && tvl::SupprimerResponsablesSelection(references);
-                tvl::MessagesReferentiels = {};
+                tvl::PersonnesDonnees.AfficherMessage = nullptr;
                 tvl::LongSetLiberer(references);
                 reponse = ok ? "ok" : "ko";
             } else if (cmd == "responsable") {

@@ -15,6 +15,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -46,11 +47,11 @@ protected:
         c.DernierJour = P + 364;
         EcrireCalendrier(c);
         eleve = Eleve_("DURAND");
-        SuivisAbsencesRepas.CreerSuivi = [this] { suivis.push_back(AbsenceRepasCourante().Ident); };
-        SuivisAbsencesRepas.SupprimerSuivis = [this] { suivis.push_back(-int(AbsenceRepasCourante().Ident)); };
+        VieScolaireDonnees.CreerSuiviAbsenceRepas = [this] { suivis.push_back(AbsenceRepasCourante().Ident); };
+        VieScolaireDonnees.SupprimerSuivisAbsenceRepas = [this] { suivis.push_back(-int(AbsenceRepasCourante().Ident)); };
     }
     void TearDown() override {
-        SuivisAbsencesRepas = {};
+        VieScolaireDonnees = {};
         ModeTransfert = false;
         VersionFichierLu = VersionFichier{};
         essai::RendreBase();
@@ -130,8 +131,8 @@ TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
     VersionFichierLu = VersionFichier{};
     ModeTransfert = true;
     std::vector<std::pair<uint32_t, uint32_t>> paires;
-    essai::GardeCrochet garde(ImportTables);
-    ImportTables.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
+    essai::GardeCrochet garde(FichierBaseDonnees);
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
     FluxBaseMemoire meme;
     AbsencesRepasEnregistrer(meme, nullptr);
     FluxBaseMemoire relu(meme.Octets());

@@ -9,6 +9,7 @@
 #include "foundation/Codage.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CrochetsTables.h"
 
@@ -83,7 +84,7 @@ protected:
     void TearDown() override {
         ReinitialiserCrochetsTables();
         CodeUtilisateurCourant.clear();
-        AdministrationPourUtilisateurs = {};
+        AdministrationDonnees = {};
         ViderBaseUtilisateurs();
     }
 };
@@ -111,7 +112,7 @@ TEST_F(BaseUtilisateursTest, AllerRetourAvecEtSansMarqueDeFin) {
 
 TEST_F(BaseUtilisateursTest, NaturesDesVersions1Et2EtMiseAJourDesDroits) {
     std::vector<uint16_t> versions;
-    AdministrationPourUtilisateurs.MettreAJourEnsembleDroits = [&](uint16_t v, TEnsembleDroits& d) {
+    AdministrationDonnees.MettreAJourEnsembleDroits = [&](uint16_t v, TEnsembleDroits& d) {
         versions.push_back(v);
         d[1] = 0x5A;
     };
@@ -295,7 +296,7 @@ TEST_F(BaseUtilisateursTest, Administrateur) {
         EXPECT_EQ(EstUtilisateurCourantAdministrateur(), c.administrateur);
         EXPECT_EQ(UtilisateurCourantEstAdministrateur(), c.administrateur);
         EXPECT_EQ(SuperviseurEstConnecte(), c.superviseur);
-        EXPECT_EQ(UtilisateursTables.EstSuperviseurConnecte(), c.superviseur); // the tables' hook
+        EXPECT_EQ(CoquilleDonnees.EstSuperviseurConnecte(), c.superviseur); // the tables' hook
         // the users' cursor is where the caller left it
         EXPECT_EQ(UtilisateurCourant().Code.Texte(), "MOD");
     }

@@ -981,7 +981,7 @@ TEST_P(Conformite, EnregistrerPuisCharger) {
     u->DefinirTable();
     u->Compteur() = 0;
     int marques = 0;
-    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
+    FichierBaseDonnees.MarquerBaseModifiee = [&] { ++marques; };
     u->Charger(flux, 3);
     EXPECT_EQ(u->Compter(), 3u);
     u->AjusterDernierIdent();

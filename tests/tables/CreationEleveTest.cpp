@@ -14,6 +14,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
@@ -28,6 +29,8 @@
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlResponsable.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -50,7 +53,7 @@ protected:
         EcrireCalendrier(c);
         ASSERT_TRUE(CreerClasse("6A"));
         classe = StockageNumeroRecordCourant(UniteClasses().Table());
-        MessagesReferentiels.Afficher = [this](const std::string& texte, bool question) {
+        PersonnesDonnees.AfficherMessage = [this](const std::string& texte, bool question) {
             messages.push_back(texte);
             if (!question) return 1;
             const int r = reponses.empty() ? 7 : reponses.front();
@@ -59,9 +62,9 @@ protected:
         };
     }
     void TearDown() override {
-        MessagesReferentiels = {};
-        VieScolaireMutateursEleve = {};
-        NotesRelationsClasseEleve = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
+        VieScolaireDonnees = {};
+        NotesDonnees = {};
         essai::RendreBase();
     }
     // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
@@ -114,7 +117,7 @@ TEST_F(CreationEleve, CreePlaceEtIdentifie) {
 }
 
 TEST_F(CreationEleve, PlacementRefuseRendLEleve) {
-    NotesRelationsClasseEleve.CompterNotesEntreDates = [](uint32_t, double, double) { return 1u; };
+    NotesDonnees.CompterNotesEntreDates = [](uint32_t, double, double) { return 1u; };
     const uint32_t avant = UniteEleves().Compteur();
     EXPECT_FALSE(CreerEleve("DURAND", "Paul", classe, 40000));
     EXPECT_EQ(ElevesCompter(), 0u);
@@ -134,7 +137,7 @@ TEST_F(CreationEleve, HomonymeHistoriqueRavive) {
     EXPECT_EQ(LireClasseEleveALaDate(ancien, P + 10), classe);
     // Revived but not placeable: he goes back to the history and the creation fails.
     ASSERT_TRUE(ModifierHistoriqueEleve(true));
-    NotesRelationsClasseEleve.CompterNotesEntreDates = [](uint32_t, double, double) { return 1u; };
+    NotesDonnees.CompterNotesEntreDates = [](uint32_t, double, double) { return 1u; };
     EXPECT_FALSE(CreerEleve("DURAND", "Paul", classe, 40000));
     ASSERT_TRUE(Aller(ancien));
     EXPECT_EQ(EleveCourant().Historique, 1);
@@ -343,8 +346,8 @@ TEST_F(CreationEleve, CommandesSurLaSelection) {
     ASSERT_TRUE(Aller(b));
     ASSERT_TRUE(ModifierPrenomEleve("J Paul"));
     int actualisations = 0;
-    EcransEleves.Selection = [&] { return std::vector<uint32_t>{a, b}; };
-    EcransEleves.ActualiserListe = [&] { ++actualisations; };
+    PersonnesDonnees.SelectionEleves = [&] { return std::vector<uint32_t>{a, b}; };
+    PersonnesDonnees.ActualiserListeEleves = [&] { ++actualisations; };
     ASSERT_TRUE(Aller(a));
     const std::string avant = EleveCourant().LoginENT.Texte();
     reponses = {7};
@@ -363,7 +366,8 @@ TEST_F(CreationEleve, CommandesSurLaSelection) {
     EXPECT_EQ(EleveCourant().Prenom.Texte(), "Jean");
     ASSERT_TRUE(Aller(b));
     EXPECT_EQ(EleveCourant().Prenom.Texte(), "J Paul") << "its first blank is not after the second character";
-    EcransEleves = {};
+    PersonnesDonnees.SelectionEleves = PersonnesPourDonnees{}.SelectionEleves;
+    PersonnesDonnees.ActualiserListeEleves = PersonnesPourDonnees{}.ActualiserListeEleves;
 }
 
 TEST(DecoupagePrenoms, TroisPartsAuPlus) {
@@ -397,14 +401,15 @@ TEST_F(CreationEleve, SeparerPrenomsDeLaSelection) {
         ASSERT_TRUE(ModifierPrenomEleve("Jean Paul Marie Louis"));
     }
     std::vector<std::string> attente;
-    FenetresDonnees.Attente.Montrer = [&](const std::string& texte, uint32_t n) { attente.push_back(texte + "/" + std::to_string(n)); };
-    FenetresDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
-    FenetresDonnees.Attente.Cacher = [&] { attente.push_back("fin"); };
-    EcransEleves.Selection = [&] { return std::vector<uint32_t>{a, c}; };
+    ControlesDonnees.Attente.Montrer = [&](const std::string& texte, uint32_t n) { attente.push_back(texte + "/" + std::to_string(n)); };
+    ControlesDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
+    ControlesDonnees.Attente.Cacher = [&] { attente.push_back("fin"); };
+    PersonnesDonnees.SelectionEleves = [&] { return std::vector<uint32_t>{a, c}; };
     ASSERT_TRUE(Aller(b));
     ElevesSeparerPrenomsSelection();
-    FenetresDonnees.Attente = {};
-    EcransEleves = {};
+    ControlesDonnees.Attente = {};
+    PersonnesDonnees.SelectionEleves = PersonnesPourDonnees{}.SelectionEleves;
+    PersonnesDonnees.ActualiserListeEleves = PersonnesPourDonnees{}.ActualiserListeEleves;
     EXPECT_EQ(attente, (std::vector<std::string>{TraduireCle("TvlConstTraitementEnCours") + "/2", "-", "-", "fin"}));
     EXPECT_EQ(Courant(), b) << "the cursor is given back";
     for (uint32_t e : {a, c}) {
@@ -468,13 +473,13 @@ TEST_F(CreationEleve, TableauxEtDateDeSortie) {
     ModifierChampElevesDuTableau(ChampEleve::Sexe, eleves, 1u);
     EXPECT_EQ(eleves.Nombre, 2u) << "no set variant: nothing done, the set kept";
     // An exit date before the last mark: silently that mark's date; asked and refused: nothing.
-    VieScolaireMutateursEleve.DerniereNote = [](uint32_t) { return P + 100; };
+    VieScolaireDonnees.DerniereNote = [](uint32_t) { return P + 100; };
     ModifierDateChampElevesDuTableau(ChampEleve::DateSortie, eleves, P + 50);
     ASSERT_TRUE(Aller(a));
     EXPECT_EQ(EleveCourant().DateSortie, P + 100);
     EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 100) << "his class ends that day";
     std::vector<std::string> questions;
-    VieScolaireMutateursEleve.Demander = [&](const std::string& t) {
+    VieScolaireDonnees.Demander = [&](const std::string& t) {
         questions.push_back(t);
         return 7;
     };
@@ -484,7 +489,7 @@ TEST_F(CreationEleve, TableauxEtDateDeSortie) {
     EXPECT_TRUE(ModifierNumeroGEPEleve("1234-ABCDEFGHIJ"));
     EXPECT_EQ(EleveCourant().NumeroGEP, 1234);
     EXPECT_EQ(EleveCourant().CodeGEP.Texte(), "ABCDEFGH");
-    VieScolaireMutateursEleve = {};
+    VieScolaireDonnees = {};
     LongSetLiberer(eleves);
 }
 

@@ -6,6 +6,7 @@
 
 #include "tables/EssaiEcoleServices.h"
 #include "tables/EssaiLiensPeriodes.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationEleveService.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         RetirerReponsesLiensPeriodes();
         tvl::AffichagePeriodes.Selection = tvl::SelectionPeriode{};
-        tvl::DevoirsRelations = {};
+        tvl::NotesDonnees = {};
         tvl::BaseRelationsPeriodeService = {};
         tvl::VersionFichierLu = tvl::VersionFichier{};
     }

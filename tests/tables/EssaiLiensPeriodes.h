@@ -69,7 +69,7 @@ protected:
     }
     static void Vider() {
         RetirerReponsesLiensPeriodes();
-        tvl::FenetresDonnees.Attente = {};
+        tvl::ControlesDonnees.Attente = {};
         tvl::VersionFichierLu = tvl::VersionFichier{};
     }
     // A class of the scheme (1 trimesters, 2 semesters, 3 the year); its record number.

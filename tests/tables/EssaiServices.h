@@ -60,11 +60,11 @@ public:
         tvl::ClassesServices.Matieres = MatieresEssai::Table();
         tvl::ClassesServices.Professeurs = VoisineDecalee(".PRO");
         tvl::ClassesServices.Eleves = ElevesEssai::Table();
-        tvl::FenetresDonnees.AfficherMessage = [this](const std::string& texte, const std::string&) { Messages.push_back(texte); };
+        tvl::ControlesDonnees.AfficherMessage = [this](const std::string& texte, const std::string&) { Messages.push_back(texte); };
     }
     ~BaseServices() {
         tvl::ReinitialiserCrochetsServices();
-        tvl::FenetresDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
+        tvl::ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
         RendreBase();
     }
     std::vector<std::string> Messages;

@@ -68,12 +68,12 @@ public:
         tvl::ReseauTables.Signaler = [](uint8_t op, int32_t, uint32_t cle) {
             Ajouter("S" + std::to_string(op) + "/" + std::to_string(cle) + ":n" + std::to_string(Compte()));
         };
-        tvl::FichierBaseReseau.MarquerBaseModifiee = [] { Ajouter("M"); };
+        tvl::FichierBaseDonnees.MarquerBaseModifiee = [] { Ajouter("M"); };
     }
     ~Journal() {
         Observee = nullptr;
         tvl::ReinitialiserReseauTables();
-        tvl::FichierBaseReseau.MarquerBaseModifiee = [] {};
+        tvl::FichierBaseDonnees.MarquerBaseModifiee = [] {};
     }
     std::string Texte() const { return texte_.substr(texte_.empty() ? 0 : 1); }
     static inline tvl::TUniteTable* Observee = nullptr;

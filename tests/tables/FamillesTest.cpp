@@ -62,7 +62,6 @@ protected:
         TGestionnaireTypesInterlocuteur::Finaliser();
         VersionFichierLu = VersionFichier{};
         ModeTransfert = false;
-        ImportTables = {};
         essai::RendreBase();
     }
     static uint32_t Famille(uint8_t genre, const std::string& nom) {
@@ -291,7 +290,7 @@ TEST_F(Familles, FichierProfesseur) {
     Famille(kFamilleProfesseurs, "Langues");  // ident 1
     Famille(kFamilleProfesseurs, "Sciences"); // ident 2
     std::vector<std::pair<uint32_t, uint32_t>> correspondances;
-    ImportTables.AjouterCorrespondanceIdent = [&](int, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t fichier, uint32_t base) {
         correspondances.emplace_back(fichier, base);
     };
     ModeTransfert = true;

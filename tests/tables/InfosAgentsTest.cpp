@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         ModeTransfert = false;
-        ImportTables = {};
         essai::RendreBase();
     }
     static uint32_t Creer(const std::string& email, const std::string& login) {
@@ -190,7 +189,7 @@ TEST_F(InfosAgents, EnregistrementSurDisque) {
     UniteInfosAgents().Charger(fusion, 1);
     EXPECT_EQ(InfosAgentsCompter(), 0u);
     ModeTransfert = false;
-    ImportTables.EstTableNonSelectionnee = [](int table) { return table == 93; };
+    FichierBaseDonnees.EstTableNonSelectionnee = [](int table) { return table == 93; };
     FluxBaseMemoire partiel(avecCodes);
     UniteInfosAgents().Charger(partiel, 1);
     EXPECT_EQ(InfosAgentsCompter(), 0u);

@@ -96,7 +96,7 @@ TEST_F(LiensPeriodeClasse, UneClotureParLotRendLesLiensChangesEtMontreLAttentePo
     const uint32_t c = Classe("3A", 1);
     CreerRelationsPeriodeClassePourClasse(c);
     std::vector<uint32_t> montres;
-    FenetresDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { montres.push_back(n); };
+    ControlesDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { montres.push_back(n); };
     LongSet liens{};
     for (uint32_t p = 1; p <= 5; ++p) {
         ASSERT_TRUE(RelationsPeriodeClasseTrouver(c, p));
@@ -264,10 +264,10 @@ TEST_F(LiensPeriodeClasse, UnSecondLienDUneClasseEtDUnePeriodeEstEcarteEtCompte)
     EXPECT_EQ(RecupererCoefficientPeriodeClasse(c, 2), 256) << "the first link read stays";
     // The end of the load says so.
     std::vector<std::string> messages;
-    const auto garde = FenetresDonnees.AfficherMessage;
-    FenetresDonnees.AfficherMessage = [&](const std::string& texte, const std::string&) { messages.push_back(texte); };
+    const auto garde = ControlesDonnees.AfficherMessage;
+    ControlesDonnees.AfficherMessage = [&](const std::string& texte, const std::string&) { messages.push_back(texte); };
     RelationsPeriodeClasseTerminerChargement();
-    FenetresDonnees.AfficherMessage = garde;
+    ControlesDonnees.AfficherMessage = garde;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find(" 1"), std::string::npos) << messages[0];
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tables/EcoleServicesLiens.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlProfesseur.h"
 
 using namespace tvl;
@@ -27,16 +28,16 @@ protected:
             ASSERT_TRUE(devoirs->Creer(m.data(), devoirs->Commande(1, 0)));
         }
         // Tests 1 to 4 dated in trimester 1 (and the first semester), their own services as set.
-        DevoirsRelations.Date = [](uint32_t) { return 45950.0; };
-        DevoirsRelations.ServiceDuDevoir = [this](uint32_t d) { return propres.count(d) ? propres.at(d) : 0u; };
-        DevoirsRelations.ModifierServiceDevoir = [this](uint32_t d, uint32_t s) { propres[d] = s; };
-        DevoirsRelations.NoteEleve = [this](uint32_t d, uint32_t e, uint16_t& n) {
+        NotesDonnees.DateDevoir = [](uint32_t) { return 45950.0; };
+        NotesDonnees.ServiceDuDevoir = [this](uint32_t d) { return propres.count(d) ? propres.at(d) : 0u; };
+        NotesDonnees.ModifierServiceDevoir = [this](uint32_t d, uint32_t s) { propres[d] = s; };
+        NotesDonnees.NoteEleve = [this](uint32_t d, uint32_t e, uint16_t& n) {
             const auto it = notes.find({d, e});
             if (it == notes.end()) return false;
             n = it->second;
             return true;
         };
-        DevoirsRelations.ElevesNotes = [this](uint32_t d) {
+        NotesDonnees.ElevesNotes = [this](uint32_t d) {
             std::vector<uint32_t> eleves;
             for (const auto& [cle, note] : notes)
                 if (cle.first == d) eleves.push_back(cle.second);
@@ -50,7 +51,7 @@ protected:
         DevoirsSelectionPeriodes.ElevesDeClasseDansGroupe = nullptr;
         ProfesseurConnecte = 0;
         ModeTransfert = false;
-        ImportTables = importGarde;
+        FichierBaseDonnees = importGarde;
         EcoleLiens::TearDown();
     }
     static void Fixer(uint32_t service, uint32_t periode, bool actif) {
@@ -68,7 +69,7 @@ protected:
     static uint32_t ServiceDuLien(uint32_t devoir, uint32_t service) {
         return RelationsDevoirServiceTrouver(devoir, service) ? RelationDevoirServiceCourante().Service : 0;
     }
-    const ImportPourTables importGarde = ImportTables;
+    const FichierBasePourDonnees importGarde = FichierBaseDonnees;
     std::map<uint32_t, uint32_t> propres;
     std::map<std::pair<uint32_t, uint32_t>, uint16_t> notes;
 };
@@ -248,10 +249,10 @@ TEST_F(LiensRegles, LeServiceDUnDevoirEtSonChangement) {
     Fixer(MA, 1, false);
     ChangerServiceDevoir(1, MA);
     EXPECT_EQ(propres[1], EPS) << "MA is inactive in trimester 1";
-    DevoirsRelations.Verrouille = [](uint32_t d) { return d == 1; };
+    NotesDonnees.Verrouille = [](uint32_t d) { return d == 1; };
     ChangerServiceDevoir(1, FR);
     EXPECT_EQ(propres[1], EPS) << "locked";
-    DevoirsRelations.Verrouille = [](uint32_t) { return false; };
+    NotesDonnees.Verrouille = [](uint32_t) { return false; };
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(1, 1));
     ModifierClotureNoteRelationPeriodeClasse(true);
     ChangerServiceDevoir(1, FR);
@@ -327,11 +328,11 @@ TEST_F(LiensRegles, UnFichierDEnseignantNeChangeQueLesLiensOuverts) {
     ASSERT_TRUE(CreerRelationDevoirService(2, FR, 2, 0));
     const uint32_t ident1 = ServiceDuLien(1, FR) ? RelationDevoirServiceCourante().Ident : 0;
     propres = {{1, FR}, {2, FR}, {3, FR}};
-    DevoirsRelations.ModifieDansFichierProfesseur = [](uint32_t) { return true; };
+    NotesDonnees.ModifieDansFichierProfesseur = [](uint32_t) { return true; };
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(1, 1));
     ModifierClotureNoteRelationPeriodeClasse(true);
     std::map<uint32_t, uint32_t> correspondances;
-    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
         if (table == 46) correspondances[fichier] = base;
     };
     ModeTransfert = true;

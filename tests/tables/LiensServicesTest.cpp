@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tables/EcoleServicesLiens.h"
+#include "tables/NotesPourDonnees.h"
 
 using namespace tvl;
 
@@ -371,7 +372,7 @@ TEST_F(DevoirsServices, UnDevoirLieAuServiceEtADeuxSousServicesEstPasseUneFoisOu
 TEST_F(DevoirsServices, PeriodesDesLiensDeDevoirs) {
     ASSERT_TRUE(CreerRelationDevoirService(1, FR, 1, 2));
     std::vector<std::string> messages;
-    DevoirsRelations.Informer = [&](const std::string& t) { messages.push_back(t); };
+    NotesDonnees.Informer = [&](const std::string& t) { messages.push_back(t); };
     AffecterPeriodeSecondaireRelationDevoirService(1);
     EXPECT_EQ(RelationDevoirServiceCourante().PeriodeSecondaire, 2u) << "refused: the main period";
     EXPECT_EQ(messages.size(), 1u);

@@ -45,9 +45,9 @@ class Transfert {
 public:
     Transfert() {
         ModeTransfert = true;
-        ImportTables.CorrespondanceIdentExiste = [] { return true; };
-        ImportTables.AjouterCorrespondanceIdent = [this](int table, uint32_t fichier, uint32_t base) { Services[table][fichier] = base; };
-        ImportTables.TraduireIdentImporte = [this](const std::string& tag, uint32_t& ident) {
+        FichierBaseDonnees.CorrespondanceIdentExiste = [] { return true; };
+        FichierBaseDonnees.AjouterCorrespondanceIdent = [this](int table, uint32_t fichier, uint32_t base) { Services[table][fichier] = base; };
+        FichierBaseDonnees.TraduireIdentImporte = [this](const std::string& tag, uint32_t& ident) {
             if (tag == ".SER") {
                 auto it = Services[42].find(ident);
                 if (it == Services[42].end()) return false;
@@ -61,9 +61,9 @@ public:
     }
     ~Transfert() {
         ModeTransfert = false;
-        ImportTables.CorrespondanceIdentExiste = [] { return false; };
-        ImportTables.AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
-        ImportTables.TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
+        FichierBaseDonnees.CorrespondanceIdentExiste = [] { return false; };
+        FichierBaseDonnees.AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
+        FichierBaseDonnees.TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
     }
     std::map<int, std::map<uint32_t, uint32_t>> Services;
     std::vector<std::string> Traces;

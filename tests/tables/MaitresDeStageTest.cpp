@@ -16,6 +16,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlMutateursEleve.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 
@@ -32,10 +33,9 @@ protected:
     }
     void TearDown() override {
         LongSetLiberer(ensemble);
-        MessagesReferentiels = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         ProfesseurConnecte = 0;
         ModeTransfert = false;
-        ImportTables = {};
         essai::RendreBase();
     }
     static uint32_t Maitre(const std::string& nom, const std::string& prenoms) {
@@ -57,7 +57,7 @@ protected:
     }
     // The questions asked, answered by `reponse` (6 yes, 7 no).
     void Repondre(int reponse) {
-        MessagesReferentiels.Afficher = [this, reponse](const std::string& texte, bool question) {
+        PersonnesDonnees.AfficherMessage = [this, reponse](const std::string& texte, bool question) {
             questions.push_back(texte);
             return question ? reponse : 1;
         };
@@ -185,7 +185,7 @@ TEST_F(Maitres, ExtractionEtSMS) {
 TEST_F(Maitres, FichierProfesseur) {
     Maitre("Martin", "Paul"); // ident 1
     std::vector<std::pair<uint32_t, uint32_t>> correspondances;
-    ImportTables.AjouterCorrespondanceIdent = [&](int, uint32_t fichier, uint32_t base) { correspondances.emplace_back(fichier, base); };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t fichier, uint32_t base) { correspondances.emplace_back(fichier, base); };
     ModeTransfert = true;
     std::vector<uint8_t> octets;
     const std::string login = TLogin::Coder("VOLEUR", "");

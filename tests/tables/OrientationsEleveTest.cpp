@@ -11,6 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlOrientationEleve.h"
 
@@ -38,7 +39,7 @@ protected:
         autre = Eleve("PETIT");
     }
     void TearDown() override {
-        OrientationOrientationsEleve = {};
+        OrientationDonnees = {};
         ModeTransfert = false;
         ConversionEnCours = false;
         VersionFichierLu = VersionFichier{};
@@ -123,7 +124,7 @@ TEST_F(OrientationsEleve, CreationUniqueParEleveEtapeRang) {
     EXPECT_EQ(EleveCompterOrientations(7), 0u);
     EXPECT_EQ(EleveCompterToutesOrientations(), 3u);
     std::vector<uint32_t> commentaires;
-    OrientationOrientationsEleve.SupprimerCommentaire = [&](uint32_t c) { commentaires.push_back(c); };
+    OrientationDonnees.SupprimerCommentaire = [&](uint32_t c) { commentaires.push_back(c); };
     ASSERT_TRUE(OrientationsEleveTrouver(eleve, 1, 1));
     OrientationEleve image = OrientationEleveCourante();
     image.Commentaire = 1;
@@ -203,18 +204,18 @@ TEST_F(OrientationsEleve, FusionDUnFichierEnseignant) {
     std::vector<uint32_t> commentaires;
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     uint32_t fusions = 0;
-    OrientationOrientationsEleve.SupprimerCommentaire = [&](uint32_t c) { commentaires.push_back(c); };
-    OrientationOrientationsEleve.CompterFusion = [&] { ++fusions; };
+    OrientationDonnees.SupprimerCommentaire = [&](uint32_t c) { commentaires.push_back(c); };
+    OrientationDonnees.CompterFusion = [&] { ++fusions; };
     const uint32_t identAutre = IdentEleve(autre);
-    OrientationOrientationsEleve.ProfesseurPeutSaisir = [identAutre](uint32_t ident) { return ident != identAutre; };
-    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
+    OrientationDonnees.ProfesseurPeutSaisir = [identAutre](uint32_t ident) { return ident != identAutre; };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
         EXPECT_EQ(table, 82);
         paires.emplace_back(lu, base);
     };
     ModeTransfert = true;
     Charger(octets, 5);
     ModeTransfert = false;
-    ImportTables.AjouterCorrespondanceIdent = nullptr;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = nullptr;
 
     EXPECT_FALSE(OrientationsEleveTrouver(eleve, 1, 1)) << "deleted by the marker";
     EXPECT_TRUE(commentaires.empty()) << "its comment stays";
@@ -239,7 +240,7 @@ TEST_F(OrientationsEleve, CommentairesDUnAutreEleve) {
     OrientationsEleveDelierCommentaires(compteur);
     EXPECT_EQ(compteur, 0u) << "an unknown owner keeps the link";
     const uint32_t proprietaire = autre;
-    OrientationOrientationsEleve.EleveDuCommentaire = [proprietaire](uint32_t) { return proprietaire; };
+    OrientationDonnees.EleveDuCommentaire = [proprietaire](uint32_t) { return proprietaire; };
     OrientationsEleveDelierCommentaires(compteur);
     EXPECT_EQ(compteur, 1u);
     ASSERT_TRUE(OrientationsEleveTrouver(eleve, 1, 1));

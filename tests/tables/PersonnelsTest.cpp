@@ -15,6 +15,7 @@
 #include "recordstore/OrdresReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "tables/Referentiels.h"
@@ -26,6 +27,8 @@
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRelationAgentDiscipline.h"
 #include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -43,9 +46,9 @@ protected:
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         essai::FaussesInfos::Retirer();
-        DisciplineAgents = {};
+        VieScolaireDonnees = {};
         ProfesseursDisciplines = disciplinesSauvees; // the teachers' own hook
-        MessagesReferentiels = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         ProfesseurConnecte = 0;
         essai::RendreBase();
     }
@@ -334,7 +337,7 @@ TEST_F(Personnels, CreationEtChangementsDUnMembre) {
     int reconstruits = 0;
     static int* compteur;
     compteur = &reconstruits;
-    DisciplineAgents.ReconstruireFiltreDonneursSanctions = [] { ++*compteur; };
+    VieScolaireDonnees.ReconstruireFiltreDonneursSanctions = [] { ++*compteur; };
     ASSERT_TRUE(ModifierUtilisateurAgent(2));
     EXPECT_EQ(reconstruits, 1);
     ASSERT_TRUE(ModifierAutorisationSanctionAgent(true));
@@ -359,7 +362,7 @@ TEST_F(Personnels, ChangementsDuTableau) {
     int montrees = 0;
     static int* m;
     m = &montrees;
-    FenetresDonnees.Attente.Montrer = [](const std::string&, uint32_t) { ++*m; };
+    ControlesDonnees.Attente.Montrer = [](const std::string&, uint32_t) { ++*m; };
     ModifierCiviliteAgentsDuTableau(ensemble, 2);
     EXPECT_EQ(ensemble.Nombre, 2u) << "only the members really changed";
     EXPECT_EQ(montrees, 1);
@@ -375,7 +378,7 @@ TEST_F(Personnels, ChangementsDuTableau) {
     EXPECT_EQ(montrees, 1) << "no wait window for one member";
     LongSetLiberer(un);
     LongSetLiberer(ensemble);
-    FenetresDonnees.Attente = {};
+    ControlesDonnees.Attente = {};
 }
 
 TEST_F(Personnels, Formateurs) {
@@ -485,14 +488,14 @@ TEST_F(Personnels, RegenerationAvecConfirmation) {
     LongSet un{};
     LongSetAjouter(NumeroAgent("Moreau", "Eve"), un);
     static std::string question;
-    MessagesReferentiels.Afficher = [](const std::string& texte, bool) {
+    PersonnesDonnees.AfficherMessage = [](const std::string& texte, bool) {
         question = texte;
         return 7;
     };
     RegenererMotsDePasseAgentsAvecConfirmation(un);
     EXPECT_EQ(essai::FaussesInfos::MotDePasse(infos), mdp) << "answered no";
     EXPECT_EQ(question, TraduireCle("TvlAgentVoulezVousRemplacer") + " " + TraduireCle("TvlAgentMDPSelectionne"));
-    MessagesReferentiels.Afficher = [](const std::string&, bool) { return 6; };
+    PersonnesDonnees.AfficherMessage = [](const std::string&, bool) { return 6; };
     RegenererLoginsAgentsAvecConfirmation(un, 1);
     EXPECT_EQ(essai::FaussesInfos::Login(infos), "MOREV");
     EXPECT_EQ(un.Nombre, 1u);
@@ -600,13 +603,13 @@ TEST_F(Personnels, SuppressionAvecConfirmation) {
     LongSetAjouter(NumeroAgent("B"), deux);
     static std::vector<std::string> messages;
     messages.clear();
-    MessagesReferentiels.Afficher = [](const std::string& t, bool) {
+    PersonnesDonnees.AfficherMessage = [](const std::string& t, bool) {
         messages.push_back(t);
         return 6;
     };
     static uint32_t utilise;
     utilise = NumeroAgent("A");
-    DisciplineAgents.AgentUtilise = [](uint32_t a) { return a == utilise; };
+    VieScolaireDonnees.AgentUtilise = [](uint32_t a) { return a == utilise; };
     EXPECT_TRUE(SupprimerAgentsAvecConfirmation(deux));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "1 " + TraduireCle("TvlAgentPersonne") + " " + TraduireCle("TvlAgentNeSeraPasSupprime") + "\r\n" +
@@ -619,6 +622,37 @@ TEST_F(Personnels, SuppressionAvecConfirmation) {
     EXPECT_EQ(AgentsCompter(), 1u);
     LongSetLiberer(un);
     LongSetLiberer(deux);
+}
+
+// The staff's SMS counts follow the rule communication gives, the same slot as the guardians'; without
+// it, any ten digits.
+TEST_F(Personnels, SMSSelonLaRegleDeLaCommunication) {
+    const auto international = [](const std::string& n) { return !n.empty() && n[0] == '+'; };
+    struct Cas {
+        const char* portable;
+        std::function<bool(const std::string&)> regle;
+        uint32_t valides;
+    };
+    const Cas cas[] = {
+        {"0612345678", nullptr, 1},
+        {"+33612345678", nullptr, 0},
+        {"+33612345678", international, 1},
+        {"0612345678", international, 0},
+    };
+    ASSERT_TRUE(CreerAgent("Petit", "Marc"));
+    LongSet un{};
+    LongSetAjouter(NumeroAgent("Petit", "Marc"), un);
+    ASSERT_TRUE(ModifierAutorisationSMSAgent(true));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.portable);
+        essai::GardeCrochet garde(CommunicationDonnees.EstNumeroSMSValide);
+        CommunicationDonnees.EstNumeroSMSValide = c.regle;
+        Aller(NumeroAgent("Petit", "Marc"));
+        ASSERT_TRUE(ModifierTelPortableAgent(c.portable));
+        EXPECT_EQ(CompterAgentsSMSValides(un), c.valides);
+        EXPECT_EQ(CompterAgentsSMSInvalides(un), 1 - c.valides);
+    }
+    LongSetLiberer(un);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 
@@ -39,22 +40,28 @@ protected:
         CivilitesCreerParDefaut();
         CreerAutorisationsProfParDefaut();
         ProfesseursCreerParDefaut();
-        EcransProfesseurs.Selection = [this] { return selection_; };
-        EcransProfesseurs.ActualiserListe = [this] { ++actualisations_; };
-        EcransProfesseurs.SaisirTexte = [this](int genre, int longueur) {
+        PersonnesDonnees.SelectionProfesseurs = [this] { return selection_; };
+        PersonnesDonnees.ActualiserListeProfesseurs = [this] { ++actualisations_; };
+        PersonnesDonnees.SaisirTexte = [this](int genre, int longueur) {
             genres_.push_back(genre);
             EXPECT_EQ(longueur, 12);
             return saisie_;
         };
-        FenetresDonnees.MessageAvecBoutons = [this](const std::string& texte, uint8_t, uint8_t) {
+        ControlesDonnees.MessageAvecBoutons = [this](const std::string& texte, uint8_t, uint8_t) {
             messages_.push_back(texte);
             return reponse_;
         };
     }
     void TearDown() override {
-        EcransProfesseurs = {};
+        PersonnesDonnees.SelectionProfesseurs = PersonnesPourDonnees{}.SelectionProfesseurs;
+        PersonnesDonnees.ListeDesClasses = PersonnesPourDonnees{}.ListeDesClasses;
+        PersonnesDonnees.ActualiserListeProfesseurs = PersonnesPourDonnees{}.ActualiserListeProfesseurs;
+        PersonnesDonnees.ReconstruireListeProfesseurs = PersonnesPourDonnees{}.ReconstruireListeProfesseurs;
+        PersonnesDonnees.SaisirTexte = PersonnesPourDonnees{}.SaisirTexte;
+        PersonnesDonnees.ProfesseurSansPhoto = PersonnesPourDonnees{}.ProfesseurSansPhoto;
+        PersonnesDonnees.ProfesseursDesCours = PersonnesPourDonnees{}.ProfesseursDesCours;
         TablesProfesseurs = {};
-        FenetresDonnees.MessageAvecBoutons = nullptr;
+        ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
     static uint32_t Numero() { return StockageNumeroRecordCourant(UniteProfesseurs().Table()); }
@@ -266,7 +273,7 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
         s.Professeur = p;
         ASSERT_TRUE(ServicesCreer(s, nullptr, false));
     }
-    EcransProfesseurs.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}; };
+    PersonnesDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}; };
 
     LongSet e = Ensemble({autre});
     ClasseCollecterProfesseurs(classe, e);
@@ -276,12 +283,12 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
     LongSetLiberer(e);
 
     e = Ensemble({classe});
-    EcransProfesseurs.ListeDesClasses = [] { return true; };
+    PersonnesDonnees.ListeDesClasses = [] { return true; };
     ExtraireProfesseursDesClassesOuGroupes(e);
     EXPECT_EQ(Extraits(), (std::vector<uint32_t>{pp, fr}));
     LongSetLiberer(e);
     e = Ensemble({groupe});
-    EcransProfesseurs.ListeDesClasses = [] { return false; };
+    PersonnesDonnees.ListeDesClasses = [] { return false; };
     ExtraireProfesseursDesClassesOuGroupes(e);
     EXPECT_EQ(Extraits(), (std::vector<uint32_t>{lat}));
     LongSetLiberer(e);
@@ -291,7 +298,7 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
     e = Ensemble({MatiereCourante().MetaMatiere});
     ASSERT_NE(e[1], 0u);
     int reconstruite = 0;
-    EcransProfesseurs.ReconstruireListe = [&] { ++reconstruite; };
+    PersonnesDonnees.ReconstruireListeProfesseurs = [&] { ++reconstruite; };
     ExtraireProfesseursDesMetaMatieres(e);
     EXPECT_EQ(Extraits(), (std::vector<uint32_t>{lat}));
     EXPECT_EQ(reconstruite, 1);

@@ -146,7 +146,7 @@ TEST_F(Professeurs, MotsDePasseEtGeneration) {
     EXPECT_EQ(journal.Texte(), avant) << "the same clear text: nothing journalled";
     EXPECT_EQ(ProfesseurCourant().MotDePasseParProfesseur, 1);
     int marques = 0;
-    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
+    FichierBaseDonnees.MarquerBaseModifiee = [&] { ++marques; };
     ASSERT_TRUE(ModifierNumeroGenerationProfesseur(12));
     EXPECT_EQ(marques, 0) << "the generation number leaves the base unmarked";
     EXPECT_EQ(ProfesseurCourant().NumeroGeneration, 12u);
@@ -433,7 +433,7 @@ TEST_F(Professeurs, FusionDUnFichierDeProfesseur) {
         }
     }
     std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t f, uint32_t b) { paires.emplace_back(t, f, b); };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t f, uint32_t b) { paires.emplace_back(t, f, b); };
     ModeTransfert = true;
     IdentProfesseurConnecte = 40;
     fichier.Rembobiner();

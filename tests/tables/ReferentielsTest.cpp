@@ -29,6 +29,10 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
+#include "tables/CommunicationPourDonnees.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -42,10 +46,10 @@ protected:
     }
     void TearDown() override {
         // The hooks the tests installed capture their locals; the teachers' own come back.
-        MessagesReferentiels = {};
-        AbsencesRegimes = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
+        VieScolaireDonnees = {};
         SelectionRegimes.clear();
-        VieScolaireSMSTypes = {};
+        VieScolaireDonnees = {};
         DestinatairesSMSTypes = {};
         ResponsablesSituations = {};
         ConversionEnCours = false;
@@ -188,7 +192,7 @@ TEST_F(Referentiels, SelectionDeFilieres) {
     ASSERT_TRUE(ModifierFiliereClasse(filieres[1]));
     std::vector<std::string> messages;
     int reponse = 7;
-    MessagesReferentiels.Afficher = [&](const std::string& texte, bool) {
+    PersonnesDonnees.AfficherMessage = [&](const std::string& texte, bool) {
         messages.push_back(texte);
         return reponse;
     };
@@ -278,7 +282,7 @@ TEST_F(Referentiels, CiviliteEnDoubleDansUnFichier) {
     CivilitesCharger(vide, 0);
     EXPECT_EQ(CivilitesCompter(), 5u);
     CivilitesDefinirTable();
-    ImportTables.EstTableSelectionnee = [](int n) { return n == 0; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 0; };
     CivilitesCharger(vide, 0);
     EXPECT_EQ(CivilitesCompter(), 0u);
 }
@@ -352,7 +356,7 @@ TEST_F(Referentiels, PurgesApresChargement) {
 
 TEST_F(Referentiels, Etablissements) {
     int reinitialisations = 0;
-    ElevesEtablissements.ReinitialiserCriteresExtraction = [&] { ++reinitialisations; };
+    DialoguesDonnees.ReinitialiserCriteresExtraction = [&] { ++reinitialisations; };
     ASSERT_TRUE(CreerEtablissement("0691234A", "LYC", "Ampere", "Lyon"));
     ASSERT_TRUE(CreerEtablissement("0691234A", "CLG", "Ampere", "Lyon")) << "codes and names may repeat";
     EXPECT_FALSE(CreerEtablissement("X", "lyc", "AMPERE", "lyon"));
@@ -399,8 +403,8 @@ TEST_F(Referentiels, Etablissements) {
 TEST_F(Referentiels, Regimes) {
     RegimesEleveCreerParDefaut();
     std::vector<uint32_t> ajoutes, retires;
-    AbsencesRegimes.Ajouter = [&](uint32_t r) { ajoutes.push_back(r); };
-    AbsencesRegimes.Retirer = [&](uint32_t r) { retires.push_back(r); };
+    VieScolaireDonnees.AjouterRegime = [&](uint32_t r) { ajoutes.push_back(r); };
+    VieScolaireDonnees.RetirerRegime = [&](uint32_t r) { retires.push_back(r); };
     ASSERT_TRUE(CreerRegimeEleve("INTERNEs du week-end", 2));
     EXPECT_EQ(ajoutes, std::vector<uint32_t>{4});
     EXPECT_TRUE(RegimeEleveEstInternat());
@@ -515,15 +519,15 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(resultat, "inchang\xE9");
     // A template used by lateness, an absence and a follow-up: refused with the last reason only.
     std::vector<std::string> messages;
-    MessagesReferentiels.Afficher = [&](const std::string& t, bool) { return messages.push_back(t), 1; };
-    VieScolaireSMSTypes.Absences.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireSMSTypes.Retards.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireSMSTypes.Suivis.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireSMSTypes.MotifsAbsence.Tenu = [](uint32_t) { return true; };
+    PersonnesDonnees.AfficherMessage = [&](const std::string& t, bool) { return messages.push_back(t), 1; };
+    VieScolaireDonnees.SMSTypesAbsences.Tenu = [&](uint32_t s) { return s == professeurs; };
+    VieScolaireDonnees.SMSTypesRetards.Tenu = [&](uint32_t s) { return s == professeurs; };
+    VieScolaireDonnees.SMSTypesSuivis.Tenu = [&](uint32_t s) { return s == professeurs; };
+    VieScolaireDonnees.SMSTypesMotifsAbsence.Tenu = [](uint32_t) { return true; };
     std::vector<std::string> retraits;
-    VieScolaireSMSTypes.MotifsAbsence.Retirer = [&](uint32_t s) { retraits.push_back("MOS" + std::to_string(s)); };
-    VieScolaireSMSTypes.MotifsRetard.Retirer = [&](uint32_t s) { retraits.push_back("MOR" + std::to_string(s)); };
-    VieScolaireSMSTypes.JournalSMS.Retirer = [&](uint32_t s) { retraits.push_back("SMS" + std::to_string(s)); };
+    VieScolaireDonnees.SMSTypesMotifsAbsence.Retirer = [&](uint32_t s) { retraits.push_back("MOS" + std::to_string(s)); };
+    VieScolaireDonnees.SMSTypesMotifsRetard.Retirer = [&](uint32_t s) { retraits.push_back("MOR" + std::to_string(s)); };
+    CommunicationDonnees.SMSTypesJournal.Retirer = [&](uint32_t s) { retraits.push_back("SMS" + std::to_string(s)); };
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 3u);
     ASSERT_EQ(messages.size(), 1u);
@@ -536,7 +540,7 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(SMSTypesCompter(), 2u);
     EXPECT_EQ(retraits, (std::vector<std::string>{"MOS1", "MOR1", "SMS1"}));
     // While the absences are a placeholder holding records, every template is taken as used.
-    VieScolaireSMSTypes = {};
+    VieScolaireDonnees = {};
     RemplirSubstitut(".ABE");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
     SupprimerSMSType();
@@ -561,16 +565,16 @@ std::vector<uint8_t> DisqueSMS(uint32_t ident, const std::string& libelle, uint8
 TEST_F(Referentiels, SMSTypesFusionnesParDestinataireEtLibelle) {
     ASSERT_TRUE(CreerSMSType("Convocation", 2, 1, "ancien"));
     std::vector<std::string> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         paires.push_back(std::to_string(t) + ":" + std::to_string(lu) + ">" + std::to_string(base));
     };
     FluxBaseMemoire partiel;
     for (const auto& d : {DisqueSMS(30, "CONVOCATION", 2, "nouveau"), DisqueSMS(31, "Convocation", 3, "autre")})
         partiel.Ecrire(d.data(), 188);
     // A partial load that takes the templates pairs them; with differences in the absences it takes none.
-    ImportTables.EstTableSelectionnee = [](int n) { return n == 58; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 58; };
     bool differences = true;
-    VieScolaireSMSTypes.DifferencesImportAbsences = [&] { return differences; };
+    VieScolaireDonnees.DifferencesImportAbsences = [&] { return differences; };
     SMSTypesCharger(partiel, 2);
     EXPECT_EQ(SMSTypesCompter(), 1u);
     differences = false;
@@ -615,7 +619,7 @@ TEST_F(Referentiels, ModulesRetrouvesParLeursCodes) {
 
 TEST_F(Referentiels, JournalDeLaBase) {
     int marques = 0;
-    FichierBaseReseau.MarquerBaseModifiee = [&] { ++marques; };
+    FichierBaseDonnees.MarquerBaseModifiee = [&] { ++marques; };
     ASSERT_TRUE(AjouterInformationBase(1, "7", 46000));
     ASSERT_TRUE(AjouterInformationBase(0, "22", 46000));
     ASSERT_TRUE(AjouterInformationBase(0, "2", 45000));
@@ -666,7 +670,7 @@ TEST_F(Referentiels, SituationsEtSurMatieres) {
         flux.Ecrire(r.data(), 20);
     }
     std::vector<std::string> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         paires.push_back(std::to_string(t) + ":" + std::to_string(lu) + ">" + std::to_string(base));
     };
     ModeTransfert = true;

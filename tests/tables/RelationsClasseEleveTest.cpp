@@ -12,6 +12,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
@@ -46,7 +47,7 @@ protected:
         autre = NouvelEleve("MARTIN");
     }
     void TearDown() override {
-        NotesRelationsClasseEleve = {};
+        NotesDonnees = {};
         VersionFichierLu = VersionFichier{};
         ModeTransfert = false;
         essai::RendreBase();
@@ -152,7 +153,7 @@ TEST_F(RelationsClasse, PlacementCasParCas) {
 TEST_F(RelationsClasse, PlacementRefuseOuImpossible) {
     Poser(eleve, 'A', P, Y);
     essai::Journal journal;
-    NotesRelationsClasseEleve.CompterNotesEntreDates = [&](uint32_t qui, double debut, double fin) {
+    NotesDonnees.CompterNotesEntreDates = [&](uint32_t qui, double debut, double fin) {
         return qui == eleve && debut <= P + 20 && fin >= P + 20 ? 1u : 0u;
     };
     EXPECT_EQ(AffecterEleveALaClasse(eleve, K('B'), P + 10, P + 30), ResultatPlacement::RefuseNotes);
@@ -280,7 +281,7 @@ TEST_F(RelationsClasse, ComptesRestreints) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), K('A')));
     EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(0), 2u) << "unset: nobody has a set";
     EXPECT_FALSE(ClasseAElevesAvecJeuCoefficients());
-    NotesRelationsClasseEleve.JeuCoefficientsEleve = [this](uint32_t qui, int periode) {
+    NotesDonnees.JeuCoefficientsEleve = [this](uint32_t qui, int periode) {
         return qui == autre ? (periode == 1 ? 9u : 7u) : 0u;
     };
     EXPECT_EQ(ClasseCompterElevesDuJeuCoefficients(7), 1u);
@@ -361,8 +362,8 @@ TEST_F(RelationsClasse, FusionNeCreeRien) {
     Poser(eleve, 'A', P, P + 9);
     ModeTransfert = true;
     std::vector<std::pair<uint32_t, uint32_t>> paires;
-    essai::GardeCrochet garde(ImportTables);
-    ImportTables.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
+    essai::GardeCrochet garde(FichierBaseDonnees);
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
     FluxBaseMemoire flux;
     RelationsClasseEleveEnregistrer(flux, nullptr);
     std::vector<uint8_t> octets = flux.Octets();

@@ -14,6 +14,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/CommunicationPourDonnees.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/Referentiels.h"
@@ -24,6 +25,7 @@
 #include "tables/TvlPays.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 
@@ -61,14 +63,14 @@ protected:
         ASSERT_TRUE(CreerEnumeration("Statut", 3));
         ASSERT_TRUE(CreerEnumeration("Cadre", 0));
         categorie = Numero(UniteEnumerations());
-        MessagesReferentiels.Afficher = [this](const std::string& texte, bool question) {
+        PersonnesDonnees.AfficherMessage = [this](const std::string& texte, bool question) {
             messages.push_back(texte);
             return question ? reponse : 1;
         };
     }
     void TearDown() override {
-        MessagesReferentiels = {};
-        CourriersResponsables = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
+        CommunicationDonnees = {};
         ApplicationResponsables = {};
         ModeTransfert = false;
         ConversionEnCours = false;
@@ -293,7 +295,7 @@ TEST_F(Responsables_, FusionEtImportPartielNeLisentRien) {
     Charger({9, 0, 1, 6}, a.Vecteur());
     ModeTransfert = false;
     EXPECT_EQ(ResponsablesCompter(), 0u) << "a merged base brings no guardians";
-    ImportTables.EstTableNonSelectionnee = [](int numero) { return numero == 31; };
+    FichierBaseDonnees.EstTableNonSelectionnee = [](int numero) { return numero == 31; };
     // Not even checked: a short second record would fail a read that looked at it.
     std::vector<uint8_t> deux = a.Vecteur();
     deux.insert(deux.end(), a.Vecteur().begin(), a.Vecteur().end());
@@ -678,7 +680,7 @@ TEST_F(Responsables_, DestinataireCourrierDeLEleve) {
 
 TEST_F(Responsables_, SuppressionEtPromotion) {
     std::vector<uint32_t> archives;
-    CourriersResponsables.SupprimerCourriers = [&](uint32_t n) { archives.push_back(n); };
+    CommunicationDonnees.SupprimerCourriersResponsables = [&](uint32_t n) { archives.push_back(n); };
     const uint32_t deux = Creer(Famille("PERE", "MERE"));
     const uint32_t seul = Creer(Famille("SEUL"));
     const uint32_t tous = Creer(Famille("UN", "DEUX"));
@@ -926,6 +928,38 @@ TEST_F(Responsables_, FormatsEtParcours) {
     RetirerReferences(PersonnesPays.Responsables, pays);
     EXPECT_EQ(Lire(n).R[0].Pays, 0u);
     EXPECT_EQ(Lire(n).R[0].Civilite, civilite);
+}
+
+// A guardian can receive SMS by the rule communication gives, one for guardians and staff alike;
+// without it, by the base's own rule: ten digits, not all zero.
+TEST_F(Responsables_, SMSSelonLaRegleDeLaCommunication) {
+    const auto international = [](const std::string& n) { return !n.empty() && n[0] == '+'; };
+    struct Cas {
+        const char* portable;
+        std::function<bool(const std::string&)> regle;
+        bool joignable;
+    };
+    const Cas cas[] = {
+        {"0612345678", nullptr, true},
+        {"0000000000", nullptr, false},
+        {"061234567", nullptr, false},
+        {"+33612345678", nullptr, false},
+        {"+33612345678", international, true},
+        {"0612345678", international, false},
+    };
+    const uint32_t a = Creer(Famille("DURAND"));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.portable);
+        essai::GardeCrochet garde(CommunicationDonnees.EstNumeroSMSValide);
+        CommunicationDonnees.EstNumeroSMSValide = c.regle;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), a));
+        Responsables image = ResponsablesCourant();
+        image.R[0].TelPortable.Affecter(c.portable);
+        image.R[0].AutorisationSMS = 1;
+        ASSERT_TRUE(ModifierResponsables(image));
+        ASSERT_EQ(Lire(a).R[0].AutorisationSMS, 1);
+        EXPECT_EQ(ResponsablesAvecSMSValide(a), c.joignable);
+    }
 }
 
 } // namespace

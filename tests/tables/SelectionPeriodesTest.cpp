@@ -12,6 +12,8 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -24,9 +26,10 @@ double Jour = 0;
 class Calendrier : public ::testing::Test {
 protected:
     // The calendar kept by the table itself, not in a base header.
-    essai::GardeCrochet<EntetePourPeriodes> entete_{EntetePeriodes};
+    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
     void SetUp() override {
-        EntetePeriodes = {};
+        FichierBaseDonnees.LireCalendrier = nullptr;
+        FichierBaseDonnees.EcrireCalendrier = nullptr;
         essai::PreparerBase();
         InitialiserCalendrierPeriodes();
         InitialiserSelectionPeriodes();
@@ -41,9 +44,9 @@ protected:
         AujourdhuiPeriodes = [] { return Jour; };
     }
     // What the tests install of the shell, the tests and the school-life tables, taken away with them.
-    essai::GardeCrochet<CoquillePourSelectionPeriodes> coquille_{CoquilleSelectionPeriodes};
+    essai::GardeCrochet<DialoguesPourDonnees> coquille_{DialoguesDonnees};
     essai::GardeCrochet<DevoirsPourSelectionPeriodes> devoirs_{DevoirsSelectionPeriodes};
-    essai::GardeCrochet<EvenementsPourVieScolaire> evenements_{EvenementsVieScolaire};
+    essai::GardeCrochet<VieScolairePourDonnees> evenements_{VieScolaireDonnees};
     void TearDown() override {
         InitialiserSelectionPeriodes();
         InitialiserCalendrierPeriodes();
@@ -279,10 +282,10 @@ TEST_F(Calendrier, AffichageEtChoixDuGenre) {
     int onglet = 2;
     uint8_t genreChoix = 1;
     int remplissages = 0;
-    CoquilleSelectionPeriodes.OngletCourant = [&] { return onglet; };
-    CoquilleSelectionPeriodes.GenreChoix = [&] { return genreChoix; };
-    CoquilleSelectionPeriodes.FixerGenreChoix = [&](uint8_t g) { genreChoix = g; };
-    CoquilleSelectionPeriodes.RemplirChoix = [&] { ++remplissages; };
+    DialoguesDonnees.OngletCourant = [&] { return onglet; };
+    DialoguesDonnees.GenreChoix = [&] { return genreChoix; };
+    DialoguesDonnees.FixerGenreChoix = [&](uint8_t g) { genreChoix = g; };
+    DialoguesDonnees.RemplirChoix = [&] { ++remplissages; };
     ChoisirGenrePeriodes(0);
     EXPECT_TRUE(AffichagePeriodes.Bascule);
     EXPECT_EQ(AffichagePeriodes.GenreSelection, 0);
@@ -412,7 +415,7 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     DomaineDonnerDates(deux, debut, fin);
     EXPECT_EQ(T(debut) + "-" + T(fin), "01/09/2024-08/09/2024") << "raised to the year's first date";
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(TypeDomaineHebdomadaire{}), 3);
-    EvenementsVieScolaire.SemaineA = [](int32_t n) { return n % 2 == 1; };
+    VieScolaireDonnees.SemaineA = [](int32_t n) { return n % 2 == 1; };
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(deux), 2);
     deux.Retirer(2);
     EXPECT_EQ(DomaineDonnerTypeQuinzaine(deux), 0);
@@ -422,7 +425,7 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     // The shared range: an absence from before it that ends inside it passes.
     Jour = D(2024, 10, 16);
     InitialiserDatesVieScolaire();
-    EvenementsVieScolaire.Absence = [](double& d, double& f) {
+    VieScolaireDonnees.DatesAbsence = [](double& d, double& f) {
         d = D(2024, 10, 10);
         f = D(2024, 10, 14);
         return true;
@@ -438,7 +441,7 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     RemplirChoixGenreEvenement(items, index);
     EXPECT_EQ(items.size(), 4u);
     EXPECT_EQ(index, 2);
-    EvenementsVieScolaire.EcranAbsencesEleveActif = [] { return true; };
+    VieScolaireDonnees.EcranAbsencesEleveActif = [] { return true; };
     RemplirChoixGenreEvenement(items, index);
     EXPECT_EQ(items.back(), "Passages \xE0 l'infirmerie");
     ChoisirGenreEvenement("Absences au repas");
@@ -448,7 +451,7 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     EXPECT_EQ(VieScolaire.CriteresAbsences.DureeMinimale, 1);
     EXPECT_EQ(VieScolaire.CriteresRetards.SansCourrier, 1);
     EXPECT_EQ(T(VieScolaire.CriteresRetards.DateDebut), "14/10/2024");
-    EvenementsVieScolaire = {};
+    VieScolaireDonnees = {};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/ListeServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TextesClasses.h"
@@ -22,6 +23,7 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -57,7 +59,7 @@ protected:
     void TearDown() override {
         AffichagePeriodes.Selection = garde;
         FinaliserTextesClasses();
-        NotesRelationsClasseEleve.JeuCoefficientsEleve = nullptr;
+        NotesDonnees.JeuCoefficientsEleve = nullptr;
         LibererListeServices();
         essai::RendreBase();
     }
@@ -197,7 +199,7 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
     ASSERT_EQ(RecupererBulletinPeriodeDeClasse(A, 1), maquette);
     EXPECT_EQ(lire(1), "-") << "no report cards' names yet";
     std::string nom = "Standard";
-    BulletinsTextesClasses.NomMaquette = [&](uint32_t q) {
+    NotesDonnees.NomMaquette = [&](uint32_t q) {
         demandes.push_back(q);
         return nom;
     };
@@ -214,7 +216,7 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
 TEST_F(TextesClasses, NombreDeRetards) {
     std::vector<uint32_t> classes;
     uint32_t n = 0;
-    VieScolaireTextesClasses.NombreRetardsClasse = [&](uint32_t classe) {
+    VieScolaireDonnees.NombreRetardsClasse = [&](uint32_t classe) {
         classes.push_back(classe);
         return n;
     };
@@ -240,8 +242,8 @@ TEST_F(TextesClasses, ClasseDeLaLigneDeServices) {
 
     // Sets: the class's do not all give the coefficient, and b has one of his own.
     bool tousDonnent = false;
-    NotesTextesClasses.JeuxDonnentCoefficientGeneral = [&](uint32_t, uint32_t) { return tousDonnent; };
-    NotesRelationsClasseEleve.JeuCoefficientsEleve = [&](uint32_t eleve, int) { return eleve == b ? 3u : 0u; };
+    NotesDonnees.JeuxDonnentCoefficientGeneral = [&](uint32_t, uint32_t) { return tousDonnent; };
+    NotesDonnees.JeuCoefficientsEleve = [&](uint32_t eleve, int) { return eleve == b ? 3u : 0u; };
     AllerClasse(C);
     LigneDeClasse(A);
     EXPECT_TRUE(ClasseAJeuxCoefficientsMultiples());

@@ -85,7 +85,7 @@ TEST_F(ActeursDossier, ChargementEnTransfert) {
     for (const auto& d : {Disque(1, "Autre libell\xE9"), Disque(9, "le cpe"), Disque(8, "Infirmi\xE8re")})
         octets.insert(octets.end(), d.begin(), d.end());
     std::map<uint32_t, uint32_t> correspondances;
-    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
         EXPECT_EQ(table, 119);
         correspondances[fichier] = base;
     };
@@ -124,7 +124,7 @@ TEST_F(ActeursDossier, ApresChargementCreeLesDefautsPourLeSuperviseur) {
     bool suspendu = false;
     EXPECT_FALSE(UniteActeursDossier().ApresChargementFichiers(&suspendu));
     EXPECT_EQ(ActeursDossierCompter(), 0u);
-    UtilisateursTables.EstSuperviseurConnecte = [] { return true; };
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     EXPECT_FALSE(UniteActeursDossier().ApresChargementFichiers(&suspendu));
     EXPECT_EQ(ActeursDossierCompter(), 3u);
 }

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         CategoriesDefinirTable();
-        FichierBaseTables.NumeroIdentificationBaseCourante = [] { return uint16_t(4321); };
+        FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return uint16_t(4321); };
     }
     void TearDown() override {
         for (auto* f : {&DossierImagesCategoriesBase, &DossierImagesCategoriesDefaut}) {

@@ -15,6 +15,7 @@
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlOrdresClasse.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 
@@ -67,7 +68,7 @@ protected:
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
-        FenetresDonnees.MessageAvecBoutons = nullptr;
+        ControlesDonnees.MessageAvecBoutons = nullptr;
         MaquettesBulletinAConvertir.clear();
         ProfesseurConnecte = 0;
         essai::RendreBase();
@@ -319,7 +320,7 @@ TEST_F(Classes, FusionSansCreationEtRealignement) {
     ModifierGenreNotationClasse(2);
     Creer("3C");
     std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
     std::vector<std::pair<uint8_t, uint8_t>> genres;
     EvenementsDe(".CLA").AbonnerModification("essai", ChampModifie::GenreClasse, [&](uint32_t, const Modification& m) {
         genres.emplace_back(static_cast<uint8_t>(std::get<uint32_t>(m.Ancien)), static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
@@ -492,7 +493,7 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     // The confirmation: one class with a level, the question naming it; cancel changes nothing.
     std::string question;
     int reponse = 4;
-    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         question = t;
         return reponse;
     };
@@ -794,8 +795,8 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     LongSet filtre{};
     LongSetInitialiser(filtre);
     std::vector<uint32_t> selection;
-    SelectionTables.Classes = [&] { return selection; };
-    SelectionTables.FiltreClasses = [&]() -> LongSet& { return filtre; };
+    PersonnesDonnees.ClassesSelectionnees = [&] { return selection; };
+    PersonnesDonnees.FiltreClasses = [&]() -> LongSet& { return filtre; };
     std::vector<std::string> elements;
     int choisi = -1;
     selection = {a};
@@ -839,7 +840,9 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     // The classes of a group's pupils, each once, by record number.
     ServicesClasses.ClassesDesElevesDuGroupe = [&](uint32_t, double, double) { return std::vector<uint32_t>{b, a, b}; };
     EXPECT_EQ(GroupeCompterClasses(1, 0, 1), 2u);
-    SelectionTables = {};
+    PersonnesDonnees.ClassesSelectionnees = PersonnesPourDonnees{}.ClassesSelectionnees;
+    PersonnesDonnees.ListeAffichee = PersonnesPourDonnees{}.ListeAffichee;
+    PersonnesDonnees.FiltreClasses = PersonnesPourDonnees{}.FiltreClasses;
     LongSetLiberer(filtre);
 }
 
@@ -865,7 +868,7 @@ TEST_F(Classes, SuppressionDUneSelection) {
     ServicesClasses.AUnHistorique = [c](uint32_t k) { return k == c; };
     std::vector<std::string> messages;
     int reponse = 6;
-    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         messages.push_back(t);
         return reponse;
     };
@@ -905,7 +908,7 @@ TEST_F(Classes, SuppressionQuestionAvecEleves) {
     eleves[a] = {1};
     ProfesseurConnecte = 1;
     std::string question;
-    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         question = t;
         return 6;
     };

@@ -332,16 +332,16 @@ TEST_F(Eleves, FusionEtAppariement) {
     for (auto v : {image(9, "DUPONT", "", 0), image(50, "X", "NAT-B", 0), image(51, "Y", "", 77), image(52, "Z", "", 5)})
         octets.insert(octets.end(), v.begin(), v.end());
     std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) { paires.emplace_back(t, lu, base); };
 
     // The matching import never pairs by ident: the first image (birth date 1) matches nobody.
-    ImportTables.EstTableSelectionnee = [](int n) { return n == 61; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 61; };
     Charger({9, 0, 1, 6}, octets, 4);
     EXPECT_EQ(ElevesCompter(), 3u);
     EXPECT_EQ(paires, (std::vector<std::tuple<int, uint32_t, uint32_t>>{{36, 50, 8}, {36, 51, 9}}));
 
     // The merge pairs by ident first, and adds nobody.
-    ImportTables.EstTableSelectionnee = [](int) { return false; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int) { return false; };
     paires.clear();
     std::vector<std::pair<uint32_t, uint8_t>> appels;
     ChargementEleves.AutoriseModificationAppel = [] { return true; };

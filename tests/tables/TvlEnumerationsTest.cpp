@@ -7,6 +7,7 @@
 
 #include "tables/EssaiTables.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/DialoguesPourDonnees.h"
 
 using namespace tvl;
 
@@ -18,7 +19,7 @@ protected:
         essai::PreparerBase();
         EnumerationsDefinirTable();
         installes = ElevesEnumerations;
-        ElevesEnumerations.ReinitialiserCriteresExtraction = [this] { ++criteres; };
+        DialoguesDonnees.ReinitialiserCriteresExtraction = [this] { ++criteres; };
     }
     void TearDown() override {
         // What the pupils' and guardians' units installed, given back.

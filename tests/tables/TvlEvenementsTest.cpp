@@ -7,6 +7,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/WebPourDonnees.h"
 
 using namespace tvl;
 
@@ -49,7 +50,7 @@ protected:
     void TearDown() override {
         TableClassesInternet = VoisineAbsente(".CLA");
         TableProfesseursInternet = VoisineAbsente(".PRO");
-        FenetresDonnees.Attente = {};
+        ControlesDonnees.Attente = {};
         essai::RendreBase();
     }
     static std::vector<TUniteRelations*> Relations() {
@@ -109,9 +110,9 @@ TEST_F(Evenements, RelationsEtSuppression) {
     // Class 7 deleted meanwhile: the set keeps the classes linked.
     classes.Numeros.erase(7);
     std::vector<std::string> attente;
-    FenetresDonnees.Attente.Montrer = [&](const std::string& t, uint32_t n) { attente.push_back(t + " " + std::to_string(n)); };
-    FenetresDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
-    FenetresDonnees.Attente.Cacher = [&] { attente.push_back("cacher"); };
+    ControlesDonnees.Attente.Montrer = [&](const std::string& t, uint32_t n) { attente.push_back(t + " " + std::to_string(n)); };
+    ControlesDonnees.Attente.Decompter = [&] { attente.push_back("-"); };
+    ControlesDonnees.Attente.Cacher = [&] { attente.push_back("cacher"); };
     LongSet ensemble;
     LongSetInitialiser(ensemble);
     for (uint32_t c : {3u, 7u, 9u}) LongSetAjouter(c, ensemble);
@@ -192,7 +193,7 @@ TEST_F(Evenements, RelationsEnTransfert) {
         octets.insert(octets.end(), d, d + 12);
     }
     std::vector<std::string> correspondances;
-    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
         correspondances.push_back(std::to_string(table) + ":" + std::to_string(fichier) + ">" + std::to_string(base));
     };
     ModeTransfert = true;
@@ -209,7 +210,7 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     t.IdentDe = [&](uint32_t n) { return infos.count(n) ? n : 0u; };
     t.AllerA = [&](uint32_t n) { return infos.count(n) != 0; };
     std::string appels;
-    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = [&] {
+    WebDonnees.SupprimerReponsesClasseInfoDiverse = [&] {
         appels += "reponses " + std::to_string(UniteRelationsInfoDiverseClasse().Courante().B) + ";";
     };
     ASSERT_TRUE(CreerRelationInfoDiverseClasse(6, 1));
@@ -218,7 +219,7 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     EXPECT_EQ(appels, "reponses 6;");
     EXPECT_EQ(journal.Texte(), "V1 S2/0:n0 M D1 |");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
-    PublicationRelationsInternet.SupprimerReponsesClasseInfoDiverse = nullptr;
+    WebDonnees.SupprimerReponsesClasseInfoDiverse = nullptr;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(Fonctions, ImportPartielDUneAncienneBaseLitLesFonctions) {
     FonctionsEnregistrer(sortie, nullptr);
     FonctionsDefinirTable();
     VersionFichierLu = {8, 0, 1, 0};
-    ImportTables.EstTableSelectionnee = [](int n) { return n == 92; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 92; };
     FonctionsCharger(sortie, 7);
     EXPECT_EQ(sortie.Position(), 7u * 36);
     EXPECT_EQ(FonctionsCompter(), 7u);

@@ -12,6 +12,7 @@
 #include "tables/OctetsHex.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlInfosProfesseur.h"
+#include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
 using essai::Disque;
@@ -25,7 +26,7 @@ protected:
         UniteInfosProfesseurs().DefinirTable();
     }
     void TearDown() override {
-        MessagesReferentiels = {};
+        PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         VersionFichierLu = {};
         essai::RendreBase();
     }
@@ -151,7 +152,7 @@ TEST_F(InfosProfesseurs, IdentifiantENTTropProche) {
 // A record whose login another already holds is kept under a new login, and the user is told.
 TEST_F(InfosProfesseurs, LoginPrisAuChargementGardeLaFiche) {
     std::vector<std::string> messages;
-    MessagesReferentiels.Afficher = [&](const std::string& texte, bool) {
+    PersonnesDonnees.AfficherMessage = [&](const std::string& texte, bool) {
         messages.push_back(texte);
         return 1;
     };

@@ -19,13 +19,13 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         JoursFeriesDefinirTable();
-        EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
+        FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
             premier = D(2026, 9, 1);
             dernier = D(2027, 7, 4);
         };
     }
     void TearDown() override {
-        EnteteJoursFeries.AnneeScolaire = nullptr;
+        FichierBaseDonnees.AnneeScolaire = nullptr;
         essai::RendreBase();
     }
     // "start-end label" of every span in start order.
@@ -106,7 +106,7 @@ TEST_F(JoursFeries, BornesDeLAnnee) {
     ASSERT_TRUE(CreerJourFerie(D(2026, 7, 1), D(2026, 7, 10)));
     ASSERT_TRUE(CreerJourFerie(D(2027, 7, 1), D(2027, 7, 3)));
     ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 2));
-    EnteteJoursFeries.AnneeScolaire = [](double& premier, double& dernier) {
+    FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
         premier = D(2026, 9, 1);
         dernier = D(2027, 7, 2);
     };
@@ -176,8 +176,8 @@ TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
     FluxBaseMemoire flux;
     JoursFeriesEnregistrer(flux, nullptr);
     uint32_t differences = 0;
-    ImportTables.NoterDifferenceImportPartiel = [&](uint32_t bit) { differences |= bit; };
-    ImportTables.EstTableSelectionnee = [](int n) { return n == 61; };
+    FichierBaseDonnees.NoterDifferenceImportPartiel = [&](uint32_t bit) { differences |= bit; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 61; };
     JoursFeriesCharger(flux, 1);
     EXPECT_EQ(differences, 0u);
     EXPECT_EQ(JoursFeriesCompter(), 1u) << "compared, not loaded";

@@ -53,7 +53,7 @@ protected:
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         DBaseCorrespondances = {};
-        FenetresDonnees.MessageAvecBoutons = nullptr;
+        ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
     static uint32_t Creer(const std::string& libelle, const std::string& code) {
@@ -215,7 +215,7 @@ TEST_F(Matieres, VieScolaire) {
 TEST_F(Matieres, FusionEtAppariement) {
     const uint32_t fr = Creer("Fran\xE7" "ais", "FR");
     std::vector<std::pair<uint32_t, uint32_t>> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int t, uint32_t lu, uint32_t base) {
         EXPECT_EQ(t, 16);
         paires.emplace_back(lu, base);
     };
@@ -234,7 +234,7 @@ TEST_F(Matieres, FusionEtAppariement) {
     EXPECT_EQ(MatieresCompter(), 2u) << "the unmatched subject is created";
     // A matching import pairs and inserts nothing.
     paires.clear();
-    ImportTables.EstTableSelectionnee = [](int t) { return t == 61; };
+    FichierBaseDonnees.EstTableSelectionnee = [](int t) { return t == 61; };
     FluxBaseMemoire encore(octets);
     MatieresCharger(encore, 2);
     EXPECT_EQ(paires.size(), 2u);
@@ -322,7 +322,7 @@ TEST_F(Matieres, SuppressionDUneSelection) {
     ServicesMatieres.AServices = [a](uint32_t m) { return m == a; };
     ServicesMatieres.OptionsAnneePrecedente = [c](uint32_t m) { return m == c; };
     std::vector<std::string> textes;
-    FenetresDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         textes.push_back(t);
         return 6;
     };

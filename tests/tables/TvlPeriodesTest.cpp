@@ -271,7 +271,7 @@ TEST_F(Periodes, FusionParIdentPuisParNom) {
     PeriodesCreerParDefaut();
     ASSERT_TRUE(CreerPeriode("Stage", 0, true)); // Ident 10
     std::vector<std::string> paires;
-    ImportTables.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t fichier, uint32_t base) {
         paires.push_back(std::to_string(table) + ":" + std::to_string(fichier) + ">" + std::to_string(base));
     };
     auto record = [](uint32_t ident, const std::string& nom) {

@@ -28,11 +28,11 @@ double H(int h, int m) { return (h * 60.0 + m) / 1440.0; }
 class Sequences : public ::testing::Test {
 protected:
     // The calendar and the hour grid kept by the tables themselves, not in a base header.
-    essai::GardeCrochet<EntetePourPeriodes> entete_{EntetePeriodes};
-    essai::GardeCrochet<EntetePourLibellesHeures> grille_{EnteteLibellesHeures};
+    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
     void SetUp() override {
-        EntetePeriodes = {};
-        EnteteLibellesHeures = {};
+        FichierBaseDonnees.LireCalendrier = nullptr;
+        FichierBaseDonnees.EcrireCalendrier = nullptr;
+        FichierBaseDonnees.GrilleHeures = nullptr;
         essai::PreparerBase();
         InitialiserLibellesHeures();
         InitialiserCalendrierPeriodes();

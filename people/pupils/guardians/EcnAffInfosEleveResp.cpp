@@ -38,10 +38,10 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlTelephones.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-DialoguesPourResponsables DialoguesResponsables;
 
 namespace {
 
@@ -81,7 +81,7 @@ Responsables CopieDeTravail() {
 bool Enregistrer(const Responsables& image) {
     if (!AllerAuPremier()) return false;
     const bool ok = EleveEnregistrerResponsables(image);
-    if (ok) FichierBaseReseau.MarquerBaseModifiee();
+    if (ok) FichierBaseDonnees.MarquerBaseModifiee();
     return ok;
 }
 
@@ -912,11 +912,11 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
     Bloc& b = R[rang - 1];
     uint32_t choix = 0;
     bool ok = false;
-    if (bouton == b.BtnCivilite && DialoguesResponsables.ChoisirCivilite) ok = DialoguesResponsables.ChoisirCivilite(bouton, choix);
-    else if (bouton == b.BtnSituation && DialoguesResponsables.ChoisirSituation) ok = DialoguesResponsables.ChoisirSituation(bouton, choix);
-    else if (bouton == b.BtnCategorieSociale && DialoguesResponsables.ChoisirCategorie)
-        ok = DialoguesResponsables.ChoisirCategorie(bouton, choix);
-    else if (bouton == b.BtnNationalite && DialoguesResponsables.ChoisirPays) ok = DialoguesResponsables.ChoisirPays(bouton, choix);
+    if (bouton == b.BtnCivilite && DialoguesEcrans.ChoisirCivilite) ok = DialoguesEcrans.ChoisirCivilite(bouton, choix);
+    else if (bouton == b.BtnSituation && DialoguesEcrans.ChoisirSituation) ok = DialoguesEcrans.ChoisirSituation(bouton, choix);
+    else if (bouton == b.BtnCategorieSociale && DialoguesEcrans.ChoisirCategorie)
+        ok = DialoguesEcrans.ChoisirCategorie(bouton, choix);
+    else if (bouton == b.BtnNationalite && DialoguesEcrans.ChoisirPays) ok = DialoguesEcrans.ChoisirPays(bouton, choix);
     if (ok && AllerAuPremier() && (AllerAuxResponsables() || bouton != b.BtnNationalite)) {
         Responsables image = CopieDeTravail();
         BlocResponsable& x = B(image, rang);

@@ -23,16 +23,6 @@ class QScrollArea;
 
 namespace tvl {
 
-// Les choix que l'onglet demande à d'autres écrans ; chacun rend vrai et l'enregistrement choisi
-// (numéro) quand l'utilisateur valide. Non posés : rien n'est choisi.
-struct DialoguesPourResponsables {
-    std::function<bool(QWidget* sur, uint32_t& civilite)> ChoisirCivilite;
-    std::function<bool(QWidget* sur, uint32_t& pays)> ChoisirPays;
-    std::function<bool(QWidget* sur, uint32_t& situation)> ChoisirSituation;
-    std::function<bool(QWidget* sur, uint32_t& categorie)> ChoisirCategorie;
-};
-extern DialoguesPourResponsables DialoguesResponsables;
-
 class TFicheAffichageInfosEleveResp : public vcl::TForm {
 public:
     explicit TFicheAffichageInfosEleveResp(QWidget* owner = nullptr);

@@ -36,10 +36,10 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlTelephones.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-ColonnesPourResponsables ColonnesResponsables;
 bool FiltreClasseResponsables = false;
 
 const char* const kColonnesResponsables[24] = {
@@ -264,7 +264,7 @@ TEditionColonne EditerChoix(int colonne) {
         continuer = false;
         if (!AllerALaCellule(liste, row)) return;
         const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
-        const auto& d = DialoguesResponsables;
+        const auto& d = DialoguesEcrans;
         const auto& choisir = colonne == 0 ? d.ChoisirCivilite : colonne == 9 ? d.ChoisirPays : colonne == 15 ? d.ChoisirSituation
                                                                                                                 : d.ChoisirCategorie;
         uint32_t choix = 0;
@@ -821,10 +821,10 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         });
     };
     ListeResponsables->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (ColonnesResponsables.Memoriser) ColonnesResponsables.Memoriser(*ListeResponsables);
+        if (DialoguesEcrans.MemoriserColonnesResponsables) DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
     };
     ListeResponsables->SurTailleColonneChangee = [this](vcl::TObject*, int) {
-        if (ColonnesResponsables.Memoriser) ColonnesResponsables.Memoriser(*ListeResponsables);
+        if (DialoguesEcrans.MemoriserColonnesResponsables) DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
     };
     QObject::connect(CBUniquement1ErsResp, &QCheckBox::clicked, [this] { CBUniquement1ErsRespClick(); });
     QObject::connect(ComboBoxClasses, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxClassesChange(); });
@@ -852,7 +852,7 @@ void TFicheListeResponsables::DeclarerColonnes() {
     // les identifiants et les mots de passe restent à l'administration
     if (ModeEnseignant())
         for (const char* c : {"ColResponsableMotDePasse", "ColResponsableLogin", "ColResponsableLoginENT"}) l->AfficherColonneNommee(c, false);
-    if (ColonnesResponsables.Appliquer) ColonnesResponsables.Appliquer(*l);
+    if (DialoguesEcrans.AppliquerColonnesResponsables) DialoguesEcrans.AppliquerColonnesResponsables(*l);
 }
 
 void TFicheListeResponsables::CBUniquement1ErsRespClick() {
@@ -867,7 +867,7 @@ void TFicheListeResponsables::ComboBoxClassesChange() { CBUniquement1ErsRespClic
 void TFicheListeResponsables::SButtonEditerColonnesResponsablesClick() {
     // un clic pendant une saisie ne fait que la clore
     if (TerminerChampSaisieActif(false)) return;
-    if (ColonnesResponsables.Editer) ColonnesResponsables.Editer();
+    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
     if (Active) {
         DeclarerColonnes();
         ReconstruireListeResponsables();
@@ -877,7 +877,7 @@ void TFicheListeResponsables::SButtonEditerColonnesResponsablesClick() {
 
 bool AffecterCiviliteResponsablesSelection(QWidget* ancre) {
     uint32_t civilite = 0;
-    if (!DialoguesResponsables.ChoisirCivilite || !DialoguesResponsables.ChoisirCivilite(ancre, civilite)) return false;
+    if (!DialoguesEcrans.ChoisirCivilite || !DialoguesEcrans.ChoisirCivilite(ancre, civilite)) return false;
     LongSet references{};
     LongSetCopier(Selection().Ensemble(), references);
     AffecterCiviliteResponsablesDuTableau(references, civilite);

@@ -31,16 +31,6 @@ struct LigneTriResponsable {
     std::string Cle1, Cle2;
 };
 
-// La disposition des colonnes voulue par l'utilisateur (catalogue des colonnes) et son éditeur.
-// Non posés : les colonnes gardent leur déclaration, le bouton n'ouvre rien.
-struct ColonnesPourResponsables {
-    std::function<void(TVyxSortedStringList& liste)> Appliquer;
-    std::function<void()> Editer;
-    // Le rang et la largeur de chaque colonne, gardés après un déplacement ou un changement de taille.
-    std::function<void(const TVyxSortedStringList& liste)> Memoriser;
-};
-extern ColonnesPourResponsables ColonnesResponsables;
-
 extern const char* const kColonnesResponsables[24];
 
 class TFicheListeResponsables : public vcl::TForm {

@@ -19,8 +19,6 @@ void FinaliserEcransResponsables() {
     FinaliserDonneeResponsable();
     FinaliserListeResponsables();
     FinaliserInfosEleveResp();
-    ColonnesResponsables = {};
-    DialoguesResponsables = {};
 }
 
 } // namespace tvl

@@ -27,6 +27,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
 
@@ -468,14 +469,14 @@ void InitialiserStockagePhotos() {
     };
     bloc.ParDefaut = EchangePhotosParDefaut;
     RegistreCoquille().AjouterBlocParametres(std::move(bloc));
-    DependancesEleves.PhotoExiste = [](uint32_t ident) {
+    PersonnesDonnees.PhotoExiste = [](uint32_t ident) {
         return FichierPhotoExiste(Repertoire(Personne::Eleve) + std::to_string(ident) + ".jpg");
     };
-    DependancesEleves.SupprimerPhoto = [](uint32_t ident) {
+    PersonnesDonnees.SupprimerPhoto = [](uint32_t ident) {
         TCommandeEnCours c(CM_SUPPRIMER_PHOTO_ELEVE);
         EffacerFichierPhoto(Repertoire(Personne::Eleve) + std::to_string(ident) + ".jpg");
     };
-    EcransProfesseurs.SansPhoto = [](uint32_t professeur) { return ProfesseurSansPhoto(professeur); };
+    PersonnesDonnees.ProfesseurSansPhoto = [](uint32_t professeur) { return ProfesseurSansPhoto(professeur); };
 }
 
 void FinaliserStockagePhotos() { RepertoireEchangePhotos.clear(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -14,10 +15,10 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRegimeEleve.h"
+#include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-EcransPourListeRegimes EcransListeRegimes;
 
 namespace {
 
@@ -50,9 +51,9 @@ void Titre(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
 
 // Après un changement : la petite liste, l'écran des paramètres et la fenêtre de sélection suivent.
 void Propager() {
-    if (EcransListeRegimes.DefinirNombreLignes) EcransListeRegimes.DefinirNombreLignes(int32_t(UniteRegimesEleve().Compter()));
-    if (EcransListeRegimes.ActualiserListeRegimeEleve) EcransListeRegimes.ActualiserListeRegimeEleve();
-    if (EcransListeRegimes.PreparerSelectionRegimes) EcransListeRegimes.PreparerSelectionRegimes();
+    if (AdministrationEcrans.DefinirNombreLignes) AdministrationEcrans.DefinirNombreLignes(int32_t(UniteRegimesEleve().Compter()));
+    if (AdministrationEcrans.ActualiserListeRegimeEleve) AdministrationEcrans.ActualiserListeRegimeEleve();
+    if (AdministrationEcrans.PreparerSelectionRegimes) AdministrationEcrans.PreparerSelectionRegimes();
 }
 
 void Basculer(int repas, TVyxCustomList* liste, int row, bool& continuer) {
@@ -108,9 +109,9 @@ void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeVa
         if (!AllerALigne(liste, row)) return;
         texte = RegimeEleveCourant().Libelle.Texte();
     }
-    DialoguesChoixIdentite.SuspendreBoutons(true);
+    DialoguesEcrans.SuspendreBoutons(true);
     const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 35, !creation, true, nullptr, touche, texte);
-    DialoguesChoixIdentite.SuspendreBoutons(false);
+    DialoguesEcrans.SuspendreBoutons(false);
     if (!valide) return;
     texte = texte.substr(0, 35);
     if (texte.empty()) return;
@@ -145,7 +146,7 @@ bool BasculerRepasRegime(int repas) {
         genre = uint8_t(genre | bit);
     }
     if (!ModifierGenreRegimeEleve(genre)) return false;
-    FichierBaseReseau.MarquerBaseModifiee();
+    FichierBaseDonnees.MarquerBaseModifiee();
     if (repas == 1) ModifierRepasMidiSelonRegime();
     else ModifierRepasSoirSelonRegime();
     return true;

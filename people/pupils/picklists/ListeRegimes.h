@@ -12,17 +12,6 @@ namespace tvl {
 
 class TVyxSortedStringList;
 
-// Les écrans qui montrent les régimes, posés par eux ; non posés : rien n'est rafraîchi.
-struct EcransPourListeRegimes {
-    // La liste des régimes de l'écran des paramètres, quand il existe.
-    std::function<void()> ActualiserListeRegimeEleve;
-    // La petite liste qui montre les régimes, quand elle existe : son nombre de lignes.
-    std::function<void(int32_t lignes)> DefinirNombreLignes;
-    // La fenêtre de sélection visible, préparée de nouveau pour les régimes.
-    std::function<void()> PreparerSelectionRegimes;
-};
-extern EcransPourListeRegimes EcransListeRegimes;
-
 // Les trois colonnes ("1" libellé 280, "2" midi 40, "3" soir 40) et leurs routines.
 void DeclarerColonnesRegimes(TVyxSortedStringList* liste);
 // La ligne (depuis 1, sous les lignes fixes) des régimes dans l'ordre des libellés devient courante.

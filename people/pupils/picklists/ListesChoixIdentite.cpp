@@ -17,6 +17,7 @@
 #include "tables/TvlMEF.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/UniteTable.h"
+#include "people/DialoguesPourPersonnes.h"
 
 namespace tvl {
 
@@ -81,10 +82,9 @@ void SelectionnerRegimeDansCombo(uint32_t regime, QComboBox* combo) {
     combo->setCurrentIndex(std::max(0, Place(combo, regime)));
 }
 
-DialoguesPourChoixIdentite DialoguesChoixIdentite;
 
 bool ChoisirDansListeChoix(ListeChoix liste) {
-    return DialoguesChoixIdentite.Choisir && DialoguesChoixIdentite.Choisir(liste);
+    return DialoguesPersonnes.Choisir && DialoguesPersonnes.Choisir(liste);
 }
 
 bool CreerDansListeChoix(ListeChoix liste, const std::vector<std::string>& valeurs) {

@@ -38,21 +38,6 @@ bool ModifierDansListeChoix(ListeChoix liste, int colonne, const std::string& te
 // Les classes ne se suppriment pas ici. Vrai quand il a été supprimé.
 bool SupprimerDansListeChoix(ListeChoix liste);
 
-// Les listes de choix et les choix d'un régime ou d'une matière, ouverts dans les fenêtres de
-// sélection des dialogues qui les posent à leur démarrage. Non posé : rien n'est choisi.
-struct DialoguesPourChoixIdentite {
-    // Vrai sur Valider, la table de la liste étant alors sur l'élément choisi.
-    std::function<bool(ListeChoix liste)> Choisir = [](ListeChoix) { return false; };
-    // Le régime choisi (0 : la ligne « aucun ») ; vrai sur Valider.
-    std::function<bool(QWidget* ancre, uint32_t& regime)> ChoisirRegime = [](QWidget*, uint32_t&) { return false; };
-    // Une matière pour une option (0 : la ligne « aucune ») ; vrai quand une ligne est validée.
-    std::function<bool(QWidget* ancre, uint32_t& matiere)> ChoisirMatiere = [](QWidget*, uint32_t&) { return false; };
-    // Le temps d'une saisie en place (vrai, puis faux à la fin) : les boutons Annuler et Valider de la
-    // fenêtre de la liste de choix, quand elle existe, cessent d'être ceux d'Échap et d'Entrée.
-    std::function<void(bool suspendre)> SuspendreBoutons = [](bool) {};
-};
-extern DialoguesPourChoixIdentite DialoguesChoixIdentite;
-
 // Les listes de choix : la table de la liste d'abord sur aucun élément ; vrai sur Valider.
 bool ChoisirDansListeChoix(ListeChoix liste);
 inline bool ChoisirEtablissement() { return ChoisirDansListeChoix(ListeChoix::Etablissements); }

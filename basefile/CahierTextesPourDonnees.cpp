@@ -1,0 +1,7 @@
+#include "basefile/CahierTextesPourDonnees.h"
+
+namespace tvl {
+
+CahierTextesPourDonnees CahierTextesDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "basefile/EditionsPourDonnees.h"
+
+namespace tvl {
+
+EditionsPourDonnees EditionsDonnees;
+
+} // namespace tvl

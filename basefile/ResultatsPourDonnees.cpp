@@ -1,0 +1,7 @@
+#include "basefile/ResultatsPourDonnees.h"
+
+namespace tvl {
+
+ResultatsPourDonnees ResultatsDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "controls/AdministrationPourEcrans.h"
+
+namespace tvl {
+
+AdministrationPourEcrans AdministrationEcrans;
+
+} // namespace tvl

@@ -1,0 +1,85 @@
+#pragma once
+// The user's rights and the base's settings that the screens read, installed by administration
+// (users, groups and their rights). Unset, every right answers no but where a default says otherwise.
+#include <cstdint>
+#include <functional>
+
+namespace tvl {
+
+struct AdministrationPourEcrans {
+    std::function<bool()> EstAdministrateur = [] { return false; };
+    // Access for modification (not consultation).
+    std::function<bool()> AccesModification = [] { return false; };
+    std::function<bool()> AccesConsultation = [] { return false; };
+    // The logged-in user's group is of the consultation kind; the shell opens the base read-only.
+    std::function<bool()> GroupeEnConsultation = [] { return false; };
+    std::function<bool()> AutoriseAccesFicheEleve = [] { return false; };
+    // For a connected teacher, his profile opens the pupils' files to him.
+    std::function<bool()> AutorisationProfConsulterFichesEleves = [] { return false; };
+    // A setting of the base, on until administration says otherwise.
+    std::function<bool()> ActiviteEntreprises = [] { return true; };
+    // The setting of the base that opens the ENT logins (their columns stay hidden without it).
+    std::function<bool()> ActiviteENT = [] { return false; };
+    std::function<bool()> AutoriseAccesListePersonnel = [] { return false; };
+    std::function<bool()> AutoriseGestionInspecteurs = [] { return false; };
+    // Create, modify and delete in the lists of the staff and of the inspectors.
+    std::function<bool()> AutoriseModifListePersonnel = [] { return false; };
+    std::function<bool()> AutoriseImportFichierNotes = [] { return false; };
+    std::function<bool()> AutoriseGenerationFichierNotes = [] { return false; };
+    std::function<bool()> AutoriseModifProfilProfesseur = [] { return false; };
+    std::function<bool()> AutoriseAccesFicheProfesseur = [] { return false; };
+    std::function<bool()> AutoriseModifFicheProfesseur = [] { return false; };
+    std::function<bool()> AutoriseAccesAbsenceProfesseur = [] { return false; };
+    std::function<bool()> AutoriseAccesEmploiDuTempsProfesseur = [] { return false; };
+    std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
+    std::function<bool()> AutoriseAccesService = [] { return false; };
+    std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // In teacher mode, the teacher's profile opens the mark sheets to him.
+    std::function<bool()> AutorisationProfReleve = [] { return false; };
+    std::function<bool()> AutoriseSaisieOrientation = [] { return false; };
+    std::function<bool()> AutoriseStatOrientation = [] { return false; };
+    // The base has courses (timetable).
+    std::function<bool()> BaseAvecCours = [] { return false; };
+
+    // The rights on the pupils; unset, those of the base's access mode.
+    std::function<bool()> AutoriseModifFicheEleve;
+    std::function<bool()> EstAdministrateurEnModification;
+    std::function<bool()> AutoriseAccesPhotoEleve = [] { return true; };
+    std::function<bool()> AutoriseAffichagePhotoEleve = [] { return true; };
+    std::function<bool()> AutoriseModifPhotoEleve;
+
+    // The pages of a pupil's file.
+    std::function<bool()> AutoriseAccesAbsencesEleve = [] { return false; };
+    std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
+    std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
+    std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
+    std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
+    std::function<bool()> AutoriseAccesOrientation = [] { return false; };
+    std::function<bool()> AutoriseAccesPunition = [] { return false; };
+    std::function<bool()> AutoriseAccesSanction = [] { return false; };
+    // The connected teacher's flag of the teachers' personal data.
+    std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
+    // School-life absences rather than simple ones: school life is managed, or in consultation the
+    // flag the open base carries.
+    std::function<bool()> AbsencesVieScolaire = [] { return true; };
+    // The base's setting that tells the services' mode; 1 hides the services button.
+    std::function<int()> ParametreServices = [] { return 2; };
+
+    // The weeks whose absences may be seen in consultation.
+    std::function<bool()> EstAccesAbsencesLimiteSemaine = [] { return false; };
+    std::function<bool()> AutoriseAccesToutesAbsences = [] { return false; };
+    std::function<int32_t()> NombreSemainesAvantAccesAbsences = [] { return 0; };
+    std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
+
+    // The screens that show the regimes; unset, nothing is refreshed. The parameters screen's list of
+    // regimes, when it exists.
+    std::function<void()> ActualiserListeRegimeEleve;
+    // The small list that shows the regimes, when it exists: its number of rows.
+    std::function<void(int32_t lignes)> DefinirNombreLignes;
+    // The visible selection window, prepared again for the regimes.
+    std::function<void()> PreparerSelectionRegimes;
+};
+extern AdministrationPourEcrans AdministrationEcrans;
+
+} // namespace tvl

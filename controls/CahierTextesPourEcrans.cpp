@@ -1,0 +1,7 @@
+#include "controls/CahierTextesPourEcrans.h"
+
+namespace tvl {
+
+CahierTextesPourEcrans CahierTextesEcrans;
+
+} // namespace tvl

@@ -1,0 +1,20 @@
+#pragma once
+// What the screens ask of the homework notebook, installed by it.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tvl {
+
+enum class GenreListe : uint8_t;
+
+struct CahierTextesPourEcrans {
+    // While the notebook's recap of homework given is shown, the lists keep only the classes (groups)
+    // where the teacher has a course. Unset: everything is listed.
+    std::function<bool(GenreListe genre, uint32_t numero)> RetenirDansListes;
+    // The notebook entry of the course for exactly that week: its ident and its title; unset, none.
+    std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes;
+};
+extern CahierTextesPourEcrans CahierTextesEcrans;
+
+} // namespace tvl

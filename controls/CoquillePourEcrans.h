@@ -1,0 +1,46 @@
+#pragma once
+// What the components and the screens ask of the application shell: the idle refresh of the
+// menus, the main window's views, the end of the desktop session, the shell's colour box and its
+// file dialogs. The shell fills it at start-up and its main window when it is made. Without a
+// shell each slot does nothing: the idle time refreshes nothing, the views stay as they are, no
+// colour is chosen.
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace tvl {
+
+struct CoquillePourEcrans {
+    // The idle refresh of the menus; unset, the idle time refreshes nothing. A screen may put a
+    // routine that does nothing in its place while one of its modal dialogs is open, and put the
+    // previous one back afterwards.
+    std::function<void()> RafraichissementMenus;
+    // Computes the size classes again (relays out the current view when one changed or when
+    // forced); the height available to a view. Unset: the work area's height of the layout values.
+    std::function<int(bool forcer)> AdapterTailleEcran;
+    // Tab 0..12 with its argument; the current view is always deactivated before the next one is
+    // activated.
+    std::function<void(int onglet, int32_t argument, bool forcer)> SelectionnerOnglet;
+    // Resource sub-view 0..9 in its host: the others deactivated, this one activated and refreshed.
+    std::function<void(int vue, QWidget* hote, int32_t argument)> SelectionnerVueRessource;
+    std::function<void()> DeselectionnerVueRessource;
+    // Ends any entry in place, then refreshes the sub-view when asked and one is shown, else the tab.
+    std::function<void(bool vueRessource, int32_t argument)> ActualiserVueCourante;
+    std::function<void()> RedimensionnerVueCourante;
+    // The desktop session ends: the window writes its temporary copy of the base. Default: nothing.
+    std::function<void()> AvantFinSession = [] {};
+    // A second copy of the program was started and the window came to the front. Default: nothing.
+    std::function<void()> PasserAuPremierPlan = [] {};
+    // The shell's colour box: True and the confirmed colour. Unset: no choice.
+    std::function<bool(uint32_t& couleur)> ChoisirCouleur;
+    // Hides the start screen's logo once the file search loaded a base (the base's views take its
+    // place). Default: no logo to hide.
+    std::function<void()> MasquerLogo = [] {};
+    // Remembers what the shell's open and save dialogs hold (folder, filter, title, file name) and
+    // gives the routine that puts it back. Default: nothing to put back.
+    std::function<std::function<void()>()> MemoriserDialogues = [] { return std::function<void()>([] {}); };
+};
+extern CoquillePourEcrans CoquilleEcrans;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "controls/DialoguesPourEcrans.h"
+
+namespace tvl {
+
+DialoguesPourEcrans DialoguesEcrans;
+
+} // namespace tvl

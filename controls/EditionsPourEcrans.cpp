@@ -1,0 +1,7 @@
+#include "controls/EditionsPourEcrans.h"
+
+namespace tvl {
+
+EditionsPourEcrans EditionsEcrans;
+
+} // namespace tvl

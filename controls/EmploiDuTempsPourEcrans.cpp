@@ -1,0 +1,7 @@
+#include "controls/EmploiDuTempsPourEcrans.h"
+
+namespace tvl {
+
+EmploiDuTempsPourEcrans EmploiDuTempsEcrans;
+
+} // namespace tvl

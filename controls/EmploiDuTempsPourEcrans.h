@@ -1,0 +1,25 @@
+#pragma once
+// What the screens ask of the timetable and its courses, installed by it. Unset: no course, no roll
+// call, no B week, nothing checked at idle time.
+#include <cstdint>
+#include <functional>
+
+namespace tvl {
+
+struct CoursEmploiDuTemps;
+
+struct EmploiDuTempsPourEcrans {
+    // The check of an automatic import of the timetable products' files, run at idle time.
+    std::function<void()> VerifierImportAutomatique = [] {};
+    // The course chosen in the timetable: a class's list then shows the pupils of the course's
+    // group, or of its class for a class course. Unset: no course chosen.
+    std::function<bool(uint32_t& classe, uint32_t& groupe)> CoursChoisi = [](uint32_t&, uint32_t&) { return false; };
+    std::function<void(const std::function<void(const CoursEmploiDuTemps&)>& action)> ParcourirCours;
+    // The day (date) of the course's place in the year's week.
+    std::function<double(const CoursEmploiDuTemps& cours, int32_t semaine)> DatePlaceSemaine;
+    std::function<bool(uint32_t cours, int32_t semaine)> AppelFait;
+    std::function<bool(int32_t semaine)> EstSemaineB;
+};
+extern EmploiDuTempsPourEcrans EmploiDuTempsEcrans;
+
+} // namespace tvl

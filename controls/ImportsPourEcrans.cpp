@@ -1,0 +1,7 @@
+#include "controls/ImportsPourEcrans.h"
+
+namespace tvl {
+
+ImportsPourEcrans ImportsEcrans;
+
+} // namespace tvl

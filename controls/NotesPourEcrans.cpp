@@ -1,0 +1,7 @@
+#include "controls/NotesPourEcrans.h"
+
+namespace tvl {
+
+NotesPourEcrans NotesEcrans;
+
+} // namespace tvl

@@ -1,0 +1,80 @@
+#pragma once
+// What the screens need of the marks (marks, coefficient sets, report cards and their printing),
+// installed by the marks folder from its own start. The defaults answer as a base without marks:
+// no mark, no test, no average, no coefficient set to choose, nothing selected for printing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace tvl {
+
+// The marks searches' answer when there is no mark after the date.
+constexpr double kAucuneNoteApres = 9223372036854775808.0;
+
+struct NotesPourEcrans {
+    // The report cards' print state. The year's label; the resource kind (1 subjects, 2 teachers,
+    // 3 classes, 4 groups, 5 pupils; 0 none); the document (1, 2, 4 or 5; 0 none).
+    std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
+    std::function<int32_t()> GenreRessource = [] { return 0; };
+    std::function<int32_t()> GenreDocument = [] { return 0; };
+    // The records selected for a resource kind.
+    std::function<std::vector<uint32_t>(int32_t genre)> SelectionBulletins = [](int32_t) { return std::vector<uint32_t>(); };
+    std::function<uint32_t()> NombreElevesSelectionnes = [] { return 0u; };
+    // 2: the groups (the classes) are printed pupil by pupil.
+    std::function<int32_t()> ModeGroupes = [] { return 0; };
+    std::function<int32_t()> ModeClasses = [] { return 0; };
+    std::function<bool()> AvecMatieres = [] { return false; };
+    std::function<uint32_t()> SecondeSelection = [] { return 0u; };
+
+    // The marked subjects counted by the marks model of the current subject, teacher, group or
+    // class; by default none.
+    std::function<uint32_t()> MatiereCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> ProfesseurCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> GroupeCompterMatieresNotees = [] { return 0u; };
+    std::function<uint32_t()> ClasseCompterMatieresNotees = [] { return 0u; };
+
+    // The custom report card empties its selection when the classes' selection changes. Unset: nothing.
+    std::function<void()> ViderSelectionPersoBulletin;
+    // The class's coefficient sets are shown again. Unset: nothing.
+    std::function<void()> RafraichirJeuxCoefficients;
+    // The services' display settings changed: the marks shown are computed again. Unset: nothing.
+    std::function<void()> RecalculerAffichageNotes;
+
+    // For the changes of class or group (pupil, group: record numbers): the date of the pupil's
+    // last mark not after d, 0 without a mark; of the first not before d, kAucuneNoteApres without.
+    std::function<double(uint32_t eleve, double d)> DerniereDateAvant = [](uint32_t, double) { return 0.0; };
+    std::function<double(uint32_t eleve, double d)> ProchaineDateApres = [](uint32_t, double) { return kAucuneNoteApres; };
+    // The same over the marks of the pupil's services that belong to the group.
+    std::function<double(uint32_t eleve, uint32_t groupe, double d)> DerniereDateGroupe =
+        [](uint32_t, uint32_t, double) { return 0.0; };
+    std::function<double(uint32_t eleve, uint32_t groupe, double d)> ProchaineDateGroupe =
+        [](uint32_t, uint32_t, double) { return kAucuneNoteApres; };
+    // The date of the group's last test not after d, 0 without a test.
+    std::function<double(uint32_t groupe, double d)> DernierDevoirGroupe = [](uint32_t, double) { return 0.0; };
+
+    // The coefficient sets of the current period: by default they do not apply to any class and
+    // there is nothing to choose.
+    std::function<bool(uint32_t classe)> JeuCoefficientsSansObjet = [](uint32_t) { return true; };
+    // The label of the pupil's set; empty when he has none.
+    std::function<std::string(uint32_t eleve)> LibelleJeuCoefficientsDeEleve = [](uint32_t) { return std::string(); };
+    // The class's number of sets; 0 or -1: none to choose.
+    std::function<int(uint32_t classe)> JeuxCoefficientsCompterClasse = [](uint32_t) { return 0; };
+    // For the current pupil: the next set of his class, or the choice in a list of so many rows
+    // laid over the list; True when the set changed.
+    std::function<bool(uint32_t classe)> BasculerJeuCoefficientsEleve = [](uint32_t) { return false; };
+    std::function<bool(QWidget* liste, uint32_t classe, int lignes)> ChoisirJeuCoefficientsEleve =
+        [](QWidget*, uint32_t, int) { return false; };
+
+    // The pair (current period, level) is one of the fixed pairs of the mock brevets; by default none.
+    std::function<bool(uint32_t niveau)> CoupleBrevetBlancFixe = [](uint32_t) { return false; };
+    // The pupil's overall average for the class or group, in hundredths; by default none (negative).
+    std::function<int32_t(uint32_t eleve, uint32_t ressource)> MoyenneGenerale = [](uint32_t, uint32_t) { return -1; };
+    // The pupil has marks over the interval; by default not.
+    std::function<bool(uint32_t eleve, double debut, double fin)> ANotes = [](uint32_t, double, double) { return false; };
+};
+extern NotesPourEcrans NotesEcrans;
+
+} // namespace tvl

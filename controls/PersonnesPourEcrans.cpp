@@ -1,0 +1,7 @@
+#include "controls/PersonnesPourEcrans.h"
+
+namespace tvl {
+
+PersonnesPourEcrans PersonnesEcrans;
+
+} // namespace tvl

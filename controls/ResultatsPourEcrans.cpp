@@ -1,0 +1,7 @@
+#include "controls/ResultatsPourEcrans.h"
+
+namespace tvl {
+
+ResultatsPourEcrans ResultatsEcrans;
+
+} // namespace tvl

@@ -1,0 +1,30 @@
+#pragma once
+// What the screens need of the results (exams, history of averages), installed by the results
+// folder from its own start.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+struct ResultatsPourEcrans {
+    // The equivalence subjects of the exams of the class's pupils over the year, without the skills
+    // outside the total and the optional ones (B2I, A2). Unset: no exam.
+    std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse;
+    // The history screen is open; by default not.
+    std::function<bool()> HistoriqueOuvert = [] { return false; };
+    // The history's and the brevet form's displays are refreshed. Unset: nothing.
+    std::function<void()> ActualiserAffichageNoteHistorique;
+    std::function<void()> ActualiserSaisieFicheBrevet;
+
+    // The exam's label (record number), empty without an exam.
+    std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
+    // The choice of a brevet series; True when confirmed with a row chosen. By default not.
+    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
+    std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
+        [](const std::vector<uint32_t>&, uint32_t) {};
+};
+extern ResultatsPourEcrans ResultatsEcrans;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "controls/VieScolairePourEcrans.h"
+
+namespace tvl {
+
+VieScolairePourEcrans VieScolaireEcrans;
+
+} // namespace tvl

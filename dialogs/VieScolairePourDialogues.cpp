@@ -1,0 +1,7 @@
+#include "dialogs/VieScolairePourDialogues.h"
+
+namespace tvl {
+
+VieScolairePourDialogues VieScolaireDialogues;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "people/ImpressionPourPersonnes.h"
+
+namespace tvl {
+
+ImpressionPourPersonnes ImpressionPersonnes;
+
+} // namespace tvl

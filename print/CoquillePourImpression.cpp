@@ -1,0 +1,7 @@
+#include "print/CoquillePourImpression.h"
+
+namespace tvl {
+
+CoquillePourImpression CoquilleImpression;
+
+} // namespace tvl

@@ -1,0 +1,20 @@
+#pragma once
+// Ce que l'impression demande à la coquille : la destination du dessin de la fiche des ressources
+// partagées, posée par la coquille à son démarrage. Par défaut, une destination propre à
+// l'impression ; les essais peuvent en installer une autre.
+#include <functional>
+
+#include "print/device/CanvasDestination.h"
+
+namespace tvl {
+
+struct CoquillePourImpression {
+    // La destination du dessin des pages ; par défaut, celle de l'impression.
+    std::function<TVyxCanvasDestination&()> Destination = []() -> TVyxCanvasDestination& {
+        static TVyxCanvasDestination propre;
+        return propre;
+    };
+};
+extern CoquillePourImpression CoquilleImpression;
+
+} // namespace tvl

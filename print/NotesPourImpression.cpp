@@ -1,0 +1,7 @@
+#include "print/NotesPourImpression.h"
+
+namespace tvl {
+
+NotesPourImpression NotesImpression;
+
+} // namespace tvl

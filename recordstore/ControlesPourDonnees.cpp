@@ -1,0 +1,7 @@
+#include "recordstore/ControlesPourDonnees.h"
+
+namespace tvl {
+
+ControlesPourDonnees ControlesDonnees;
+
+} // namespace tvl

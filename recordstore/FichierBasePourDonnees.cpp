@@ -1,0 +1,7 @@
+#include "recordstore/FichierBasePourDonnees.h"
+
+namespace tvl {
+
+FichierBasePourDonnees FichierBaseDonnees;
+
+} // namespace tvl

@@ -1,0 +1,50 @@
+#pragma once
+// What the record-file layer and the tables need of the base files (basefile: the opening, the
+// header, the import from another base), installed by basefile at its start. Each slot's
+// initialiser is the safe default of a program with one base, no header and no import.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace tvl {
+
+class FluxFichier;
+// The tables' types of the header's calendar and hour grid (tables/CalendrierPeriodes.h,
+// tables/LibellesHeures.h).
+struct CalendrierBase;
+struct GrilleLibelles;
+
+struct FichierBasePourDonnees {
+    // Flags the current base as modified (list of bases, base-file component) after a change.
+    std::function<void()> MarquerBaseModifiee = [] {};
+    // The main file's header reader and writer; empty means "do nothing".
+    std::function<void(FluxFichier& flux)> LecteurEnTete;
+    std::function<void(FluxFichier& flux)> EcrivainEnTete;
+    // The identifying number of the current base; 0 without a header.
+    std::function<uint16_t()> NumeroIdentificationBaseCourante = [] { return uint16_t(0); };
+    // Where the calendar of the current base is kept (the header). Unset: one calendar per base
+    // number kept by the tables.
+    std::function<CalendrierBase()> LireCalendrier;
+    std::function<void(const CalendrierBase&)> EcrireCalendrier;
+    // Where the hour grid of the current base is kept (the header). Unset: one grid per base number
+    // kept by the tables.
+    std::function<GrilleLibelles()> GrilleHeures;
+    // First and last day of the school year, from the base's calendar parameters; unset: no bounds.
+    std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire;
+    // A partial import is running and the table (by table number) was not chosen.
+    std::function<bool(int numeroTable)> EstTableNonSelectionnee = [](int) { return false; };
+    // A partial import is running and the table was chosen.
+    std::function<bool(int numeroTable)> EstTableSelectionnee = [](int) { return false; };
+    std::function<void(int numeroTable, uint32_t identFichier, uint32_t identBase)> AjouterCorrespondanceIdent =
+        [](int, uint32_t, uint32_t) {};
+    // Sets a bit of the flag word of the partial import (8: the holidays differ).
+    std::function<void(uint32_t bit)> NoterDifferenceImportPartiel = [](uint32_t) {};
+    // The ident correspondence of a running import or transfer: whether there is one, and the
+    // ident of the base for an ident read from the file (False when it has none), by the table's tag.
+    std::function<bool()> CorrespondanceIdentExiste = [] { return false; };
+    std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentImporte =
+        [](const std::string&, uint32_t&) { return false; };
+};
+extern FichierBasePourDonnees FichierBaseDonnees;
+
+} // namespace tvl

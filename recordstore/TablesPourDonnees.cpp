@@ -1,0 +1,7 @@
+#include "recordstore/TablesPourDonnees.h"
+
+namespace tvl {
+
+TablesPourDonnees TablesDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "tables/AdministrationPourDonnees.h"
+
+namespace tvl {
+
+AdministrationPourDonnees AdministrationDonnees;
+
+} // namespace tvl

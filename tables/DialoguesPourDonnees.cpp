@@ -1,0 +1,7 @@
+#include "tables/DialoguesPourDonnees.h"
+
+namespace tvl {
+
+DialoguesPourDonnees DialoguesDonnees;
+
+} // namespace tvl

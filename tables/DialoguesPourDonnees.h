@@ -1,0 +1,35 @@
+#pragma once
+// What the data layers ask of the dialogs: the shell's view refresh after an import, the base
+// chooser and the transfer confirmation of the recoveries, the period chooser of the selection,
+// and the pupil extraction's criteria. The dialogs fill it from their module start; unset, the safe
+// answers: nothing refreshed, nothing chosen or confirmed, tab 0.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tvl {
+
+struct TypeRubriquesInfos;
+
+struct DialoguesPourDonnees {
+    // The current view shown again after the base changed under it; nothing by default.
+    std::function<void()> ActualiserVueCourante = [] {};
+    // The open-file dialog: the chosen path, nothing when cancelled (the default).
+    std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier)> ChoisirFichierBase =
+        [](const std::string&, const std::string&) { return std::nullopt; };
+    // The confirmation dialog of a history transfer; True when validated, False by default.
+    std::function<bool(const TypeRubriquesInfos& infos)> ConfirmerTransfertHistorique = [](const TypeRubriquesInfos&) { return false; };
+    // The shell's current tab; unset: tab 0.
+    std::function<int()> OngletCourant;
+    // The period chooser's shown scheme, its change, and the rebuild of its list; unset: no chooser.
+    std::function<uint8_t()> GenreChoix;
+    std::function<void(uint8_t genre)> FixerGenreChoix;
+    std::function<void()> RemplirChoix;
+    // The pupil extraction's criteria start again from everything (a new class, group, level, regime,
+    // status or establishment); unset: nothing to reset.
+    std::function<void()> ReinitialiserCriteresExtraction;
+};
+extern DialoguesPourDonnees DialoguesDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "tables/NotesPourDonnees.h"
+
+namespace tvl {
+
+NotesPourDonnees NotesDonnees;
+
+} // namespace tvl

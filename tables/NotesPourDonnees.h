@@ -1,0 +1,79 @@
+#pragma once
+// What the data layers need of the marks (tests, marks, coefficient sets, report cards and the
+// appraisal bank), installed by the marks folder from its own start. The defaults answer as a
+// base without marks: no test is locked, dated or marked, nothing is deleted or moved.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tvl {
+
+// The special marks (a mark is 16 bits, 5120 = 20.00, 0xFFFE empty).
+constexpr uint16_t kNoteAbsent = 0xFFFD, kNoteDispense = 0xFFFC, kNoteNonNote = 0xFFFB, kNoteInapte = 0xFFFA,
+                   kNoteNonRendu = 0xFFF9;
+
+// The appraisal bank's two tables: records in the disk layout of the version read.
+struct EnregistrementsAppreciations {
+    std::vector<std::vector<uint8_t>> Familles, Appreciations;
+};
+
+struct NotesPourDonnees {
+    // A report-card template's name. Unset: no name.
+    std::function<std::string(uint32_t maquette)> NomMaquette;
+    // Every coefficient set of the class gives the service its general coefficient. Unset: they all do.
+    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
+
+    // The tests for their service links: a test is neither locked, excluded nor modified by a
+    // teacher's file, has no date, no service of its own and no mark; nothing is deleted, moved
+    // or shown; the tests screens select none.
+    std::function<bool(uint32_t devoir)> Verrouille = [](uint32_t) { return false; };
+    std::function<bool(uint32_t devoir)> Exclu = [](uint32_t) { return false; };
+    std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse = [](uint32_t, uint32_t) {};
+    std::function<void(const std::string& texte)> Informer = [](const std::string&) {};
+    std::function<double(uint32_t devoir)> DateDevoir = [](uint32_t) { return 0.0; };
+    // The test's own service (record number, 0 none) and its change.
+    std::function<uint32_t(uint32_t devoir)> ServiceDuDevoir = [](uint32_t) { return 0u; };
+    std::function<void(uint32_t devoir, uint32_t service)> ModifierServiceDevoir = [](uint32_t, uint32_t) {};
+    // The teacher changed the test in the file being read back.
+    std::function<bool(uint32_t devoir)> ModifieDansFichierProfesseur = [](uint32_t) { return false; };
+    // The pupil's mark record in the test: False when he has none.
+    std::function<bool(uint32_t devoir, uint32_t eleve, uint16_t& note)> NoteEleve = [](uint32_t, uint32_t, uint16_t&) {
+        return false;
+    };
+    std::function<bool(uint16_t note)> NoteEstNumerique = [](uint16_t note) { return note < kNoteNonRendu; };
+    // The pupils who have a mark record in the test.
+    std::function<std::vector<uint32_t>(uint32_t devoir)> ElevesNotes = [](uint32_t) { return std::vector<uint32_t>{}; };
+    // The tests screens' current selection, in its order.
+    std::function<std::vector<uint32_t>()> DevoirsSelectionnes = [] { return std::vector<uint32_t>{}; };
+
+    // The class memberships: unset, no pupil has marks, nothing is tidied and the groups' services
+    // stay as they are.
+    std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates;
+    std::function<void(uint32_t eleve, double debut, double fin)> SupprimerNotesEntreDates;
+    // Some mark of the pupil in a teaching service of the class.
+    std::function<bool(uint32_t eleve, uint32_t classe)> ANoteDansClasse;
+    std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles;
+    // The group's services follow its pupils' change of class: the i-th class left pairs with the
+    // i-th class joined (0 on the shorter side).
+    std::function<void(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes)>
+        RealignerServicesGroupe;
+    // The group's services given with the class, once the class has no pupil left in the group.
+    std::function<void(uint32_t groupe, uint32_t classe)> SupprimerServicesGroupeClasse;
+    // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
+    std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
+
+    // The appraisal bank read and written through the ".app" files; by default empty, nothing kept.
+    std::function<void()> ReinitialiserBanque = [] {};
+    // The written form (64 and 272 bytes), in ascending ident order, of the owner (0: no owner).
+    std::function<EnregistrementsAppreciations(uint32_t proprietaire)> LireAppreciations = [](uint32_t) {
+        return EnregistrementsAppreciations{};
+    };
+    std::function<void(const EnregistrementsAppreciations& e, bool importer, uint32_t proprietaire)> AjouterAppreciations =
+        [](const EnregistrementsAppreciations&, bool, uint32_t) {};
+    // The ".app" name of a teacher's bank, without folder or extension.
+    std::function<std::string(uint32_t professeur)> NomFichierProfesseur = [](uint32_t) { return std::string(); };
+};
+extern NotesPourDonnees NotesDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "tables/OrientationPourDonnees.h"
+
+namespace tvl {
+
+OrientationPourDonnees OrientationDonnees;
+
+} // namespace tvl

@@ -1,0 +1,23 @@
+#pragma once
+// What the pupils' guidance wishes ask of guidance. Unset: deleting a comment does nothing, a
+// comment's pupil is unknown (the link is kept), no teacher may bring wishes in a merge and no pupil
+// is taught by the current teacher.
+#include <cstdint>
+#include <functional>
+
+namespace tvl {
+
+struct OrientationPourDonnees {
+    std::function<void(uint32_t commentaire)> SupprimerCommentaire = [](uint32_t) {};
+    // The pupil (record number) a comment belongs to; 0 when unknown.
+    std::function<uint32_t(uint32_t commentaire)> EleveDuCommentaire = [](uint32_t) { return 0u; };
+    // The connected teacher may enter the guidance of the pupil of that Ident in a merge.
+    std::function<bool(uint32_t identEleve)> ProfesseurPeutSaisir = [](uint32_t) { return false; };
+    // The current teacher teaches the pupil during the school year.
+    std::function<bool(uint32_t eleve)> EleveDuProfesseurCourant = [](uint32_t) { return false; };
+    // The merge counter of the base loader.
+    std::function<void()> CompterFusion = [] {};
+};
+extern OrientationPourDonnees OrientationDonnees;
+
+} // namespace tvl

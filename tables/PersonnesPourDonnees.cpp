@@ -1,0 +1,7 @@
+#include "tables/PersonnesPourDonnees.h"
+
+namespace tvl {
+
+PersonnesPourDonnees PersonnesDonnees;
+
+} // namespace tvl

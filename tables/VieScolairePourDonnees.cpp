@@ -1,0 +1,7 @@
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+VieScolairePourDonnees VieScolaireDonnees;
+
+} // namespace tvl

@@ -1,0 +1,82 @@
+#pragma once
+// What the data layers ask of school life (absences, lateness, discipline, follow-ups), installed by
+// it. Unset: no record, no event, no reason, nothing to copy or cut, no message.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/Referentiels.h"
+
+namespace tvl {
+
+struct VieScolairePourDonnees {
+    // The three regime selections of the absence recaps: a new regime joins each selection that is
+    // initialised, a deleted one leaves them.
+    std::function<void(uint32_t regime)> AjouterRegime;
+    std::function<void(uint32_t regime)> RetirerRegime;
+
+    // The current record of each table: its first and last dates (the day of its place, date or time).
+    std::function<bool(double& debut, double& fin)> DatesAbsence;
+    std::function<bool(double& debut, double& fin)> DatesAbsenceRepas;
+    std::function<bool(double& debut, double& fin)> DatesRetard;
+    std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie;
+    std::function<bool(double& debut, double& fin)> DatesAbsenceInternat;
+    std::function<std::vector<uint32_t>()> MotifsAbsence;
+    std::function<std::vector<uint32_t>()> MotifsRetard;
+    // Counts of the current pupil's events in [from, to], by kind 1-5.
+    std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
+    // The per-pupil absence recap or the absence display screen is active.
+    std::function<bool()> EcranAbsencesEleveActif;
+    // Unset: the weekdays Monday to Friday.
+    std::function<int32_t()> JoursOuvresSemaine;
+    // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
+    std::function<bool(int32_t semaine)> SemaineA;
+
+    // With the meal absence current: its follow-up is created, its follow-ups deleted.
+    std::function<void()> CreerSuiviAbsenceRepas;
+    std::function<void()> SupprimerSuivisAbsenceRepas;
+    // The place of a date in the grid; unset, 0.
+    std::function<int32_t(double date)> PlaceDeDate;
+    // Unset: the system's date.
+    std::function<double()> Aujourdhui;
+
+    // What some pupil fields' changes need.
+    std::function<double(uint32_t eleve)> DerniereNote; // 0 when none
+    std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
+    std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
+    // A question with yes and no; 6 for yes.
+    std::function<int(const std::string& texte)> Demander;
+    // The pupil's annual appreciations follow his new school exam.
+    std::function<void(uint32_t eleve, uint32_t examen)> AdapterAppreciationsExamen;
+    // The internship master of a company that has exactly one (record numbers); 0 otherwise.
+    std::function<uint32_t(uint32_t entreprise)> MaitreUniqueEntreprise;
+
+    // The SMS templates' references from the school-life tables.
+    ReferencesVersTable SMSTypesAbsences;      // ".ABE"
+    ReferencesVersTable SMSTypesRetards;       // ".RET"
+    ReferencesVersTable SMSTypesSuivis;        // ".SUI"
+    ReferencesVersTable SMSTypesMotifsAbsence; // ".MOS": cleared through the reason's own mutator
+    ReferencesVersTable SMSTypesMotifsRetard;  // ".MOR"
+    // The differences found by the absence-module import (a partial load skips the templates then).
+    std::function<bool()> DifferencesImportAbsences;
+
+    // The lateness of the class's pupils dated within the statistics period, each counted while its
+    // pupil belonged to the class.
+    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse;
+
+    // Discipline (punishments and sanctions) in the recovery from another base: the count of a base
+    // slot, and the copy of the source slot into the current base.
+    std::function<uint32_t(int base)> NombrePunitionsSanctions;
+    std::function<void(int source)> CopierPunitionsSanctions;
+
+    // The staff's filters of the sanctions' givers and of the punishments' requesters are rebuilt.
+    std::function<void()> ReconstruireFiltreDonneursSanctions;
+    std::function<void()> ReconstruireFiltresDemandeursPunitions;
+    // Some record of the pupil files, events, sanctions, punishments or communications refers to the
+    // staff member; unset, True while one of those tables is a placeholder holding records.
+    std::function<bool(uint32_t agent)> AgentUtilise;
+};
+extern VieScolairePourDonnees VieScolaireDonnees;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "tables/WebPourDonnees.h"
+
+namespace tvl {
+
+WebPourDonnees WebDonnees;
+
+} // namespace tvl
