@@ -298,8 +298,9 @@ void EnregistrerFichierProfils() {
     FluxFichier& flux = *FichierProfils.Flux;
     flux.Positionner(0);
     if (TablesDonnees.EcrireBaseUtilisateurs) TablesDonnees.EcrireBaseUtilisateurs(flux);
-    // A shorter users base must not leave the end of the longer one behind it.
-    flux.Tronquer(flux.Position());
+    // A shorter users base must not leave the end of the longer one behind it; a writer that
+    // refused (nothing written) leaves the file whole.
+    if (flux.Position() > 0) flux.Tronquer(flux.Position());
     flux.Vider();
 }
 

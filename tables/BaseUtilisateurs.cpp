@@ -132,6 +132,12 @@ void SupprimerAffectations(uint32_t index, uint32_t ident, uint32_t TAffectation
     }
 }
 
+// Looks the supervisor up without moving the users' cursor.
+bool SuperviseurPresent() {
+    TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
+    return ChercherUtilisateurParCode(kCodeSuperviseur);
+}
+
 bool EstCodePredefini(const std::string& code) { return Egaux(code, kCodeSuperviseur) || Egaux(code, kCodeInvite); }
 
 void SupprimerOrphelins() {
@@ -334,9 +340,12 @@ void ViderBaseUtilisateurs() {
     DefinirTables();
 }
 
-void CompleterBaseUtilisateurs() {
+bool CompleterBaseUtilisateurs() {
     for (const char* code : {kCodeSuperviseur, kCodeInvite})
         if (!ChercherUtilisateurParCode(code)) CreerUtilisateur(code);
+    // The supervisor cannot be made when another user holds his login: such a base has no
+    // administrator account and must not be taken (nor written back) as a sound one.
+    const bool superviseur = SuperviseurPresent();
     bool administration = false;
     GroupesUtilisateursParcourir([&] { return administration = GroupeUtilisateursCourant().Nature == ngAdministration; });
     if (!administration && CreerGroupeUtilisateurs(TraduireCle("GroupeUtilisateursAdministration"))) {
@@ -349,6 +358,7 @@ void CompleterBaseUtilisateurs() {
         p.Nom.Affecter(kProfilBidon);
         CreerProfilServeur(p);
     }
+    return superviseur;
 }
 
 bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std::function<void()>& rappel) {
@@ -390,7 +400,11 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
         return false;
     }
     SupprimerOrphelins();
-    CompleterBaseUtilisateurs();
+    if (!CompleterBaseUtilisateurs()) {
+        ErreurBaseUtilisateurs = "UtilisateursFichierSansSuperviseur";
+        ViderBaseUtilisateurs();
+        return false;
+    }
     if (rappel) rappel();
     Notifier();
     return true;
@@ -429,6 +443,8 @@ std::string EcrireBaseUtilisateursOctets() {
 }
 
 void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
+    // Writing nothing leaves the file on disk as it was.
+    if (!SuperviseurPresent()) return;
     const std::string o = EcrireBaseUtilisateursOctets();
     flux.Ecrire(o.data(), static_cast<int64_t>(o.size()));
 }

@@ -114,8 +114,9 @@ std::string EcrireBaseUtilisateursOctets();
 extern std::string ErreurBaseUtilisateurs;
 // Empties the tables (no built-in added): the state of a damaged file.
 void ViderBaseUtilisateurs();
-// Adds "SPR", "INV", the administration group and the profile "Bidon" when missing.
-void CompleterBaseUtilisateurs();
+// Adds "SPR", "INV", the administration group and the profile "Bidon" when missing; False when the
+// supervisor is still missing (his login taken by another user).
+bool CompleterBaseUtilisateurs();
 
 // --- Lookups: each positions its table on what it finds ---
 bool ChercherUtilisateurParIdent(uint32_t ident);

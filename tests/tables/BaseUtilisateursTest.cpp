@@ -141,6 +141,10 @@ TEST_F(BaseUtilisateursTest, ContenuAbimeRefuse) {
     std::string versionFuture = bon;
     versionFuture[0] = 9;
     std::string doublon = Section(1, 2, kUtilisateurSPR + kUtilisateurSPR) + bon.substr(206);
+    // the supervisor's code one byte off, his login still "SPR": the supervisor cannot be made again
+    std::string superviseurAltere = bon;
+    ASSERT_EQ(superviseurAltere.substr(6 + 38, 3), "SPR");
+    superviseurAltere[6 + 40] = 'Q';
     struct Cas {
         const char* nom;
         std::string octets;
@@ -151,7 +155,8 @@ TEST_F(BaseUtilisateursTest, ContenuAbimeRefuse) {
                          Cas{"un octet de moins", bon.substr(0, bon.size() - 1), "UtilisateursFichierCoupe"},
                          Cas{"compte demesure", compteEnorme, "UtilisateursFichierCoupe"},
                          Cas{"version inconnue", versionFuture, "UtilisateursFichierVersion"},
-                         Cas{"code en double", doublon, "UtilisateursFichierDoublon"}}) {
+                         Cas{"code en double", doublon, "UtilisateursFichierDoublon"},
+                         Cas{"superviseur altere", superviseurAltere, "UtilisateursFichierSansSuperviseur"}}) {
         SCOPED_TRACE(c.nom);
         EXPECT_FALSE(Lire(c.octets));
         EXPECT_EQ(ErreurBaseUtilisateurs, c.cle);
@@ -378,6 +383,36 @@ TEST_F(BaseUtilisateursTest, FichierProfils) {
     EXPECT_TRUE(ChargerFichierProfils(nullptr, false));
     FermerFichierProfils();
     EXPECT_EQ(contenu(), Fichier(true));
+
+    // a base that lost its supervisor in memory is never written back: the file keeps him
+    ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+    TUtilisateur u = UtilisateurCourant();
+    u.Code.Affecter("SPQ");
+    ASSERT_TRUE(ModifierUtilisateurCourant(u));
+    ASSERT_FALSE(ChercherUtilisateurParCode("SPR"));
+    EnregistrerFichierProfils();
+    FermerFichierProfils();
+    EXPECT_EQ(contenu(), Fichier(true));
+    CheminFichierProfils = avant;
+}
+
+// A profiles file whose supervisor was altered is refused as damaged and left as it stands on disk.
+TEST_F(BaseUtilisateursTest, FichierProfilsSansSuperviseurLaisseTelQuel) {
+    QTemporaryDir dossier;
+    const std::string avant = CheminFichierProfils;
+    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
+    std::string altere = Fichier(true);
+    altere[6 + 40] = 'Q';
+    {
+        std::ofstream f(CheminFichierProfils, std::ios::binary);
+        f << altere;
+    }
+    EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
+    FermerFichierProfils();
+    EXPECT_EQ(ErreurBaseUtilisateurs, "UtilisateursFichierSansSuperviseur");
+    EXPECT_EQ(NombreUtilisateurs(), 0u);
+    std::ifstream f(CheminFichierProfils, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), altere);
     CheminFichierProfils = avant;
 }
 
