@@ -99,7 +99,9 @@ bool EcritureEnCours = false;
 
 // ---------------------------------------------------------------- creating
 
-bool EnregistrementPossible() { return ModeAcces != kAccesConsultation && !ReseauLectureSeule; }
+// A station forced into consultation holds a memory that no longer matches the shared files:
+// writing it would put back over the other stations' changes.
+bool EnregistrementPossible() { return ModeAcces != kAccesConsultation && !ReseauLectureSeule && !ConsultationForcee; }
 
 void InitialiserIdentiteBase() {
     // a new base starts without backup settings
@@ -194,6 +196,7 @@ void DeclarerTablesCourantes() {
 } // namespace
 
 bool EnregistrerTables() {
+    if (ConsultationForcee) return false;
     DeclarerTablesCourantes();
     // the fixed files' previous versions, taken before the bracket holds them
     ReseauSauverFichiersFixesAncien();

@@ -662,6 +662,36 @@ TEST(Consultation, DeuxProgrammesReels) {
     EXPECT_NE(Empreintes(d.path()), avant);
 }
 
+// The program holding the base cannot write its journal and is forced into consultation: its
+// memory no longer matches the files. Its save is then refused with a message and reported as not
+// done, and no byte of the base's files changes.
+TEST(Consultation, ForceeRefuseLEnregistrementSansToucherAuxFichiers) {
+    QTemporaryDir d(Modele());
+    const QString base = d.path() + "/Lycee.TVL";
+    int code = 0;
+    Station({"creer", base}, &code);
+    ASSERT_EQ(code, 0);
+    QProcess a;
+    a.start(TVL_STATION_BASE, {"tenir", base});
+    ASSERT_EQ(LireLigne(a), "pret") << a.readAllStandardError().toStdString();
+    a.write("panne\nremplir 5\nreparer\n");
+    for (int i = 0; i < 3; ++i) LireLigne(a);
+    const auto fichiers = Empreintes(d.path());
+
+    a.write("sauver\n");
+    EXPECT_EQ(LireLigne(a), "modifiee");
+    EXPECT_EQ(Empreintes(d.path()), fichiers);
+    a.write("fin\n");
+    ASSERT_TRUE(a.waitForFinished(60000));
+    // the messages, translated (in the program's 8-bit encoding) or not
+    const std::string erreurs = a.readAllStandardError().toStdString();
+    EXPECT_TRUE(erreurs.find("netmodifCons") != std::string::npos || erreurs.find("reste en consultation") != std::string::npos)
+        << erreurs;
+    EXPECT_TRUE(erreurs.find("TvlFichierEnregistrementEnConsultation") != std::string::npos ||
+                erreurs.find("elle ne peut pas") != std::string::npos)
+        << erreurs;
+}
+
 // With no name set, a station's name is its own: nine characters, the last five the process number.
 TEST(Consultation, NomDeStationParDefautUniqueParProgramme) {
     const std::string nom = NomConnexionParDefaut();

@@ -8,11 +8,13 @@
 //   lire CHEMIN             opens the base and prints its content
 //   tenir CHEMIN            opens the base in modification, prints "pret", then follows the lines
 //                           of its standard input: "remplir N" (a generation of records, journalled),
-//                           "sauver", "fin"; answers "ok" after each one
+//                           "sauver", "panne" (every write of a file fails from then on), "reparer" (they succeed again), "fin"; answers "ok" after each one,
+//                           "modifiee" while changes are left to save
 //   consulter CHEMIN        opens the base held by another program (consultation accepted), changes
 //                           records, tries to save; exits 0 when the save was refused and the base
 //                           still shows as not saved
 //   Without a name set, each program takes the default station name, unique per program.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +34,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
         for (std::string ligne; std::getline(std::cin, ligne) && ligne != "fin";) {
             if (ligne.rfind("remplir ", 0) == 0) essai_base::Remplir(std::atoi(ligne.c_str() + 8));
             else if (ligne == "sauver") tvl::EnregistrerBase(0);
+            else if (ligne == "panne")
+                tvl::PannesFichierSimulees = [](const char* op, const std::string&) { return std::string(op) == "ecrire" ? ENOSPC : 0; };
+            else if (ligne == "reparer") tvl::PannesFichierSimulees = nullptr;
             std::cout << (tvl::BaseModifiee() ? "modifiee" : "ok") << std::endl;
         }
     } else if (cmd == "consulter") {
