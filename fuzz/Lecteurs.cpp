@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -20,6 +21,9 @@
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/ArchivesBase.h"
+#include "basefile/FichierBase.h"
+#include "basefile/FichiersAnnexes.h"
 #include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -37,14 +41,20 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/ResourceModules.h"
+#include "platform/zip/Zip.h"
+#include "people/pupils/photos/ImagesPhotos.h"
+#include "print/options/Proprietes.h"
+#include "print/options/ProprietesImpression.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/TvlFonctions.h"
 
 namespace tvl::fuzz {
@@ -130,6 +140,26 @@ void LireFichierUnique(const uint8_t* d, size_t n) {
     AbandonnerBase();
     LibererTables();
     InitialiserEnteteBase();
+}
+
+// ---- a teacher's file: a single file written and read in the teacher-file mode
+
+std::vector<Octets> GrainesFichierProfesseur() {
+    LectureFichierProfesseur = true;
+    std::vector<Octets> g = GrainesFichierUnique();
+    LectureFichierProfesseur = false;
+    return g;
+}
+
+void LireFichierProfesseur(const uint8_t* d, size_t n) {
+    LectureFichierProfesseur = true;
+    try {
+        LireFichierUnique(d, n);
+    } catch (...) {
+        LectureFichierProfesseur = false;
+        throw;
+    }
+    LectureFichierProfesseur = false;
 }
 
 // ---- a base of per-table files: its main file's header, a table file, the companion files
@@ -294,6 +324,264 @@ void LireJpeg(const uint8_t* d, size_t n) {
     image.LoadFromData(QByteArray(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n)));
 }
 
+// ---- the profiles file
+
+std::vector<Octets> GrainesProfils() {
+    std::vector<Octets> g;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    auto ajouter = [&] {
+        const std::string o = EcrireBaseUtilisateursOctets();
+        g.push_back(Octets(o.begin(), o.end()));
+    };
+    ajouter();
+    CreerUtilisateur("MM");
+    CreerGroupeUtilisateurs("Secr\xE9tariat");
+    ajouter();
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    return g;
+}
+
+// A profiles file taken is one whose own writing is taken again.
+void LireProfils(const uint8_t* d, size_t n) {
+    if (LireBaseUtilisateursOctets(d, n, nullptr)) {
+        const std::string ecrit = EcrireBaseUtilisateursOctets();
+        Verifier(LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(ecrit.data()), ecrit.size(), nullptr),
+                 "fichier des utilisateurs lu mais sa réécriture refusée");
+    }
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+}
+
+// ---- the per-base user settings file
+
+// A block read through the stream the screens' blocks use: a text, then numbers.
+struct BlocEssai {
+    std::string Texte = "Classe";
+    int32_t Nombres[3] = {1, 2, 3};
+};
+BlocEssai gBloc;
+
+void EnregistrerBlocEssai() {
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    addUserSettingsBlock(
+        "Essai", 2,
+        [](FluxBase& f, uint16_t) {
+            uint8_t longueur = 0;
+            if (!f.Lire(&longueur, 1)) return false;
+            std::string texte(longueur, '\0');
+            if (longueur && !f.Lire(texte.data(), longueur)) return false;
+            gBloc.Texte = texte;
+            for (int32_t& n : gBloc.Nombres)
+                if (!f.Lire(&n, 4)) return false;
+            return true;
+        },
+        [](FluxBase& f) {
+            const uint8_t longueur = static_cast<uint8_t>(gBloc.Texte.size());
+            f.Ecrire(&longueur, 1);
+            f.Ecrire(gBloc.Texte.data(), longueur);
+            for (int32_t n : gBloc.Nombres) f.Ecrire(&n, 4);
+        },
+        [] { gBloc = {}; });
+}
+
+std::vector<Octets> GrainesReglagesUtilisateur() {
+    EnregistrerBlocEssai();
+    ParametresUtilisateurParDefautTous();
+    const std::string o = EcrireParametresUtilisateurOctets();
+    gBloc.Texte = "Terminale S 2";
+    gBloc.Nombres[2] = -40;
+    const std::string o2 = EcrireParametresUtilisateurOctets();
+    ParametresUtilisateurParDefautTous();
+    return {Octets(o.begin(), o.end()), Octets(o2.begin(), o2.end())};
+}
+
+void LireReglagesUtilisateur(const uint8_t* d, size_t n) {
+    EnregistrerBlocEssai();
+    LireParametresUtilisateurOctets(d, n);
+    ParametresUtilisateurParDefautTous();
+}
+
+// ---- the sidecars of an older base: ".cfg", ".imp", ".app"
+
+void Mot(Octets& o, size_t a, uint16_t v) {
+    o[a] = uint8_t(v);
+    o[a + 1] = uint8_t(v >> 8);
+}
+
+// The 66-byte head of a sidecar: marker, version words, then counts.
+Octets TeteAnnexe(uint16_t marque, std::initializer_list<uint16_t> mots) {
+    Octets o(66, 0);
+    Mot(o, 0, marque);
+    size_t a = 2;
+    for (uint16_t m : mots) {
+        Mot(o, a, m);
+        a += 2;
+    }
+    return o;
+}
+
+std::vector<Octets> GrainesConfiguration() {
+    Octets recente = TeteAnnexe(0, {9, 0, 1, 6, 2});
+    for (int i = 0; i < 2; ++i) recente.insert(recente.end(), 108, uint8_t(0x30 + i));
+    recente.insert(recente.end(), {1, 0, 4, 0});
+    for (int i = 0; i < 6; ++i) {
+        Octets s(31, ' ');
+        s[0] = 3;
+        s[1] = 'C';
+        s[2] = 'o';
+        s[3] = char('0' + i);
+        recente.insert(recente.end(), s.begin(), s.end());
+    }
+    recente.insert(recente.end(), {0xF0, 0xF0, 0xF0, 0, 1, 1, 0, 1, 0});
+    Octets ancienne = TeteAnnexe(0, {1, 0, 4, 1});
+    ancienne.insert(ancienne.end(), 108, 0x41);
+    ancienne.insert(ancienne.end(), {1, 0, 4, 0});
+    return {recente, ancienne};
+}
+
+void LireConfiguration(const uint8_t* d, size_t n) {
+    try {
+        LireFluxConfiguration(Octets(d, d + n));
+    } catch (const EFinAnnexe&) {
+        // a file cut short: the settings keep their defaults
+    }
+    InitialiserConfiguration();
+}
+
+std::vector<Octets> GrainesImpression() {
+    Octets o = TeteAnnexe(0, {9, 0, 1, 6, 1, 2});
+    o.insert(o.end(), 108, 0);
+    for (int i = 0; i < 2; ++i) {
+        Octets r(60, 0);
+        Mot(r, 36, 50);
+        Mot(r, 38, 10);
+        o.insert(o.end(), r.begin(), r.end());
+    }
+    o.insert(o.end(), {1, 2, 3});
+    return {o};
+}
+
+void LireImpression(const uint8_t* d, size_t n) {
+    try {
+        LireFluxImpression(Octets(d, d + n), {9, 0, 1, 6});
+    } catch (const EFinAnnexe&) {
+    }
+}
+
+std::vector<Octets> GrainesAppreciations() {
+    Octets o = TeteAnnexe(kMarqueAppreciations, {9, 0, 1, 6, 1, 2});
+    o.insert(o.end(), 64, 0x11);
+    o.insert(o.end(), 2 * 272, 0x22);
+    Octets ancienne = TeteAnnexe(kMarqueAppreciations, {5, 0, 0, 0, 2, 1});
+    ancienne.insert(ancienne.end(), 2 * 60 + 268, 0x41);
+    return {o, ancienne};
+}
+
+void LireAppreciations(const uint8_t* d, size_t n) {
+    LireFluxAppreciations(Octets(d, d + n), false, true, 0);
+}
+
+// ---- a teacher's zipped file: unpacked beside it, nothing written outside its folder
+
+std::vector<Octets> GrainesArchive() {
+    const std::string dossier = Dossier("graines-zip");
+    std::vector<Octets> g;
+    const Octets contenu(700, 0x5A);
+    EcrireFichier(dossier + "/Prof.TVL", contenu.data(), contenu.size());
+    EcrireFichier(dossier + "/Note.txt", contenu.data(), 30);
+    zip::EcrireArchive(dossier + "/a.zip", {{dossier + "/Prof.TVL", "Prof.TVL"}});
+    g.push_back(LireFichier(dossier + "/a.zip"));
+    zip::EcrireArchive(dossier + "/b.zip", {{dossier + "/Prof.TVL", "Prof.TVL"}, {dossier + "/Note.txt", "Images/Note.txt"}});
+    g.push_back(LireFichier(dossier + "/b.zip"));
+    return g;
+}
+
+// Every file under a folder, with its path below it.
+std::vector<std::string> Arborescence(const std::string& racine) {
+    std::vector<std::string> l;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(racine, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec))
+        l.push_back(std::filesystem::relative(it->path(), racine, ec).string());
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+void LireArchive(const uint8_t* d, size_t n) {
+    const std::string racine = Dossier("zip");
+    const std::string sortie = racine + "/sortie";
+    std::filesystem::remove_all(sortie);
+    QDir().mkpath(QString::fromStdString(sortie));
+    const std::string archive = racine + "/p.zip";
+    EcrireFichier(archive, d, n);
+    const auto avant = Arborescence(gDossier->path().toStdString());
+    std::string nom = archive;
+    const bool ok = DecompacterFichierProfesseur(nom, sortie);
+    auto apres = Arborescence(gDossier->path().toStdString());
+    const std::string prefixe = std::filesystem::relative(sortie, gDossier->path().toStdString()).string() + "/";
+    std::erase_if(apres, [&](const std::string& p) { return p.rfind(prefixe, 0) == 0; });
+    Verifier(apres == avant, "archive : un fichier écrit hors du dossier de destination");
+    if (!ok) Verifier(Arborescence(sortie).empty(), "archive refusée mais des fichiers extraits");
+    std::filesystem::remove_all(sortie);
+}
+
+// ---- the print settings' property block
+
+std::vector<Octets> GrainesProprietesImpression() {
+    TProprietesImpression r;
+    TProprietes* t = r.ObtenirProprietes("impListeEleve");
+    TValeur v;
+    ConstruireValeurBooleen(true, v);
+    t->Ajouter("Portrait", v);
+    ConstruireValeurEntier(12, v);
+    t->Ajouter("TaillePolice", v);
+    ConstruireValeurChaine("Arial", v);
+    t->Ajouter("NomPolice", v);
+    rtl::MemoryStream flux;
+    r.Sauver(flux);
+    return {flux.Bytes()};
+}
+
+// A refused block leaves the registry as it was: what was there is written again the same.
+void LireProprietesImpression(const uint8_t* d, size_t n) {
+    TProprietesImpression r;
+    rtl::MemoryStream avant;
+    r.Sauver(avant);
+    rtl::MemoryStream flux(Octets(d, d + n));
+    std::string erreur;
+    if (!r.Charger(flux, &erreur)) {
+        rtl::MemoryStream apres;
+        r.Sauver(apres);
+        Verifier(apres.Bytes() == avant.Bytes(), "bloc de propriétés refusé mais registre changé");
+    } else {
+        rtl::MemoryStream ecrit;
+        r.Sauver(ecrit);
+    }
+}
+
+// ---- photos: PNG, BMP, GIF
+
+std::vector<Octets> GrainesImages() {
+    QImage image(12, 9, QImage::Format_RGB32);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x) image.setPixel(x, y, qRgb(x * 20, y * 25, 90));
+    std::vector<Octets> g;
+    for (const char* format : {"PNG", "BMP", "GIF"}) {
+        QByteArray b;
+        QBuffer tampon(&b);
+        tampon.open(QIODevice::WriteOnly);
+        if (image.save(&tampon, format)) g.push_back(Octets(b.begin(), b.end()));
+    }
+    return g;
+}
+
+void LireImages(const uint8_t* d, size_t n) {
+    QString erreur;
+    const QImage image = DecoderImage(QByteArray(reinterpret_cast<const char*>(d), static_cast<qsizetype>(n)), &erreur);
+    Verifier(image.isNull() != erreur.isEmpty(), "image : ni décodée ni refusée avec sa raison");
+}
+
 } // namespace
 
 void Preparer(int& argc, char** argv) {
@@ -334,6 +622,15 @@ const std::vector<Lecteur>& Lecteurs() {
         {"module_ressources", GrainesModule, LireModule, 5000},
         {"config_lng", GrainesConfig, LireConfig, 5000},
         {"jpeg", GrainesJpeg, LireJpeg, 3000},
+        {"profils", GrainesProfils, LireProfils, 4000},
+        {"reglages_utilisateur", GrainesReglagesUtilisateur, LireReglagesUtilisateur, 5000},
+        {"configuration", GrainesConfiguration, LireConfiguration, 4000},
+        {"impression", GrainesImpression, LireImpression, 4000},
+        {"appreciations", GrainesAppreciations, LireAppreciations, 3000},
+        {"fichier_professeur", GrainesFichierProfesseur, LireFichierProfesseur, 1500},
+        {"archive_professeur", GrainesArchive, LireArchive, 300},
+        {"proprietes_impression", GrainesProprietesImpression, LireProprietesImpression, 3000},
+        {"images", GrainesImages, LireImages, 2000},
     };
     return l;
 }
