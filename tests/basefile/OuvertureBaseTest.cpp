@@ -762,20 +762,22 @@ TEST(Crash, ChaqueEtapeDUnEnregistrement) {
     }
 }
 
-// On a full disk the save fails, says so and keeps the last saved base whole; the changes stay
-// in memory, to be saved once there is room. `remplir` takes the room away once the base is saved.
+// On a full disk the save fails, says so and keeps the last saved base whole. `remplir` takes the
+// room away once the changes are made, before the save.
 void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<void()>& remplir) {
     ASSERT_TRUE(t.Creer(cible + "/b.TVL"));
     essai_base::Remplir(1);
     EnregistrerBase(0);
     ASSERT_FALSE(BaseModifiee());
     const std::string sauve = essai_base::Contenu();
-    remplir();
     TUniteTable& u = *UniteParTag(".CDC");
     std::vector<uint8_t> r(u.Description().TailleMemoire, 0x41);
     ModeFichiersParTable = false; // changes kept in memory only: the save must carry them
     for (int i = 0; i < 2000; ++i) u.Creer(r.data(), u.Commande(1, 0));
     ModeFichiersParTable = true;
+    // the room goes just before the save: a write failing while the user works would have forced
+    // the base into consultation, where saving is refused
+    remplir();
     t.messages.clear();
     EnregistrerBase(0);
     EXPECT_TRUE(BaseModifiee());

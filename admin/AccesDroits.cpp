@@ -1,0 +1,451 @@
+#include "admin/AccesDroits.h"
+
+#include "admin/DroitsFonctionnels.h"
+#include "basefile/CahierTextesPourDonnees.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "recordstore/NetBases.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/EtatBase.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+TFonctionnalitesModeConsultation FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
+ReglagesDroits ReglagesAccesDroits;
+
+TFonctionnalitesModeConsultation FonctionnalitesInitiales() {
+    TFonctionnalitesModeConsultation f;
+    f.Octets.fill(1);
+    f.Octets[kFctSemaineCouranteSeule] = 0;
+    f.EcrireEntier(kFctSemainesAvant, 0);
+    f.EcrireEntier(kFctSemainesApres, 1);
+    return f;
+}
+
+namespace {
+
+// Chaque lecture d'un droit relit ceux de l'utilisateur : rien n'est gardé d'un appel à l'autre.
+bool R(Droit d) {
+    TDroitsFonctionnels x;
+    LireDroitsUtilisateurCourant(x);
+    return x[d] != 0;
+}
+bool Modif() { return ModeAcces == kAccesModification; }
+bool Consult() { return ModeAcces == kAccesConsultation; }
+bool SansProf() { return ProfesseurConnecte == 0; }
+bool Prof() { return ProfesseurConnecte != 0; }
+bool ProfNomme() { return ProfesseurConnecte > 1; }
+// Un droit du profil du professeur connecté ; faux sans professeur.
+bool P(int32_t (*droit)(uint32_t)) { return Prof() && droit(ProfesseurConnecte) != 0; }
+bool PW(int32_t (*droit)(uint32_t, bool)) { return Prof() && droit(ProfesseurConnecte, false) != 0; }
+bool F(size_t champ) { return FonctionnalitesConsultationCourantes.Octets[champ] != 0; }
+bool Principal() { return Prof() && ProfesseurConnecteEstProfPrincipal; }
+bool PrincipalTroisieme() { return Prof() && ProfesseurConnecteEstProfPrincipalTroisieme; }
+bool PrincipalDeLEleve() { return Prof() && ProfesseurEstProfPrincipalDeLEleve(ProfesseurConnecte); }
+bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClasseCourante(ProfesseurConnecte); }
+bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
+bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees && CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
+bool AvecCours() {
+    if (!EmploiDuTempsEcrans.ParcourirCours) return false;
+    bool un = false;
+    EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
+    return un;
+}
+
+// Le service courant reçoit des appréciations : un service principal toujours ; un sous-service
+// selon le drapeau du service dont il dépend.
+bool ServiceCourantRecoitAppreciations() {
+    TTableStockage* t = UniteServices().Table();
+    if (!t || StockageNombreRecords(t) == 0) return false;
+    const Service s = ServiceCourant();
+    if (s.Pere == s.Ident || s.Pere == 0) return true;
+    TPositionSauvee position(t);
+    uint32_t cible = s.Pere;
+    if (!UniteServices().TrouverParIdent(cible) && s.Rattachement) cible = s.Rattachement;
+    if (!UniteServices().TrouverParIdent(cible)) return false;
+    return ServiceCourant().SaisieAppreciationSousServices != 0;
+}
+
+// L'utilisateur et son groupe pour le profil serveur « Bidon » sont trouvés, et le groupe est
+// d'administration.
+bool GroupeAdministrationBidon() {
+    if (CodeUtilisateurCourant.empty() || !BaseUtilisateurs.Utilisateurs || !BaseUtilisateurs.Groupes) return false;
+    TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+    TPositionSauvee groupes(BaseUtilisateurs.Groupes);
+    if (!ChercherUtilisateurParCode(CodeUtilisateurCourant)) return false;
+    const uint32_t bidon = BaseUtilisateurs.ProfilsServeur ? ChercherIdentProfilServeur(kProfilBidon) : 0;
+    return ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, bidon) && GroupeUtilisateursCourant().Nature == ngAdministration;
+}
+
+} // namespace
+
+namespace droits {
+
+// ---- identité et connexion
+
+bool EstAdministrateur() {
+    return SansProf() && !CodeUtilisateurCourant.empty() && BaseUtilisateurs.Utilisateurs && EstUtilisateurCourantAdministrateur();
+}
+bool EstAdministrateurEnModification() { return Modif() && EstAdministrateur(); }
+bool AutoriseCommandesAdministrateur() { return EstAdministrateurEnModification(); }
+bool AutoriseImportGEP() { return EstAdministrateurEnModification(); }
+bool AutoriseImportAdministratif() { return EstAdministrateurEnModification(); }
+bool EstAdministrateurEnModificationHorsEnseignant() { return !ProfNomme() && EstAdministrateurEnModification(); }
+bool AutoriseGestionEntreprisesStage() { return EstAdministrateur(); }
+bool AutoriseGestionInspecteurs() { return EstAdministrateur(); }
+bool AutoriseStatistiquesResultats() { return EstAdministrateur(); }
+bool AutoriseStatistiquesGenerales() { return EstAdministrateur(); }
+bool EstSuperviseurEnModification() { return SuperviseurEstConnecte() && Modif(); }
+bool EstModeModification() { return Modif(); }
+bool EstHorsModeEnseignant() { return SansProf(); }
+bool EstModeEnseignantEnModification() { return Modif() && Prof(); }
+bool EstProfPrincipalConnecte() { return Principal(); }
+bool EstUtilisateurSaisieAbsences() { return !Consult() && SansProf() && R(Droit::SaisieAbsencesSeule); }
+bool AutoriseToujours() { return true; }
+bool AutoriseImpressionDonneesConfidentielles() { return false; }
+bool AutoriseDonneesVieScolaire() { return SansProf(); }
+bool AutoriseDonneesVieScolaireEleve() { return SansProf(); }
+
+// ---- élèves
+
+bool AutoriseAccesFicheEleve() { return F(kFctFichesEleves) && R(Droit::SBAccesFicheEleve); }
+bool AutoriseModifFicheEleve() { return Modif() && SansProf() && R(Droit::SBModifFicheEleve); }
+bool AutorisePublipostageEleves() { return Modif() && SansProf() && R(Droit::SBPublipostageEleveDivers); }
+bool AutoriseEnvoiSMSEleves() { return Modif() && SansProf() && R(Droit::SBEnvoiSMSEleveDivers); }
+bool AutoriseAccesSuiviAdministratif() {
+    if (ProfNomme()) return PW(AutorisationProfConsulterFichesEleves);
+    return F(kFctFichesEleves) && R(Droit::SBAccesSuiviAdministratif);
+}
+bool AutoriseModifSuiviAdministratif() {
+    return !ProfNomme() && AutoriseAccesSuiviAdministratif() && Modif() && R(Droit::SBModifSuiviAdministratif);
+}
+bool AutoriseAccesPhotoEleve() { return (SansProf() && R(Droit::SBAccesPhotoEleve)) || P(AutorisationProfConsulterPhotos); }
+bool AutoriseAffichagePhotoEleve() { return AutoriseAccesPhotoEleve() || EstUtilisateurSaisieAbsences(); }
+bool AutoriseModifPhotoEleve() {
+    return (Modif() && SansProf() && R(Droit::SBModifPhotoEleve)) || (PrincipalClasseCourante() && P(AutorisationProfModifierPhotos));
+}
+
+// ---- professeurs et personnels
+
+bool AutoriseAccesFicheProfesseur() { return Modif() && SansProf() && R(Droit::SBAccesFicheProfesseur); }
+bool AutoriseModifFicheProfesseur() { return Modif() && SansProf() && R(Droit::SBModifFicheProfesseur); }
+bool AutoriseAccesProfilsProfesseurs() { return SansProf() && R(Droit::SBModifProfilProfesseur); }
+bool AutoriseModifProfilsProfesseurs() { return SansProf() && Modif() && R(Droit::SBModifProfilProfesseur); }
+bool AutorisePublipostageProfesseurs() { return Modif() && SansProf() && R(Droit::SBPublipostageProfesseurDivers); }
+bool AutoriseEnvoiSMSProfesseurs() { return Modif() && SansProf() && R(Droit::SBEnvoiSMSProfesseurDivers); }
+bool AutoriseAccesAbsencesProfesseurs() { return SansProf() && R(Droit::SBAccesAbsenceProfesseur); }
+bool AutoriseAccesEmploiDuTempsProfesseurs() { return SansProf() && R(Droit::SBAccesEmploiDuTempsProfesseur); }
+bool AutoriseAccesListePersonnel() { return SansProf() && !Consult() && R(Droit::SBAccesListePersonnel); }
+bool AutoriseModifListePersonnel() { return Modif() && SansProf() && R(Droit::SBModifListePersonnel); }
+bool AutorisePublipostagePersonnel() { return Modif() && SansProf() && R(Droit::SBPublipostagePersonnelDivers); }
+bool AutoriseEnvoiSMSPersonnel() { return Modif() && SansProf() && R(Droit::SBSMSPersonnel); }
+
+// ---- services
+
+bool AutoriseAccesService() { return R(Droit::SBAccesService); }
+bool AutoriseCreationService() {
+    if (Prof()) return Modif() && PW(AutorisationProfCreerServices);
+    return EstAdministrateurEnModification();
+}
+bool AutoriseProfVoirClasse(uint32_t professeur, uint32_t classe) {
+    return ProfesseurEstProfPrincipalDeClasse(professeur, classe) || AutorisationProfVoirServicesAutresProfs(professeur, false) != 0;
+}
+
+// ---- cahier de textes
+
+bool AutoriseAccesCahierDeTexte() {
+    if (!CahierEnUsage() || Consult()) return false;
+    if (SansProf()) return R(Droit::SBAccesCahierDeTexte) && AvecCours();
+    return ProfNomme() && (P(AutorisationProfSaisirCahierTexte) || P(AutorisationProfConsulterCahierTexte)) && AvecCours();
+}
+bool AutoriseConsultationCahierDeTexte() { return SansProf() && CahierEnUsage() && R(Droit::SBAccesCahierDeTexte) && AvecCours(); }
+bool AutoriseSaisieCahierDeTexte() {
+    if (!CahierEnUsage()) return false;
+    if (SansProf()) return R(Droit::SBSaisieCahierDeTexte) && AvecCours();
+    return ProfNomme() && P(AutorisationProfSaisirCahierTexte) && AvecCours();
+}
+bool AutoriseRecapCahierDeTexte() {
+    if (!CahierEnUsage() || Consult()) return false;
+    if (SansProf()) return R(Droit::SBAccesRecapCahierDeTexte) && AvecCours();
+    return ProfNomme() && P(AutorisationProfConsulterCahierTexte) && AvecCours();
+}
+
+// ---- notes, résultats et examens
+
+bool AutoriseAccesNotesResultats() { return R(Droit::SBAccesNoteResultat); }
+bool AutoriseNotesResultatsHorsModeEnseignant() { return R(Droit::SBAccesNoteResultat) && SansProf(); }
+bool AutoriseNotesResultatsHorsModeEnseignantBis() { return AutoriseNotesResultatsHorsModeEnseignant(); }
+bool AutoriseNotesResultatsOuProfPrincipal() { return R(Droit::SBAccesNoteResultat) && (SansProf() || Principal()); }
+bool AutoriseSaisieNotes() { return Modif() && R(Droit::SBSaisieDeNotes); }
+bool AutoriseAccesReleve() {
+    if (Prof()) return ProfesseurConnecte != 1 && (PW(AutorisationProfConsulterNotesBulletins) || Principal());
+    return R(Droit::SBAccesReleve);
+}
+bool AutoriseConsultationReleves() { return Prof() ? ProfesseurConnecte != 1 : R(Droit::SBAccesReleve); }
+bool AutoriseImpressionReleve() {
+    if (Prof()) return ProfesseurConnecte != 1 && Principal() && P(AutorisationProfImprimerBulletins);
+    return R(Droit::SBImpressionReleve);
+}
+bool AutoriseModifMaquetteReleve() {
+    if (ProfNomme()) return Principal() && P(AutorisationProfModifierMaquetteReleve);
+    return EstAdministrateurEnModification();
+}
+bool AutoriseAccesUnResultat() {
+    return (R(Droit::SBAccesNoteResultat) || R(Droit::SBAccesBilanAnnuel) || R(Droit::SBAccesSuiviPluriannuel) ||
+            R(Droit::SBAccesFicheBrevet)) &&
+           !EstUtilisateurSaisieAbsences();
+}
+bool AutoriseAccesTousResultats() { return EstAdministrateur() || R(Droit::SBAccesToutResultatConsult); }
+bool AutoriseResultatsProfesseurs() { return SansProf() && (NatureGroupeUtilisateurCourant() == 1 || AutoriseAccesTousResultats()); }
+bool AutoriseResultatsGroupes() { return NatureGroupeUtilisateurCourant() == 1 || AutoriseAccesTousResultats(); }
+bool AutoriseAccesSimulations() { return SansProf() || (ProfNomme() && Principal()); }
+bool AutoriseCreationSimulation() { return Prof() ? ProfNomme() && Principal() : R(Droit::SBModifSimulation); }
+bool AutoriseZentil() {
+    return !ReglagesAccesDroits.OngletZentilMasque && EstAdministrateur() && F(kFctZentil);
+}
+bool AutoriseAccesBilanAnnuel() { return R(Droit::SBAccesBilanAnnuel); }
+bool AutoriseAccesSuiviPluriannuel() {
+    if (ProfNomme()) return P(AutorisationProfConsulterSuiviPluriannuel);
+    if (ProfesseurConnecte == 1) return false;
+    return R(Droit::SBAccesSuiviPluriannuel);
+}
+bool AutoriseAccesFicheBrevet() { return R(Droit::SBAccesFicheBrevet); }
+bool AutoriseAccesFicheBrevetEnseignant() { return R(Droit::SBAccesFicheBrevet) && (SansProf() || PrincipalTroisieme()); }
+bool AutoriseModifFichesBrevets() { return R(Droit::SBModifFichesBrevets); }
+bool AutoriseSaisieB2i() {
+    if (!Modif()) return false;
+    return ProfNomme() ? Principal() && P(AutorisationProfSaisirB2i) : R(Droit::SBModifFichesBrevets);
+}
+bool AutoriseExportNotanet() { return Modif() && SansProf() && R(Droit::SBExportNotanet); }
+bool AutoriseImpressionNotanet() {
+    if (Prof()) return Principal() && P(AutorisationProfImprimerBulletins);
+    return Modif() && R(Droit::SBExportNotanet);
+}
+bool AutoriseImportFichiersNotes() {
+    if (!Modif()) return false;
+    return Prof() ? P(AutorisationProfImporterFichierNotes) : R(Droit::SBImportFichierDeNotes);
+}
+bool AutoriseGenerationFichiersNotes() { return SansProf() && Modif() && R(Droit::SBGenererFichierNotes); }
+
+// ---- bulletins et appréciations
+
+bool AutoriseAccesBulletin() {
+    if (ProfNomme()) return PW(AutorisationProfConsulterNotesBulletins);
+    return F(kFctBulletins) && R(Droit::SBAccesBulletin);
+}
+bool AutoriseAccesBulletinClasse() {
+    if (ProfNomme()) return Principal();
+    return F(kFctBulletins) && R(Droit::SBAccesBulletin);
+}
+bool AutoriseParametrageBulletins() { return SansProf() && Modif() && R(Droit::SBModifParametrageBulletin); }
+bool AutoriseParametrageBulletinsBis() { return AutoriseParametrageBulletins(); }
+bool AutoriseParametrageBulletinsTer() { return AutoriseParametrageBulletins(); }
+bool AutoriseVerificationBulletins() {
+    if (ProfNomme()) return Principal();
+    return Modif() && R(Droit::SBAutoriseVerifBull);
+}
+bool AutoriseImpressionBulletin() {
+    if (ProfNomme()) return Principal() && P(AutorisationProfImprimerBulletins);
+    return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull);
+}
+bool AutoriseImpressionBulletinHorsModeEnseignant() { return SansProf() && F(kFctImpressionBulletins) && R(Droit::SBImpBull); }
+bool AutoriseMenuBulletins() {
+    return Prof() || AutoriseAccesBulletin() || AutoriseParametrageBulletinsBis() || AutoriseParametrageBulletinsTer() ||
+           AutoriseVerificationBulletins();
+}
+bool AutoriseAssistantAppreciation() { return SansProf() || (ProfNomme() && P(AutorisationProfAssistantSaisie)); }
+bool EstAssistantAppreciationActif() {
+    return AutoriseAssistantAppreciation() && ReglagesAccesDroits.AssistantAppreciationActif;
+}
+bool AutoriseSaisieAppreciationBulletin() {
+    if (!Modif()) return false;
+    return ProfNomme() ? PW(AutorisationProfSaisirAppreciationsGenerales) : R(Droit::SBSaisieAppBull);
+}
+bool AutoriseSaisieAppreciationBulletinEleve() {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieAppBull);
+    return PrincipalDeLEleve() && PW(AutorisationProfSaisirAppreciationsGenerales);
+}
+bool AutoriseSaisieAppreciationBulletinEleveBis() { return AutoriseSaisieAppreciationBulletinEleve(); }
+bool AutoriseSaisieAppreciationBulletinEleveTer() { return AutoriseSaisieAppreciationBulletinEleve(); }
+bool AutoriseSaisieAppreciationBulletinClasse(uint32_t classe) {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieAppBull);
+    return ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe) && PW(AutorisationProfSaisirAppreciationsGenerales);
+}
+bool AutoriseSaisieAppreciationsConseil() {
+    if (!Modif()) return false;
+    return ProfNomme() ? PW(AutorisationProfSaisirAppreciationsGenerales) : EstAdministrateurEnModification();
+}
+bool AutoriseSaisieAppreciationsGenerales() {
+    if (!Modif()) return false;
+    return ProfNomme() ? PW(AutorisationProfSaisirAppreciationsGenerales) : EstAdministrateur();
+}
+bool AutoriseSaisieAppreciationProfesseurs() {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieAppProf);
+    return Enseigne() || (PrincipalDeLEleve() && PW(AutorisationProfModifierAppreciationsAutresProfs));
+}
+bool AutoriseSaisieAppreciationService() {
+    if (!Modif() || !ServiceCourantRecoitAppreciations()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieAppProf);
+    return Enseigne() || (PrincipalClasseCourante() && PW(AutorisationProfModifierAppreciationsAutresProfs));
+}
+bool AutoriseSaisieAppreciationServicePourClasse(uint32_t classe) {
+    if (classe == 0 || !UniteClasses().Table()) return false;
+    TPositionSauvee position(UniteClasses().Table());
+    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return false;
+    return AutoriseSaisieAppreciationService();
+}
+bool AutoriseSaisieAppreciationServiceProf(uint32_t service) {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return EstAdministrateurEnModification();
+    bool enseigne = false;
+    if (TTableStockage* t = UniteServices().Table()) {
+        TPositionSauvee position(t);
+        enseigne = StockageAllerAuRecord(t, service) && ServiceEstDuProfesseur(ProfesseurConnecte);
+    }
+    return enseigne || (PrincipalDeLEleve() && PW(AutorisationProfModifierAppreciationsAutresProfs));
+}
+bool AutoriseSaisieAppreciationAnnuelle() {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieAppAnnuelle);
+    return Enseigne() || (PrincipalClasseCourante() && PW(AutorisationProfModifierAppreciationsAutresProfs));
+}
+bool AutoriseModifAppreciationsAutresProfesseurs() {
+    if (!Modif()) return false;
+    return ProfNomme() ? PW(AutorisationProfModifierAppreciationsAutresProfs) : EstAdministrateurEnModification();
+}
+
+// ---- absences et retards
+
+bool AutoriseAccesToutesAbsences() { return F(kFctAbsences) && R(Droit::SBAccesAbsences); }
+bool AutoriseAccesAbsencesSemaine() {
+    if (EstAdministrateur()) return F(kFctAbsences) || F(kFctSemaineCouranteSeule);
+    return R(Droit::SBAccesAbsenceSemaineConsult);
+}
+bool AutoriseAccesAbsences() {
+    if (Prof()) return P(AutorisationProfConsulterToutesAbsences) || P(AutorisationProfAbsencesParSemaine);
+    return AutoriseAccesToutesAbsences() || AutoriseAccesAbsencesSemaine() || EstUtilisateurSaisieAbsences();
+}
+bool AutoriseAffichageAbsences() { return AutoriseAccesAbsences(); }
+int32_t NombreSemainesAvantAccesAbsences() {
+    if (EstAdministrateur()) return FonctionnalitesConsultationCourantes.LireEntier(kFctSemainesAvant);
+    TDroitsFonctionnels x;
+    LireDroitsUtilisateurCourant(x);
+    return x.SemainesAvant;
+}
+int32_t NombreSemainesApresAccesAbsences() {
+    if (EstAdministrateur()) return FonctionnalitesConsultationCourantes.LireEntier(kFctSemainesApres);
+    TDroitsFonctionnels x;
+    LireDroitsUtilisateurCourant(x);
+    return x.SemainesApres;
+}
+bool AutoriseSaisieAbsences() { return R(Droit::SBSaisieAbsence); }
+bool AutoriseSaisieAbsencesEnModification() { return SansProf() && AutoriseAccesAbsences() && Modif() && AutoriseSaisieAbsences(); }
+bool AutoriseListeAppelsNonFaits() {
+    return SansProf() && ReglagesAccesDroits.AppelsNonFaitsVisibles && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
+}
+bool AutoriseCreationMotifs() { return R(Droit::SBCreationMotif); }
+bool AutoriseStatistiquesAbsences() {
+    if (Consult()) return F(kFctStatistiquesAbsences);
+    return (SansProf() && R(Droit::SBVisualisationStat)) || (Prof() && P(AutorisationProfStatistiquesAbsences));
+}
+bool AutoriseToutesStatistiquesAbsences(int32_t) { return R(Droit::SBAccesTouteStatAbsClasse); }
+bool AutorisePublipostage() { return SansProf() && Modif() && R(Droit::SBAutoriserPublipostage); }
+bool AutoriseFonctionsSMS() {
+    return !Consult() && SansProf() &&
+           (R(Droit::SBAutoriserSMS) || R(Droit::SBEnvoiSMSEleveDivers) || R(Droit::SBEnvoiSMSProfesseurDivers));
+}
+bool AutoriseEnvoiSMSAbsences() { return !Consult() && SansProf() && AutoriseAccesAbsences() && R(Droit::SBAutoriserSMS); }
+
+// ---- punitions et sanctions
+
+bool AutoriseAccesPunition() {
+    if (Consult()) return F(kFctPunitionsSanctions);
+    return (SansProf() && R(Droit::SBAutoriserAccesPunition)) || (Prof() && P(AutorisationProfConsulterPunitions));
+}
+bool AutoriseSaisiePunition() {
+    return (Prof() ? P(AutorisationProfSaisirPunitions) : R(Droit::SBPermettreSaisiePunition)) && Modif();
+}
+bool AutorisePublipostagePunitions() { return SansProf() && R(Droit::SBAutoriserPublipostagePunition); }
+bool AutoriseSMSPunitions() { return SansProf() && R(Droit::SBAutoriserSMSPunition); }
+bool AutoriseStatistiquesPunitions() {
+    if (Consult()) return F(kFctPunitionsSanctions);
+    return (SansProf() && R(Droit::SBAccesStatPunition)) || (Prof() && P(AutorisationProfStatistiquesPunitions));
+}
+bool AutoriseSaisiePunitionHorsModeEnseignant() { return SansProf() && AutoriseAccesPunition() && Modif() && AutoriseSaisiePunition(); }
+bool AutoriseSaisiePunitionAdministrateur() {
+    return !CodeUtilisateurCourant.empty() && SansProf() && GroupeAdministrationBidon() && Modif() && AutoriseSaisiePunition();
+}
+bool AutoriseAccesSanction() {
+    if (Consult()) return F(kFctPunitionsSanctions);
+    return (SansProf() && R(Droit::SBAutoriserAccesSanction)) || (Prof() && P(AutorisationProfConsulterSanctions));
+}
+bool AutoriseSaisieSanction() {
+    return (Prof() ? P(AutorisationProfSaisirSanctions) : R(Droit::SBPermettreSaisieSanction)) && Modif();
+}
+bool AutorisePublipostageSanctions() { return SansProf() && R(Droit::SBAutoriserPublipostageSanction); }
+bool AutoriseSMSSanctions() { return SansProf() && R(Droit::SBAutoriserSMSSanction); }
+bool AutoriseStatistiquesSanctions() {
+    if (Consult()) return F(kFctPunitionsSanctions);
+    return (SansProf() && R(Droit::SBAccesStatSanction)) || (Prof() && P(AutorisationProfStatistiquesSanctions));
+}
+bool AutoriseSaisieSanctionHorsModeEnseignant() { return SansProf() && AutoriseAccesSanction() && Modif() && AutoriseSaisieSanction(); }
+bool AutoriseSaisieSanctionAdministrateur() { return GroupeAdministrationBidon() && Modif() && AutoriseSaisieSanction(); }
+
+// ---- courriers
+
+bool AutoriseEditionLettresTypes() { return SansProf() && R(Droit::SBAutoriserEditionLettreType); }
+bool AutoriseAccesCourriersResponsables() { return SansProf() && R(Droit::SBAccesCourrierResponsable); }
+bool AutoriseAccesCourriersProfesseurs() { return SansProf() && R(Droit::SBAccesCourrierProfesseur); }
+bool AutoriseAccesCourriers() {
+    return !Consult() && SansProf() &&
+           (AutoriseEditionLettresTypes() || AutoriseAccesCourriersProfesseurs() || AutoriseAccesCourriersResponsables());
+}
+
+// ---- orientation
+
+bool AutoriseAccesOrientation() {
+    if (Prof()) return ProfNomme() && (PW(AutorisationProfConsulterOrientations) || Principal());
+    return F(kFctOrientation) && R(Droit::SBAccesOrientation);
+}
+bool AutoriseSaisieOrientation() {
+    if (!Modif()) return false;
+    if (!ProfNomme()) return R(Droit::SBSaisieOrientation);
+    return P(AutorisationProfAccesOrientations) && PrincipalDeLEleve();
+}
+bool AutoriseSaisieOrientationDonneesProfesseur() {
+    if (!Modif()) return false;
+    if (ProfNomme()) return R(Droit::SBSaisieOrientation);
+    return P(AutorisationProfAccesOrientations);
+}
+bool AutoriseModifListesOrientation() { return Modif() && R(Droit::SBSaisieOrientation) && !ProfNomme(); }
+bool AutoriseStatistiquesOrientation() { return SansProf() && F(kFctOrientation) && R(Droit::SBAccesStatOrientation); }
+bool AutoriseAccesStatistiques() {
+    return AutoriseStatistiquesGenerales() || AutoriseStatistiquesResultats() || AutoriseStatistiquesAbsences() ||
+           AutoriseStatistiquesPunitions() || AutoriseStatistiquesSanctions() || AutoriseStatistiquesOrientation();
+}
+
+// ---- vie de l'établissement
+
+bool AutoriseAccesActualites() { return Prof() ? P(AutorisationProfConsulterActualites) : R(Droit::SBAccesActualites); }
+bool AutoriseSaisieActualites() { return Prof() ? P(AutorisationProfSaisirActualites) : R(Droit::SBSaisieActualites); }
+bool AutoriseSaisieAgenda() { return Prof() ? P(AutorisationProfConsulterAgenda) : R(Droit::SBSaisieAgenda); }
+bool AutoriseSaisieAgendaHorsModeEnseignant(int32_t) { return SansProf() && R(Droit::SBSaisieAgenda); }
+bool AutoriseSaisieMenus() { return Prof() ? P(AutorisationProfConsulterMenus) : R(Droit::SBSaisieMenus); }
+bool AutoriseSaisieMenusHorsModeEnseignant() { return SansProf() && R(Droit::SBSaisieMenus); }
+bool AutoriseAccesVieEtablissement() {
+    return AutoriseAccesActualites() || AutoriseSaisieActualites() || AutoriseSaisieAgenda() || AutoriseSaisieMenus();
+}
+bool AutoriseCorrecteurOrthographique() {
+    return !Consult() && (SansProf() || (ProfNomme() && P(AutorisationProfCorrecteurOrthographiqueModeEnseignant)));
+}
+
+} // namespace droits
+} // namespace tvl

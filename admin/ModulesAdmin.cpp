@@ -1,0 +1,90 @@
+#include "admin/ModulesAdmin.h"
+
+#include "admin/AccesDroits.h"
+#include "admin/DroitsFonctionnels.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/TvlAutorisationsProf.h"
+
+namespace tvl {
+
+using namespace droits;
+
+namespace {
+
+bool ProfilConnecte(int32_t (*droit)(uint32_t, bool)) { return ProfesseurConnecte != 0 && droit(ProfesseurConnecte, false) != 0; }
+
+bool DroitUtilisateur(Droit d) {
+    TDroitsFonctionnels x;
+    LireDroitsUtilisateurCourant(x);
+    return x[d] != 0;
+}
+
+void InitialiserDroits() {
+    FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
+    ReglagesAccesDroits = {};
+    // le lecteur de la base des utilisateurs met à niveau les groupes des versions antérieures
+    AdministrationDonnees.MettreAJourEnsembleDroits = MettreAJourEnsembleDroits;
+
+    AdministrationPourEcrans& e = AdministrationEcrans;
+    e.EstAdministrateur = EstAdministrateur;
+    e.EstAdministrateurEnModification = EstAdministrateurEnModification;
+    e.AccesModification = [] { return ModeAcces == kAccesModification; };
+    e.AccesConsultation = [] { return ModeAcces == kAccesConsultation; };
+    e.GroupeEnConsultation = [] { return NatureGroupeUtilisateurCourant() == ngConsultation; };
+    e.AutoriseAccesFicheEleve = AutoriseAccesFicheEleve;
+    e.AutoriseModifFicheEleve = AutoriseModifFicheEleve;
+    e.AutorisationProfConsulterFichesEleves = [] { return ProfilConnecte(AutorisationProfConsulterFichesEleves); };
+    e.AutorisationProfReleve = [] { return ProfilConnecte(AutorisationProfConsulterNotesBulletins); };
+    e.AutoriseAccesListePersonnel = AutoriseAccesListePersonnel;
+    e.AutoriseGestionInspecteurs = AutoriseGestionInspecteurs;
+    e.AutoriseModifListePersonnel = AutoriseModifListePersonnel;
+    e.AutoriseImportFichierNotes = AutoriseImportFichiersNotes;
+    e.AutoriseGenerationFichierNotes = AutoriseGenerationFichiersNotes;
+    e.AutoriseModifProfilProfesseur = AutoriseModifProfilsProfesseurs;
+    e.AutoriseAccesFicheProfesseur = AutoriseAccesFicheProfesseur;
+    e.AutoriseModifFicheProfesseur = AutoriseModifFicheProfesseur;
+    e.AutoriseAccesAbsenceProfesseur = AutoriseAccesAbsencesProfesseurs;
+    e.AutoriseAccesEmploiDuTempsProfesseur = AutoriseAccesEmploiDuTempsProfesseurs;
+    e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
+    e.AutoriseAccesService = AutoriseAccesService;
+    e.AutoriseAccesReleve = AutoriseAccesReleve;
+    e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
+    e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
+    e.BaseAvecCours = [] {
+        bool un = false;
+        if (EmploiDuTempsEcrans.ParcourirCours) EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
+        return un;
+    };
+    e.AutoriseAccesPhotoEleve = AutoriseAccesPhotoEleve;
+    e.AutoriseAffichagePhotoEleve = AutoriseAffichagePhotoEleve;
+    e.AutoriseModifPhotoEleve = AutoriseModifPhotoEleve;
+    e.AutoriseAccesAbsencesEleve = AutoriseAccesAbsences;
+    e.AutoriseAccesSuiviAdministratif = AutoriseAccesSuiviAdministratif;
+    e.AutoriseAccesBulletin = AutoriseAccesBulletin;
+    e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
+    e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
+    e.AutoriseAccesOrientation = AutoriseAccesOrientation;
+    e.AutoriseAccesPunition = AutoriseAccesPunition;
+    e.AutoriseAccesSanction = AutoriseAccesSanction;
+    // le droit « accès aux absences de la semaine en cours » du groupe de l'utilisateur
+    e.EstAccesAbsencesLimiteSemaine = [] { return DroitUtilisateur(Droit::SBAccesAbsenceSemaineConsult); };
+    e.AutoriseAccesToutesAbsences = AutoriseAccesToutesAbsences;
+    e.NombreSemainesAvantAccesAbsences = NombreSemainesAvantAccesAbsences;
+    e.NombreSemainesApresAccesAbsences = NombreSemainesApresAccesAbsences;
+}
+
+// Les ports sont remis par les dossiers qui les déclarent.
+void FinaliserDroits() {}
+
+constexpr Module kModules[] = {
+    {"DroitsFonctionnels", InitialiserDroits, FinaliserDroits},
+};
+
+} // namespace
+
+ListeModules ModulesAdmin() { return kModules; }
+
+} // namespace tvl

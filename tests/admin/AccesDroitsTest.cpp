@@ -1,0 +1,205 @@
+// The rights accessors over the connection: access mode x connected-teacher reference x group kind
+// x the group's rights, with the edge cases of their rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "admin/AccesDroits.h"
+#include "admin/DroitsFonctionnels.h"
+#include "basefile/OuvertureBase.h"
+#include "recordstore/NetBases.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/TvlProfesseur.h"
+
+using namespace tvl;
+using namespace tvl::droits;
+
+namespace {
+
+struct Accesseur {
+    const char* Nom;
+    std::function<bool()> Appel;
+    bool Modification; // false whenever the access mode is consultation
+    bool SansProfesseur; // false whenever a teacher is connected
+};
+
+// Those whose rule starts with "modification" or "no teacher" (or both), whatever the rights.
+const std::vector<Accesseur>& Accesseurs() {
+    static const std::vector<Accesseur> a = {
+        {"EstAdministrateurEnModification", EstAdministrateurEnModification, true, true},
+        {"AutoriseModifFicheEleve", AutoriseModifFicheEleve, true, true},
+        {"AutorisePublipostageEleves", AutorisePublipostageEleves, true, true},
+        {"AutoriseEnvoiSMSEleves", AutoriseEnvoiSMSEleves, true, true},
+        {"AutoriseAccesFicheProfesseur", AutoriseAccesFicheProfesseur, true, true},
+        {"AutoriseModifFicheProfesseur", AutoriseModifFicheProfesseur, true, true},
+        {"AutoriseModifProfilsProfesseurs", AutoriseModifProfilsProfesseurs, true, true},
+        {"AutoriseAccesListePersonnel", AutoriseAccesListePersonnel, true, true},
+        {"AutoriseModifListePersonnel", AutoriseModifListePersonnel, true, true},
+        {"AutoriseSaisieNotes", AutoriseSaisieNotes, true, false},
+        {"AutoriseExportNotanet", AutoriseExportNotanet, true, true},
+        {"AutoriseGenerationFichiersNotes", AutoriseGenerationFichiersNotes, true, true},
+        {"AutoriseImportFichiersNotes", AutoriseImportFichiersNotes, true, false},
+        {"AutoriseParametrageBulletins", AutoriseParametrageBulletins, true, true},
+        {"AutoriseSaisieAppreciationBulletin", AutoriseSaisieAppreciationBulletin, true, false},
+        {"AutoriseSaisieAppreciationAnnuelle", AutoriseSaisieAppreciationAnnuelle, true, false},
+        {"AutoriseSaisieAbsencesEnModification", AutoriseSaisieAbsencesEnModification, true, true},
+        {"AutorisePublipostage", AutorisePublipostage, true, true},
+        {"AutoriseFonctionsSMS", AutoriseFonctionsSMS, true, true},
+        {"AutoriseSaisiePunition", AutoriseSaisiePunition, true, false},
+        {"AutoriseSaisieSanction", AutoriseSaisieSanction, true, false},
+        {"AutoriseAccesCourriers", AutoriseAccesCourriers, true, true},
+        {"AutoriseSaisieOrientation", AutoriseSaisieOrientation, true, false},
+        {"AutoriseCorrecteurOrthographique", AutoriseCorrecteurOrthographique, true, false},
+        {"AutoriseAccesProfilsProfesseurs", AutoriseAccesProfilsProfesseurs, false, true},
+        {"AutoriseAccesAbsencesProfesseurs", AutoriseAccesAbsencesProfesseurs, false, true},
+        {"AutoriseEditionLettresTypes", AutoriseEditionLettresTypes, false, true},
+        {"AutorisePublipostagePunitions", AutorisePublipostagePunitions, false, true},
+        {"AutoriseStatistiquesOrientation", AutoriseStatistiquesOrientation, false, true},
+        {"AutoriseSaisieMenusHorsModeEnseignant", AutoriseSaisieMenusHorsModeEnseignant, false, true},
+        {"EstUtilisateurSaisieAbsences", EstUtilisateurSaisieAbsences, true, true},
+    };
+    return a;
+}
+
+class Acces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mode_ = ModeAcces;
+        prof_ = ProfesseurConnecte;
+        code_ = CodeUtilisateurCourant;
+        fct_ = FonctionnalitesConsultationCourantes;
+        InitialiserBaseUtilisateurs();
+        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+        for (uint8_t nature : {ngAdministration, ngModification, ngSaisieAbsences, ngConsultation}) {
+            for (bool tous : {false, true}) {
+                const std::string code = std::string(1, char('A' + nature)) + (tous ? "T" : "R");
+                ASSERT_TRUE(CreerUtilisateur(code));
+                const uint32_t ident = UtilisateurCourant().Ident;
+                ASSERT_TRUE(CreerGroupeUtilisateurs("G" + code));
+                TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+                g.Nature = nature;
+                const EnsembleDroits e = tous ? EnsembleComplet() : EnsembleDroits{};
+                std::memcpy(g.Droits, e.data(), 32);
+                ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
+                AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
+            }
+        }
+    }
+    void TearDown() override {
+        ModeAcces = mode_;
+        ProfesseurConnecte = prof_;
+        CodeUtilisateurCourant = code_;
+        FonctionnalitesConsultationCourantes = fct_;
+        ViderBaseUtilisateurs();
+    }
+    uint8_t mode_;
+    uint32_t prof_;
+    std::string code_;
+    TFonctionnalitesModeConsultation fct_;
+};
+
+// Over the whole grid, an accessor whose rule needs modification (or no teacher) never answers yes
+// without it; with every right, in modification and without a teacher, it answers yes for the
+// kinds that hold its rights.
+TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
+    for (uint8_t mode : {kAccesModification, kAccesConsultation})
+        for (uint32_t prof : {0u, 1u, 7u})
+            for (char nature : {'A', 'B', 'C', 'D'})
+                for (char droits : {'R', 'T'}) {
+                    ModeAcces = mode;
+                    ProfesseurConnecte = prof;
+                    CodeUtilisateurCourant = std::string(1, nature) + droits;
+                    for (const Accesseur& a : Accesseurs()) {
+                        SCOPED_TRACE(std::string(a.Nom) + " mode " + std::to_string(mode) + " prof " + std::to_string(prof) + " " +
+                                     CodeUtilisateurCourant);
+                        const bool oui = a.Appel();
+                        if (a.Modification && mode != kAccesModification) EXPECT_FALSE(oui);
+                        if (a.SansProfesseur && prof != 0) EXPECT_FALSE(oui);
+                        if (droits == 'R' && nature != 'A' && prof == 0 && std::string(a.Nom) != "AutoriseCorrecteurOrthographique")
+                            EXPECT_FALSE(oui) << "sans aucun droit";
+                    }
+                }
+    // every right of a modification group
+    ModeAcces = kAccesModification;
+    ProfesseurConnecte = 0;
+    CodeUtilisateurCourant = "BT";
+    for (auto f : {AutoriseModifFicheEleve, AutoriseSaisieNotes, AutoriseModifListePersonnel, AutoriseFonctionsSMS,
+                   AutoriseAccesCourriers, AutoriseParametrageBulletins, AutoriseSaisieAbsencesEnModification})
+        EXPECT_TRUE(f());
+    EXPECT_FALSE(EstAdministrateur());
+    EXPECT_FALSE(EstUtilisateurSaisieAbsences());
+}
+
+TEST_F(Acces, CasLimites) {
+    ProfesseurConnecte = 0;
+    // an administrator in consultation
+    ModeAcces = kAccesConsultation;
+    CodeUtilisateurCourant = kCodeSuperviseur;
+    EXPECT_TRUE(EstAdministrateur());
+    EXPECT_FALSE(EstAdministrateurEnModification());
+    // in consultation, discipline and absence statistics answer from the features alone
+    CodeUtilisateurCourant = "DR";
+    for (auto f : {AutoriseAccesPunition, AutoriseAccesSanction, AutoriseStatistiquesPunitions, AutoriseStatistiquesSanctions,
+                   AutoriseStatistiquesAbsences})
+        EXPECT_TRUE(f());
+    FonctionnalitesConsultationCourantes.Octets[kFctPunitionsSanctions] = 0;
+    FonctionnalitesConsultationCourantes.Octets[kFctStatistiquesAbsences] = 0;
+    for (auto f : {AutoriseAccesPunition, AutoriseAccesSanction, AutoriseStatistiquesPunitions, AutoriseStatistiquesSanctions,
+                   AutoriseStatistiquesAbsences})
+        EXPECT_FALSE(f());
+    FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
+
+    // an absence-entry user
+    ModeAcces = kAccesModification;
+    CodeUtilisateurCourant = "CT";
+    EXPECT_TRUE(EstUtilisateurSaisieAbsences());
+    EXPECT_FALSE(AutoriseAccesUnResultat());
+    EXPECT_TRUE(AutoriseAffichagePhotoEleve());
+    EXPECT_FALSE(AutoriseAccesPhotoEleve());
+
+    // the base's default teacher: transcripts and the multi-year follow-up closed, report cards
+    // from the user's rights, the notebook closed
+    CodeUtilisateurCourant = "BT";
+    ProfesseurConnecte = 1;
+    for (auto f : {AutoriseAccesReleve, AutoriseConsultationReleves, AutoriseImpressionReleve, AutoriseAccesSuiviPluriannuel,
+                   AutoriseAccesCahierDeTexte})
+        EXPECT_FALSE(f());
+    EXPECT_TRUE(AutoriseAccesBulletin());
+    EXPECT_TRUE(AutoriseSaisieAppreciationBulletin());
+
+    // guidance from a teacher's data file: never without a teacher
+    ProfesseurConnecte = 0;
+    EXPECT_FALSE(AutoriseSaisieOrientationDonneesProfesseur());
+    EXPECT_TRUE(AutoriseSaisieOrientation());
+
+    // no course in the base: no notebook, no roll calls not done
+    ReglagesAccesDroits.AppelsNonFaitsVisibles = true;
+    for (auto f : {AutoriseAccesCahierDeTexte, AutoriseConsultationCahierDeTexte, AutoriseSaisieCahierDeTexte,
+                   AutoriseRecapCahierDeTexte, AutoriseListeAppelsNonFaits})
+        EXPECT_FALSE(f());
+    ReglagesAccesDroits = {};
+    EXPECT_FALSE(AutoriseImpressionDonneesConfidentielles());
+}
+
+// The feature record in force starts with 0 weeks before and 1 after: an administrator's window
+// comes from it, and no window limits a user who is not week-limited.
+TEST_F(Acces, SemainesDesAbsences) {
+    ModeAcces = kAccesModification;
+    ProfesseurConnecte = 0;
+    CodeUtilisateurCourant = kCodeSuperviseur;
+    EXPECT_EQ(NombreSemainesAvantAccesAbsences(), 0);
+    EXPECT_EQ(NombreSemainesApresAccesAbsences(), 1);
+    EXPECT_TRUE(AutoriseAccesAbsencesSemaine());
+    TDroitsFonctionnels d;
+    LireDroitsUtilisateurCourant(d);
+    EXPECT_EQ(d[Droit::SBAccesAbsenceSemaineConsult], 0);
+    CodeUtilisateurCourant = "DT";
+    LireDroitsUtilisateurCourant(d);
+    EXPECT_EQ(d[Droit::SBAccesAbsenceSemaineConsult], 1);
+    EXPECT_TRUE(AutoriseAccesAbsencesSemaine());
+}
+
+} // namespace
