@@ -24,6 +24,7 @@
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ConnexionUtilisateur.h"
 #include "foundation/ChainesRessources.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
@@ -148,12 +149,19 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
         AfficherMessage(true, raison, "", gmAlerte, mbOK);
     }
     EcrireParametreSession(kSessionCheminExecutable, ObtenirRepertoireExecutable());
+    // 6 before 7: the user logs in from the profiles file before the access mode, which his group
+    // decides, is chosen; no base opens without a user, the command line's included. Refused
+    // (damaged file, cancelled, three wrong passwords), the program ends.
+    CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
+    if (!ConnecterAuDemarrage()) {
+        codeSortie_ = 0;
+        return false;
+    }
     // 7 before 5: the access mode decides what the record-file layer may write.
     ModeAcces = ChoisirModeAcces(parametres);
     // 5. In consultation the record-file layer writes nothing for the whole run.
     ReseauInactif = ModeAcces == kAccesConsultation;
-    // 6. The profiles file, the caption of every message, this station's name.
-    CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
+    // 6. The caption of every message, this station's name.
     TitreApplication = kNomProduit;
     vcl::Application().Title = kNomProduit;
     NommerStation();

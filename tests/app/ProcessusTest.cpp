@@ -3,6 +3,7 @@
 // throws in a running copy, what escapes the start-up, and the program itself started and ended.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -11,6 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "admin/DroitsFonctionnels.h"
+#include "foundation/Codage.h"
+#include "tables/BaseUtilisateurs.h"
+
 namespace {
 
 constexpr int kAttenteMs = 30000;
@@ -18,8 +23,17 @@ constexpr int kAttenteMs = 30000;
 // One copy of the station, with its settings folder, its output read line by line.
 class Copie {
 public:
-    Copie(const QString& reglages, const QStringList& arguments = {}, const char* programme = TVL_STATION_COQUILLE) {
+    // profils: the bytes of the data folder's profiles file, none when empty; connexion: what the
+    // station types into the login window ("LOGIN:MOT DE PASSE").
+    Copie(const QString& reglages, const QStringList& arguments = {}, const char* programme = TVL_STATION_COQUILLE,
+          const std::string& profils = {}, const std::string& connexion = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!profils.empty()) {
+            QFile f(donnees_.path() + "/Tvl2007.Profils");
+            f.open(QIODevice::WriteOnly);
+            f.write(profils.data(), qint64(profils.size()));
+        }
+        if (!connexion.empty()) env.insert("TAVELIN_ESSAI_CONNEXION", QString::fromStdString(connexion));
         env.insert("TAVELIN_CONFIG_DIR", reglages);
         env.insert("TAVELIN_DATA_DIR", donnees_.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -162,6 +176,61 @@ TEST(Programme, DemarreEtSArreteALaFinDeSession) {
     ASSERT_EQ(premiere.Processus().state(), QProcess::Running) << premiere.Erreurs();
     ::kill(static_cast<pid_t>(premiere.Processus().processId()), SIGTERM);
     EXPECT_EQ(premiere.Fin(), 0) << premiere.Erreurs();
+}
+
+// A profiles file where the supervisor has a password and MM belongs to a modification group
+// without the staff and teacher-file rights.
+std::string ProfilsSuperviseurEtSecretaire() {
+    using namespace tvl;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true);
+    CreerUtilisateur("MM");
+    const uint32_t mm = UtilisateurCourant().Ident;
+    ChercherUtilisateurParCode("MM");
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("ECOLE", {}), true);
+    CreerGroupeUtilisateurs("Secr\xE9tariat");
+    TDroitsFonctionnels d;
+    d.Droits.fill(1);
+    for (Droit sans : {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
+                       Droit::SBModifFicheProfesseur})
+        d[sans] = 0;
+    d.SemainesAvant = d.SemainesApres = 0;
+    EnregistrerDroitsGroupeCourant(d);
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(mm, GroupeUtilisateursCourant().Ident, ChercherIdentProfilServeur(kProfilBidon));
+    const std::string octets = EcrireBaseUtilisateursOctets();
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    return octets;
+}
+
+// The program asks who works before anything: each user then gets what his group allows; three
+// wrong passwords end the program before its window.
+TEST(Connexion, AuDemarrageChacunSelonSonGroupe) {
+    const std::string profils = ProfilsSuperviseurEtSecretaire();
+    struct Cas {
+        const char* connexion;
+        const char* droits; // empty: the program ends at the login
+    };
+    for (const Cas& c : {Cas{"MM:ECOLE", "droits MM admin=0 personnel=0 fiche_prof=0 fiche_eleve=1 mode=1"},
+                         Cas{"SPR:CHEF", "droits SPR admin=1 personnel=1 fiche_prof=1 fiche_eleve=1 mode=1"},
+                         Cas{"MM:FAUX", ""}}) {
+        SCOPED_TRACE(c.connexion);
+        QTemporaryDir reglages;
+        Copie copie(reglages.path(), {}, TVL_STATION_COQUILLE, profils, c.connexion);
+        if (!*c.droits) {
+            EXPECT_EQ(copie.Fin(), 0);
+            const std::string sortie = copie.Sortie();
+            EXPECT_EQ(sortie.find("pret"), std::string::npos) << sortie;
+            EXPECT_NE(sortie.find("connexion\nmessage: "), std::string::npos) << sortie;
+            continue;
+        }
+        ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+        copie.Dire("droits");
+        ASSERT_TRUE(copie.Attendre("droits")) << copie.Sortie();
+        EXPECT_NE(copie.Sortie().find(c.droits), std::string::npos) << copie.Sortie();
+        copie.Dire("fin");
+        EXPECT_EQ(copie.Fin(), 0);
+    }
 }
 
 } // namespace

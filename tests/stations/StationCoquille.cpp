@@ -1,12 +1,18 @@
 // A copy of the program run by the shell's tests: the real start-up, loop and end, with a module
 // of its own that says on standard output when the loop is ready, when it is asked to come to the
 // front and which messages it shows, and that takes orders on standard input:
-//   "ping" answers "vivant"; "lever" makes a handler throw; "fin" ends the loop.
-// With --lever-au-demarrage, a form created at start-up throws.
+//   "ping" answers "vivant"; "lever" makes a handler throw; "fin" ends the loop; "droits" answers
+//   what the logged-in user may do: "droits <code> admin=… personnel=… fiche_prof=… fiche_eleve=… mode=…".
+// With --lever-au-demarrage, a form created at start-up throws. With TAVELIN_ESSAI_CONNEXION set to
+// "LOGIN:MOT DE PASSE", the login window is answered at the keyboard, and its OK button clicked, each
+// time it shows.
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -14,9 +20,13 @@
 #include <vector>
 
 #include "app/ApplicationTavelin.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "dialogs/ConnexionUtilisateur.h"
 #include "platform/vcl/Forms.h"
+#include "recordstore/NetBases.h"
 
 namespace {
 
@@ -29,11 +39,43 @@ void Dire(const std::string& ligne) {
 
 void Ordre(const std::string& ordre) {
     if (ordre == "ping") Dire("vivant");
+    if (ordre == "droits") {
+        const tvl::AdministrationPourEcrans& a = tvl::AdministrationEcrans;
+        Dire("droits " + tvl::CodeUtilisateurCourant + " admin=" + std::to_string(a.EstAdministrateur()) +
+             " personnel=" + std::to_string(a.AutoriseAccesListePersonnel()) + " fiche_prof=" +
+             std::to_string(a.AutoriseAccesFicheProfesseur()) + " fiche_eleve=" + std::to_string(a.AutoriseAccesFicheEleve()) +
+             " mode=" + std::to_string(int(tvl::ModeAcces)));
+    }
     if (ordre == "fin") tvl::vcl::Application().Terminate();
     if (ordre == "lever") QTimer::singleShot(0, [] { throw std::runtime_error("panne d'un gestionnaire"); });
 }
 
+// Types the login and password into the login window when it shows, and clicks OK.
+void RepondreALaConnexion() {
+    const char* reponse = std::getenv("TAVELIN_ESSAI_CONNEXION");
+    if (!reponse) return;
+    const std::string texte = reponse;
+    const std::string login = texte.substr(0, texte.find(':'));
+    const std::string motDePasse = texte.find(':') == std::string::npos ? std::string() : texte.substr(texte.find(':') + 1);
+    auto* minuterie = new QTimer(QCoreApplication::instance());
+    QObject::connect(minuterie, &QTimer::timeout, [login, motDePasse] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
+            if (!fiche || !fiche->isVisible() || !fiche->Password->text().isEmpty()) continue;
+            Dire("connexion");
+            if (fiche->UserName->isEnabled()) {
+                fiche->UserName->clear();
+                QTest::keyClicks(fiche->UserName, QString::fromStdString(login));
+            }
+            QTest::keyClicks(fiche->Password, QString::fromStdString(motDePasse));
+            QTest::mouseClick(fiche->BtnOk, Qt::LeftButton);
+        }
+    });
+    minuterie->start(50);
+}
+
 void InitialiserStation() {
+    RepondreALaConnexion();
     tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         std::string ligne = texte;
         for (char& c : ligne)
