@@ -2,9 +2,11 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
 
@@ -79,8 +81,15 @@ void InitialiserDroits() {
 // Les ports sont remis par les dossiers qui les déclarent.
 void FinaliserDroits() {}
 
+// Le superviseur connecté en modification change le mot de passe de l'établissement.
+void InitialiserMotDePasse() {
+    RegistreCoquille().AjouterCommande({"CmdChangerMotDePasse", "FenCmdChangerMotDePasse", "MenuFichier", 40, 0, -1, 0,
+                                        [](int32_t) { OuvrirFicheMotDePasse(mmModification); }, EstSuperviseurEnModification});
+}
+
 constexpr Module kModules[] = {
     {"DroitsFonctionnels", InitialiserDroits, FinaliserDroits},
+    {"MotDePasse", InitialiserMotDePasse, nullptr},
 };
 
 } // namespace

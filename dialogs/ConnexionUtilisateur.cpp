@@ -9,7 +9,6 @@ namespace tvl {
 
 using namespace vcl;
 
-namespace {
 // Comme dans toutes les saisies d'identifiant et de mot de passe, ce qui est tapé devient capitales.
 std::string EnCapitales(const TCustomEdit* e) { return QStringToAnsi(e->text().toUpper()); }
 
@@ -22,7 +21,6 @@ void TaperEnCapitales(TCustomEdit* e) {
         e->setCursorPosition(curseur);
     };
 }
-} // namespace
 
 TFicheConnexion::TFicheConnexion(QWidget* owner) : TForm(owner) {
     SetName("FicheConnexion");

@@ -32,6 +32,10 @@ private:
     void Valider();
 };
 
+// Ce qu'on tape dans ces champs passe en capitales : identifiants et mots de passe le sont.
+void TaperEnCapitales(vcl::TCustomEdit* e);
+std::string EnCapitales(const vcl::TCustomEdit* e);
+
 // Montre la fenêtre de connexion ; l'Ident de l'utilisateur reconnu, 0 quand la fenêtre est
 // annulée ou après trois essais manqués. Un identifiant verrouillé est grisé et le curseur
 // commence dans le mot de passe. L'utilisateur reconnu devient l'utilisateur courant du programme.
