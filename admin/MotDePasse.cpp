@@ -198,6 +198,18 @@ void TFicheMotDePasse::Valider() {
     SetModalResult(mrOk);
 }
 
+bool AutoriserAccesBaseOuverte(bool consultation) {
+    if (!consultation) return true;
+    const auto& modes = ParametresBaseCourante().Consultation;
+    auto reel = [](const ModeConsultation& m) {
+        const std::string clair = TMotDePasse::Codage.Decoder(CodeModeConsultation(m));
+        return clair.empty() || clair == MotDePasseParDefaut() ? std::string() : clair;
+    };
+    std::string motDePasse = reel(modes[0]);
+    if (motDePasse.empty()) motDePasse = reel(modes[1]);
+    return motDePasse.empty() || OuvrirFicheMotDePasse(mmConsultation);
+}
+
 bool OuvrirFicheMotDePasse(int mode, std::string* nouveau) {
     TFicheMotDePasse fiche(mode);
     const bool ok = fiche.ShowModal() == mrOk;

@@ -51,4 +51,8 @@ std::string LireMotDePasseCodeSuperviseur();
 // Vrai quand la fenêtre finit par OK.
 bool OuvrirFicheMotDePasse(int mode, std::string* nouveau = nullptr);
 
+// L'accès à une base qu'on ouvre : en consultation, le mot de passe du mode de consultation quand la
+// base en a un (celui du mode 1, ou à défaut celui du mode 2) ; en modification, accordé.
+bool AutoriserAccesBaseOuverte(bool consultation);
+
 } // namespace tvl

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "admin/MotDePasse.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheGlobale.h"
@@ -145,6 +146,8 @@ void InstallerDialoguesFichiers() {
     CoquilleDonnees.LibererDonneesModules = [] {
         if (fenetre) fenetre->SynchroniserEtatBase();
     };
+    // a base opened in consultation asks its consultation mode's password when it has one
+    CoquilleDonnees.AutoriserAccesBase = AutoriserAccesBaseOuverte;
     // this station's memory no longer matches the shared files: as when a base in use is opened,
     // the base stays in consultation until it is closed, which gives the previous access back
     CoquilleDonnees.SurConsultationForcee = [] {

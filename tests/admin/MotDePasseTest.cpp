@@ -189,4 +189,26 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
     }
 }
 
+// Opening a base in consultation asks the consultation password only when the base has one: mode
+// 1's, else mode 2's; in modification nothing is asked.
+TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
+    int vues = 0;
+    test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
+        ++vues;
+        Taper(f->Password, "DEUX");
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    PoserModeConsultation(0, MotDePasseParDefaut(), 0x11);
+    PoserModeConsultation(1, MotDePasseParDefaut(), 0x22);
+    EXPECT_TRUE(AutoriserAccesBaseOuverte(true));
+    EXPECT_TRUE(AutoriserAccesBaseOuverte(false));
+    EXPECT_EQ(vues, 0);
+    PoserModeConsultation(1, "DEUX", 0x22);
+    EXPECT_TRUE(AutoriserAccesBaseOuverte(true));
+    EXPECT_EQ(vues, 1);
+    EXPECT_EQ(FonctionnalitesConsultationCourantes.Octets[0], 0x22);
+    EXPECT_TRUE(AutoriserAccesBaseOuverte(false));
+    EXPECT_EQ(vues, 1);
+}
+
 } // namespace
