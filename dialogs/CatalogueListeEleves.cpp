@@ -48,7 +48,7 @@ std::vector<ColonneCatalogueEleves> Lignes() {
 
 uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
 
-// The family chooser of the pupils list reads and writes the families of the open base.
+// Le choix de famille de la liste des élèves lit et écrit les familles de la base ouverte.
 void BrancherFamillesSurLaBase() {
     FamillesChoixFamille.Familles = [](uint8_t genre) {
         std::vector<uint32_t> v;
@@ -81,7 +81,7 @@ void BrancherFamillesSurLaBase() {
             if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
     };
     FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
-    // the pupils and the teachers views each give their own selection and current record
+    // les vues des élèves et des professeurs donnent chacune leur sélection et leur enregistrement courant
     VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
     VueChoixFamille.Selection = [] {
         return SelectionRessources[VueRessourceCourante == kVueRessourceProfesseurs ? kVueRessourceProfesseurs : kVueRessourceEleves]
@@ -108,9 +108,9 @@ void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)
     ColonnesListesRestaurerPosition();
 }
 
-// The family column of the teachers list, on the same family chooser.
+// La colonne des familles de la liste des professeurs, sur le même choix de famille.
 void InitialiserColonneFamille() {
-    // a rank that no longer names a family of the kind is forgotten
+    // un rang qui ne nomme plus une famille du genre est oublié
     DialoguesEcrans.TitreColonneFamille = [](uint8_t genre) {
         if (genre >= FamillesAffichees.size()) return TraduireCle("TvlColonFamilleCourt");
         const std::vector<uint32_t> familles = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(genre) : std::vector<uint32_t>{};

@@ -35,14 +35,14 @@ constexpr uint32_t kIndexLibelle = 2, kIndexNomPays = 2, kIndexNationalite = 4;
 TTableStockage* T() { return UniteCivilites().Table(); }
 TTableStockage* P() { return UnitePays().Table(); }
 
-// The country typed on the creation row, or the one being corrected.
+// Le pays tapé sur la ligne de création, ou celui qu'on corrige.
 Pays gPaysTravail{};
 void ViderPaysTravail() { gPaysTravail = Pays{}; }
 
 TFicheListeSelection* F() { return FicheListeSelection; }
 TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
 
-// Column "1" code, "2" name, "3" nationality: its field of a country.
+// La colonne "1" code, "2" nom, "3" nationalité : son champ d'un pays.
 std::string Champ(const Pays& p, int colonne) {
     return colonne == 1 ? p.Code.Texte() : colonne == 2 ? p.Nom.Texte() : p.Nationalite.Texte();
 }
@@ -72,7 +72,7 @@ void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
     const int longueur = colonne == 1 ? 3 : 30;
     if (!creation && AllerALaLignePays(row - liste->FixedRows() + 1)) gPaysTravail = PaysCourant();
     std::string texte = Champ(gPaysTravail, colonne);
-    // Escape and Enter belong to the entry while it runs: Valider is not the default button meanwhile.
+    // Échap et Entrée sont à la saisie tant qu'elle dure : Valider n'est pas le bouton par défaut entre-temps.
     const bool defaut = F()->BtnValider->isDefault();
     F()->BtnValider->setDefault(false);
     const bool valide =
@@ -81,7 +81,7 @@ void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
     if (!valide) return;
     texte = texte.substr(0, size_t(longueur));
     if (!creation) {
-        // A value another country holds is refused by the table; the refresh shows the old one.
+        // Une valeur qu'un autre pays tient est refusée par la table ; le rafraîchissement montre l'ancienne.
         if (colonne == 1) ModifierCodePays(texte);
         else if (colonne == 2) ModifierNomPays(texte);
         else ModifierNationalitePays(texte);

@@ -1,5 +1,5 @@
-// The column catalogue: its one record-store table, the passes a base applies to it (captions,
-// availability, defaults) and its block of the per-base settings file.
+// Le catalogue des colonnes : son unique table du stockage, les passes qu'une base lui applique
+// (libellés, disponibilité, valeurs par défaut) et son bloc du fichier des réglages de chaque base.
 #include "dialogs/ColonnesListes.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ bool EstImpression(uint8_t genre) {
 
 bool Dans(uint8_t v, std::initializer_list<uint8_t> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
 
-// Names are cut to 30 characters before any comparison.
+// Les noms sont coupés à 30 caractères avant toute comparaison.
 std::string_view Coupe(std::string_view nom) { return nom.substr(0, 30); }
 
 void Inserer(uint8_t genre, uint32_t position, const ColonneDefinie& c) {
@@ -58,7 +58,7 @@ void Disponibilite(std::initializer_list<uint8_t> genres, std::initializer_list<
         for (const char* n : noms) ModifierDrapeauxColonneListe(g, n, condition, kColonneDisponible | kColonneAffichee);
 }
 
-// The pupils' columns whose names begin with one of the prefixes.
+// Les colonnes des élèves dont le nom commence par l'un des préfixes.
 void DisponibilitePrefixes(std::initializer_list<uint8_t> genres, std::initializer_list<std::string_view> prefixes,
                            bool condition) {
     const TableColonnes t = TableDuGenre(8);
@@ -93,7 +93,7 @@ void ReinitialiserGenre(uint8_t genre) {
     }
 }
 
-// A stored row put into the catalogue: only the shown bit, the rank and the widths are taken.
+// Une ligne stockée reportée dans le catalogue : seuls le bit d'affichage, le rang et les largeurs sont pris.
 void AppliquerLigneLue(const uint8_t* o, bool regleLargeurs, bool sexeToujoursAffiche) {
     const uint8_t genre = o[1];
     const std::string nom(reinterpret_cast<const char*>(o + 3), std::min<size_t>(o[2], 30));
@@ -306,7 +306,7 @@ bool EcrireColonnesListes(rtl::Stream& flux) {
 bool LireColonnesListes(rtl::Stream& flux) {
     int32_t nombre = 0, taille = 0;
     if (!LireEntier(flux, nombre) || !LireEntier(flux, taille) || taille != int32_t(kTailleLigneColonne)) return false;
-    // A negative count can only come from a damaged block: refused like a wrong row size.
+    // Un nombre négatif ne peut venir que d'un bloc abîmé : refusé comme une mauvaise taille de ligne.
     if (nombre < 0) return false;
     const int64_t p = flux.Position();
     uint8_t o[kTailleLigneColonne];
@@ -352,8 +352,8 @@ void InscrireBlocColonnesListes() {
     bloc.Version = 1;
     bloc.Lire = [](rtl::Stream& flux, uint16_t) {
         if (LireColonnesListes(flux)) return true;
-        // The stored choices are lost for this base: the user is told, the catalogue takes the
-        // base's defaults.
+        // Les choix stockés sont perdus pour cette base : l'utilisateur en est averti, le catalogue prend
+        // les valeurs par défaut de la base.
         AfficherMessage(true, TraduireCle("ColonnesListesBlocRefuse"), "", gmAlerte, mbOK);
         TraduireLibellesColonnes();
         AppliquerDisponibiliteColonnes();
@@ -401,7 +401,7 @@ void InitialiserColonnesListes() {
     CatalogueColonnesListes = nullptr;
     CacheListeEleves = nullptr;
     ConstruireCatalogueColonnes();
-    // the titles too: a base whose settings carry none keeps these
+    // les titres aussi : une base dont les réglages n'en portent pas garde ceux-ci
     TraduireLibellesColonnes();
     gPositions = new TPile();
     InscrireBlocColonnesListes();

@@ -1,9 +1,11 @@
 #pragma once
-// The catalogue of list columns: for every list kind, on screen and in print, each column's
-// identifier, captions, availability, shown bit, rank and widths per screen-width class. Built once
-// at start from the fixed name tables; captions, availability and defaults are applied per base;
-// the per-base settings file keeps the users' choices as a block of 108-byte rows. Also the
-// name-to-position lookups of every column-name table and the pupils list's text cache.
+// Le catalogue des colonnes des listes : pour chaque genre de liste, à l'écran et à l'impression,
+// l'identifiant de chaque colonne, ses libellés, sa disponibilité, son bit d'affichage, son rang et ses
+// largeurs par classe de largeur d'écran. Construit une fois au démarrage depuis les tables de noms
+// fixes ; libellés, disponibilité et valeurs par défaut sont appliqués pour chaque base ; le fichier
+// des réglages de chaque base garde les choix des utilisateurs en un bloc de lignes de 108 octets.
+// Aussi les recherches de position par nom de chaque table de noms de colonnes et le cache de textes
+// de la liste des élèves.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,12 +18,12 @@
 
 namespace tvl {
 
-// One catalogue row as the record store keeps it; its 108 bytes are also the stored row.
+// Une ligne du catalogue telle que la garde le stockage ; ses 108 octets sont aussi la ligne stockée.
 struct LigneColonneListe {
-    uint8_t Impression;         // 0 screen list, 1 printout
-    uint8_t GenreListe;         // 0 to 26
+    uint8_t Impression;         // 0 liste à l'écran, 1 impression
+    uint8_t GenreListe;         // 0 à 26
     ShortString<30> Nom;
-    uint8_t Drapeaux;           // bit 0 available, 1 shown, 2 editable, 3 set at creation
+    uint8_t Drapeaux;           // bit 0 disponible, 1 affichée, 2 modifiable, 3 posée à la création
     ShortString<5> LibelleCourt;
     ShortString<21> LibelleLong;
     uint8_t Reserve[2];
@@ -37,12 +39,12 @@ constexpr uint32_t kTailleLigneColonne = 108;
 constexpr uint8_t kNombreGenresListe = 27;
 constexpr uint8_t kColonneDisponible = 1, kColonneAffichee = 2, kColonneEditable = 4, kColonneCreee = 8;
 
-// A row as stored: length bytes clamped to 30, 5 and 21, the bytes past each text and the reserved
-// bytes zero, numbers little-endian.
+// Une ligne telle que stockée : octets de longueur bornés à 30, 5 et 21, octets après chaque texte et
+// octets réservés à zéro, nombres en petit-boutiste.
 void EncoderLigneColonne(const LigneColonneListe& ligne, uint8_t* octets);
 
-// The catalogue; null before it is built and after it is freed. After a successful lookup its
-// buffer is the column found.
+// Le catalogue ; nul avant sa construction et après sa libération. Après une recherche réussie, son
+// tampon est la colonne trouvée.
 extern TTableStockage* CatalogueColonnesListes;
 inline LigneColonneListe& LigneCouranteColonnes() {
     return EnregistrementCourant<LigneColonneListe>(CatalogueColonnesListes);
@@ -50,9 +52,9 @@ inline LigneColonneListe& LigneCouranteColonnes() {
 
 void ConstruireCatalogueColonnes();
 void LibererCatalogueColonnes();
-// True on an exact match of (kind, first 30 characters of the name, case ignored).
+// True sur une correspondance exacte de (genre, 30 premiers caractères du nom, casse ignorée).
 bool ChercherColonneListe(uint8_t genre, std::string_view nom);
-// Sets (activer) or clears the bits of masque; False, nothing changed, for an unknown column.
+// Pose (activer) ou efface les bits de masque ; False, rien de changé, pour une colonne inconnue.
 bool ModifierDrapeauxColonneListe(uint8_t genre, std::string_view nom, bool activer, uint8_t masque);
 void TraduireLibellesColonnes();
 void AppliquerDisponibiliteColonnes();
@@ -61,24 +63,24 @@ void InitialiserColonnesImpressionsParDefaut();
 void InitialiserColonnesPersonnelsParDefaut();
 void InitialiserColonnesInspecteursParDefaut();
 void InitialiserColonnesResponsablesParDefaut();
-// The block of the per-base settings file.
+// Le bloc du fichier des réglages de chaque base.
 bool EcrireColonnesListes(rtl::Stream& flux);
 bool LireColonnesListes(rtl::Stream& flux);
-// Rows without block header, as the older sidecar files keep them. A short stream raises
-// rtl::EReadError after applying the whole rows before it; sexeToujoursAffiche is the rule of
-// configuration files older than 1.0.10.0.
+// Des lignes sans en-tête de bloc, comme les gardent les anciens fichiers annexes. Un flux trop court
+// lève rtl::EReadError après avoir appliqué les lignes entières qui le précèdent ; sexeToujoursAffiche
+// est la règle des fichiers de configuration antérieurs à 1.0.10.0.
 void LireColonnesListesSansEntete(rtl::Stream& flux, uint32_t nombre, bool sexeToujoursAffiche = false);
 void DefinirColonneEntrepriseDisponible(bool disponible);
 void DefinirColonneFamilleClasseDisponible();
 void ColonnesListesSauverPosition();
 void ColonnesListesRestaurerPosition();
 
-// The settings block: its key and its registration in the shell's registry.
+// Le bloc des réglages : sa clé et son inscription au registre de la coquille.
 constexpr const char* kBlocColonnesListes = "ColonnesListes";
 void InscrireBlocColonnesListes();
 
-// Name-to-position lookups: exact comparison, case included, of the first 30 characters; 0 for a
-// name absent from the table.
+// Les recherches de position par nom : comparaison exacte, casse comprise, des 30 premiers
+// caractères ; 0 pour un nom absent de la table.
 uint8_t PositionColonneMatiere(std::string_view nom);
 uint8_t PositionColonneProfesseur(std::string_view nom);
 uint8_t PositionColonneMaitreDeStage(std::string_view nom);
@@ -94,7 +96,7 @@ uint8_t PositionColonneGEleve(std::string_view nom);
 uint8_t PositionColonneResponsable(std::string_view nom);
 uint8_t PositionColonneService(std::string_view nom);
 
-// The pupils list's cache: the pupil's record number, then the names of the pupil's groups.
+// Le cache de la liste des élèves : le numéro d'enregistrement de l'élève, puis les noms de ses groupes.
 struct LigneCacheListeEleves {
     uint32_t Eleve;
     ShortString<255> Groupes;

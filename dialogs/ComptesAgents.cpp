@@ -71,7 +71,8 @@ void AfficherCompteUtilisateurAgent(uint32_t utilisateur, QComboBox* utilisateur
     }
     const std::string code = u.MotDePasse.Texte();
     if (!EstMotDePasseParDefaut(TMotDePasse::Codage, code))
-        motDePasse = "*****"; // a login password is never shown, even to an administrator: he sets a new one
+        // un mot de passe de connexion n'est jamais montré, même à un administrateur : il en pose un nouveau
+        motDePasse = "*****";
 }
 
 } // namespace tvl

@@ -1,6 +1,6 @@
 #pragma once
-// The user account a staff member logs in as: its group and its code in two combo boxes, and its
-// password as the staff identity page shows it.
+// Le compte d'utilisateur sous lequel se connecte un membre du personnel : son groupe et son code dans
+// deux listes déroulantes, et son mot de passe tel que le montre la fiche d'identité du personnel.
 #include <cstdint>
 #include <string>
 
@@ -8,14 +8,16 @@ class QComboBox;
 
 namespace tvl {
 
-// No item chosen, then the name of every user group of that kind, in record order.
+// Aucun élément choisi, puis le nom de chaque groupe d'utilisateurs de ce genre, dans l'ordre des
+// enregistrements.
 void RemplirComboGroupesUtilisateurs(QComboBox* combo, uint8_t genre);
-// The code of every user whose group (server profile "Bidon") is the named one, in record order,
-// the guest and the web account left out; the groups' position kept.
+// Le code de chaque utilisateur dont le groupe (profil serveur "Bidon") est celui nommé, dans l'ordre
+// des enregistrements, sauf l'invité et le compte web ; la position des groupes gardée.
 void RemplirComboUtilisateursDuGroupe(QComboBox* combo, const std::string& nomGroupe);
-// utilisateur: a record number of the users table, 0 for none (both combos emptied, the password
-// text emptied). The password text: unchanged for the default password, else the password itself
-// for an administrator and "*****" for anyone else. genreGroupe: the kind of the user's group.
+// utilisateur : un numéro d'enregistrement de la table des utilisateurs, 0 pour aucun (les deux listes
+// vidées, le texte du mot de passe vidé). Le texte du mot de passe : inchangé pour le mot de passe par
+// défaut, sinon le mot de passe lui-même pour un administrateur et "*****" pour tout autre.
+// genreGroupe : le genre du groupe de l'utilisateur.
 void AfficherCompteUtilisateurAgent(uint32_t utilisateur, QComboBox* utilisateurs, QComboBox* groupes,
                                     std::string& motDePasse, uint8_t& genreGroupe);
 

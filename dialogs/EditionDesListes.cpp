@@ -1,5 +1,5 @@
-// The column chooser: the hidden and shown columns of one list kind, taken from and written to the
-// column catalogue, which is applied again to the lists after every click.
+// Le choix des colonnes : les colonnes cachées et montrées d'un genre de liste, lues dans le catalogue
+// des colonnes et écrites dedans, qui est appliqué à nouveau aux listes après chaque clic.
 #include "dialogs/EditionDesListes.h"
 
 #include <algorithm>
@@ -74,7 +74,8 @@ bool AllerA(uint32_t enregistrement) {
 }
 void Recrire() { StockageModifierRecord(Catalogue()); }
 
-// The rows of a kind from a rank on, in rank order; action gets the row and its record number.
+// Les lignes d'un genre à partir d'un rang, dans l'ordre des rangs ; action reçoit la ligne et son
+// numéro d'enregistrement.
 template <class Action> void ParcourirGenre(uint8_t genre, uint32_t depuis, Action action) {
     if (!Catalogue()) return;
     LigneColonneListe& l = L();
@@ -158,7 +159,7 @@ TVyxStringList* ListeDuGenre(uint8_t genre) {
     case kGenreAbsences: return ListesEditionDesListes.AbsencesEleves();
     case 20: return FicheListePersonnels() ? Grille(FicheListePersonnels()->Liste) : nullptr;
     case 22: return FicheListeInspecteurs() ? Grille(FicheListeInspecteurs()->Liste) : nullptr;
-    default: return nullptr; // the classes and groups lists show their names alone
+    default: return nullptr; // les listes des classes et des groupes ne montrent que leurs noms
     }
 }
 
@@ -182,7 +183,8 @@ void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
     liste->Invalidate();
 }
 
-// the pupils list applies the catalogue itself: it keeps its coefficient-set column beside the services
+// la liste des élèves applique elle-même le catalogue : elle garde sa colonne du jeu de coefficients à
+// côté des services
 void AppliquerCatalogueColonnesEleves() { AppliquerColonnesListeEleves(); }
 void AppliquerCatalogueColonnesProfesseurs() { AppliquerCatalogueAListe(2, ListeDuGenre(2)); }
 void AppliquerCatalogueColonnesResponsables() { AppliquerCatalogueAListe(13, ListeDuGenre(13)); }
@@ -210,7 +212,7 @@ void AppliquerCatalogueATousLesListes() {
     AppliquerCatalogueColonnesGroupes();
 }
 
-// ---------------------------------------------------------------- the form
+// ---------------------------------------------------------------- la fiche
 
 TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     SetName("FicheEditionDesListes");
@@ -309,7 +311,7 @@ void TFicheEditionDesListes::FormCreate() {
 
 void TFicheEditionDesListes::RemplirSelectionColonnes() {
     TVyxSelection* s = VyxSelectionColonnes;
-    // The selected columns stay selected, so that a column can be moved several times in a row.
+    // Les colonnes sélectionnées le restent, pour qu'une colonne puisse être déplacée plusieurs fois de suite.
     std::vector<uint32_t> choisis[2];
     for (bool origine : {true, false}) {
         TVyxStringList* l = origine ? s->ListeOrigine : s->ListeDestination;
@@ -327,7 +329,7 @@ void TFicheEditionDesListes::RemplirSelectionColonnes() {
     LongSetVider(s->ElementsDestination);
     {
         TPositionSauvee position(Catalogue());
-        // From rank 1: the anchor column of rank 0 is never listed.
+        // Depuis le rang 1 : la colonne d'ancrage de rang 0 n'est jamais listée.
         ParcourirGenre(GenreListe, 1, [&](const LigneColonneListe& l, uint32_t enregistrement) {
             if (l.Drapeaux & kColonneDisponible) s->AjouterElement(enregistrement, l.Drapeaux & kColonneAffichee);
         });
@@ -370,8 +372,9 @@ bool TFicheEditionDesListes::VyxSelectionColonnesSurRequetePassage(uint32_t elem
     return !(AllerA(element) && EstColonneListeObligatoire(L().Nom.Texte()));
 }
 
-// The ranks follow the order shown: when the two ranks are not in that order already, the passed
-// column and every one after it get successive ranks above its own, so no two shown columns share one.
+// Les rangs suivent l'ordre montré : quand les deux rangs ne sont pas déjà dans cet ordre, la colonne
+// passée et chacune de celles qui la suivent reçoivent des rangs successifs au-dessus du sien, pour
+// que deux colonnes montrées n'en partagent jamais un.
 void TFicheEditionDesListes::VyxSelectionColonnesClicUp(uint32_t inf, uint32_t sup) {
     {
         TPositionSauvee position(Catalogue());

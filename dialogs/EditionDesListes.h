@@ -1,7 +1,8 @@
 #pragma once
-// The column chooser of the data lists: for the list of the current resource view (or the pupil
-// absences list), which catalogue columns are hidden or shown, in which order, and their default
-// widths. Every click writes the catalogue at once and applies it again to the lists on screen.
+// Le choix des colonnes des listes de données : pour la liste de la vue de ressources courante (ou la
+// liste des absences des élèves), quelles colonnes du catalogue sont cachées ou montrées, dans quel
+// ordre, et leurs largeurs par défaut. Chaque clic écrit aussitôt le catalogue et l'applique à nouveau
+// aux listes à l'écran.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,8 +17,8 @@ namespace tvl {
 
 class TVyxStringList;
 
-// The lists that later subsystems own, as the chooser reaches them. Unset: no such list on screen,
-// the absences list never docked.
+// Les listes que possèdent des sous-systèmes construits plus tard, telles que le choix les atteint.
+// Non posées : aucune liste de ce genre à l'écran, la liste des absences jamais ancrée.
 struct ListesPourEditionDesListes {
     std::function<TVyxStringList*()> Responsables = [] { return static_cast<TVyxStringList*>(nullptr); };
     std::function<TVyxStringList*()> MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
@@ -27,15 +28,16 @@ struct ListesPourEditionDesListes {
 };
 extern ListesPourEditionDesListes ListesEditionDesListes;
 
-// The 17 columns no list may hide, by name alone.
+// Les 17 colonnes qu'aucune liste ne peut cacher, par leur seul nom.
 bool EstColonneListeObligatoire(const std::string& nom);
 
-// The list kind of a resource view (1 to 9), else 18 while the absences list is docked; -1 otherwise.
+// Le genre de liste d'une vue de ressources (1 à 9), sinon 18 tant que la liste des absences est ancrée ;
+// -1 autrement.
 int GenreListeDeVue(int vue);
-// The list showing a kind's columns, when it exists.
+// La liste qui montre les colonnes d'un genre, quand elle existe.
 TVyxStringList* ListeDuGenre(uint8_t genre);
-// Width for the current width class, rank order, availability, shown and editable states of every
-// catalogue row of the kind, given to its list.
+// La largeur pour la classe de largeur courante, l'ordre des rangs, la disponibilité, les états affiché
+// et modifiable de chaque ligne du catalogue du genre, donnés à sa liste.
 void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste);
 void AppliquerCatalogueColonnesEleves();
 void AppliquerCatalogueColonnesProfesseurs();
@@ -47,7 +49,7 @@ void AppliquerCatalogueColonnesAbsencesEleves();
 void AppliquerCatalogueColonnesMatieres();
 void AppliquerCatalogueColonnesClasses();
 void AppliquerCatalogueColonnesGroupes();
-// Every list in turn, in the order the chooser uses after a move.
+// Chaque liste tour à tour, dans l'ordre que suit le choix après un déplacement.
 void AppliquerCatalogueATousLesListes();
 
 class TFicheEditionDesListes : public vcl::TForm {
@@ -77,12 +79,12 @@ public:
     void BtnFermerClick();
 };
 
-// The open-forms registry keeps the last closed chooser until the next opening.
+// Le registre des fiches ouvertes garde le dernier choix fermé jusqu'à l'ouverture suivante.
 extern TFicheEditionDesListes* FicheEditionDesListes;
-// The "Personnaliser les colonnes" button of a list: ends an entry in place (the click is then
-// ignored), then shows the chooser for the current resource view.
+// Le bouton "Personnaliser les colonnes" d'une liste : clôt une saisie en place (le clic est alors
+// ignoré), puis montre le choix pour la vue de ressources courante.
 void OuvrirEditionDesListes();
-// The absences list's button: the chooser edits kind 18; the resource view is given back after.
+// Le bouton de la liste des absences : le choix édite le genre 18 ; la vue de ressources est rendue après.
 void OuvrirEditionDesListesAbsences();
 
 void InitialiserEditionDesListes();

@@ -1,6 +1,7 @@
 #pragma once
-// The extraction of the teachers by subject equivalences: the user ticks correspondences in a list,
-// "Extraire" extracts the teachers who teach a subject of one of them; the dialog stays open.
+// L'extraction des professeurs par matières d'équivalence : l'utilisateur coche des correspondances
+// dans une liste, "Extraire" extrait les professeurs qui enseignent une matière de l'une d'elles ; la
+// fenêtre reste ouverte.
 #include <QImage>
 #include <cstdint>
 
@@ -21,7 +22,7 @@ public:
     vcl::TMemo* Memo1;
     TVyxSpeedButton* BtnValider;
     TVyxSpeedButton* BtnFermer;
-    // The record numbers of the chosen correspondences, sorted.
+    // Les numéros d'enregistrement des correspondances choisies, triés.
     LongSet MatieresEquivalentesChoisies{};
     QImage Coche;
 
@@ -36,7 +37,7 @@ protected:
 };
 
 extern TFicheExtraction* FicheExtraction;
-// The teachers list's extraction button and the main menu.
+// Le bouton d'extraction de la liste des professeurs et le menu principal.
 void OuvrirExtractionProfesseurs();
 void FinaliserExtractionProfesseurs();
 

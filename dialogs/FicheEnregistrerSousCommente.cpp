@@ -38,7 +38,7 @@ std::string Cle(const char* cle, size_t largeur) { return TraduireCle(cle).subst
 
 bool EstDossier(const std::string& d) { return !d.empty() && QFileInfo(Q(d)).isDir(); }
 
-// The 8-character field of the establishment's contact block (its tenth text).
+// Le champ de 8 caractères du bloc des coordonnées de l'établissement (son dixième texte).
 std::string CodeEtablissement() {
     const auto& c = ParametresBaseCourante().Coordonnees;
     const size_t debut = 256 + 256 + 11 + 31 + 31 + 41 + 21 + 21 + 21;
@@ -219,7 +219,7 @@ void TFicheEnregistrerSousCommente::InitialiserFicheEnregistrerSous() {
     std::string nom = g.NomDefaut;
     if (genre_ != 1 && genre_ != 3)
         if (const TFichier* e = EntreeCourante()) nom = e->NomFichier();
-    // a folder that does not exist: the user's home folder
+    // un dossier qui n'existe pas : le dossier personnel de l'utilisateur
     if (!EstDossier(dossier)) dossier = LibelleDossierSansSeparateur(win::FromQString(QDir::homePath()));
     AllerDansDossier(dossier.empty() ? "/" : dossier);
     EditNomFichier->setText(Q(nom));
@@ -229,7 +229,7 @@ void TFicheEnregistrerSousCommente::InitialiserFicheEnregistrerSous() {
 void TFicheEnregistrerSousCommente::AllerDansDossier(const std::string& dossier) {
     dossier_ = dossier.empty() ? "/" : dossier;
     EditRepertoire->setText(Q(LibelleDossierSansSeparateur(dossier_)));
-    // the drive list follows the folder: the longest mount point holding it
+    // la liste des lecteurs suit le dossier : le plus long point de montage qui le contient
     int meilleur = 0;
     for (int i = 0; i < DriveComboBoxLecteurs->count(); ++i) {
         const std::string racine = win::FromQString(DriveComboBoxLecteurs->itemText(i));
@@ -362,7 +362,7 @@ void OuvrirEnregistrerSousCommente(uint8_t genre, std::string& chemin, QWidget* 
         FicheEnregistrerSousCommente = nullptr;
         return;
     }
-    // the caller's variable outlives no call: the form kept for the registry forgets it
+    // la variable de l'appelant ne survit pas à l'appel : la fiche gardée pour le registre l'oublie
     fiche->OublierChemin();
     InscrireFicheOuverte(fiche.data(), &FicheEnregistrerSousCommente);
 }

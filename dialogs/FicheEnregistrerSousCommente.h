@@ -1,8 +1,9 @@
 #pragma once
-// The program's own save-as dialog with an explanatory note: a title band, an optional note, the
-// drive, folder and file lists (or a browse button that opens them), a file name and two buttons,
-// all set by a kind that the caller chooses (the exports of the brevet records and of the final-year
-// marks choose the path of their text file with it).
+// La fenêtre « Enregistrer sous » propre au programme, avec une note explicative : un bandeau de titre,
+// une note facultative, les listes des lecteurs, des dossiers et des fichiers (ou un bouton Parcourir
+// qui les ouvre), un nom de fichier et deux boutons, tout cela réglé par un genre que choisit
+// l'appelant (les exports des fiches brevet et des notes de dernière année y choisissent le chemin de
+// leur fichier texte).
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -20,19 +21,19 @@ class QWidget;
 namespace tvl {
 
 struct TypeEnrSousCommente {
-    std::string Titre;           // the window caption, 50
-    std::string TitrePanel;      // the title band, 50
+    std::string Titre;           // le titre de la fenêtre, 50
+    std::string TitrePanel;      // le bandeau de titre, 50
     std::string TitreGroupe;     // 50
     std::string LibelleNom;      // 50
     std::string LibelleDossier;  // 50
     bool TitreVisible = false;
-    std::string DossierDefaut;   // empty: the folder of the bases
+    std::string DossierDefaut;   // vide : le dossier des bases
     std::string NomDefaut;       // 255
     std::string Masque;          // 10
     bool GarderLecteurA = false;
     bool ParcourirDabord = false;
     bool ListeFichiersVisible = false;
-    uint8_t PositionNote = 0;    // 0 none, 1 above the location group, 2 below it
+    uint8_t PositionNote = 0;    // 0 aucune, 1 au-dessus du groupe de l'emplacement, 2 dessous
     std::string Note;            // 255
     std::string LibelleAnnuler;  // 20
     std::string LibelleEnregistrer;  // 20
@@ -40,7 +41,7 @@ struct TypeEnrSousCommente {
 };
 
 constexpr int kNombreGenresEnrSousCommente = 4;
-// The kinds, filled at start-up from the translations, cut to their fields' widths.
+// Les genres, remplis au démarrage depuis les traductions, coupés à la largeur de leurs champs.
 extern TypeEnrSousCommente GenresEnrSousCommente[kNombreGenresEnrSousCommente];
 void RemplirGenresEnrSousCommente();
 
@@ -57,9 +58,9 @@ public:
     QPushButton *ButtonCreerRepertoire, *BoutonParcourir, *BtnFermer, *BtnEnregistrerSous;
     QLineEdit* EditNomFichier;
 
-    // The name of a new folder, asked to the user; nothing when cancelled.
+    // Le nom d'un nouveau dossier, demandé à l'utilisateur ; rien en cas d'annulation.
     std::function<std::optional<std::string>(const std::string& question)> DemanderNomDossier;
-    // The folder shown by the folder list.
+    // Le dossier que montre la liste des dossiers.
     const std::string& DossierListe() const { return dossier_; }
     void ValiderCheminExportTexte();
     void BoutonParcourirClick();
@@ -79,13 +80,13 @@ private:
     bool preparation_ = false;
 };
 
-// The folder's label: without its final separator, the root included ("/" gives "").
+// Le libellé du dossier : sans son séparateur final, la racine comprise ("/" donne "").
 std::string LibelleDossierSansSeparateur(const std::string& dossier);
-// The dialog of the last call, handed to the registry of open forms once closed.
+// La fenêtre du dernier appel, remise au registre des fiches ouvertes une fois fermée.
 extern TFicheEnregistrerSousCommente* FicheEnregistrerSousCommente;
-// Frees a dialog left by a previous call, shows a new one modally, then hands it to the registry
-// of open forms. The proposed path is in chemin once the dialog is prepared; the chosen one when
-// the user saves.
+// Libère la fenêtre laissée par un appel précédent, en montre une nouvelle en modal, puis la remet au
+// registre des fiches ouvertes. Le chemin proposé est dans chemin une fois la fenêtre préparée ; le
+// chemin choisi quand l'utilisateur enregistre.
 void OuvrirEnregistrerSousCommente(uint8_t genre, std::string& chemin, QWidget* parent = nullptr);
 
 void InitialiserFicheEnregistrerSousCommente();

@@ -50,7 +50,7 @@ constexpr Genre kGenres[] = {
 };
 constexpr int kGenreArchive = 3;
 
-// Days since 30/12/1899, local time, in the short date and long time form.
+// Des jours depuis le 30/12/1899, en heure locale, sous la forme date courte et heure longue.
 QString TexteDate(double jours) {
     const QDateTime d = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(jours * 86400000.0 + 0.5));
     return d.toString("dd/MM/yyyy HH:mm:ss");
@@ -130,7 +130,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     connect(ListeRecherche, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OuvrirFichier->isEnabled()) OuvrirFichierClick();
     });
-    // a press in the list stops a walk even on the row already selected
+    // un appui dans la liste arrête un parcours, même sur la ligne déjà sélectionnée
     connect(ListeRecherche, &QTreeWidget::itemPressed, this, [this] { arret_ = true; });
     connect(ListeRecherche, &QTreeWidget::itemSelectionChanged, this, [this] { ListeRechercheClick(); });
     connect(ListeRecherche->header(), &QHeaderView::sectionClicked, this, [this](int c) { ListeRechercheColumnClick(c); });
@@ -141,7 +141,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     });
     connect(Lecteur, &QComboBox::currentIndexChanged, this, [this] { AfficheLeTitre(); });
 
-    // what FormShow sets
+    // ce que pose FormShow
     if (mode_ == 1) {
         EditNom->setText("*.app");
         ComboRech->hide();
@@ -208,7 +208,8 @@ void TRechercheFichiers::RechercheGenerale(const std::string& racine) {
     ListeRecherche->setSortingEnabled(true);
     ListeRecherche->sortByColumn(0, Qt::AscendingOrder);
     fichiers_ = dossiers_ = 0;
-    // The walk is the caller's own: the events it lets run may close and free this window.
+    // Le parcours appartient à l'appelant : les événements qu'il laisse passer peuvent fermer et libérer
+    // cette fenêtre.
     QPointer<TRechercheFichiers> vivant(this);
     TParcoursRecherche p;
     p.Masque = win::FromQString(EditNom->text());
@@ -229,7 +230,7 @@ void TRechercheFichiers::RechercheGenerale(const std::string& racine) {
     };
     p.Parcourir(racine);
     if (!vivant) return;
-    // the rows stay in the order of their names; a click on a column title sorts the work table
+    // les lignes restent dans l'ordre de leurs noms ; un clic sur un titre de colonne trie la table de travail
     ListeRecherche->setSortingEnabled(false);
     ListeRecherche->header()->setSectionsClickable(true);
     enCours_ = false;
@@ -292,7 +293,7 @@ void TRechercheFichiers::SupprimerSelection() {
     const std::string chemin = Joindre(dossier, nom);
     if (!ControlesDonnees.DemanderConfirmation(TraduireCle("EcnRechEcraser") + "\r" + chemin)) return;
     if (std::remove(win::NativePath(chemin).c_str()) != 0) return;
-    // the row leaves the work table too, so that a later sort does not bring the file back
+    // la ligne quitte aussi la table de travail, pour qu'un tri ultérieur ne ramène pas le fichier
     table_.Supprimer(dossier, nom);
     delete ligne;
     OuvrirFichier->setEnabled(false);
@@ -307,7 +308,7 @@ void TRechercheFichiers::keyPressEvent(QKeyEvent* e) {
 }
 
 void TRechercheFichiers::reject() {
-    // a walk runs inside this window's handlers: it stops, the window stays
+    // un parcours tourne dans les gestionnaires de cette fenêtre : il s'arrête, la fenêtre reste
     if (enCours_) {
         arret_ = true;
         return;
@@ -326,7 +327,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
     if (ComboRech->currentIndex() == kGenreArchive) {
         TravailArchivage.Resultat.clear();
         {
-            // the restore borrows the shell's dialogs: what they held comes back on every exit
+            // la restauration emprunte les dialogues de la coquille : ce qu'ils tenaient revient à toute sortie
             std::function<void()> remettre = CoquilleEcrans.MemoriserDialogues();
             struct TRemise {
                 std::function<void()>& r;
@@ -351,9 +352,9 @@ void TRechercheFichiers::OuvrirFichierClick() {
 void OuvrirRechercheFichiers(int mode, QWidget* parent) {
     if (FicheRechercheFichiers && DesinscrireFicheOuverte(FicheRechercheFichiers)) delete FicheRechercheFichiers;
     FicheRechercheFichiers = new TRechercheFichiers(mode, parent);
-    // freed meanwhile with its parent: nothing is left to hand over
+    // libérée entre-temps avec son parent : il ne reste rien à remettre
     QPointer<TRechercheFichiers> fiche(FicheRechercheFichiers);
-    // an open or a restore that fails says so; nothing leaves through the event loop
+    // une ouverture ou une restauration qui échoue le dit ; rien ne sort par la boucle d'événements
     try {
         fiche->exec();
     } catch (const std::exception& e) {

@@ -1,8 +1,8 @@
 #pragma once
-// The dialog that searches a disk for bases (and their copies and archives) or for appraisal
-// files, lists what it found, and opens, restores, imports or deletes the file chosen. The walk runs
-// on the main thread and lets the window's events run before each folder, so that the stop button
-// or a click in the list stops it.
+// La fenêtre qui cherche sur un disque des bases (avec leurs copies et leurs archives) ou des fichiers
+// d'appréciations, liste ce qu'elle a trouvé, puis ouvre, restaure, importe ou supprime le fichier
+// choisi. Le parcours tourne sur le fil principal et laisse passer les événements de la fenêtre avant
+// chaque dossier, pour que le bouton d'arrêt ou un clic dans la liste l'arrête.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -22,7 +22,7 @@ namespace tvl {
 
 class TRechercheFichiers : public QDialog {
 public:
-    // mode 0: bases; 1: appraisal files.
+    // mode 0 : les bases ; 1 : les fichiers d'appréciations.
     explicit TRechercheFichiers(int mode, QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1;
@@ -37,7 +37,7 @@ public:
     bool Arrete() const { return arret_; }
     int64_t Fichiers() const { return fichiers_; }
     int64_t Dossiers() const { return dossiers_; }
-    // The mounted file systems, the root first.
+    // Les systèmes de fichiers montés, la racine d'abord.
     static std::vector<std::string> Lecteurs();
 
 private:
@@ -62,10 +62,10 @@ private:
     int64_t fichiers_ = 0, dossiers_ = 0;
 };
 
-// The dialog of the last call, handed to the registry of open forms once closed.
+// La fenêtre du dernier appel, remise au registre des fiches ouvertes une fois fermée.
 extern TRechercheFichiers* FicheRechercheFichiers;
-// Frees a dialog left by a previous call, shows a new one modally, then hands it to the registry
-// of open forms.
+// Libère la fenêtre laissée par un appel précédent, en montre une nouvelle en modal, puis la remet au
+// registre des fiches ouvertes.
 void OuvrirRechercheFichiers(int mode, QWidget* parent = nullptr);
 
 void InitialiserFicheRechercheFichiers();

@@ -182,7 +182,8 @@ bool SeulElementVide(TUniteTable& u) { return u.Table() && u.Compter() == 1; }
 
 bool EstSelectionVide(uint8_t genre, const TVyxSortedStringList* liste) {
     switch (genre) {
-        // The grid always keeps one row: without fixed rows, no data row is no row at all.
+        // La grille garde toujours une ligne : sans ligne fixe, n'avoir aucune ligne de données, c'est
+        // n'avoir aucune ligne.
         case 0: return liste->Liste->FixedRows() == 0;
         case 5: return AucunElementAjoute || SeulElementVide(UniteMatieres());
         case 8: case 10: return AucunElementAjoute || SeulElementVide(UniteProfesseurs());
@@ -296,8 +297,8 @@ int TFicheSelection::LargeurCadres() const { return frameGeometry().width() - ge
 void TFicheSelection::DefinirValider(bool actif) { BoutonValider->setEnabled(actif); }
 
 bool TFicheSelection::event(QEvent* e) {
-    // A late deactivation of an earlier use must not close this one: only a dialog that has been
-    // active since it was shown loses the activation.
+    // Une désactivation tardive d'un emploi précédent ne doit pas fermer celui-ci : seule une fenêtre
+    // active depuis qu'elle est montrée perd l'activation.
     if (e->type() == QEvent::WindowActivate && isVisible()) actif_ = true;
     if (e->type() == QEvent::WindowDeactivate && actif_ && !desactivationDetachee_) FormDeactivate();
     if (e->type() == QEvent::Show) {
@@ -318,7 +319,8 @@ bool TFicheSelection::event(QEvent* e) {
 void TFicheSelection::RemplirSousAttente() {
     desactivationDetachee_ = true;
     PatienterPendantProcedure(TraduireCle("EcnSelectionEnCours"), [this] { RemplirTableSelection(genre_); });
-    // The wait window's activation changes arrive later: they must not close the dialog.
+    // Les changements d'activation de la fenêtre d'attente arrivent plus tard : ils ne doivent pas fermer
+    // la fenêtre de sélection.
     actif_ = false;
     desactivationDetachee_ = false;
 }

@@ -45,7 +45,7 @@ std::string Dossier(const std::string& chemin) { return DossierDe(chemin); }
 
 bool BaseEnModification() { return BaseChargee() && ModeAcces != kAccesConsultation; }
 
-// The last dialog of each kind, kept in the open-form registry after it closed.
+// La dernière fenêtre de chaque genre, gardée dans le registre des fiches ouvertes après sa fermeture.
 TFicheImportDonnees* FicheImport = nullptr;
 TFicheTransfertHistorique* FicheTransfert = nullptr;
 
@@ -56,7 +56,7 @@ template <class F> void Liberer(F*& fiche) {
 
 } // namespace
 
-// ---------------------------------------------------------------- import dialog
+// ---------------------------------------------------------------- fenêtre d'import
 
 TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheImportDonnees");
@@ -103,7 +103,7 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
         {&CBInternetAliment, "CBInternetAliment", "EcnImportDonneesD1AutreBaseInternetAliment", GroupeImport::InternetAliment},
         {&CBSMSType, "CBSMSType", "EcnImportDonneesD1AutreBaseSMSType", GroupeImport::SMSType},
     };
-    // the data group as high as its boxes
+    // le groupe des données aussi haut que ses cases
     int hauteur = 40;
     int y = 22;
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ int OuvrirImportDonnees() {
     return resultat;
 }
 
-// ---------------------------------------------------------------- previous year's averages
+// ---------------------------------------------------------------- moyennes de l'année précédente
 
 TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& infos, QWidget* parent) : QDialog(parent) {
     setObjectName("FicheTransfertHistorique");
@@ -288,7 +288,7 @@ bool ConfirmerTransfertHistorique(const TypeRubriquesInfos& infos) {
     return valide;
 }
 
-// ---------------------------------------------------------------- commands
+// ---------------------------------------------------------------- commandes
 
 void InscrireCommandeRecupererCahiers() {
     RegistreCoquille().AjouterCommande({"CmdDebugRecupCDT", "FenCmdDebugRecupCDT",

@@ -1,7 +1,7 @@
 #pragma once
-// The dialogs of the imports from another base: the choice of the base and of the kinds of
-// reference data to bring over, and the confirmation of a previous year's averages with the
-// characteristics of that base. Also the menu commands of these imports.
+// Les fenêtres des imports depuis une autre base : le choix de la base et des genres de données de
+// référence à reprendre, et la confirmation des moyennes d'une année précédente avec les
+// caractéristiques de cette base. Aussi les commandes de menu de ces imports.
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -19,7 +19,7 @@ class QWidget;
 
 namespace tvl {
 
-// The full name of the last source chosen; a later opening starts its file choice there.
+// Le nom complet de la dernière source choisie ; une ouverture suivante y commence son choix de fichier.
 extern std::string NomBaseImport;
 
 class TFicheImportDonnees : public QDialog {
@@ -27,9 +27,9 @@ public:
     explicit TFicheImportDonnees(QWidget* parent = nullptr);
     ~TFicheImportDonnees() override;
 
-    // The open-file dialog: the chosen path, nothing when cancelled.
+    // La fenêtre d'ouverture de fichier : le chemin choisi, rien en cas d'annulation.
     std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier)> ChoisirFichier;
-    // Runs the import of the chosen file (the set filled).
+    // Lance l'import du fichier choisi (l'ensemble rempli).
     std::function<void(const std::string& chemin)> Importer = ImporterDonneesAutreBase;
 
     QGroupBox *GroupBoxFichier, *GroupBoxDonnees;
@@ -42,7 +42,7 @@ public:
     void BtnParcourirClick();
     void BtnValiderClick();
     void BtnAnnulerClick();
-    // However it closes, no choice outlives the dialog.
+    // Quelle que soit sa fermeture, aucun choix ne survit à la fenêtre.
     void done(int resultat) override;
 
 private:
@@ -50,7 +50,7 @@ private:
     TPorteeSelectionImport portee_;
 };
 
-// Shows a new import dialog modally; its result.
+// Montre en modal une nouvelle fenêtre d'import ; son résultat.
 int OuvrirImportDonnees();
 
 class TFicheTransfertHistorique : public QDialog {
@@ -67,8 +67,8 @@ protected:
 
 bool ConfirmerTransfertHistorique(const TypeRubriquesInfos& infos);
 
-// The recovery commands, offered by the subsystems whose copy routine they run once they install
-// it (homework notebooks, discipline, results history).
+// Les commandes de récupération, offertes par les sous-systèmes dont elles lancent la routine de copie
+// une fois qu'ils l'ont posée (cahiers de textes, discipline, historique des résultats).
 void InscrireCommandeRecupererCahiers();
 void InscrireCommandeRecupererPunitionsSanctions();
 void InscrireCommandeImporterAnneePrecedente();

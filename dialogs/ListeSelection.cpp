@@ -399,8 +399,8 @@ void PreparerFicheListeSelection(const std::string& titre) {
 
 void DimensionnerFicheListeSelection(TFicheListeSelection* f, vcl::TPoint point, const std::string& commentaire) {
     auto* l = f->ListeSelection->Liste;
-    // The grid keeps more rows than fixed ones: the fixed rows first, then the data rows under them
-    // (with a creation row and no data, the title and the creation row).
+    // La grille garde plus de lignes que de lignes fixes : les lignes fixes d'abord, puis les lignes de
+    // données dessous (avec une ligne de création et sans données, le titre et la ligne de création).
     const int fixes = (l->VyxOptions() & AvecCreation) ? 2 : 1;
     if (l->RowCount() <= fixes) l->SetRowCount(fixes + 1);
     l->SetFixedRows(fixes);

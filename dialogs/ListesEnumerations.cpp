@@ -92,12 +92,13 @@ void CompterListeEnumerations(uint8_t genre) {
 
 namespace {
 
-// The label of a data row of the kind (from 1), made current.
+// Le libellé d'une ligne de données du genre (depuis 1), rendu courant.
 bool AllerALaLigne(uint8_t genre, int ligne) {
     return E() && ligne > 0 && StockageAllerALaPosition(E(), kIndexGenreLibelle, LibellesAvant(genre) + uint32_t(ligne));
 }
 
-// While a cell entry runs, Escape and Enter belong to it: the pick list's buttons lose their roles.
+// Pendant une saisie en cellule, Échap et Entrée sont à elle : les boutons de la petite liste perdent
+// leurs rôles.
 class BoutonsDesarmes {
 public:
     BoutonsDesarmes() {
@@ -139,7 +140,7 @@ void SaisirEnumerationDansListe(uint8_t genre, TVyxCustomList* liste, int col, i
             touche = tvAucune;
         }
     } else {
-        // A name the kind already holds is refused by the table; the list shows the old one.
+        // Un nom que le genre tient déjà est refusé par la table ; la liste montre l'ancien.
         ModifierLibelleEnumeration(texte);
     }
     CompterListeEnumerations(genre);

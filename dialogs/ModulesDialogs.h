@@ -2,6 +2,6 @@
 #include "platform/Modules.h"
 
 namespace tvl {
-// The selection dialogs' modules, in initialisation order.
+// Les modules des fenêtres de sélection, dans l'ordre de leur initialisation.
 ListeModules ModulesDialogs();
 } // namespace tvl

@@ -1,7 +1,7 @@
-// The fixed vocabulary of the column catalogue: every kind's column names in their fixed order,
-// their caption keys and their default widths per screen-width class, and the name tables of the
-// lists that declare their columns without catalogue rows. Positions are the columns' identities:
-// never reorder, insert or remove a name.
+// Le vocabulaire fixe du catalogue des colonnes : les noms des colonnes de chaque genre dans leur ordre
+// fixe, les clés de leurs libellés et leurs largeurs par défaut par classe de largeur d'écran, et les
+// tables de noms des listes qui déclarent leurs colonnes sans lignes du catalogue. Les positions sont
+// l'identité des colonnes : ne jamais réordonner, insérer ni retirer un nom.
 #include "dialogs/NomsColonnesListes.h"
 
 #include <algorithm>
@@ -454,7 +454,7 @@ constexpr TableColonnes T(const ColonneDefinie (&t)[N]) { return {t, N}; }
 template <size_t N>
 constexpr TableNoms N_(const char* const (&t)[N]) { return {t, N}; }
 
-// The building order of the catalogue, one entry per name table with the kinds that hold it.
+// L'ordre de construction du catalogue, une entrée par table de noms avec les genres qui la tiennent.
 const GroupeColonnes kOrdreConstruction[] = {
     {T(kMatieres), {0, 1}, 2},          {T(kProfesseurs), {2, 3}, 2},  {T(kMaitresDeStage), {16, 17}, 2},
     {T(kPersonnels), {20, 21}, 2},      {T(kInspecteurs), {22, 23}, 2}, {T(kAbsencesEleve), {18, 19}, 2},

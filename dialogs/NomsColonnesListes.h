@@ -1,5 +1,5 @@
 #pragma once
-// The fixed name tables of the column catalogue and of the lists that keep no catalogue rows.
+// Les tables de noms fixes du catalogue des colonnes et des listes qui n'y gardent aucune ligne.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,8 +7,8 @@
 
 namespace tvl {
 
-// A column of a kind's table: its identifier, its caption keys (null: no caption; the same key
-// twice when one text serves both) and its ten default widths.
+// Une colonne de la table d'un genre : son identifiant, les clés de ses libellés (nulle : aucun
+// libellé ; deux fois la même clé quand un texte sert aux deux) et ses dix largeurs par défaut.
 struct ColonneDefinie {
     const char* Nom;
     const char* Court;
@@ -23,7 +23,7 @@ struct TableNoms {
     const char* const* Noms;
     size_t Nombre;
 };
-// A name table and the kinds that hold it, in the catalogue's building order.
+// Une table de noms et les genres qui la tiennent, dans l'ordre de construction du catalogue.
 struct GroupeColonnes {
     TableColonnes Table;
     uint8_t Genres[3];
@@ -31,9 +31,9 @@ struct GroupeColonnes {
 };
 
 std::span<const GroupeColonnes> GroupesColonnes();
-// The table of a kind; empty for a kind out of range.
+// La table d'un genre ; vide pour un genre hors limites.
 TableColonnes TableDuGenre(uint8_t genre);
-// The definition holding that exact name (captions are the same in every kind holding it).
+// La définition qui porte exactement ce nom (ses libellés sont les mêmes dans chaque genre qui la tient).
 const ColonneDefinie* ColonneParNom(std::string_view nom);
 
 extern const TableNoms kNomsAffichageEleve, kNomsAffichageEleveCourt, kNomsServices, kNomsAbsencesEleves,

@@ -1,5 +1,5 @@
-// The period chooser of the school-life screens and the consultation window of a user limited to
-// the weeks around the current one.
+// Le choix de période des écrans de la vie scolaire et la fenêtre de consultation d'un utilisateur
+// limité aux semaines autour de la semaine courante.
 #include "dialogs/PeriodeAbsence.h"
 
 #include <algorithm>
@@ -46,8 +46,8 @@ bool ConsultationLimitee() {
            !AdministrationEcrans.AutoriseAccesToutesAbsences();
 }
 
-// A connected teacher whose profile does not open every absence, outside the screens whose
-// periods are not absence periods.
+// Un professeur connecté dont le profil n'ouvre pas toutes les absences, hors des écrans dont les
+// périodes ne sont pas des périodes d'absence.
 bool EnseignantRestreint() {
     return ModeEnseignant() && AutorisationProfConsulterToutesAbsences(ProfesseurConnecte) == 0 &&
            !VieScolaireEcrans.EcranHorsAbsencesAncre();
@@ -55,7 +55,7 @@ bool EnseignantRestreint() {
 bool EnseignantLimiteSemaines() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) != 0; }
 bool EnseignantSansDroitAbsences() { return EnseignantRestreint() && AutorisationProfAbsencesParSemaine(ProfesseurConnecte) == 0; }
 
-// The base's default boundaries of the named periods 1 to 5.
+// Les bornes par défaut de la base pour les périodes nommées 1 à 5.
 PeriodeDates PeriodeParDefaut(int numero) {
     const CalendrierBase c = LireCalendrier();
     switch (numero) {
@@ -169,7 +169,7 @@ TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
     QObject::connect(SaisieDateFin, &QDateEdit::editingFinished, SaisieDateFin, [this] {
         if (!enRemplissage_) SaisieDateFinExit();
     });
-    // Laid out on the new width, once the panel has it.
+    // Disposé sur la nouvelle largeur, une fois que le panneau l'a prise.
     PanelPeriodeAbsence->OnPostResize = [this](TObject*) { PanelPeriodeAbsencePreResize(); };
 }
 
@@ -215,9 +215,9 @@ void TFichePeriodeAbsence::InitialiserPickerDate(const PeriodeDates& periode) {
     enRemplissage_ = false;
 }
 
-// The period the host may show: the pickers' dates, narrowed to what the user may see; a period
-// the pickers cannot show (outside the year, or none for a teacher without absence rights) as
-// the rules made it.
+// La période que l'hôte peut montrer : les dates des saisies, restreintes à ce que l'utilisateur peut
+// voir ; une période que les saisies ne peuvent pas montrer (hors de l'année, ou aucune pour un
+// professeur sans droits sur les absences) telle que les règles l'ont faite.
 static PeriodeDates PeriodePermise(TFichePeriodeAbsence& f, const PeriodeDates& periode) {
     if (f.SaisieDateDebut->Enabled()) return f.PeriodePickers();
     PeriodeDates p = periode;
@@ -354,7 +354,7 @@ void ActualiserPanelPeriodeAbsence(const PeriodeDates& periode) {
     if (!PanelPeriodeAbsenceAncre || !FichePeriodeAbsence) return;
     TFichePeriodeAbsence& f = *FichePeriodeAbsence;
     f.InitialiserPickerDate(periode);
-    // The host is told, and the list names, the period the pickers allow, not the one asked for.
+    // L'hôte est averti de la période que les saisies permettent, et la liste la nomme, pas celle demandée.
     const PeriodeDates permise = PeriodePermise(f, periode);
     f.RemplirComboPeriodePourAbsence(permise);
     if (f.SurModificationPeriode) f.SurModificationPeriode(&f, permise);

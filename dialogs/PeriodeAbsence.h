@@ -1,9 +1,10 @@
 #pragma once
-// The period chooser of the school-life screens: a strip with a list of named periods (today, the
-// weeks, the month, the year, trimesters, semesters and every month of the school year) and two
-// date pickers, docked by the host screen into a panel of its own. It also bounds what a user may
-// see: a user limited to the weeks around the current one, or a teacher limited by his profile,
-// gets pickers bounded to his window, and the host always receives the period the pickers allow.
+// Le choix de période des écrans de la vie scolaire : un bandeau avec une liste de périodes nommées
+// (aujourd'hui, les semaines, le mois, l'année, les trimestres, les semestres et chaque mois de l'année
+// scolaire) et deux saisies de date, ancré par l'écran hôte dans un panneau à lui. Il borne aussi ce
+// qu'un utilisateur peut voir : un utilisateur limité aux semaines autour de la semaine courante, ou un
+// professeur limité par son profil, reçoit des saisies bornées à sa fenêtre de temps, et l'hôte reçoit
+// toujours la période que les saisies permettent.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,20 +18,20 @@
 
 namespace tvl {
 
-// Two day-resolution dates; equal when both are exactly equal.
+// Deux dates à la journée ; égales quand l'une et l'autre sont exactement égales.
 struct PeriodeDates {
     double Debut = 0, Fin = 0;
     bool operator==(const PeriodeDates&) const = default;
 };
 
-// The shell's access mode. Unset: not consultation.
+// Le mode d'accès de la coquille. Non posé : pas en consultation.
 struct CoquillePourPeriodeAbsence {
     std::function<bool()> ModeConsultation = [] { return false; };
 };
 extern CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
 
-// A pupil's class at a date (0 when none) and a class's period 1 to 5 (trimesters, semesters).
-// Unset: no pupil has a class, so the base's default boundaries apply.
+// La classe d'un élève à une date (0 quand il n'en a pas) et la période 1 à 5 d'une classe (trimestres,
+// semestres). Non posés : aucun élève n'a de classe, donc les bornes par défaut de la base s'appliquent.
 struct ElevesPourPeriodeAbsence {
     std::function<uint32_t(uint32_t eleve, double date)> ClasseEleveALaDate = [](uint32_t, double) { return 0u; };
     std::function<PeriodeDates(uint32_t classe, int numero)> DatesPeriodeClasse;
@@ -51,8 +52,8 @@ public:
     vcl::TLabel* LabelAu;
     vcl::TDateTimePicker* SaisieDateFin;
 
-    int NumeroPeriode = 0;      // 0 none, 1-3 trimesters, 4-5 semesters
-    uint32_t EleveDePeriode = 0; // 0: none
+    int NumeroPeriode = 0;      // 0 aucune, 1-3 trimestres, 4-5 semestres
+    uint32_t EleveDePeriode = 0; // 0 : aucun
     TSurModificationPeriode SurModificationPeriode;
 
     void InitialiserPickerDate(const PeriodeDates& periode);
@@ -63,7 +64,7 @@ public:
     void PanelPeriodeAbsencePreResize();
     void RecupererLibellePeriode(std::string& texte) const;
     bool EstPeriodeNommee() const { return ComboPeriode->ItemIndex() >= 4; }
-    // The pickers' period.
+    // La période des saisies de date.
     PeriodeDates PeriodePickers() const;
 
 private:
@@ -75,7 +76,7 @@ extern TFichePeriodeAbsence* FichePeriodeAbsence;
 extern bool PanelPeriodeAbsenceAncre;
 extern PeriodeDates PeriodeConsultationAbsences;
 
-// The ten fixed items, then one per month of the school year.
+// Les dix éléments fixes, puis un par mois de l'année scolaire.
 extern const char* const kTextesPeriodeAbsence[10];
 
 void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& periode, vcl::TColor couleurLibelles,
@@ -86,7 +87,7 @@ void DefinirElevePeriodeAbsence(uint32_t eleve);
 int IndicePeriodeAbsence(const PeriodeDates& periode);
 void PeriodeDuMois(int rang, PeriodeDates& periode);
 void CalculerPeriodeConsultationAbsences(PeriodeDates& periode);
-// "Septembre 2024": our own French month names, whatever the process locale.
+// "Septembre 2024" : nos propres noms de mois en français, quelle que soit la locale du processus.
 std::string TexteMoisAnnee(double date);
 
 void InitialiserPeriodeAbsence();

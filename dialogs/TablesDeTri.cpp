@@ -1,4 +1,4 @@
-// Sort tables: their shape and the keys the screens put in them.
+// Les tables de tri : leur forme et les clés qu'y mettent les écrans.
 #include "dialogs/TablesDeTri.h"
 
 #include <cstdio>

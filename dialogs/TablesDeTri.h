@@ -1,7 +1,8 @@
 #pragma once
-// Sort tables of list screens and printouts: one work row per record to show, up to three text
-// keys taken from the chosen columns, the record's handle and the caller's own bytes. The screen
-// walks index 1 (ascending), index 3 (descending) or finds a record's row by index 2.
+// Les tables de tri des écrans de listes et des impressions : une ligne de travail par enregistrement
+// à montrer, jusqu'à trois clés de texte tirées des colonnes choisies, la référence de l'enregistrement
+// et les octets propres de l'appelant. L'écran parcourt l'index 1 (croissant), l'index 3 (décroissant)
+// ou trouve la ligne d'un enregistrement par l'index 2.
 #include <cstdint>
 #include <string_view>
 
@@ -15,23 +16,23 @@ struct LigneTableDeTri {
     ShortString<40> Cle2;
     ShortString<40> Cle3;
     uint32_t Enregistrement;
-    uint8_t Libre[268]; // the caller's values
+    uint8_t Libre[268]; // les valeurs de l'appelant
 };
 static_assert(sizeof(LigneTableDeTri) == 396);
 
 constexpr uint32_t kIndexTriCroissant = 1, kIndexTriEnregistrement = 2, kIndexTriDecroissant = 3;
 
-// The descending order of a key part: the exact reverse of the ascending one (the same French
-// order, case ignored), so that reversing a sort reverses the list.
+// L'ordre décroissant d'une partie de clé : l'exact inverse de l'ordre croissant (le même ordre du
+// français, sans tenir compte de la casse), pour qu'inverser un tri inverse la liste.
 int32_t ComparerCleDeTriDecroissant(const void* a, const void* b, uint32_t taille);
 
-// Frees the table the variable holds, then creates an empty one in it.
+// Libère la table que tient la variable, puis y en crée une vide.
 void CreerTableDeTri(TTableStockage*& table);
 void LibererTableDeTri(TTableStockage*& table);
 inline LigneTableDeTri& LigneTri(TTableStockage* table) { return EnregistrementCourant<LigneTableDeTri>(table); }
-// The first 40 characters of the text.
+// Les 40 premiers caractères du texte.
 void CopierCleDeTri(std::string_view texte, ShortString<40>& cle);
-// "yyyymmdd", so that dates sort as text in time order.
+// "yyyymmdd", pour que les dates, triées comme du texte, suivent l'ordre du temps.
 void CopierDateDansCleDeTri(ShortString<40>& cle, double date);
 
 } // namespace tvl
