@@ -16,7 +16,7 @@ void RemplirComboGroupesUtilisateurs(QComboBox* combo, uint8_t genre);
 void RemplirComboUtilisateursDuGroupe(QComboBox* combo, const std::string& nomGroupe);
 // utilisateur : un numéro d'enregistrement de la table des utilisateurs, 0 pour aucun (les deux listes
 // vidées, le texte du mot de passe vidé). Le texte du mot de passe : inchangé pour le mot de passe par
-// défaut, sinon le mot de passe lui-même pour un administrateur et "*****" pour tout autre.
+// défaut, sinon "*****" pour tous, administrateur compris : un mot de passe n'est jamais montré.
 // genreGroupe : le genre du groupe de l'utilisateur.
 void AfficherCompteUtilisateurAgent(uint32_t utilisateur, QComboBox* utilisateurs, QComboBox* groupes,
                                     std::string& motDePasse, uint8_t& genreGroupe);
