@@ -16,17 +16,6 @@ namespace tvl {
 
 class TVyxStringList;
 
-// The lists that later subsystems own, as the chooser reaches them. Unset: no such list on screen,
-// the absences list never docked.
-struct ListesPourEditionDesListes {
-    std::function<TVyxStringList*()> Responsables = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> Matieres = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> AbsencesEleves = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<bool()> AbsencesEleveAncrees = [] { return false; };
-};
-extern ListesPourEditionDesListes ListesEditionDesListes;
-
 // The 17 columns no list may hide, by name alone.
 bool EstColonneListeObligatoire(const std::string& nom);
 

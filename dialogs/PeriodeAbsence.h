@@ -23,16 +23,9 @@ struct PeriodeDates {
     bool operator==(const PeriodeDates&) const = default;
 };
 
-// The shell's access mode. Unset: not consultation.
-struct CoquillePourPeriodeAbsence {
-    std::function<bool()> ModeConsultation = [] { return false; };
-};
-extern CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
-
-// A pupil's class at a date (0 when none) and a class's period 1 to 5 (trimesters, semesters).
-// Unset: no pupil has a class, so the base's default boundaries apply.
+// A class's period 1 to 5 (trimesters, semesters) from the period model. Unset: the base's default
+// boundaries apply.
 struct ElevesPourPeriodeAbsence {
-    std::function<uint32_t(uint32_t eleve, double date)> ClasseEleveALaDate = [](uint32_t, double) { return 0u; };
     std::function<PeriodeDates(uint32_t classe, int numero)> DatesPeriodeClasse;
 };
 extern ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
