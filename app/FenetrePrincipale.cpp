@@ -149,6 +149,7 @@ TEcranPrincipal::TEcranPrincipal() {
     CoquilleEcrans.DeselectionnerVueRessource = [this] { DeselectionnerVueRessource(); };
     CoquilleEcrans.ActualiserVueCourante = [this](bool r, int32_t a) { ActualiserVueCourante(r, a); };
     CoquilleEcrans.RedimensionnerVueCourante = [this] { RedimensionnerVueCourante(); };
+    CoquilleEcrans.HauteurEcranPrincipal = [this] { return screen() ? screen()->geometry().height() : 0; };
 
     // the screens take their list fonts from the large column when the reference font is 12 points
     GrandesPolices = font().pointSize() == 12;

@@ -15,6 +15,7 @@
 #include "Essai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/ModulesBasefile.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ModulesControls.h"
 #include "dialogs/ModulesDialogs.h"
@@ -75,8 +76,9 @@ void ReconstruirePanel(benchmark::State& etat) {
     Base& b = Preparer(eleves, classes);
     QWidget hote;
     hote.resize(400, 700);
-    CoquillePanelEleves.Selection = [&b] { return b.classes; };
-    CoquillePanelEleves.HauteurZoneVue = [] { return 700; };
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(b.classes);
+    DispositionFenetrePrincipale->ZoneTravail.Hauteur = 700;
     OngletCourant = 4;
     AfficherPanelElevesSelection(&hote);
     double panel = 0, tri = 0;

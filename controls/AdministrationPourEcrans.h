@@ -63,6 +63,9 @@ struct AdministrationPourEcrans {
     // School-life absences rather than simple ones: school life is managed, or in consultation the
     // flag the open base carries.
     std::function<bool()> AbsencesVieScolaire = [] { return true; };
+    // The settings dialog opened on a tab and a page; unset, nothing opens it and the choice dialogs
+    // offer no "Nouveau".
+    std::function<void(int onglet, int page)> OuvrirParametresGeneraux;
     // The base's setting that tells the services' mode; 1 hides the services button.
     std::function<int()> ParametreServices = [] { return 2; };
 

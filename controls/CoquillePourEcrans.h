@@ -32,6 +32,8 @@ struct CoquillePourEcrans {
     std::function<void()> AvantFinSession = [] {};
     // A second copy of the program was started and the window came to the front. Default: nothing.
     std::function<void()> PasserAuPremierPlan = [] {};
+    // The height of the main window's monitor, while the window exists; unset without it.
+    std::function<int()> HauteurEcranPrincipal;
     // The shell's colour box: True and the confirmed colour. Unset: no choice.
     std::function<bool(uint32_t& couleur)> ChoisirCouleur;
     // Hides the start screen's logo once the file search loaded a base (the base's views take its

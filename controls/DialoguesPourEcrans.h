@@ -32,9 +32,8 @@ struct DialoguesPourEcrans {
     std::function<bool(QWidget* sous, std::vector<uint32_t>& disciplines)> SelectionnerDisciplines;
     // A class for pupils: the chosen line (1: no class) and the class.
     std::function<bool(QWidget* sur, int& ligne, uint32_t& classe)> ChoisirClasses;
-    // A firm (mode 1); the exam series of the brevet; the guardians' file (line 1: none).
+    // A firm (mode 1); the guardians' file (line 1: none).
     std::function<bool(QWidget* sur, uint32_t& entreprise)> ChoisirEntreprise = [](QWidget*, uint32_t&) { return false; };
-    std::function<bool(uint32_t& examen)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
     std::function<bool(QWidget* sur, int& ligne, uint32_t& responsables)> ChoisirResponsables =
         [](QWidget*, int&, uint32_t&) { return false; };
     // The level of the ASSR or of the B2i in the levels list: the line (1: level 0).
@@ -86,19 +85,6 @@ struct DialoguesPourEcrans {
     // The family of that rank (from 1) becomes the one the column shows; False when it does not exist (the default).
     std::function<bool(uint8_t genre, int rang)> AllerAFamille = [](uint8_t, int) { return false; };
     std::function<bool(int rang)> AllerAFamilleEleves = [](int) { return false; };
-    // The general settings opened on a tab and a page; nothing by default.
-    std::function<void(int onglet, int page)> OuvrirParametresGeneraux = [](int, int) {};
-    // An exam's label; unset: empty.
-    std::function<std::string(uint32_t examen)> LibelleExamen;
-
-    // The pupil's counts over a period: its marks, and 1 absences, 2 marks, 4 punishments, 8 sanctions,
-    // 16 exclusions; the marks' count by default, nothing else.
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> NotesDEleveCompterEntreDates =
-        [](uint32_t, double, double) { return 0u; };
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> DonneesEleveEntreDates;
-    // The letters tab is active; False by default.
-    std::function<bool()> OngletCourriersActif = [] { return false; };
-
     // The period chooser docked in the host (in the given list form: 0 ordinary, 1 of the report
     // cards, 3 of the marks), removed, laid out again to the width of its content (to the right, or
     // to the left); unset: the title has no period.

@@ -19,6 +19,12 @@ struct EmploiDuTempsPourEcrans {
     std::function<double(const CoursEmploiDuTemps& cours, int32_t semaine)> DatePlaceSemaine;
     std::function<bool(uint32_t cours, int32_t semaine)> AppelFait;
     std::function<bool(int32_t semaine)> EstSemaineB;
+    // The correspondence screen of the timetable's import: the element being matched keeps no
+    // correspondent (the selection dialog's Cancel); unset, nothing.
+    std::function<void()> MarquerElementSansCorrespondant = [] {};
+    // The course-pupils screen lists by class, by group; unset, neither.
+    std::function<bool()> ModeClasseElevesParCours = [] { return false; };
+    std::function<bool()> ModeGroupeElevesParCours = [] { return false; };
 };
 extern EmploiDuTempsPourEcrans EmploiDuTempsEcrans;
 

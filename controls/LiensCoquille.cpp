@@ -78,6 +78,7 @@ void ReinitialiserFenetreEcrans() {
     CoquilleEcrans.DeselectionnerVueRessource = d.DeselectionnerVueRessource;
     CoquilleEcrans.ActualiserVueCourante = d.ActualiserVueCourante;
     CoquilleEcrans.RedimensionnerVueCourante = d.RedimensionnerVueCourante;
+    CoquilleEcrans.HauteurEcranPrincipal = d.HauteurEcranPrincipal;
     OngletCourant = VueRessourceCourante = 0;
     ClicEnAttente = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CahierTextesPourEcrans.h"
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/VieScolairePourEcrans.h"
@@ -222,6 +223,7 @@ void InitialiserRegistreCoquille() {
 void FinaliserRegistreCoquille() {
     AdministrationEcrans = {};
     CahierTextesEcrans = {};
+    CommunicationEcrans = {};
     EditionsEcrans = {};
     EmploiDuTempsEcrans = {};
     VieScolaireEcrans = {};

@@ -140,9 +140,6 @@ void InitialiserColonneFamille() {
         FamillesAffichees[genre] = rang;
         return true;
     };
-    DialoguesEcrans.OuvrirParametresGeneraux = [](int onglet, int page) {
-        if (TextesEntreesSelection.OuvrirParametresGeneraux) TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
-    };
 }
 
 } // namespace

@@ -264,7 +264,7 @@ bool ChoisirFamilles(bool& resultat) {
 bool AffecterFamille() {
     bool resultat = false;
     ChoisirFamilles(resultat);
-    if (VueChoixFamille.Actualiser) VueChoixFamille.Actualiser();
+    ActualiserVueCourante(true, 0);
     return resultat;
 }
 

@@ -34,8 +34,6 @@ struct VuePourChoixFamille {
     std::function<std::vector<uint32_t>()> Selection;        // les éléments choisis dans sa liste
     std::function<uint32_t(uint8_t vue)> ElementCourant;
     std::function<std::string(uint8_t vue)> NomElementCourant;
-    std::function<void()> Actualiser;
-    std::function<bool()> AdministrateurEnModification;
 };
 extern VuePourChoixFamille VueChoixFamille;
 

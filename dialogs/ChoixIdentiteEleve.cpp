@@ -287,6 +287,16 @@ bool PremierChoisi(uint32_t& element) {
     return true;
 }
 
+// La ligne choisie (depuis 1, la première étant « aucun ») et son élément.
+bool PremiereLigne(int& ligne, uint32_t& element) {
+    const std::vector<int> lignes = LignesChoisies();
+    const std::vector<uint32_t> e = ElementsChoisis();
+    if (lignes.empty() || e.empty()) return false;
+    ligne = lignes.front();
+    element = e.front();
+    return true;
+}
+
 std::unique_ptr<TBoutonsSuspendusListeSelection> gBoutonsSuspendus;
 
 } // namespace
@@ -302,6 +312,15 @@ void InitialiserChoixIdentiteEleve() {
     };
     DialoguesEcrans.ChoisirMatiere = [](QWidget* ancre, uint32_t& matiere) {
         return SelectionnerMatieres(ancre, true, false) && PremierChoisi(matiere);
+    };
+    DialoguesEcrans.ChoisirClasses = [](QWidget* sur, int& ligne, uint32_t& classe) {
+        return SelectionnerClasses(sur, true, false, false) && PremiereLigne(ligne, classe);
+    };
+    DialoguesEcrans.ChoisirEntreprise = [](QWidget* sur, uint32_t& entreprise) {
+        return SelectionnerEntreprise(sur) && PremierChoisi(entreprise);
+    };
+    DialoguesEcrans.ChoisirResponsables = [](QWidget* sur, int& ligne, uint32_t& responsables) {
+        return SelectionnerResponsables(sur) && PremiereLigne(ligne, responsables);
     };
 }
 

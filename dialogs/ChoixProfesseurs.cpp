@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basefile/FamillesTables.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EntreesSelection.h"
@@ -120,10 +121,10 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
     // la liste éditée dans les paramètres généraux, puis la fenêtre remplie à nouveau, la discipline
     // choisie là-bas choisie ici
     std::function<void()> nouveau;
-    if (TextesEntreesSelection.OuvrirParametresGeneraux)
+    if (AdministrationEcrans.OuvrirParametresGeneraux)
         nouveau = [t] {
             SauverPositionsTables();
-            TextesEntreesSelection.OuvrirParametresGeneraux(1, 8);
+            AdministrationEcrans.OuvrirParametresGeneraux(1, 8);
             const uint32_t choisie = StockageNumeroRecordCourant(t);
             RestaurerPositionsTables();
             ActualiserSelection();

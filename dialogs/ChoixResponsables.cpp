@@ -251,15 +251,10 @@ void InitialiserChoixResponsables() {
     };
     DialoguesEcrans.AppliquerColonnesResponsables = AppliquerColonnes;
     DialoguesEcrans.MemoriserColonnesResponsables = MemoriserColonnes;
-    ListesEditionDesListes.Responsables = [] {
-        TFicheListeResponsables* f = FicheListeResponsables();
-        return f && f->ListeResponsables ? f->ListeResponsables->Liste : static_cast<TVyxStringList*>(nullptr);
-    };
 }
 
 void FinaliserChoixResponsables() {
     gCodeEnCreation.clear();
-    ListesEditionDesListes.Responsables = [] { return static_cast<TVyxStringList*>(nullptr); };
 }
 
 } // namespace tvl

@@ -16,6 +16,7 @@
 #include "dialogs/ListeMatieres.h"
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "dialogs/NomsColonnesListes.h"
@@ -26,6 +27,7 @@
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
+#include "people/pupils/guardians/EcnResponsable.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -34,7 +36,6 @@ namespace tvl {
 
 using namespace vcl;
 
-ListesPourEditionDesListes ListesEditionDesListes;
 TFicheEditionDesListes* FicheEditionDesListes = nullptr;
 
 namespace {
@@ -146,17 +147,17 @@ bool EstColonneListeObligatoire(const std::string& nom) {
 int GenreListeDeVue(int vue) {
     for (const GenreDeVue& g : kGenres)
         if (g.Vue != 0 && g.Vue == vue) return g.Genre;
-    return ListesEditionDesListes.AbsencesEleveAncrees() ? kGenreAbsences : -1;
+    return VieScolaireEcrans.AbsencesEleveAffichees() ? kGenreAbsences : -1;
 }
 
 TVyxStringList* ListeDuGenre(uint8_t genre) {
     switch (genre) {
-    case 0: return FicheListeMatieres() ? Grille(FicheListeMatieres()->ListeMatieres) : ListesEditionDesListes.Matieres();
+    case 0: return FicheListeMatieres() ? Grille(FicheListeMatieres()->ListeMatieres) : nullptr;
     case 2: return FicheListeProfesseurs() ? Grille(FicheListeProfesseurs()->ListeProfesseurs) : nullptr;
     case 8: return FicheListeEleves() ? Grille(FicheListeEleves()->ListeEleves) : nullptr;
-    case 13: return ListesEditionDesListes.Responsables();
-    case 16: return ListesEditionDesListes.MaitresDeStage();
-    case kGenreAbsences: return ListesEditionDesListes.AbsencesEleves();
+    case 13: return FicheListeResponsables() ? Grille(FicheListeResponsables()->ListeResponsables) : nullptr;
+    case 16: return FicheListeMaitresDeStage() ? Grille(FicheListeMaitresDeStage()->ListeMaitreDeStage) : nullptr;
+    case kGenreAbsences: return VieScolaireEcrans.ListeAbsencesEleve();
     case 20: return FicheListePersonnels() ? Grille(FicheListePersonnels()->Liste) : nullptr;
     case 22: return FicheListeInspecteurs() ? Grille(FicheListeInspecteurs()->Liste) : nullptr;
     default: return nullptr; // les listes des classes et des groupes ne montrent que leurs noms
@@ -494,7 +495,6 @@ void InitialiserEditionDesListes() {
 void FinaliserEditionDesListes() {
     if (FicheEditionDesListes && DesinscrireFicheOuverte(FicheEditionDesListes)) delete FicheEditionDesListes;
     FicheEditionDesListes = nullptr;
-    ListesEditionDesListes = {};
 }
 
 } // namespace tvl

@@ -17,17 +17,6 @@ namespace tvl {
 
 class TVyxStringList;
 
-// Les listes que possèdent des sous-systèmes construits plus tard, telles que le choix les atteint.
-// Non posées : aucune liste de ce genre à l'écran, la liste des absences jamais ancrée.
-struct ListesPourEditionDesListes {
-    std::function<TVyxStringList*()> Responsables = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> Matieres = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<TVyxStringList*()> AbsencesEleves = [] { return static_cast<TVyxStringList*>(nullptr); };
-    std::function<bool()> AbsencesEleveAncrees = [] { return false; };
-};
-extern ListesPourEditionDesListes ListesEditionDesListes;
-
 // Les 17 colonnes qu'aucune liste ne peut cacher, par leur seul nom.
 bool EstColonneListeObligatoire(const std::string& nom);
 

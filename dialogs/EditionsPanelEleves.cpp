@@ -143,7 +143,7 @@ void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeTouch
 }
 
 void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidation& touche, bool& continuer) {
-    const bool groupes = CoquillePanelEleves.GenreRessource() != kRessourceClasses;
+    const bool groupes = GenreRessourceCoquille() != kRessourceClasses;
     const uint32_t premiere = PremiereSelection();
     bool valide = false;
     if (liste->EtatSaisie & esCreation) {
@@ -179,7 +179,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
     if (directs.Nombre > 0 && premiere != 0) AffecterClasseElevesDuTableau(directs, premiere, debut, fin);
     LongSetLiberer(directs);
     Rafraichir();
-    CoquillePanelEleves.ActualiserRessource();
+    ActualiserRessourceCoquille();
     touche = tvAucune;
 }
 
@@ -231,11 +231,11 @@ void ListeElevesSelectionSurSuppression() {
     const std::vector<uint32_t> selection = Selection();
     double debut = 0, fin = 0;
     AnneeScolairePanel(debut, fin);
-    const uint8_t genre = CoquillePanelEleves.GenreRessource();
+    const uint8_t genre = GenreRessourceCoquille();
     if (genre == kRessourceGroupes) {
         if (RetirerElevesDesGroupes(courants.front(), selection)) {
             ActualiserPanelElevesSelection(true);
-            CoquillePanelEleves.ActualiserRessource();
+            ActualiserRessourceCoquille();
         }
         return;
     }

@@ -1,6 +1,9 @@
 #include "dialogs/EntreesSelection.h"
 
 #include "basefile/FamillesTables.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CommunicationPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
@@ -15,15 +18,19 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlEntreprises.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSMSType.h"
+#include "tables/SelectionPeriodes.h"
 
 namespace tvl {
 
-TextesPourEntreesSelection TextesEntreesSelection;
 
 namespace {
 
@@ -133,19 +140,29 @@ bool ChoisirDepuisLaPremiere() {
 // L'action « Nouveau » ordinaire : les curseurs gardés autour des paramètres, la liste remplie à nouveau.
 std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true) {
     return [onglet, page, actualiser] {
-        if (!TextesEntreesSelection.OuvrirParametresGeneraux) return;
+        if (!AdministrationEcrans.OuvrirParametresGeneraux) return;
         if (actualiser) SauverPositionsTables();
-        TextesEntreesSelection.OuvrirParametresGeneraux(onglet, page);
+        AdministrationEcrans.OuvrirParametresGeneraux(onglet, page);
         if (actualiser) {
             RestaurerPositionsTables();
             ActualiserSelection();
         }
     };
 }
-bool NouveauPossible() { return static_cast<bool>(TextesEntreesSelection.OuvrirParametresGeneraux); }
+bool NouveauPossible() { return static_cast<bool>(AdministrationEcrans.OuvrirParametresGeneraux); }
 bool SansProfesseurConnecte() { return ProfesseurConnecte == 0; }
 
 // ---- Les cellules partagées ---------------------------------------------------------------------
+
+// Sans élève dans la période d'affichage : son nom est rouge, elle reste choisissable.
+bool ClasseSansEleve(uint32_t classe) {
+    const SelectionPeriode& p = AffichagePeriodes.Selection;
+    return CompterElevesDeClasse(classe, p.DateDebut, p.DateFin) == 0;
+}
+bool GroupeCourantSansEleve() {
+    const SelectionPeriode& p = AffichagePeriodes.Selection;
+    return GroupeCompterEleves(p.DateDebut, p.DateFin) == 0;
+}
 
 void CelluleProfesseur(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool trouve) {
     TRect c = r;
@@ -163,7 +180,7 @@ void CelluleClasse(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat,
     const Classe& k = Rec<Classe>(UniteClasses());
     if (k.Ident == 1) return TexteAucun(liste, c, "TvlConstAucune");
     liste->Canvas().Font.SetStyle(vcl::fsBold);
-    if (TextesEntreesSelection.ClasseSansEleve && TextesEntreesSelection.ClasseSansEleve(StockageNumeroRecordCourant(UniteClasses().Table())))
+    if (ClasseSansEleve(StockageNumeroRecordCourant(UniteClasses().Table())))
         liste->Canvas().Font.SetColor(vcl::clRed);
     else if (!(etat & gdSelected)) liste->Canvas().Font.SetColor(vcl::clBlack);
     Texte(liste, c, k.Nom.Texte(), 5);
@@ -178,7 +195,7 @@ void CelluleGroupe(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, cons
         liste->Canvas().Font.SetColor(vcl::clBlack);
         return TexteAucun(liste, c, "TvlConstAucun");
     }
-    if (TextesEntreesSelection.GroupeSansEleve && TextesEntreesSelection.GroupeSansEleve(StockageNumeroRecordCourant(UniteGroupes().Table())))
+    if (GroupeCourantSansEleve())
         liste->Canvas().Font.SetColor(vcl::clRed);
     Texte(liste, c, g.Nom.Texte(), 5);
 }
@@ -343,7 +360,7 @@ bool SelectionnerProfesseurs(QWidget*, bool avecAucun, bool multiple, bool coEns
     Colonne("1", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur));
     multiple ? L()->Liste->SetVyxOptions(AvecModification | AvecMultiSelec) : ChoixSimple();
     Lignes();
-    if (!sansPreselection && (coEnseignement || ServicesSelection.ChoixProfesseursService())) SelectionnerLignesCochees();
+    if (!sansPreselection && (coEnseignement || PanneauServiceAncre())) SelectionnerLignesCochees();
     const int n = L()->NombreLignesSelectionnees();
     if (n > 1) {
         F()->CheckBoxTousLesProfs->SetChecked(true);
@@ -417,6 +434,16 @@ bool SelectionnerResponsables(QWidget*) {
     return Choisir();
 }
 
+bool SelectionnerEntreprise(QWidget*) {
+    if (!Commencer(17, TraduireCle("TvlConstEntreprises"))) return false;
+    Colonne("1", 200, CelluleTable(UniteEntreprises, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (!t) return;
+                liste->Canvas().Font.SetStyle(vcl::fsBold);
+                Texte(liste, r, Rec<Entreprise>(UniteEntreprises()).RaisonSociale.Texte());
+            }), true);
+    return Choisir();
+}
+
 // ---- Modèles, objets de vie scolaire, listes fixes ----------------------------------------------
 
 bool SelectionnerSMSType(QWidget*) {
@@ -454,7 +481,7 @@ bool SelectionnerCategorieLettreType(uint8_t genre) {
             [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                 if (!AllerALigne(liste, row)) return PreparerCellule(liste, r, etat);
                 const LigneSelection l = LigneSel();
-                const std::string t = TextesEntreesSelection.TexteCategorieLettreType(l.Ordre);
+                const std::string t = CommunicationEcrans.TexteCategorieLettreType(l.Ordre);
                 if (l.Entete) {
                     PreparerCellule(liste, r, 0, kBleuCiel);
                     liste->Canvas().Font.SetStyle(vcl::fsBold);
@@ -610,7 +637,7 @@ std::string TexteEvaluation(uint32_t v, bool b2i) {
     static const char* const a2[] = {"TvlConstA2Total", "TvlConstA2Partiel", "TvlConstA2Absent"};
     static const char* const b2[] = {"TvlConstB2ITotal", "TvlConstB2IPartiel", "TvlConstB2IAbsent", "TvlConstB2INonEvalue"};
     const uint32_t i = std::min<uint32_t>(v - 1, b2i ? 3 : 2);
-    if (TextesEntreesSelection.EvaluationsEnCodes()) return TraduireCle(codes[i]);
+    if (NotesEcrans.EvaluationsEnCodes()) return TraduireCle(codes[i]);
     return TraduireCle(b2i ? b2[i] : a2[i]);
 }
 } // namespace
@@ -628,7 +655,11 @@ bool SelectionnerAvisBrevet(QWidget*) {
 }
 bool SelectionnerReponseConseil() {
     return ListeValeurs(37, TraduireCle("EcnSelectionReponseConseil"),
-                        [](uint32_t v) { return TextesEntreesSelection.TexteAvisOrientation(v); });
+                        [](uint32_t v) {
+                            std::string t;
+                            TexteAvisOrientation(uint8_t(v), t);
+                            return t;
+                        });
 }
 
 bool SelectionnerFiliere() {
@@ -653,8 +684,7 @@ bool SelectionnerFiliere() {
                 if (!t) return;
                 std::string s;
                 LireLibelleFiliereCourante(false, s);
-                if (TextesEntreesSelection.FiliereSansClasse &&
-                    TextesEntreesSelection.FiliereSansClasse(StockageNumeroRecordCourant(UniteFilieres().Table())))
+                if (!ClasseAFiliere(StockageNumeroRecordCourant(UniteFilieres().Table())))
                     c.Font.SetColor(vcl::clRed);
                 Texte(liste, r, s);
             }), true);
@@ -721,8 +751,7 @@ bool SelectionnerNiveau() {
                 if (!t) return;
                 std::string s;
                 NiveauDonnerLibelle(true, s);
-                if (TextesEntreesSelection.NiveauSansClasse &&
-                    TextesEntreesSelection.NiveauSansClasse(StockageNumeroRecordCourant(UniteNiveaux().Table())))
+                if (!NiveauParcourirClasses(StockageNumeroRecordCourant(UniteNiveaux().Table()), [](void*) { return true; }, nullptr))
                     liste->Canvas().Font.SetColor(vcl::clRed);
                 Texte(liste, r, s);
             }), true);
@@ -730,6 +759,6 @@ bool SelectionnerNiveau() {
 }
 
 void InitialiserEntreesSelection() {}
-void FinaliserEntreesSelection() { TextesEntreesSelection = {}; }
+void FinaliserEntreesSelection() {}
 
 } // namespace tvl

@@ -12,25 +12,6 @@
 
 namespace tvl {
 
-// Ce que les entrées demandent aux textes et aux écrans pas encore construits ; non posés : les
-// nombres eux-mêmes, aucun « Nouveau ».
-struct TextesPourEntreesSelection {
-    // Ouvre les paramètres généraux sur un onglet et une page ; non posé, le panneau « Nouveau »
-    // n'est pas offert.
-    std::function<void(int onglet, int page)> OuvrirParametresGeneraux;
-    std::function<std::string(int32_t numero)> TexteCategorieLettreType = [](int32_t n) { return std::to_string(n); };
-    std::function<std::string(uint32_t valeur)> TexteAvisOrientation = [](uint32_t v) { return std::to_string(v); };
-    // Le paramètre d'affichage des évaluations en codes.
-    std::function<bool()> EvaluationsEnCodes = [] { return false; };
-    // Sans élève (sans classe pour un niveau) dans la période d'affichage : le nom est rouge.
-    std::function<bool(uint32_t classe)> ClasseSansEleve;
-    std::function<bool(uint32_t groupe)> GroupeSansEleve;
-    std::function<bool(uint32_t niveau)> NiveauSansClasse;
-    // Aucune classe n'a cette filière : elle est rouge.
-    std::function<bool(uint32_t filiere)> FiliereSansClasse;
-};
-extern TextesPourEntreesSelection TextesEntreesSelection;
-
 // La réponse : les éléments des lignes choisies, dans l'ordre d'affichage ; ceux des lignes cochées.
 std::vector<uint32_t> ElementsChoisis();
 std::vector<uint32_t> ElementsCoches();
@@ -48,6 +29,7 @@ bool CocherProfesseurs(QWidget* ancre, const std::string& titre, bool toutCochab
 bool SelectionnerProfesseursPrincipaux(QWidget* ancre);
 bool SelectionnerPersonnel(QWidget* ancre, bool pourSanction);
 bool SelectionnerResponsables(QWidget* ancre);
+bool SelectionnerEntreprise(QWidget* ancre);
 
 // Modèles, objets de vie scolaire, listes fixes.
 bool SelectionnerSMSType(QWidget* ancre);

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/Patience.h"
@@ -17,10 +19,12 @@
 #include "dialogs/GenresSelection.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
 
 namespace tvl {
 
@@ -28,7 +32,6 @@ TTableStockage* TableSelection = nullptr;
 std::array<OptionSelection, kNombreGenresSelection> OptionsSelection;
 bool AucunElementAjoute = true;
 bool ModeCorrespondanceVyx = false;
-CoquillePourSelection CoquilleSelection;
 TFicheSelection* FicheSelection = nullptr;
 
 namespace {
@@ -53,6 +56,14 @@ bool CtrlTenue() { return QGuiApplication::keyboardModifiers() & Qt::ControlModi
 
 bool GenreDans(uint8_t g, std::initializer_list<int> genres) {
     return std::find(genres.begin(), genres.end(), int(g)) != genres.end();
+}
+
+// Un service principal partag� en sous-services ne se choisit pas.
+bool ServiceDivise(uint32_t service) {
+    TTableStockage* t = UniteServices().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, service) && ServiceCourant().Principal && ServiceCompterSousServices(false, PeriodeSelectionServices) > 0;
 }
 
 } // namespace
@@ -459,9 +470,8 @@ void TFicheSelection::Dimensionner(bool recalculerHauteur) {
     int h = height() + cadres;
     if (recalculerHauteur) {
         h = cadres + hCheck + kHauteurBoutons + hauteurListe + hNouveau;
-        const int m = CoquilleSelection.HauteurEcranPrincipal
-                          ? CoquilleSelection.HauteurEcranPrincipal()
-                          : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().height() : 0);
+        // sans fen�tre principale, rien n'est coup�
+        const int m = CoquilleEcrans.HauteurEcranPrincipal ? CoquilleEcrans.HauteurEcranPrincipal() : 0;
         const int haut = std::max(0, y());
         if (m > 0 && h > 2 * m / 3 && haut + h > m) {
             if (2 * m / 3 + haut < m) h = 2 * m / 3;
@@ -534,7 +544,7 @@ void TFicheSelection::DeplierEntete() { BasculerLignesRattachees(false); }
 // Les élèves aux options se cochent au clic tant que la vue des groupes ou les élèves par cours en
 // mode groupe sont montrés ; sinon ils se choisissent comme les autres listes.
 static bool ElevesCochesAuClic() {
-    return VueRessourceCourante == kVueRessourceGroupes || ElevesSelection.ModeGroupeElevesParCours();
+    return VueRessourceCourante == kVueRessourceGroupes || EmploiDuTempsEcrans.ModeGroupeElevesParCours();
 }
 
 void TFicheSelection::ListeSelectionSurSelection() {
@@ -569,7 +579,7 @@ void TFicheSelection::ListeSelectionSurSelection() {
     } else if (genre_ == 14) {
         l.Cochee = 1;
         StockageModifierRecord(TableSelection);
-    } else if ((genre_ == 23 || genre_ == 24) && CoquilleSelection.ServiceDivise && CoquilleSelection.ServiceDivise(l.Element)) {
+    } else if ((genre_ == 23 || genre_ == 24) && ServiceDivise(l.Element)) {
         // Un service principal partagé en sous-services ne se choisit pas.
         ListeSelection->ViderSelection();
         DefinirValider(false);
@@ -728,7 +738,7 @@ void TFicheSelection::BoutonAnnulerClick() {
     CtrlADesactivation = false;
     SetModalResult(vcl::mrCancel);
     Hide();
-    if (ModeCorrespondanceVyx && CoquilleSelection.MarquerElementSansCorrespondant) CoquilleSelection.MarquerElementSansCorrespondant();
+    if (ModeCorrespondanceVyx) EmploiDuTempsEcrans.MarquerElementSansCorrespondant();
 }
 
 void TFicheSelection::PanelNouveauMouseUp() {
@@ -831,7 +841,6 @@ void FinaliserFicheSelection() {
     FicheSelection = nullptr;
     LibererTableSelection();
     for (int g = 0; g < kNombreGenresSelection; ++g) DesinscrireGenreSelection(static_cast<uint8_t>(g));
-    CoquilleSelection = {};
 }
 
 } // namespace tvl

@@ -69,18 +69,6 @@ void InscrireGenreSelection(uint8_t genre, GenreSelection g);
 void DesinscrireGenreSelection(uint8_t genre);
 const GenreSelection* GenreSelectionInscrit(uint8_t genre);
 
-// Ce que la fenêtre demande à la coquille ; non posé : l'écran principal, aucune fenêtre principale
-// qui borne la hauteur autrement, ne rien faire.
-struct CoquillePourSelection {
-    // Hauteur de l'écran de la fenêtre principale (M).
-    std::function<int()> HauteurEcranPrincipal;
-    // La ligne « Annuler » d'une correspondance : l'élément importé reste sans correspondant.
-    std::function<void()> MarquerElementSansCorrespondant = [] {};
-    // Un service principal partagé en sous-services actifs (genres 23 et 24) : refusé comme choix.
-    std::function<bool(uint32_t service)> ServiceDivise = [](uint32_t) { return false; };
-};
-extern CoquillePourSelection CoquilleSelection;
-
 // Une ligne ajoutée par un remplissage : les champs posés, Affichee posé sauf demande contraire.
 struct NouvelleLigne {
     uint32_t Element = 0;

@@ -4,8 +4,12 @@
 #include <cstring>
 #include <memory>
 
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
+#include "controls/PersonnesPourEcrans.h"
 #include "dialogs/FicheSelection.h"
 #include "foundation/LongSet.h"
 #include "people/FicheServices.h"
@@ -28,6 +32,7 @@
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlEntreprises.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/ServicesParcours.h"
@@ -74,9 +79,6 @@ bool ServiceSelectionAvecSousServices() {
     return SurServiceSelection(false, [] { return ServiceAvecSousServices(); });
 }
 
-ServicesPourSelection ServicesSelection;
-ElevesPourSelection ElevesSelection;
-PreferencesPourSelection PreferencesSelection;
 uint32_t CategoriesLettresAutorisees = 0;
 
 namespace {
@@ -85,7 +87,8 @@ namespace {
 constexpr uint32_t kOrdreRecords = 0, kIndexNomNiveau = 2, kIndexLibelleMatiere = 2, kIndexNomProfesseur = 2,
                    kIndexNomGroupe = 2, kIndexNomClasse = 2, kIndexLibelleRegime = 2, kIndexSMS = 3,
                    kIndexLibelleProfil = 2, kIndexCategories = 3, kIndexLibelleDiscipline = 2, kIndexFilieres = 2,
-                   kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4, kIndexNomEleve = 2;
+                   kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4, kIndexNomEleve = 2,
+                   kIndexRaisonSociale = 2;
 
 uint8_t GenreCourant() { return FicheSelection ? FicheSelection->Genre() : 0; }
 bool AvecAucun() { return FicheSelection && FicheSelection->AvecAucun(); }
@@ -179,15 +182,14 @@ void RemplirProfesseurs() {
     auto& u = UniteProfesseurs();
     const uint8_t genre = GenreCourant();
     const bool extraits = OptionsSelection[genre].Extrait;
-    auto& s = ServicesSelection;
     const auto garder = [&] { return !Rec<Professeur>(u).Historique && (!extraits || Rec<Professeur>(u).Extrait); };
     const auto coche = [&](uint32_t p, NouvelleLigne& l) {
         switch (genre) {
             case 8:
-                if (s.ChoixProfesseursService())
-                    l.Cochee = s.ServiceCourantEstSousService() ? s.ProfesseurDuServiceCourant() == p : s.ServiceEstDuProfesseur(p);
+                if (PanneauServiceAncre())
+                    l.Cochee = ServiceSelectionEstSousService() ? ProfesseurDuServiceSelection() == p : ServiceSelectionEstDuProfesseur(p);
                 break;
-            case 9: l.Cochee = s.ServiceEstDuProfesseur(p); break;
+            case 9: l.Cochee = ServiceSelectionEstDuProfesseur(p); break;
             case 10: {
                 const Classe& c = Rec<Classe>(UniteClasses());
                 l.Cochee = UniteClasses().Table() && (c.ProfPrincipal == p || c.ProfPrincipal2 == p);
@@ -198,9 +200,9 @@ void RemplirProfesseurs() {
                     l.Cochable = true;
                     l.Cochee = false;
                 } else {
-                    const bool avecSous = s.ServiceCourantAvecSousServices();
-                    l.Cochable = !(avecSous && s.ProfesseurADesDevoirsDansService(p));
-                    l.Cochee = avecSous ? s.ServiceEstDuProfesseur(p) : s.ProfesseurDuServiceCourant() == p;
+                    const bool avecSous = ServiceSelectionAvecSousServices();
+                    l.Cochable = !(avecSous && NotesEcrans.ProfesseurADesDevoirs(p, ServiceCourantSelection()));
+                    l.Cochee = avecSous ? ServiceSelectionEstDuProfesseur(p) : ProfesseurDuServiceSelection() == p;
                 }
                 break;
         }
@@ -321,9 +323,8 @@ template <class Ecarter, class Ajouter> void ParcourirClasses(Ecarter ecarter, A
 
 void RemplirElevesSousClasses() {
     const uint8_t genre = GenreCourant();
-    const auto& mode = ElevesSelection;
-    const bool modeGroupe = VueRessourceCourante == kVueRessourceGroupes || mode.ModeGroupeElevesParCours() || mode.ModeGroupeAffichageEleve();
-    const bool modeClasse = (VueRessourceCourante == kVueRessourceClasses && !mode.ModeGroupeAffichageEleve()) || mode.ModeClasseElevesParCours();
+    const bool modeGroupe = VueRessourceCourante == kVueRessourceGroupes || EmploiDuTempsEcrans.ModeGroupeElevesParCours() || PersonnesEcrans.ModeGroupeAffichageEleve();
+    const bool modeClasse = (VueRessourceCourante == kVueRessourceClasses && !PersonnesEcrans.ModeGroupeAffichageEleve()) || EmploiDuTempsEcrans.ModeClasseElevesParCours();
     if ((!modeClasse && !modeGroupe) || !UniteEleves().Table() || !UniteClasses().Table()) return;
     ElevesSousClasses e;
     e.genre = genre;
@@ -422,6 +423,13 @@ void RemplirResponsables() {
             return l;
         },
         true);
+}
+
+void RemplirEntreprises() {
+    auto& u = UniteEntreprises();
+    Parcourir(
+        u, kIndexRaisonSociale, false, [] { return true; },
+        [&] { return Valide(17, Position(u, kIndexRaisonSociale) * 100000); }, true);
 }
 
 void RemplirSMSTypes() {
@@ -540,7 +548,7 @@ void RemplirCategoriesLettres(uint8_t genre) {
             item(12, 13, 48);
             rubrique(1001, 14);
             item(11, 15, 48);
-            if (PreferencesSelection.GestionEntreprises()) {
+            if (AdministrationEcrans.ActiviteEntreprises()) {
                 rubrique(1002, 16);
                 for (int n = 13; n <= 16; ++n) item(uint32_t(n), n + 4, 48);
             }
@@ -645,6 +653,9 @@ void InitialiserGenresSelection() {
                                    }});
     InscrireGenreSelection(15, {RemplirGroupesOuClasses, nullptr});
     InscrireGenreSelection(16, {RemplirElevesSousClasses, nullptr});
+    InscrireGenreSelection(17, {RemplirEntreprises, [](const std::string& s) {
+                                    return RechercherDansTravail(UniteEntreprises(), kIndexRaisonSociale, [](const std::string& x) { Rec<Entreprise>(UniteEntreprises()).RaisonSociale.Affecter(x); }, s);
+                                }});
     InscrireGenreSelection(18, {RemplirElevesSousClasses, nullptr});
     InscrireGenreSelection(27, {RemplirSMSTypes, nullptr});
     InscrireGenreSelection(30, {RemplirRegimes, nullptr});
@@ -664,9 +675,6 @@ void InitialiserGenresSelection() {
 
 void FinaliserGenresSelection() {
     for (int g = 0; g < kNombreGenresSelection; ++g) DesinscrireGenreSelection(static_cast<uint8_t>(g));
-    ServicesSelection = {};
-    ElevesSelection = {};
-    PreferencesSelection = {};
     CategoriesLettresAutorisees = 0;
 }
 

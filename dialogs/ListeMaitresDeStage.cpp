@@ -1130,9 +1130,6 @@ void AdapterDonneeMaitreDeStage() {
 }
 
 void InitialiserListeMaitresDeStage() {
-    ListesEditionDesListes.MaitresDeStage = [] {
-        return liste && liste->ListeMaitreDeStage ? liste->ListeMaitreDeStage->Liste : static_cast<TVyxStringList*>(nullptr);
-    };
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) {
         if (!liste) liste = new TFicheListeMaitreDeStage;
@@ -1166,7 +1163,6 @@ void InitialiserListeMaitresDeStage() {
 }
 
 void FinaliserListeMaitresDeStage() {
-    ListesEditionDesListes.MaitresDeStage = [] { return static_cast<TVyxStringList*>(nullptr); };
     DesactiverDonneeMaitreDeStage();
     DesactiverListeDesEleves();
     for (QWidget* w : {static_cast<QWidget*>(eleves.data()), static_cast<QWidget*>(donnee.data()),

@@ -22,6 +22,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EtatBase.h"
 #include "tables/FiltresVieScolaire.h"
@@ -34,11 +35,11 @@
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
 
-CoquillePourPanelEleves CoquillePanelEleves;
 bool PanelElevesSelectionAffiche = false;
 TFicheListeElevesSelection* FicheListeElevesSelection = nullptr;
 TTableStockage* TableLignesEleves = nullptr;
@@ -59,9 +60,9 @@ uint32_t gRecordLigneSauve = 0;
 
 TFicheListeElevesSelection* F() { return FicheListeElevesSelection; }
 TVyxSortedStringList* L() { return FicheListeElevesSelection->ListeElevesSelection; }
-uint8_t Genre() { return CoquillePanelEleves.GenreRessource(); }
-int Page(int onglet) { return CoquillePanelEleves.PageOnglet(onglet); }
-bool Montre(EcranPanel e) { return CoquillePanelEleves.EcranAffiche(e); }
+uint8_t Genre() { return GenreRessourceCoquille(); }
+int Page(int onglet) { return PageOngletCoquille(onglet); }
+bool Montre(EcranPanel e) { return EcranAfficheCoquille(e); }
 
 } // namespace
 
@@ -81,7 +82,7 @@ uint8_t GenreRessourceCoquille() {
 }
 
 std::vector<uint32_t> SelectionRessourceCoquille() {
-    const uint8_t genre = CoquillePanelEleves.GenreRessource();
+    const uint8_t genre = GenreRessourceCoquille();
     if (genre != kRessourceClasses && genre != kRessourceGroupes) return {};
     const auto& choisis =
         SelectionRessources[genre == kRessourceClasses ? kVueRessourceClasses : kVueRessourceGroupes].OrdreSelection();
@@ -122,13 +123,11 @@ int LargeurListeMaxCoquille() {
 bool GrandesPolicesCoquille() { return GrandesPolices; }
 uint32_t IdentProfesseurConnecteCoquille() { return ProfesseurConnecte ? IdentProfesseurConnecte : 0; }
 uint32_t NumeroProfesseurConnecteCoquille() { return ProfesseurConnecte; }
-bool ModificationPermiseCoquille() {
-    return G_ModeModification && !EtatUtilisateur.Verrouille && EstUtilisateurCourantAdministrateur();
-}
+bool ModificationPermiseCoquille() { return EstAdministrateurEnModification() && !EtatUtilisateur.Verrouille; }
 uint32_t CouleurOngletCoquille() { return CouleurOngletCourant(); }
 
 std::vector<uint32_t> SelectionPanelEleves() {
-    return CoquillePanelEleves.Selection ? CoquillePanelEleves.Selection() : std::vector<uint32_t>{};
+    return SelectionRessourceCoquille();
 }
 
 namespace {
@@ -333,13 +332,13 @@ TDessinColonne Creation(bool nom) {
         c.Brush.Color = liste->CreateColor();
         c.Font.SetColor(vcl::clNavy);
         c.Font.SetStyle(vcl::fsBold);
-        c.Font.SetSize(CoquillePanelEleves.GrandesPolices() ? 8 : 7);
+        c.Font.SetSize(GrandesPolicesCoquille() ? 8 : 7);
         std::string texte;
         if (liste->EtatSaisie & esCreation) {
             texte = nom ? EleveCourantCopie.Nom.Texte() : EleveCourantCopie.Prenom.Texte();
         } else if (nom) {
             const bool ajouter = OngletCourant == 1 && (Genre() == kRessourceGroupes ||
-                                                        (Genre() == kRessourceClasses && CoquillePanelEleves.NumeroProfesseurConnecte() != 1));
+                                                        (Genre() == kRessourceClasses && NumeroProfesseurConnecteCoquille() != 1));
             texte = TraduireCle(ajouter ? "TvlConstAjouter" : "TvlConstNouveau");
         }
         DessinerTexteCellule(c, r, 2, 0, texte, kFormat);
@@ -366,7 +365,7 @@ void AppliquerLargeursPanelElevesSelection() {
     auto* l = L();
     l->hide();
     const int c = ClasseLargeur();
-    const int taille = CoquillePanelEleves.GrandesPolices() ? kPoliceGrande[c] : kPolicePetite[c];
+    const int taille = GrandesPolicesCoquille() ? kPoliceGrande[c] : kPolicePetite[c];
     l->Liste->Font().SetSize(taille);
     l->Liste->Canvas().Font.SetSize(taille);
     const bool examen = l->EstColonneNommeeAffichee("ColAffichageExamenScolEleve");
@@ -444,7 +443,7 @@ bool ExamenAfficheSurFiche() {
 // troisième seulement, celles du niveau 3EME.
 int ElevesDesClassesDuProfesseurPrincipal(bool troisiemeSeulement) {
     TUniteTable& classes = UniteClasses();
-    const uint32_t prof = CoquillePanelEleves.NumeroProfesseurConnecte();
+    const uint32_t prof = NumeroProfesseurConnecteCoquille();
     if (!classes.Table() || !UniteRelationsClasseEleve().Table()) return 0;
     const uint32_t niveau3 = troisiemeSeulement ? NiveauDeQuatriemeOuTroisieme(1) : 0;
     double debut = 0, fin = 0;
@@ -549,7 +548,7 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
     // FormCreate
     const bool blanc = OngletCourant == 6 || OngletCourant == 7 || OngletCourant == 12;
     LabelElevesSelection->Font().SetColor(blanc ? vcl::clWhite : vcl::clBlack);
-    const uint32_t couleur = CoquillePanelEleves.CouleurOnglet ? CoquillePanelEleves.CouleurOnglet() : 0;
+    const uint32_t couleur = CouleurOngletCoquille();
     TitreListeElevesSelection->SetColor(couleur ? couleur : vcl::clBtnFace);
 
     PanelElevesSelection->OnPreResize = [this](vcl::TObject*) { PanelElevesSelectionPreResize(); };
@@ -751,7 +750,7 @@ void RetirerPanelElevesSelection() {
 void DeclarerColonnesPanelElevesSelection() {
     auto* l = L();
     l->SupprimerColonnes();
-    const bool saisie = CoquillePanelEleves.IdentProfesseurConnecte() == 1 && Genre() != kRessourceGroupes;
+    const bool saisie = IdentProfesseurConnecteCoquille() == 1 && Genre() != kRessourceGroupes;
     F()->modeSaisie_ = saisie;
     auto nom = [] { return EleveCourant().Nom.Texte(); };
     auto prenom = [] { return EleveCourant().Prenom.Texte(); };
@@ -799,7 +798,7 @@ void ConfigurerOptionsPanelElevesSelection(bool toutes) {
     if (t == 12 && Page(12) == 3) o |= AvecMultiSelec | AvecModification;
     if (toutes) {
         o |= AvecMultiSelec;
-        o = ModifiableOuConsultation(o, CoquillePanelEleves.ModificationPermise());
+        o = ModifiableOuConsultation(o, ModificationPermiseCoquille());
     }
     PoserOptions(o);
 }
@@ -866,7 +865,7 @@ void ActualiserPanelElevesSelection(bool reconstruire) {
     if (reconstruire) {
         const std::vector<uint32_t> selection = SelectionCourante();
         ConstruireLignesPanelElevesSelection(selection);
-        bool modifiable = selection.size() == 1 && CoquillePanelEleves.ModificationPermise();
+        bool modifiable = selection.size() == 1 && ModificationPermiseCoquille();
         if (modifiable && Genre() == kRessourceClasses) {
             TPositionSauvee garde(UniteClasses().Table());
             modifiable = StockageAllerAuRecord(UniteClasses().Table(), selection.front()) && !ClasseEstHistorique();
@@ -933,8 +932,8 @@ void MettreAJourTitrePanelElevesSelection() {
     if (!F() || !PanelElevesSelectionAffiche) return;
     const int affiches = std::max(0, L()->Liste->RowCount() - L()->Liste->FixedRows());
     int total = 0;
-    const bool professeur = CoquillePanelEleves.NumeroProfesseurConnecte() != 0;
-    if (professeur && (Montre(EcranPanel::Bulletin) || Montre(EcranPanel::Releve)) && !CoquillePanelEleves.AccesBulletins())
+    const bool professeur = NumeroProfesseurConnecteCoquille() != 0;
+    if (professeur && (Montre(EcranPanel::Bulletin) || Montre(EcranPanel::Releve)) && !AdministrationEcrans.AutoriseAccesBulletin())
         total = ElevesDesClassesDuProfesseurPrincipal(false);
     else if (professeur && Montre(EcranPanel::FicheBrevet))
         total = ElevesDesClassesDuProfesseurPrincipal(true);
@@ -963,11 +962,11 @@ PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur) 
 
 void DimensionnerPanelElevesSelection() {
     if (!PanelElevesSelectionAffiche || !F()) return;
-    const int V = CoquillePanelEleves.HauteurZoneVue ? CoquillePanelEleves.HauteurZoneVue() : 0;
+    const int V = HauteurZoneVueCoquille();
     AppliquerLargeursPanelElevesSelection();
     int largeur = L()->CalculerLargeurTotale() + 6;
-    largeur = std::min(largeur, CoquillePanelEleves.LargeurListeMax());
-    PlacementPanel p = CalculerPlacementPanelElevesSelection(V, CoquillePanelEleves.HauteurZoneHaute(), largeur);
+    largeur = std::min(largeur, LargeurListeMaxCoquille());
+    PlacementPanel p = CalculerPlacementPanelElevesSelection(V, HauteurZoneHauteCoquille(), largeur);
     auto* panel = F()->PanelElevesSelection;
     if (p.Gauche < 0 || EstEmplacementPanelEleves(panel->parentWidget())) {
         QWidget* hote = panel->parentWidget();
@@ -1009,7 +1008,6 @@ void FinaliserPanelEleves() {
     LongSetVider(LignesElevesSelectionnees);
     gElevesCourants.clear();
     gCompares.clear();
-    CoquillePanelEleves = {};
     NotesEcrans = {};
     ResultatsEcrans = {};
 }

@@ -37,8 +37,7 @@ enum class EcranPanel : uint8_t {
     SuivisEleve, Bulletin, Releve, GrilleAbsencesProfesseurs, Dispenses
 };
 
-// Ce que le panneau lit de la fenêtre principale. L'état de la coquille vit dans les couches du
-// dessous (controls, tables) : chaque membre le lit là où il est ; un essai peut le remplacer.
+// Ce que le panneau lit de la fenêtre principale, là où son état vit (controls, tables, people).
 int PageOngletCoquille(int onglet);
 uint8_t GenreRessourceCoquille();
 std::vector<uint32_t> SelectionRessourceCoquille();
@@ -52,32 +51,6 @@ uint32_t IdentProfesseurConnecteCoquille();
 uint32_t NumeroProfesseurConnecteCoquille();
 bool ModificationPermiseCoquille();
 uint32_t CouleurOngletCoquille();
-
-struct CoquillePourPanelEleves {
-    std::function<int(int onglet)> PageOnglet = PageOngletCoquille;
-    // Classes, groupes ou autre, selon la vue de ressources montrée.
-    std::function<uint8_t()> GenreRessource = GenreRessourceCoquille;
-    // La sélection du genre courant (numéros d'enregistrement, dans l'ordre où ils ont été choisis).
-    std::function<std::vector<uint32_t>()> Selection = SelectionRessourceCoquille;
-    std::function<void()> ActualiserRessource = ActualiserRessourceCoquille;
-    std::function<bool(EcranPanel)> EcranAffiche = EcranAfficheCoquille;
-    // V, la hauteur de la zone des vues ; H, celle de la partie haute de l'hôte.
-    std::function<int()> HauteurZoneVue = HauteurZoneVueCoquille;
-    std::function<int()> HauteurZoneHaute = HauteurZoneHauteCoquille;
-    std::function<int()> LargeurListeMax = LargeurListeMaxCoquille;
-    std::function<bool()> GrandesPolices = GrandesPolicesCoquille;
-    // L'Ident du professeur connecté, 0 sans professeur connecté.
-    std::function<uint32_t()> IdentProfesseurConnecte = IdentProfesseurConnecteCoquille;
-    // Son numéro d'enregistrement, 0 sans professeur connecté.
-    std::function<uint32_t()> NumeroProfesseurConnecte = NumeroProfesseurConnecteCoquille;
-    // L'administrateur en modification, l'état de l'utilisateur non verrouillé.
-    std::function<bool()> ModificationPermise = ModificationPermiseCoquille;
-    // La couleur de l'onglet courant.
-    std::function<uint32_t()> CouleurOnglet = CouleurOngletCoquille;
-    // Les bulletins sont accessibles à l'utilisateur (les droits de l'administration) ; non posé : oui.
-    std::function<bool()> AccesBulletins = [] { return true; };
-};
-extern CoquillePourPanelEleves CoquillePanelEleves;
 
 // La sélection du genre courant.
 std::vector<uint32_t> SelectionPanelEleves();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VieScolairePourEcrans.h"
@@ -16,12 +17,12 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlRelationClasseEleve.h"
 
 namespace tvl {
 
 using namespace vcl;
 
-CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
 ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
 
 TFichePeriodeAbsence* FichePeriodeAbsence = nullptr;
@@ -42,7 +43,7 @@ double Y1() { return LireCalendrier().DernierJour; }
 double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 bool ConsultationLimitee() {
-    return CoquillePeriodeAbsence.ModeConsultation() && AdministrationEcrans.EstAccesAbsencesLimiteSemaine() &&
+    return ModeAcces == kAccesConsultation && AdministrationEcrans.EstAccesAbsencesLimiteSemaine() &&
            !AdministrationEcrans.AutoriseAccesToutesAbsences();
 }
 
@@ -330,7 +331,7 @@ void AfficherPanelPeriodeAbsence(TVyxPanel* panneauHote, const PeriodeDates& per
     f.PanelPeriodeAbsence->SetAlign(TAlign::alClient);
     f.PanelPeriodeAbsencePreResize();
     bool combo;
-    if (CoquillePeriodeAbsence.ModeConsultation() && AdministrationEcrans.EstAccesAbsencesLimiteSemaine())
+    if (ModeAcces == kAccesConsultation && AdministrationEcrans.EstAccesAbsencesLimiteSemaine())
         combo = false;
     else if (!ModeEnseignant())
         combo = true;
@@ -366,7 +367,7 @@ void DefinirElevePeriodeAbsence(uint32_t eleve) {
     f.EleveDePeriode = eleve;
     PeriodeDates p;
     if (f.NumeroPeriode != 0 && eleve != 0) {
-        const uint32_t classe = ElevesPeriodeAbsence.ClasseEleveALaDate(eleve, f.SaisieDateFin->Date());
+        const uint32_t classe = LireClasseEleveALaDate(eleve, f.SaisieDateFin->Date());
         if (classe != 0) {
             p = PeriodeDeClasse(classe, f.NumeroPeriode);
             f.SaisieDateDebut->SetDate(p.Debut);
@@ -387,7 +388,7 @@ int IndicePeriodeAbsence(const PeriodeDates& periode) {
     if (periode.Debut == Y0() && periode.Fin == Y1()) return 4;
     TFichePeriodeAbsence* f = FichePeriodeAbsence;
     uint32_t classe = 0;
-    if (f && f->EleveDePeriode != 0) classe = ElevesPeriodeAbsence.ClasseEleveALaDate(f->EleveDePeriode, f->SaisieDateFin->Date());
+    if (f && f->EleveDePeriode != 0) classe = LireClasseEleveALaDate(f->EleveDePeriode, f->SaisieDateFin->Date());
     const uint8_t genre = classe ? LireGenreNotationClasse(classe) : 0;
     for (int n = 1; n <= 5; ++n) {
         bool egal;
@@ -447,7 +448,6 @@ void FinaliserPeriodeAbsence() {
     }
     PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
-    CoquillePeriodeAbsence = {};
     ElevesPeriodeAbsence = {};
 }
 

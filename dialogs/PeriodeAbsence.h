@@ -24,16 +24,9 @@ struct PeriodeDates {
     bool operator==(const PeriodeDates&) const = default;
 };
 
-// Le mode d'accès de la coquille. Non posé : pas en consultation.
-struct CoquillePourPeriodeAbsence {
-    std::function<bool()> ModeConsultation = [] { return false; };
-};
-extern CoquillePourPeriodeAbsence CoquillePeriodeAbsence;
-
-// La classe d'un élève à une date (0 quand il n'en a pas) et la période 1 à 5 d'une classe (trimestres,
-// semestres). Non posés : aucun élève n'a de classe, donc les bornes par défaut de la base s'appliquent.
+// La période 1 à 5 d'une classe (trimestres, semestres), selon le modèle des périodes. Non posé : les
+// bornes par défaut de la base s'appliquent.
 struct ElevesPourPeriodeAbsence {
-    std::function<uint32_t(uint32_t eleve, double date)> ClasseEleveALaDate = [](uint32_t, double) { return 0u; };
     std::function<PeriodeDates(uint32_t classe, int numero)> DatesPeriodeClasse;
 };
 extern ElevesPourPeriodeAbsence ElevesPeriodeAbsence;

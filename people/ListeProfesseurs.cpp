@@ -25,6 +25,7 @@
 #include "people/EditeursProfesseurs.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlFamilles.h"
@@ -687,7 +688,7 @@ void TFicheListeProfesseurs::ListeProfesseursMouseUp(vcl::TMouseButton bouton, i
 
 void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
     if (rang == 0) {
-        DialoguesEcrans.OuvrirParametresGeneraux(8, 0);
+        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 0);
         return;
     }
     if (DialoguesEcrans.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
@@ -930,6 +931,10 @@ void InscrireListeProfesseurs() {
     v.MemoriserSelection = [](LongSet& s) { MemoriserSelectionProfesseurs(s); };
     v.RestaurerSelection = [](const LongSet& s) { RetablirSelectionProfesseurs(s); };
     RegistreCoquille().AjouterVueRessource(kVueRessourceProfesseurs, v);
+    // les commandes des tables sur les professeurs choisis
+    PersonnesDonnees.SelectionProfesseurs = [] { return SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(); };
+    PersonnesDonnees.ActualiserListeProfesseurs = [] { ReconstruireListeProfesseurs(); };
+    PersonnesDonnees.ReconstruireListeProfesseurs = [] { ReconstruireListeProfesseurs(); };
     const auto montree = [] { return fiche && active && VueRessourceCourante == kVueRessourceProfesseurs; };
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },

@@ -614,6 +614,8 @@ void InscrireListesRessources() {
     });
     r.AjouterFermetureVues([] { FinaliserListesRessources(); });
     PersonnesDonnees.ClassesSelectionnees = [] { return ClassesSelectionnees(); };
+    PersonnesDonnees.ListeDesClasses = [] { return GenreSelectionCourante() == kVueRessourceClasses; };
+    PersonnesDonnees.ListeAffichee = [] { return SelectionRessources.Courante().OrdreSelection(); };
 }
 
 void FinaliserListesRessources() {

@@ -4,6 +4,7 @@
 // base without marks: no test is locked, dated or marked, nothing is deleted or moved.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct EnregistrementsAppreciations {
 };
 
 struct NotesPourDonnees {
+    // The one-line text-entry form of a genre (5: a password, 6: a web password), at most `longueur`
+    // characters; nothing when abandoned (the default).
+    std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
+        return std::optional<std::string>();
+    };
     // A report-card template's name. Unset: no name.
     std::function<std::string(uint32_t maquette)> NomMaquette;
     // Every coefficient set of the class gives the service its general coefficient. Unset: they all do.

@@ -28,17 +28,8 @@ struct PersonnesPourDonnees {
     std::function<void()> ActualiserListeProfesseurs = [] {};
     // The teachers list built again from the extraction; nothing by default.
     std::function<void()> ReconstruireListeProfesseurs = [] {};
-    // The text-entry dialog of a genre (5: a password, 6: a web password), at most `longueur`
-    // characters; nothing when abandoned (the default).
-    std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
-        return std::optional<std::string>();
-    };
     // A teacher without photo; True by default.
     std::function<bool(uint32_t professeur)> ProfesseurSansPhoto = [](uint32_t) { return true; };
-    // The teachers of the courses of a class; none by default.
-    std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDesCours = [](uint32_t) {
-        return std::vector<uint32_t>();
-    };
     // A question with the buttons yes and no, or an information with OK; answers 6 for yes. Unset,
     // nothing is shown and every question is answered no.
     std::function<int(const std::string& texte, bool question)> AfficherMessage;
@@ -46,8 +37,6 @@ struct PersonnesPourDonnees {
     std::function<std::vector<uint32_t>()> ClassesSelectionnees;
     // The list of the resource kind being shown (classes or subjects, by record number); unset: empty.
     std::function<std::vector<uint32_t>()> ListeAffichee;
-    // The class filter of the school-life screens; unset: an empty filter.
-    std::function<LongSet&()> FiltreClasses;
 };
 extern PersonnesPourDonnees PersonnesDonnees;
 

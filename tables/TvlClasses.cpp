@@ -17,6 +17,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
@@ -1333,8 +1334,8 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
 }
 
 void ClassesAppliquerChoixComboBox(int choisi) {
-    if (!PersonnesDonnees.FiltreClasses) return;
-    LongSet& filtre = PersonnesDonnees.FiltreClasses();
+    if (!VieScolaireDonnees.FiltreClasses) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (choisi <= 0) {
         FiltrerExtraites(filtre);
@@ -1348,8 +1349,8 @@ void ClassesAppliquerChoixComboBox(int choisi) {
 }
 
 void ClassesInitialiserSelectionCourante() {
-    if (!PersonnesDonnees.FiltreClasses || !Table()) return;
-    LongSet& filtre = PersonnesDonnees.FiltreClasses();
+    if (!VieScolaireDonnees.FiltreClasses || !Table()) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite->Compter() && AllerA(ClasseMemoriseeComboBox)) {
         LongSetAjouter(ClasseMemoriseeComboBox, filtre);
@@ -1360,8 +1361,8 @@ void ClassesInitialiserSelectionCourante() {
 }
 
 void ClassesRestaurerSelectionMemorisee() {
-    if (!PersonnesDonnees.FiltreClasses) return;
-    LongSet& filtre = PersonnesDonnees.FiltreClasses();
+    if (!VieScolaireDonnees.FiltreClasses) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (SelectionClassesMemorisee.Nombre != 0) {
         LongSetReunir(SelectionClassesMemorisee, filtre);

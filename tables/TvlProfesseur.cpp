@@ -11,6 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
@@ -1175,6 +1176,7 @@ void InitialiserProfesseurs() {
 
 void FinaliserProfesseurs() {
     TablesProfesseurs = {};
+    EmploiDuTempsDonnees = {};
     LongSetLiberer(ProfesseursSelectionEcran);
     ProfesseursSelectionnesOrdonnes.clear();
     ReinitialiserProfesseurConnecte();

@@ -23,6 +23,8 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
@@ -297,7 +299,7 @@ void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return;
     for (uint32_t p : ProfesseursDesServices([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }))
         LongSetAjouter(p, ensemble);
-    for (uint32_t p : PersonnesDonnees.ProfesseursDesCours(classe))
+    for (uint32_t p : EmploiDuTempsDonnees.ProfesseursDesCours(classe))
         if (p != 0) LongSetAjouter(p, ensemble);
 }
 
@@ -473,7 +475,7 @@ void InitialiserMotDePasseProfesseursSelectionnes() {
 }
 
 void ModifierMotDePasseProfesseursSelectionnes() {
-    const std::optional<std::string> motDePasse = PersonnesDonnees.SaisirTexte(5, int(kLongueurMotDePasse));
+    const std::optional<std::string> motDePasse = NotesDonnees.SaisirTexte(5, int(kLongueurMotDePasse));
     if (motDePasse && motDePasse->size() <= kLongueurMotDePasse) {
         SurSelection([](uint32_t n) { return Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
                      [&](LongSet& e) { ModifierMotDePasseProfesseursDuTableau(e, *motDePasse); });
@@ -502,7 +504,7 @@ void ModifierLoginENTProfesseursSelectionnes() {
 }
 
 void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble) {
-    const std::optional<std::string> motDePasse = PersonnesDonnees.SaisirTexte(6, int(kLongueurMotDePasse));
+    const std::optional<std::string> motDePasse = NotesDonnees.SaisirTexte(6, int(kLongueurMotDePasse));
     // Longer than the coding keeps: it would be cut and never typed again.
     if (!motDePasse || motDePasse->size() > kLongueurMotDePasse) return;
     if (motDePasse->size() < 6) {

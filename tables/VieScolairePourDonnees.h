@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LongSet.h"
 #include "tables/Referentiels.h"
 
 namespace tvl {
 
 struct VieScolairePourDonnees {
+    // The class filter of the school-life screens; unset: no filter to fill.
+    std::function<LongSet&()> FiltreClasses;
     // The three regime selections of the absence recaps: a new regime joins each selection that is
     // initialised, a deleted one leaves them.
     std::function<void(uint32_t regime)> AjouterRegime;

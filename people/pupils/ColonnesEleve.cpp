@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "controls/NotesPourEcrans.h"
+#include "controls/ResultatsPourEcrans.h"
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -218,8 +219,7 @@ void LireColonneEleveEntreprise(std::string& texte) {
     texte = E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
 }
 void LireColonneEleveExamenScolaire(std::string& texte) {
-    texte = E().ExamenScolaire && DialoguesEcrans.LibelleExamen ? DialoguesEcrans.LibelleExamen(E().ExamenScolaire)
-                                                                      : std::string();
+    texte = E().ExamenScolaire ? ResultatsEcrans.LibelleExamen(E().ExamenScolaire) : std::string();
 }
 
 void LireColonneEleveOptions(std::string& texte) {

@@ -57,6 +57,9 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CommunicationPourEcrans.h"
+#include "controls/ResultatsPourEcrans.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 #include "controls/PersonnesPourEcrans.h"
 #include "people/DialoguesPourPersonnes.h"
@@ -117,7 +120,7 @@ bool EcranSuitLignesEleves() {
     return a.Releve || a.Bulletin || a.SuiviPluriannuel || a.FicheBrevet || a.Orientation || a.RecapSanctionsEleve ||
            a.RecapAbsencesEleve;
 }
-bool Courriers() { return DialoguesEcrans.OngletCourriersActif(); }
+bool Courriers() { return CommunicationEcrans.OngletCourriersActif(); }
 
 // La ligne affichée (à partir de 1) rend son élève courant.
 bool AllerALigne(int position) {
@@ -530,7 +533,7 @@ void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
     double d = 0, f = 0;
     AnneeScolaireEleves(d, f);
     const uint32_t eleve = StockageNumeroRecordCourant(TE());
-    const bool notes = DialoguesEcrans.NotesDEleveCompterEntreDates(eleve, d, f) > 0;
+    const bool notes = NotesEcrans.ANotes(eleve, d, f);
     if (ligne == 1) {
         if (notes) {
             Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " + Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
@@ -1060,7 +1063,7 @@ void ModifierClasseElevesSelectionnes() {
         TPositionSauvee garde(TE());
         for (uint32_t e : Selection().OrdreSelection()) {
             if (!StockageAllerAuRecord(TE(), e)) continue;
-            const bool notes = DialoguesEcrans.NotesDEleveCompterEntreDates(e, d, f) > 0;
+            const bool notes = NotesEcrans.ANotes(e, d, f);
             if (ligne == 1 && notes) {
                 Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " +
                         Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
@@ -1083,7 +1086,7 @@ bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
     if (Selection().Nombre() == 0) return false;
     return EnleverUnEleveDeClasse(
         Selection().Premier(), classe, debut, fin,
-        [](uint32_t e, double d, double f) { return DialoguesEcrans.NotesDEleveCompterEntreDates(e, d, f) > 0; },
+        [](uint32_t e, double d, double f) { return NotesEcrans.ANotes(e, d, f); },
         PersonnesEcrans.ChangerEleveDeClasse);
 }
 
@@ -1115,9 +1118,8 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
         return sortir();
     }
-    const uint32_t donnees = DialoguesEcrans.DonneesEleveEntreDates
-                                 ? DialoguesEcrans.DonneesEleveEntreDates(eleve, debut, fin)
-                                 : (aDesNotes(eleve, debut, fin) ? 2u : 0u);
+    const uint32_t donnees =
+        VieScolaireEcrans.EvenementsEleveEntreDates(eleve, debut, fin) | (aDesNotes(eleve, debut, fin) ? 2u : 0u);
     if (donnees & 2) {
         AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), gmInformation,
                         mbOK);
@@ -1181,7 +1183,7 @@ void ModifierEntrepriseElevesSelectionnes() {
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (Selection().Nombre() == 0 || !DialoguesEcrans.SelectionnerSerieBrevet(examen)) return;
+    if (Selection().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet(examen)) return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
 
@@ -1414,7 +1416,7 @@ void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
 
 void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
     if (rang == 0) {
-        DialoguesEcrans.OuvrirParametresGeneraux(8, 2);
+        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 2);
         return;
     }
     if (DialoguesEcrans.AllerAFamilleEleves(rang)) RemplirListeEleves();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,8 +161,8 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     EXPECT_EQ(Prof("Bernard").Discipline, 0u);
     // « Nouveau » : la discipline créée et choisie dans les paramètres est choisie dans la fenêtre
     uint32_t espagnol = 0;
-    const TextesPourEntreesSelection textes = TextesEntreesSelection;
-    TextesEntreesSelection.OuvrirParametresGeneraux = [&](int onglet, int page) {
+    auto droits = std::make_unique<essai::GardeCrochet<AdministrationPourEcrans>>(AdministrationEcrans);
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
         EXPECT_EQ(onglet, 1);
         EXPECT_EQ(page, 8);
         EXPECT_TRUE(CreerDiscipline("L0426", "ESPAGNOL"));
@@ -177,7 +178,7 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfDiscipline", LigneDe("Bernard")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return espagnol != 0 && (!FicheSelection || !FicheSelection->isVisible()); }, 5000));
     QApplication::processEvents();
-    TextesEntreesSelection = textes;
+    droits.reset();
     EXPECT_EQ(Prof("Bernard").Discipline, espagnol);
     EXPECT_TRUE(messages.empty()) << messages.front();
     test::SauverImage(&fenetre, "ChoixProfesseurs-Liste");

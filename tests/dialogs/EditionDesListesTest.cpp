@@ -14,6 +14,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/VieScolairePourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -94,7 +95,7 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
     // the lists' hooks that the screens' modules installed, given back at the end
-    ListesPourEditionDesListes anciennesListes;
+    VieScolairePourEcrans ancienneVieScolaire;
     int redimensionnements = 0;
 
     void SetUp() override {
@@ -102,7 +103,7 @@ public:
         disposition.ClasseLargeur = 3;
         DispositionFenetrePrincipale = &disposition;
         anciensLiens = CoquilleEcrans;
-        anciennesListes = ListesEditionDesListes;
+        ancienneVieScolaire = VieScolaireEcrans;
         CoquilleEcrans.RedimensionnerVueCourante = [this] { ++redimensionnements; };
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
@@ -130,7 +131,7 @@ public:
         OngletCourant = 0;
         FermerBase();
         AdministrationEcrans = {};
-        ListesEditionDesListes = anciennesListes;
+        VieScolaireEcrans = ancienneVieScolaire;
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -277,7 +278,7 @@ TEST_F(EditionDesListes, LargeursParDefaut) {
 
 // Opened from the absences list, the chooser edits kind 18 and gives the resource view back.
 TEST_F(EditionDesListes, DepuisLesAbsences) {
-    ListesEditionDesListes.AbsencesEleveAncrees = [] { return true; };
+    VieScolaireEcrans.AbsencesEleveAffichees = [] { return true; };
     std::string titre;
     int genre = -1;
     test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
@@ -291,7 +292,7 @@ TEST_F(EditionDesListes, DepuisLesAbsences) {
     EXPECT_EQ(VueRessourceCourante, kVueRessourceProfesseurs);
     EXPECT_EQ(GenreListeDeVue(kVueRessourceEleves), 8);
     EXPECT_EQ(GenreListeDeVue(kVueRessourceClasses), 6);
-    ListesEditionDesListes = {};
+    VieScolaireEcrans.AbsencesEleveAffichees = VieScolairePourEcrans{}.AbsencesEleveAffichees;
     EXPECT_EQ(GenreListeDeVue(0), -1);
 }
 

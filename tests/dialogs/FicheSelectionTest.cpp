@@ -20,6 +20,8 @@
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "foundation/DateHeure.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -41,7 +43,7 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/SelectionPeriodes.h"
-#include "tables/PersonnesPourDonnees.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
 
 using namespace tvl;
 
@@ -75,9 +77,6 @@ protected:
     }
     void TearDown() override {
         ProcAfficherMessage = nullptr;
-        CoquilleSelection = {};
-        TextesEntreesSelection = {};
-        ServicesSelection = {};
         InitialiserOptionsSelection();
         if (FicheSelection) FicheSelection->Hide();
         Rearmer();
@@ -315,7 +314,7 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     FicheService()->Ancrer(&hote);
     FicheService()->Rafraichir(service);
     ASSERT_EQ(FicheService()->ServiceMontre(), service);
-    ASSERT_TRUE(ServicesSelection.ChoixProfesseursService());
+    ASSERT_TRUE(PanneauServiceAncre());
 
     OptionsSelection[8].Extrait = false;
     ASSERT_TRUE(ProfesseursTrouverParNom("COLIN"));
@@ -341,7 +340,7 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{brun}));
 
     FicheService()->FixerDetachee(true);
-    EXPECT_FALSE(ServicesSelection.ChoixProfesseursService());
+    EXPECT_FALSE(PanneauServiceAncre());
     Rearmer();
     EXPECT_TRUE(choisir("selection-professeurs-service-detache", 2));
     EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{colin}));
@@ -429,8 +428,9 @@ TEST_F(Selection, HauteurEtLargeur) {
         {600, 40, 100, 0, 400, true, 101 + barre},      // cut to two thirds of 600
         {1000, 3, 100, 5, 17 + 180, false, 200},         // the extracted-only option: 200 wide at least
     };
+    essai::GardeCrochet<CoquillePourEcrans> coquille(CoquilleEcrans);
     for (const auto& c : cas) {
-        CoquilleSelection.HauteurEcranPrincipal = [&] { return c.ecran; };
+        CoquilleEcrans.HauteurEcranPrincipal = [&] { return c.ecran; };
         auto* f = FicheSelectionUnique();
         f->Preparer(c.genre, nullptr, false, false);
         f->ListeSelection->SupprimerColonnes();
@@ -448,7 +448,8 @@ TEST_F(Selection, HauteurEtLargeur) {
 TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
     for (const char* n : {"6EME", "5EME", "4EME", "3EME"}) ASSERT_TRUE(NiveauxCreer(n, true));
     int ouvertures = 0;
-    TextesEntreesSelection.OuvrirParametresGeneraux = [&](int onglet, int page) {
+    essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
         EXPECT_EQ(onglet * 10 + page, 50);
         ++ouvertures;
     };
@@ -473,7 +474,8 @@ TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
 
 TEST_F(Selection, ListeCoupeeAvecBarre) {
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(CreerClasse("C" + std::to_string(100 + i)));
-    CoquilleSelection.HauteurEcranPrincipal = [] { return 600; };
+    essai::GardeCrochet<CoquillePourEcrans> coquille(CoquilleEcrans);
+    CoquilleEcrans.HauteurEcranPrincipal = [] { return 600; };
     OptionsSelection[13].Extrait = false;
     QImage img;
     int hauteur = 0;
@@ -504,7 +506,8 @@ TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
     const uint32_t colin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(CreerClasse("3A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    PersonnesDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
+    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours(EmploiDuTempsDonnees);
+    EmploiDuTempsDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{colin, albert} : std::vector<uint32_t>{}; };
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
 
@@ -532,7 +535,58 @@ TEST_F(Selection, ProfesseursPrincipauxParmiCeuxDeLaClasseDeLaVue) {
     SelectionnerProfesseursPrincipaux(nullptr);
     EXPECT_EQ(lignes, std::vector<int>{3});
     SelectionRessources.Reinitialiser();
-    PersonnesDonnees.ProfesseursDesCours = [](uint32_t) { return std::vector<uint32_t>{}; };
+}
+
+// A class without pupils in the display period is drawn red, one with pupils is not; the same
+// class turns red when the period moves outside its pupil's stay.
+TEST_F(Selection, ClasseSansElevesDansLaPeriodeEnRouge) {
+    const double debut = EncoderDate(2025, 9, 1), fin = EncoderDate(2026, 7, 4);
+    const EtatAffichagePeriodes avant = AffichagePeriodes;
+    ClassesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t c3A = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t c3B = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("MARTIN", "Lou", 0, EncoderDate(2011, 5, 1)));
+    ASSERT_TRUE(CreerRelationClasseEleve(c3A, StockageNumeroRecordCourant(UniteEleves().Table()), debut, debut + 60));
+    const auto rouges = [](const QImage& img, int row) {
+        vcl::TRect r;
+        Liste()->RectangleCellule(0, row, r);
+        const QRect zone(DansFiche(QPoint(r.Left, r.Top)), DansFiche(QPoint(r.Right - 1, r.Bottom - 1)));
+        int n = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+            }
+        return n;
+    };
+    struct Cas {
+        double debut, fin;
+        bool rouge3A;
+    };
+    for (const Cas& c : {Cas{debut, fin, false}, Cas{debut + 100, fin, true}}) {
+        AffichagePeriodes.Selection.DateDebut = c.debut;
+        AffichagePeriodes.Selection.DateFin = c.fin;
+        int ligneA = -1, ligneB = -1, rougeA = 0, rougeB = 0;
+        Rearmer();
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            for (int p = 1; AllerALigneSelection(p) && LigneSel().Affichee; ++p) {
+                if (LigneSel().Element == c3A) ligneA = p - 1 + Liste()->FixedRows();
+                if (LigneSel().Element == c3B) ligneB = p - 1 + Liste()->FixedRows();
+            }
+            const QImage img = Image("selection-classes-rouges");
+            if (ligneA >= 0) rougeA = rouges(img, ligneA);
+            if (ligneB >= 0) rougeB = rouges(img, ligneB);
+            QTest::mouseClick(f->BoutonAnnuler, Qt::LeftButton);
+        });
+        EXPECT_FALSE(SelectionnerClasses(nullptr, false, false, false));
+        ASSERT_GE(ligneA, 0);
+        ASSERT_GE(ligneB, 0);
+        EXPECT_EQ(rougeA > 0, c.rouge3A) << "3A, from day " << c.debut - debut;
+        EXPECT_GT(rougeB, 0) << "3B has no pupil";
+    }
+    AffichagePeriodes = avant;
 }
 
 // The pupils under their classes (kinds 16 and 18), as the classes view or the groups view asks.

@@ -106,7 +106,6 @@ public:
         }
         RegistreCoquille().FermerVues();
         LibererFichesOuvertes();
-        CoquillePanelEleves = {};
         EcransAncres = {};
         AffichagePeriodes.Selection = {};
         FermerBase();
@@ -207,9 +206,9 @@ TEST_F(LignesEleves, PanneauPuisOngletDesClassesPuisListe) {
 
     // le panneau ancré, sur 6B sur l'année : ROBERT, THOMAS
     AnneeScolairePanel(AffichagePeriodes.Selection.DateDebut, AffichagePeriodes.Selection.DateFin);
-    CoquillePanelEleves.Selection = [this] { return std::vector<uint32_t>{classeB}; };
-    CoquillePanelEleves.GenreRessource = [] { return kRessourceClasses; };
-    CoquillePanelEleves.HauteurZoneVue = [] { return 300; };
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classeB});
+    DispositionFenetrePrincipale->ZoneTravail.Hauteur = 300;
     AfficherPanelElevesSelection(hotePanel);
     DimensionnerPanelElevesSelection();
     ActualiserPanelElevesSelection(true);

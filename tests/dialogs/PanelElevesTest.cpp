@@ -17,6 +17,7 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -99,9 +100,12 @@ protected:
             const int i = int(it - eleves.begin());
             return i == 14 || i == 29 ? -1 : 800 + i * 50;
         };
-        CoquillePanelEleves.Selection = [this] { return selection; };
-        CoquillePanelEleves.GenreRessource = [this] { return genre; };
-        CoquillePanelEleves.HauteurZoneVue = [] { return 610; };
+        ancienneDisposition = DispositionFenetrePrincipale;
+        DispositionFenetrePrincipale = &disposition;
+        disposition.ZoneTravail.Hauteur = 610;
+        Genre(kRessourceClasses);
+        // a read-only list: a click chooses pupils, it never starts an entry
+        AdministrationEcrans.EstAdministrateurEnModification = [] { return false; };
         hote.resize(420, 640);
         hote.show();
         OngletCourant = 4;
@@ -120,10 +124,22 @@ protected:
         AffichagePeriodes.Selection = {};
         SelectionRessources.Reinitialiser();
         EcransAncres = {};
+        DispositionFenetrePrincipale = ancienneDisposition;
+        ProfesseurConnecte = 0;
+        IdentProfesseurConnecte = 0;
         FermerBase();
     }
+    // The resources chosen in the main window, of the kind shown.
+    void Genre(uint8_t g) {
+        genre = g;
+        SelectionRessources.Genre = g == kRessourceGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
+    }
+    void Selectionner(const std::vector<uint32_t>& s) {
+        SelectionRessources.Genre = genre == kRessourceGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
+        SelectionRessources[SelectionRessources.Genre].Definir(s);
+    }
     void Ancrer(std::vector<uint32_t> s) {
-        selection = std::move(s);
+        Selectionner(s);
         AfficherPanelElevesSelection(&hote);
         DimensionnerPanelElevesSelection();
         ActualiserPanelElevesSelection(true);
@@ -143,8 +159,11 @@ protected:
     QWidget hote;
     double debut = 0, fin = 0;
     uint32_t classeA = 0, classeB = 0, groupe = 0;
-    std::vector<uint32_t> eleves, selection, ressources;
+    std::vector<uint32_t> eleves, ressources;
     uint8_t genre = kRessourceClasses;
+    TDispositionFenetrePrincipale disposition;
+    TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    essai::GardeCrochet<AdministrationPourEcrans> droits{AdministrationEcrans};
     std::vector<std::string> messages;
     int reponse = int(vcl::mrOk);
 };
@@ -195,7 +214,7 @@ TEST_F(Panel, DeuxClassesSurLOngletBulletinsEtTriParMoyenne) {
 }
 
 TEST_F(Panel, InverserAvecLesGroupesNeChangeRien) {
-    genre = kRessourceGroupes;
+    Genre(kRessourceGroupes);
     Ancrer({groupe});
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u);
     const auto avant = Ordre();
@@ -263,11 +282,8 @@ TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
 
 TEST_F(Panel, SuitLaSelectionEtLesEcransDeLaFenetre) {
     // the window's own state, as the main window and the resource views keep it
-    CoquillePanelEleves.Selection = SelectionRessourceCoquille;
-    CoquillePanelEleves.GenreRessource = GenreRessourceCoquille;
-    SelectionRessources.Genre = kVueRessourceGroupes;
-    SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
-    Ancrer({});
+    Genre(kRessourceGroupes);
+    Ancrer({groupe});
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u) << "the pupils of the selected group";
     Cliquer(2);
     ASSERT_EQ(ElevesCourants().size(), 1u);
@@ -313,10 +329,10 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
     auto examen = [] { return FicheListeElevesSelection->ListeElevesSelection->EstColonneNommeeAffichee("ColAffichageExamenScolEleve"); };
     Ancrer({classeA});
     EXPECT_FALSE(examen());
-    selection = {classeA, classeB};
+    Selectionner({classeA, classeB});
     ActualiserPanelElevesSelection(true);
     EXPECT_TRUE(examen());
-    selection = {};
+    Selectionner({});
     ActualiserPanelElevesSelection(true);
     EXPECT_TRUE(examen()) << "no selection: a 3EME level with classes";
     EcransAncres.FicheEleve = false;
@@ -324,8 +340,8 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
 
     // a head teacher connected: the total counts the pupils of his classes
     OngletCourant = 4;
-    CoquillePanelEleves.NumeroProfesseurConnecte = [=] { return prof; };
-    CoquillePanelEleves.AccesBulletins = [] { return false; };
+    ProfesseurConnecte = prof;
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     EcransAncres.Bulletin = true;
     Ancrer({classeB});
     EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30") << "both his classes";
@@ -333,7 +349,7 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
     EcransAncres.FicheBrevet = true;
     MettreAJourTitrePanelElevesSelection();
     EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 15") << "his 3EME class only";
-    CoquillePanelEleves.AccesBulletins = [] { return true; };
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
     EcransAncres.FicheBrevet = false;
     EcransAncres.Bulletin = true;
     MettreAJourTitrePanelElevesSelection();
@@ -366,7 +382,7 @@ TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {
 TEST_F(Panel, HoteDuDessousEtPageDeLaFicheEleve) {
     OngletCourant = 1;
     EcransAncres.FicheEleve = true;
-    selection = {classeA};
+    Selectionner({classeA});
     DialoguesEcrans.AfficherPanelEleves(&hote);
     DialoguesEcrans.ActualiserPanelEleves(true);
     ASSERT_TRUE(PanelElevesSelectionAffiche);
@@ -390,14 +406,14 @@ class Editions : public Panel {
 protected:
     void SetUp() override {
         Panel::SetUp();
-        CoquillePanelEleves.IdentProfesseurConnecte = [] { return 1u; };
-        CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 1u; };
-        CoquillePanelEleves.ModificationPermise = [] { return true; };
+        ProfesseurConnecte = 1;
+        IdentProfesseurConnecte = 1;
+        AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };
         OngletCourant = 1;
         ASSERT_TRUE(CreerEleve("TESTARD", "Paul", classeA, 0));
         ASSERT_TRUE(CreerEleve("VALLET", "Paul", classeA, 0));
         // a taller view, so that every pupil of the class shows without scrolling
-        CoquillePanelEleves.HauteurZoneVue = [] { return 910; };
+        disposition.ZoneTravail.Hauteur = 910;
         hote.resize(420, 940);
     }
     static int LigneDe(const std::string& nom) {
@@ -581,8 +597,8 @@ struct ChoixEleves {
 // through the class-change dialog (validated on the day after his last mark), the other two are
 // put in 6B directly; the base holds all three in 6B afterwards.
 TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
-    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
-    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
     VueRessourceCourante = kVueRessourceClasses;
     const uint32_t note = eleves[1];
     NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
@@ -613,9 +629,9 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
 // A pupil of 6B added to the Latin group through the panel's creation row: an addition needs no
 // dialog, the pupil is a member for the whole year.
 TEST_F(Editions, EleveAjouteAuGroupe) {
-    genre = kRessourceGroupes;
-    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
-    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    Genre(kRessourceGroupes);
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
     VueRessourceCourante = kVueRessourceGroupes;
     const uint32_t nouveau = eleves[16]; // of 6B, not in the group
     ChoixEleves choix{{kNoms[16]}, "6B", "PanelElevesChoixElevesGroupe"};
@@ -632,8 +648,8 @@ TEST_F(Editions, EleveAjouteAuGroupe) {
 
 // A cancelled choice changes nothing.
 TEST_F(Editions, ChoixAnnuleNeChangeRien) {
-    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
-    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
     VueRessourceCourante = kVueRessourceClasses;
     if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
     test::Repondeur<TFicheSelection> annuler([](TFicheSelection* d) { QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton); });
@@ -645,9 +661,9 @@ TEST_F(Editions, ChoixAnnuleNeChangeRien) {
 }
 
 TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
-    genre = kRessourceGroupes;
-    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
-    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    Genre(kRessourceGroupes);
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
     int dialogues = 0;
     // Paul has marks in the group until the 30th day: the removal opens the dialog
     NotesEcrans.DerniereDateGroupe = [&](uint32_t, uint32_t, double) { return debut + 30; };
@@ -671,8 +687,8 @@ TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
 // Taking the current pupil out of the selected class: with marks through the class-change dialog,
 // from the day after his last mark; without, after a Yes to the question, for his whole membership.
 TEST_F(Editions, RetraitDeLaClasse) {
-    CoquillePanelEleves.IdentProfesseurConnecte = [] { return 0u; };
-    CoquillePanelEleves.NumeroProfesseurConnecte = [] { return 0u; };
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
     const uint32_t note = eleves[3], sans = eleves[4];
     NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
     NotesEcrans.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && debut + 40 <= d ? debut + 40 : 0.0; };

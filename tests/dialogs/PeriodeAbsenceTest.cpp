@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
@@ -217,7 +218,8 @@ TEST_F(PeriodeAbsence, DeuxLignesEtTrimestre) {
 
 TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
     // A user limited to the weeks around the current one, in consultation mode.
-    CoquillePeriodeAbsence.ModeConsultation = [] { return true; };
+    const uint8_t modeAvant = ModeAcces;
+    ModeAcces = kAccesConsultation;
     AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
     PeriodeConsultationAbsences = {D(2024, 11, 11), D(2024, 11, 24)};
     TFichePeriodeAbsence* f = Ancrer(600, 36, {Y0(), Y1()});
@@ -231,6 +233,7 @@ TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
     EXPECT_GE(recues.back().Debut, D(2024, 11, 11));
     RetirerPanelPeriodeAbsence();
     FinaliserPeriodeAbsence();
+    ModeAcces = modeAvant;
     recues.clear();
     delete hote;
     hote = nullptr;

@@ -88,18 +88,14 @@ public:
         FinaliserChangementsClasse();
         DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
         DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
-        DialoguesEcrans.NotesDEleveCompterEntreDates = DialoguesPourEcrans{}.NotesDEleveCompterEntreDates;
-        DialoguesEcrans.OngletCourriersActif = DialoguesPourEcrans{}.OngletCourriersActif;
         DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
-        DialoguesEcrans.SelectionnerSerieBrevet = DialoguesPourEcrans{}.SelectionnerSerieBrevet;
         DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
         DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
         DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
         DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
         DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
         DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
-        DialoguesEcrans.DonneesEleveEntreDates = DialoguesPourEcrans{}.DonneesEleveEntreDates;
         PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         FermerBase();
         ProcAfficherMessage = ancien;

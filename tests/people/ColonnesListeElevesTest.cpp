@@ -265,7 +265,8 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
         return true;
     };
     DialoguesEcrans.TitreColonneFamilleEleves = [&] { return montree ? std::string(montree == 1 ? "Options" : "Sports") : "Famille"; };
-    DialoguesEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
     std::vector<uint32_t> choixSur;
     DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));

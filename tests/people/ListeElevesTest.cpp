@@ -22,9 +22,11 @@
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -165,18 +167,14 @@ public:
         ProcAfficherMessage = ancien;
         DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
         DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
-        DialoguesEcrans.NotesDEleveCompterEntreDates = DialoguesPourEcrans{}.NotesDEleveCompterEntreDates;
-        DialoguesEcrans.OngletCourriersActif = DialoguesPourEcrans{}.OngletCourriersActif;
         DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
-        DialoguesEcrans.SelectionnerSerieBrevet = DialoguesPourEcrans{}.SelectionnerSerieBrevet;
         DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
         DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
         DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
         DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
         DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
         DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
-        DialoguesEcrans.DonneesEleveEntreDates = DialoguesPourEcrans{}.DonneesEleveEntreDates;
         PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -234,7 +232,8 @@ TEST_F(ListeEleves, SousVueInscriteEtLignesDesElevesExtraits) {
     // la fenêtre des courriers ne liste personne
     Montrer(0);
     OngletCourant = 8;
-    DialoguesEcrans.OngletCourriersActif = [] { return true; };
+    essai::GardeCrochet<CommunicationPourEcrans> garde(CommunicationEcrans);
+    CommunicationEcrans.OngletCourriersActif = [] { return true; };
     Montrer(kVueRessourceEleves);
     EXPECT_TRUE(Noms().empty());
 }
@@ -391,7 +390,8 @@ TEST_F(ListeEleves, ChangementDeClasseParLaCommande) {
     Cliquer(fixes + 1, Qt::ControlModifier); // DUBOIS, 6A
     ASSERT_EQ(Selection().size(), 2u);
     std::vector<uint32_t> dialogue;
-    DialoguesEcrans.NotesDEleveCompterEntreDates = [&](uint32_t e, double, double) { return e == eleves[2] ? 1u : 0u; };
+    essai::GardeCrochet<NotesPourEcrans> garde(NotesEcrans);
+    NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == eleves[2]; };
     PersonnesEcrans.ChangerEleveDeClasse = [&](uint32_t classe) {
         dialogue.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
         EXPECT_EQ(classe, classeB);

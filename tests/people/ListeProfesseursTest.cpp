@@ -40,6 +40,7 @@
 #include "tables/TvlService.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "tables/EssaiTables.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
@@ -383,6 +384,23 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
+// Les routines des tables sur les professeurs choisis lisent la sélection de la liste : n'extraire
+// que Bernard, cliqué, laisse Martin hors de l'extraction ; puis la liste se reconstruit sans lui.
+TEST_F(ListeProfs, LesTablesLisentLesProfesseursChoisis) {
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfNom", LigneDe("Bernard")));
+    QApplication::processEvents();
+    ExtraireSeulementSelection();
+    for (auto [nom, prenom, extrait] : {std::tuple{"Martin", "Anne", false}, std::tuple{"Bernard", "Luc", true}}) {
+        ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
+        EXPECT_EQ(ProfesseurEstExtrait(StockageNumeroRecordCourant(UniteProfesseurs().Table())), extrait) << nom;
+    }
+    LongSet aucune{};
+    LongSetInitialiser(aucune);
+    ExtraireProfesseursDesMetaMatieres(aucune);
+    LongSetLiberer(aucune);
+    EXPECT_EQ(LigneDe("Bernard"), -1) << "la liste reconstruite après l'extraction";
+}
+
 // Hors de l'onglet des données : le nom suivi du prénom en petit, sans colonne du prénom ; dans les
 // onglets des notes, des résultats et de la vie scolaire, la civilité et le nom ont la largeur de
 // leur classe de largeur, ailleurs celle qu'ils ont reçue.
@@ -611,7 +629,8 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
     DialoguesEcrans.LibelleFamille = [&] {
         return montree && ProfesseurCourant().Nom.Texte() == "Martin" ? std::string("Lettres") : std::string();
     };
-    DialoguesEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
     std::vector<std::string> choixSur;
     DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(ProfesseurCourant().Nom.Texte());
@@ -679,7 +698,6 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
     DialoguesEcrans.ChoisirFamilles = DialoguesPourEcrans{}.ChoisirFamilles;
     DialoguesEcrans.Familles = DialoguesPourEcrans{}.Familles;
     DialoguesEcrans.AllerAFamille = DialoguesPourEcrans{}.AllerAFamille;
-    DialoguesEcrans.OuvrirParametresGeneraux = DialoguesPourEcrans{}.OuvrirParametresGeneraux;
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;
@@ -42,7 +44,7 @@ protected:
         ProfesseursCreerParDefaut();
         PersonnesDonnees.SelectionProfesseurs = [this] { return selection_; };
         PersonnesDonnees.ActualiserListeProfesseurs = [this] { ++actualisations_; };
-        PersonnesDonnees.SaisirTexte = [this](int genre, int longueur) {
+        NotesDonnees.SaisirTexte = [this](int genre, int longueur) {
             genres_.push_back(genre);
             EXPECT_EQ(longueur, 12);
             return saisie_;
@@ -57,9 +59,9 @@ protected:
         PersonnesDonnees.ListeDesClasses = PersonnesPourDonnees{}.ListeDesClasses;
         PersonnesDonnees.ActualiserListeProfesseurs = PersonnesPourDonnees{}.ActualiserListeProfesseurs;
         PersonnesDonnees.ReconstruireListeProfesseurs = PersonnesPourDonnees{}.ReconstruireListeProfesseurs;
-        PersonnesDonnees.SaisirTexte = PersonnesPourDonnees{}.SaisirTexte;
+        NotesDonnees.SaisirTexte = NotesPourDonnees{}.SaisirTexte;
         PersonnesDonnees.ProfesseurSansPhoto = PersonnesPourDonnees{}.ProfesseurSansPhoto;
-        PersonnesDonnees.ProfesseursDesCours = PersonnesPourDonnees{}.ProfesseursDesCours;
+        EmploiDuTempsDonnees.ProfesseursDesCours = EmploiDuTempsPourDonnees{}.ProfesseursDesCours;
         TablesProfesseurs = {};
         ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
@@ -273,7 +275,7 @@ TEST_F(SelectionProfesseurs, ProfesseursDesClassesEtDesGroupes) {
         s.Professeur = p;
         ASSERT_TRUE(ServicesCreer(s, nullptr, false));
     }
-    PersonnesDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}; };
+    EmploiDuTempsDonnees.ProfesseursDesCours = [&](uint32_t c) { return c == classe ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}; };
 
     LongSet e = Ensemble({autre});
     ClasseCollecterProfesseurs(classe, e);

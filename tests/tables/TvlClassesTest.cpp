@@ -16,6 +16,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -796,7 +797,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     LongSetInitialiser(filtre);
     std::vector<uint32_t> selection;
     PersonnesDonnees.ClassesSelectionnees = [&] { return selection; };
-    PersonnesDonnees.FiltreClasses = [&]() -> LongSet& { return filtre; };
+    VieScolaireDonnees.FiltreClasses = [&]() -> LongSet& { return filtre; };
     std::vector<std::string> elements;
     int choisi = -1;
     selection = {a};
@@ -842,7 +843,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     EXPECT_EQ(GroupeCompterClasses(1, 0, 1), 2u);
     PersonnesDonnees.ClassesSelectionnees = PersonnesPourDonnees{}.ClassesSelectionnees;
     PersonnesDonnees.ListeAffichee = PersonnesPourDonnees{}.ListeAffichee;
-    PersonnesDonnees.FiltreClasses = PersonnesPourDonnees{}.FiltreClasses;
+    VieScolaireDonnees.FiltreClasses = VieScolairePourDonnees{}.FiltreClasses;
     LongSetLiberer(filtre);
 }
 

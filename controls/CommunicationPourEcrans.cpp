@@ -1,0 +1,7 @@
+#include "controls/CommunicationPourEcrans.h"
+
+namespace tvl {
+
+CommunicationPourEcrans CommunicationEcrans;
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#include "tables/EmploiDuTempsPourDonnees.h"
+
+namespace tvl {
+
+EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
+
+} // namespace tvl
