@@ -88,7 +88,11 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     pile->setSpacing(0);
 
     PanelInitial = Panneau(this, 72);
-    for (int i = 0; i < 3; ++i) Etiquette(PanelInitial, TraduireCle("EcnMotDePasseCommentaire" + std::to_string(i + 1)), i * 22, 350);
+    int y = 0;
+    for (const char* cle : {"EcnMotDePasseCommentaire1", "EcnMotDePasseCommentaire2", "EcnMotDePasseCommentaire3"}) {
+        Etiquette(PanelInitial, TraduireCle(cle), y, 350);
+        y += 22;
+    }
     PanelPassword = Panneau(this, 36);
     LabelPassword = Etiquette(PanelPassword, "", 6);
     Password = ChampSecret(PanelPassword, "Password", 6);
