@@ -107,6 +107,8 @@ TFicheGlobale::TFicheGlobale(QWidget* fenetre)
     destination_->SetAvecZoom(false);
     destination_->SetZoom(90);
     CoquilleImpression.Destination = [this]() -> TVyxCanvasDestination& { return *destination_; };
+    CoquilleImpression.ImageCourrier = [this] { return Image("COURRIER1").toImage(); };
+    CoquilleImpression.ImageSms = [this] { return Image("SMS").toImage(); };
     ChargerCurseurs();
     images_["Coche"] = Coche(QColor(0x20, 0xA0, 0x20));
     images_["CocheGrise"] = Coche(QColor(0xA0, 0xA0, 0xA0));

@@ -138,6 +138,9 @@ void InstallerDialoguesFichiers() {
     CoquilleDonnees.AfficherNomBase = [](const std::string&) {
         if (fenetre) fenetre->MettreAJourTitre();
     };
+    // a station taken out of the shared base, or a save refused: the window is asked to close once
+    // the operation that asks it has returned
+    CoquilleDonnees.DemanderFinApplication = [] { QTimer::singleShot(0, [] { CmdQuitter(); }); };
     CoquilleDonnees.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };

@@ -11,6 +11,8 @@ struct CommunicationPourEcrans {
     std::function<bool()> OngletCourriersActif = [] { return false; };
     // The text of a letter template's category; unset, its number.
     std::function<std::string(int32_t categorie)> TexteCategorieLettreType = [](int32_t n) { return std::to_string(n); };
+    // The sending of text messages was interrupted by the user: the connection is cut; unset, nothing.
+    std::function<void()> CouperConnexionSms = [] {};
 };
 extern CommunicationPourEcrans CommunicationEcrans;
 

@@ -74,6 +74,10 @@ struct NotesPourEcrans {
     std::function<int32_t(uint32_t eleve, uint32_t ressource)> MoyenneGenerale = [](uint32_t, uint32_t) { return -1; };
     // The pupil has marks over the interval; by default not.
     std::function<bool(uint32_t eleve, double debut, double fin)> ANotes = [](uint32_t, double, double) { return false; };
+    // The class-services container (coefficient sets): opened in the services tab's panel while it
+    // lists by class, closed when it leaves; unset, nothing.
+    std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse;
+    std::function<void()> DesactiverSousVuesServiceClasse;
     // The teacher has tests in the service (a sub-service's teacher then stays ticked); by default not.
     std::function<bool(uint32_t professeur, uint32_t service)> ProfesseurADesDevoirs = [](uint32_t, uint32_t) { return false; };
     // The base shows the A2 and B2i evaluations as short codes rather than words; by default not.

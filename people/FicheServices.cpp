@@ -41,7 +41,6 @@
 namespace tvl {
 
 bool ChoixProfesseursService = false;
-ServicesClassePourOnglet ServicesClasseOnglet;
 bool ServicesDansVue1 = false;
 
 namespace {
@@ -478,7 +477,7 @@ TFicheServices::TFicheServices() {
 }
 
 TFicheServices::~TFicheServices() {
-    if (conteneurClasse_ && ServicesClasseOnglet.DesactiverSousVuesServiceClasse) ServicesClasseOnglet.DesactiverSousVuesServiceClasse();
+    if (conteneurClasse_ && NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
     // les listes survivent à l'onglet : elles ne doivent plus l'appeler
     for (TFicheListeRessources* f : {FicheListeClasses(), FicheListeGroupes()})
         if (f) f->SurChangementSelection = nullptr;
@@ -492,12 +491,12 @@ uint8_t TFicheServices::Genre() const { return uint8_t(ComboGenre->currentIndex(
 void TFicheServices::ChoisirGenre(int) {
     const uint8_t g = Genre();
     // le conteneur des services de la classe suit le genre par classe
-    if (g == kListeParClasses && !conteneurClasse_ && ServicesClasseOnglet.AfficherSousVuesServiceClasse) {
+    if (g == kListeParClasses && !conteneurClasse_ && NotesEcrans.AfficherSousVuesServiceClasse) {
         conteneurClasse_ = true;
-        ServicesClasseOnglet.AfficherSousVuesServiceClasse(HoteFicheService);
+        NotesEcrans.AfficherSousVuesServiceClasse(HoteFicheService);
     } else if (g != kListeParClasses && conteneurClasse_) {
         conteneurClasse_ = false;
-        if (ServicesClasseOnglet.DesactiverSousVuesServiceClasse) ServicesClasseOnglet.DesactiverSousVuesServiceClasse();
+        if (NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
     }
     if (g == kListeParClasses || g == kListeParGroupes) {
         SelectionnerVueRessource(g == kListeParClasses ? kVueClasses : kVueGroupes, HoteListe, 0);
@@ -672,7 +671,6 @@ void FinaliserFicheServices() {
     FermerServicesProfesseur();
     ChoixProfesseursService = false;
     ServicesDansVue1 = false;
-    ServicesClasseOnglet = {};
     delete ongletServices.data();
     LibererFicheService();
     NotesEcrans = {};

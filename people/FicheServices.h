@@ -98,14 +98,6 @@ void LibererFicheService();
 
 // ---------------------------------------------------------------- l'onglet
 
-// Le conteneur des services de la classe (sous-système ultérieur) : l'onglet l'ouvre dans son
-// panneau quand il liste par classe et le ferme quand il en sort. Non posé : rien.
-struct ServicesClassePourOnglet {
-    std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse;
-    std::function<void()> DesactiverSousVuesServiceClasse;
-};
-extern ServicesClassePourOnglet ServicesClasseOnglet;
-
 class TFicheServices : public QWidget {
 public:
     TFicheServices();

@@ -21,7 +21,6 @@ namespace tvl {
 
 namespace {
 void FinaliserCrochetsImpression() {
-    PreferencesImpression = {};
     NotesEcrans = {};
     DonneesCourriels = {};
     ContactsImpression = {};
@@ -30,11 +29,9 @@ void FinaliserCrochetsImpression() {
     CoquilleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
-    ApplicationColonnesImpression = {};
 }
 
 void FinaliserCrochetsDialoguesImpression() {
-    CommunicationAttente = {};
 }
 
 constexpr Module kModules[] = {

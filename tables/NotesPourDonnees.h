@@ -20,6 +20,8 @@ struct EnregistrementsAppreciations {
 };
 
 struct NotesPourDonnees {
+    // The date of the pupil's last mark; 0 when none.
+    std::function<double(uint32_t eleve)> DerniereNote = [](uint32_t) { return 0.0; };
     // The one-line text-entry form of a genre (5: a password, 6: a web password), at most `longueur`
     // characters; nothing when abandoned (the default).
     std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {

@@ -9,6 +9,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/ShortString.h"
@@ -557,7 +558,7 @@ int ElevesCloreAffectationsALaSortie() {
     ParcourirNumeros(T(), [&] {
         const double sortie = E().DateSortie;
         if (sortie <= 0) return false;
-        const double derniere = DependancesEleves.DerniereNote ? DependancesEleves.DerniereNote(Numero()) : 0;
+        const double derniere = NotesDonnees.DerniereNote(Numero());
         const double cloture = sortie > derniere ? sortie : std::min(derniere, finAnnee);
         EleveParcourirClasses(
             [](void* d) {

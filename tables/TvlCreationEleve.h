@@ -46,8 +46,6 @@ struct DependancesPourEleves {
     // The multi-year history.
     std::function<bool(uint32_t eleve)> AHistorique;
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistorique;
-    // The date of the pupil's last mark; 0 when none.
-    std::function<double(uint32_t eleve)> DerniereNote;
 };
 extern DependancesPourEleves DependancesEleves;
 

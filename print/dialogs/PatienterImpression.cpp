@@ -14,7 +14,6 @@ TPatienterImp* PatienterImp = nullptr;
 TPatienceInterruption* PatienceInterruption = nullptr;
 TProcFenetrePatienter ProcExecuterAvecFenetrePatienter;
 TProcFenetrePatienter ProcExecuterMethodeAvecFenetrePatienter;
-CommunicationPourAttente CommunicationAttente;
 
 namespace {
 TFont PoliceTexte() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/GraphPan.h"
 #include "controls/Patience.h"
 #include "print/dialogs/Jauge.h"
@@ -42,18 +43,12 @@ private:
     std::string question_;
 };
 
-// Ce que la communication fait quand l'envoi des SMS est interrompu ; rien sans elle.
-struct CommunicationPourAttente {
-    std::function<void()> CouperConnexionSms = [] {};
-};
-extern CommunicationPourAttente CommunicationAttente;
-
 class TPatienceInterruption : public TPatienterImp {
 public:
     TPatienceInterruption(QWidget* owner, const std::string& texte);
 
 protected:
-    void Interrompue() override { CommunicationAttente.CouperConnexionSms(); }
+    void Interrompue() override { CommunicationEcrans.CouperConnexionSms(); }
 };
 
 // La fenêtre montrée par ExecuterAvecFenetrePatienter (nulle hors d'une exécution) : les travaux y

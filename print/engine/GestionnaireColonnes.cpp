@@ -12,12 +12,12 @@
 #include "controls/VclSelec.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
+#include "print/CoquillePourImpression.h"
 
 namespace tvl {
 
 using namespace vcl;
 
-ApplicationPourColonnesImpression ApplicationColonnesImpression;
 
 namespace {
 
@@ -83,7 +83,7 @@ TDessinColonne CelluleSelecteur(TVyxSelection* selection, bool origine, bool cou
                       nom == "ColSanPubliSmsIco")) {
             c.FillRect(rect);
             const bool sms = nom.find("Sms") != std::string::npos;
-            const QImage image = sms ? ApplicationColonnesImpression.ImageSms() : ApplicationColonnesImpression.ImageCourrier();
+            const QImage image = sms ? CoquilleImpression.ImageSms() : CoquilleImpression.ImageCourrier();
             if (!image.isNull()) c.Draw(rect.Left + 5, rect.Top + (rect.Height() - image.height()) / 2, image);
             return;
         }

@@ -17,13 +17,6 @@ namespace tvl {
 class TVyxSelection;
 class TVyxSortedStringList;
 
-// Les images de l'application que montrent les colonnes d'envoi par courrier et par SMS. Sans
-// fournisseur, la cellule reste vide.
-struct ApplicationPourColonnesImpression {
-    std::function<QImage()> ImageCourrier = [] { return QImage(); };
-    std::function<QImage()> ImageSms = [] { return QImage(); };
-};
-extern ApplicationPourColonnesImpression ApplicationColonnesImpression;
 
 // Les colonnes qui ne quittent jamais la liste imprimée (écrites en rouge dans le sélecteur).
 bool EstColonneObligatoire(const std::string& nom);

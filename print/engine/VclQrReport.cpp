@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "basefile/EnteteBase.h"
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
@@ -12,12 +13,10 @@
 
 namespace tvl {
 
-PreferencesPourImpression PreferencesImpression;
-
 bool ConfirmerGrandeImpression(int32_t nombrePages) {
-    const PreferencesPourImpression& p = PreferencesImpression;
-    return p.AvertirGrandeImpression && p.AvertirGrandeImpression() && p.SeuilPages &&
-           static_cast<int64_t>(p.SeuilPages()) < nombrePages;
+    // l'option et son nombre de pages, réglages de la base
+    const auto& s = Entete.Supplementaires;
+    return s[4] != 0 && static_cast<int64_t>(s[5]) < nombrePages;
 }
 
 namespace {

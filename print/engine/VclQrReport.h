@@ -21,15 +21,8 @@
 
 namespace tvl {
 
-// Ce dont les impressions ont besoin des préférences générales, installé par l'écran des préférences.
-// Par défaut : pas d'avertissement avant une grande impression.
-struct PreferencesPourImpression {
-    // L'utilisateur veut être averti avant une impression de plus de SeuilPages pages.
-    std::function<bool()> AvertirGrandeImpression = [] { return false; };
-    std::function<uint32_t()> SeuilPages = [] { return 0u; };
-};
-extern PreferencesPourImpression PreferencesImpression;
-// L'argument confirmer de LancerImpression pour une impression de nombrePages pages.
+// L'argument confirmer de LancerImpression pour une impression de nombrePages pages : l'utilisateur
+// veut être averti au-delà d'un nombre de pages.
 bool ConfirmerGrandeImpression(int32_t nombrePages);
 
 // Une entrée de la liste des pages : la bande porteuse du moteur et la bande de page.

@@ -37,6 +37,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "tables/EssaiTables.h"
 #include "tables/Referentiels.h"
 #include "people/AffichageEleve.h"
 #include "people/AffichageEquipe.h"
@@ -533,8 +534,9 @@ public:
 TEST_F(Services, OngletParClassesEtFicheAncree) {
     // the class-services container of a later subsystem follows the by-class kind
     std::vector<std::string> conteneur;
-    ServicesClasseOnglet.AfficherSousVuesServiceClasse = [&](QWidget*) { conteneur.push_back("ouvert"); };
-    ServicesClasseOnglet.DesactiverSousVuesServiceClasse = [&] { conteneur.push_back("ferme"); };
+    essai::GardeCrochet<NotesPourEcrans> garde(NotesEcrans);
+    NotesEcrans.AfficherSousVuesServiceClasse = [&](QWidget*) { conteneur.push_back("ouvert"); };
+    NotesEcrans.DesactiverSousVuesServiceClasse = [&] { conteneur.push_back("ferme"); };
     TFicheServices* o = Onglet();
     EXPECT_EQ(conteneur, (std::vector<std::string>{"ouvert"}));
     ASSERT_NE(o, nullptr);
@@ -570,7 +572,6 @@ TEST_F(Services, OngletParClassesEtFicheAncree) {
     EXPECT_EQ(FicheListeGroupes()->parentWidget(), o->HoteListe);
     EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Groupe");
     EXPECT_EQ(conteneur, (std::vector<std::string>{"ouvert", "ferme"}));
-    ServicesClasseOnglet = {};
     // what the tab tells the other screens
     EXPECT_TRUE(ChoixProfesseursService) << "the sheet is docked in the tab";
     EXPECT_TRUE(PanelServiceAncre());

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "ImpressionEssai.h"
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "objectdb/Traduction.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "tables/EssaiTables.h"
 
 namespace tvl {
 namespace {
@@ -152,9 +154,11 @@ TEST(FenetreAttente, UnNonLaisseLeTravailContinuerEtUneExceptionLibereTout) {
     // The twin of the SMS: its own question, and a confirmed interruption cuts the connection.
     MessagesScriptes oui(vcl::mrYes);
     bool coupee = false;
-    CommunicationAttente.CouperConnexionSms = [&] { coupee = true; };
-    ExecuterAvecFenetrePatienceInterruption("SMS", [&] { PatienceInterruption->InterrompreClick(); }, false, true);
-    CommunicationAttente = {};
+    {
+        essai::GardeCrochet<CommunicationPourEcrans> garde(CommunicationEcrans);
+        CommunicationEcrans.CouperConnexionSms = [&] { coupee = true; };
+        ExecuterAvecFenetrePatienceInterruption("SMS", [&] { PatienceInterruption->InterrompreClick(); }, false, true);
+    }
     EXPECT_TRUE(coupee);
     EXPECT_EQ(oui.Textes, std::vector<std::string>{"Voulez-vous vraiment l'interrompre?"});
     EXPECT_EQ(PatienceInterruption, nullptr);

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ImpressionEssai.h"
+#include "basefile/EnteteBase.h"
 #include "controls/Traduction.h"
 #include "objectdb/Traduction.h"
 #include "platform/report/PreviewWindow.h"
@@ -322,13 +323,16 @@ TEST(Rapport, UneConfirmationRefuseeNImprimeRienEtLApercuRendFaux) {
 }
 
 TEST(Rapport, LaPreferenceDesGrandesImpressionsDemandeConfirmationAuDelaDuSeuil) {
-    EXPECT_FALSE(ConfirmerGrandeImpression(1000));  // default: never asked
-    const PreferencesPourImpression ancien = PreferencesImpression;
-    PreferencesImpression.AvertirGrandeImpression = [] { return true; };
-    PreferencesImpression.SeuilPages = [] { return 10u; };
+    const auto ancien = Entete.Supplementaires;
+    InitialiserParametresSupplementaires();
+    EXPECT_FALSE(ConfirmerGrandeImpression(1000)) << "a new base: never asked";
+    Entete.Supplementaires[4] = 1;
+    EXPECT_FALSE(ConfirmerGrandeImpression(100)) << "100 pages by default";
+    EXPECT_TRUE(ConfirmerGrandeImpression(101));
+    Entete.Supplementaires[5] = 10;
     EXPECT_FALSE(ConfirmerGrandeImpression(10));
     EXPECT_TRUE(ConfirmerGrandeImpression(11));
-    PreferencesImpression = ancien;
+    Entete.Supplementaires = ancien;
 }
 
 TEST(Rapport, AnnulerPendantLImpressionArreteLeTravailSansMessage) {

@@ -300,7 +300,7 @@ TEST_F(CreationEleve, AffectationsCloseesALaSortie) {
     ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 30));
     ASSERT_TRUE(Aller(b));
     ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 40));
-    DependancesEleves.DerniereNote = [b](uint32_t e) { return e == b ? P + 50 : 0.0; };
+    NotesDonnees.DerniereNote = [b](uint32_t e) { return e == b ? P + 50 : 0.0; };
     EXPECT_EQ(ElevesCloreAffectationsALaSortie(), 0);
     EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 30);
     EXPECT_EQ(LireDateFinClasseEleveEntreDates(b, P, P + 364), P + 50);
