@@ -11,7 +11,7 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/MessagesBase.h"
 #include "basefile/OuvertureBase.h"
-#include "basefile/ResultatsPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What administration (users, groups and their rights) adds to the users base; each default keeps
-// the base's own rule.
+// What administration (users, groups and their rights, the general parameters) adds to the data
+// layers; each default keeps the base's own rule.
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +14,12 @@ struct AdministrationPourDonnees {
     // The current user is a built-in one too / the current group may not be deleted either.
     std::function<bool()> UtilisateurPredefini = [] { return false; };
     std::function<bool()> GroupeNonSupprimable = [] { return false; };
+    // The notation scheme a new class takes (the general parameter of the notation buttons of the
+    // parameters screen): 1 trimesters until administration sets it.
+    std::function<uint8_t()> GenreNotationParDefaut = [] { return uint8_t(1); };
+    // The connected user may change the pupils' roll-call flag (modification mode and the user's or
+    // the teacher profile's right); no by default, so a merged file leaves the roll call alone.
+    std::function<bool()> AutoriseModificationAppel = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

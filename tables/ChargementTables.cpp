@@ -19,10 +19,13 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -54,8 +57,13 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // Every class's link without a period, for old bases and when a repair is asked.
     if ((EstVersionFichierAnterieure(3, 0, 0, 0) || contexte.Reparation) && !ModeTransfert) CreerRelationsSansPeriodeDesClasses();
     if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
-    ElevesConvertirApresLecture();
+    ElevesConvertirApresLecture(contexte.Reparation);
     RelationsClasseEleveAlignerSurAnnee();
+    // The guardians (report-card recipients, web logins of old files) and the guidance comments of
+    // old files; a group with pupils in the year is drawn from no class.
+    ResponsablesVerifierApresChargement(contexte.Reparation);
+    OrientationsEleveVerifierApresChargement();
+    SupprimerRelationsGroupesAvecEleves();
     // The tests' links to their services.
     RelationsDevoirServiceVerifier();
     if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
@@ -97,6 +105,12 @@ void VerifierUnitesChargees(bool reparation) {
     ProfesseursConvertirApresChargementComplet();
     CategoriesMettreAJourApresChargement();
     ChoixReponseMettreAJourApresChargement();
+    SupprimerRelationsGroupesAvecEleves();
+    // The repair pass asked at the opening: the guardians, merge or not, and the guidance comments.
+    if (reparation) {
+        ResponsablesReparer();
+        OrientationsEleveReparer();
+    }
 }
 
 void AjusterCompteursUnites() {

@@ -36,8 +36,6 @@ struct ClassesPourServices {
     // The level and the period scheme (1 to 3) of a class; 0 when none.
     std::function<uint32_t(uint32_t classe)> NiveauDeClasse;
     std::function<uint8_t(uint32_t classe)> GenrePeriodesClasse;
-    // A pupil's memberships of a group changed: the class/group links and the group's services follow.
-    std::function<void(uint32_t eleve, uint32_t groupe)> AppartenancesModifiees;
     // Shown before a deletion of several records; an unset question answers yes.
     std::function<bool(const std::string& question)> Confirmer;
 };

@@ -7,6 +7,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/ParametresUtilisateur.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TextesClasses.h"
 #include "tables/TvlActeursDossier.h"
@@ -69,6 +70,7 @@ namespace {
 void FinaliserCrochets() {
     ReinitialiserCrochetsTables();
     ReinitialiserReseauTables();
+    ResultatsDonnees = {};
 }
 
 // The catalogue comes before the units, which register themselves into it as they start; the

@@ -29,6 +29,19 @@ struct NotesPourDonnees {
     };
     // A report-card template's name. Unset: no name.
     std::function<std::string(uint32_t maquette)> NomMaquette;
+    // The transcript templates (".MRQ"): the standard one (named after "TvlMaquetteReleveStandard",
+    // else record 1; 0 when none), a template's name, whether it shows the appraisals and whether it
+    // applies the report card's order of subjects. By default: none, no name, shown, not applied.
+    std::function<uint32_t()> MaquetteReleveStandard = [] { return 0u; };
+    std::function<std::string(uint32_t maquette)> NomMaquetteReleve = [](uint32_t) { return std::string(); };
+    std::function<bool(uint32_t maquette)> ReleveAfficheAppreciations = [](uint32_t) { return true; };
+    std::function<bool(uint32_t maquette)> ReleveAppliqueOrdreMatieresBulletin = [](uint32_t) { return false; };
+    // The brevet record of a pupil of a brevet class brought up to date by the conversions of a base
+    // older than 9.0.1.0 (or forced); by default there is none to update.
+    std::function<void(uint32_t eleve)> ActualiserDonneesBrevetEleve = [](uint32_t) {};
+    // The coefficient set (by its Ident, as an older pupils file carried it) linked to the pupil
+    // (record number) once he is in the table. By default nothing is linked.
+    std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficientsEleve = [](uint32_t, uint32_t) {};
     // Every coefficient set of the class gives the service its general coefficient. Unset: they all do.
     std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
 
@@ -55,19 +68,12 @@ struct NotesPourDonnees {
     // The tests screens' current selection, in its order.
     std::function<std::vector<uint32_t>()> DevoirsSelectionnes = [] { return std::vector<uint32_t>{}; };
 
-    // The class memberships: unset, no pupil has marks, nothing is tidied and the groups' services
-    // stay as they are.
+    // The class memberships: unset, no pupil has marks and nothing is tidied.
     std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates;
     std::function<void(uint32_t eleve, double debut, double fin)> SupprimerNotesEntreDates;
     // Some mark of the pupil in a teaching service of the class.
     std::function<bool(uint32_t eleve, uint32_t classe)> ANoteDansClasse;
     std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles;
-    // The group's services follow its pupils' change of class: the i-th class left pairs with the
-    // i-th class joined (0 on the shorter side).
-    std::function<void(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes)>
-        RealignerServicesGroupe;
-    // The group's services given with the class, once the class has no pupil left in the group.
-    std::function<void(uint32_t groupe, uint32_t classe)> SupprimerServicesGroupeClasse;
     // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
     std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
 

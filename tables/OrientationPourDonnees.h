@@ -17,6 +17,11 @@ struct OrientationPourDonnees {
     std::function<bool(uint32_t eleve)> EleveDuProfesseurCourant = [](uint32_t) { return false; };
     // The merge counter of the base loader.
     std::function<void()> CompterFusion = [] {};
+    // The first and last dates of the guidance settings; unset, both 0: the wishes of the pupils of
+    // a class changing level are not taken away.
+    std::function<void(double& debut, double& fin)> DatesOrientation = [](double&, double&) {};
+    // The guidance data of a level follow a repair of the classes' levels by name; nothing by default.
+    std::function<void(uint32_t niveau)> MettreAJourOrientationsNiveau = [](uint32_t) {};
 };
 extern OrientationPourDonnees OrientationDonnees;
 

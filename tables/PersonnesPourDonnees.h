@@ -20,6 +20,8 @@ struct PersonnesPourDonnees {
     // A pupil's photo file named after the Ident: whether there is one (unset: none), and its deletion.
     std::function<bool(uint32_t ident)> PhotoExiste;
     std::function<void(uint32_t ident)> SupprimerPhoto;
+    // The guardian references (CoderReferenceResponsable) selected in the guardians list; unset: none.
+    std::function<std::vector<uint32_t>()> SelectionResponsables;
     // The teachers (record numbers) selected in the current resource list of the main window; none by default.
     std::function<std::vector<uint32_t>()> SelectionProfesseurs = [] { return std::vector<uint32_t>{}; };
     // The current resource list is the classes list (its selection then holds classes, else groups); False by default.

@@ -13,6 +13,8 @@
 #include "tables/CrochetsServices.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlSousMatiere.h"
 
@@ -378,6 +380,15 @@ uint32_t MatiereCompterServices(uint32_t matiere) {
     return CompterParcours([matiere](RappelService r, void* d) { return MatiereParcourirServices(matiere, r, d); });
 }
 
+bool MatiereAServices(uint32_t matiere) {
+    return UniteServices().Table() && matiere != 0 && MatiereParcourirServices(matiere, [](void*) { return true; }, nullptr);
+}
+
+bool MatiereAServiceDeNiveau(uint32_t matiere, uint32_t niveau) {
+    if (!UniteServices().Table() || matiere == 0) return false;
+    return MatiereParcourirServices(matiere, [](void* n) { return ServiceDonnerNiveau() == *static_cast<uint32_t*>(n); }, &niveau);
+}
+
 uint32_t ServicesNombre() { return ServicesCompter(); }
 
 // ---- Texts
@@ -539,8 +550,8 @@ bool ServiceParcourirEleves(RappelService rappel, void* donnees, double debut, d
         if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) GroupeListerElevesEntreDates(eleves, debut, fin);
         if (s.Classe && ClassesServices.ClassesDeLEleve)
             std::erase_if(eleves, [&](uint32_t e) { return !Contient(ClassesServices.ClassesDeLEleve(e, debut, fin), s.Classe); });
-    } else if (s.Classe && RessourcesServices.ElevesDeClasse) {
-        eleves = RessourcesServices.ElevesDeClasse(s.Classe, debut, fin);
+    } else if (s.Classe) {
+        eleves = ElevesDeClasseEntreDates(s.Classe, debut, fin);
     }
     std::sort(eleves.begin(), eleves.end());
     eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
@@ -623,6 +634,56 @@ bool ServiceCopierPourClasse(uint32_t classe) {
         }
     }
     return Aller(copie);
+}
+
+// ---- A group's services and the classes of its pupils
+
+namespace {
+// The main services of the group given with the class (0: those without a class).
+std::vector<uint32_t> ServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
+    return Lister([groupe, classe](const Service& s) { return s.Principal && s.Groupe == groupe && s.Classe == classe; });
+}
+
+void CopierServicesGroupePour(uint32_t groupe, uint32_t classe) {
+    for (uint32_t service : ServicesGroupeClasse(groupe, 0))
+        if (Aller(service)) ServiceCopierPourClasse(classe);
+}
+} // namespace
+
+void RealignerServicesGroupe(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes) {
+    if (!T() || groupe == 0) return;
+    TPositionSauvee position(T());
+    for (size_t i = 0; i < std::max(quittees.size(), rejointes.size()); ++i) {
+        const uint32_t quittee = i < quittees.size() ? quittees[i] : 0, rejointe = i < rejointes.size() ? rejointes[i] : 0;
+        if (quittee != 0) {
+            for (uint32_t service : ServicesGroupeClasse(groupe, quittee))
+                if (Aller(service)) ServiceRemplacerClasse(rejointe);
+        } else if (rejointe != 0) {
+            CopierServicesGroupePour(groupe, rejointe);
+        }
+    }
+}
+
+void SupprimerServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
+    if (!T() || groupe == 0 || classe == 0) return;
+    TPositionSauvee position(T());
+    for (uint32_t service : ServicesGroupeClasse(groupe, classe))
+        if (Aller(service)) SupprimerServiceCourant();
+}
+
+void SuivreAppartenancesGroupe(uint32_t eleve, uint32_t groupe) {
+    if (groupe == 0) return;
+    const double debut = DebutAnnee(), fin = FinAnnee();
+    if (UniteRelationsGroupeClasse().Table() && GroupeAEleves(groupe, debut, fin)) SupprimerRelationsGroupeClasseDuGroupe(groupe);
+    if (!T() || !ClassesServices.ClassesDeLEleve) return;
+    TPositionSauvee position(T());
+    for (uint32_t classe : ClassesServices.ClassesDeLEleve(eleve, debut, fin)) {
+        if (CompterElevesClasseDansGroupe(classe, groupe, debut, fin) == 0) {
+            SupprimerServicesGroupeClasse(groupe, classe);
+        } else if (ServicesGroupeClasse(groupe, classe).empty()) {
+            CopierServicesGroupePour(groupe, classe);
+        }
+    }
 }
 
 // ---- One-field setters

@@ -26,8 +26,6 @@ struct RessourcesPourServices {
     std::function<uint32_t(uint32_t matiere)> MetaMatiereDeMatiere;
     std::function<std::string(uint32_t classe)> NomClasse;
     std::function<std::string(uint32_t professeur)> NomProfesseur;
-    // The pupils (record numbers) of the class at some day of the interval.
-    std::function<std::vector<uint32_t>(uint32_t classe, double debut, double fin)> ElevesDeClasse;
     // First and last day of the school year.
     std::function<double()> DebutAnnee;
     std::function<double()> FinAnnee;
@@ -142,6 +140,10 @@ bool ClasseAServices(uint32_t classe);
 // The main services of the class; with groups, also its class-and-group services.
 uint32_t CompterServicesClasse(uint32_t classe, bool avecGroupes);
 uint32_t MatiereCompterServices(uint32_t matiere);
+// Some service teaches the subject (its main services, the sub-services of its sub-subjects); some
+// such service's level (ServiceDonnerNiveau) is the one given. False without a services table.
+bool MatiereAServices(uint32_t matiere);
+bool MatiereAServiceDeNiveau(uint32_t matiere, uint32_t niveau);
 uint32_t ServicesNombre();
 
 // ---- Texts.
@@ -200,6 +202,22 @@ bool ServiceSupprimerSiClasse(uint32_t classe);
 bool ServiceRemplacerClasse(uint32_t classe);
 // A copy of the main service with its sub-services for the class, made current.
 bool ServiceCopierPourClasse(uint32_t classe);
+
+// ---- A group's services and the classes of its pupils, inside the caller's bracket (group and
+// class record numbers; nothing without a services table).
+// A group's pupils changed class: pairing the i-th class left with the i-th
+// class joined, each service of the group given with the class left moves to the class joined (and
+// is deleted when it cannot), a class left without a partner has the group's services given with it
+// deleted, and a class joined without a partner receives a copy of each service of the group that
+// has no class.
+void RealignerServicesGroupe(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes);
+// The group's services given with the class, once the class has no pupil left in the group.
+void SupprimerServicesGroupeClasse(uint32_t groupe, uint32_t classe);
+// A pupil's memberships of the group changed: a group with pupils over the school year is drawn
+// from no class any more (its group-class links go); each class of the pupil over the year that has
+// no pupil left in the group loses the group's services given with it, and each that has some but
+// no such service receives a copy of each service of the group that has no class.
+void SuivreAppartenancesGroupe(uint32_t eleve, uint32_t groupe);
 
 // ---- One-field setters of the current service, each under its command; False when refused.
 bool ServiceModifierOrdre(int32_t ordre);

@@ -15,8 +15,16 @@
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlOrdresClasse.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlService.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -27,7 +35,6 @@ std::vector<uint32_t> MaquettesBulletinAConvertir;
 NiveauxPourClasses NiveauxClassesCrochets;
 AnneePourClasses AnneeClasses;
 ElevesPourClasses ElevesClasses;
-ServicesPourClasses ServicesClasses;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
@@ -338,7 +345,7 @@ void InitialiserChamps(void* m) {
     auto& r = *static_cast<Classe*>(m);
     r.Extraite = 1;
     r.Active = 1;
-    r.GenreNotation = AnneeClasses.GenreNotationParDefaut ? AnneeClasses.GenreNotationParDefaut() : 1;
+    r.GenreNotation = AdministrationDonnees.GenreNotationParDefaut();
     ClasseInitialiserDatesBulletins(r);
 }
 
@@ -435,9 +442,9 @@ bool RemplacerHomonymeHistorique(const Classe& image, uint32_t numero) {
         return false;
     }
     const uint32_t historique = Numero();
-    if (ServicesClasses.TransfererHistorique) {
+    {
         TPositionSauvee position(Table());
-        ServicesClasses.TransfererHistorique(historique, numero);
+        ResultatsDonnees.TransfererHistoriqueClasse(historique, numero);
     }
     SupprimerClasse();
     if (!AllerA(numero)) return false;
@@ -728,7 +735,7 @@ void ClassesTerminerChargement() {
             const std::string standard = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
             const uint32_t trouve = standard.empty() ? 0 : NiveauDeLibelle(standard.c_str());
             if (trouve == 0) continue;
-            if (NiveauxClassesCrochets.MettreAJourOrientations) NiveauxClassesCrochets.MettreAJourOrientations(trouve);
+            OrientationDonnees.MettreAJourOrientationsNiveau(trouve);
             for (uint32_t autre : toutes)
                 if (AllerA(autre) && C().Niveau == ancien) ModifierNiveauClasse(trouve);
         }
@@ -746,7 +753,12 @@ void ClassesCorrigerApresChargement() {
         parNom.push_back(Numero());
         return false;
     });
-    const auto vide = [](uint32_t p) { return p != 0 && ServicesClasses.ProfesseurEstVide && ServicesClasses.ProfesseurEstVide(p); };
+    const auto vide = [](uint32_t p) {
+        TTableStockage* t = UniteProfesseurs().Table();
+        if (p == 0 || !t) return false;
+        TPositionSauvee position(t);
+        return StockageAllerAuRecord(t, p) && ProfesseurEstVide();
+    };
     for (uint32_t classe : parNom) {
         if (!AllerA(classe)) continue;
         const bool historique = C().Historique != 0;
@@ -761,7 +773,7 @@ void ClassesCorrigerApresChargement() {
 }
 
 void ClassesAffecterMaquetteReleveStandard(bool force) {
-    const uint32_t standard = ServicesClasses.MaquetteReleveStandard ? ServicesClasses.MaquetteReleveStandard() : 0;
+    const uint32_t standard = NotesDonnees.MaquetteReleveStandard();
     if (standard == 0 || !Table()) return;
     std::vector<uint32_t> classes;
     Unite->Parcourir(kIndexNom, [&] {
@@ -774,7 +786,7 @@ void ClassesAffecterMaquetteReleveStandard(bool force) {
 }
 
 bool ClasseAffecterMaquetteReleveStandard() {
-    const uint32_t standard = ServicesClasses.MaquetteReleveStandard ? ServicesClasses.MaquetteReleveStandard() : 0;
+    const uint32_t standard = NotesDonnees.MaquetteReleveStandard();
     return standard != 0 && ModifierMaquetteReleveClasse(standard);
 }
 
@@ -907,7 +919,7 @@ bool ConfirmerModifierNiveauClasses(uint32_t niveau, LongSet& ensemble) {
     }
     if (Afficher(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) != kOui) return false;
     double debut = 0, fin = 0;
-    if (AnneeClasses.DatesOrientation) AnneeClasses.DatesOrientation(debut, fin);
+    OrientationDonnees.DatesOrientation(debut, fin);
     ModifierNiveauClassesDuTableau(ensemble, niveau, debut, fin);
     return true;
 }
@@ -989,8 +1001,12 @@ void ModifierExamenScolaireClassesDuTableau(LongSet& ensemble, uint32_t examen) 
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
         ModifierExamenScolaireClasse(examen);
-        if (ElevesClasses.ModifierExamen)
-            for (uint32_t eleve : Eleves(classe, F(), F() + 364)) ElevesClasses.ModifierExamen(eleve, classe, examen);
+        // Its pupils of the year take it (their class keeps the exam it now has).
+        LongSet eleves{};
+        LongSetInitialiser(eleves);
+        for (uint32_t eleve : Eleves(classe, F(), F() + 364)) LongSetAjouter(eleve, eleves);
+        EleveActualiserExamenSelonClasse(eleves, examen);
+        LongSetLiberer(eleves);
         return true;
     });
 }
@@ -1248,10 +1264,10 @@ void LireLibelleGenreNotationClasse(uint32_t classe, std::string& texte) {
 }
 
 bool GroupeParcourirClasses(uint32_t groupe, RappelClasse rappel, void* donnees, double debut, double fin) {
-    if (!ServicesClasses.ClassesDesElevesDuGroupe || !Table()) return false;
+    if (!Table() || !UniteRelationsGroupeEleve().Table()) return false;
     LongSet classes{};
     LongSetInitialiser(classes);
-    for (uint32_t c : ServicesClasses.ClassesDesElevesDuGroupe(groupe, debut, fin)) LongSetAjouter(c, classes);
+    for (uint32_t c : ClassesDesElevesDuGroupe(groupe, debut, fin)) LongSetAjouter(c, classes);
     bool resultat = false;
     {
         TPositionSauvee position(Table());
@@ -1414,7 +1430,7 @@ void ClassesExtraireVides() {
     ParcourirNumeros(Table(), [&] {
         const uint32_t classe = Numero();
         bool vide = !C().Historique;
-        if (vide && ServicesClasses.AServices) vide = !ServicesClasses.AServices(classe);
+        if (vide && UniteServices().Table()) vide = !ClasseAServices(classe);
         if (vide) vide = Eleves(classe, f, f + 364).empty();
         AllerA(classe);
         ModifierExtraiteClasse(vide);
@@ -1435,7 +1451,9 @@ void ClasseActiver() {
 
 // ---------------------------------------------------------------- deletion and archiving
 
-bool ClasseEstUtilisee() { return ServicesClasses.EstUtilisee && ServicesClasses.EstUtilisee(Numero()); }
+// Asked of the subscribers to the classes' is-used veto: the services (a whole-class service), the
+// memberships (a pupil with a mark in a service of the class).
+bool ClasseEstUtilisee() { return Table() && Unite->Veto(Numero()).has_value(); }
 
 bool ClasseEstUtiliseeParHandle(uint32_t classe) {
     if (!Table()) return false;
@@ -1483,7 +1501,7 @@ void SupprimerClassesDuTableau(LongSet& ensemble) {
     TPositionSauvee position(Table());
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [](uint32_t classe) {
-        if (ServicesClasses.AUnHistorique && ServicesClasses.AUnHistorique(classe)) ArchiverClasse();
+        if (ResultatsDonnees.ClasseAHistorique(classe)) ArchiverClasse();
         else SupprimerClasse();
         return false;
     });
@@ -1578,18 +1596,17 @@ bool ClasseAMaquetteReleve(uint32_t classe) {
 
 void LireNomMaquetteReleveClasse(uint32_t classe, std::string& texte) {
     texte.clear();
-    if (ClasseAMaquetteReleve(classe) && ServicesClasses.NomMaquette) texte = ServicesClasses.NomMaquette(LireMaquetteReleveClasse(classe));
+    if (ClasseAMaquetteReleve(classe)) texte = NotesDonnees.NomMaquetteReleve(LireMaquetteReleveClasse(classe));
 }
 
 bool ClasseAfficheAppreciationsReleve(uint32_t classe) {
     if (!ClasseAMaquetteReleve(classe)) return true;
-    return !ServicesClasses.AfficherAppreciations || ServicesClasses.AfficherAppreciations(LireMaquetteReleveClasse(classe));
+    return NotesDonnees.ReleveAfficheAppreciations(LireMaquetteReleveClasse(classe));
 }
 
 bool ClasseAppliqueOrdreMatiereBulletinReleve(uint32_t classe) {
     if (!ClasseAMaquetteReleve(classe)) return false;
-    return ServicesClasses.AppliquerOrdreMatiereBulletin &&
-           ServicesClasses.AppliquerOrdreMatiereBulletin(LireMaquetteReleveClasse(classe));
+    return NotesDonnees.ReleveAppliqueOrdreMatieresBulletin(LireMaquetteReleveClasse(classe));
 }
 
 bool ClassesAffichentAppreciationsReleve(const TTableauIndices& classes) {
@@ -1770,7 +1787,6 @@ void FinaliserClasses() {
     NiveauxClassesCrochets = {};
     AnneeClasses = {};
     ElevesClasses = {};
-    ServicesClasses = {};
     Unite.reset();
 }
 

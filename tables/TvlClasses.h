@@ -95,20 +95,16 @@ struct NiveauxPourClasses {
     std::function<std::string(uint32_t niveau)> Libelle;
     // The standard label of "6", "5", "4", "3", "2", "1" or "T"; empty for another character.
     std::function<std::string(char c)> LibelleStandard;
-    // The guidance data of a level follow a repair of the levels by name.
-    std::function<void(uint32_t niveau)> MettreAJourOrientations;
 };
 extern NiveauxPourClasses NiveauxClassesCrochets;
 
-// What the classes need of the school year: its first date F, the boundaries B0-B5, the default
-// notation scheme and the open days. Unset: F and the boundaries are 0, the scheme 1, every day open.
+// What the classes need of the school year: its first date F, the boundaries B0-B5 and the open
+// days. Unset: F and the boundaries are 0, every day open. (The default notation scheme of a new
+// class is administration's, the guidance dates guidance's: their data ports.)
 struct AnneePourClasses {
     std::function<double()> PremiereDate;
     std::function<double(int borne)> Borne;
-    std::function<uint8_t()> GenreNotationParDefaut;
     std::function<bool(double date)> EstJourOuvre;
-    // The first and last dates of the guidance settings.
-    std::function<void(double& debut, double& fin)> DatesOrientation;
 };
 extern AnneePourClasses AnneeClasses;
 
@@ -116,38 +112,24 @@ extern AnneePourClasses AnneeClasses;
 struct ElevesPourClasses {
     std::function<std::vector<uint32_t>(uint32_t classe, double debut, double fin)> ElevesDeLaClasse;
     std::function<void(uint32_t eleve, bool exporter)> ModifierExportTerminale; // not journalled
-    std::function<void(uint32_t eleve, uint32_t classe, uint32_t examen)> ModifierExamen;
     std::function<void(uint32_t eleve)> SupprimerOrientations;
 };
 extern ElevesPourClasses ElevesClasses;
 
-// What the classes ask of the services, marks, templates, history and teachers. Unset: nothing is
-// in use, there is no history, no template and no teacher is empty.
-struct ServicesPourClasses {
-    // A whole-class service, or a pupil with a mark in a service of the class.
-    std::function<bool(uint32_t classe)> EstUtilisee;
-    std::function<bool(uint32_t classe)> AServices;
-    std::function<bool(uint32_t classe)> AUnHistorique;
-    // The multi-year history of one class moves to another.
-    std::function<void(uint32_t de, uint32_t vers)> TransfererHistorique;
-    std::function<bool(uint32_t professeur)> ProfesseurEstVide;
-    // The transcript template named after "TvlMaquetteReleveStandard", else record 1; 0 when none.
-    std::function<uint32_t()> MaquetteReleveStandard;
-    std::function<bool(uint32_t maquette)> AfficherAppreciations;
-    std::function<bool(uint32_t maquette)> AppliquerOrdreMatiereBulletin;
-    std::function<std::string(uint32_t maquette)> NomMaquette;
-    // The classes of the pupils of a group over a period (record numbers, any order, repeats allowed).
-    std::function<std::vector<uint32_t>(uint32_t groupe, double debut, double fin)> ClassesDesElevesDuGroupe;
-};
-extern ServicesPourClasses ServicesClasses;
+// The classes ask the services, the teachers and the group memberships directly; the transcript
+// templates (marks), the multi-year history (results) through those folders' data ports.
 
 // What hangs on a class in other tables follows the record events of ".CLA"
 // (tables/EvenementsEnregistrements.h), each inside the change's bracket: created (also for every
 // class of a file older than 3.0 once loaded), modified with GenreClasse, NiveauClasse or
-// DateConseilClasse, archived, and for a deletion, before-deletion then deleted. What both archiving
-// and deletion take from a class (services, group links, pupils, period links...) subscribes to
-// archived and before-deletion; what deletion alone takes (web publication records, coefficient
-// sets, courses, correspondences), to deleted.
+// DateConseilClasse, archived, and for a deletion, before-deletion then deleted. Whether a class is
+// in use is the veto of its subscribers (`ClasseEstUtilisee`): a whole-class service, a pupil with a
+// mark in a service of the class. The cascade runs in module order: on deletion only,
+// first the web publication records (before-deletion, the internet relations); then what both
+// archiving and deletion take (archived and before-deletion): the services with the group links,
+// the pupils' memberships, the training-module links and the period links. The folders built later
+// subscribe from their own start: the marks' coefficients and the school-life selections to both,
+// what deletion alone takes (coefficient sets, courses, timetable correspondences) to deleted.
 
 // The kinds and buttons of the tables' messages (ControlesDonnees.MessageAvecBoutons).
 enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };

@@ -17,6 +17,7 @@
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationEleveService.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlResponsable.h"
@@ -112,6 +113,9 @@ void Cascades(uint32_t eleve, bool archivage) {
             break;
         case C::Orientations:
             if (UniteOrientationsEleve().Table()) EleveSupprimerOrientations();
+            break;
+        case C::RelationsRES:
+            SupprimerRelationsRESEleve();
             break;
         case C::Photo:
             if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E().Ident);

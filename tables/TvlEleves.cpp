@@ -16,8 +16,13 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlLieu.h"
@@ -31,7 +36,6 @@ namespace tvl {
 TableVoisine LieuxEleves, PaysEleves, MefEleves, EtablissementsEleves, RegimesEleves, ClassesEleves, ResponsablesEleves,
     ExamensEleves, EntreprisesEleves, MaitresStageEleves;
 FichierBasePourEleves FichierBaseEleves;
-ChargementPourEleves ChargementEleves;
 LongSet EnsembleEleves{};
 
 namespace {
@@ -413,8 +417,9 @@ bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
     if (l.Decalages[cLogin] < 0) {
         r.LoginInternet.Affecter(TLogin::Coder(r.Nom.Texte(), "").substr(0, 36));
         r.MotDePasse.Affecter(CodeMotDePasseParDefaut());
-        const std::string ent = ChargementEleves.GenererLoginENT ? ChargementEleves.GenererLoginENT() : std::string();
-        r.LoginENT.Affecter(TLogin::Coder(ent, "").substr(0, 36));
+        std::string ent; // coded
+        GenererLoginENT(ent);
+        r.LoginENT.Affecter(ent.substr(0, 36));
     }
     return true;
 }
@@ -423,8 +428,8 @@ bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
 template <size_t Rang>
 void LierJeuAncien(const uint8_t* d, uint8_t operation) {
     const int decalage = kTablesAnciennes[Rang].Decalages[cJeu];
-    if (operation == kOperationSuppression || decalage < 0 || !ChargementEleves.LierJeuCoefficient) return;
-    if (const uint32_t jeu = LireU32(d + decalage)) ChargementEleves.LierJeuCoefficient(Numero(), jeu);
+    if (operation == kOperationSuppression || decalage < 0) return;
+    if (const uint32_t jeu = LireU32(d + decalage)) NotesDonnees.LierJeuCoefficientsEleve(Numero(), jeu);
 }
 
 void DefinirIndex(TTableStockage* t) {
@@ -482,18 +487,23 @@ void InsererLu(void* m, uint32_t identFichier) {
         if (!apparier(true)) return;
         const uint32_t eleve = Numero();
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
-        if (ChargementEleves.AutoriseModificationAppel && ChargementEleves.AutoriseModificationAppel() &&
-            ChargementEleves.ModifierAppel)
-            ChargementEleves.ModifierAppel(eleve, image.Appel);
-        if (ChargementEleves.AutoriseCertifications && ChargementEleves.AutoriseCertifications() &&
-            ChargementEleves.CompleterCertifications)
-            ChargementEleves.CompleterCertifications(eleve, image);
+        // The teacher's roll call, when the user may change it; the road-safety and IT levels the
+        // pupil has not, when the connected profile may enter the general appraisals.
+        if (AdministrationDonnees.AutoriseModificationAppel() && StockageAllerAuRecord(Table(), eleve))
+            ModifierChampEleve(ChampEleve::Appel, uint32_t{image.Appel});
+        if (AutorisationProfSaisirAppreciationsGenerales(ProfesseurConnecte, false) != 0) {
+            if (StockageAllerAuRecord(Table(), eleve) && E().NiveauASSR == 0 && image.NiveauASSR != 0)
+                ModifierChampEleve(ChampEleve::CertificationSecurite, uint32_t{image.NiveauASSR});
+            if (StockageAllerAuRecord(Table(), eleve) && E().NiveauB2I == 0 && image.NiveauB2I != 0)
+                ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{image.NiveauB2I});
+        }
+        StockageAllerAuRecord(Table(), eleve);
         return;
     }
     std::memcpy(&E(), &image, sizeof image);
     StockageAjouterRecord(Table());
     VerifierChargementBase(".ELE");
-    if (jeu && ChargementEleves.LierJeuCoefficient) ChargementEleves.LierJeuCoefficient(Numero(), jeu);
+    if (jeu) NotesDonnees.LierJeuCoefficientsEleve(Numero(), jeu);
 }
 
 } // namespace
@@ -1238,9 +1248,9 @@ void ElevesSeparerPrenoms() {
     PourChaqueEleve(EleveSeparerPrenoms);
 }
 
-int ElevesConvertirApresLecture() {
+int ElevesConvertirApresLecture(bool verifierStatuts) {
     if (!Table() || ImportPartielEnCours(kNumeroTable)) return 0;
-    if (ConversionsEleves.VerifierALOuverture && ConversionsEleves.VerifierALOuverture() && !ModeTransfert)
+    if (verifierStatuts && !ModeTransfert)
         PourChaqueEleve(EleveVerifierStatut);
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) ElevesSeparerPrenoms();
     return 0;
@@ -1255,8 +1265,8 @@ int ElevesConvertirApresChargement() {
         }
         ElevesSeparerPrenoms();
     }
-    if ((EstVersionFichierAnterieure(9, 0, 1, 0) || ConversionEnCours) && ConversionsEleves.ActualiserDonneesBrevet)
-        PourChaqueEleve([] { ConversionsEleves.ActualiserDonneesBrevet(Numero()); });
+    if (EstVersionFichierAnterieure(9, 0, 1, 0) || ConversionEnCours)
+        PourChaqueEleve([] { NotesDonnees.ActualiserDonneesBrevetEleve(Numero()); });
     if (EstVersionFichierAnterieure(9, 0, 0, 16)) PourChaqueEleve([] { ModifierExportTerminaleEleve(false); });
     return 0;
 }
@@ -1377,7 +1387,6 @@ void FinaliserEleves() {
     // The hooks the other units installed here go back to their safe state.
     ConversionsEleves = {};
     FichierBaseEleves = {};
-    ChargementEleves = {};
     Unite.reset();
 }
 

@@ -108,18 +108,10 @@ struct FichierBasePourEleves {
 };
 extern FichierBasePourEleves FichierBaseEleves;
 
-// What the pupils' loading asks of other units. Unset: no coefficient set is linked, the roll call
-// and certificates of a merged pupil stay as they are, and a generated ENT login is empty.
-struct ChargementPourEleves {
-    std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficient;
-    std::function<bool()> AutoriseModificationAppel;
-    std::function<bool()> AutoriseCertifications;
-    std::function<void(uint32_t eleve, uint8_t appel)> ModifierAppel;
-    // Copies the road-safety and IT levels of the image where the pupil has none.
-    std::function<void(uint32_t eleve, const struct Eleve& image)> CompleterCertifications;
-    std::function<std::string()> GenererLoginENT; // clear text
-};
-extern ChargementPourEleves ChargementEleves;
+// The pupils' loading links an older file's coefficient set through the marks' data port, takes a
+// merged pupil's roll call when administration allows it, and its road-safety and IT levels when
+// the connected profile may enter the general appraisals (the pupils' own mutators, the teachers'
+// profiles); an old per-table record gets a generated ENT login.
 
 // Shared by the pupil-selection panel and the class result graphs.
 extern LongSet EnsembleEleves;
@@ -271,18 +263,18 @@ void ElevesSortirDeLHistorique(const TTableauIndices& eleves);
 
 // The conversions of a base of an older version: right after its file was read, and in the check
 // pass once it is open. Each answers 0.
-int ElevesConvertirApresLecture();
+// `verifierStatuts`: the base loader's check-on-open (repair) flag; the statuses are then checked
+// unless a file is being merged.
+int ElevesConvertirApresLecture(bool verifierStatuts);
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
 // The first names up to the first blank, up to the next one, and the rest; a blank as first
 // character does not split.
 void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
-// What the conversions ask of the layers above. Unset: the statuses are not checked, every weekday
-// is a working day, and no brevet record is made.
+// What the conversions ask of the calendar. Unset: every weekday is a working day. (The brevet
+// records of a conversion are the marks' data port's.)
 struct ConversionsPourEleves {
-    std::function<bool()> VerifierALOuverture;              // the base-file layer's check-on-open flag
     std::function<bool(int jour)> JourOuvre;                // 0 Monday to 6 Sunday, from the base parameters
-    std::function<void(uint32_t eleve)> ActualiserDonneesBrevet; // the exams unit, for a pupil of a brevet class
 };
 bool ModifierRegimeHebdomadaireEleve(uint8_t repas);
 bool ModifierStatutEleve(uint32_t statut);

@@ -11,16 +11,18 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
 #include "tables/CrochetsServices.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
-#include "tables/PersonnesPourDonnees.h"
+#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlSousMatiere.h"
 
 namespace tvl {
 
 TableVoisine MetaMatieresMatieres;
 MetaMatieresPourMatieres MetaMatieresCrochets;
-ServicesPourMatieres ServicesMatieres;
 
 namespace {
 
@@ -310,9 +312,9 @@ bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t 
         AttribuerMetaMatiere(couleur);
         AllerA(matiere);
     }
-    if (avecSousMatieres && ServicesMatieres.CreerSousMatieresParDefaut) {
+    if (avecSousMatieres && UniteSousMatieres().Table()) {
         TPositionSauvee position(Table());
-        ServicesMatieres.CreerSousMatieresParDefaut(matiere);
+        MatiereCreerSousMatieresParDefaut();
     }
     Unite->AnnoncerCreation(matiere);
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -438,10 +440,9 @@ uint32_t MatieresCompterExtraitesParIndex() {
 }
 
 uint32_t NiveauCompterMatieres(uint32_t niveau) {
-    if (!ServicesMatieres.AServiceDeNiveau) return 0;
     uint32_t n = 0;
     ParcourirNumeros(Table(), [&] {
-        n += ServicesMatieres.AServiceDeNiveau(Numero(), niveau) ? 1 : 0;
+        n += MatiereAServiceDeNiveau(Numero(), niveau) ? 1 : 0;
         return false;
     });
     return n;
@@ -620,7 +621,7 @@ void MatieresDesextraireTout() { MatieresExtraire(false); }
 
 void MatieresExtraireSansService() {
     ParcourirNumeros(Table(), [] {
-        const bool avecService = ServicesMatieres.AServices && ServicesMatieres.AServices(Numero());
+        const bool avecService = MatiereAServices(Numero());
         ModifierExtraiteMatiere(!avecService);
         return false;
     });
@@ -641,16 +642,12 @@ void MatieresDesextraireSelection() { MatieresListeSelection(false); }
 void MatiereDonnerUtilisations(uint8_t& u) {
     u = 0;
     const uint32_t matiere = Numero();
-    const auto demander = [matiere](const std::function<bool(uint32_t)>& f) {
-        if (!f) return false;
-        TPositionSauvee position(Table());
-        return f(matiere);
-    };
-    if (demander(ServicesMatieres.AServices)) u |= kMatiereDansServices;
-    if (demander(ServicesMatieres.SousMatiereAvecServices)) u |= kMatiereDansSousServices;
-    if (demander(ServicesMatieres.OptionsAnneeCourante)) u |= kMatiereDansOptions;
-    else if (demander(ServicesMatieres.OptionsAnneePrecedente)) u |= kMatiereDansOptionsAnneePrecedente;
-    else if (demander(ServicesMatieres.AUnHistorique)) u |= kMatiereDansHistorique;
+    TPositionSauvee position(Table());
+    if (MatiereAServices(matiere)) u |= kMatiereDansServices;
+    if (MatiereASousMatiereAvecServices(matiere)) u |= kMatiereDansSousServices;
+    if (MatiereAOptions(matiere, 1)) u |= kMatiereDansOptions;
+    else if (MatiereAOptions(matiere, 0)) u |= kMatiereDansOptionsAnneePrecedente;
+    else if (ResultatsDonnees.MatiereAHistorique(matiere)) u |= kMatiereDansHistorique;
 }
 
 uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere) {
@@ -828,7 +825,6 @@ void InitialiserMatieres() {
 void FinaliserMatieres() {
     // The hooks the other tables installed here go back to their safe state.
     MetaMatieresCrochets = {};
-    ServicesMatieres = {};
     Unite.reset();
 }
 

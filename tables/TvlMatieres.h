@@ -62,23 +62,17 @@ struct MetaMatieresPourMatieres {
 };
 extern MetaMatieresPourMatieres MetaMatieresCrochets;
 
-// What the subjects ask of the services, sub-subjects, options and history. Unset: no use.
-struct ServicesPourMatieres {
-    std::function<bool(uint32_t matiere)> AServices;                // its services and its sub-subjects' services
-    std::function<bool(uint32_t matiere)> SousMatiereAvecServices;
-    std::function<bool(uint32_t matiere)> OptionsAnneeCourante;
-    std::function<bool(uint32_t matiere)> OptionsAnneePrecedente;
-    std::function<bool(uint32_t matiere)> AUnHistorique;
-    std::function<bool(uint32_t matiere, uint32_t niveau)> AServiceDeNiveau; // a service whose class has that level
-    std::function<void(uint32_t matiere)> CreerSousMatieresParDefaut;
-};
-extern ServicesPourMatieres ServicesMatieres;
+// The subjects ask the services, sub-subjects and options directly (their uses, their default
+// sub-subjects), the multi-year history through the results' data port.
 
 // What hangs on a subject in other tables follows the record events of ".MAT"
 // (tables/EvenementsEnregistrements.h), inside the change's bracket: created (the school-life
-// display and teacher-absence statistics selections in use take it), modified with MetaMatiere (level
-// links, accumulated teacher averages, multi-year history and annual appraisals) and deleted
-// (coefficients, sub-subjects, services, options, exemptions, courses and selections, in that order).
+// display and teacher-absence statistics selections in use take it), modified with MetaMatiere (the
+// level links of its services' levels, here; the accumulated teacher averages, multi-year history
+// and annual appraisals, from the folders that keep them) and deleted: in module order, its
+// sub-subjects with their services, then its services (the services), then its pupils' options of
+// both years (the options); exemptions, courses and selections subscribe from their own folders,
+// the marks' coefficients too. Then its reference subject goes when no subject uses it any more.
 
 // Uses of a subject (MatiereDonnerUtilisations).
 enum : uint8_t {

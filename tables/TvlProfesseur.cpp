@@ -1156,7 +1156,6 @@ void InstallerCrochets() {
         }, false);
     };
     ProfesseursAutorisations.ProfesseurCourant = [] { return T() ? NumeroCourantProf() : 0u; };
-    ServicesClasses.ProfesseurEstVide = [](uint32_t professeur) { return SurProfesseur(professeur, ProfesseurEstVide, false); };
     RessourcesServices.NomProfesseur = [](uint32_t professeur) { return FormaterNomProfesseur(professeur, false, 3); };
     RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }

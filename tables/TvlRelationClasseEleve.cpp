@@ -12,6 +12,7 @@
 #include "tables/CrochetsServices.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
+#include "tables/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
@@ -185,8 +186,7 @@ std::vector<uint32_t> GroupesDeLEleve(uint32_t eleve, double debut, double fin) 
 // The group's services follow the classes the pupil left and joined, as far as the group's other
 // pupils no longer hold (do not already hold) those classes.
 void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vector<uint32_t> rejointes, double debut, double fin) {
-    auto& h = NotesDonnees;
-    if (!h.RealignerServicesGroupe) return;
+    if (!UniteServices().Table()) return;
     const double p = Premiere();
     for (uint32_t groupe : GroupesDeLEleve(eleve, debut, fin)) {
         std::vector<uint32_t> q, r;
@@ -194,7 +194,7 @@ void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vecto
             if (CompterElevesClasseDansGroupe(classe, groupe, p, p + 364) == 0) q.push_back(classe);
         for (uint32_t classe : rejointes)
             if (CompterElevesClasseDansGroupe(classe, groupe, p, p + 364) != 0) r.push_back(classe);
-        if (!q.empty() || !r.empty()) h.RealignerServicesGroupe(groupe, q, r);
+        if (!q.empty() || !r.empty()) RealignerServicesGroupe(groupe, q, r);
     }
 }
 
@@ -383,12 +383,10 @@ bool ModifierDateFinTableauRelationClasseEleve(const std::vector<uint32_t>& rela
 void SupprimerRelationClasseEleve() {
     if (!T() || Numero(T()) == 0) return;
     const RelationClasseEleve r = C();
-    if (!Unite->Supprimer(CM_DETRUIRE_RELATION_CLASSE_ELEVE)) return;
-    auto& h = NotesDonnees;
-    if (!h.SupprimerServicesGroupeClasse) return;
+    if (!Unite->Supprimer(CM_DETRUIRE_RELATION_CLASSE_ELEVE) || !UniteServices().Table()) return;
     const double p = Premiere();
     for (uint32_t groupe : GroupesDeLEleve(r.Eleve, p, p + 364))
-        if (CompterElevesClasseDansGroupe(r.Classe, groupe, p, p + 364) == 0) h.SupprimerServicesGroupeClasse(groupe, r.Classe);
+        if (CompterElevesClasseDansGroupe(r.Classe, groupe, p, p + 364) == 0) SupprimerServicesGroupeClasse(groupe, r.Classe);
 }
 
 void SupprimerRelationClasseEleveEtNotes() {
@@ -917,12 +915,36 @@ void RelationsClasseEleveVerifier() {
 
 // ---------------------------------------------------------------- unit
 
+namespace {
+
+// A class is in use when one of its pupils, over all dates, has a mark in a service of the class.
+std::optional<std::string> ClasseAvecNotes(uint32_t classe) {
+    if (!T()) return std::nullopt;
+    TPositionSauvee position(T());
+    for (uint32_t n : DeLaClasse(classe, -1e300))
+        if (Aller(n) && RelationClasseEleveANotes()) return std::string();
+    return std::nullopt;
+}
+
+// A class leaving the year: each of its pupils, over all dates, is put into
+// no class over all dates, which takes him out of his groups too.
+void RetirerElevesDeLaClasse(uint32_t classe) {
+    if (!T() || !TE()) return;
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, -1e300, kFinOuverte)) AffecterEleveALaClasse(eleve, 0, 0, kFinOuverte);
+}
+
+} // namespace
+
 void InitialiserRelationsClasseEleve() {
     Unite = std::make_unique<TUniteTable>(DescriptionRelationsClasseEleve());
     Unite->Initialiser();
     InscrireUniteTable(".RCE", *Unite);
     Classes_ = VoisineParTag(".CLA");
     Eleves_ = VoisineParTag(".ELE");
+    EvenementsTable& classes = EvenementsDe(".CLA");
+    classes.AbonnerVeto(kAbonneRelationsClasseEleve, ClasseAvecNotes);
+    classes.AbonnerArchivage(kAbonneRelationsClasseEleve, RetirerElevesDeLaClasse);
+    classes.AbonnerAvantSuppression(kAbonneRelationsClasseEleve, RetirerElevesDeLaClasse);
     ClassesServices.ClassesDeLEleve = [](uint32_t eleve, double debut, double fin) {
         return ClassesDeLEleveEntreDates(eleve, debut, fin);
     };
@@ -932,6 +954,7 @@ void InitialiserRelationsClasseEleve() {
 }
 
 void FinaliserRelationsClasseEleve() {
+    EvenementsEnregistrements.Desabonner(kAbonneRelationsClasseEleve);
     ClassesServices.ClassesDeLEleve = nullptr;
     ElevesClasses.ElevesDeLaClasse = nullptr;
     NotesDonnees = {};

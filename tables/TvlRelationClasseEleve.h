@@ -143,6 +143,11 @@ std::vector<uint32_t> ClassesDeLEleveEntreDates(uint32_t eleve, double debut, do
 void RelationsClasseEleveAlignerSurAnnee();
 void RelationsClasseEleveVerifier();
 
+// The name under which the memberships follow the classes' record events: a class one of whose
+// pupils has a mark in a service of the class is in use; a class leaving the year, archived or
+// deleted, puts each of its pupils into no class over all dates.
+inline constexpr const char* kAbonneRelationsClasseEleve = "RelationsClasseEleve";
+
 void InitialiserRelationsClasseEleve();
 void FinaliserRelationsClasseEleve();
 

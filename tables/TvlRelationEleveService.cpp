@@ -167,6 +167,16 @@ bool ModifierRelationServiceRelationEleveService(uint32_t relationService) {
 
 void SupprimerRelationEleveService() { Unite->Supprimer(CM_SUPPRIMER_RELATION_ELEVE_SERVICE); }
 
+void SupprimerRelationsRESEleve() {
+    if (!Table()) return;
+    PourChaqueRelationEleveServiceDEleve(
+        [](void*) {
+            SupprimerRelationEleveService();
+            return false;
+        },
+        nullptr);
+}
+
 bool SupprimerRelationEleveServiceSiOuverte() {
     uint32_t service = 0, periode = 0;
     if (LireLien(C().RelationService, service, periode) && TesterClotureNotesPeriodeService(periode, service)) return false;

@@ -42,6 +42,8 @@ bool ModifierBonusRelationEleveService(int16_t bonus);
 bool ModifierRelationServiceRelationEleveService(uint32_t relationService);
 void SupprimerRelationEleveService();
 bool SupprimerRelationEleveServiceSiOuverte();
+// Every bonus record of the current pupil, each under its own command (his archiving, his deletion).
+void SupprimerRelationsRESEleve();
 
 // The current pupil's bonus for the current service in a period.
 bool DefinirBonusEleveService(int16_t bonus, uint32_t periode);

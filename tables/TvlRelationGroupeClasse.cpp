@@ -29,6 +29,11 @@ void SupprimerRelationGroupeClasseDe(uint32_t classe, uint32_t groupe) {
     if (U().Unite.Chercher(kIndexClasse)) SupprimerRelationGroupeClasse();
 }
 
+void SupprimerRelationsGroupeClasseDeClasse(uint32_t classe) { U().SupprimerRelationsDeB(classe); }
+void SupprimerRelationsGroupeClasseDuGroupe(uint32_t groupe) {
+    if (U().Unite.Table()) U().SupprimerRelationsDeA(groupe);
+}
+
 void SupprimerRelationsGroupesAvecEleves() {
     TTableStockage* appartenances = UniteRelationsGroupeEleve().Table();
     if (!U().Unite.Table() || !appartenances) return;

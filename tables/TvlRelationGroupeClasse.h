@@ -22,6 +22,9 @@ bool CreerRelationGroupeClasse(uint32_t classe, uint32_t groupe);
 bool CreerRelationGroupeClasseCourante();
 void SupprimerRelationGroupeClasse();
 void SupprimerRelationGroupeClasseDe(uint32_t classe, uint32_t groupe);
+// Every link of the class (of the group), each under its own command.
+void SupprimerRelationsGroupeClasseDeClasse(uint32_t classe);
+void SupprimerRelationsGroupeClasseDuGroupe(uint32_t groupe);
 // The base loader's step: a group with pupils in the year is drawn from no class.
 void SupprimerRelationsGroupesAvecEleves();
 using RappelGroupeClasse = bool (*)(void* donnees);

@@ -6,6 +6,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ShortString.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlNiveau.h"
 
@@ -95,9 +96,7 @@ bool DatesAcceptables(double debut, double fin) {
     return false;
 }
 
-void Notifier(uint32_t eleve, uint32_t groupe) {
-    if (ClassesServices.AppartenancesModifiees) ClassesServices.AppartenancesModifiees(eleve, groupe);
-}
+void Notifier(uint32_t eleve, uint32_t groupe) { SuivreAppartenancesGroupe(eleve, groupe); }
 
 bool Ecrire(double debut, double fin, uint32_t commande) {
     RelationGroupeEleve r = C();
@@ -390,6 +389,19 @@ void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, d
         if (Aller(numero) && Rencontre(C(), debut, fin) &&
             std::find(eleves.begin(), eleves.end(), C().Eleve) == eleves.end())
             eleves.push_back(C().Eleve);
+}
+
+bool GroupeAEleves(uint32_t groupe, double debut, double fin) {
+    if (!Unite || !Unite->Table() || groupe == 0) return false;
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0))
+        if (Aller(numero) && Rencontre(C(), debut, fin)) return true;
+    return false;
+}
+
+std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, double fin) {
+    if (!Unite || !Unite->Table() || groupe == 0) return {};
+    return ClassesDuGroupe(groupe, debut, fin);
 }
 
 bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin) {

@@ -79,6 +79,8 @@ bool EleveEstDansGroupeALaDate(uint32_t groupe, double date);
 // The first day (last day) of the current pupil in the current group within the interval, 0 when none.
 double DateDebutEleveDansGroupe(double debut, double fin);
 double DateFinEleveDansGroupe(double debut, double fin);
+// Some pupil belongs to the group (record number) at some day of the interval.
+bool GroupeAEleves(uint32_t groupe, double debut, double fin);
 // The distinct pupils of the current group over the interval.
 uint32_t GroupeCompterEleves(double debut, double fin);
 void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, double fin);
@@ -87,6 +89,8 @@ void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, d
 // made current in its table; the shared level (0 when they differ or there is none); the shared
 // period scheme (4 when they differ, 0 when there is none); whether they are several.
 bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin);
+// The classes (record numbers, each once) of the group's pupils, each over his membership within the interval.
+std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, double fin);
 uint32_t GroupeNiveauCommun(double debut, double fin);
 uint8_t GenrePeriodesGroupe(double debut, double fin);
 bool GroupeAElevesDePlusieursClasses(double debut, double fin);

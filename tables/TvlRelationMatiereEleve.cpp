@@ -1,6 +1,7 @@
 #include "tables/TvlRelationMatiereEleve.h"
 
 #include <memory>
+#include <vector>
 
 #include "foundation/Erreurs.h"
 #include "objectdb/Traduction.h"
@@ -283,15 +284,39 @@ void RelationsMatiereEleveVerifierApresChargement() {
     });
 }
 
+namespace {
+// The options of the subject (record numbers), of the year given, or of both.
+std::vector<uint32_t> OptionsDeLaMatiere(uint32_t matiere, int annee) {
+    std::vector<uint32_t> options;
+    if (!T() || matiere == 0) return options;
+    ParcourirNumeros(T(), [&] {
+        if (C().Matiere == matiere && (annee < 0 || C().Annee == annee)) options.push_back(StockageNumeroRecordCourant(T()));
+        return false;
+    });
+    return options;
+}
+} // namespace
+
+bool MatiereAOptions(uint32_t matiere, uint8_t annee) { return !OptionsDeLaMatiere(matiere, annee).empty(); }
+
+void SupprimerOptionsDeLaMatiere(uint32_t matiere) {
+    if (!T()) return;
+    TPositionSauvee position(T());
+    for (uint32_t option : OptionsDeLaMatiere(matiere, -1))
+        if (StockageAllerAuRecord(T(), option)) SupprimerRelationMatiereEleve();
+}
+
 void InitialiserRelationsMatiereEleve() {
     Unite = std::make_unique<TUniteTable>(DescriptionRelationsMatiereEleve());
     Unite->Initialiser();
     InscrireUniteTable(".RME", *Unite);
     Matieres_ = VoisineParTag(".MAT");
     Eleves_ = VoisineParTag(".ELE");
+    EvenementsDe(".MAT").AbonnerSuppression(kAbonneOptions, SupprimerOptionsDeLaMatiere);
 }
 
 void FinaliserRelationsMatiereEleve() {
+    EvenementsEnregistrements.Desabonner(kAbonneOptions);
     Verificateur.reset();
     DesinscrireUniteTable(*Unite);
     Unite.reset();

@@ -222,6 +222,13 @@ void TUniteRelations::SupprimerRelationsDeA(uint32_t a) {
         if (StockageAllerAuRecord(Unite.Table(), numero)) Supprimer();
 }
 
+void TUniteRelations::SupprimerRelationsDeB(uint32_t b) {
+    if (!Unite.Table()) return;
+    TPositionSauvee position(Unite.Table());
+    for (uint32_t numero : Relations(kIndexBA, b))
+        if (StockageAllerAuRecord(Unite.Table(), numero)) Supprimer();
+}
+
 TUniteRelations& UniteRelationsEvenementClasse() { return *Unites[0]; }
 TUniteRelations& UniteRelationsGroupesClasses() { return *Unites[4]; }
 TUniteRelations& UniteRelationsEvenementGroupe() { return *Unites[1]; }
@@ -287,9 +294,14 @@ void InitialiserRelationsInternet() {
     Unites[3]->AvantSuppression = [] {
         if (WebDonnees.SupprimerReponsesClasseInfoDiverse) WebDonnees.SupprimerReponsesClasseInfoDiverse();
     };
+    EvenementsDe(".CLA").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t classe) {
+        UniteRelationsInfoDiverseClasse().SupprimerRelationsDeB(classe);
+        UniteRelationsEvenementClasse().SupprimerRelationsDeB(classe);
+    });
 }
 
 void FinaliserRelationsInternet() {
+    EvenementsEnregistrements.Desabonner(kAbonneRelationsInternet);
     WebDonnees = {};
     for (int i = kNombreUnites - 1; i >= 0; --i) Unites[i].reset();
 }

@@ -48,8 +48,9 @@ public:
     bool ParcourirB(bool (*rappel)(void*), void* donnees);
     uint32_t NombreB();
     bool ParcourirA(bool (*rappel)(void*), void* donnees);
-    // Deletes every relation of that A, each under its own command.
+    // Deletes every relation of that A (of that B), each under its own command.
     void SupprimerRelationsDeA(uint32_t a);
+    void SupprimerRelationsDeB(uint32_t b);
 
 private:
     bool CreerDansCrochet(uint32_t b, uint32_t a);
@@ -82,6 +83,11 @@ TVL_DECLARER_RELATIONS(EvenementClasse, Evenement, Evenements, Classe, Classes)
 TVL_DECLARER_RELATIONS(EvenementGroupe, Evenement, Evenements, Groupe, Groupes)
 TVL_DECLARER_RELATIONS(EvenementProfesseur, Evenement, Evenements, Professeur, Professeurs)
 TVL_DECLARER_RELATIONS(InfoDiverseClasse, InfoDiverse, InfosDiverses, Classe, Classes)
+
+// The name under which these tables follow the classes' record events: a deleted class (not an
+// archived one) takes its web publication records, the information items (".IRC", commands 0x78)
+// then the agenda events (".IEC", commands 0x80) published to it, first of its cascade.
+inline constexpr const char* kAbonneRelationsInternet = "RelationsInternet";
 
 void InitialiserRelationsInternet();
 void FinaliserRelationsInternet();

@@ -18,9 +18,11 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CommunicationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlOrdresResponsable.h"
 #include "tables/TvlPays.h"
@@ -28,7 +30,6 @@
 
 namespace tvl {
 
-ApplicationPourResponsables ApplicationResponsables;
 bool ModeExtractionResponsables = false;
 
 namespace {
@@ -939,9 +940,10 @@ void ResponsablesExtraireDeClasse(uint32_t classe) {
     }
     ResponsablesRienExtraire();
     TTableStockage* t = UniteEleves().Table();
-    if (!t || !T() || !ApplicationResponsables.ElevesDeClasse) return;
+    if (!t || !T()) return;
     TPositionSauvee positionEleves(t);
-    for (uint32_t eleve : ApplicationResponsables.ElevesDeClasse(classe)) {
+    const double premiere = PremiereDateAnneeRelations();
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, premiere, premiere + 364)) {
         if (!StockageAllerAuRecord(t, eleve) || EleveCourant().Responsables == 0) continue;
         TPositionSauvee position(T());
         if (!AllerA(EleveCourant().Responsables)) continue;
@@ -962,9 +964,9 @@ void ResponsablesExtrairePremiers(bool garder) {
 
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {
     LongSet eleves{};
-    if (T() && ApplicationResponsables.SelectionCourante) {
+    if (T() && PersonnesDonnees.SelectionResponsables) {
         TPositionSauvee position(T());
-        for (uint32_t reference : ApplicationResponsables.SelectionCourante()) {
+        for (uint32_t reference : PersonnesDonnees.SelectionResponsables()) {
             uint32_t rang = 0;
             std::vector<uint32_t> liste;
             ElevesDe(DecoderReferenceResponsable(reference, rang), liste);
@@ -1080,12 +1082,11 @@ void ResponsablesCorrigerEnregistrement() {
     if (stocker) ModifierResponsables(image);
 }
 
-void ResponsablesCorriger() {
+void ResponsablesCorriger(bool reparation) {
     ParcourirNumeros(T(), [] {
         ResponsablesCorrigerEnregistrement();
         return false;
     });
-    const bool reparation = ApplicationResponsables.ReparationEnCours && ApplicationResponsables.ReparationEnCours();
     if (!ConversionEnCours && !reparation) return;
     ResponsablesSupprimerSansEleve();
     ResponsablesRegenererMotsDePasse();
@@ -1095,9 +1096,10 @@ void ResponsablesCorriger() {
 }
 
 namespace {
-void VerifierApresChargement(bool memeEnFusion) {
-    const bool fusion = ApplicationResponsables.FusionEnCours && ApplicationResponsables.FusionEnCours();
-    if ((memeEnFusion || !fusion) && (ExisteResponsablesSansDestinataireBulletin() || ConversionEnCours)) ResponsablesCorriger();
+void VerifierApresChargement(bool memeEnFusion, bool reparation) {
+    if (!T()) return;
+    if ((memeEnFusion || !ModeTransfert) && (ExisteResponsablesSansDestinataireBulletin() || ConversionEnCours))
+        ResponsablesCorriger(reparation);
     if (EstVersionFichierAnterieure(7, 0, 0, 0))
         ParcourirNumeros(T(), [] {
             ResponsablesConstruireLogins();
@@ -1106,8 +1108,8 @@ void VerifierApresChargement(bool memeEnFusion) {
 }
 } // namespace
 
-void ResponsablesVerifierApresChargement() { VerifierApresChargement(false); }
-void ResponsablesReparer() { VerifierApresChargement(true); }
+void ResponsablesVerifierApresChargement(bool reparation) { VerifierApresChargement(false, reparation); }
+void ResponsablesReparer() { VerifierApresChargement(true, true); }
 
 // ---------------------------------------------------------------- finders, walks, readers
 
@@ -1362,7 +1364,6 @@ void FinaliserResponsables() {
     PersonnesPays.Responsables = {};
     ResponsablesSituations.Responsables = {};
     CommunicationDonnees = {};
-    ApplicationResponsables = {};
     Unite.reset();
 }
 

@@ -85,16 +85,9 @@ constexpr uint32_t CM_AFFECTER_LOGIN_ENT_RESPONSABLES_DU_TABLEAU = 0x8026020B;
 constexpr uint32_t CM_SUPPRIMER_RESPONSABLES = 0x80260300;
 constexpr uint32_t CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU = 0x80260301;
 
-struct ApplicationPourResponsables {
-    // The pupils (record numbers) of the class whose membership overlaps the school year.
-    std::function<std::vector<uint32_t>(uint32_t classe)> ElevesDeClasse = [](uint32_t) { return std::vector<uint32_t>(); };
-    // The guardian references of the current selection of the current resource list.
-    std::function<std::vector<uint32_t>()> SelectionCourante = [] { return std::vector<uint32_t>(); };
-    // The load in progress is the merge of another base, or the loader's repair pass runs.
-    std::function<bool()> FusionEnCours = [] { return false; };
-    std::function<bool()> ReparationEnCours = [] { return false; };
-};
-extern ApplicationPourResponsables ApplicationResponsables;
+// The guardians ask the memberships directly for a class's pupils; the selection of the guardians
+// list is the people screens' (PersonnesPourDonnees); the load's merge and repair flags come from
+// the base loader's passes (tables/ChargementTables).
 
 TUniteTable& UniteResponsables();
 DescriptionTable DescriptionResponsables();
@@ -194,8 +187,12 @@ void FusionnerResponsablesIdentiques();
 void ResponsablesNettoyerTelPortables();
 void ResponsablesCorrigerResponsableUnique();
 void ResponsablesCorrigerEnregistrement();
-void ResponsablesCorriger();
-void ResponsablesVerifierApresChargement();
+// `reparation`: the base loader's repair flag (an old file, Shift held at opening, a merge).
+void ResponsablesCorriger(bool reparation);
+// The loader's steps: after every load (when the load is not a merge, the guardians without a
+// report-card recipient, or all on an old layout, are corrected; a file older than 7.0 gives every
+// guardian a web login), and in its repair pass (the same, merge or not).
+void ResponsablesVerifierApresChargement(bool reparation);
 void ResponsablesReparer();
 
 // Finders, walks, counts, readers and formatters.

@@ -323,6 +323,17 @@ void SupprimerServicesDuGroupe(uint32_t groupe) {
     SupprimerListe(Numeros([groupe](const Service& s) { return s.Groupe == groupe; }));
 }
 
+void SupprimerServicesDeLaClasse(uint32_t classe) {
+    if (classe == 0 || !Unite->Table()) return;
+    SupprimerListe(Numeros([classe](const Service& s) { return s.Classe == classe && s.Principal; }));
+    SupprimerListe(Numeros([classe](const Service& s) { return s.Classe == classe; }));
+}
+
+void SupprimerServicesDeLaMatiere(uint32_t matiere) {
+    if (matiere == 0 || !Unite->Table()) return;
+    SupprimerListe(Numeros([matiere](const Service& s) { return s.Principal && s.Matiere == matiere; }));
+}
+
 void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere) {
     SupprimerListe(Numeros([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; }));
 }
@@ -332,17 +343,8 @@ namespace {
 bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
 void* Action(const std::function<bool()>& action) { return const_cast<std::function<bool()>*>(&action); }
 
-// What the services give the classes, the subjects and the super-subjects.
+// What the services give the subjects and the super-subjects.
 void InstallerCrochetsFournis() {
-    ServicesClasses.AServices = [](uint32_t classe) { return Unite && Unite->Table() && ClasseAServices(classe); };
-    ServicesMatieres.AServices = [](uint32_t matiere) {
-        return Unite && Unite->Table() && matiere != 0 && MatiereParcourirServices(matiere, [](void*) { return true; }, nullptr);
-    };
-    ServicesMatieres.AServiceDeNiveau = [](uint32_t matiere, uint32_t niveau) {
-        if (!Unite || !Unite->Table() || matiere == 0) return false;
-        const std::function<bool()> deNiveau = [niveau] { return ServiceDonnerNiveau() == niveau; };
-        return MatiereParcourirServices(matiere, AppelerAction, Action(deNiveau));
-    };
     ServicesSurMatieres.Services.Tenu = [](uint32_t surMatiere) {
         return Unite && Unite->Table() && surMatiere != 0 &&
                ParcourirServicesDeSurMatiere(surMatiere, [](void*) { return true; }, nullptr);

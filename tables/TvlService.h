@@ -99,8 +99,13 @@ bool SousMatiereParcourirServices(RappelServices rappel, void* donnees);
 // Deletes the current service with its sub-services, after the later subsystems' records of each.
 bool SupprimerServiceCourant();
 bool SupprimerService();
-// For the deletions of groups and sub-subjects, inside their brackets.
+// For the deletions of groups, classes, subjects and sub-subjects, inside their brackets: every
+// service of the group; every service given with the class (whole-class and class-and-group), each
+// main service with its sub-services; every main service of the subject with its sub-services;
+// every sub-service of the sub-subject.
 void SupprimerServicesDuGroupe(uint32_t groupe);
+void SupprimerServicesDeLaClasse(uint32_t classe);
+void SupprimerServicesDeLaMatiere(uint32_t matiere);
 void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere);
 
 void InitialiserServices();

@@ -130,6 +130,39 @@ bool SupprimerSousMatiere() {
     });
 }
 
+namespace {
+std::vector<uint32_t> SousMatieresDe(uint32_t matiere) {
+    std::vector<uint32_t> numeros;
+    if (matiere == 0 || !Unite || !Unite->Table()) return numeros;
+    Unite->Parcourir(kIndexMatiereLibelle, [&] {
+        if (C().Matiere == matiere) numeros.push_back(NumeroCourant());
+        return C().Matiere > matiere;
+    });
+    return numeros;
+}
+} // namespace
+
+bool MatiereASousMatiereAvecServices(uint32_t matiere) {
+    if (!Unite || !Unite->Table()) return false;
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : SousMatieresDe(matiere))
+        if (StockageAllerAuRecord(Unite->Table(), numero) && SousMatiereParcourirServices([](void*) { return true; }, nullptr))
+            return true;
+    return false;
+}
+
+void SupprimerSousMatieresDeLaMatiere(uint32_t matiere) {
+    if (!Unite || !Unite->Table()) return;
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : SousMatieresDe(matiere)) {
+        if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;
+        Unite->Supprimer(CM_SUPPRIMER_SOUSMATIERE, [numero] {
+            Unite->AnnoncerAvantSuppression(numero);
+            SupprimerServicesDeLaSousMatiere(numero);
+        });
+    }
+}
+
 void InitialiserSousMatieres() {
     Unite = std::make_unique<TUniteTable>(DescriptionSousMatieres());
     Unite->Initialiser();

@@ -46,6 +46,10 @@ using RappelSousMatieres = bool (*)(void* donnees);
 bool MatiereParcourirSousMatieres(RappelSousMatieres rappel, void* donnees);
 // Deletes the current sub-subject with its services and the later subsystems' records.
 bool SupprimerSousMatiere();
+// The sub-subjects of the subject (record number): whether one of them has a service; their
+// deletion with their services, inside the subject's own deletion (no veto asked).
+bool MatiereASousMatiereAvecServices(uint32_t matiere);
+void SupprimerSousMatieresDeLaMatiere(uint32_t matiere);
 
 void InitialiserSousMatieres();
 void FinaliserSousMatieres();

@@ -126,10 +126,14 @@ void InstallerReponsesLiensPeriodes() {
     classes.AbonnerModification(kAbonneLiensPeriodes, ChampModifie::GenreClasse, [](uint32_t classe, const Modification& m) {
         AdapterClasseAuGenre(classe, static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
     });
-    classes.AbonnerSuppression(kAbonneLiensPeriodes, [](uint32_t classe) {
-        SupprimerRelationsPeriodeClasseDeClasse(classe);
+    // A class leaving the year, archived or deleted: its training-module links, then its period
+    // links.
+    const auto retirer = [](uint32_t classe) {
         SupprimerLiensMefDeClasse(classe);
-    });
+        SupprimerRelationsPeriodeClasseDeClasse(classe);
+    };
+    classes.AbonnerArchivage(kAbonneLiensPeriodes, retirer);
+    classes.AbonnerAvantSuppression(kAbonneLiensPeriodes, retirer);
 
     LiensPeriodes.CreerLiensPeriode = [](uint32_t periode) {
         CreerRelationsPeriodeServicePourPeriode(periode);

@@ -30,7 +30,15 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlChainesTexte.h"
+#include "tables/ChargementTables.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlRelationGroupeClasse.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
@@ -158,16 +166,30 @@ int EmplacementPeriodes() {
 // a base written with pupils, staff and periods and read again through the loader.
 class ApresChargement : public FichierUniqueTest {
 protected:
-    // The base with one pupil, one more member of staff and a subject left without reference subject,
-    // written as a single file and the tables emptied; the periods' ident counter left behind the
-    // highest period.
+    // The base with one pupil (his guardians nobody's report-card recipients, in a group still drawn
+    // from a class), one more member of staff and a
+    // subject left without reference subject, written as a single file and the tables emptied; the
+    // periods' ident counter left behind the highest period.
     std::string Ecrire() {
         CreerEnregistrementsParDefaut();
+        Responsables famille;
+        ResponsablesInitialiserEnregistrement(famille);
+        famille.R[0].Nom.Affecter("MARTIN");
+        famille.R[0].Prenoms.Affecter("Paul");
+        famille.R[0].DestinataireBulletin = famille.R[1].DestinataireBulletin = 0;
+        EXPECT_TRUE(UniteResponsables().Creer(&famille, CM_CREER_RESPONSABLES));
         Eleve e;
         ElevesInitialiserEnregistrement(e);
         e.Nom.Affecter("MARTIN");
         e.Prenom.Affecter("Jeanne");
+        e.Responsables = StockageNumeroRecordCourant(UniteResponsables().Table());
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        EXPECT_TRUE(CreerClasse("3A"));
+        EXPECT_TRUE(GroupesCreer("Latin"));
+        const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+        EXPECT_TRUE(GroupeAjouterEleve(eleve, latin, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
+        EXPECT_TRUE(CreerRelationGroupeClasse(StockageNumeroRecordCourant(UniteClasses().Table()), latin));
         {
             // A member without details, as an older base may hold one.
             const auto creer = InfosEtComptesAgents.Creer;
@@ -191,6 +213,23 @@ protected:
     // What the loaded units ask of units that are not built here, put back after each test.
     essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
     essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
+    static uint32_t StatutDeMartin() {
+        EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
+        return EleveCourant().Statut;
+    }
+    // MARTIN's status made a label of another kind, as a per-table file may leave it.
+    static void StatutFaux() {
+        EXPECT_TRUE(CreerEnumeration("Option latin", 1));
+        const uint32_t option = StockageNumeroRecordCourant(UniteEnumerations().Table());
+        EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
+        Eleve image = EleveCourant();
+        image.Statut = option;
+        EXPECT_TRUE(UniteEleves().Modifier(&image, CM_MODIFIER_ELEVE));
+    }
+    static const Responsables& Famille() {
+        EXPECT_TRUE(StockageAllerAuPremier(UniteResponsables().Table(), 1));
+        return ResponsablesCourant();
+    }
     essai::GardeCrochet<InfosEtComptesPourAgents> infos_{InfosEtComptesAgents};
 };
 
@@ -201,11 +240,6 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
     const std::string chemin = Ecrire();
     std::vector<uint32_t> periodesLiees;
     LiensPeriodes.CreerRelationsClasses = [&](uint32_t p) { periodesLiees.push_back(p); };
-    int elevesVerifies = 0;
-    ConversionsEleves.VerifierALOuverture = [&] {
-        ++elevesVerifies;
-        return false;
-    };
     std::vector<std::string> agentsCompletes;
     InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
         agentsCompletes.push_back(AgentCourant().Nom.Texte());
@@ -216,7 +250,8 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
     EXPECT_EQ(periodesLiees.size(), UnitePeriodes().Compter());
-    EXPECT_EQ(elevesVerifies, 1);
+    EXPECT_EQ(Famille().R[0].DestinataireBulletin, 1) << "guardians nobody's recipient are corrected";
+    EXPECT_EQ(UniteRelationsGroupeClasse().Compter(), 0u) << "a group with pupils is drawn from no class";
     ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
     EXPECT_NE(MatiereCourante().MetaMatiere, 0u);
     EXPECT_EQ(CompteursIdents[0][EmplacementPeriodes()], DernierePeriode);
@@ -235,6 +270,26 @@ TEST_F(ApresChargement, SansReparationRienNEstConverti) {
     EXPECT_EQ(liens, 0);
     ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
     EXPECT_EQ(MatiereCourante().MetaMatiere, 0u);
+    // The steps of every load still run: the report-card recipients, the group drawn from no class.
+    EXPECT_EQ(Famille().R[0].DestinataireBulletin, 1);
+    EXPECT_EQ(UniteRelationsGroupeClasse().Compter(), 0u);
+    // The pupils' statuses are checked only when a repair is asked.
+    StatutFaux();
+    ApresChargementUnites(ContexteChargement{});
+    EXPECT_NE(StatutDeMartin(), 0u) << "no check asked";
+    ContexteChargement reparation;
+    reparation.Reparation = true;
+    ApresChargementUnites(reparation);
+    EXPECT_EQ(StatutDeMartin(), 0u) << "a label of another kind is no status";
+    // A current file keeps its guardians' logins; the pass over a file older than 7.0 builds them.
+    ASSERT_TRUE(StockageAllerAuPremier(UniteResponsables().Table(), 1));
+    ASSERT_TRUE(ModifierLoginCrypteResponsable("", 1));
+    ApresChargementUnites(ContexteChargement{});
+    EXPECT_EQ(Famille().R[0].LoginCrypte.Longueur, 0);
+    VersionFichierLu = {6, 5, 0, 0};
+    ApresChargementUnites(ContexteChargement{});
+    VersionFichierLu = VersionFichier{};
+    EXPECT_NE(Famille().R[0].LoginCrypte.Longueur, 0);
 }
 
 } // namespace

@@ -26,7 +26,7 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
-#include "basefile/ResultatsPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "basefile/VerrouBase.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"

@@ -17,6 +17,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlEleves.h"
@@ -359,7 +360,8 @@ TEST_F(ElevesRequetes, ConversionsDUneBaseAncienne) {
     Creer("BRUN", "Paul");
     const uint32_t c = Creer("COLIN", "Al Bert");
     std::vector<uint32_t> brevets;
-    ConversionsEleves.ActualiserDonneesBrevet = [&](uint32_t e) { brevets.push_back(e); };
+    essai::GardeCrochet<NotesPourDonnees> notes{NotesDonnees};
+    NotesDonnees.ActualiserDonneesBrevetEleve = [&](uint32_t e) { brevets.push_back(e); };
     ConversionsEleves.JourOuvre = [](int jour) { return jour < 5; };
     VersionFichierLu = {9, 0, 0, 15};
     EXPECT_EQ(ElevesConvertirApresChargement(), 0);

@@ -9,6 +9,7 @@
 #include "tables/EssaiServices.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
@@ -38,9 +39,16 @@ protected:
             return e == 1 ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2};
         };
         ClassesServices.NiveauDeClasse = [](uint32_t c) { return c * 10; };
-        RessourcesServices.ElevesDeClasse = [](uint32_t c, double, double) {
-            return c == 1 ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2, 3};
-        };
+        // The same memberships in the real table, which the services' walk of pupils reads.
+        UniteRelationsClasseEleve().DefinirTable();
+        for (auto [classe, eleve] : {std::pair{1u, 1u}, {2u, 2u}, {2u, 3u}}) {
+            RelationClasseEleve r;
+            RelationsClasseEleveInitialiserEnregistrement(r);
+            r.Classe = classe;
+            r.Eleve = eleve;
+            r.DateDebut = 0;
+            ASSERT_TRUE(UniteRelationsClasseEleve().Creer(&r, CM_CREER_RELATION_CLASSE_ELEVE));
+        }
         RessourcesServices.CodeMatiere = [](uint32_t m) { return m == 1 ? std::string("FRANC") : std::string(); };
         RessourcesServices.LibelleMatiere = [](uint32_t m) {
             return std::vector<std::string>{"", "Francais", "Maths", "Latin", "Sport"}.at(m);

@@ -64,6 +64,8 @@ protected:
     essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
     essai::GardeCrochet<PersonnesPourCivilites> civilites_{PersonnesCivilites};
     essai::GardeCrochet<ResponsablesPourSituations> situations_{ResponsablesSituations};
+    essai::GardeCrochet<DialoguesPourDonnees> dialogues_{DialoguesDonnees};
+    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire_{VieScolaireDonnees};
     // Texts of a walk of the family's form.
     template <class Parcours, class Lire>
     static std::vector<std::string> Liste(Parcours parcourir, Lire lire) {

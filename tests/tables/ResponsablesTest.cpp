@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         CommunicationDonnees = {};
-        ApplicationResponsables = {};
+        PersonnesDonnees.SelectionResponsables = PersonnesPourDonnees{}.SelectionResponsables;
         ModeTransfert = false;
         ConversionEnCours = false;
         VersionFichierLu = VersionFichier{};
@@ -776,7 +776,7 @@ TEST_F(Responsables_, NettoyagesEtCorrections) {
     image.R[1].Ville.Affecter("Paris");
     ASSERT_TRUE(ModifierResponsables(image));
     EXPECT_TRUE(ExisteResponsablesSansDestinataireBulletin());
-    ResponsablesVerifierApresChargement();
+    ResponsablesVerifierApresChargement(false);
     EXPECT_EQ(Lire(n).R[0].DestinataireBulletin, 1);
     EXPECT_EQ(Lire(n).R[1].DestinataireBulletin, 1) << "guardian 2 lives elsewhere";
     EXPECT_FALSE(ExisteResponsablesSansDestinataireBulletin());
@@ -800,13 +800,13 @@ TEST_F(Responsables_, Extraction) {
     LongSetLiberer(liste);
     // The pupils of chosen guardians; none found still says so.
     const uint32_t e = Eleve("ENFANT", c);
-    ApplicationResponsables.SelectionCourante = [&] { return std::vector<uint32_t>{CoderReferenceResponsable(c, 1)}; };
+    PersonnesDonnees.SelectionResponsables = [&] { return std::vector<uint32_t>{CoderReferenceResponsable(c, 1)}; };
     bool trouve = false;
     ResponsablesExtraireEleves(trouve, false);
     EXPECT_TRUE(trouve);
     EXPECT_EQ(LireEleve(e).Extrait, 1);
     EXPECT_TRUE(messages.empty());
-    ApplicationResponsables.SelectionCourante = [&] { return std::vector<uint32_t>{CoderReferenceResponsable(a, 1)}; };
+    PersonnesDonnees.SelectionResponsables = [&] { return std::vector<uint32_t>{CoderReferenceResponsable(a, 1)}; };
     ResponsablesExtraireEleves(trouve, false);
     EXPECT_FALSE(trouve);
     EXPECT_EQ(messages.size(), 1u);

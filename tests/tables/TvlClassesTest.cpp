@@ -14,8 +14,15 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
 #include "tables/TvlOrdresClasse.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
@@ -65,7 +72,10 @@ protected:
         filieres_{FilieresClasses}, maquettes_{MaquettesReleveClasses}, bulletins_{MaquettesBulletinClasses};
     essai::GardeCrochet<AnneePourClasses> annee_{AnneeClasses};
     essai::GardeCrochet<ElevesPourClasses> eleves_{ElevesClasses};
-    essai::GardeCrochet<ServicesPourClasses> services_{ServicesClasses};
+    // The ports of the folders not built yet (marks, guidance, results) that some tests stand in for.
+    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
+    essai::GardeCrochet<OrientationPourDonnees> orientation_{OrientationDonnees};
+    essai::GardeCrochet<ResultatsPourDonnees> resultats_{ResultatsDonnees};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
@@ -356,7 +366,7 @@ TEST_F(Classes, NiveauxReparesParLeNomAvantQuatre) {
         ModifierNiveauClasse(cinq);
     }
     std::vector<uint32_t> orientations;
-    NiveauxClassesCrochets.MettreAJourOrientations = [&](uint32_t n) { orientations.push_back(n); };
+    OrientationDonnees.MettreAJourOrientationsNiveau = [&](uint32_t n) { orientations.push_back(n); };
     NiveauxClassesCrochets.LibelleStandard = [](char c) { return c == '6' ? std::string("6EME") : std::string(); };
     VersionFichierLu = {3, 5, 0, 0};
     ClassesTerminerChargement();
@@ -420,7 +430,7 @@ TEST_F(Classes, RenommageSurUneClasseHistorique) {
     const uint32_t k = Creer("5B");
     std::vector<std::pair<uint32_t, uint32_t>> transferts;
     std::vector<uint32_t> supprimees;
-    ServicesClasses.TransfererHistorique = [&](uint32_t de, uint32_t vers) { transferts.emplace_back(de, vers); };
+    ResultatsDonnees.TransfererHistoriqueClasse = [&](uint32_t de, uint32_t vers) { transferts.emplace_back(de, vers); };
     EvenementsDe(".CLA").AbonnerSuppression("essai", [&](uint32_t c) { supprimees.push_back(c); });
     Aller(k);
     EXPECT_TRUE(ModifierNomClasse("5C"));
@@ -498,7 +508,7 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
         question = t;
         return reponse;
     };
-    AnneeClasses.DatesOrientation = [](double& d, double& f) {
+    OrientationDonnees.DatesOrientation = [](double& d, double& f) {
         d = kF;
         f = kF + 364;
     };
@@ -690,8 +700,8 @@ TEST_F(OrdresClasse, ReleveEtMaquette) {
     // The template's options, through the templates' hooks.
     EXPECT_TRUE(ClasseAfficheAppreciationsReleve(b)) << "no template";
     EXPECT_FALSE(ClasseAppliqueOrdreMatiereBulletinReleve(b));
-    ServicesClasses.AfficherAppreciations = [](uint32_t) { return false; };
-    ServicesClasses.AppliquerOrdreMatiereBulletin = [](uint32_t) { return true; };
+    NotesDonnees.ReleveAfficheAppreciations = [](uint32_t) { return false; };
+    NotesDonnees.ReleveAppliqueOrdreMatieresBulletin = [](uint32_t) { return true; };
     EXPECT_FALSE(ClasseAfficheAppreciationsReleve(a));
     EXPECT_TRUE(ClasseAppliqueOrdreMatiereBulletinReleve(a));
     TTableauIndices deux;
@@ -700,7 +710,7 @@ TEST_F(OrdresClasse, ReleveEtMaquette) {
     deux.AjouterEnFin(b);
     EXPECT_TRUE(ClassesAffichentAppreciationsReleve(deux));
     // The standard template for the classes without one, then for all.
-    ServicesClasses.MaquetteReleveStandard = [this] { return maquettes.Ajouter("Autre"); };
+    NotesDonnees.MaquetteReleveStandard = [this] { return maquettes.Ajouter("Autre"); };
     ClassesAffecterMaquetteReleveStandard(false);
     EXPECT_EQ(LireMaquetteReleveClasse(a), 1u);
     EXPECT_EQ(LireMaquetteReleveClasse(b), 2u);
@@ -838,13 +848,47 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     EXPECT_EQ(ClasseCourante().Nom.Texte(), "3B");
     EXPECT_FALSE(NiveauAllerALaNiemeClasse(3, 3, 2));
     EXPECT_EQ(ClassesCompterNiveauBrevetVisibles(false), 2u);
-    // The classes of a group's pupils, each once, by record number.
-    ServicesClasses.ClassesDesElevesDuGroupe = [&](uint32_t, double, double) { return std::vector<uint32_t>{b, a, b}; };
-    EXPECT_EQ(GroupeCompterClasses(1, 0, 1), 2u);
     PersonnesDonnees.ClassesSelectionnees = PersonnesPourDonnees{}.ClassesSelectionnees;
     PersonnesDonnees.ListeAffichee = PersonnesPourDonnees{}.ListeAffichee;
     VieScolaireDonnees.FiltreClasses = VieScolairePourDonnees{}.FiltreClasses;
     LongSetLiberer(filtre);
+}
+
+// The classes of a group's pupils come from the real memberships: each class once, each pupil's
+// classes taken over his time in the group within the interval.
+TEST_F(Classes, ClassesDesElevesDUnGroupe) {
+    for (TUniteTable* u : {&UniteEleves(), &UniteGroupes(), &UniteRelationsGroupeEleve(), &UniteRelationsClasseEleve()})
+        u->DefinirTable();
+    const uint32_t a = Creer("3A"), b = Creer("3B"), c = Creer("3C");
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"UN", "DEUX", "TROIS"}) {
+        Eleve r;
+        ElevesInitialiserEnregistrement(r);
+        r.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&r, CM_CREER_ELEVE));
+        eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+    }
+    // UN in 3B then 3A; DEUX in 3B; TROIS in 3C but in the group only before he joined 3C.
+    ASSERT_TRUE(CreerRelationClasseEleve(b, eleves[0], kF, kF + 99));
+    ASSERT_TRUE(CreerRelationClasseEleve(a, eleves[0], kF + 100, kF + 364));
+    ASSERT_TRUE(CreerRelationClasseEleve(b, eleves[1], kF, kF + 364));
+    ASSERT_TRUE(CreerRelationClasseEleve(c, eleves[2], kF + 200, kF + 364));
+    ASSERT_TRUE(GroupeAjouterEleve(eleves[0], latin, kF, kF + 364));
+    ASSERT_TRUE(GroupeAjouterEleve(eleves[1], latin, kF, kF + 364));
+    ASSERT_TRUE(GroupeAjouterEleve(eleves[2], latin, kF, kF + 150));
+    EXPECT_EQ(GroupeCompterClasses(latin, kF, kF + 364), 2u);
+    std::string noms;
+    GroupeParcourirClasses(
+        latin,
+        [](void* d) {
+            *static_cast<std::string*>(d) += ClasseCourante().Nom.Texte() + " ";
+            return false;
+        },
+        &noms, kF, kF + 364);
+    EXPECT_EQ(noms, "3A 3B ") << "in ascending record order";
+    EXPECT_EQ(GroupeCompterClasses(latin, kF, kF + 50), 1u) << "UN and DEUX are in 3B then, TROIS in no class";
 }
 
 // ---------------------------------------------------------------- deletion and archiving
@@ -865,8 +909,10 @@ TEST_F(Classes, SuppressionDUneSelection) {
         LireNomClasse(k, n);
         supprimees.push_back(n);
     });
-    ServicesClasses.EstUtilisee = [b](uint32_t k) { return k == b; };
-    ServicesClasses.AUnHistorique = [c](uint32_t k) { return k == c; };
+    // A subscriber's veto makes 3B in use (the services' and memberships' own are shown in
+    // tests/basefile/CascadesClassesMatieresTest.cpp); 3C has a multi-year history.
+    EvenementsDe(".CLA").AbonnerVeto("essai", [b](uint32_t k) { return k == b ? std::optional<std::string>("") : std::nullopt; });
+    ResultatsDonnees.ClasseAHistorique = [c](uint32_t k) { return k == c; };
     std::vector<std::string> messages;
     int reponse = 6;
     ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {

@@ -14,6 +14,8 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEnumerations.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 
 using namespace tvl;
 
@@ -48,7 +50,6 @@ protected:
     void TearDown() override {
         for (size_t i = 0; i < gardees.size(); ++i) *Voisines()[i] = gardees[i];
         FichierBaseEleves = {};
-        ChargementEleves = {};
         ModeTransfert = false;
         VersionFichierLu = VersionFichier{};
         essai::RendreBase();
@@ -318,6 +319,8 @@ TEST_F(Eleves, FusionEtAppariement) {
     c.NumeroNational.Affecter("");
     c.NumeroGEP = 77;
     c.CodeGEP.Affecter("");
+    // The base's pupils are not called and have no certificates; the file's have.
+    for (Eleve* e : {&a, &b, &c}) e->Appel = e->NiveauASSR = e->NiveauB2I = 0;
     Ajouter(a);
     Ajouter(b);
     Ajouter(c);
@@ -343,15 +346,22 @@ TEST_F(Eleves, FusionEtAppariement) {
     // The merge pairs by ident first, and adds nobody.
     FichierBaseDonnees.EstTableSelectionnee = [](int) { return false; };
     paires.clear();
-    std::vector<std::pair<uint32_t, uint8_t>> appels;
-    ChargementEleves.AutoriseModificationAppel = [] { return true; };
-    ChargementEleves.ModifierAppel = [&](uint32_t e, uint8_t v) { appels.emplace_back(e, v); };
+    // Administration (not built) lets the user change the roll call; no teacher profile lets the
+    // certificates in.
+    essai::GardeCrochet<AdministrationPourDonnees> administration{AdministrationDonnees};
+    AdministrationDonnees.AutoriseModificationAppel = [] { return true; };
     ModeTransfert = true;
     Charger({9, 0, 1, 6}, octets, 4);
     ModeTransfert = false;
     EXPECT_EQ(ElevesCompter(), 3u);
     EXPECT_EQ(paires, (std::vector<std::tuple<int, uint32_t, uint32_t>>{{36, 9, 9}, {36, 50, 8}, {36, 51, 9}}));
-    EXPECT_EQ(appels.size(), 3u);
+    ParcourirNumeros(UniteEleves().Table(), [] {
+        const Eleve& e = EleveCourant();
+        EXPECT_EQ(e.Appel, e.Ident == 7 ? 0 : 1) << "the merged roll call, through the pupils' mutator; " << e.Ident;
+        EXPECT_EQ(e.NiveauASSR, 0);
+        EXPECT_EQ(e.NiveauB2I, 0);
+        return false;
+    });
 }
 
 TEST_F(Eleves, RecherchesEtComptes) {
@@ -427,7 +437,8 @@ TEST_F(Eleves, FichiersDeBaseAnciens) {
 
     // 4.x and 5.x: 184 bytes; the coefficient set is linked once the pupil is inserted.
     std::vector<std::pair<uint32_t, uint32_t>> jeux;
-    ChargementEleves.LierJeuCoefficient = [&](uint32_t e, uint32_t j) { jeux.emplace_back(e, j); };
+    essai::GardeCrochet<NotesPourDonnees> notes{NotesDonnees};
+    NotesDonnees.LierJeuCoefficientsEleve = [&](uint32_t e, uint32_t j) { jeux.emplace_back(e, j); };
     UniteEleves().DefinirTable();
     essai::Octets v5(184);
     v5.U32(0, 4).Texte(4, "BERNARD").Texte(30, "Luc").Double(72, 1).U32(168, 555).U8(172, 1).U8(173, 0).U8(174, 1);
@@ -496,7 +507,6 @@ TEST_F(Eleves, CompactAncien) {
 }
 
 TEST_F(Eleves, FichiersParTableAnciens) {
-    ChargementEleves.GenererLoginENT = [] { return std::string("ent.1"); };
     essai::Octets v5(184);
     v5.U32(0, 4).Texte(4, "BERNARD").Texte(30, "Luc").Double(72, 1).U32(136, IdentEnum(statut)).U32(148, 1002);
     v5.U32(164, 12).U8(172, 1).U8(173, 1).U32(176, 1001).U8(180, 1);
@@ -512,7 +522,9 @@ TEST_F(Eleves, FichiersParTableAnciens) {
     EXPECT_EQ(r.Extrait, 1);
     EXPECT_EQ(TCustomCodage::Decoder(r.LoginInternet.Texte()), "BERNARD");
     EXPECT_EQ(TCustomCodage::Decoder(r.MotDePasse.Texte()), MotDePasseParDefaut());
-    EXPECT_EQ(TCustomCodage::Decoder(r.LoginENT.Texte()), "ent.1");
+    const std::string ent = TCustomCodage::Decoder(r.LoginENT.Texte());
+    EXPECT_FALSE(ent.empty()) << "a generated ENT login";
+    EXPECT_EQ(ent.find(' '), std::string::npos) << ent;
 
     const Eleve c = Complet();
     essai::Octets v8(304);
@@ -538,7 +550,8 @@ TEST_F(Eleves, FichiersParTableAnciens) {
 // to it; the 304-byte layout carries none.
 TEST_F(Eleves, JeuDeCoefficientsDesFichiersParTableAnciens) {
     std::vector<std::pair<uint32_t, uint32_t>> liens;
-    ChargementEleves.LierJeuCoefficient = [&](uint32_t eleve, uint32_t jeu) { liens.push_back({eleve, jeu}); };
+    essai::GardeCrochet<NotesPourDonnees> notes{NotesDonnees};
+    NotesDonnees.LierJeuCoefficientsEleve = [&](uint32_t eleve, uint32_t jeu) { liens.push_back({eleve, jeu}); };
     Eleve r = Complet(4);
     Ajouter(r);
     const uint32_t numero = StockageNumeroRecordCourant(UniteEleves().Table());

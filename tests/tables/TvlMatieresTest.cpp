@@ -14,6 +14,9 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
 
 using namespace tvl;
 
@@ -49,12 +52,31 @@ protected:
     // What the reference subjects and the services install at start, put back after each test.
     essai::GardeCrochet<TableVoisine> metaMatieres_{MetaMatieresMatieres};
     essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
-    essai::GardeCrochet<ServicesPourMatieres> services_{ServicesMatieres};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
         DBaseCorrespondances = {};
         ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
+    }
+    // A service of the subject, or a pupil's option of the year (0 previous, 1 current), written as
+    // they stand: the subjects' uses are read from the real tables.
+    static void Service(uint32_t matiere) {
+        if (!UniteServices().Table()) UniteServices().DefinirTable();
+        tvl::Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = 1;
+        ASSERT_TRUE(UniteServices().Creer(&s, CM_CREER_SERVICE));
+    }
+    static void Option(uint32_t matiere, uint8_t annee, uint32_t eleve = 1) {
+        if (!UniteRelationsMatiereEleve().Table()) UniteRelationsMatiereEleve().DefinirTable();
+        RelationMatiereEleve r;
+        RelationsMatiereEleveInitialiserEnregistrement(r);
+        r.Matiere = matiere;
+        r.Eleve = eleve;
+        r.Annee = annee;
+        r.Rang = 1;
+        ASSERT_TRUE(UniteRelationsMatiereEleve().Creer(&r, CM_CREER_RELATION_MATIERE_ELEVE));
     }
     static uint32_t Creer(const std::string& libelle, const std::string& code) {
         EXPECT_TRUE(CreerMatiere(libelle, code, 0, 0xFFFF, false)) << libelle;
@@ -200,16 +222,15 @@ TEST_F(Matieres, VieScolaire) {
     Creer("FRANCAIS", "FR");
     Creer("ANGLAIS", "AN");
     Creer("Histoire", "HG");
-    std::vector<uint32_t> sousMatieres;
-    ServicesMatieres.CreerSousMatieresParDefaut = [&](uint32_t m) { sousMatieres.push_back(m); };
+    UniteSousMatieres().DefinirTable();
     EXPECT_TRUE(CreerMatiereVieScolaire());
     EXPECT_EQ(MatiereCourante().Libelle.Texte(), "VIE SCOLAIRE");
     EXPECT_EQ(MatiereCourante().Code.Texte(), "VIESCOLAIRE");
-    EXPECT_EQ(sousMatieres.size(), 1u);
+    EXPECT_EQ(UniteSousMatieres().Compter(), 2u) << "its written and oral sub-subjects";
     const uint32_t n = MatieresCompter();
     EXPECT_TRUE(CreerMatiereVieScolaire());
     EXPECT_EQ(MatieresCompter(), n);
-    EXPECT_EQ(sousMatieres.size(), 1u);
+    EXPECT_EQ(UniteSousMatieres().Compter(), 2u);
 }
 
 TEST_F(Matieres, FusionEtAppariement) {
@@ -286,7 +307,7 @@ TEST_F(Matieres, Extraction) {
     EXPECT_EQ(MatieresCompterExtraitesParIndex(), 1u);
     MatieresExtraireTout();
     EXPECT_EQ(MatieresCompterExtraitesParIndex(), 3u);
-    ServicesMatieres.AServices = [a](uint32_t m) { return m == a; };
+    Service(a);
     MatieresExtraireSansService();
     EXPECT_EQ(Aller(a).Extraite, 0);
     EXPECT_EQ(MatieresCompterExtraites(), 3u);
@@ -319,8 +340,18 @@ TEST_F(Matieres, Suppression) {
 
 TEST_F(Matieres, SuppressionDUneSelection) {
     const uint32_t a = Creer("Arts", "ART"), b = Creer("Biologie", "BIO"), c = Creer("Chimie", "CHI");
-    ServicesMatieres.AServices = [a](uint32_t m) { return m == a; };
-    ServicesMatieres.OptionsAnneePrecedente = [c](uint32_t m) { return m == c; };
+    Service(a);
+    Option(c, 0);
+    EXPECT_EQ(MatiereDonnerUtilisationsParHandle(a), kMatiereDansServices);
+    EXPECT_EQ(MatiereDonnerUtilisationsParHandle(c), kMatiereDansOptionsAnneePrecedente);
+    Option(b, 1, 2);
+    EXPECT_EQ(MatiereDonnerUtilisationsParHandle(b), kMatiereDansOptions) << "this year's options first";
+    Option(b, 0, 2);
+    EXPECT_EQ(MatiereDonnerUtilisationsParHandle(b), kMatiereDansOptions);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsMatiereEleve().Table(), 2));
+    SupprimerRelationMatiereEleve();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsMatiereEleve().Table(), 3));
+    SupprimerRelationMatiereEleve();
     std::vector<std::string> textes;
     ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         textes.push_back(t);
@@ -348,6 +379,7 @@ TEST_F(Matieres, SuppressionDUneSelection) {
     EXPECT_EQ(textes.back(), t("TvlMatiereUtilisee") + " " + t("TvlMatiereDansLesOptions") + " " + t("TvlMatiereDeLAnneePrec") + " !\r" +
                                  t("TvlMatiereVoulezVousSupprimer") + "\r" + t("TvlMatiereLaSelection"));
     EXPECT_FALSE(MatiereExiste(c));
+    EXPECT_EQ(UniteRelationsMatiereEleve().Compter(), 0u) << "its options went with it";
     EXPECT_EQ(s.Nombre, 0u);
     LongSetLiberer(s);
 }

@@ -1,4 +1,4 @@
-#include "basefile/ResultatsPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 
 namespace tvl {
 

@@ -1,0 +1,37 @@
+#pragma once
+// What the data layers need of the results (the history of averages and the multi-year history),
+// installed by the results folder from its own start. Declared here, with the tables, which ask
+// for the history of their records; the base files ask for the rest.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tables/Referentiels.h"
+
+namespace tvl {
+
+struct ResultatsPourDonnees {
+    // Replaces the history of the source's school year with the averages of the source slot. Unset:
+    // the transfer of a previous year is not offered.
+    std::function<void(int source)> ImporterHistorique;
+    // The school years the history of the base slot holds (first calendar year of each).
+    std::function<std::vector<int32_t>(int base)> AnneesHistorique = [](int) { return std::vector<int32_t>(); };
+    // The brevet appraisals of the fourth-year level in the base slot.
+    std::function<int32_t(int base)> NombreAppreciationsBrevet = [](int) { return 0; };
+    // The history views show this many school years.
+    std::function<void(int32_t nombre)> MettreNombreAnneesAffichees = [](int32_t) {};
+
+    // The multi-year history (".HIS"): whether a class, a subject or a teacher (record
+    // numbers) has records there; while results are not built, any of them may have some as long as
+    // that table is a placeholder holding records, so a class with history is archived, not deleted.
+    std::function<bool(uint32_t classe)> ClasseAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
+    std::function<bool(uint32_t matiere)> MatiereAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
+    std::function<bool(uint32_t professeur)> ProfesseurAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
+    // The history of one class (teacher) moves to another: a historical homonym replaced by the
+    // current record. Unset: nothing moves.
+    std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueClasse = [](uint32_t, uint32_t) {};
+    std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueProfesseur = [](uint32_t, uint32_t) {};
+};
+extern ResultatsPourDonnees ResultatsDonnees;
+
+} // namespace tvl

@@ -1,0 +1,467 @@
+// What a deleted or archived record takes with it, through the record events as the program's
+// modules subscribe them (nothing installed by the tests): each case is run on a base made on disk,
+// then checked again once the base is saved and reopened, so that nothing left behind under a
+// record number comes back attached to another record.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/Stockage.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlEvenements.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMEF.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlRelationNiveauMetaMatiere.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationGroupeClasse.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationsInternet.h"
+#include "tables/TvlRelationsMef.h"
+#include "tables/TvlService.h"
+
+using namespace tvl;
+
+namespace {
+
+class Cascades : public ::testing::Test {
+protected:
+    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
+    std::optional<std::string> choix;
+    std::vector<std::string> messages;
+    const ControlesPourDonnees fenetres = ControlesDonnees;
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    void SetUp() override {
+        InitialiserOuvertureBase();
+        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+        NomConnexion = "POSTE";
+        CodeUtilisateurCourant = "ENS";
+        CoquilleDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+        choix = Chemin("Ecole.TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+    }
+    void TearDown() override {
+        FermerBase();
+        CoquilleDonnees = {};
+        ReinitialiserCrochetsTables();
+        ReinitialiserCrochetsReseau();
+        ControlesDonnees = fenetres;
+        InitialiserOuvertureBase();
+    }
+    // Saved, closed and opened again.
+    static void Rouvrir(const std::string& chemin) {
+        EnregistrerBase(0);
+        FermerBase();
+        ASSERT_TRUE(OuvrirBase(chemin, false));
+        ASSERT_TRUE(BaseChargee());
+    }
+
+    static double F() { return PremiereDateAnneeRelations(); }
+    static uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+    // The records of the unit whose 32-bit field at that offset holds the value.
+    static uint32_t Compter(TUniteTable& u, size_t decalage, uint32_t valeur) {
+        uint32_t n = 0;
+        if (!u.Table() || valeur == 0) return 0;
+        u.Parcourir(1, [&] {
+            uint32_t v;
+            std::memcpy(&v, u.Tampon() + decalage, 4);
+            n += v == valeur ? 1 : 0;
+            return false;
+        });
+        return n;
+    }
+    static uint32_t ClasseNommee(const std::string& nom) {
+        uint32_t trouve = 0;
+        UniteClasses().Parcourir(1, [&] {
+            if (ClasseCourante().Nom.Texte() == nom) trouve = Courant(UniteClasses());
+            return trouve != 0;
+        });
+        return trouve;
+    }
+    static uint32_t EleveNomme(const std::string& nom) {
+        uint32_t trouve = 0;
+        UniteEleves().Parcourir(1, [&] {
+            if (EleveCourant().Nom.Texte() == nom) trouve = Courant(UniteEleves());
+            return trouve != 0;
+        });
+        return trouve;
+    }
+    static uint32_t ClasseDe(const std::string& eleve) {
+        const uint32_t e = EleveNomme(eleve);
+        return e ? LireClasseEleveEntreDates(e, F(), F() + 364) : 0;
+    }
+    static bool DansGroupe(const std::string& eleve, uint32_t groupe) {
+        const uint32_t e = EleveNomme(eleve);
+        TPositionSauvee p(UniteEleves().Table());
+        return e && StockageAllerAuRecord(UniteEleves().Table(), e) && EleveEstDansGroupe(groupe, F(), F() + 364);
+    }
+    static uint32_t Groupe(const std::string& nom) {
+        uint32_t trouve = 0;
+        UniteGroupes().Parcourir(1, [&] {
+            if (GroupeCourant().Nom.Texte() == nom) trouve = Courant(UniteGroupes());
+            return trouve != 0;
+        });
+        return trouve;
+    }
+    static uint32_t Service(uint32_t matiere, uint32_t classe, uint32_t groupe) {
+        tvl::Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = classe;
+        s.Groupe = groupe;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return Courant(UniteServices());
+    }
+
+    // The group's main services given with the class (0: its own, without a class).
+    static uint32_t GroupeEtClasse(uint32_t groupe, uint32_t classe) {
+        uint32_t n = 0;
+        UniteServices().Parcourir(1, [&] {
+            const tvl::Service& s = ServiceCourant();
+            n += s.Principal && s.Groupe == groupe && s.Classe == classe ? 1 : 0;
+            return false;
+        });
+        return n;
+    }
+
+    // What hangs on a class, by kind.
+    struct Rattachements {
+        uint32_t Services = 0, Eleves = 0, LiensGroupes = 0, LiensMef = 0, LiensPeriodes = 0, Evenements = 0;
+        bool operator==(const Rattachements&) const = default;
+        Rattachements operator+(const Rattachements& o) const {
+            return {Services + o.Services, Eleves + o.Eleves, LiensGroupes + o.LiensGroupes, LiensMef + o.LiensMef,
+                    LiensPeriodes + o.LiensPeriodes, Evenements + o.Evenements};
+        }
+        Rattachements operator-(const Rattachements& o) const {
+            return {Services - o.Services, Eleves - o.Eleves, LiensGroupes - o.LiensGroupes, LiensMef - o.LiensMef,
+                    LiensPeriodes - o.LiensPeriodes, Evenements - o.Evenements};
+        }
+    };
+    static Rattachements De(uint32_t classe) {
+        Rattachements r;
+        r.Services = Compter(UniteServices(), offsetof(tvl::Service, Classe), classe);
+        r.Eleves = Compter(UniteRelationsClasseEleve(), offsetof(RelationClasseEleve, Classe), classe);
+        r.LiensGroupes = Compter(UniteRelationsGroupeClasse(), offsetof(RelationInternet, B), classe);
+        r.LiensMef = Compter(UniteRelationsClasseMef(), offsetof(RelationClasseMef, Classe), classe);
+        r.LiensPeriodes = Compter(UniteRelationsPeriodeClasse(), offsetof(RelationPeriodeClasse, Classe), classe);
+        r.Evenements = Compter(UniteRelationsEvenementClasse().Unite, offsetof(RelationInternet, B), classe);
+        return r;
+    }
+    // The level links, as "level/reference subject".
+    static std::set<std::string> Liens() {
+        std::set<std::string> liens;
+        UniteRelationsNiveauMetaMatiere().Parcourir(1, [&] {
+            const RelationNiveauMetaMatiere r = RelationNiveauMetaMatiereCourante();
+            std::string niveau, meta;
+            {
+                TPositionSauvee p(UniteNiveaux().Table());
+                if (StockageAllerAuRecord(UniteNiveaux().Table(), r.Niveau)) niveau = NiveauCourant().Nom.Texte();
+            }
+            {
+                TPositionSauvee p(UniteMetaMatieres().Table());
+                if (StockageAllerAuRecord(UniteMetaMatieres().Table(), r.MetaMatiere)) meta = MetaMatiereCourante().Nom.Texte();
+            }
+            if (niveau.rfind("N", 0) == 0) liens.insert(niveau + "/" + meta);
+            return false;
+        });
+        return liens;
+    }
+    // The same tables, counted whole.
+    static Rattachements Totaux() {
+        return {UniteServices().Compter(), UniteRelationsClasseEleve().Compter(), UniteRelationsGroupeClasse().Compter(),
+                UniteRelationsClasseMef().Compter(), UniteRelationsPeriodeClasse().Compter(),
+                UniteRelationsEvenementClasse().Unite.Compter()};
+    }
+    friend std::ostream& operator<<(std::ostream& o, const Rattachements& r) {
+        return o << "{services " << r.Services << ", eleves " << r.Eleves << ", groupes " << r.LiensGroupes << ", mef "
+                 << r.LiensMef << ", periodes " << r.LiensPeriodes << ", evenements " << r.Evenements << "}";
+    }
+
+    // Classes 3A and 3B; pupils UN and DEUX in 3A, TROIS in 3B; UN and TROIS in the group Latin;
+    // the group Grec drawn from 3A; Latin taught to 3A as a whole class, to its Latin pupils, and to
+    // the group Latin alone; 3B has its own service; 3A has a training module and an agenda event.
+    struct Ecole {
+        uint32_t A = 0, B = 0, Latin = 0, Grec = 0, Matiere = 0, ServiceGroupe = 0, ServiceB = 0;
+        Rattachements DeA, DeB;
+    };
+    Ecole Construire() {
+        Ecole e;
+        EXPECT_TRUE(CreerClasse("3A"));
+        e.A = Courant(UniteClasses());
+        EXPECT_TRUE(CreerClasse("3B"));
+        e.B = Courant(UniteClasses());
+        EXPECT_TRUE(CreerMatiere("Latin", "LAT", 0, 0, false));
+        e.Matiere = Courant(UniteMatieres());
+        EXPECT_TRUE(GroupesCreer("Latin"));
+        e.Latin = Courant(UniteGroupes());
+        EXPECT_TRUE(GroupesCreer("Grec"));
+        e.Grec = Courant(UniteGroupes());
+        EXPECT_TRUE(CreerEleve("UN", "Anne", e.A, 38000));
+        EXPECT_TRUE(CreerEleve("DEUX", "Bruno", e.A, 38000));
+        EXPECT_TRUE(CreerEleve("TROIS", "Carla", e.B, 38000));
+        EXPECT_TRUE(GroupeAjouterEleve(EleveNomme("UN"), e.Latin, F(), F() + 364));
+        EXPECT_TRUE(GroupeAjouterEleve(EleveNomme("TROIS"), e.Latin, F(), F() + 364));
+        EXPECT_TRUE(CreerRelationGroupeClasse(e.A, e.Grec));
+        Service(e.Matiere, e.A, 0);
+        Service(e.Matiere, e.A, e.Latin);
+        e.ServiceGroupe = Service(e.Matiere, 0, e.Latin);
+        e.ServiceB = Service(e.Matiere, e.B, 0);
+        EXPECT_TRUE(CreerMef("10310019110", "", "Troisieme"));
+        EXPECT_TRUE(CreerRelationClasseMef(e.A, Courant(UniteMefs())));
+        EXPECT_TRUE(CreerEvenement("Sortie", true, 0, F() + 10, F() + 10, 0, 0, "", true));
+        EXPECT_TRUE(CreerRelationEvenementClasse(e.A, Courant(UniteEvenements())));
+        e.DeA = De(e.A);
+        e.DeB = De(e.B);
+        return e;
+    }
+};
+
+// The case table of class deletion and archiving: each case starts from the same
+// school in a base of its own, runs one change, and is checked before and after the base is saved
+// and reopened. Record numbers are handed out again when a base is read, so what is left is
+// counted over whole tables, and a class still there is found by its name.
+TEST_F(Cascades, ClasseSupprimeeArchiveeEtNumeroReutilise) {
+    const Ecole e = Construire();
+    ASSERT_EQ(e.DeA.Services, 2u);
+    ASSERT_EQ(e.DeA.Eleves, 2u);
+    ASSERT_EQ(e.DeA.LiensGroupes, 1u);
+    ASSERT_EQ(e.DeA.LiensMef, 1u);
+    ASSERT_GT(e.DeA.LiensPeriodes, 0u);
+    ASSERT_EQ(e.DeA.Evenements, 1u);
+
+    // In use: a whole-class service. The selection's deletion keeps the class and says so.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), e.A));
+    EXPECT_TRUE(ClasseEstUtilisee());
+    EXPECT_TRUE(ClasseEstUtiliseeParHandle(e.B));
+    std::vector<std::string> questions;
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+        questions.push_back(t);
+        return 6;
+    };
+    LongSet s{};
+    LongSetInitialiser(s);
+    LongSetAjouter(e.A, s);
+    EXPECT_FALSE(SupprimerClassesSelection(s));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], TraduireCle("TvlClasseNonSupprimable"));
+    EXPECT_EQ(De(e.A), e.DeA) << "nothing changed";
+    LongSetLiberer(s);
+
+    Rattachements evenementSeul{}, periodesSeules{};
+    evenementSeul.Evenements = 1;
+    periodesSeules.LiensPeriodes = e.DeA.LiensPeriodes;
+    struct Cas {
+        const char* Nom;
+        bool Archiver;
+        const char* Reutiliser; // the name of a class created next, at the freed number
+        Rattachements Reste;    // what hangs on the class (archived, or the new one) afterwards
+    } cas[] = {
+        {"suppression", false, nullptr, {}},
+        {"archivage", true, nullptr, evenementSeul},
+        {"numero-reutilise", false, "4C", periodesSeules},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FermerBase();
+        choix = Chemin(std::string(c.Nom) + ".TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+        const Ecole x = Construire();
+        const Rattachements avant = Totaux();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), x.A));
+        if (c.Archiver) {
+            ASSERT_TRUE(ArchiverClasse());
+        } else {
+            SupprimerClasse();
+        }
+        if (c.Reutiliser) {
+            ASSERT_TRUE(CreerClasse(c.Reutiliser));
+            ASSERT_EQ(Courant(UniteClasses()), x.A) << "the new class takes the deleted class's number";
+        }
+        const Rattachements attendu = avant - x.DeA + c.Reste;
+        for (int passage = 0; passage < 2; ++passage) {
+            SCOPED_TRACE(passage == 0 ? "avant l'enregistrement" : "base rouverte");
+            if (passage == 1) Rouvrir(*choix);
+            EXPECT_EQ(Totaux(), attendu);
+            const char* restante = c.Archiver ? "3A" : c.Reutiliser;
+            if (restante) {
+                const uint32_t classe = ClasseNommee(restante);
+                ASSERT_NE(classe, 0u);
+                ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+                EXPECT_EQ(ClasseCourante().Historique, c.Archiver ? 1 : 0);
+                EXPECT_EQ(De(classe), c.Reste);
+            }
+            if (!c.Archiver) {
+                EXPECT_EQ(ClasseNommee("3A"), 0u);
+            }
+            // What the class took leaves the others alone.
+            const uint32_t b = ClasseNommee("3B"), latin = Groupe("Latin");
+            EXPECT_EQ(De(b), x.DeB);
+            EXPECT_EQ(ClasseDe("UN"), 0u);
+            EXPECT_EQ(ClasseDe("DEUX"), 0u);
+            EXPECT_EQ(ClasseDe("TROIS"), b);
+            EXPECT_FALSE(DansGroupe("UN", latin)) << "a pupil put into no class leaves his groups";
+            EXPECT_TRUE(DansGroupe("TROIS", latin));
+            EXPECT_EQ(Compter(UniteServices(), offsetof(tvl::Service, Groupe), latin), 1u) << "the group's own service stays";
+        }
+    }
+}
+
+// A subject's change of reference subject rebuilds the level links of its services'
+// levels; a deleted subject takes its sub-subjects with their services, its services and its
+// pupils' options of both years, the same after the base is saved and reopened.
+TEST_F(Cascades, MatiereChangeeEtSupprimee) {
+    ASSERT_TRUE(NiveauxCreer("N3", true));
+    const uint32_t n3 = Courant(UniteNiveaux());
+    ASSERT_TRUE(NiveauxCreer("N4", true));
+    const uint32_t n4 = Courant(UniteNiveaux());
+    ASSERT_TRUE(CreerClasse("3A"));
+    const uint32_t a3 = Courant(UniteClasses());
+    ASSERT_TRUE(ModifierNiveauClasse(n3));
+    ASSERT_TRUE(CreerClasse("4A"));
+    const uint32_t a4 = Courant(UniteClasses());
+    ASSERT_TRUE(ModifierNiveauClasse(n4));
+    ASSERT_TRUE(MetaMatieresCreer("LETTRES", "Lettres anciennes", 1));
+    const uint32_t lettres = Courant(UniteMetaMatieres());
+    ASSERT_TRUE(MetaMatieresCreer("LANGUES", "Langues vivantes", 1));
+    const uint32_t langues = Courant(UniteMetaMatieres());
+    ASSERT_TRUE(CreerMatiere("Latin", "LAT", lettres, 0, false));
+    const uint32_t latin = Courant(UniteMatieres());
+    ASSERT_TRUE(CreerMatiere("Grec", "GRE", lettres, 0, false));
+    const uint32_t grec = Courant(UniteMatieres());
+    const uint32_t latin3 = Service(latin, a3, 0);
+    Service(latin, a4, 0);
+    Service(grec, a3, 0);
+    for (uint32_t n : {n3, n4}) CreerRelationNiveauMetaMatiere(n, lettres);
+    // Latin's written and oral parts, each taught in its 3A service.
+    for (const char* partie : {"Ecrit", "Oral"}) {
+        ASSERT_TRUE(CreerSousMatiere(latin, partie));
+        ASSERT_TRUE(CreerSousService(latin3, Courant(UniteSousMatieres()), 256));
+    }
+    ASSERT_TRUE(CreerEleve("UN", "Anne", a3, 38000));
+    ASSERT_TRUE(CreerEleve("DEUX", "Bruno", a3, 38000));
+    for (uint8_t annee : {uint8_t(0), uint8_t(1)}) {
+        ASSERT_TRUE(CreerRelationMatiereEleve(latin, EleveNomme("UN"), 1, false, annee));
+        ASSERT_TRUE(CreerRelationMatiereEleve(grec, EleveNomme("DEUX"), 1, false, annee));
+    }
+    ASSERT_EQ(MatiereDonnerUtilisationsParHandle(latin), kMatiereDansServices | kMatiereDansSousServices | kMatiereDansOptions);
+
+    // Latin moves to the languages: N4 keeps no letters (Grec is taught in N3 only); both levels
+    // link the languages.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), latin));
+    ModifierMetaMatiereMatiere(langues);
+    const std::set<std::string> liens{"N3/LETTRES", "N3/LANGUES", "N4/LANGUES"};
+    EXPECT_EQ(Liens(), liens);
+
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), latin));
+    SupprimerMatiere();
+    for (int passage = 0; passage < 2; ++passage) {
+        SCOPED_TRACE(passage == 0 ? "avant l'enregistrement" : "base rouverte");
+        if (passage == 1) Rouvrir(*choix);
+        bool latinReste = false;
+        UniteMatieres().Parcourir(1, [&] { return latinReste = MatiereCourante().Code.Texte() == "LAT"; });
+        EXPECT_FALSE(latinReste);
+        EXPECT_EQ(UniteSousMatieres().Compter(), 0u) << "its sub-subjects";
+        EXPECT_EQ(UniteServices().Compter(), 1u) << "only Grec's service stays";
+        ASSERT_TRUE(StockageAllerAuPremier(UniteServices().Table(), 1));
+        EXPECT_EQ(ServiceCourant().Classe, ClasseNommee("3A"));
+        EXPECT_EQ(UniteRelationsMatiereEleve().Compter(), 2u) << "only Grec's options stay, both years";
+        UniteRelationsMatiereEleve().Parcourir(1, [] {
+            EXPECT_EQ(RelationMatiereEleveCourante().Eleve, EleveNomme("DEUX"));
+            return false;
+        });
+        EXPECT_EQ(Liens(), liens) << "the links of the reference subjects stay";
+    }
+}
+
+// A deleted or archived pupil takes his bonus points (".RES") with him,
+// and a group's services given with a class follow the group's pupils when they change class.
+TEST_F(Cascades, EleveSupprimeOuArchiveEtServicesDesGroupes) {
+    struct Cas {
+        const char* Nom;
+        bool Archiver;
+    } cas[] = {{"suppression", false}, {"archivage", true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FermerBase();
+        choix = Chemin(std::string("eleve-") + c.Nom + ".TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
+        ASSERT_TRUE(CreerClasse("3A"));
+        const uint32_t a = Courant(UniteClasses());
+        ASSERT_TRUE(CreerClasse("3B"));
+        const uint32_t b = Courant(UniteClasses());
+        ASSERT_TRUE(CreerMatiere("Latin", "LAT", 0, 0, false));
+        const uint32_t matiere = Courant(UniteMatieres());
+        ASSERT_TRUE(GroupesCreer("Latin"));
+        const uint32_t latin = Courant(UniteGroupes());
+        Service(matiere, 0, latin);
+        const uint32_t deA = Service(matiere, a, 0);
+        ASSERT_TRUE(CreerEleve("UN", "Anne", a, 38000));
+        ASSERT_TRUE(CreerEleve("DEUX", "Bruno", a, 38000));
+        ASSERT_TRUE(CreerEleve("TROIS", "Carla", b, 38000));
+        const auto groupeEtClasse = [latin](uint32_t classe) { return GroupeEtClasse(latin, classe); };
+        // UN joins the group: 3A now has pupils in it and receives a copy of the group's service.
+        ASSERT_TRUE(GroupeAjouterEleve(EleveNomme("UN"), latin, F(), F() + 364));
+        EXPECT_EQ(groupeEtClasse(a), 1u);
+        ASSERT_TRUE(GroupeAjouterEleve(EleveNomme("TROIS"), latin, F(), F() + 364));
+        EXPECT_EQ(groupeEtClasse(b), 1u);
+        // UN moves to 3B: 3A has no pupil left in the group, its copy goes (3B has its own).
+        ASSERT_EQ(AffecterEleveALaClasse(EleveNomme("UN"), b, F(), F() + 364), ResultatPlacement::Fait);
+        EXPECT_EQ(groupeEtClasse(a), 0u);
+        EXPECT_EQ(groupeEtClasse(b), 1u);
+        // TROIS leaves the group: 3B still has UN in it, its copy stays.
+        ASSERT_TRUE(GroupeRetirerEleveEntreDates(EleveNomme("TROIS"), latin, F(), F() + 364));
+        EXPECT_EQ(groupeEtClasse(b), 1u);
+
+        // Bonus points of DEUX and UN in 3A's service over the first trimester.
+        for (const char* nom : {"DEUX", "UN"}) CreerRelationEleveServicePourPeriode(EleveNomme(nom), deA, 1, 512);
+        ASSERT_EQ(UniteRelationsEleveService().Compter(), 2u);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), EleveNomme("DEUX")));
+        if (c.Archiver) {
+            ASSERT_TRUE(ArchiverEleve());
+        } else {
+            SupprimerEleve();
+        }
+        for (int passage = 0; passage < 2; ++passage) {
+            SCOPED_TRACE(passage == 0 ? "avant l'enregistrement" : "base rouverte");
+            if (passage == 1) Rouvrir(*choix);
+            EXPECT_EQ(UniteRelationsEleveService().Compter(), 1u) << "DEUX's bonus went with him";
+            ASSERT_TRUE(StockageAllerAuPremier(UniteRelationsEleveService().Table(), 1));
+            EXPECT_EQ(RelationEleveServiceCourante().Eleve, EleveNomme("UN"));
+            EXPECT_EQ(EleveNomme("DEUX") != 0, c.Archiver) << "an archived pupil stays";
+            EXPECT_EQ(ClasseDe("DEUX"), 0u);
+            const uint32_t latin2 = Groupe("Latin");
+            EXPECT_EQ(GroupeEtClasse(latin2, ClasseNommee("3B")), 1u);
+            EXPECT_EQ(GroupeEtClasse(latin2, ClasseNommee("3A")), 0u);
+            EXPECT_EQ(GroupeEtClasse(latin2, 0), 1u) << "the group's own service";
+        }
+    }
+}
+
+} // namespace
