@@ -1149,7 +1149,7 @@ void LireIdentifiantsElevesDesResponsables(std::string& texte) {
 bool EleveCollecterGroupes(void* periode) {
     auto* p = static_cast<PeriodeCollecte*>(periode);
     EleveParcourirGroupes([](void* ensemble) {
-        LongSetAjouter(StockageNumeroRecordCourant(UniteGroupes().Table()), *static_cast<LongSet*>(ensemble));
+        LongSetAjouter(RelationGroupeEleveCourante().Groupe, *static_cast<LongSet*>(ensemble));
         return false;
     }, p->Ensemble, false, p->Debut, p->Fin);
     return false;
@@ -1279,7 +1279,9 @@ void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double 
     const double sortie = LireDateFinClasseEleveEntreDates(Numero(), debut, fin);
     EleveParcourirGroupes([](void* p) {
         std::string& t = *static_cast<std::string*>(p);
-        t += (t.empty() ? "" : ", ") + GroupeCourant().Nom.Texte();
+        std::string nom;
+        GroupeDonnerNomDe(RelationGroupeEleveCourante().Groupe, nom);
+        t += (t.empty() ? "" : ", ") + nom;
         return false;
     }, &texte, false, entree, sortie);
 }
