@@ -6,10 +6,15 @@
 
 #include "basefile/EnteteBase.h"
 #include "tables/CatalogueTables.h"
+#include "tables/TvlEleves.h"
 
 namespace tvl {
 
 bool LectureFichierProfesseur = false;
+
+bool ModeCompact() { return LectureFichierProfesseur; }
+
+void InitialiserFichierBase() { FichierBaseEleves.FormatCompact = ModeCompact; }
 
 bool EstEmplacementNonStocke(int emplacement) {
     return emplacement == kEmplacementAncienMotifsAbsence || emplacement == kEmplacementDureesSanctions ||

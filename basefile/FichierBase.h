@@ -55,6 +55,10 @@ std::vector<int> DispositionBlocCompteurs();
 
 // A single file holds the teacher's marks for one teacher (smaller count blocks, no logo).
 extern bool LectureFichierProfesseur;
+// The compact layout of the pupils: exactly while a teacher's marks file is written or read. A base
+// whose header names a teacher is opened no other way here, so that is also its one case.
+bool ModeCompact();
+void InitialiserFichierBase();
 
 // The exact number of bytes of the current base written as a single file.
 int64_t TailleAttendueFichierBase();

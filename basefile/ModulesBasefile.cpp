@@ -8,6 +8,7 @@
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "basefile/FichierBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/ImportAutreBase.h"
 #include "basefile/OuvertureBase.h"
@@ -18,6 +19,7 @@ namespace tvl {
 
 namespace {
 constexpr Module kModules[] = {
+    {"FichierBase", InitialiserFichierBase, nullptr},
     {"EnteteBase", InitialiserEnteteBase, FinaliserEnteteBase},
     {"CalendrierEntete", InitialiserCalendrierEntete, FinaliserCalendrierEntete},
     {"ChargementBase", InitialiserChargementBase, FinaliserChargementBase},

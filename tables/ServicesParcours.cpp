@@ -12,7 +12,10 @@
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationGroupeEleve.h"
@@ -589,6 +592,106 @@ bool ServicesParcourirRelationMatiereMef(uint32_t relation, RappelService rappel
 }
 
 // ---- Placement actions
+
+namespace {
+// The current service's class and the classes its scheme also passes through: the services
+// attached to a main whole-class service, the sub-services of a service without class.
+std::vector<uint32_t> ClassesPourGenres() {
+    std::vector<uint32_t> classes;
+    if (Num() == 0) return classes;
+    const Service s = C();
+    std::vector<uint32_t> autres;
+    if (s.Classe) {
+        classes.push_back(s.Classe);
+        if (s.Principal && !s.Groupe) {
+            const uint32_t ident = s.Ident;
+            autres = Lister([ident](const Service& r) { return r.Principal && r.Rattachement == ident; });
+        }
+    } else {
+        // its sub-services, and the class-and-group services a group service is the parent of
+        autres = SousServicesCourants();
+        if (s.Groupe) {
+            const uint32_t ident = s.Ident, groupe = s.Groupe;
+            for (uint32_t n : Lister([=](const Service& r) { return r.Principal && r.Classe && r.Groupe == groupe && r.Pere == ident; }))
+                autres.push_back(n);
+        }
+    }
+    for (uint32_t n : autres) {
+        Service r;
+        if (Lire(n, r) && r.Classe) classes.push_back(r.Classe);
+    }
+    return classes;
+}
+uint8_t GenreDeClasse(uint32_t classe) { return ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0; }
+} // namespace
+
+void ServiceAjouterGenresPeriodes(std::set<uint8_t>& genres) {
+    for (uint32_t classe : ClassesPourGenres())
+        if (const uint8_t genre = GenreDeClasse(classe)) genres.insert(genre);
+}
+
+bool ServiceClasseSuitGenrePeriode(const SelectionPeriode& calcul) {
+    if (calcul.Genre != 2) return true;
+    const uint8_t genre = GenreDuMot(calcul.MotGenre);
+    if (genre != 1 && genre != 2) return true;
+    for (uint32_t classe : ClassesPourGenres())
+        if (GenreDeClasse(classe) == genre) return true;
+    return false;
+}
+
+namespace {
+// The subjects of the services the pupil follows over the school year, each once; the pupils' and
+// services' cursors kept.
+std::vector<uint32_t> MatieresSuiviesDansLAnnee(uint32_t eleve) {
+    std::vector<uint32_t> matieres;
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves || !T() || eleve == 0) return matieres;
+    TPositionSauvee position(eleves);
+    if (!StockageAllerAuRecord(eleves, eleve)) return matieres;
+    const double debut = PremiereDateAnneeRelations();
+    EleveParcourirServices([](void* p) {
+        auto& liste = *static_cast<std::vector<uint32_t>*>(p);
+        const uint32_t m = ServiceDonnerMatiere();
+        if (m && !Contient(liste, m)) liste.push_back(m);
+        return false;
+    }, &matieres, debut, debut + 364);
+    return matieres;
+}
+// Each subject goes to the list of its language: 1 to 3 as `rang` reads it, 0 none.
+template <class Rang>
+void RepartirLangues(uint32_t eleve, std::vector<uint32_t>* listes[3], Rang rang) {
+    TTableStockage* t = UniteMatieres().Table();
+    if (!t) return;
+    TPositionSauvee position(t);
+    for (uint32_t m : MatieresSuiviesDansLAnnee(eleve)) {
+        if (!StockageAllerAuRecord(t, m)) continue;
+        const int r = rang(MatiereCourante());
+        if (r >= 1 && r <= 3 && !Contient(*listes[r - 1], m)) listes[r - 1]->push_back(m);
+    }
+}
+int RangLangue(const std::string& texte) {
+    for (int r = 1; r <= 3; ++r)
+        if (texte == "LV" + std::to_string(r)) return r;
+    return 0;
+}
+} // namespace
+
+void CollecterMatieresLanguesEleve(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                   uint32_t eleve) {
+    std::vector<uint32_t>* listes[3] = {&lv1, &lv2, &lv3};
+    RepartirLangues(eleve, listes, [](const Matiere& m) {
+        TTableStockage* metas = UniteMetaMatieres().Table();
+        if (!metas || m.MetaMatiere == 0) return 0;
+        TPositionSauvee position(metas);
+        return StockageAllerAuRecord(metas, m.MetaMatiere) ? RangLangue(MetaMatiereCourante().Nom.Texte()) : 0;
+    });
+}
+
+void EleveListerMatieresLangues(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                uint32_t eleve) {
+    std::vector<uint32_t>* listes[3] = {&lv1, &lv2, &lv3};
+    RepartirLangues(eleve, listes, [](const Matiere& m) { return RangLangue(m.Code.Texte()); });
+}
 
 bool ServiceSupprimerSiClasse(uint32_t classe) {
     if (Num() == 0 || C().Classe != classe) return Num() != 0;

@@ -8,10 +8,12 @@
 // Services are named by their record number, the current one by the services table's cursor.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "foundation/LongSet.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -192,6 +194,23 @@ bool ServicesDeLaClasseParcourir(RappelService rappel, void* donnees);
 // The main services of the super-subject, of the subject-module link.
 bool ParcourirServicesDeSurMatiere(uint32_t surMatiere, RappelService rappel, void* donnees);
 bool ServicesParcourirRelationMatiereMef(uint32_t relation, RappelService rappel, void* donnees);
+
+// The period schemes (1 to 3) of the current service's class, with, for a main whole-class service,
+// those of the classes of the services attached to it; for a service without class, those of its
+// sub-services' classes.
+void ServiceAjouterGenresPeriodes(std::set<uint8_t>& genres);
+// False only when the period of the calculation is one trimester or one semester whose scheme the
+// current service's class does not follow; a main whole-class service follows it also through a
+// service attached to it, a service without class through one of its sub-services.
+bool ServiceClasseSuitGenrePeriode(const SelectionPeriode& calcul);
+
+// The subjects (record numbers, each once) of the services the pupil follows over the school year,
+// by foreign language: the subjects whose reference subject is named "LV1", "LV2", "LV3" for the
+// first, those whose code is for the second.
+void CollecterMatieresLanguesEleve(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                   uint32_t eleve);
+void EleveListerMatieresLangues(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                uint32_t eleve);
 
 // Placement actions on the current service, for the changes of a class's services. Each answers
 // whether the service is still there, of the class given.

@@ -1332,6 +1332,11 @@ uint32_t SelectionNiveauCommun() {
     return niveau;
 }
 
+void ClasseCalculerDatesPeriode(uint32_t classe, uint32_t periode, SelectionPeriode& selection) {
+    CalculerSelectionPeriode(periode, selection);
+    CalculerDatesPeriodeClasse(classe, selection, selection.DateDebut, selection.DateFin);
+}
+
 void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
     elements.assign(1, T("TvlAffGrilleAbsRetEleveToutes"));
     choisi = 0;

@@ -12,6 +12,7 @@
 #include "foundation/LongSet.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -247,6 +248,8 @@ uint32_t ClassesCompterNiveauBrevetVisibles(bool siennesSeulement);
 bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index);
 bool SelectionContientClasseDeNiveauBrevet();
 uint32_t SelectionNiveauCommun();
+// The period's selection, its dates those of the period for the class.
+void ClasseCalculerDatesPeriode(uint32_t classe, uint32_t periode, SelectionPeriode& selection);
 // The class combo boxes: item 0 "all", then the extracted classes; the item chosen.
 void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi);
 void ClassesAppliquerChoixComboBox(int choisi);

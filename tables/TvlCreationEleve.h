@@ -46,6 +46,8 @@ struct DependancesPourEleves {
     // The multi-year history.
     std::function<bool(uint32_t eleve)> AHistorique;
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistorique;
+    // The name of the class the history keeps for a historical pupil; unset: none.
+    std::function<std::string(uint32_t eleve)> ClasseHistorique;
 };
 extern DependancesPourEleves DependancesEleves;
 

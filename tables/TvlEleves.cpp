@@ -30,6 +30,15 @@
 #include "tables/TvlOrdresEleve.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/CommunicationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlResponsable.h"
+#include "recordstore/Commandes.h"
 
 namespace tvl {
 
@@ -54,6 +63,15 @@ Eleve& E() { return EleveCourant(); }
 uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
 
 bool Compacte() { return FichierBaseEleves.FormatCompact && FichierBaseEleves.FormatCompact(); }
+
+// Every pupil in record-number order; the action may rewrite it.
+template <class Action>
+void PourChaqueEleve(Action action) {
+    ParcourirNumeros(Table(), [&] {
+        action();
+        return false;
+    });
+}
 
 // ---------------------------------------------------------------- field moves between layouts
 //
@@ -1126,6 +1144,157 @@ void LireIdentifiantsElevesDesResponsables(std::string& texte) {
     texte = Joindre(ResponsablesParcourirEleves, LireIdentifiantsEleveCourant, "\r\n ", true);
 }
 
+// ---------------------------------------------------------------- classes, groups, guardians, company
+
+bool EleveCollecterGroupes(void* periode) {
+    auto* p = static_cast<PeriodeCollecte*>(periode);
+    EleveParcourirGroupes([](void* ensemble) {
+        LongSetAjouter(RelationGroupeEleveCourante().Groupe, *static_cast<LongSet*>(ensemble));
+        return false;
+    }, p->Ensemble, false, p->Debut, p->Fin);
+    return false;
+}
+
+bool EleveCollecterClasses(void* periode) {
+    auto* p = static_cast<PeriodeCollecte*>(periode);
+    EleveAjouterClassesEntreDates(*p->Ensemble, p->Debut, p->Fin);
+    return false;
+}
+
+namespace {
+// Unset, no pupil has a photo.
+bool SansPhoto() { return !PersonnesDonnees.PhotoExiste || !PersonnesDonnees.PhotoExiste(E().Ident); }
+
+// The guardians record of the current pupil, current in its table for the test; none: 0.
+template <class F>
+uint32_t SurResponsables(F&& f) {
+    TTableStockage* t = UniteResponsables().Table();
+    if (!Table() || !t || E().Responsables == 0) return 0;
+    TPositionSauvee position(t);
+    return StockageAllerAuRecord(t, E().Responsables) ? f(ResponsablesCourant()) : 0;
+}
+bool NumeroSMSValide(const std::string& numero) {
+    return CommunicationDonnees.EstNumeroSMSValide ? CommunicationDonnees.EstNumeroSMSValide(numero) : EstNumeroSMSValide(numero);
+}
+// The guardians accepting SMS whose number passes `garder`.
+template <class Garder>
+uint32_t CompterSMS(Garder garder) {
+    return SurResponsables([&](const Responsables& r) {
+        uint32_t n = 0;
+        for (const BlocResponsable& b : r.R)
+            if (b.AutorisationSMS != 0 && garder(b.TelPortable.Texte())) ++n;
+        return n;
+    });
+}
+template <class Test>
+uint32_t CompterTableau(const TTableauIndices& eleves, Test test) {
+    uint32_t n = 0;
+    Tous(eleves, [&](const Eleve&) {
+        if (test()) ++n;
+        return true;
+    });
+    return n;
+}
+
+std::string NomClasse(uint32_t classe) {
+    std::string nom;
+    if (classe) LireNomClasse(classe, nom);
+    return nom;
+}
+} // namespace
+
+uint32_t EleveCompterResponsablesSMS() {
+    return CompterSMS([](const std::string&) { return true; });
+}
+uint32_t EleveCompterResponsablesSMSValides() { return CompterSMS(NumeroSMSValide); }
+uint32_t EleveCompterResponsablesSMSInvalides() {
+    return CompterSMS([](const std::string& numero) { return !NumeroSMSValide(numero); });
+}
+bool EleveSansSMSAutorise() { return EleveCompterResponsablesSMS() == 0; }
+
+uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves) {
+    return CompterTableau(eleves, [] { return EleveCompterResponsablesSMSValides() > 0; });
+}
+uint32_t TableauElevesCompterSansSMS(const TTableauIndices& eleves) { return CompterTableau(eleves, EleveSansSMSAutorise); }
+uint32_t TableauElevesCompterAvecSMSInvalide(const TTableauIndices& eleves) {
+    return CompterTableau(eleves, [] { return EleveCompterResponsablesSMSInvalides() > 0; });
+}
+
+uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve) {
+    const SelectionPeriode& periode = AffichagePeriodes.Selection;
+    const uint32_t classe = LireClasseEleveEntreDates(eleve, periode.DateDebut, periode.DateFin);
+    TTableStockage* t = UniteClasses().Table();
+    if (classe == 0 || !t) return 0;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, classe)) return 0;
+    return (ClasseCourante().ProfPrincipal != 0 ? 1u : 0u) + (ClasseCourante().ProfPrincipal2 != 0 ? 1u : 0u);
+}
+
+uint32_t NiveauCompterEleves() {
+    const double debut = PremiereDateAnneeRelations();
+    return NiveauCompterElevesEntreDates(debut, debut + 364);
+}
+
+void LireClassesEleveEntreDates(uint32_t eleve, std::string& texte, double debut, double fin) {
+    texte.clear();
+    if (!Table() || eleve == 0) return;
+    TPositionSauvee position(Table());
+    if (StockageAllerAuRecord(Table(), eleve)) LireClassesEleveCourantEntreDates(texte, debut, fin);
+}
+
+void LireClassesEleveCourantEntreDates(std::string& texte, double debut, double fin) {
+    texte.clear();
+    if (!Table() || Numero() == 0) return;
+    if (EleveEstHistorique()) {
+        texte = TraduireCle("TvlEleveHistorique");
+        return;
+    }
+    TTableStockage* t = UniteClasses().Table();
+    if (!t) return;
+    std::vector<std::pair<uint32_t, uint32_t>> parNom; // position in the name index, class
+    for (uint32_t classe : ClassesDeLEleveEntreDates(Numero(), debut, fin))
+        parNom.push_back({StockagePositionDuRecord(t, classe, 2), classe});
+    std::sort(parNom.begin(), parNom.end());
+    for (const auto& [rang, classe] : parNom) texte += (texte.empty() ? "" : ", ") + NomClasse(classe);
+}
+
+void LireClasseEleveCourantEntreDates(std::string& texte, double debut, double fin) {
+    texte.clear();
+    if (!Table() || Numero() == 0) return;
+    if (EleveEstHistorique()) {
+        if (DependancesEleves.ClasseHistorique) texte = DependancesEleves.ClasseHistorique(Numero());
+        return;
+    }
+    texte = NomClasse(LireClasseEleveEntreDates(Numero(), debut, fin));
+}
+
+void LireNomClasseEleveCourantALaDate(std::string& texte, double date) {
+    texte = Table() && Numero() ? NomClasse(LireClasseEleveALaDate(Numero(), date)) : std::string();
+}
+
+void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double fin) {
+    texte.clear();
+    if (!Table() || Numero() == 0 || !UniteGroupes().Table()) return;
+    const double entree = LireDateDebutClasseEleveEntreDates(Numero(), debut, fin);
+    const double sortie = LireDateFinClasseEleveEntreDates(Numero(), debut, fin);
+    EleveParcourirGroupes([](void* p) {
+        std::string& t = *static_cast<std::string*>(p);
+        std::string nom;
+        GroupeDonnerNomDe(RelationGroupeEleveCourante().Groupe, nom);
+        t += (t.empty() ? "" : ", ") + nom;
+        return false;
+    }, &texte, false, entree, sortie);
+}
+
+void LireEntrepriseEleveCourant(std::string& texte) {
+    texte = Table() && E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
+}
+
+bool EleveAjouterSiSansPhoto(void* ensemble) {
+    if (SansPhoto()) LongSetAjouter(Numero(), *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
 // ---------------------------------------------------------------- extraction
 
 void ElevesExtraireTout(bool valeur) {
@@ -1167,6 +1336,31 @@ void ElevesSortirDeLHistorique(const TTableauIndices& eleves) {
         if (StockageAllerAuRecord(Table(), eleves[i])) ModifierHistoriqueEleve(false);
 }
 
+void ElevesExtraireSansClasse() {
+    if (!Table()) return;
+    const double debut = PremiereDateAnneeRelations();
+    PourChaqueEleve([debut] { ModifierExtractionEleve(!EleveEstHistorique() && EleveCompterClasses(debut, debut + 364) == 0); });
+    FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+void ElevesRemplirTableauSansPhoto(LongSet& ensemble) {
+    if (!Table()) return;
+    TCommandeEnCours commande(CM_REMPLIR_TABLEAU_ELEVES_SANS_PHOTO);
+    TCrochetTable crochet;
+    PourChaqueEleve([&] { EleveAjouterSiSansPhoto(&ensemble); });
+}
+
+void ElevesExtraireSansPhoto() {
+    ElevesViderExtraction();
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    ElevesRemplirTableauSansPhoto(ensemble);
+    TTableauIndices eleves;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) eleves.AjouterEnFin(ensemble[i]);
+    LongSetLiberer(ensemble);
+    ElevesExtraireListe(eleves, true);
+}
+
 
 // ---------------------------------------------------------------- conversions of older bases
 
@@ -1182,15 +1376,6 @@ bool ModifierRegimeHebdomadaireEleve(uint8_t repas) {
 bool ModifierStatutEleve(uint32_t statut) { return Changer(CM_MODIFIER_STATUT_ELEVE, &Eleve::Statut, statut); }
 
 namespace {
-// Every pupil in record-number order; the action may rewrite it.
-template <class Action>
-void PourChaqueEleve(Action action) {
-    ParcourirNumeros(Table(), [&] {
-        action();
-        return false;
-    });
-}
-
 void EleveSeparerPrenoms() {
     const Eleve courant = E();
     std::string parties[3];
@@ -1248,16 +1433,32 @@ void ElevesSeparerPrenoms() {
     PourChaqueEleve(EleveSeparerPrenoms);
 }
 
+void EleveAttribuerIdentifiants() {
+    if (!Table() || E().Historique) return;
+    std::string login;
+    GenererLoginEleve(login);
+    ModifierLoginEleve(login);
+    std::string code;
+    GenererCodeAleatoire(6, code);
+    ModifierMotDePasseEleve(TMotDePasse::Coder(code, "").substr(0, 16), false);
+}
+
 int ElevesConvertirApresLecture(bool verifierStatuts) {
     if (!Table() || ImportPartielEnCours(kNumeroTable)) return 0;
     if (verifierStatuts && !ModeTransfert)
         PourChaqueEleve(EleveVerifierStatut);
+    // An older file merged into the open base leaves the base's own logins and passwords alone.
+    if (EstVersionFichierAnterieure(8, 0, 0, 0) && !ModeTransfert) PourChaqueEleve(EleveAttribuerIdentifiants);
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) ElevesSeparerPrenoms();
     return 0;
 }
 
 int ElevesConvertirApresChargement() {
     if (!Table()) return 0;
+    if (EstVersionFichierAnterieure(8, 0, 0, 0) && !ModeTransfert) {
+        TCrochetTable crochet;
+        PourChaqueEleve(EleveAttribuerIdentifiants);
+    }
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) {
         {
             TCrochetTable crochet;

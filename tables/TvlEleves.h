@@ -201,6 +201,34 @@ bool EleveAjouterHandle(void* ensemble);
 bool EleveAjouterPosition(void* ensemble);
 bool EleveAjouterPositionTableau(void* tableau);
 bool EleveAjouterIdent(void* ensemble);
+// The period handed to the walk actions offered to other tables: the set they fill (record numbers)
+// and its dates.
+struct PeriodeCollecte {
+    LongSet* Ensemble;
+    double Debut;
+    double Fin;
+};
+// The current pupil's groups, or classes, over the period added to its set.
+bool EleveCollecterGroupes(void* periode);
+bool EleveCollecterClasses(void* periode);
+// The current pupil's record number added to the set when he has no photo file.
+bool EleveAjouterSiSansPhoto(void* ensemble);
+
+// The guardians of the current pupil's guardians record who accept SMS (0 to 2), and among them
+// those whose mobile number is valid, or not.
+uint32_t EleveCompterResponsablesSMS();
+uint32_t EleveCompterResponsablesSMSValides();
+uint32_t EleveCompterResponsablesSMSInvalides();
+bool EleveSansSMSAutorise();
+// The pupils of the array with a valid SMS guardian, with none accepting SMS, with an invalid number.
+uint32_t TableauElevesCompterAvecSMSValide(const TTableauIndices& eleves);
+uint32_t TableauElevesCompterSansSMS(const TTableauIndices& eleves);
+uint32_t TableauElevesCompterAvecSMSInvalide(const TTableauIndices& eleves);
+// The head teachers set (0 to 2) of the pupil's class over the period of the period chooser.
+uint32_t EleveCompterProfesseursPrincipaux(uint32_t eleve);
+// The pupils of the classes of the current level over the school year.
+uint32_t NiveauCompterEleves();
+
 // Counts over the current record of the guardians and of the internship masters.
 uint32_t ResponsablesCompterEleves();
 uint32_t ElevesDuMaitreCompterNommes();
@@ -247,6 +275,16 @@ void TexteNiveauB2I(uint8_t niveau, std::string& texte);
 void LireNiveauASSREleveCourant(std::string& texte);
 void LireNiveauB2IEleveCourant(std::string& texte);
 void LireAFPSEleveCourant(std::string& texte);
+// The names of the pupil's classes over the period in the classes' name order, joined by ", "; a
+// historical pupil's is the text kept for historical pupils.
+void LireClassesEleveCourantEntreDates(std::string& texte, double debut, double fin);
+void LireClassesEleveEntreDates(uint32_t eleve, std::string& texte, double debut, double fin);
+// The one class over the period (a historical pupil's: the class the multi-year history keeps).
+void LireClasseEleveCourantEntreDates(std::string& texte, double debut, double fin);
+void LireNomClasseEleveCourantALaDate(std::string& texte, double date);
+// The groups of the pupil within his last class membership that meets the period, joined by ", ".
+void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double fin);
+void LireEntrepriseEleveCourant(std::string& texte);
 void LireIdentifiantsEleveCourant(std::string& texte);
 // The pupils of the current internship master, or of the current guardians record.
 void LireElevesDuMaitreDeStage(std::string& texte);
@@ -260,12 +298,21 @@ void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur);
 void ElevesExtraireTableau(const TTableauIndices& eleves);
 void ElevesRetirerDeLExtraction(const TTableauIndices& eleves);
 void ElevesSortirDeLHistorique(const TTableauIndices& eleves);
+// Extracted: the pupils with no class over the school year (historical ones never).
+void ElevesExtraireSansClasse();
+// The pupils without a photo file added to the set; then extracted alone.
+constexpr uint32_t CM_REMPLIR_TABLEAU_ELEVES_SANS_PHOTO = 0x802A021D;
+void ElevesRemplirTableauSansPhoto(LongSet& ensemble);
+void ElevesExtraireSansPhoto();
 
 // The conversions of a base of an older version: right after its file was read, and in the check
 // pass once it is open. Each answers 0.
 // `verifierStatuts`: the base loader's check-on-open (repair) flag; the statuses are then checked
 // unless a file is being merged.
 int ElevesConvertirApresLecture(bool verifierStatuts);
+// A file older than the web logins: the current pupil, unless historical, gets a generated login
+// and a random password of six characters.
+void EleveAttribuerIdentifiants();
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
 // The first names up to the first blank, up to the next one, and the rest; a blank as first

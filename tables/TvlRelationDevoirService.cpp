@@ -22,6 +22,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -581,11 +582,40 @@ uint32_t ServiceDuDevoirDonne(uint32_t devoir) {
 
 uint32_t ServiceDuDevoir() { return ServiceDuDevoirDonne(DevoirCourant()); }
 
-bool RelationDevoirServiceDeClasse(uint32_t classe) {
-    return ParcourirDe(kIndexDevoir, DevoirCourant(), 0, [classe] {
+namespace {
+// The service of the class among the test's links (0 none); the walk keeps the links' cursor, so
+// the link found is sought again to be made current.
+uint32_t ServiceDuDevoirDeClasse(uint32_t devoir, uint32_t classe) {
+    uint32_t service = 0;
+    ParcourirDe(kIndexDevoir, devoir, 0, [classe, &service] {
         Service s{};
-        return LireService(C().Service, s) && s.Classe == classe;
+        if (!LireService(C().Service, s) || s.Classe != classe) return false;
+        service = C().Service;
+        return true;
     });
+    return service;
+}
+} // namespace
+
+bool RelationDevoirServiceDeClasse(uint32_t classe) {
+    const uint32_t devoir = DevoirCourant();
+    const uint32_t service = classe ? ServiceDuDevoirDeClasse(devoir, classe) : 0;
+    return service && RelationsDevoirServiceTrouver(devoir, service);
+}
+
+bool LienDevoirServiceDeLEleve(uint32_t eleve, uint32_t devoir) {
+    TTableStockage* services = UniteServices().Table();
+    if (!Table() || !services || eleve == 0 || devoir == 0) return false;
+    const uint32_t classe = LireClasseEleveALaDate(eleve, NotesDonnees.DateDevoir(devoir));
+    if (classe == 0) return false;
+    const uint32_t service = ServiceDuDevoirDeClasse(devoir, classe);
+    return service && RelationsDevoirServiceTrouver(devoir, service) && StockageAllerAuRecord(services, service);
+}
+
+bool ServiceChercherPourEleveEtDevoir(uint32_t eleve, uint32_t devoir) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return LienDevoirServiceDeLEleve(eleve, devoir);
 }
 
 bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe) {

@@ -80,6 +80,10 @@ uint32_t ServiceDuDevoir();
 uint32_t ServiceDuDevoirDonne(uint32_t devoir);
 // Positions the table on the current test's link whose service has the class.
 bool RelationDevoirServiceDeClasse(uint32_t classe);
+// The test's link whose service is of the pupil's class on the test's date: positions the links and
+// the services on it; the second moves the services alone.
+bool LienDevoirServiceDeLEleve(uint32_t eleve, uint32_t devoir);
+bool ServiceChercherPourEleveEtDevoir(uint32_t eleve, uint32_t devoir);
 // The period-service link of that link's main period and service.
 bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe);
 bool PeriodesDevoirActivesPourService();

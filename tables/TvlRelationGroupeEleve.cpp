@@ -8,7 +8,9 @@
 #include "tables/ShortString.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlRelationClasseEleve.h"
 
 namespace tvl {
 
@@ -415,6 +417,21 @@ bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double de
     }
     if (classes.RestaurerPosition) classes.RestaurerPosition();
     return resultat;
+}
+
+bool ClasseParcourirGroupes(RappelAppartenances rappel, void* donnees, double debut, double fin) {
+    TTableStockage* groupes = UniteGroupes().Table();
+    if (!groupes || !Unite || !Unite->Table()) return false;
+    TPositionSauvee position(groupes);
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    PeriodeCollecte periode{&ensemble, debut, fin};
+    ClasseParcourirEleves(EleveCollecterGroupes, &periode, false, debut, fin);
+    const std::vector<uint32_t> liste(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre);
+    LongSetLiberer(ensemble);
+    for (uint32_t groupe : liste)
+        if (StockageAllerAuRecord(groupes, groupe) && rappel(donnees)) return true;
+    return false;
 }
 
 uint32_t GroupeNiveauCommun(double debut, double fin) {

@@ -89,6 +89,8 @@ void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, d
 // made current in its table; the shared level (0 when they differ or there is none); the shared
 // period scheme (4 when they differ, 0 when there is none); whether they are several.
 bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin);
+// The distinct groups holding pupils of the current class over the interval, each made current.
+bool ClasseParcourirGroupes(RappelAppartenances rappel, void* donnees, double debut, double fin);
 // The classes (record numbers, each once) of the group's pupils, each over his membership within the interval.
 std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, double fin);
 uint32_t GroupeNiveauCommun(double debut, double fin);

@@ -846,6 +846,21 @@ bool ServiceSansPeriodeCloturee() {
     });
 }
 
+bool ServiceCoefficientModifiablePeriode(uint32_t service, uint32_t periode) {
+    if (!Table() || service == 0) return false;
+    if (periode == 0) {
+        return !RelationsPeriodeServiceDeService(service, [service] {
+            return C().Periode != 0 && TesterClotureNotesPeriodeService(C().Periode, service);
+        });
+    }
+    bool lien;
+    {
+        TPositionSauvee position(Table());
+        lien = ChercherRelationPeriodeService(periode, service);
+    }
+    return lien && !TesterClotureNotesPeriodeService(periode, service);
+}
+
 bool RelationPeriodeServiceActiveCloturee() {
     Service s{};
     if (!C().PeriodeActive || !C().Periode || !LireService(C().Service, s) || !s.Classe) return false;

@@ -137,6 +137,9 @@ bool PeriodeActivePourServicePere(uint32_t periode);
 bool NotesSupA10PourServicePere(uint32_t periode);
 bool ServiceAPeriodeOuverte();
 bool ServiceSansPeriodeCloturee();
+// The service's coefficient may still change for the period: the service has its link to the period
+// and the period's marks are not closed for it; for period 0 (every period), none of its periods is.
+bool ServiceCoefficientModifiablePeriode(uint32_t service, uint32_t periode);
 bool RelationPeriodeServiceActiveCloturee();
 bool ActiverDesactiverRelationPeriodeService();
 

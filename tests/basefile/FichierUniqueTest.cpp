@@ -32,6 +32,8 @@
 #include "tables/TvlChainesTexte.h"
 #include "tables/ChargementTables.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlClasses.h"
@@ -463,6 +465,89 @@ TEST_F(FichierUniqueTest, LEnTeteDUneBaseDEnseignantNommeLeProfesseurConnecte) {
         FichierProfesseurEnCours = false;
         ReinitialiserProfesseurConnecte();
     }
+}
+
+// A teacher's marks file holds its pupils in the 472-byte compact layout: the file has the size of
+// that layout, the record lies at its offsets (second first name cut to 13 characters, guardians
+// and GEP number left out), and read back into the base the file's roll call reaches the pupil
+// from offset 444 of the record, even when the byte was set in the file by hand.
+TEST_F(FichierUniqueTest, LesElevesDUnFichierDeProfesseurSontCompacts) {
+    CreerEnregistrementsParDefaut();
+    Responsables famille;
+    ResponsablesInitialiserEnregistrement(famille);
+    famille.R[0].Nom.Affecter("DUPONT");
+    ASSERT_TRUE(UniteResponsables().Creer(&famille, CM_CREER_RESPONSABLES));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DUPONT");
+    e.Prenom.Affecter("Jean");
+    e.Prenom2.Affecter("Pierre-Alexandre");
+    e.NumeroNational.Affecter("1234567890ABC");
+    e.DateNaissance = 40000;
+    e.NumeroGEP = 77;
+    e.Appel = 1;
+    e.Responsables = StockageNumeroRecordCourant(UniteResponsables().Table());
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const uint32_t ident = EleveCourant().Ident;
+
+    const std::string chemin = Chemin("Martin Anne - Ecole - 1.dvr");
+    LectureFichierProfesseur = true;
+    EXPECT_EQ(ElevesTailleDisque(10), 4720u);
+    const int64_t attendu = TailleAttendueFichierBase();
+    const bool ecrit = EnregistrerFichierBase(chemin, false);
+    LectureFichierProfesseur = false;
+    ASSERT_TRUE(ecrit);
+    EXPECT_EQ(ElevesTailleDisque(10), 6240u) << "the school base keeps the whole layout";
+    std::vector<uint8_t> o = LireTout(chemin);
+    ASSERT_EQ(int64_t(o.size()), attendu);
+    const std::string nom = "\x06" "DUPONT";
+    size_t debut = 0;
+    for (size_t i = 4; i + 472 <= o.size(); ++i) {
+        if (std::memcmp(o.data() + i, nom.data(), nom.size()) == 0 && LireU32(o.data() + i - 4) == ident) {
+            debut = i - 4;
+            break;
+        }
+    }
+    ASSERT_NE(debut, 0u) << "the pupil's record";
+    const uint8_t* r = o.data() + debut;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 30), 5), "\x04" "Jean");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 56), 14), "\x0D" "Pierre-Alexan");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r + 84), 14), "\x0D" "1234567890ABC");
+    double naissance;
+    std::memcpy(&naissance, r + 104, 8);
+    EXPECT_EQ(naissance, 40000);
+    EXPECT_EQ(r[444], 1) << "roll call";
+    for (size_t k = 465; k < 472; ++k) EXPECT_EQ(r[k], 0) << k;
+
+    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    AdministrationDonnees.AutoriseModificationAppel = [] { return true; };
+    const auto relire = [&] {
+        messages_.clear();
+        LectureFichierProfesseur = true;
+        const bool lu = LireFichierBase(chemin);
+        LectureFichierProfesseur = false;
+        EXPECT_TRUE(lu);
+        EXPECT_FALSE(EchecChargement);
+        EXPECT_TRUE(messages_.empty()) << messages_.front();
+        EXPECT_EQ(UniteEleves().Compter(), 1u) << "matched, not added";
+        EXPECT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        return EleveCourant().Appel;
+    };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Appel, uint32_t{0}));
+    EXPECT_EQ(relire(), 1) << "the file's roll call";
+    EXPECT_EQ(EleveCourant().Prenom2.Texte(), "Pierre-Alexandre") << "the base keeps its own record";
+    EXPECT_EQ(EleveCourant().NumeroGEP, 77);
+    // the same file with the roll call cleared by hand at its compact offset
+    o[debut + 444] = 0;
+    EcrireTout(chemin, o);
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::Appel, uint32_t{1}));
+    EXPECT_EQ(relire(), 0);
+    Entete.ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
+    FichierProfesseurEnCours = false;
+    ReinitialiserProfesseurConnecte();
 }
 
 // Every opened base gives the default teacher the supervisor's password.

@@ -529,6 +529,48 @@ public:
     }
 };
 
+// Les routines des tables sur les professeurs lisent la liste de ressources montrée : la liste des
+// classes donne des classes, celle des groupes des groupes ; chacune n'extrait que les professeurs
+// de ce qu'on y a cliqué.
+TEST_F(Services, LesTablesLisentLaListeDesClassesOuDesGroupes) {
+    ASSERT_TRUE(CreerProfesseur("BLANC", "Luc"));
+    const uint32_t blanc = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(GroupesCreer("Latin"));
+    const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
+    ASSERT_TRUE(MatieresChercherParLibelleEtCode("Histoire", "HG"));
+    Service r;
+    ServicesInitialiserEnregistrement(r);
+    r.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    r.Professeur = blanc;
+    r.Groupe = latin;
+    ASSERT_TRUE(ServicesCreer(r, nullptr, true));
+    const auto cliquerPuisExtraire = [&](int vue, TFicheListeRessources* (*fiche)(), const std::string& nom) {
+        Montrer(vue);
+        SelectionRessources.Genre = vue; // as the main window records the sub-view it shows
+        TFicheListeRessources* f = fiche();
+        const std::vector<std::string> lignes = Textes(f->Liste);
+        const auto it = std::find(lignes.begin(), lignes.end(), nom);
+        ASSERT_NE(it, lignes.end()) << nom;
+        QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, int(it - lignes.begin())));
+        QApplication::processEvents();
+        LongSet choisis{};
+        LongSetInitialiser(choisis);
+        for (uint32_t n : SelectionRessources[vue].OrdreSelection()) LongSetAjouter(n, choisis);
+        ExtraireProfesseursDesClassesOuGroupes(choisis);
+        LongSetLiberer(choisis);
+    };
+    const auto extraits = [&] {
+        std::string t;
+        for (uint32_t p : {martin, durand, blanc}) t += ProfesseurEstExtrait(p) ? '1' : '0';
+        return t;
+    };
+    cliquerPuisExtraire(kVueRessourceClasses, FicheListeClasses, "5B");
+    EXPECT_EQ(extraits(), "010") << "the teacher of 5B";
+    cliquerPuisExtraire(kVueRessourceGroupes, FicheListeGroupes, "Latin");
+    EXPECT_EQ(extraits(), "001") << "the teacher of the group";
+    SelectionRessources.Genre = 0;
+}
+
 // L'onglet choisit ses classes dans la liste qu'il héberge : les services des classes
 // sélectionnées, avec les colonnes et leurs titres ; la fiche service suit la ligne courante.
 TEST_F(Services, OngletParClassesEtFicheAncree) {

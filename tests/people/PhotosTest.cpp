@@ -437,6 +437,27 @@ TEST_F(Photos, CreationEtSuppressionDUnEleve) {
     EXPECT_TRUE(EleveSansPhoto(nouveau));
 }
 
+// Les tables voient les photos du magasin : seuls l'élève et le professeur sans photo sont extraits.
+TEST_F(Photos, LesTablesVoientLesPhotos) {
+    const uint32_t arnaud = Eleve("ARNAUD", "X"), bernard = Eleve("BERNARD", "X");
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Anne"));
+    const uint32_t durand = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    TFluxMemoire f = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoEleve(arnaud, f));
+    TFluxMemoire g = Flux(Jpeg());
+    ASSERT_TRUE(EcrirePhotoProfesseur(martin, g));
+    ElevesExtraireSansPhoto();
+    for (auto [eleve, extrait] : {std::pair{arnaud, 0}, {bernard, 1}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EXPECT_EQ(EleveCourant().Extrait, extrait) << eleve;
+    }
+    ExtraireProfesseursSansPhoto();
+    EXPECT_FALSE(ProfesseurEstExtrait(martin));
+    EXPECT_TRUE(ProfesseurEstExtrait(durand));
+}
+
 TEST_F(Photos, Suppressions) {
     std::vector<uint32_t> eleves;
     for (const char* n : {"ARNAUD", "BERNARD", "CLEMENT"}) eleves.push_back(Eleve(n, "X"));

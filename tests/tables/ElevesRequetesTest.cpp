@@ -2,6 +2,7 @@
 // the conversions of a base of an older version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,9 +15,21 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/NetQa.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlResponsable.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/EtatBase.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -345,6 +358,232 @@ TEST_F(ElevesRequetes, ElevesDesResponsablesEtDuMaitre) {
     MaitresStageEleves = maitres;
 }
 
+// ---------------------------------------------------------------- classes, groups, guardians, company, photos
+
+// A school year of the pupils' class and group texts: ALIX in 3B then 3A (created in that order,
+// so that the record order is not the names'), in Grec during 3B and in Latin during 3A; BRUN in 3B
+// all year and in Latin; COLIN in no class; HUGO historical.
+class ElevesClasses : public ElevesRequetes {
+protected:
+    static constexpr double P = 45900, Y = P + 364;
+    void SetUp() override {
+        ElevesRequetes::SetUp();
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = P;
+        c.DernierJour = Y;
+        EcrireCalendrier(c);
+        for (const char* nom : {"3B", "3A"}) {
+            ASSERT_TRUE(CreerClasse(nom));
+            classes.push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
+        }
+        for (const char* nom : {"Latin", "Grec"}) {
+            ASSERT_TRUE(GroupesCreer(nom));
+            groupes.push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
+        }
+        alix = Creer("ALIX", "Anne");
+        brun = Creer("BRUN", "Paul");
+        colin = Creer("COLIN", "Luc");
+        hugo = Creer("HUGO", "Jean");
+        Aller(hugo);
+        ASSERT_TRUE(ModifierHistoriqueEleve(true));
+        ASSERT_TRUE(CreerRelationClasseEleve(classes[0], alix, P, P + 99));
+        ASSERT_TRUE(CreerRelationClasseEleve(classes[1], alix, P + 100, Y));
+        ASSERT_TRUE(CreerRelationClasseEleve(classes[0], brun, P, Y));
+        ASSERT_TRUE(GroupeAjouterEleve(alix, groupes[1], P, P + 50));
+        ASSERT_TRUE(GroupeAjouterEleve(alix, groupes[0], P + 100, Y));
+        ASSERT_TRUE(GroupeAjouterEleve(brun, groupes[0], P, Y));
+    }
+
+public:
+    std::vector<uint32_t> classes, groupes;
+    uint32_t alix = 0, brun = 0, colin = 0, hugo = 0;
+};
+
+TEST_F(ElevesClasses, TextesDesClassesEtDesGroupes) {
+    const struct {
+        const char* Nom;
+        uint32_t ElevesClasses::*Eleve;
+        double Debut, Fin;
+        const char *Classes, *Classe, *Groupes;
+    } cas[] = {
+        {"the year", &ElevesClasses::alix, P, Y, "3A, 3B", "3A", "Latin"},
+        {"in 3B", &ElevesClasses::alix, P, P + 50, "3B", "3B", "Grec"},
+        {"all year in 3B", &ElevesClasses::brun, P, Y, "3B", "3B", "Latin"},
+        {"no class", &ElevesClasses::colin, P, Y, "", "", ""},
+        {"historical", &ElevesClasses::hugo, P, Y, "Historique", "", ""},
+        {"historical, any period", &ElevesClasses::hugo, P + 200, P + 201, "Historique", "", ""},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        Aller(this->*k.Eleve);
+        std::string texte;
+        const std::string classesAttendues =
+            std::string(k.Classes) == "Historique" ? TraduireCle("TvlEleveHistorique") : std::string(k.Classes);
+        LireClassesEleveCourantEntreDates(texte, k.Debut, k.Fin);
+        EXPECT_EQ(texte, classesAttendues);
+        LireClassesEleveEntreDates(this->*k.Eleve, texte, k.Debut, k.Fin);
+        EXPECT_EQ(texte, classesAttendues);
+        Aller(this->*k.Eleve);
+        LireClasseEleveCourantEntreDates(texte, k.Debut, k.Fin);
+        EXPECT_EQ(texte, k.Classe);
+        LireGroupesEleveCourantEntreDates(texte, k.Debut, k.Fin);
+        EXPECT_EQ(texte, k.Groupes);
+    }
+    Aller(alix);
+    std::string texte;
+    LireNomClasseEleveCourantALaDate(texte, P + 10);
+    EXPECT_EQ(texte, "3B");
+    LireNomClasseEleveCourantALaDate(texte, P + 200);
+    EXPECT_EQ(texte, "3A");
+    // The class the multi-year history keeps for a historical pupil, when the history answers.
+    essai::GardeCrochet<DependancesPourEleves> dependances(DependancesEleves);
+    DependancesEleves.ClasseHistorique = [this](uint32_t e) { return e == hugo ? std::string("2NDE C") : std::string(); };
+    Aller(hugo);
+    LireClasseEleveCourantEntreDates(texte, P, Y);
+    EXPECT_EQ(texte, "2NDE C");
+}
+
+// The groups of a class's pupils, each once; the classes of a pupil; the head teachers of his class
+// over the chooser's period; the pupils left with no class over the year, historical ones apart.
+TEST_F(ElevesClasses, GroupesDeClasseProfesseursPrincipauxEtSansClasse) {
+    const auto groupesDe = [&](uint32_t classe, double debut, double fin) {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        std::vector<std::string> noms;
+        ClasseParcourirGroupes([](void* p) {
+            static_cast<std::vector<std::string>*>(p)->push_back(GroupeCourant().Nom.Texte());
+            return false;
+        }, &noms, debut, fin);
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    };
+    EXPECT_EQ(groupesDe(classes[0], P, Y), (std::vector<std::string>{"Grec", "Latin"}));
+    EXPECT_EQ(groupesDe(classes[0], P + 200, Y), (std::vector<std::string>{"Latin"})) << "ALIX has left 3B";
+    EXPECT_EQ(groupesDe(classes[1], P, P + 10), (std::vector<std::string>{}));
+    // stops at the first true answer
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classes[0]));
+    int appels = 0;
+    EXPECT_TRUE(ClasseParcourirGroupes([](void* n) { return ++*static_cast<int*>(n) > 0; }, &appels, P, Y));
+    EXPECT_EQ(appels, 1);
+
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    PeriodeCollecte periode{&ensemble, P, Y};
+    Aller(alix);
+    EleveCollecterClasses(&periode);
+    EXPECT_EQ(ensemble.Nombre, 2u);
+    LongSetLiberer(ensemble);
+
+    for (uint32_t c : classes) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), c));
+        Classe image = ClasseCourante();
+        image.ProfPrincipal = 1;
+        image.ProfPrincipal2 = c == classes[1] ? 2 : 0;
+        ASSERT_TRUE(UniteClasses().Modifier(&image, CM_MODIFIER_CLASSE));
+    }
+    const SelectionPeriode garde = AffichagePeriodes.Selection;
+    const struct {
+        uint32_t ElevesClasses::*Eleve;
+        double Debut, Fin;
+        uint32_t Nombre;
+    } cas[] = {{&ElevesClasses::alix, P, Y, 2}, {&ElevesClasses::alix, P, P + 50, 1}, {&ElevesClasses::colin, P, Y, 0}};
+    for (const auto& k : cas) {
+        AffichagePeriodes.Selection.DateDebut = k.Debut;
+        AffichagePeriodes.Selection.DateFin = k.Fin;
+        EXPECT_EQ(EleveCompterProfesseursPrincipaux(this->*k.Eleve), k.Nombre) << k.Debut << " " << k.Fin;
+    }
+    AffichagePeriodes.Selection = garde;
+
+    ElevesExtraireTousLesEleves();
+    ElevesExtraireSansClasse();
+    for (auto [eleve, extrait] : {std::pair{alix, 0}, {brun, 0}, {colin, 1}, {hugo, 0}})
+        EXPECT_EQ(Aller(eleve).Extrait, extrait) << eleve;
+}
+
+// The SMS of a pupil's guardians: those who accept SMS, with a valid number or not, per pupil and
+// over an array of pupils.
+TEST_F(ElevesRequetes, SMSDesResponsables) {
+    const struct {
+        const char* Nom;
+        bool Famille;
+        uint8_t Sms1;
+        const char* Tel1;
+        uint8_t Sms2;
+        const char* Tel2;
+        uint32_t Acceptent, Valides, Invalides;
+    } cas[] = {
+        {"AUBRY", true, 1, "0612345678", 1, "0698765432", 2, 2, 0},
+        {"BOREL", true, 1, "06 12", 0, "", 1, 0, 1},
+        {"CARON", true, 0, "0612345678", 0, "0612345678", 0, 0, 0},
+        {"DENIS", false, 0, "", 0, "", 0, 0, 0},
+        {"ETIENNE", true, 1, "0612345678", 1, "12", 2, 1, 1},
+    };
+    auto tableau = std::make_unique<TTableauIndices>();
+    for (const auto& k : cas) {
+        uint32_t famille = 0;
+        if (k.Famille) {
+            Responsables r;
+            ResponsablesInitialiserEnregistrement(r);
+            r.R[0].Nom.Affecter(k.Nom);
+            r.R[0].AutorisationSMS = k.Sms1;
+            r.R[0].TelPortable.Affecter(k.Tel1);
+            r.R[1].AutorisationSMS = k.Sms2;
+            r.R[1].TelPortable.Affecter(k.Tel2);
+            ASSERT_TRUE(UniteResponsables().Creer(&r, CM_CREER_RESPONSABLES));
+            famille = StockageNumeroRecordCourant(UniteResponsables().Table());
+        }
+        static uint32_t lien;
+        lien = famille;
+        const uint32_t e = Creer(k.Nom, "X", 40000, [](Eleve& r) { r.Responsables = lien; });
+        tableau->AjouterEnFin(e);
+        Aller(e);
+        EXPECT_EQ(EleveCompterResponsablesSMS(), k.Acceptent) << k.Nom;
+        EXPECT_EQ(EleveCompterResponsablesSMSValides(), k.Valides) << k.Nom;
+        EXPECT_EQ(EleveCompterResponsablesSMSInvalides(), k.Invalides) << k.Nom;
+        EXPECT_EQ(EleveSansSMSAutorise(), k.Acceptent == 0) << k.Nom;
+    }
+    EXPECT_EQ(TableauElevesCompterAvecSMSValide(*tableau), 2u);
+    EXPECT_EQ(TableauElevesCompterSansSMS(*tableau), 2u);
+    EXPECT_EQ(TableauElevesCompterAvecSMSInvalide(*tableau), 2u);
+    EXPECT_EQ(TableauElevesCompterSansSMS(*Tableau({})), 0u);
+}
+
+// The company's name of a pupil; the pupils without photo (none has one while the photos do not
+// answer), then extracted alone, historical pupils apart.
+TEST_F(ElevesRequetes, EntrepriseEtElevesSansPhoto) {
+    ASSERT_TRUE(CreerEntreprise("Garage Martin"));
+    static uint32_t entreprise;
+    entreprise = StockageNumeroRecordCourant(UniteEntreprises().Table());
+    const uint32_t a = Creer("ALIX", "Anne", 40000, [](Eleve& r) { r.Entreprise = entreprise; });
+    const uint32_t b = Creer("BRUN", "Paul");
+    const uint32_t h = Creer("HUGO", "Jean");
+    Aller(h);
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    std::string texte;
+    Aller(a);
+    LireEntrepriseEleveCourant(texte);
+    EXPECT_EQ(texte, "Garage Martin");
+    Aller(b);
+    LireEntrepriseEleveCourant(texte);
+    EXPECT_EQ(texte, "");
+
+    const auto sansPhoto = [] {
+        LongSet s{};
+        LongSetInitialiser(s);
+        ElevesRemplirTableauSansPhoto(s);
+        std::vector<uint32_t> v(s.Valeurs, s.Valeurs + s.Nombre);
+        LongSetLiberer(s);
+        return v;
+    };
+    EXPECT_EQ(sansPhoto(), (std::vector<uint32_t>{a, b, h}));
+    essai::GardeCrochet<PersonnesPourDonnees> personnes(PersonnesDonnees);
+    static uint32_t identA;
+    identA = Aller(a).Ident;
+    PersonnesDonnees.PhotoExiste = [](uint32_t ident) { return ident == identA; };
+    EXPECT_EQ(sansPhoto(), (std::vector<uint32_t>{b, h}));
+    ElevesExtraireSansPhoto();
+    for (auto [eleve, extrait] : {std::pair{a, 0}, {b, 1}, {h, 0}}) EXPECT_EQ(Aller(eleve).Extrait, extrait) << eleve;
+}
+
 // ---------------------------------------------------------------- conversions
 
 TEST_F(ElevesRequetes, ConversionsDUneBaseAncienne) {
@@ -387,6 +626,63 @@ TEST_F(ElevesRequetes, ConversionsDUneBaseAncienne) {
     ElevesConvertirApresChargement();
     EXPECT_TRUE(brevets.empty());
     EXPECT_EQ(Aller(a).ExportTerminale, 1);
+}
+
+
+// A file older than the web logins: each pupil but the historical ones receives a login and a random
+// password, after the read and in the check pass; a newer file, or an old one merged into the open
+// base, leaves every pupil's identifiers as they are.
+TEST_F(ElevesRequetes, IdentifiantsDUneBaseAnterieureAuxIdentifiants) {
+    struct Cas {
+        VersionFichier version;
+        bool transfert;
+        bool apresLecture; // else the check pass
+        bool attribues;
+    };
+    const Cas cas[] = {
+        {{7, 5, 0, 0}, false, true, true},  {{7, 5, 0, 0}, false, false, true}, {{7, 5, 0, 0}, true, true, false},
+        {{7, 5, 0, 0}, true, false, false}, {{8, 0, 0, 0}, false, true, false}, {{8, 0, 0, 0}, false, false, false},
+    };
+    const uint32_t a = Creer("ALIX", "Anne");
+    const uint32_t h = Creer("HUGO", "Paul");
+    Aller(h);
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.version.Majeure) + (c.transfert ? " merged" : "") + (c.apresLecture ? " read" : " check"));
+        // both pupils back to the identifiers of a new record
+        Eleve neuf;
+        ElevesInitialiserEnregistrement(neuf);
+        for (uint32_t e : {a, h}) {
+            Eleve image = Aller(e);
+            image.LoginInternet = neuf.LoginInternet;
+            image.MotDePasse = neuf.MotDePasse;
+            image.MotDePasseCache = 1;
+            ASSERT_TRUE(UniteEleves().Modifier(&image, CM_MODIFIER_ELEVE));
+        }
+        const std::string defaut = neuf.MotDePasse.Texte();
+        VersionFichierLu = c.version;
+        ModeTransfert = c.transfert;
+        if (c.apresLecture) ElevesConvertirApresLecture(false);
+        else ElevesConvertirApresChargement();
+        ModeTransfert = false;
+        Aller(a);
+        std::string login, motDePasse;
+        LireLoginEleveCourant(login);
+        LireMotDePasseEleveCourant(motDePasse);
+        if (c.attribues) {
+            EXPECT_EQ(login, "ALIXA");
+            EXPECT_EQ(motDePasse.size(), 6u);
+            EXPECT_NE(Aller(a).MotDePasse.Texte(), defaut);
+        } else {
+            EXPECT_EQ(login, "");
+            EXPECT_EQ(motDePasse, MotDePasseParDefaut());
+        }
+        EXPECT_EQ(Aller(a).MotDePasseCache, c.attribues ? 0 : 1);
+        Aller(h);
+        LireLoginEleveCourant(login);
+        EXPECT_EQ(login, "") << "a historical pupil is passed over";
+        EXPECT_EQ(Aller(h).MotDePasse.Texte(), defaut);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tables/EcoleServicesLiens.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlClasses.h"
 #include "tables/NotesPourDonnees.h"
 
 using namespace tvl;
@@ -117,6 +119,82 @@ TEST_F(LiensServices, LaClotureVueDUnServicePasseParSaClasseOuSesSousServices) {
     ModifierPeriodeActiveRelationPeriodeService(false);
     EXPECT_FALSE(TesterClotureNotesPeriodeService(1, FR)) << "an inactive period is not closed for marks";
     EXPECT_TRUE(TesterCloturePeriodeService(1, FR));
+}
+
+// A service's coefficient for a period changes while the period's marks are open for it: its class
+// (FR, EPS), or the class of its sub-service (LAT by LAT1); for every period at once (0), while none
+// is closed; never for a period it has no link to.
+TEST_F(LiensServices, LeCoefficientChangeTantQueLaPeriodeEstOuverte) {
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(1, 1));
+    ModifierClotureNoteRelationPeriodeClasse(true);
+    const struct {
+        const char* Nom;
+        uint32_t Service, Periode;
+        bool Modifiable;
+    } cas[] = {{"FR T1", FR, 1, false}, {"FR T2", FR, 2, true},  {"FR all", FR, 0, false},  {"LAT T1", LAT, 1, false},
+               {"MA T1", MA, 1, true},  {"MA all", MA, 0, true}, {"MA none", MA, 99, false}, {"no service", 0, 1, false}};
+    for (const auto& k : cas) EXPECT_EQ(ServiceCoefficientModifiablePeriode(k.Service, k.Periode), k.Modifiable) << k.Nom;
+}
+
+// The period schemes a service passes through: its class's, the classes of the services attached to a
+// main whole-class service, the sub-services' classes of a service without class; and whether it
+// follows the period of a calculation (a single trimester or semester only can exclude it).
+TEST_F(LiensServices, LesGenresDePeriodesDUnService) {
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(2, 2));
+    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return LireGenreNotationClasse(classe); };
+    const auto genres = [&](uint32_t service) {
+        EXPECT_TRUE(Aller(service));
+        std::set<uint8_t> g;
+        ServiceAjouterGenresPeriodes(g);
+        return g;
+    };
+    EXPECT_EQ(genres(FR), (std::set<uint8_t>{1}));
+    EXPECT_EQ(genres(MA), (std::set<uint8_t>{2}));
+    EXPECT_EQ(genres(MAE), (std::set<uint8_t>{2}));
+    EXPECT_EQ(genres(LAT), (std::set<uint8_t>{1})) << "through LAT1";
+    SelectionPeriode t1, s1, annee, libre;
+    CalculerSelectionPeriode(1, t1);
+    CalculerSelectionPeriode(4, s1);
+    CalculerSelectionPeriode(0, annee);
+    libre.Genre = 4;
+    const struct {
+        const char* Nom;
+        uint32_t Service;
+        const SelectionPeriode* Calcul;
+        bool Suit;
+    } cas[] = {{"FR T1", FR, &t1, true},       {"FR S1", FR, &s1, false},  {"MA T1", MA, &t1, false},
+               {"MA S1", MA, &s1, true},       {"LAT T1", LAT, &t1, true}, {"LAT S1", LAT, &s1, false},
+               {"MA year", MA, &annee, true},  {"FR free", FR, &libre, true}};
+    for (const auto& k : cas) {
+        ASSERT_TRUE(Aller(k.Service));
+        EXPECT_EQ(ServiceClasseSuitGenrePeriode(*k.Calcul), k.Suit) << k.Nom;
+    }
+    // MA attached to FR: FR now passes through class 2's semesters as well.
+    ASSERT_TRUE(Aller(MA));
+    ASSERT_TRUE(AffecterRattachementService(FR));
+    EXPECT_EQ(genres(FR), (std::set<uint8_t>{1, 2}));
+    ASSERT_TRUE(Aller(FR));
+    EXPECT_TRUE(ServiceClasseSuitGenrePeriode(s1));
+}
+
+// A period's selection for a class: the period asked, with the dates of the period the class's own
+// scheme gives it (a semestrial class asked for the first trimester gets the first semester's).
+TEST_F(LiensServices, LesDatesDUnePeriodePourUneClasse) {
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(2, 2));
+    const auto dates = [](uint32_t periode) {
+        SelectionPeriode s;
+        CalculerSelectionPeriode(periode, s);
+        return std::pair{s.DateDebut, s.DateFin};
+    };
+    const struct {
+        uint32_t Classe, Periode, PeriodeDesDates;
+    } cas[] = {{1, 1, 1}, {1, 2, 2}, {2, 1, 4}, {2, 5, 5}, {1, 0, 0}, {2, 0, 0}};
+    for (const auto& k : cas) {
+        SelectionPeriode s;
+        ClasseCalculerDatesPeriode(k.Classe, k.Periode, s);
+        EXPECT_EQ(s.Periode, k.Periode) << k.Classe << "/" << k.Periode;
+        EXPECT_EQ(std::pair(s.DateDebut, s.DateFin), dates(k.PeriodeDesDates)) << k.Classe << "/" << k.Periode;
+    }
 }
 
 TEST_F(LiensServices, OctetsDesFormatsDesLiensDeService) {
@@ -367,6 +445,46 @@ TEST_F(DevoirsServices, UnDevoirLieAuServiceEtADeuxSousServicesEstPasseUneFoisOu
     EXPECT_EQ(EtatModificationDevoir(2), 0u);
     Aller(MA);
     EXPECT_TRUE(ServiceADevoirs());
+}
+
+// A pupil's service for a test: the test's link whose service is of the pupil's class on the test's
+// date; the services follow it, the links too for the first of the two routines.
+TEST_F(DevoirsServices, LeServiceDUnDevoirPourUnEleveEstCeluiDeSaClasseALaDate) {
+    essai::GardeCrochet<NotesPourDonnees> notes(NotesDonnees);
+    NotesDonnees.DateDevoir = [](uint32_t) { return 45000.0; };
+    ASSERT_TRUE(CreerRelationDevoirService(1, FR, 1, 0));
+    ASSERT_TRUE(CreerRelationDevoirService(1, MA, 1, 0));
+    ASSERT_TRUE(CreerRelationDevoirService(2, LAT, 1, 0));
+    const struct {
+        uint32_t Eleve, Devoir, Service;
+    } cas[] = {{1, 1, FR}, {2, 1, MA}, {3, 1, MA}, {1, 2, 0}, {9, 1, 0}, {1, 3, 0}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE("pupil " + std::to_string(k.Eleve) + ", test " + std::to_string(k.Devoir));
+        ASSERT_TRUE(Aller(EPS));
+        ASSERT_TRUE(RelationsDevoirServiceTrouver(1, FR));
+        const uint32_t lien = StockageNumeroRecordCourant(UniteRelationsDevoirService().Table());
+        EXPECT_EQ(ServiceChercherPourEleveEtDevoir(k.Eleve, k.Devoir), k.Service != 0);
+        EXPECT_EQ(Nom(Num()), Nom(k.Service ? k.Service : EPS));
+        EXPECT_EQ(StockageNumeroRecordCourant(UniteRelationsDevoirService().Table()), lien) << "the links kept";
+        if (!k.Service) continue;
+        ASSERT_TRUE(Aller(EPS));
+        EXPECT_TRUE(LienDevoirServiceDeLEleve(k.Eleve, k.Devoir));
+        EXPECT_EQ(Nom(Num()), Nom(k.Service));
+        EXPECT_EQ(RelationDevoirServiceCourante().Devoir, k.Devoir);
+        EXPECT_EQ(Nom(RelationDevoirServiceCourante().Service), Nom(k.Service));
+    }
+    // Before any class membership began, nobody has a class.
+    NotesDonnees.DateDevoir = [](uint32_t) { return -1.0; };
+    EXPECT_FALSE(ServiceChercherPourEleveEtDevoir(1, 1));
+    // The current test's link of a class is made current, and so is its period-service link.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteParTag(".DEV")->Table(), 1));
+    ASSERT_TRUE(RelationsDevoirServiceTrouver(1, FR));
+    ASSERT_TRUE(RelationDevoirServiceDeClasse(2));
+    EXPECT_EQ(Nom(RelationDevoirServiceCourante().Service), "MA");
+    ASSERT_TRUE(ChercherRelationPeriodeServiceDuDevoir(2));
+    EXPECT_EQ(Nom(RelationPeriodeServiceCourante().Service), "MA");
+    EXPECT_EQ(RelationPeriodeServiceCourante().Periode, 1u);
+    EXPECT_FALSE(RelationDevoirServiceDeClasse(3)) << "no service of that class";
 }
 
 TEST_F(DevoirsServices, PeriodesDesLiensDeDevoirs) {

@@ -23,6 +23,7 @@ namespace {
 
 class Eleves : public ::testing::Test {
 protected:
+    essai::GardeCrochet<FichierBasePourEleves> fichier_{FichierBaseEleves};
     void SetUp() override {
         essai::PreparerBase();
         for (TableVoisine* t : Voisines()) gardees.push_back(*t);
@@ -49,7 +50,6 @@ protected:
     }
     void TearDown() override {
         for (size_t i = 0; i < gardees.size(); ++i) *Voisines()[i] = gardees[i];
-        FichierBaseEleves = {};
         ModeTransfert = false;
         VersionFichierLu = VersionFichier{};
         essai::RendreBase();
