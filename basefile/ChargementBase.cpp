@@ -170,7 +170,7 @@ bool LireFichierBase(const std::string& chemin) {
         return false;
     }
     // The default teacher always carries the supervisor's password.
-    if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, TablesProfesseurs.MotDePasseSuperviseur());
+    if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
     if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) OuvertureChargement.BaseChargee(chemin);
     return true;
 }

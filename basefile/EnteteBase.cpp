@@ -23,6 +23,7 @@ int32_t NombresEnregistrements[kNombreBasesOuvertes][kNombreEmplacementsTables] 
 int32_t CompteursIdentsFichier[kNombreBasesOuvertes][kNombreEmplacementsTables] = {};
 bool EstImportPartiel = false;
 bool LectureAutreBase = false;
+bool MoyenneParSousMatiereFichierLu = false;
 HorlogeFichierBase HorlogeBase;
 
 ParametresBase& ParametresBaseCourante() { return ParametresBases[NumeroBaseCourante]; }
@@ -258,6 +259,9 @@ void LireReglages(const std::array<uint16_t, 32>& bloc, int decalage, ValeursEnt
     auto w = [&](int i) { return bloc[i - decalage]; };
     v.ProfesseurConnecte = w(4);
     v.BaseProfesseur = v.ProfesseurConnecte != 0;
+    // Kept for the file being read, even when its header is not taken: an older file leaves the
+    // base's own value.
+    MoyenneParSousMatiereFichierLu = (((!Avant(1, 0, 10, 0) && Avant(2, 0, 0, 0)) ? w(12) : v.Reglages[12]) & 0xFF) != 0;
     if (!prendre) return;
     auto& r = v.Reglages;
     r[6] = w(6) & 0xFF;
@@ -729,6 +733,7 @@ void InitialiserEnteteBase() {
     LectureFichierProfesseur = false;
     EstImportPartiel = false;
     LectureAutreBase = false;
+    MoyenneParSousMatiereFichierLu = false;
     PileBases = std::make_unique<TPile>();
 }
 

@@ -109,6 +109,9 @@ int32_t PlacesParJour();
 // Reading modes that leave the open base as it is.
 extern bool EstImportPartiel;
 extern bool LectureAutreBase;
+// The base-wide average by sub-subject of the last single-file header read: files from 1.0.10.0
+// up to 2.0.0.0 carry it, and their period-service links take it.
+extern bool MoyenneParSousMatiereFichierLu;
 
 // The header ended before its last field.
 class EFinEntete : public std::runtime_error {

@@ -598,6 +598,7 @@ void InstallerCrochetsFichiers() {
     FichierBaseDonnees.LecteurEnTete = LireEnTetePrincipal;
     FichierBaseDonnees.EcrivainEnTete = EcrireEnTetePrincipal;
     FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return Entete.IdentifiantBase; };
+    FichierBaseDonnees.MoyenneParSousMatiereAncienne = [] { return MoyenneParSousMatiereFichierLu; };
     OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;

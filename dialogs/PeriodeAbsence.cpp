@@ -23,8 +23,6 @@ namespace tvl {
 
 using namespace vcl;
 
-ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
-
 TFichePeriodeAbsence* FichePeriodeAbsence = nullptr;
 bool PanelPeriodeAbsenceAncre = false;
 PeriodeDates PeriodeConsultationAbsences;
@@ -81,8 +79,9 @@ PeriodeDates PeriodeDeFonction(int indice) {
 }
 
 PeriodeDates PeriodeDeClasse(uint32_t classe, int numero) {
-    return ElevesPeriodeAbsence.DatesPeriodeClasse ? ElevesPeriodeAbsence.DatesPeriodeClasse(classe, numero)
-                                                   : PeriodeParDefaut(numero);
+    PeriodeDates p;
+    LireDatesPeriodeClasse(classe, uint32_t(numero), p.Debut, p.Fin);
+    return p;
 }
 
 int Mois(double d) {
@@ -448,7 +447,6 @@ void FinaliserPeriodeAbsence() {
     }
     PanelPeriodeAbsenceAncre = false;
     PeriodeConsultationAbsences = {};
-    ElevesPeriodeAbsence = {};
 }
 
 } // namespace tvl

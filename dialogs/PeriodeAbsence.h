@@ -24,13 +24,6 @@ struct PeriodeDates {
     bool operator==(const PeriodeDates&) const = default;
 };
 
-// La période 1 à 5 d'une classe (trimestres, semestres), selon le modèle des périodes. Non posé : les
-// bornes par défaut de la base s'appliquent.
-struct ElevesPourPeriodeAbsence {
-    std::function<PeriodeDates(uint32_t classe, int numero)> DatesPeriodeClasse;
-};
-extern ElevesPourPeriodeAbsence ElevesPeriodeAbsence;
-
 using TSurModificationPeriode = std::function<void(class TFichePeriodeAbsence* fiche, const PeriodeDates& periode)>;
 
 class TFichePeriodeAbsence : public vcl::TForm {

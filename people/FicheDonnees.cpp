@@ -15,6 +15,7 @@
 #include "people/DonneeProfesseur.h"
 #include "people/TextesEcrans.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -216,6 +217,7 @@ void InscrireOngletDonnees() {
     v.Actualiser = [](int32_t a) { ActualiserOngletDonnees(a, 0, 0); };
     v.Redimensionner = [] { DisposerOngletDonnees(); };
     RegistreCoquille().AjouterVueOnglet(kOngletDonnees, kCouleurOngletDonnees, v);
+    PersonnesDonnees.ActualiserOngletDonnees = [] { ActualiserOngletDonnees(0, 0, 0); };
     RegistreCoquille().AjouterInitialisationVues(RemplirPagesDonneeProfesseur);
     // les écrans de données déjà bâtis ici : matières et classes
     TPageDonnees matieres;

@@ -44,6 +44,14 @@ struct FichierBasePourDonnees {
     std::function<bool()> CorrespondanceIdentExiste = [] { return false; };
     std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentImporte =
         [](const std::string&, uint32_t&) { return false; };
+    // The base-wide average by sub-subject that the header of a file older than 2.0.0.0 carries,
+    // as the file being read gives it; off by default.
+    std::function<bool()> MoyenneParSousMatiereAncienne = [] { return false; };
+    // Around the application of the other stations' change notices: before, and after when every
+    // notice could be applied (the services they changed, and the screen showing them). Nothing by
+    // default.
+    std::function<void()> AvantApplicationAvis = [] {};
+    std::function<void()> ApresApplicationAvis = [] {};
 };
 extern FichierBasePourDonnees FichierBaseDonnees;
 

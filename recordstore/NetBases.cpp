@@ -34,7 +34,6 @@ bool ConsultationForcee = false;
 int32_t ProfondeurVerrou = 0;
 uint8_t ModeVerrou = 0;
 FichierEnregistrements FichiersFixes[4];
-TablesPourReseau TablesReseau;
 
 // ---------------------------------------------------------------- codecs
 
@@ -361,7 +360,7 @@ void ReseauDeverrouillerBase(bool forcer) {
 // ---------------------------------------------------------------- notices
 
 void ReseauAppliquerAvisRecus() {
-    if (TablesReseau.AvantApplicationAvis) TablesReseau.AvantApplicationAvis();
+    FichierBaseDonnees.AvantApplicationAvis();
     // in the order in which they were posted for this station
     for (size_t i = 0; i < TableAvis.size(); ++i) {
         if (!MemeNom(TableAvis[i].Destinataire, NomConnexion)) continue;
@@ -369,7 +368,7 @@ void ReseauAppliquerAvisRecus() {
         ReseauAppliquerAvis(avis);
         AvisConsommes = true;
     }
-    if (!EchecApplicationAvis && TablesReseau.ApresApplicationAvis) TablesReseau.ApresApplicationAvis();
+    if (!EchecApplicationAvis) FichierBaseDonnees.ApresApplicationAvis();
     // past a notice that could not be applied this station's memory is stale: no more writing
     if (EchecApplicationAvis && ConnexionEtablie) PasserEnConsultationForcee();
 }
@@ -565,7 +564,6 @@ void FinaliserNetBases() {
     NomConnexion.clear();
     FichierBaseDonnees.LecteurEnTete = nullptr;
     FichierBaseDonnees.EcrivainEnTete = nullptr;
-    TablesReseau = {};
 }
 
 } // namespace tvl

@@ -79,14 +79,6 @@ extern int32_t ProfondeurVerrou;
 extern uint8_t ModeVerrou;
 extern FichierEnregistrements FichiersFixes[4];
 
-// The tables around the application of other stations' change notices (nothing fills it yet);
-// empty means "do nothing". The header reader and writer are FichierBaseDonnees's.
-struct TablesPourReseau {
-    std::function<void()> AvantApplicationAvis;
-    std::function<void()> ApresApplicationAvis;
-};
-extern TablesPourReseau TablesReseau;
-
 // Opens the bracket or one more level of it; True when a bracket is open afterwards.
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
 void ReseauDeverrouillerBase(bool forcer);

@@ -36,8 +36,6 @@ struct ClassesPourServices {
     // The level and the period scheme (1 to 3) of a class; 0 when none.
     std::function<uint32_t(uint32_t classe)> NiveauDeClasse;
     std::function<uint8_t(uint32_t classe)> GenrePeriodesClasse;
-    // Shown before a deletion of several records; an unset question answers yes.
-    std::function<bool(const std::string& question)> Confirmer;
 };
 extern ClassesPourServices ClassesServices;
 

@@ -301,7 +301,8 @@ void LirePeriodesActivesService(int32_t ligne, std::string& texte) {
     const std::vector<std::string> actives =
         RessourcesServices.PeriodesActives ? RessourcesServices.PeriodesActives(l->Service) : std::vector<std::string>{};
     const uint32_t total = RessourcesServices.NombrePeriodes ? RessourcesServices.NombrePeriodes(l->Service) : 0;
-    if (!RessourcesServices.PeriodesActives || (total && actives.size() >= total)) {
+    // A service without a period scheme has no period to be inactive in.
+    if (!RessourcesServices.PeriodesActives || actives.size() >= total) {
         texte = Cle("EcnAffServiceToutes");
         return;
     }

@@ -6,6 +6,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/FiltresVieScolaire.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
@@ -71,6 +72,7 @@ void FinaliserCrochets() {
     ReinitialiserCrochetsTables();
     ReinitialiserReseauTables();
     ResultatsDonnees = {};
+    ImportsDonnees = {};
 }
 
 // The catalogue comes before the units, which register themselves into it as they start; the

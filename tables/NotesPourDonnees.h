@@ -44,6 +44,12 @@ struct NotesPourDonnees {
     std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficientsEleve = [](uint32_t, uint32_t) {};
     // Every coefficient set of the class gives the service its general coefficient. Unset: they all do.
     std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
+    // The class's general coefficient of the subject for the period (256 = 1.00): set, or deleted
+    // when `coefficient` is 256. Unset: no general coefficient is kept.
+    std::function<void(uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient)> EcrireCoefficientClasse;
+    // The period is restricted to levels and the class's level is not one of them; by default no
+    // period is restricted.
+    std::function<bool(uint32_t periode, uint32_t classe)> PeriodeExclutClasse = [](uint32_t, uint32_t) { return false; };
 
     // The tests for their service links: a test is neither locked, excluded nor modified by a
     // teacher's file, has no date, no service of its own and no mark; nothing is deleted, moved

@@ -30,6 +30,8 @@ struct PersonnesPourDonnees {
     std::function<void()> ActualiserListeProfesseurs = [] {};
     // The teachers list built again from the extraction; nothing by default.
     std::function<void()> ReconstruireListeProfesseurs = [] {};
+    // The data tab shown again, its lists following a changed extraction; nothing by default.
+    std::function<void()> ActualiserOngletDonnees = [] {};
     // A teacher without photo; True by default.
     std::function<bool(uint32_t professeur)> ProfesseurSansPhoto = [](uint32_t) { return true; };
     // A question with the buttons yes and no, or an information with OK; answers 6 for yes. Unset,

@@ -302,6 +302,12 @@ void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes) {
     e.Couleurs = {0xE2A2E2, 0x56EFF8, 0xE2D2A2};
 }
 
+void LireDatesPeriodeClasse(uint32_t classe, uint32_t numero, double& debut, double& fin) {
+    SelectionPeriode selection;
+    CalculerSelectionPeriode(numero, selection);
+    CalculerDatesPeriodeClasse(classe, selection, debut, fin);
+}
+
 void CalculerDatesPeriodeClasse(uint32_t classe, const SelectionPeriode& selection, double& debut, double& fin) {
     const CalendrierBase c = LireCalendrier();
     const uint8_t genreClasse = ClasseExiste(classe) ? LireGenreNotationClasse(classe) : 0;

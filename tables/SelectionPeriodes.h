@@ -72,6 +72,8 @@ bool ConvertirPeriodeVersGenre(uint32_t& periode, uint8_t genre, double date);
 void ChoisirGenrePeriodes(uint8_t genre);
 void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes);
 void CalculerDatesPeriodeClasse(uint32_t classe, const SelectionPeriode& selection, double& debut, double& fin);
+// The dates of the class's period of that number (1 to 3 the trimesters, 4 and 5 the semesters).
+void LireDatesPeriodeClasse(uint32_t classe, uint32_t numero, double& debut, double& fin);
 
 double DebutSemaineCourante();
 void SemaineCourante(double& debut, double& fin);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Trace.h"
 #include "recordstore/Stockage.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlRelationEleveService.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -16,9 +18,7 @@ bool ReferenceServiceManquante = false;
 
 namespace {
 
-void Tracer(const std::string& ligne) {
-    if (RessourcesServices.Tracer) RessourcesServices.Tracer(ligne);
-}
+void Tracer(const std::string& ligne) { TraceurParDefaut()->TracerLigne(ligne); }
 
 // The Ident in this base of a service Ident of the file; 0 when the file's service was not merged.
 uint32_t IdentServiceTraduit(uint32_t identFichier) {
@@ -42,8 +42,8 @@ void Fusionner(Service r, uint32_t identFichier) {
     r.Rattachement = IdentServiceTraduit(r.Rattachement);
     if (ServicesTrouver(r.Principal, r.Matiere, r.Classe, r.Groupe, r.Professeur)) {
         FichierBaseDonnees.AjouterCorrespondanceIdent(u.Description().NumeroTable, identFichier, ServiceCourant().Ident);
-        if (RessourcesServices.EffacerBonusEleves)
-            RessourcesServices.EffacerBonusEleves(StockageNumeroRecordCourant(u.Table()));
+        // The teacher's file brings its own bonuses: the base's go, but where the period is closed.
+        PourChaqueRelationEleveServiceDeService([](void*) { return SupprimerRelationEleveServiceSiOuverte(); }, nullptr);
         return;
     }
     if (u.Creer(&r, u.Commande(1, r.Principal ? 0 : 1)))

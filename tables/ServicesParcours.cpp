@@ -9,8 +9,10 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
@@ -957,7 +959,7 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
 }
 
 void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
-    if (Num() == 0 || !RessourcesServices.EcrireCoefficientClasse) return;
+    if (Num() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
     const Service s = C();
     const uint32_t matiere = MatiereDe(s);
     // A group service's classes are those of the class-and-group services hanging from it.
@@ -971,12 +973,12 @@ void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
         }
     }
     std::erase_if(classes, [periode](uint32_t c) {
-        return RessourcesServices.PeriodeExclutClasse && RessourcesServices.PeriodeExclutClasse(periode, c);
+        return NotesDonnees.PeriodeExclutClasse(periode, c);
     });
     if (classes.empty()) return;
     TCommandeEnCours cmd(CM_MODIFIER_COEFFICIENT_TABLEAU_SERVICE);
     TCrochetTable crochet;
-    for (uint32_t c : classes) RessourcesServices.EcrireCoefficientClasse(c, matiere, periode, coefficient);
+    for (uint32_t c : classes) NotesDonnees.EcrireCoefficientClasse(c, matiere, periode, coefficient);
 }
 
 // ---- Deletions
@@ -992,7 +994,7 @@ void ServicesSupprimer(LongSet& services) {
 
 bool SupprimerServicesSelection(LongSet& services) {
     if (services.Nombre == 0) return false;
-    if (ClassesServices.Confirmer && !ClassesServices.Confirmer(TraduireCle("TvlServiceConfirmerSuppressionSelection")))
+    if (!ControlesDonnees.DemanderConfirmation(TraduireCle("TvlServiceConfirmerSuppressionSelection")))
         return false;
     const uint32_t avant = services.Nombre;
     ServicesSupprimer(services);

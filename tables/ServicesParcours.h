@@ -18,9 +18,9 @@
 
 namespace tvl {
 
-// What the services need of the subjects, classes, teachers, periods, tests and coefficients, all
-// built after them or beside them. Unset, each answers "absent": empty names, no pupils, every
-// sub-service active, no test, nothing to write.
+// What the services need of the subjects, classes, teachers, periods and tests, all built after
+// them or beside them. Unset, each answers "absent": empty names, no pupils, every sub-service
+// active, no test.
 struct RessourcesPourServices {
     std::function<std::string(uint32_t matiere)> CodeMatiere;
     std::function<std::string(uint32_t matiere)> LibelleMatiere;
@@ -38,16 +38,8 @@ struct RessourcesPourServices {
     std::function<uint32_t(uint32_t service)> NombrePeriodes;
     // Number of tests of the service in the period.
     std::function<int32_t(uint32_t service, uint32_t periode)> NombreDevoirs;
-    // The class's general coefficient of the subject for the period (256 = 1.00): set, or deleted
-    // when `coefficient` is 256. The period may exclude the class.
-    std::function<void(uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient)> EcrireCoefficientClasse;
-    std::function<bool(uint32_t periode, uint32_t classe)> PeriodeExclutClasse;
     // The teacher (record number) connected, 0 when none.
     std::function<uint32_t()> ProfesseurDeConnexion;
-    // A teacher's file merged a service the base had: its pupils' bonuses are cleared.
-    std::function<void(uint32_t service)> EffacerBonusEleves;
-    // One line in the load's trace.
-    std::function<void(const std::string& ligne)> Tracer;
 };
 extern RessourcesPourServices RessourcesServices;
 void ReinitialiserRessourcesServices();

@@ -7,6 +7,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ServicesParcours.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -380,7 +381,7 @@ int32_t AutorisationProfConsulterOrientations(uint32_t p, bool web) { return Dro
 int32_t AutorisationProfModifierAppreciationsAutresProfs(uint32_t p, bool web) { return DroitTransfert(p, 10, web, 45); }
 int32_t AutorisationProfModifierAppreciationsAutresProfsDeLEleve(uint32_t p, bool web) {
     if (AutorisationProfModifierAppreciationsAutresProfs(p, web) == 0) return 0;
-    return ProfesseursAutorisations.EstProfPrincipalDeLEleve && ProfesseursAutorisations.EstProfPrincipalDeLEleve(p) ? 1 : 0;
+    return ProfesseurEstProfPrincipalDeLEleve(p) ? 1 : 0;
 }
 int32_t AutorisationProfModifierAppreciationsEleve(uint32_t p, uint32_t identEleve) {
     int32_t droit = 0;

@@ -44,8 +44,6 @@ struct ProfesseursPourAutorisations {
     std::function<bool(uint32_t professeur, uint32_t& profil)> ProfilDuProfesseur;
     // The current record of the teachers table, 0 when none.
     std::function<uint32_t()> ProfesseurCourant;
-    // The teacher is head teacher of the current pupil's class.
-    std::function<bool(uint32_t professeur)> EstProfPrincipalDeLEleve;
     // Runs the action with the pupils table on the pupil of that Ident (cursor kept); False when absent.
     std::function<bool(uint32_t identEleve, const std::function<void()>& action)> SurEleve;
 };

@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlMatieres.h"
 
 namespace tvl {
 
-DBasePourCorrespondances DBaseCorrespondances;
 
 namespace {
 
@@ -150,18 +151,20 @@ TVL_DEFINIR_FAMILLE(CorrespondancesMetaMatiere, *Unite)
 
 void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
 
-void CorrespondancesMetaMatiereCreerParDefaut() {
+void CorrespondancesMetaMatiereCreerParDefaut() { CorrespondancesMetaMatiereCreerParDefautDepuis(win::ProgramFolder()); }
+
+void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier) {
     TCommandeEnCours cmd(CM_CREER_CORRESPONDANCEMETAMATIERE_PAR_DEFAUT);
     TCrochetTable crochet;
     for (const auto& [libelle, libelleLong] : kDefauts) CreerCorrespondanceMetaMatiere(libelle, libelle, libelleLong);
-    if (!DBaseCorrespondances.RepertoireProgramme || !DBaseCorrespondances.ParcourirFichier) return;
+    if (!ImportsDonnees.ParcourirFichierDBase) return;
     // The file is looked for whatever the case of its name.
     std::error_code erreur;
-    for (const auto& entree : std::filesystem::directory_iterator(DBaseCorrespondances.RepertoireProgramme(), erreur)) {
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, erreur)) {
         std::string nom = entree.path().filename().string();
         for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (nom != "matieres.dbf" || !entree.is_regular_file(erreur)) continue;
-        DBaseCorrespondances.ParcourirFichier(entree.path().string(), [](const std::string& mat, const std::string& court) {
+        ImportsDonnees.ParcourirFichierDBase(entree.path().string(), [](const std::string& mat, const std::string& court) {
             if (!court.empty()) CreerCorrespondanceMetaMatiere(mat, court, "");
         });
         break;
@@ -227,7 +230,6 @@ void InitialiserCorrespondancesMetaMatiere() {
 }
 
 void FinaliserCorrespondancesMetaMatiere() {
-    DBaseCorrespondances = {};
     Unite.reset();
 }
 

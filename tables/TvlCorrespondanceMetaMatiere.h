@@ -25,17 +25,6 @@ static_assert(sizeof(CorrespondanceMetaMatiere) == 124 && offsetof(Correspondanc
 constexpr uint32_t CM_CREER_CORRESPONDANCEMETAMATIERE_PAR_DEFAUT = 0x80670000;
 constexpr uint32_t CM_CREER_CORRESPONDANCEMETAMATIERE = 0x80670100;
 
-// The dBase reader and the program's folder. Unset: no file is read.
-struct DBasePourCorrespondances {
-    std::function<std::string()> RepertoireProgramme;
-    // Calls the action with the character fields "MAT" and "COURT" of each record of the file;
-    // False when the file cannot be read.
-    std::function<bool(const std::string& chemin,
-                       const std::function<void(const std::string& mat, const std::string& court)>& action)>
-        ParcourirFichier;
-};
-extern DBasePourCorrespondances DBaseCorrespondances;
-
 // The label normalisation, rule after rule: a "begins with" rule sees the result of the rules
 // before it; the "contains" rules look at the label the "begins with" rules left.
 struct RegleNormalisation {
@@ -52,7 +41,10 @@ CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante();
 
 TVL_DECLARER_FAMILLE(CorrespondancesMetaMatiere)
 void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r);
+// The default correspondences, then those of the dBase file "Matieres.dbf" (any case) of the
+// program's folder (or of the folder given) when the dBase reader is there.
 void CorrespondancesMetaMatiereCreerParDefaut();
+void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier);
 bool CreerCorrespondanceMetaMatiere(const std::string& libelle, const std::string& metaMatiere, const std::string& libelleLong);
 // Normalises the label in the table buffer and searches it; True on an exact match.
 bool TrouverCorrespondanceMatiere();

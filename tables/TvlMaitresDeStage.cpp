@@ -8,6 +8,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
@@ -17,8 +18,6 @@
 #include "objectdb/Traduction.h"
 
 namespace tvl {
-
-EcransPourMaitresDeStage EcransMaitresDeStage;
 
 namespace {
 
@@ -531,7 +530,7 @@ void MaitresDeStageModifierExtraitTableau(const LongSet& ensemble, bool valeur) 
 
 namespace {
 void ActualiserOnglet() {
-    if (EcransMaitresDeStage.ActualiserOngletDonnees) EcransMaitresDeStage.ActualiserOngletDonnees();
+    PersonnesDonnees.ActualiserOngletDonnees();
 }
 } // namespace
 
@@ -725,7 +724,6 @@ void InitialiserMaitresDeStage() {
 }
 
 void FinaliserMaitresDeStage() {
-    EcransMaitresDeStage = {};
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

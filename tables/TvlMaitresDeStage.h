@@ -58,12 +58,6 @@ constexpr uint32_t CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE = 0x8028020F;
 constexpr uint32_t CM_SUPPRIMER_MAITRE_DE_STAGE = 0x80280300;
 constexpr uint32_t CM_SUPPRIMER_TOUS_LES_MAITRES_DE_STAGE = 0x80280301;
 
-// The data tab (a screen above the tables) for the masters' extraction: refreshed after a change.
-struct EcransPourMaitresDeStage {
-    std::function<void()> ActualiserOngletDonnees = [] {};
-};
-extern EcransPourMaitresDeStage EcransMaitresDeStage;
-
 TUniteTable& UniteMaitresDeStage();
 DescriptionTable DescriptionMaitresDeStage();
 MaitreDeStage& MaitreDeStageCourant();

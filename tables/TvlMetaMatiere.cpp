@@ -4,6 +4,7 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
@@ -251,7 +252,7 @@ bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
                                                  : "TvlMetaMatiereEquivalencesNonSupprimees");
         return false;
     }
-    if (ClassesServices.Confirmer && !ClassesServices.Confirmer(question)) return false;
+    if (!ControlesDonnees.DemanderConfirmation(question)) return false;
     SupprimerNumeros(possibles);
     ensemble = gardes;
     return true;

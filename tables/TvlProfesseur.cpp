@@ -14,6 +14,7 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
@@ -31,7 +32,7 @@ bool ProfesseurConnecteEstProfPrincipal = false;
 bool FichierProfesseurEnCours = false;
 TablesPourProfesseurs TablesProfesseurs;
 
-std::string MotDePasseSuperviseurParDefaut() {
+std::string LireMotDePasseSuperviseur() {
     if (BaseUtilisateurs.Utilisateurs) {
         TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
         if (ChercherUtilisateurParCode(kCodeSuperviseur)) return UtilisateurCourant().MotDePasse.Texte();
@@ -352,7 +353,7 @@ void ProfesseursCreerParDefaut() {
     if (!T() || Unite->Compter() != 0) return;
     TCommandeEnCours cmd(CM_CREER_PROFESSEURS_PAR_DEFAUT);
     TCrochetTable crochet;
-    if (CreerProfesseur("", "")) ModifierMotDePasseProfesseurCourant(TablesProfesseurs.MotDePasseSuperviseur(), false);
+    if (CreerProfesseur("", "")) ModifierMotDePasseProfesseurCourant(LireMotDePasseSuperviseur(), false);
 }
 
 bool ProfesseurRestaurerHomonymeArchive(const Professeur& image) {
@@ -476,11 +477,11 @@ bool ModifierProfesseurRemplacerHistorique(const Professeur& image) {
     }
     const uint32_t homonyme = NumeroCourantProf();
     // An archived teacher that cannot be deleted keeps its history: the rename fails as a whole.
-    if (TablesProfesseurs.ARelationsCours(homonyme)) {
+    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(homonyme)) {
         StockageAllerAuRecord(T(), moi);
         return false;
     }
-    TablesProfesseurs.ReaffecterHistorique(homonyme, moi);
+    ResultatsDonnees.TransfererHistoriqueProfesseur(homonyme, moi);
     SupprimerProfesseur();
     if (!StockageAllerAuRecord(T(), moi)) return false;
     return ModifierProfesseur(image, false);
@@ -939,7 +940,7 @@ bool ProfesseurEstUtilise() { return T() && ProfesseurAServices(NumeroCourantPro
 bool ProfesseurEstSupprimable() {
     if (!T() || C().Historique) return false;
     const uint32_t moi = NumeroCourantProf();
-    return !ProfesseurAServices(moi) && !TablesProfesseurs.ARelationsCours(moi);
+    return !ProfesseurAServices(moi) && !EmploiDuTempsDonnees.ProfesseurARelationsCours(moi);
 }
 
 uint32_t ProfesseursCompterSupprimables() {
@@ -1002,7 +1003,7 @@ bool ArchiverProfesseur() {
 bool SupprimerProfesseur() {
     if (!T() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
-    if (TablesProfesseurs.ARelationsCours(moi)) return false;
+    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(moi)) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEUR);
     TPositionSauvee position(T());
     TCrochetTable crochet;
@@ -1033,7 +1034,7 @@ void SupprimerProfesseursDuTableau(LongSet& ensemble) {
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t professeur) {
         if (!AllerA(professeur)) return false;
-        if (TablesProfesseurs.AHistoriqueResultats(professeur))
+        if (ResultatsDonnees.ProfesseurAHistorique(professeur))
             ArchiverProfesseur();
         else
             SupprimerProfesseur();

@@ -76,19 +76,11 @@ void ReinitialiserProfesseurConnecte();
 // never taken for a record number).
 void ProfesseursTerminerChargement();
 
-// What the teachers ask of the tables and subsystems that refer to teachers and are built after
-// them. Unset, the safe answers: the supervisor's password is the coded empty password, a teacher
-// has course links or results history while those tables are placeholders holding records, and
-// there is nothing more to delete.
 // The users base's supervisor password, else the coded empty password.
-std::string MotDePasseSuperviseurParDefaut();
+std::string LireMotDePasseSuperviseur();
+
+// What the teachers ask of the tables built after them. Unset, there is nothing more to delete.
 struct TablesPourProfesseurs {
-    // The coded password of the supervisor.
-    std::function<std::string()> MotDePasseSuperviseur = MotDePasseSuperviseurParDefaut;
-    std::function<bool(uint32_t professeur)> ARelationsCours = [](uint32_t) { return SubstitutNonVide(".RCP"); };
-    std::function<bool(uint32_t professeur)> AHistoriqueResultats = [](uint32_t) { return SubstitutNonVide(".HIS"); };
-    // The results history of one teacher moves to another.
-    std::function<void(uint32_t de, uint32_t vers)> ReaffecterHistorique = [](uint32_t, uint32_t) {};
     // Run inside the bracket of a deletion (`Suppression`) or an archiving (`Archivage`) of a
     // teacher, once it is found again; each may move the teachers cursor (it is put back after).
     std::vector<std::function<void(uint32_t professeur)>> Suppression;

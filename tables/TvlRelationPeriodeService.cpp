@@ -1,5 +1,6 @@
 #include "tables/TvlRelationPeriodeService.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,8 +23,6 @@
 #include "tables/TvlService.h"
 
 namespace tvl {
-
-BasePourRelationsPeriodeService BaseRelationsPeriodeService;
 
 namespace {
 
@@ -128,8 +127,7 @@ bool Decoder1(const uint8_t* d, void* m, const DescriptionTable&) {
     std::memset(reinterpret_cast<uint8_t*>(&r) + 8, 0, sizeof r - 8);
     LireCommun(d, r);
     r.PeriodeActive = 1;
-    const auto& ancienne = BaseRelationsPeriodeService.MoyenneParSousMatiereAncienne;
-    r.MoyenneParSousMatiere = ancienne && ancienne() ? 1 : 0;
+    r.MoyenneParSousMatiere = FichierBaseDonnees.MoyenneParSousMatiereAncienne() ? 1 : 0;
     r.CoefficientService = kCoefficientNonDefini;
     r.CoefficientNoteHaute = static_cast<int16_t>(LireU16(d + 14));
     r.CoefficientNoteBasse = static_cast<int16_t>(LireU16(d + 16));
@@ -765,6 +763,29 @@ bool PeriodeCompatibleAvecServiceDe(uint32_t service, uint32_t periode) {
     return LireService(service, s) && genrePeriode < 5 && GenresClassesDuGroupe(s.Groupe)[genrePeriode];
 }
 
+std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre) {
+    Service s{};
+    std::vector<uint32_t> periodes;
+    if (LireService(service, s) && s.Classe) {
+        periodes = PeriodesDeLAnneeDuGenre(LireGenreNotationClasse(s.Classe));
+    } else if (s.Groupe) {
+        // A group's service follows the schemes of its pupils' classes.
+        const std::vector<bool> genres = GenresClassesDuGroupe(s.Groupe);
+        for (uint8_t g = 1; g < genres.size(); ++g)
+            if (genres[g])
+                for (uint32_t p : PeriodesDeLAnneeDuGenre(g))
+                    if (std::find(periodes.begin(), periodes.end(), p) == periodes.end()) periodes.push_back(p);
+    }
+    nombre = static_cast<uint32_t>(periodes.size());
+    std::vector<std::string> noms;
+    for (uint32_t p : periodes) {
+        // Without the links' table nothing is known against the service: active.
+        if (Table() && !ServiceActifPourPeriodeDe(service, p)) continue;
+        SurEnregistrement(UnitePeriodes(), p, [&] { noms.push_back(PeriodeCourante().Nom.Texte()); });
+    }
+    return noms;
+}
+
 bool PeriodeCompatibleAvecService() {
     return PeriodeCompatibleAvecServiceDe(ServiceCourantNumero(), NumeroCourant(UnitePeriodes()));
 }
@@ -949,7 +970,6 @@ void InitialiserRelationsPeriodeService() {
 void FinaliserRelationsPeriodeService() {
     DesinscrireUniteTable(*Unite);
     Unite.reset();
-    BaseRelationsPeriodeService = {};
 }
 
 } // namespace tvl

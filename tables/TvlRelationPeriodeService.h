@@ -6,6 +6,7 @@
 // period, which carries its rounding for the year.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tables/UniteTable.h"
@@ -53,13 +54,6 @@ constexpr uint32_t CM_SUPPRIMER_RELATION_PERIODE_SERVICE = 0x80320300;
 
 constexpr int16_t kCoefficientNonDefini = int16_t(0xFFFE);
 constexpr int16_t kCoefficientsDifferents = int16_t(0xFFFF);
-
-// What the links need of the base-file layer, installed by it. Unset: the base-wide setting of the
-// average by sub-subject, read from the header of files older than 2.0.0.0, is off.
-struct BasePourRelationsPeriodeService {
-    std::function<bool()> MoyenneParSousMatiereAncienne;
-};
-extern BasePourRelationsPeriodeService BaseRelationsPeriodeService;
 
 TUniteTable& UniteRelationsPeriodeService();
 DescriptionTable DescriptionRelationsPeriodeService();
@@ -116,6 +110,9 @@ bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t p
 // The average by sub-subject of the displayed period, read on the service that carries the option.
 bool TesterMoyenneParSousMatierePeriodeService();
 bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode);
+// The names of the periods of the service's scheme (its class's, or its group's classes') in which
+// it is active; `nombre` gets how many periods that scheme has.
+std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre);
 bool ServiceActifPeriodeAffichee();
 // Over the displayed periods, on the service carrying the option: some link has the average by
 // sub-subject (sets `avec`), some lacks it (sets `sans`). Neither is cleared first.

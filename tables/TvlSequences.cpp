@@ -10,12 +10,12 @@
 #include "recordstore/Commandes.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/LibellesHeures.h"
 #include "tables/TvlJoursFeries.h"
 
 namespace tvl {
 
-ImportPourSequences ImportSequences;
 
 namespace {
 
@@ -207,7 +207,7 @@ void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut
         return;
     }
     auto signaler = [&] {
-        if (ImportSequences.AjouterCorrespondance) ImportSequences.AjouterCorrespondance(code, debut, fin, texte);
+        if (ImportsDonnees.AjouterCorrespondanceSequence) ImportsDonnees.AjouterCorrespondanceSequence(code, debut, fin, texte);
     };
     TPositionSauvee position(UniteSeq->Table());
     if (!SequencesTrouverParCode(code)) {
@@ -233,9 +233,9 @@ int32_t DernierePlaceSequence(const std::string& code) {
 void NettoyerSequences() {
     ParcourirNumeros(UniteSeq->Table(), [] {
         const std::string code = SequenceCourante().Code.Texte();
-        if (ImportSequences.CodeCorrespondant && ImportSequences.CodeCorrespondant(code)) return false;
+        if (ImportsDonnees.CodeSequenceCorrespondant && ImportsDonnees.CodeSequenceCorrespondant(code)) return false;
         SupprimerSequence();
-        if (ImportSequences.RetirerSequenceImportee) ImportSequences.RetirerSequenceImportee(code);
+        if (ImportsDonnees.RetirerSequenceImportee) ImportsDonnees.RetirerSequenceImportee(code);
         return false;
     });
 }
@@ -410,7 +410,6 @@ void InitialiserSequences() {
 }
 
 void FinaliserSequences() {
-    ImportSequences = {};
     UniteAbs.reset();
     UniteSeq.reset();
 }

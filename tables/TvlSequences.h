@@ -41,17 +41,6 @@ constexpr uint32_t CM_CREER_SEQUENCEABSENCE_PAR_DEFAUT = 0x803F0000;
 constexpr uint32_t CM_CREER_SEQUENCEABSENCE = 0x803F0100;
 constexpr uint32_t CM_SUPPRIMER_SEQUENCEABSENCE = 0x803F0300;
 
-// The sequence correspondence of the administrative-database import. Unset: no import runs, no
-// code is listed.
-struct ImportPourSequences {
-    std::function<void(const std::string& code, const std::string& debut, const std::string& fin,
-                       const std::string& texte)>
-        AjouterCorrespondance;
-    std::function<bool(const std::string& code)> CodeCorrespondant;
-    std::function<void(const std::string& code)> RetirerSequenceImportee;
-};
-extern ImportPourSequences ImportSequences;
-
 TUniteTable& UniteSequences();
 DescriptionTable DescriptionSequences();
 Sequence& SequenceCourante();

@@ -15,6 +15,7 @@ struct Ancienne {
     bool Principal = false;  // the main file of a base kept in per-table files
     int32_t Places = 2;      // places per day, from 3.0.0.0
     uint16_t Identifiant = 0x2345;
+    uint16_t Mot12 = 0;      // a setting word that some versions used
     double PremierJour = 45900;
     // The count blocks, word by word in the file's order: record counts (single file only), ident
     // counters, the ident counters again.
@@ -49,7 +50,7 @@ inline std::vector<uint8_t> Construire(const Ancienne& a) {
     uint16_t mots[32] = {v.Majeure, v.Mineure, v.Revision};
     // before 1.0.5.0 no build word: the teacher Ident in word 3 and the identifier in word 4
     if (avant(1, 0, 5, 0)) mots[4] = a.Identifiant;
-    else mots[3] = v.Construction, mots[5] = a.Identifiant;
+    else mots[3] = v.Construction, mots[5] = a.Identifiant, mots[12] = a.Mot12;
     for (uint16_t m : mots) u16(m);
     if (!avant(9, 0, 0, 0)) i32(150);
     o.push_back(7);

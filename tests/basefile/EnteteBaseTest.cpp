@@ -16,6 +16,7 @@
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/UniteTable.h"
@@ -489,6 +490,39 @@ TEST_F(EnteteBaseTest, BlocsDeCompteursDesVersionsAnterieures) {
                 EXPECT_EQ(NombresEnregistrements[0][s] | CompteursIdentsFichier[0][s], 0) << s;
             }
         }
+    }
+}
+
+// Files from 1.0.10.0 up to 2.0.0.0 carry the base-wide average by sub-subject in their settings;
+// the period-service links read from them take it, even from a file whose header the base does
+// not take (another base being read).
+TEST_F(EnteteBaseTest, MoyenneParSousMatiereDesFichiersAnciens) {
+    const struct {
+        VersionFichier Version;
+        uint16_t Mot12;
+        bool AutreBase, Attendu;
+    } cas[] = {
+        {{1, 0, 12, 0}, 1, false, true},
+        {{1, 0, 12, 0}, 0, false, false},
+        {{1, 0, 12, 0}, 1, true, true},
+        {{1, 0, 9, 0}, 1, false, false},
+        {{2, 0, 0, 19}, 1, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version) + (c.AutreBase ? " (another base)" : ""));
+        essai_entete::Ancienne a;
+        a.Version = c.Version;
+        a.Mot12 = c.Mot12;
+        // Those versions' count blocks: 43 words each.
+        a.Comptes = a.Compteurs = a.CompteursFichier = std::vector<int32_t>(43, 1);
+        const auto o = essai_entete::Construire(a);
+        InitialiserEnteteBase();
+        LectureAutreBase = c.AutreBase;
+        FluxBaseMemoire f(o);
+        const bool lu = LireEnteteBase(f, true);
+        LectureAutreBase = false;
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(FichierBaseDonnees.MoyenneParSousMatiereAncienne(), c.Attendu);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlActeursDossier.h"
@@ -557,9 +558,13 @@ TEST_F(FichierUniqueTest, LeProfesseurParDefautPrendLeMotDePasseDuSuperviseur) {
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     LibererTables();
     InitialiserEnteteBase();
-    essai::GardeCrochet<TablesPourProfesseurs> garde(TablesProfesseurs);
-    TablesProfesseurs.MotDePasseSuperviseur = [] { return TMotDePasse::Codage.Coder("SUPER1", "").substr(0, 16); };
-    ASSERT_TRUE(LireFichierBase(chemin));
+    // The users base's supervisor, with a password of his own.
+    ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+    ASSERT_TRUE(ChercherUtilisateurParCode(kCodeSuperviseur));
+    ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Codage.Coder("SUPER1", "").substr(0, 16), true));
+    const bool lu = LireFichierBase(chemin);
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ASSERT_TRUE(lu);
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
     EXPECT_EQ(TMotDePasse::Codage.Decoder(ProfesseurCourant().MotDePasse.Texte()), "SUPER1");
 }

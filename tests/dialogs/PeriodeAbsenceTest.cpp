@@ -18,6 +18,13 @@
 #include "tables/EssaiTables.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 
 using namespace tvl;
 
@@ -214,6 +221,26 @@ TEST_F(PeriodeAbsence, DeuxLignesEtTrimestre) {
     const QImage image = hote->grab().toImage();
     EXPECT_GT(test::CompterPixels(image, f->LabelDu->BoundsRect().ToQRect(), Qt::white), 0);
     EXPECT_EQ(image.pixelColor(image.width() - 2, 2), QColor(0, 0, 128)) << "nothing right of the list";
+}
+
+// A pupil's trimester is his class's: it ends on the class's own end of that period, not on the
+// base's default boundary.
+TEST_F(PeriodeAbsence, LeTrimestreDeLaClasseDeLEleve) {
+    DefinirTables();
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+    ASSERT_NE(D(2024, 11, 22), B(0) - 1);
+    ASSERT_TRUE(ModifierDateClotureVSRelationPeriodeClasse(D(2024, 11, 22)));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Eva", classe, D(2013, 4, 2)));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    TFichePeriodeAbsence* f = Ancrer(300, 56, {Y0(), B(0) - 1});
+    ASSERT_EQ(f->NumeroPeriode, 1);
+    DefinirElevePeriodeAbsence(eleve);
+    EXPECT_EQ(f->SaisieDateDebut->Date(), Y0());
+    EXPECT_EQ(f->SaisieDateFin->Date(), D(2024, 11, 22));
 }
 
 TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {

@@ -261,6 +261,26 @@ TEST_F(ListeResponsables, BulleDuTexteEntier) {
 }
 
 
+// Les élèves des responsables sélectionnés à la souris deviennent l'extraction des élèves : ceux
+// de la fiche choisie, pas les autres.
+TEST_F(ListeResponsables, ElevesDesResponsablesSelectionnes) {
+    auto* client = F()->ListeResponsables->Liste->Client();
+    QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColResponsableNom", LigneDe(b.Famille, 1)));
+    ASSERT_EQ(SelectionRessources[kVueRessourceResponsables].Nombre(), 1u);
+    bool trouve = false;
+    ResponsablesExtraireEleves(trouve, false);
+    EXPECT_TRUE(trouve);
+    const auto extrait = [](uint32_t e) {
+        EXPECT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), e));
+        return EleveCourant().Extrait != 0;
+    };
+    EXPECT_TRUE(extrait(b.Marie));
+    EXPECT_TRUE(extrait(b.Paul));
+    EXPECT_FALSE(extrait(b.Luc));
+    EXPECT_FALSE(extrait(b.Julie));
+    EXPECT_TRUE(messages.empty());
+}
+
 // Une civilité choisie pour les responsables sélectionnés à la souris ; un choix abandonné ne
 // change rien.
 TEST_F(ListeResponsables, CiviliteDesResponsablesSelectionnes) {

@@ -22,11 +22,13 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclSaisie.h"
+#include "people/ConteneurPages.h"
 #include "people/DonneeProfesseur.h"
 #include "people/FicheDonnees.h"
 #include "people/TextesEcrans.h"
 #include "people/OngletsNotesOrientation.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -116,6 +118,27 @@ TEST_F(OngletDonnees, LaPageCacheeDesCoursMeneALaSuivanteVisible) {
     for (int p : {kPageResponsables, kPageMaitresDeStage, kPagePersonnels, kPageInspecteurs}) EXPECT_FALSE(f->PageVisible(p)) << p;
     for (int p : {kPageMatieres, kPageProfesseurs, kPageClasses, kPageGroupes, kPageEleves}) EXPECT_TRUE(f->PageVisible(p)) << p;
     test::SauverImage(&fenetre, "OngletDonnees-Matieres");
+}
+
+// Les maîtres de stage extraits par les tables : les pages de l'onglet ouvert se rafraîchissent ;
+// onglet fermé, rien.
+TEST_F(OngletDonnees, UneExtractionRafraichitLOngletOuvert) {
+    static int rafraichis = 0;
+    static int32_t argument = -1;
+    rafraichis = 0;
+    TPageDonnees maitres;
+    maitres.Actualiser = [](int32_t a, int32_t, int32_t) {
+        ++rafraichis;
+        argument = a;
+    };
+    InscrireEcranDonnees(kPageMaitresDeStage, maitres);
+    Ouvrir(kPageMatieres);
+    MaitresDeStageToutExtraire();
+    EXPECT_EQ(rafraichis, 1);
+    EXPECT_EQ(argument, 0);
+    Fermer();
+    MaitresDeStageToutExtraire();
+    EXPECT_EQ(rafraichis, 1);
 }
 
 TEST_F(OngletDonnees, PagesSelonLesDroitsEtLeProfesseurConnecte) {

@@ -222,8 +222,10 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
     Avis({AvisPourA(kOperationCreation, 3 * T, 3, 30), AvisPourA(kOperationModification, T, 1, 11), pourC,
           AvisPourA(kOperationSuppression, 2 * T, 0, 0)});
     int avant = 0, apres = 0;
-    TablesReseau.AvantApplicationAvis = [&] { ++avant; };
-    TablesReseau.ApresApplicationAvis = [&] { ++apres; };
+    // Recorders in the base files' place, put back at the end.
+    const FichierBasePourDonnees fichier = FichierBaseDonnees;
+    FichierBaseDonnees.AvantApplicationAvis = [&] { ++avant; };
+    FichierBaseDonnees.ApresApplicationAvis = [&] { ++apres; };
     ASSERT_TRUE(essai::Trouver(1));
     ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
     EXPECT_EQ(StockageNumeroRecordCourant(essai::Table), 1u); // the cursor is given back
@@ -231,6 +233,7 @@ TEST_F(NetBasesTest, AvisRecusAppliques) {
     EXPECT_EQ(ReseauEntree(essai::IndexRegistre)->Libres, (EnsembleSlots{2}));
     EXPECT_EQ(avant, 1);
     EXPECT_EQ(apres, 1);
+    FichierBaseDonnees = fichier;
     ReseauDeverrouillerBase(false);
     const auto reste = AvisDuFichier();
     ASSERT_EQ(reste.size(), 1u);

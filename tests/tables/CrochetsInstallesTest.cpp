@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/EssaiTables.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesParcours.h"
+#include "tables/ListeServices.h"
+#include "tables/Referentiels.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlService.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
@@ -87,5 +93,41 @@ TEST_F(CrochetsInstalles, LesFilieresVoientLeursClasses) {
     RetirerFiliereDesClasses(filiere);
     EXPECT_FALSE(FiliereEstUtiliseeParHandle(filiere));
 }
+
+// A service's active periods are those of its class's scheme whose link is active, as the
+// services list shows them; without tests its count is 0.
+TEST_F(CrochetsInstalles, LesServicesVoientLeursPeriodesActives) {
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    ASSERT_TRUE(CreerMatiere("Maths", "MATHS", 0, 0, false));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    s.Classe = classe;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, false));
+    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+    auto nom = [](uint32_t p) {
+        std::string n;
+        SurEnregistrement(UnitePeriodes(), p, [&] { n = PeriodeCourante().Nom.Texte(); });
+        return n;
+    };
+    EXPECT_EQ(RessourcesServices.NombrePeriodes(service), 3u);
+    EXPECT_EQ(RessourcesServices.PeriodesActives(service), (std::vector<std::string>{nom(1), nom(2), nom(3)}));
+    ASSERT_TRUE(ChercherRelationPeriodeService(2, service));
+    ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
+    EXPECT_EQ(RessourcesServices.PeriodesActives(service), (std::vector<std::string>{nom(1), nom(3)}));
+    EXPECT_EQ(RessourcesServices.NombreDevoirs(service, 0), 0);
+
+    ConstruireListeServices(kListeParClasses, {classe}, true, 0);
+    ASSERT_EQ(ListeServices().Lignes.size(), 1u);
+    std::string texte;
+    LirePeriodesActivesService(0, texte);
+    EXPECT_EQ(texte, nom(1) + ", " + nom(3));
+    LireDevoirsLigneService(0, texte);
+    EXPECT_EQ(texte, "") << "no test: nothing to count";
+}
+
 
 } // namespace

@@ -45,7 +45,6 @@ protected:
         RetirerReponsesLiensPeriodes();
         tvl::AffichagePeriodes.Selection = tvl::SelectionPeriode{};
         tvl::NotesDonnees = {};
-        tvl::BaseRelationsPeriodeService = {};
         tvl::VersionFichierLu = tvl::VersionFichier{};
     }
 };

@@ -41,6 +41,9 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::DevoirsSelectionPeriodes.DateDevoir = nullptr;
     tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
+    tvl::RessourcesServices.PeriodesActives = nullptr;
+    tvl::RessourcesServices.NombrePeriodes = nullptr;
+    tvl::RessourcesServices.NombreDevoirs = nullptr;
     tvl::PeriodesServices = {};
     tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
     tvl::LiensMefs.Classes = {};

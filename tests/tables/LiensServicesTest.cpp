@@ -217,7 +217,9 @@ TEST_F(LiensServices, OctetsDesFormatsDesLiensDeService) {
         {"2.x", {2, 5, 0, 0}, "09000000 01000000 02000000 01 00 00 00 8001 0001 0002 03 00", 1, 1, 0, 3, 0, 0x180, 0x100, 0x200, 0},
         {"1.x", {1, 5, 0, 0}, "09000000 01000000 02000000 AA 00 0002 0003 05 00", 1, 1, 0, 5, 0, 0xFFFE, 0x200, 0x300, 0},
     };
-    BaseRelationsPeriodeService.MoyenneParSousMatiereAncienne = [] { return true; };
+    {
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    FichierBaseDonnees.MoyenneParSousMatiereAncienne = [] { return true; };
     for (const auto& k : cas) {
         SCOPED_TRACE(k.Nom);
         UniteRelationsPeriodeService().DefinirTable();
@@ -238,7 +240,7 @@ TEST_F(LiensServices, OctetsDesFormatsDesLiensDeService) {
         EXPECT_EQ(uint16_t(r.CoefficientNoteBasse), k.Basse);
         EXPECT_EQ(r.Reserve32, k.Reserve);
     }
-    BaseRelationsPeriodeService = {};
+    }
     // The current layout is written back as read.
     UniteRelationsPeriodeService().DefinirTable();
     FluxBaseMemoire flux(Hex(cas[0].Octets));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -13,12 +14,16 @@
 #include <vector>
 
 #include "tables/EssaiEcoleServices.h"
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "tables/DureesPlaces.h"
 #include "tables/ListeServices.h"
 #include "tables/ServicesFlux.h"
 #include "tables/ShortString.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "recordstore/Stockage.h"
 
 using namespace tvl;
 
@@ -56,19 +61,28 @@ public:
             }
             return ident != 1077;
         };
-        RessourcesServices.Tracer = [this](const std::string& l) { Traces.push_back(l); };
-        RessourcesServices.EffacerBonusEleves = [this](uint32_t s) { Bonus.push_back(s); };
+        TraceurParDefaut()->SurLigne = [this](TCustomTraceur*, const std::string& l) { Traces.push_back(l); };
     }
     ~Transfert() {
         ModeTransfert = false;
         FichierBaseDonnees.CorrespondanceIdentExiste = [] { return false; };
         FichierBaseDonnees.AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
         FichierBaseDonnees.TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
+        TraceurParDefaut()->SurLigne = nullptr;
     }
     std::map<int, std::map<uint32_t, uint32_t>> Services;
     std::vector<std::string> Traces;
-    std::vector<uint32_t> Bonus;
 };
+
+// The pupils' bonus records per period-service link (record numbers), in link order.
+std::vector<std::pair<uint32_t, int16_t>> BonusParLien() {
+    std::vector<std::pair<uint32_t, int16_t>> bonus;
+    TTableStockage* t = UniteRelationsEleveService().Table();
+    for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1))
+        bonus.push_back({RelationEleveServiceCourante().RelationService, RelationEleveServiceCourante().Bonus});
+    std::sort(bonus.begin(), bonus.end());
+    return bonus;
+}
 
 TEST_F(ListeEtFlux, FusionDUnFichierDeProfesseur) {
     const uint32_t identEcrit = [&] {
@@ -86,6 +100,21 @@ TEST_F(ListeEtFlux, FusionDUnFichierDeProfesseur) {
              RecordFichier(55, true, 55, 1001, 1001, 1001),   // FR again: no duplicate
          })
         flux.Ecrire(r.data(), 76);
+    // Bonuses on FR and on MA, written as a base holds them.
+    UniteRelationsPeriodeService().DefinirTable();
+    UniteRelationsEleveService().DefinirTable();
+    std::map<uint32_t, uint32_t> lien;
+    for (uint32_t s : {FR, MA}) {
+        ASSERT_TRUE(CreerRelationPeriodeService(0, s));
+        lien[s] = StockageNumeroRecordCourant(UniteRelationsPeriodeService().Table());
+        RelationEleveService& r = *reinterpret_cast<RelationEleveService*>(UniteRelationsEleveService().Tampon());
+        RelationsEleveServiceInitialiserEnregistrement(r);
+        r.Ident = 900 + s;
+        r.Eleve = 1;
+        r.RelationService = lien[s];
+        r.Bonus = 512;
+        ASSERT_TRUE(StockageAjouterRecord(UniteRelationsEleveService().Table()));
+    }
     Transfert t;
     UniteServices().Charger(flux, 6);
     EXPECT_EQ(ServicesCompter(), 9u) << "two services added";
@@ -93,7 +122,8 @@ TEST_F(ListeEtFlux, FusionDUnFichierDeProfesseur) {
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c.at(50), ServiceIdent(FR));
     EXPECT_EQ(c.at(55), ServiceIdent(FR));
-    EXPECT_EQ(t.Bonus, (std::vector<uint32_t>{FR, FR})) << "the teacher's own service found: its bonuses cleared";
+    EXPECT_EQ(BonusParLien(), (std::vector<std::pair<uint32_t, int16_t>>{{lien[MA], 512}}))
+        << "the teacher's own service found: its bonuses cleared, the others' kept";
     ASSERT_TRUE(ServicesTrouverParIdent(c.at(51)));
     EXPECT_EQ(ServiceCourant().Classe, 2u);
     EXPECT_EQ(ServiceCourant().Professeur, 2u);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMetaMatiere.h"
@@ -264,7 +265,8 @@ TEST_F(NiveauxGroupes, MetaMatieresDefautsOrdresEtLiensDeNiveau) {
     EXPECT_EQ(RelationsNiveauMetaMatiereCompter(), 3u);
     // A selection: the protected ones stay in the set, the others go after the question.
     std::vector<std::string> questions;
-    ClassesServices.Confirmer = [&](const std::string& q) {
+    essai::GardeCrochet<ControlesPourDonnees> question(ControlesDonnees);
+    ControlesDonnees.DemanderConfirmation = [&](const std::string& q) {
         questions.push_back(q);
         return true;
     };

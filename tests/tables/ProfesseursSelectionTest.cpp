@@ -36,6 +36,7 @@ namespace {
 
 class SelectionProfesseurs : public ::testing::Test {
 protected:
+    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -354,6 +355,20 @@ TEST_F(SelectionProfesseurs, ProfesseurPrincipalDUnEleve) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
     EXPECT_TRUE(ProfesseurEstProfPrincipalDeLEleve(faure));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), eleve);
+
+    // A profile that lets teachers change the others' appraisals: for the pupil, only his head
+    // teacher may.
+    uint8_t horsLigne[13] = {}, enseignant[56] = {}, web[56] = {};
+    enseignant[45] = 1;
+    ASSERT_TRUE(CreerAutorisationProfesseur("Appr\xE9" "ciations", horsLigne, enseignant, web));
+    const uint32_t profil = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
+    for (uint32_t p : {dumas, faure}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
+        ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
+    }
+    const uint32_t ident = EleveCourant().Ident;
+    EXPECT_EQ(AutorisationProfModifierAppreciationsEleve(faure, ident), 1);
+    EXPECT_EQ(AutorisationProfModifierAppreciationsEleve(dumas, ident), 0);
 }
 
 // SMS: valid means exactly 10 digits reading as a non-zero number; a teacher that does not accept
@@ -423,7 +438,7 @@ TEST_F(SelectionProfesseurs, LecteursEtListeDeNoms) {
 // Deleting a selection: teachers with services are kept and stay selected; all kept is only told;
 // the question names how many are kept.
 TEST_F(SelectionProfesseurs, SuppressionAvecControle) {
-    TablesProfesseurs.ARelationsCours = [](uint32_t) { return false; };
+    EmploiDuTempsDonnees.ProfesseurARelationsCours = [](uint32_t) { return false; };
     const uint32_t occupe = Creer("Garnier", "A"), libre = Creer("Hubert", "B"), libre2 = Creer("Jacob", "C");
     ASSERT_TRUE(CreerClasse("4B"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());

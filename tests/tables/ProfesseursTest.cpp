@@ -22,6 +22,8 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
 
 using namespace tvl;
 
@@ -29,6 +31,9 @@ namespace {
 
 class Professeurs : public ::testing::Test {
 protected:
+    // The course links and the results history stand in for the timetable and the results.
+    essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
+    essai::GardeCrochet<ResultatsPourDonnees> resultats_{ResultatsDonnees};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -108,10 +113,10 @@ TEST_F(Professeurs, CreationHomonymesEtRenommage) {
 
     // Renaming onto a current teacher fails; onto an archived one, its history moves and it goes.
     std::vector<std::pair<uint32_t, uint32_t>> historique;
-    TablesProfesseurs.AHistoriqueResultats = [](uint32_t) { return false; };
+    ResultatsDonnees.ProfesseurAHistorique = [](uint32_t) { return false; };
     bool liens = true;
-    TablesProfesseurs.ARelationsCours = [&](uint32_t) { return liens; };
-    TablesProfesseurs.ReaffecterHistorique = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
+    EmploiDuTempsDonnees.ProfesseurARelationsCours = [&](uint32_t) { return liens; };
+    ResultatsDonnees.TransfererHistoriqueProfesseur = [&](uint32_t de, uint32_t vers) { historique.push_back({de, vers}); };
     ASSERT_TRUE(ArchiverProfesseur());
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), a));
     Professeur image = ProfesseurCourant();
@@ -255,7 +260,7 @@ TEST_F(Professeurs, ParcoursEtComptes) {
     const uint32_t a = Creer("Bernard", "A");
     Creer("Arnaud", "B");
     const uint32_t c = Creer("Colin", "C");
-    TablesProfesseurs.ARelationsCours = [](uint32_t) { return false; };
+    EmploiDuTempsDonnees.ProfesseurARelationsCours = [](uint32_t) { return false; };
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c));
     ASSERT_TRUE(ArchiverProfesseur());
     std::vector<std::string> vus;
@@ -293,7 +298,7 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
     const uint32_t a = Creer("Morin", "A");
     const uint32_t infos = ProfesseurCourant().InfosProfesseur;
     bool liens = true;
-    TablesProfesseurs.ARelationsCours = [&](uint32_t) { return liens; };
+    EmploiDuTempsDonnees.ProfesseurARelationsCours = [&](uint32_t) { return liens; };
     std::vector<uint32_t> cascades;
     TablesProfesseurs.Suppression.push_back([&](uint32_t p) { cascades.push_back(p); });
     EXPECT_FALSE(ProfesseurEstSupprimable());
@@ -311,7 +316,7 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
 
     const uint32_t b = Creer("Noel", "B");
     const uint32_t c = Creer("Oger", "C");
-    TablesProfesseurs.AHistoriqueResultats = [b](uint32_t p) { return p == b; };
+    ResultatsDonnees.ProfesseurAHistorique = [b](uint32_t p) { return p == b; };
     LongSet ensemble{};
     LongSetAjouter(b, ensemble);
     LongSetAjouter(c, ensemble);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiEcoleServices.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationGroupeEleve.h"
@@ -333,11 +335,13 @@ TEST_F(ServicesParcours, ReponsesDesModificationsDeTableaux) {
 }
 
 TEST_F(ServicesParcours, CoefficientDeClasse) {
+    // The general coefficients and the periods' levels stand in for the marks.
+    essai::GardeCrochet<NotesPourDonnees> notes(NotesDonnees);
     std::vector<std::string> ecrits;
-    RessourcesServices.EcrireCoefficientClasse = [&](uint32_t c, uint32_t m, uint32_t p, uint16_t k) {
+    NotesDonnees.EcrireCoefficientClasse = [&](uint32_t c, uint32_t m, uint32_t p, uint16_t k) {
         ecrits.push_back(std::to_string(c) + "/" + std::to_string(m) + "/" + std::to_string(p) + "/" + std::to_string(k));
     };
-    RessourcesServices.PeriodeExclutClasse = [](uint32_t p, uint32_t c) { return p == 9 && c == 1; };
+    NotesDonnees.PeriodeExclutClasse = [](uint32_t p, uint32_t c) { return p == 9 && c == 1; };
     Aller(FR);
     ServiceAffecterCoefficientClasse(512, 1);
     ServiceAffecterCoefficientClasse(256, 1);
@@ -396,10 +400,11 @@ TEST_F(ServicesParcours, SuppressionsDEnsembles) {
     EvenementsDe(".SER").AbonnerAvantSuppression("essai", [&](uint32_t n) { avant.push_back(n); });
     LongSet ensemble{};
     for (uint32_t s : {MA, MAE, EPS, FR}) LongSetAjouter(s, ensemble);
-    ClassesServices.Confirmer = [](const std::string&) { return false; };
+    essai::GardeCrochet<ControlesPourDonnees> question(ControlesDonnees);
+    ControlesDonnees.DemanderConfirmation = [](const std::string&) { return false; };
     EXPECT_FALSE(SupprimerServicesSelection(ensemble));
     EXPECT_EQ(ServicesCompter(), 7u) << "not confirmed";
-    ClassesServices.Confirmer = [](const std::string&) { return true; };
+    ControlesDonnees.DemanderConfirmation = [](const std::string&) { return true; };
     EXPECT_TRUE(SupprimerServicesSelection(ensemble));
     EXPECT_EQ(ensemble.Nombre, 1u);
     EXPECT_EQ(ensemble[1], EPS) << "the refused service stays in the set";

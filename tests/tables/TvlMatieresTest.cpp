@@ -12,6 +12,7 @@
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlClasses.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationMatiereEleve.h"
@@ -54,7 +55,6 @@ protected:
     essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void TearDown() override {
-        DBaseCorrespondances = {};
         ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
@@ -436,8 +436,9 @@ TEST_F(Matieres, CorrespondancesParDefautEtFichier) {
     QTemporaryDir dossier;
     std::ofstream(dossier.path().toStdString() + "/MATIERES.DBF") << "x";
     std::string lu;
-    DBaseCorrespondances.RepertoireProgramme = [&] { return dossier.path().toStdString(); };
-    DBaseCorrespondances.ParcourirFichier = [&](const std::string& chemin,
+    // The dBase reader stands in for the imports.
+    essai::GardeCrochet<ImportsPourDonnees> imports(ImportsDonnees);
+    ImportsDonnees.ParcourirFichierDBase = [&](const std::string& chemin,
                                                 const std::function<void(const std::string&, const std::string&)>& action) {
         lu = chemin;
         action("ASTRONOMIE", "SCIENCES");
@@ -446,7 +447,7 @@ TEST_F(Matieres, CorrespondancesParDefautEtFichier) {
         return true;
     };
     UniteCorrespondancesMetaMatiere().DefinirTable();
-    CorrespondancesMetaMatiereCreerParDefaut();
+    CorrespondancesMetaMatiereCreerParDefautDepuis(dossier.path().toStdString());
     EXPECT_NE(lu.find("MATIERES.DBF"), std::string::npos);
     EXPECT_EQ(CorrespondancesMetaMatiereCompter(), 29u);
     CorrespondanceMetaMatiereCourante().Libelle.Affecter("ASTRONOMIE");

@@ -8,6 +8,7 @@
 #include "foundation/DateHeure.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
+#include "tables/ImportsPourDonnees.h"
 #include "tables/OctetsHex.h"
 #include "tables/LibellesHeures.h"
 #include "tables/TvlClasses.h"
@@ -41,7 +42,6 @@ protected:
         CreerLibellesHeures();
     }
     void TearDown() override {
-        ImportSequences = {};
         InitialiserLibellesHeures();
         InitialiserCalendrierPeriodes();
         essai::RendreBase();
@@ -82,8 +82,10 @@ TEST_F(Sequences, OctetsDesSequences) {
 }
 
 TEST_F(Sequences, DefiniesParLeursLibelles) {
+    // The import's correspondence stands in for the imports.
+    essai::GardeCrochet<ImportsPourDonnees> imports(ImportsDonnees);
     std::vector<std::string> listes;
-    ImportSequences.AjouterCorrespondance = [&](const std::string& code, const std::string& d, const std::string& f,
+    ImportsDonnees.AjouterCorrespondanceSequence = [&](const std::string& code, const std::string& d, const std::string& f,
                                                 const std::string& t) { listes.push_back(code + " " + d + " " + f + " " + t); };
     DefinirSequenceDeLibelles("P1", "8h00", "09:00", "premi\xE8re");
     EXPECT_EQ(PremierePlaceSequence("P1"), 0);
@@ -95,9 +97,9 @@ TEST_F(Sequences, DefiniesParLeursLibelles) {
     DefinirSequenceDeLibelles("P2", "23h00", "23h30", "encore");
     EXPECT_EQ(listes, (std::vector<std::string>{"P2 10h00 10h00 m\xEAme place", "P2 23h00 23h30 encore"}));
     EXPECT_FALSE(CreerSequence("P1", 4, 1)) << "codes are unique";
-    ImportSequences.CodeCorrespondant = [](const std::string& code) { return code == "P1"; };
+    ImportsDonnees.CodeSequenceCorrespondant = [](const std::string& code) { return code == "P1"; };
     std::vector<std::string> retirees;
-    ImportSequences.RetirerSequenceImportee = [&](const std::string& code) { retirees.push_back(code); };
+    ImportsDonnees.RetirerSequenceImportee = [&](const std::string& code) { retirees.push_back(code); };
     NettoyerSequences();
     EXPECT_EQ(SequencesCompter(), 1u);
     EXPECT_EQ(retirees, std::vector<std::string>{"P2"});

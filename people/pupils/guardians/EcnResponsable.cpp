@@ -24,6 +24,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlCivilite.h"
@@ -991,6 +992,14 @@ void InscrireListeResponsables() {
         LongSetCopier(s, copie);
         RestaurerSelectionResponsables(copie);
         LongSetLiberer(copie);
+    };
+    PersonnesDonnees.SelectionResponsables = [] {
+        LongSet s{};
+        SauverSelectionResponsables(s);
+        std::vector<uint32_t> references;
+        for (uint32_t i = 1; i <= s.Nombre; ++i) references.push_back(s[i]);
+        LongSetLiberer(s);
+        return references;
     };
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterVueRessource(kVueRessourceResponsables, v);

@@ -1,0 +1,7 @@
+#include "tables/ImportsPourDonnees.h"
+
+namespace tvl {
+
+ImportsPourDonnees ImportsDonnees;
+
+} // namespace tvl
