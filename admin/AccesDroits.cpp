@@ -348,6 +348,7 @@ int32_t NombreSemainesApresAccesAbsences() {
 }
 bool AutoriseSaisieAbsences() { return R(Droit::SBSaisieAbsence); }
 bool AutoriseSaisieAbsencesEnModification() { return SansProf() && AutoriseAccesAbsences() && Modif() && AutoriseSaisieAbsences(); }
+bool AutoriseModificationAppel() { return Modif() && (Prof() ? P(AutorisationProfSaisirAbsences) : R(Droit::SBSaisieAbsence)); }
 bool AutoriseListeAppelsNonFaits() {
     return SansProf() && ReglagesAccesDroits.AppelsNonFaitsVisibles && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
 }

@@ -157,6 +157,9 @@ int32_t NombreSemainesAvantAccesAbsences();
 int32_t NombreSemainesApresAccesAbsences();
 bool AutoriseSaisieAbsences();
 bool AutoriseSaisieAbsencesEnModification();
+// Le drapeau d'appel des élèves : en modification, le droit de saisir les absences de l'utilisateur
+// ou, professeur connecté, de son profil.
+bool AutoriseModificationAppel();
 bool AutoriseListeAppelsNonFaits();
 bool AutoriseCreationMotifs();
 bool AutoriseStatistiquesAbsences();

@@ -29,6 +29,8 @@ void InitialiserDroits() {
     ReglagesAccesDroits = {};
     // le lecteur de la base des utilisateurs met à niveau les groupes des versions antérieures
     AdministrationDonnees.MettreAJourEnsembleDroits = MettreAJourEnsembleDroits;
+    // la fusion d'un fichier de professeur ne reprend l'appel des élèves qu'avec ce droit
+    AdministrationDonnees.AutoriseModificationAppel = AutoriseModificationAppel;
 
     AdministrationPourEcrans& e = AdministrationEcrans;
     e.EstAdministrateur = EstAdministrateur;

@@ -208,7 +208,6 @@ void TApplicationTavelin::PasserAuPremierPlan() {
         f->raise();
         f->activateWindow();
     }
-    CoquilleEcrans.PasserAuPremierPlan();
 }
 
 // ---------------------------------------------------------------- the one application object

@@ -144,6 +144,9 @@ void InstallerDialoguesFichiers() {
     CoquilleDonnees.MemoriserBaseRecente = [](const std::string& chemin) {
         if (ficheMenus) ficheMenus->MemoriserBaseRecente(chemin);
     };
+    CoquilleDonnees.AppliquerSauvegardeAutomatique = [](bool active, int index) {
+        if (ficheMenus) ficheMenus->AppliquerSauvegardeAutomatique(active, index);
+    };
     // A base closed inside a command that opens or makes another one: its views leave now, so that
     // the next base gets its views set up again rather than those of the base gone.
     CoquilleDonnees.LibererDonneesModules = [] {
@@ -510,6 +513,14 @@ void TFicheMenus::ChoisirIntervalle(int index) {
         r.EcrireEntier("Intervalle", index);
         r.Enregistrer();
     }
+}
+
+void TFicheMenus::AppliquerSauvegardeAutomatique(bool active, int index) {
+    if (index < 0 || index >= kNombreIntervallesSauvegarde) index = kIntervalleSauvegardeParDefaut;
+    SauvegardeAutomatique = active;
+    const QSignalBlocker sansEcriture(ComboIntervalle);
+    ComboIntervalle->setCurrentIndex(index);
+    TimerSauvegarde->setInterval(IntervalleSauvegardeMs(index));
 }
 
 void TFicheMenus::SauvegarderBase() {

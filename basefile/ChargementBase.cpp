@@ -12,10 +12,12 @@
 #include "basefile/MessagesBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
@@ -44,7 +46,9 @@ void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
         if (!flux.Lire(r, 20)) throw EChargementBase("Table des anciens motifs d'absence : fichier tronqu\xE9");
         if (LectureFichierProfesseur || FichierBaseDonnees.EstTableNonSelectionnee(60)) continue;
         const uint32_t ident = LireU32(r);
-        OuvertureChargement.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
+        if (!VieScolaireDonnees.AjouterAncienMotifAbsence)
+            throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
+        VieScolaireDonnees.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
     }
 }
 
@@ -131,7 +135,7 @@ bool LireFichierBase(const std::string& chemin) {
         EchecChargement = true;
         return false;
     }
-    DrapeauMajuscule = OuvertureChargement.MajusculeEnfoncee() || LectureFichierProfesseur;
+    DrapeauMajuscule = ControlesDonnees.MajusculeEnfoncee() || LectureFichierProfesseur;
     if (!LectureFichierProfesseur && !EstImportPartiel) {
         EmpilerBaseCourante();
         std::memset(CompteursIdents[NumeroBaseCourante], 0, sizeof CompteursIdents[0]);
@@ -148,7 +152,7 @@ bool LireFichierBase(const std::string& chemin) {
     if (!ok) {
         if (!flux.EstOuvert()) AfficherMessageBase(TraduireCle("TvlFichierBaseNExistePas"));
     } else {
-        DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || OuvertureChargement.MajusculeEnfoncee();
+        DrapeauConversion = EstVersionFichierAnterieure(9, 0, 1, 0) || ControlesDonnees.MajusculeEnfoncee();
         DrapeauMajuscule = DrapeauMajuscule || DrapeauConversion;
         if (Entete.ProfesseurConnecte != 0 && !LectureFichierProfesseur) {
             AfficherMessageBase(TraduireCle("TvlFichierChargementImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") +

@@ -30,17 +30,11 @@ extern bool OuvertureEnConsultation;
 // start); each member's initialiser fits a program without windows. The load puts it back at its
 // finalisation.
 struct OuverturePourChargement {
-    std::function<bool()> MajusculeEnfoncee = [] { return false; };
     // Takes the ".sem" lock of the base at path: False when another program holds it.
     std::function<bool(const std::string& chemin)> VerrouillerBase = [](const std::string&) { return true; };
     std::function<void()> LibererVerrouBase = [] {};
     // Declares the tables of the current base to the record-file layer.
     std::function<void()> DeclarerTables = [] {};
-    // A record of the retired table of absence reasons of older files: its Ident and label.
-    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence = [](uint32_t, const std::string&) {
-        // No table of absence reasons to take them: the file cannot be loaded whole.
-        throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
-    };
     // Closes the current base after a refused load.
     std::function<void()> FermerBase = [] { LibererTables(); };
     // The base at path is loaded: list of open bases, caption, sidecar files, recent bases.

@@ -288,11 +288,9 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     CheminBase = AvecExtension(cible, ".TVL");
     if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
     if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
     // the copies of the old base are not this one's: its backups start from nothing, written with
     // its next save
-    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
-    Entete.Archivage = ParametresArchivage{};
+    ReinitialiserReglagesBase();
     return !BaseModifiee();
 }
 

@@ -17,7 +17,9 @@
 #include "basefile/MessagesBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 
@@ -67,7 +69,7 @@ bool EcrireTentative(const std::string& temporaire, int64_t attendu, bool verifi
     FluxFichierBase flux;
     if (!flux.Ouvrir(temporaire, exclusif ? FluxFichierBase::Mode::CreationExclusive : FluxFichierBase::Mode::Creation))
         return false;
-    DrapeauMajuscule = OuvertureChargement.MajusculeEnfoncee();
+    DrapeauMajuscule = ControlesDonnees.MajusculeEnfoncee();
     VersionFichierLu = kVersionFichierCourante;
     bool ecrit = EcrireTablesBase(flux);
     ecrit = flux.Vider() && ecrit;
@@ -149,7 +151,7 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     RefusEcriture = false;
     const int64_t attendu = TailleAttendueFichierBase();
     ParametresBaseCourante().DateEcritureFichier = HorlogeBase.Maintenant();
-    if (OuvertureEcriture.LecteurAmovible(chemin)) {
+    if (TDisqueInfos::EstAmovible(chemin)) {
         std::error_code ec;
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
@@ -185,7 +187,7 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
     if (base.empty()) return false;
     const std::string chemin = Extension(base, ".sav");
     const int64_t attendu = TailleAttendueFichierBase();
-    if (verifier && OuvertureEcriture.LecteurAmovible(chemin)) {
+    if (verifier && TDisqueInfos::EstAmovible(chemin)) {
         std::error_code ec;
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);

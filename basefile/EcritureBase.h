@@ -20,8 +20,6 @@ constexpr int kTentativesEcriture = 5;
 // start); each member's initialiser fits a program without windows. The write puts it back at its
 // finalisation.
 struct OuverturePourEcriture {
-    // The drive of the path is removable (the free space is checked before writing).
-    std::function<bool(const std::string& chemin)> LecteurAmovible = [](const std::string&) { return false; };
     // The path of the current base (its main file).
     std::function<std::string()> CheminBaseCourante = [] { return CheminBase; };
     // The current base is modified and holds unsaved changes, for the timer's copy.

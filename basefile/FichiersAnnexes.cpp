@@ -9,8 +9,12 @@
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/SelectionPeriodes.h"
 
 namespace tvl {
 
@@ -18,7 +22,6 @@ namespace fs = std::filesystem;
 
 VersionAnnexe VersionConfiguration{}, VersionFichierAnnexe{}, VersionAppreciations{};
 ReglagesConfiguration Configuration;
-ListesPourAnnexes ListesAnnexes;
 bool EchecChargementAnnexe = false;
 
 namespace {
@@ -95,10 +98,10 @@ void InitialiserConfiguration() {
     const auto reserves = Configuration.Reserves;
     Configuration = ReglagesConfiguration{};
     Configuration.Reserves = reserves;
-    ListesAnnexes.RecalculerColonnes();
-    std::tie(Configuration.DebutVieScolaire, Configuration.FinVieScolaire) = ListesAnnexes.SemaineCourante();
-    ListesAnnexes.AppliquerColonnesEleves();
-    ListesAnnexes.AppliquerSauvegardeAutomatique(true, Configuration.IndexIntervalle);
+    DialoguesDonnees.RecalculerColonnes();
+    SemaineCourante(Configuration.DebutVieScolaire, Configuration.FinVieScolaire);
+    PersonnesDonnees.AppliquerColonnesListeEleves();
+    CoquilleDonnees.AppliquerSauvegardeAutomatique(true, Configuration.IndexIntervalle);
     InitialiserReglagesReserves();
 }
 
@@ -176,8 +179,9 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
     c.CorrectionOrthographique = Avant(v, 8, 0, 0, 0) ? 1 : l.U8();
     // the whole file was read: its settings are taken
     Configuration = c;
-    for (const uint8_t* r : colonnes) ListesAnnexes.AppliquerColonneStockee(r);
-    ListesAnnexes.AppliquerSauvegardeAutomatique(c.SauvegardeAutomatique != 0, c.IndexIntervalle);
+    // a file older than 1.0.10.0 shows the pupils' sex column whatever its row says
+    for (const uint8_t* r : colonnes) DialoguesDonnees.AppliquerColonneStockee(r, Avant(v, 1, 0, 10, 0));
+    CoquilleDonnees.AppliquerSauvegardeAutomatique(c.SauvegardeAutomatique != 0, c.IndexIntervalle);
 }
 
 void LireFichierConfiguration(const std::string& repertoire, const std::string& nomBase) {
@@ -193,7 +197,7 @@ void LireFichierConfiguration(const std::string& repertoire, const std::string& 
             return;
         }
     }
-    ListesAnnexes.AppliquerColonnesEleves();
+    PersonnesDonnees.AppliquerColonnesListeEleves();
 }
 
 // ---------------------------------------------------------------- .imp
@@ -222,7 +226,7 @@ void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe&
         l.Bloc(taille - 40);
         imprimantes.push_back({debut, taille});
     }
-    for (const uint8_t* r : colonnes) ListesAnnexes.AppliquerColonneStockee(r);
+    for (const uint8_t* r : colonnes) DialoguesDonnees.AppliquerColonneStockee(r, false);
     for (const auto& [r, t] : imprimantes) EditionsDonnees.GarderReglageImprimante(r, t);
     const size_t reste = l.Restant();
     EditionsDonnees.LireSuite(reste ? l.Bloc(reste) : nullptr, reste);
@@ -240,7 +244,7 @@ void LireFichierImpression(const std::string& repertoire, const std::string& nom
             return;
         }
     }
-    ListesAnnexes.AppliquerColonnesEleves();
+    PersonnesDonnees.AppliquerColonnesListeEleves();
 }
 
 // ---------------------------------------------------------------- .app
@@ -356,7 +360,6 @@ void InitialiserFichiersAnnexes() {
 }
 
 void FinaliserFichiersAnnexes() {
-    ListesAnnexes = {};
     EditionsDonnees = {};
     NotesDonnees = {};
 }

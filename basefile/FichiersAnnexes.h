@@ -52,19 +52,6 @@ struct ReglagesConfiguration {
 };
 extern ReglagesConfiguration Configuration;
 
-// What other parts of the program do with these files' contents; by default nothing.
-struct ListesPourAnnexes {
-    // A stored list-column row (108 bytes) given to the column catalogue.
-    std::function<void(const uint8_t* ligne)> AppliquerColonneStockee = [](const uint8_t*) {};
-    std::function<void()> RecalculerColonnes = [] {};
-    std::function<void()> AppliquerColonnesEleves = [] {};
-    // The menu form's automatic save: on or off, interval index (× 5 minutes, from 5).
-    std::function<void(bool active, int index)> AppliquerSauvegardeAutomatique = [](bool, int) {};
-    // The school-life date range of the current week.
-    std::function<std::pair<double, double>()> SemaineCourante = [] { return std::pair<double, double>(0, 0); };
-};
-extern ListesPourAnnexes ListesAnnexes;
-
 // --- ".cfg" ---
 void InitialiserReglagesReserves();
 void InitialiserConfiguration();

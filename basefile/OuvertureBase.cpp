@@ -21,6 +21,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
@@ -265,7 +266,7 @@ bool LireLaBase(const std::string& cheminDonne) {
     if (!FermerBaseApresConfirmation()) return false;
     EchecChargement = false;
     // A conversion asked with Shift; the header read by the connection adds that of an older base.
-    ConversionEnCours = OuvertureChargement.MajusculeEnfoncee();
+    ConversionEnCours = ControlesDonnees.MajusculeEnfoncee();
     BaseAnterieure = FichiersTablesAnterieurs = false;
     VersionBaseOuverte = kVersionFichierCourante;
     if (ModeAcces == kAccesModification) {
@@ -316,7 +317,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         return echec();
     }
     MotDePasseALOuverture = false;
-    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
+    ReinitialiserReglagesBase();
     ReseauLectureSeule = consultation;
     // The tables are declared again once the header gave the version of their files; a base
     // whose files hold older layouts is loaded into memory and written only by a save.
@@ -414,7 +415,8 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     EnregistrerBase(0);
     if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
     if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
-    if (CoquilleDonnees.ReinitialiserReglagesBase) CoquilleDonnees.ReinitialiserReglagesBase();
+    // the converted base keeps its archiving settings; its backups start again
+    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
     return true;
 }
 

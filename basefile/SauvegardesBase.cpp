@@ -77,6 +77,11 @@ void TTacheSauvegardeTavelin::ReprogrammerParDefaut() {
 bool TTacheSauvegardeTavelin::PeutSauvegarder() { return BaseChargee() && !Suspendue && ProfondeurVerrou == 0; }
 
 TTacheSauvegardeTavelin* TacheSauvegardeProgramme() { return tacheProgramme; }
+
+void ReinitialiserReglagesBase() {
+    if (tacheProgramme) tacheProgramme->Reinitialiser();
+    Entete.Archivage = ParametresArchivage{};
+}
 void DeclarerTacheSauvegarde(TTacheSauvegardeTavelin* tache) { tacheProgramme = tache; }
 
 void AppliquerParametresSauvegarde(TTacheSauvegardeTavelin& tache, const ParametresSauvegarde& p) {

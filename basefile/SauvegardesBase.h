@@ -34,6 +34,9 @@ public:
 // The program's task, read and written with the base's header; nullptr while there is none.
 TTacheSauvegardeTavelin* TacheSauvegardeProgramme();
 void DeclarerTacheSauvegarde(TTacheSauvegardeTavelin* tache);
+// An opening, a creation or a save-as: the program's backup task and the archiving settings back to
+// their defaults, until the base read gives its own.
+void ReinitialiserReglagesBase();
 
 // The settings as read from a header (the older form already converted): copied into the task
 // unless they are all the task's already.

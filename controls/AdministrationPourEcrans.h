@@ -75,13 +75,8 @@ struct AdministrationPourEcrans {
     std::function<int32_t()> NombreSemainesAvantAccesAbsences = [] { return 0; };
     std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
 
-    // The screens that show the regimes; unset, nothing is refreshed. The parameters screen's list of
-    // regimes, when it exists.
+    // The parameters screen's list of regimes, when it exists, built again; unset, nothing.
     std::function<void()> ActualiserListeRegimeEleve;
-    // The small list that shows the regimes, when it exists: its number of rows.
-    std::function<void(int32_t lignes)> DefinirNombreLignes;
-    // The visible selection window, prepared again for the regimes.
-    std::function<void()> PreparerSelectionRegimes;
 };
 extern AdministrationPourEcrans AdministrationEcrans;
 

@@ -30,8 +30,6 @@ struct CoquillePourEcrans {
     std::function<void()> RedimensionnerVueCourante;
     // The desktop session ends: the window writes its temporary copy of the base. Default: nothing.
     std::function<void()> AvantFinSession = [] {};
-    // A second copy of the program was started and the window came to the front. Default: nothing.
-    std::function<void()> PasserAuPremierPlan = [] {};
     // The height of the main window's monitor, while the window exists; unset without it.
     std::function<int()> HauteurEcranPrincipal;
     // The shell's colour box: True and the confirmed colour. Unset: no choice.

@@ -45,6 +45,10 @@ struct DialoguesPourEcrans {
     // While an in-place entry lasts (true, then false at its end), the Cancel and OK buttons of the
     // picklist window, when it exists, stop being those of Escape and Enter; nothing by default.
     std::function<void(bool suspendre)> SuspendreBoutons = [](bool) {};
+    // The picklist window, when it exists, now lists this many rows; nothing by default.
+    std::function<void(int32_t lignes)> DefinirNombreLignesListe = [](int32_t) {};
+    // The selection window of the regimes, when it shows, is filled again; nothing by default.
+    std::function<void()> PreparerSelectionRegimes = [] {};
     // The classes of which the current teacher becomes (or stops being) head teacher; unset: nothing.
     std::function<bool(QWidget* ancre)> AffecterClassesPrincipales;
     // The extraction of teachers by equivalent subjects; unset: nothing.

@@ -1,5 +1,6 @@
 #include "controls/ModulesControls.h"
 
+#include <QGuiApplication>
 #include <memory>
 
 #include "controls/AffichageEnListe.h"
@@ -51,6 +52,8 @@ void InstallerFenetresDonnees() {
     ControlesDonnees.PatienterPendantProcedure = [](const std::string& texte, const std::function<void()>& procedure) {
         PatienterPendantProcedure(texte, procedure);
     };
+    // the key read as it is now, not as the last event left it: the user holds it while the base opens
+    ControlesDonnees.MajusculeEnfoncee = [] { return bool(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); };
 }
 
 // The wait window dies here: what refers to it goes first (the record-file layer puts the rest back

@@ -2,6 +2,7 @@
 // What the screens need of the marks (marks, coefficient sets, report cards and their printing),
 // installed by the marks folder from its own start. The defaults answer as a base without marks:
 // no mark, no test, no average, no coefficient set to choose, nothing selected for printing.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,11 @@ struct NotesPourEcrans {
     // The report cards' print state. The year's label; the resource kind (1 subjects, 2 teachers,
     // 3 classes, 4 groups, 5 pupils; 0 none); the document (1, 2, 4 or 5; 0 none).
     std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
+    // The identity lines the report-card print settings ask for (birth date, national number,
+    // repeating the year, regime) and the transcript's (national number, repeating, regime); none
+    // by default.
+    std::function<std::array<bool, 4>()> IdentiteBulletin = [] { return std::array<bool, 4>{}; };
+    std::function<std::array<bool, 3>()> IdentiteReleve = [] { return std::array<bool, 3>{}; };
     std::function<int32_t()> GenreRessource = [] { return 0; };
     std::function<int32_t()> GenreDocument = [] { return 0; };
     // The records selected for a resource kind.

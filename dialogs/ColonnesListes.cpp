@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/rtl/Exceptions.h"
 #include "recordstore/Piles.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/ConnexionEnseignant.h"
 
 namespace tvl {
@@ -405,6 +406,14 @@ void InitialiserColonnesListes() {
     TraduireLibellesColonnes();
     gPositions = new TPile();
     InscrireBlocColonnesListes();
+    // les fichiers annexes d'une base ancienne rendent leurs colonnes, ou les défauts sans eux
+    DialoguesDonnees.AppliquerColonneStockee = [](const uint8_t* ligne, bool sexeToujoursAffiche) {
+        AppliquerLigneLue(ligne, false, sexeToujoursAffiche);
+    };
+    DialoguesDonnees.RecalculerColonnes = [] {
+        AppliquerDisponibiliteColonnes();
+        InitialiserColonnesEcransParDefaut();
+    };
 }
 
 void FinaliserColonnesListes() {

@@ -3,6 +3,7 @@
 #include "basefile/FamillesTables.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CommunicationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDessin.h"
 #include "dialogs/FicheSelection.h"
@@ -455,10 +456,14 @@ bool SelectionnerSMSType(QWidget*) {
     return Choisir();
 }
 
+namespace {
+void PreparerRegimes() { F()->Preparer(30, ActionNouveau(1, 5, false), false, NouveauPossible()); }
+} // namespace
+
 bool SelectionnerRegime(QWidget*) {
     if (!Prendre()) return false;
     // Le régime créé dans les paramètres n'apparaît qu'à la prochaine ouverture.
-    F()->Preparer(30, ActionNouveau(1, 5, false), false, NouveauPossible());
+    PreparerRegimes();
     F()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
     L()->SupprimerColonnes();
     const auto texte = [](std::function<std::string(const RegimeEleve&)> f) {
@@ -758,7 +763,14 @@ bool SelectionnerNiveau() {
     return ChoisirDepuisLaPremiere();
 }
 
-void InitialiserEntreesSelection() {}
+void InitialiserEntreesSelection() {
+    // Un régime créé ou renommé dans sa petite liste paraît aussitôt dans la sélection des régimes ouverte.
+    DialoguesEcrans.PreparerSelectionRegimes = [] {
+        if (!FicheSelection || !FicheSelection->isVisible() || FicheSelection->Genre() != 30) return;
+        PreparerRegimes();
+        ActualiserSelection();
+    };
+}
 void FinaliserEntreesSelection() {}
 
 } // namespace tvl

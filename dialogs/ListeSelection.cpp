@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "controls/DialoguesPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDessin.h"
@@ -465,7 +466,13 @@ int32_t OuvrirListeSelection(vcl::TPoint point, const std::string& titre, const 
     return resultat;
 }
 
-void InitialiserListeSelection() {}
+void InitialiserListeSelection() {
+    DialoguesEcrans.DefinirNombreLignesListe = [](int32_t lignes) {
+        if (!FicheListeSelection) return;
+        FicheListeSelection->NombreLignes = lignes;
+        FicheListeSelection->ListeSelection->DefinirNombreLignes(lignes, 2, 0);
+    };
+}
 
 void FinaliserListeSelection() {
     if (FicheListeSelection) {

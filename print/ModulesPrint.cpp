@@ -6,6 +6,7 @@
 #include "controls/NotesPourEcrans.h"
 #include "print/CoquillePourImpression.h"
 #include "print/NotesPourImpression.h"
+#include "print/WebPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
 #include "print/device/UtilitairesImpression.h"
@@ -22,8 +23,7 @@ namespace tvl {
 namespace {
 void FinaliserCrochetsImpression() {
     NotesEcrans = {};
-    DonneesCourriels = {};
-    ContactsImpression = {};
+    WebImpression = {};
     NotesImpression = {};
     LibererTableEleves();
     CoquilleImpression = {};

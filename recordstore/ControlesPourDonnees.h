@@ -31,6 +31,8 @@ struct ControlesPourDonnees {
     std::function<void(const std::string& texte, const std::function<void()>& procedure)> PatienterPendantProcedure =
         [](const std::string&, const std::function<void()>& p) { p(); };
     AttenteComptee Attente;
+    // The Shift key is held down now (the opening of a base then repairs and converts it).
+    std::function<bool()> MajusculeEnfoncee = [] { return false; };
     // A message of a genre with buttons (the tables' kinds and buttons); the answer 6 is yes.
     // Unset: nothing is shown and the answer is no.
     std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageAvecBoutons;

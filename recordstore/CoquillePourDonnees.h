@@ -56,11 +56,11 @@ struct CoquillePourDonnees {
     // The shell is told the base's shown name, and the recent bases take a path.
     std::function<void(const std::string& nom)> AfficherNomBase;
     std::function<void(const std::string& chemin)> MemoriserBaseRecente;
-    // The base-level settings that an opening, a creation or a save-as put back to their defaults
-    // (automatic backups, archiving).
-    std::function<void()> ReinitialiserReglagesBase;
     // The shell's after-close clean-ups of the module data that follows the base.
     std::function<void()> LibererDonneesModules;
+    // An older base's automatic copy setting: the menu form's timer on or off, every (index + 1) × 5
+    // minutes; nothing without the menu form.
+    std::function<void(bool active, int index)> AppliquerSauvegardeAutomatique = [](bool, int) {};
 
     // The archives' open dialog: a file, or nothing when cancelled.
     std::function<std::optional<std::string>(const std::string& titre, const std::string& dossier, const std::string& filtre)>

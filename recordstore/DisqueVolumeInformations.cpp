@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fstream>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -81,6 +85,26 @@ void TDisqueInfos::Lecteur(const std::string& chemin, std::string& resultat) {
         courant = parent;
     }
     resultat = courant;
+}
+
+bool TDisqueInfos::EstAmovible(const std::string& chemin) {
+    if (chemin.size() > 2 && chemin[0] == '/' && chemin[1] == '/') return false;
+    std::string courant = Absolu(chemin);
+    struct stat st;
+    while (courant != "/" && ::stat(win::NativePath(courant).c_str(), &st) != 0) courant = Parent(courant);
+    if (::stat(win::NativePath(courant).c_str(), &st) != 0 || ::major(st.st_dev) == 0) return false;
+    // the block device of the file system, then its disk when it is a partition
+    char lien[4096];
+    const std::string bloc = "/sys/dev/block/" + std::to_string(::major(st.st_dev)) + ":" + std::to_string(::minor(st.st_dev));
+    char* reel = ::realpath(bloc.c_str(), lien);
+    if (!reel) return false;
+    std::string dossier = reel;
+    for (int i = 0; i < 2 && dossier.size() > 1; ++i, dossier = Parent(dossier)) {
+        std::ifstream f(dossier + "/removable");
+        char c = 0;
+        if (f >> c) return c == '1';
+    }
+    return false;
 }
 
 uint8_t TDisqueInfos::Disponibilite(const std::string& chemin, std::string* message, bool cheminComplet) {

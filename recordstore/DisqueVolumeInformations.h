@@ -17,6 +17,9 @@ public:
     // The disk part of a path: the server and share of a network path, else the mount point that
     // holds it.
     static void Lecteur(const std::string& chemin, std::string& resultat);
+    // The disk that holds the path (or its nearest existing folder) is one the system marks
+    // removable (a USB stick, a memory card); False when that cannot be told.
+    static bool EstAmovible(const std::string& chemin);
     // The code of a system error of a listing (0 for success).
     static uint8_t CodeDeLErreur(int err);
 };

@@ -37,8 +37,6 @@ struct FichierBasePourDonnees {
     std::function<bool(int numeroTable)> EstTableSelectionnee = [](int) { return false; };
     std::function<void(int numeroTable, uint32_t identFichier, uint32_t identBase)> AjouterCorrespondanceIdent =
         [](int, uint32_t, uint32_t) {};
-    // Sets a bit of the flag word of the partial import (8: the holidays differ).
-    std::function<void(uint32_t bit)> NoterDifferenceImportPartiel = [](uint32_t) {};
     // The ident correspondence of a running import or transfer: whether there is one, and the
     // ident of the base for an ident read from the file (False when it has none), by the table's tag.
     std::function<bool()> CorrespondanceIdentExiste = [] { return false; };

@@ -11,9 +11,6 @@ namespace tvl {
 struct AdministrationPourDonnees {
     // Upgrades the rights of a group read from a groups section of an older version than 6.
     std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t, TEnsembleDroits&) {};
-    // The current user is a built-in one too / the current group may not be deleted either.
-    std::function<bool()> UtilisateurPredefini = [] { return false; };
-    std::function<bool()> GroupeNonSupprimable = [] { return false; };
     // The notation scheme a new class takes (the general parameter of the notation buttons of the
     // parameters screen): 1 trimesters until administration sets it.
     std::function<uint8_t()> GenreNotationParDefaut = [] { return uint8_t(1); };

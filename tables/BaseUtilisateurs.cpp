@@ -661,13 +661,11 @@ void DefinirSuppressionUtilisateursOrphelins(bool supprimer) { SuppressionOrphel
 
 bool EstUtilisateurSuperviseur() { return Egaux(UtilisateurCourant().Code.Texte(), kCodeSuperviseur); }
 
-bool EstUtilisateurPredefini() {
-    return EstCodePredefini(UtilisateurCourant().Code.Texte()) || AdministrationDonnees.UtilisateurPredefini();
-}
+bool EstUtilisateurPredefini() { return EstCodePredefini(UtilisateurCourant().Code.Texte()); }
 
 bool EstGroupeAdministration() { return GroupeUtilisateursCourant().Nature == ngAdministration; }
 
-bool EstGroupeNonSupprimable() { return EstGroupeAdministration() || AdministrationDonnees.GroupeNonSupprimable(); }
+bool EstGroupeNonSupprimable() { return EstGroupeAdministration(); }
 
 // ---------------------------------------------------------------- the logged-in user
 

@@ -23,7 +23,6 @@ void ReinitialiserCrochetsTables() {
     FichierBaseDonnees.EstTableNonSelectionnee = fichier.EstTableNonSelectionnee;
     FichierBaseDonnees.EstTableSelectionnee = fichier.EstTableSelectionnee;
     FichierBaseDonnees.AjouterCorrespondanceIdent = fichier.AjouterCorrespondanceIdent;
-    FichierBaseDonnees.NoterDifferenceImportPartiel = fichier.NoterDifferenceImportPartiel;
     FichierBaseDonnees.CorrespondanceIdentExiste = fichier.CorrespondanceIdentExiste;
     FichierBaseDonnees.TraduireIdentImporte = fichier.TraduireIdentImporte;
     CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;

@@ -29,6 +29,11 @@ struct DialoguesPourDonnees {
     // The pupil extraction's criteria start again from everything (a new class, group, level, regime,
     // status or establishment); unset: nothing to reset.
     std::function<void()> ReinitialiserCriteresExtraction;
+    // The list-column catalogue: a stored row of an older base's sidecar files (108 bytes) taken
+    // back (the pupils' sex column always shown when asked), and the columns' availability and
+    // screen defaults computed again; nothing without the catalogue.
+    std::function<void(const uint8_t* ligne, bool sexeToujoursAffiche)> AppliquerColonneStockee = [](const uint8_t*, bool) {};
+    std::function<void()> RecalculerColonnes = [] {};
 };
 extern DialoguesPourDonnees DialoguesDonnees;
 

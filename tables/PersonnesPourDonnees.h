@@ -17,6 +17,8 @@ struct PersonnesPourDonnees {
     std::function<std::vector<uint32_t>()> SelectionEleves;
     // The pupils list shown again; unset: nothing.
     std::function<void()> ActualiserListeEleves;
+    // The list-column catalogue applied again to the pupils list; nothing without that list.
+    std::function<void()> AppliquerColonnesListeEleves = [] {};
     // A pupil's photo file named after the Ident: whether there is one (unset: none), and its deletion.
     std::function<bool(uint32_t ident)> PhotoExiste;
     std::function<void(uint32_t ident)> SupprimerPhoto;

@@ -14,7 +14,8 @@ bool EstNumeroSMSValide(const std::string& numero) {
         if (c < '0' || c > '9') return false;
         valeur = valeur * 10 + uint64_t(c - '0');
     }
-    return valeur != 0;
+    // the number is read as a signed 32-bit integer: beyond it, no number at all
+    return valeur != 0 && valeur <= 2147483647u;
 }
 
 bool SubstitutNonVide(const char* tag) {

@@ -34,7 +34,8 @@ struct ReferencesVersTable {
 bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero);
 void RetirerReferences(const ReferencesVersTable& references, uint32_t numero);
 bool SubstitutNonVide(const char* tag);
-// A mobile number that can receive SMS: exactly 10 characters reading as a non-zero number.
+// A mobile number that can receive SMS, for every kind of person: exactly 10 digits reading as a
+// signed 32-bit number other than 0.
 bool EstNumeroSMSValide(const std::string& numero);
 
 int AfficherMessageReferentiel(const std::string& texte, bool question);

@@ -4,6 +4,7 @@
 // for the history of their records; the base files ask for the rest.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tables/Referentiels.h"
@@ -21,14 +22,18 @@ struct ResultatsPourDonnees {
     // The history views show this many school years.
     std::function<void(int32_t nombre)> MettreNombreAnneesAffichees = [](int32_t) {};
 
-    // The multi-year history (".HIS"): whether a class, a subject or a teacher (record
+    // The multi-year history (".HIS"): whether a pupil, a class, a subject or a teacher (record
     // numbers) has records there; while results are not built, any of them may have some as long as
     // that table is a placeholder holding records, so a class with history is archived, not deleted.
+    std::function<bool(uint32_t eleve)> EleveAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t classe)> ClasseAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t matiere)> MatiereAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
     std::function<bool(uint32_t professeur)> ProfesseurAHistorique = [](uint32_t) { return SubstitutNonVide(".HIS"); };
-    // The history of one class (teacher) moves to another: a historical homonym replaced by the
-    // current record. Unset: nothing moves.
+    // The name of the class the history keeps for a historical pupil; none while results are not built.
+    std::function<std::string(uint32_t eleve)> ClasseHistoriqueEleve = [](uint32_t) { return std::string(); };
+    // The history of one pupil (class, teacher) moves to another: a historical homonym replaced by
+    // the current record. Unset: nothing moves.
+    std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueEleve = [](uint32_t, uint32_t) {};
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueClasse = [](uint32_t, uint32_t) {};
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueProfesseur = [](uint32_t, uint32_t) {};
 };

@@ -761,10 +761,7 @@ void RegenererMotsDePasseAgentsAvecConfirmation(LongSet& ensemble) {
 }
 
 namespace {
-bool SMSValide(const std::string& numero) {
-    if (CommunicationDonnees.EstNumeroSMSValide) return CommunicationDonnees.EstNumeroSMSValide(numero);
-    return numero.size() == 10 && std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool SMSValide(const std::string& numero) { return EstNumeroSMSValide(numero); }
 std::string Portable() {
     std::string t;
     LireTelPortableAgentCourant(t);

@@ -1,5 +1,7 @@
 #include "tables/TvlCreationEleve.h"
 
+#include "tables/ResultatsPourDonnees.h"
+
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -11,6 +13,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
@@ -165,9 +168,7 @@ uint32_t Compter(DonneeEleve genre, uint32_t eleve) {
     }
 }
 
-bool AHistorique(uint32_t eleve) {
-    return DependancesEleves.AHistorique ? DependancesEleves.AHistorique(eleve) : SubstitutNonVide(".HIS");
-}
+bool AHistorique(uint32_t eleve) { return ResultatsDonnees.EleveAHistorique(eleve); }
 
 // The pupil's three identifiers, as a new pupil's.
 void DonnerIdentifiants() {
@@ -199,7 +200,7 @@ bool EleveRemplacerHomonymeHistorique(const Eleve& image) {
         return false;
     }
     const uint32_t homonyme = Numero();
-    if (DependancesEleves.TransfererHistorique) DependancesEleves.TransfererHistorique(homonyme, change);
+    ResultatsDonnees.TransfererHistoriqueEleve(homonyme, change);
     SupprimerEleve();
     StockageAllerAuRecord(T(), change);
     return ModifierEleve(image, false);

@@ -38,16 +38,11 @@ using DrapeauxDonneesEleve = std::array<bool, kNombreDonneesEleve>;
 
 // What a pupil's deletion, archiving and creation need of the subsystems built later. Unset: no
 // action is added to a step; a count answers "some" while its table is a placeholder holding
-// records (any of them may be the pupil's), else none; no history.
+// records (any of them may be the pupil's), else none. The multi-year history is the results'.
 struct DependancesPourEleves {
     std::array<std::vector<std::function<void(uint32_t eleve)>>, kNombreCascadesEleve> Supprimer;
     // The count of one kind over the school year (debut, fin), the pupil given.
     std::array<std::function<uint32_t(uint32_t eleve, double debut, double fin)>, kNombreDonneesEleve> Compter;
-    // The multi-year history.
-    std::function<bool(uint32_t eleve)> AHistorique;
-    std::function<void(uint32_t de, uint32_t vers)> TransfererHistorique;
-    // The name of the class the history keeps for a historical pupil; unset: none.
-    std::function<std::string(uint32_t eleve)> ClasseHistorique;
 };
 extern DependancesPourEleves DependancesEleves;
 

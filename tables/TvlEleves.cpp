@@ -1,3 +1,4 @@
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/TvlEleves.h"
 
 #include <algorithm>
@@ -1262,7 +1263,7 @@ void LireClasseEleveCourantEntreDates(std::string& texte, double debut, double f
     texte.clear();
     if (!Table() || Numero() == 0) return;
     if (EleveEstHistorique()) {
-        if (DependancesEleves.ClasseHistorique) texte = DependancesEleves.ClasseHistorique(Numero());
+        texte = ResultatsDonnees.ClasseHistoriqueEleve(Numero());
         return;
     }
     texte = NomClasse(LireClasseEleveEntreDates(Numero(), debut, fin));

@@ -8,6 +8,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
@@ -77,7 +78,7 @@ bool Ecarter(const void* m, uint32_t rang, uint32_t nombre) {
     bool different = rang == 0 && nombre != Unite->Compter();
     JourFerieCourant().DateDebut = r.DateDebut;
     if (!Unite->Chercher(kIndexDebut)) different = true;
-    if (different) FichierBaseDonnees.NoterDifferenceImportPartiel(kDifferenceJoursFeries);
+    if (different) VieScolaireDonnees.NoterDifferenceImportAbsences(kDifferenceJoursFeries);
     return true;
 }
 

@@ -541,8 +541,7 @@ void AffecterCiviliteResponsablesDuTableau(LongSet& references, uint32_t civilit
 
 namespace {
 bool SMSValide(const BlocResponsable& b) {
-    const auto& valide = CommunicationDonnees.EstNumeroSMSValide;
-    return b.AutorisationSMS != 0 && (valide ? valide(b.TelPortable.Texte()) : EstNumeroSMSValide(b.TelPortable.Texte()));
+    return b.AutorisationSMS != 0 && EstNumeroSMSValide(b.TelPortable.Texte());
 }
 bool JoignableParEmail(const BlocResponsable& b) { return b.AutorisationEmail != 0 && b.Email.Longueur != 0; }
 
@@ -813,8 +812,8 @@ void SupprimerResponsables() {
         const uint32_t numero = NumeroCourant();
         std::vector<uint32_t> eleves;
         ElevesDe(numero, eleves);
+        // what else hangs on the record (the letters sent to it) follows its deletion event
         for (uint32_t eleve : eleves) ChangerResponsablesEleve(eleve, 0, true);
-        if (CommunicationDonnees.SupprimerCourriersResponsables) CommunicationDonnees.SupprimerCourriersResponsables(numero);
     });
 }
 

@@ -63,6 +63,12 @@ struct VieScolairePourDonnees {
     ReferencesVersTable SMSTypesMotifsRetard;  // ".MOR"
     // The differences found by the absence-module import (a partial load skips the templates then).
     std::function<bool()> DifferencesImportAbsences;
+    // A record of the retired table of absence reasons of older files (its Ident and label), turned
+    // into an absence reason. Unset without school life: such a file cannot be loaded whole.
+    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence;
+    // Sets a bit of that import's difference word (8: the public holidays differ); nothing without
+    // school life.
+    std::function<void(uint32_t bit)> NoterDifferenceImportAbsences = [](uint32_t) {};
 
     // The lateness of the class's pupils dated within the statistics period, each counted while its
     // pupil belonged to the class.

@@ -1762,6 +1762,8 @@ void InscrireListeEleves() {
     };
     PersonnesDonnees.SelectionEleves = [] { return Selection().OrdreSelection(); };
     PersonnesDonnees.ActualiserListeEleves = [] { RemplirListeEleves(); };
+    // les colonnes gardées par les fichiers annexes d'une base ancienne
+    PersonnesDonnees.AppliquerColonnesListeEleves = AppliquerColonnesListeEleves;
 }
 
 void FinaliserListeEleves() {

@@ -8,20 +8,35 @@
 #include "platform/xml/TransformationXslt.h"
 #include "platform/windows/CodePages.h"
 #include "print/NotesPourImpression.h"
+#include "print/WebPourImpression.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
 
 namespace tvl {
 
-DonneesPourCourriels DonneesCourriels;
+EleveCourantPourImpression LireEleveCourantPourImpression() {
+    EleveCourantPourImpression e;
+    if (!UniteEleves().Table() || StockageNumeroRecordCourant(UniteEleves().Table()) == 0) return e;
+    const Eleve& r = EleveCourant();
+    FormaterNomEleveCourant(3, e.Nom);
+    if (UniteClasses().Table() && StockageNumeroRecordCourant(UniteClasses().Table()) != 0) LireNomClasseCourante(e.Classe);
+    e.Feminin = r.Sexe != 0;
+    e.DateNaissance = r.DateNaissance;
+    e.NumeroNational = r.NumeroNational.Texte();
+    e.Redoublant = r.AnneeCourante.Redoublant != 0;
+    LireRegimeEleveCourant(false, false, e.Regime);
+    return e;
+}
 
 void DateNaissanceTexte(std::string& texte) {
-    const TDateTime d = DonneesCourriels.EleveCourant().DateNaissance;
+    const TDateTime d = LireEleveCourantPourImpression().DateNaissance;
     texte = d > 0 ? DateEnTexteCourt(d) : std::string();
 }
 
-void RegimeEleveTexte(std::string& texte) { texte = DonneesCourriels.EleveCourant().Regime; }
+void RegimeEleveTexte(std::string& texte) { texte = LireEleveCourantPourImpression().Regime; }
 
 void BlocIdentiteEleve(bool avecNaissance, bool avecNumeroNational, bool avecRedoublant, bool avecRegime, std::string& texte) {
-    const EleveCourantPourImpression e = DonneesCourriels.EleveCourant();
+    const EleveCourantPourImpression e = LireEleveCourantPourImpression();
     texte = e.Nom + " - " + TraduireCle("TvlPrBulClasse") + " : " + e.Classe + "\r\n";
     if (avecNaissance) {
         std::string date;
@@ -56,7 +71,7 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
     courrier.Corps.push_back(html);
     std::string sujet = mot;
     AjouterLibellePeriode(sujet, false);
-    courrier.Sujet = sujet + " de " + DonneesCourriels.EleveCourant().Nom + " - Ann\xE9" "e " +
+    courrier.Sujet = sujet + " de " + LireEleveCourantPourImpression().Nom + " - Ann\xE9" "e " +
                      NotesEcrans.LibelleAnneeScolaire();
     return true;
 }
@@ -64,17 +79,17 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
 } // namespace
 
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message) {
-    const auto s = DonneesCourriels.IdentiteBulletin();
+    const auto s = NotesEcrans.IdentiteBulletin();
     std::string identite;
     BlocIdentiteEleve(s[0], s[1], s[2], s[3], identite);
-    return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, DonneesCourriels.DonneesBulletin);
+    return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, WebImpression.DonneesBulletin);
 }
 
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {
-    const auto s = DonneesCourriels.IdentiteReleve();
+    const auto s = NotesEcrans.IdentiteReleve();
     std::string identite;
     BlocIdentiteEleve(false, s[0], s[1], s[2], identite);
-    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, DonneesCourriels.DonneesReleve);
+    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, WebImpression.DonneesReleve);
 }
 
 void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat) {

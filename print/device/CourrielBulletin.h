@@ -33,29 +33,18 @@ public:
     using EExceptionImpressionAnnoncee::EExceptionImpressionAnnoncee;
 };
 
-// L'élève courant, tel que le bloc d'identité et les courriels le lisent ; sans les tables, personne.
+// L'élève courant des tables, tel que le bloc d'identité et les courriels le lisent ; sans table des
+// élèves, personne.
 struct EleveCourantPourImpression {
     std::string Nom;  // au format d'affichage 3
-    std::string Classe;
+    std::string Classe;  // la classe courante
     bool Feminin = false;
     TDateTime DateNaissance = 0;
     std::string NumeroNational;
     bool Redoublant = false;
     std::string Regime;  // libellé, vide sans régime
 };
-// Ce que les courriels lisent des tables, de l'impression des bulletins et de la publication web ;
-// sans eux, un élève vide, tous les interrupteurs éteints et des données vides.
-struct DonneesPourCourriels {
-    std::function<EleveCourantPourImpression()> EleveCourant = [] { return EleveCourantPourImpression{}; };
-    // Naissance, numéro national, redoublement, régime.
-    std::function<std::array<bool, 4>()> IdentiteBulletin = [] { return std::array<bool, 4>{}; };
-    // Numéro national, redoublement, régime.
-    std::function<std::array<bool, 3>()> IdentiteReleve = [] { return std::array<bool, 3>{}; };
-    // Écrivent sous "Racine" les données de l'élève courant pour la période imprimée.
-    std::function<void(XmlElement racine, const TPeriodeImprimee&)> DonneesBulletin = [](XmlElement, const TPeriodeImprimee&) {};
-    std::function<void(XmlElement racine, const TPeriodeImprimee&)> DonneesReleve = [](XmlElement, const TPeriodeImprimee&) {};
-};
-extern DonneesPourCourriels DonneesCourriels;
+EleveCourantPourImpression LireEleveCourantPourImpression();
 
 void DateNaissanceTexte(std::string& texte);
 void RegimeEleveTexte(std::string& texte);
@@ -72,13 +61,9 @@ bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message)
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 
-// La fiche de contact d'un élève (numéro d'enregistrement) : vrai quand il en a une, son
-// consentement au courriel et son adresse alors remplis. Sans les fiches, aucun élève n'en a.
-struct ContactsPourImpression {
-    std::function<bool(uint32_t eleve, bool& consentement, std::string& courriel)> ContactEleve =
-        [](uint32_t, bool&, std::string&) { return false; };
-};
-extern ContactsPourImpression ContactsImpression;
+// L'adresse de l'élève (numéro d'enregistrement) elle-même : vrai quand il existe, son consentement
+// au courriel et son adresse alors remplis.
+bool ContactEleve(uint32_t eleve, bool& consentement, std::string& courriel);
 
 // La table temporaire des destinataires : une ligne par élève et classe (ou groupe), chacun par sa
 // position dans l'index des noms de sa table.

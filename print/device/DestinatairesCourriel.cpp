@@ -13,7 +13,15 @@
 
 namespace tvl {
 
-ContactsPourImpression ContactsImpression;
+bool ContactEleve(uint32_t eleve, bool& consentement, std::string& courriel) {
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves || eleve == 0) return false;
+    TPositionSauvee garde(eleves);
+    if (!StockageAllerAuRecord(eleves, eleve)) return false;
+    consentement = EleveCourant().EmailAutorise != 0;
+    courriel = EleveCourant().Email.Texte();
+    return true;
+}
 
 namespace {
 
@@ -164,7 +172,7 @@ void CompterDestinataires(uint32_t& respAvecCourriel, uint32_t& respSansCourriel
         }
         bool consentement = false;
         std::string courriel;
-        if (ContactsImpression.ContactEleve(eleve, consentement, courriel)) {
+        if (ContactEleve(eleve, consentement, courriel)) {
             ++elevesAvecFiche;
             if (consentement && !courriel.empty()) ++elevesAvecCourriel;
             else ++elevesSansCourriel;

@@ -58,7 +58,7 @@ std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom) {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-SystemePourImprimante SystemeImprimante;
+OperationsImprimantesSysteme SystemeImprimante;
 
 // ---- TBlocReglages ----------------------------------------------------------------------------
 

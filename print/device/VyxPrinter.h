@@ -42,7 +42,7 @@ std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom);
 
 // Ce que le programme demande au système d'impression ; les essais y mettent une liste inventée et
 // des imprimantes qui écrivent un PDF. Une structure neuve est le système réel.
-struct SystemePourImprimante {
+struct OperationsImprimantesSysteme {
     // Les noms des imprimantes installées, dans l'ordre du système.
     std::function<std::vector<std::string>()> Lister = ListerImprimantesSysteme;
     // Le nom de l'imprimante par défaut ; vide quand il n'y en a pas.
@@ -50,7 +50,7 @@ struct SystemePourImprimante {
     // Un périphérique pour l'imprimante de ce nom ; nul quand elle n'existe pas.
     std::function<std::unique_ptr<QPrinter>(const std::string& nom)> Ouvrir = OuvrirImprimanteSysteme;
 };
-extern SystemePourImprimante SystemeImprimante;
+extern OperationsImprimantesSysteme SystemeImprimante;
 inline void ReinitialiserSystemeImprimante() { SystemeImprimante = {}; }
 
 // Un bloc de réglages (l'enregistrement de l'imprimante), octets tels qu'ils sont stockés.

@@ -29,7 +29,7 @@ namespace tvl {
 using vcl::AnsiToQString;
 using vcl::QStringToAnsi;
 
-ImprimantePourPanneau ImprimantePanneau;
+OperationsImprimanteCourante ImprimantePanneau;
 
 TMetriquesImprimante MetriquesImprimanteCourante() {
     TMetriquesImprimante m;

@@ -50,13 +50,13 @@ struct TReglagesPilote {
 TMetriquesImprimante MetriquesImprimanteCourante();
 TReglagesPilote ReglagesPiloteCourant();
 void ConfigurerImprimanteCourante();
-struct ImprimantePourPanneau {
+struct OperationsImprimanteCourante {
     std::function<TMetriquesImprimante()> Metriques = MetriquesImprimanteCourante;
     std::function<TReglagesPilote()> Reglages = ReglagesPiloteCourant;
     // Le dialogue de configuration de l'imprimante.
     std::function<void()> Configurer = ConfigurerImprimanteCourante;
 };
-extern ImprimantePourPanneau ImprimantePanneau;
+extern OperationsImprimanteCourante ImprimantePanneau;
 
 // Les marges minimales d'une imprimante, en millimètres au dixième : G, D, H, B pour une page portrait.
 enum TCaseMarge { cmG = 0, cmD = 1, cmH = 2, cmB = 3 };

@@ -11,6 +11,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlProfesseur.h"
 
@@ -46,6 +47,7 @@ const std::vector<Accesseur>& Accesseurs() {
         {"AutoriseSaisieAppreciationBulletin", AutoriseSaisieAppreciationBulletin, true, false},
         {"AutoriseSaisieAppreciationAnnuelle", AutoriseSaisieAppreciationAnnuelle, true, false},
         {"AutoriseSaisieAbsencesEnModification", AutoriseSaisieAbsencesEnModification, true, true},
+        {"AutoriseModificationAppel", AutoriseModificationAppel, true, false},
         {"AutorisePublipostage", AutorisePublipostage, true, true},
         {"AutoriseFonctionsSMS", AutoriseFonctionsSMS, true, true},
         {"AutoriseSaisiePunition", AutoriseSaisiePunition, true, false},
@@ -157,6 +159,15 @@ TEST_F(Acces, CasLimites) {
     CodeUtilisateurCourant = "CT";
     EXPECT_TRUE(EstUtilisateurSaisieAbsences());
     EXPECT_FALSE(AutoriseAccesUnResultat());
+    // the roll-call flag a teacher's merged file brings is taken with the absence-entry right only,
+    // as administration answers the tables
+    EXPECT_TRUE(AdministrationDonnees.AutoriseModificationAppel());
+    CodeUtilisateurCourant = "CR";
+    EXPECT_FALSE(AdministrationDonnees.AutoriseModificationAppel());
+    ModeAcces = kAccesConsultation;
+    CodeUtilisateurCourant = "CT";
+    EXPECT_FALSE(AdministrationDonnees.AutoriseModificationAppel());
+    ModeAcces = kAccesModification;
     EXPECT_TRUE(AutoriseAffichagePhotoEleve());
     EXPECT_FALSE(AutoriseAccesPhotoEleve());
 

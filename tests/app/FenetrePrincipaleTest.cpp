@@ -43,6 +43,7 @@
 #include "app/FicheMenus.h"
 #include "app/FicheGlobale.h"
 #include "basefile/CreationBase.h"
+#include "basefile/FichiersAnnexes.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -51,6 +52,7 @@
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/Ecran.h"
@@ -710,6 +712,29 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     // the copy is no save: the changes are still to be saved
     EXPECT_TRUE(EnregistrementObligatoire);
     EnregistrementObligatoire = false;
+}
+
+// An older base's ".cfg" sets the copy timer for the session, its interval shown by the choice; a base
+// without one puts the defaults back (on, every 15 minutes). The user's own choice is not rewritten.
+TEST_F(Fenetre, MinuteurSelonLaConfigurationDUneBaseAncienne) {
+    const auto cfg = [](uint8_t active, uint8_t index) {
+        std::vector<uint8_t> o(2 + 64);
+        const uint16_t mots[] = {9, 0, 1, 6, 0};
+        for (size_t i = 0; i < 5; ++i) o[2 + 2 * i] = uint8_t(mots[i]);
+        o.insert(o.end(), {active, 0, index, 0});
+        o.insert(o.end(), 300, 0);
+        return o;
+    };
+    const int choixUtilisateur = TRegistre("SauvegardeAutomatique").LireEntier("Intervalle", -1);
+    LireFluxConfiguration(cfg(0, 5));
+    EXPECT_FALSE(FicheMenus()->SauvegardeAutomatique);
+    EXPECT_EQ(FicheMenus()->ComboIntervalle->currentIndex(), 5);
+    EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 30 * 60 * 1000);
+    EXPECT_EQ(TRegistre("SauvegardeAutomatique").LireEntier("Intervalle", -1), choixUtilisateur);
+    InitialiserConfiguration();
+    EXPECT_TRUE(FicheMenus()->SauvegardeAutomatique);
+    EXPECT_EQ(FicheMenus()->ComboIntervalle->currentIndex(), 2);
+    EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 15 * 60 * 1000);
 }
 
 // The two copies asked from the File menu: the temporary one, which leaves the changes to be saved,

@@ -84,6 +84,8 @@ TEST(UneSeuleCopie, LaSecondeMetLaPremiereAuPremierPlanEtSeTait) {
     QTemporaryDir reglages;
     Copie premiere(reglages.path());
     ASSERT_TRUE(premiere.Attendre("pret")) << premiere.Sortie() << premiere.Erreurs();
+    premiere.Dire("reduire");
+    ASSERT_TRUE(premiere.Attendre("reduite")) << premiere.Sortie();
     Copie seconde(reglages.path());
     EXPECT_EQ(seconde.Fin(), 0);
     EXPECT_EQ(seconde.Sortie(), "");
@@ -103,6 +105,8 @@ TEST(UneSeuleCopie, UneCopieTueeNeBloquePasLaSuivante) {
     }
     Copie suivante(reglages.path());
     ASSERT_TRUE(suivante.Attendre("pret")) << suivante.Sortie() << suivante.Erreurs();
+    suivante.Dire("reduire");
+    ASSERT_TRUE(suivante.Attendre("reduite")) << suivante.Sortie();
     // and it holds the folder in its turn
     Copie autre(reglages.path());
     EXPECT_EQ(autre.Fin(), 0);

@@ -22,12 +22,14 @@
 #include "controls/Traduction.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/VieScolairePourDonnees.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlChainesTexte.h"
@@ -248,7 +250,8 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
         agentsCompletes.push_back(AgentCourant().Nom.Texte());
         return 0u;
     };
-    OuvertureChargement.MajusculeEnfoncee = [] { return true; };
+    essai::GardeCrochet<std::function<bool()>> majuscule(ControlesDonnees.MajusculeEnfoncee);
+    ControlesDonnees.MajusculeEnfoncee = [] { return true; };
 
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
@@ -573,6 +576,7 @@ TEST_F(FichierUniqueTest, LeProfesseurParDefautPrendLeMotDePasseDuSuperviseur) {
 // one whose personal data are gone gets new ones; a personal-data record no teacher names goes only
 // when a repair is asked.
 TEST_F(FichierUniqueTest, LesProfesseursSontVerifiesALOuverture) {
+    essai::GardeCrochet<std::function<bool()>> majuscule(ControlesDonnees.MajusculeEnfoncee);
     for (bool reparation : {false, true}) {
         SCOPED_TRACE(reparation);
         LibererTables();
@@ -589,7 +593,7 @@ TEST_F(FichierUniqueTest, LesProfesseursSontVerifiesALOuverture) {
         ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
         LibererTables();
         InitialiserEnteteBase();
-        OuvertureChargement.MajusculeEnfoncee = [reparation] { return reparation; };
+        ControlesDonnees.MajusculeEnfoncee = [reparation] { return reparation; };
         ASSERT_TRUE(LireFichierBase(chemin));
         VerifierToutesLesTables();
         ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Archive", "A"));
@@ -756,9 +760,11 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     o[Y + 896 + 4 * 53] = 1;
     const std::string chemin = Chemin("Ancien.TVL");
     EcrireTout(chemin, o);
+    // without school life to take the reasons, the file is refused whole
     EXPECT_FALSE(LireFichierBase(chemin));
     std::vector<std::pair<uint32_t, std::string>> recus;
-    OuvertureChargement.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
+    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire(VieScolaireDonnees);
+    VieScolaireDonnees.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
         recus.emplace_back(ident, libelle);
     };
     ASSERT_TRUE(LireFichierBase(chemin));
@@ -852,7 +858,8 @@ TEST_F(FichierUniqueTest, TexteDAttenteDuChargement) {
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_EQ(texte, TraduireCle("TvlFichierLectureBase") + " Ecole.TVL");
     EXPECT_FALSE(DrapeauConversion);
-    OuvertureChargement.MajusculeEnfoncee = [] { return true; };
+    essai::GardeCrochet<std::function<bool()>> majuscule(ControlesDonnees.MajusculeEnfoncee);
+    ControlesDonnees.MajusculeEnfoncee = [] { return true; };
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_EQ(texte, TraduireCle("TvlFichierConversionBase") + " Ecole.TVL " + TraduireCle("TvlFichierde") + " 9.0.1 " +
                          TraduireCle("TvlFichieren") + " 9.0.1");

@@ -10,8 +10,12 @@
 #include "basefile/EditionsPourDonnees.h"
 #include "basefile/FichiersAnnexes.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
+#include "tables/SelectionPeriodes.h"
 
 using namespace tvl;
 
@@ -64,13 +68,19 @@ public:
     std::vector<std::pair<bool, int>> sauvegardes;
     int reinitialisations = 0;
     std::vector<EnregistrementsAppreciations> ajouts;
+    std::vector<bool> sexes;
     const ControlesPourDonnees fenetres = ControlesDonnees;
+    // the column catalogue (dialogs) and the menu form's copy timer (the shell), recorded
+    essai::GardeCrochet<DialoguesPourDonnees> dialogues_{DialoguesDonnees};
+    essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
 
     void SetUp() override {
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        ListesAnnexes.AppliquerColonneStockee = [this](const uint8_t*) { ++colonnes; };
-        ListesAnnexes.AppliquerSauvegardeAutomatique = [this](bool a, int i) { sauvegardes.push_back({a, i}); };
-        ListesAnnexes.SemaineCourante = [] { return std::pair<double, double>(46000, 46006); };
+        DialoguesDonnees.AppliquerColonneStockee = [this](const uint8_t*, bool sexe) {
+            ++colonnes;
+            sexes.push_back(sexe);
+        };
+        CoquilleDonnees.AppliquerSauvegardeAutomatique = [this](bool a, int i) { sauvegardes.push_back({a, i}); };
         NotesDonnees.ReinitialiserBanque = [this] { ++reinitialisations; };
         NotesDonnees.AjouterAppreciations = [this](const EnregistrementsAppreciations& e, bool, uint32_t) { ajouts.push_back(e); };
         InitialiserConfiguration();
@@ -79,7 +89,6 @@ public:
     }
     void TearDown() override {
         ControlesDonnees = fenetres;
-        ListesAnnexes = {};
         EditionsDonnees = {};
         NotesDonnees = {};
         InitialiserConfiguration();
@@ -101,6 +110,8 @@ TEST_F(Annexes, ConfigurationAuxSeuils) {
     LireFluxConfiguration(Cfg({1, 0, 4, 0}, {{6, 2}, {8, 1}, {10, 0x0005}, {12, 7}}, 2));
     EXPECT_EQ(VersionConfiguration, (VersionAnnexe{1, 0, 4, 0}));
     EXPECT_EQ(colonnes, 2);
+    // before 1.0.10.0 the pupils' sex column is shown whatever its stored row says
+    EXPECT_EQ(sexes, (std::vector<bool>{true, true}));
     EXPECT_EQ(Configuration.MasquerZentil, 1);
     EXPECT_EQ(Configuration.Reserves, (std::array<uint8_t, 2>{5, 7}));
     EXPECT_EQ(Configuration.ColonnesTri[0], "");
@@ -138,8 +149,12 @@ TEST_F(Annexes, ConfigurationAuxSeuils) {
 }
 
 TEST_F(Annexes, PlageEtOptionsDesNotes) {
+    // a range with one day missing keeps the default, the current week
+    double debut = 0, fin = 0;
+    SemaineCourante(debut, fin);
     LireFluxConfiguration(Cfg({9, 0, 1, 6}, {{28, 45000}, {30, 0}}));
-    EXPECT_EQ(Configuration.DebutVieScolaire, 46000);
+    EXPECT_EQ(Configuration.DebutVieScolaire, debut);
+    EXPECT_EQ(Configuration.FinVieScolaire, fin);
     LireFluxConfiguration(Cfg({9, 0, 1, 6}, {{28, 45000}, {30, 45100}}));
     EXPECT_EQ(Configuration.DebutVieScolaire, 45000);
     EXPECT_EQ(Configuration.FinVieScolaire, 45100);

@@ -30,6 +30,7 @@
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
@@ -242,9 +243,10 @@ TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
     ASSERT_TRUE(ModifierLibelleJourFerie("Toussaint"));
     EnregistrerBase(0);
     FermerBase();
+    essai::GardeCrochet<std::function<bool()>> garde(ControlesDonnees.MajusculeEnfoncee);
     for (bool majuscule : {false, true}) {
         SCOPED_TRACE(majuscule);
-        OuvertureChargement.MajusculeEnfoncee = [majuscule] { return majuscule; };
+        ControlesDonnees.MajusculeEnfoncee = [majuscule] { return majuscule; };
         ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
         EXPECT_EQ(ConversionEnCours, majuscule);
         EXPECT_FALSE(FichiersTablesAnterieurs);
@@ -255,7 +257,6 @@ TEST_F(Base, BaseCouranteLueDansLesDispositionsCourantes) {
         EXPECT_EQ(Historique(), std::vector<std::string>{"0 0"});
         FermerBase();
     }
-    OuvertureChargement.MajusculeEnfoncee = [] { return false; };
     EXPECT_EQ(LireFichier(Chemin("College.JFE")).size(), 2 * 112);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }

@@ -1,6 +1,7 @@
 // Message boxes: the queue's order, the answers, the layout of the box and its timed close.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <vector>
 
@@ -107,6 +108,19 @@ TEST(Messages, LesQuestionsDesTablesPassentParLesBoites) {
     const std::string err = testing::internal::GetCapturedStderr();
     DefinirSurveillance(Surveillance::SelonEnvironnement);
     EXPECT_NE(err.find("Supprimer la classe ? [Oui]"), std::string::npos) << err;
+}
+
+// Shift held while a base opens asks for its repair: the data layers read the key as the user holds it.
+TEST(Messages, LaToucheMajusculeTenueSeLitDepuisLesDonnees) {
+    QLineEdit champ;
+    champ.show();
+    champ.activateWindow();
+    champ.setFocus();
+    EXPECT_FALSE(ControlesDonnees.MajusculeEnfoncee());
+    QTest::keyPress(&champ, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(ControlesDonnees.MajusculeEnfoncee());
+    QTest::keyRelease(&champ, Qt::Key_Shift);
+    EXPECT_FALSE(ControlesDonnees.MajusculeEnfoncee());
 }
 
 TEST(Messages, LeMessageTemporiseSeFermeSeul) {

@@ -13,7 +13,9 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
+#include "controls/DialoguesPourEcrans.h"
 #include "dialogs/ChoixIdentiteEleve.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "objectdb/Traduction.h"
@@ -106,6 +108,23 @@ TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
     EXPECT_EQ(EtablissementCourant().Lieu.Texte(), "VILLEURBANNE");
 }
 
+// A regime made in its small list while the regimes' selection window shows is listed there at once,
+// as the small list asks the dialogs.
+TEST_F(ChoixIdentite, LaSelectionDesRegimesSuitUneCreation) {
+    int avant = -1, apres = -1;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        avant = CompterLignesAffichees();
+        EXPECT_TRUE(CreerRegimeEleve("INTERNAT DE SEMAINE", 3));
+        DialoguesEcrans.PreparerSelectionRegimes();
+        apres = CompterLignesAffichees();
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Escape);
+    });
+    uint32_t regime = 0;
+    EXPECT_FALSE(DialoguesEcrans.ChoisirRegime(nullptr, regime));
+    EXPECT_GT(avant, 0);
+    EXPECT_EQ(apres, avant + 1);
+}
+
 TEST_F(ChoixIdentite, ClassesSansLaClasseVide) {
     for (const char* n : {"6B", "3A", "5C"}) ASSERT_TRUE(CreerClasse(n));
     int lignes = -1;
@@ -178,16 +197,13 @@ int LigneRegime(uint32_t regime) {
 // de midi retiré d'un régime d'élèves demande d'abord ; confirmé, il quitte les sept jours de ses
 // élèves ; redonné, il y revient.
 TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
-    AdministrationEcrans.DefinirNombreLignes = [](int32_t n) {
-        FicheListeSelection->NombreLignes = n;
-        FicheListeSelection->ListeSelection->DefinirNombreLignes(n, 2, 0);
-    };
     ASSERT_TRUE(CreerRegimeEleve("DEMI-PENSION MIDI", 1));
     const uint32_t demi = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
     ASSERT_TRUE(CreerEleve("DURAND", "Marie", 0, 39000));
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::Regime, demi));
     for (int j = 0; j < 7; ++j) ASSERT_TRUE(ModifierRegimeQuotidienEleve(j == 2 ? 3 : 1, j)); // mercredi : le soir aussi
+    int32_t lignesApresCreation = 0;
     {
         test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
@@ -195,6 +211,7 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
             for (int i = 0; i < 300 && saisies.Reponses() < 1; ++i) QTest::qWait(5);
             Cliquer(0, 1);
             for (int i = 0; i < 300 && saisies.Reponses() < 2; ++i) QTest::qWait(5);
+            lignesApresCreation = f->NombreLignes;
             test::SauverImage(f, "liste-regimes");
             Cliquer(f->BtnAnnuler);
         });
@@ -202,6 +219,7 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
     }
     ASSERT_TRUE(RegimesEleveTrouverParLibelle("PENSION COMPLETE"));
     EXPECT_EQ(RegimeEleveCourant().Genre, 0) << "a new regime has no meal";
+    EXPECT_EQ(lignesApresCreation, int32_t(UniteRegimesEleve().Compter())) << "the open list grows by the new row";
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstNomDejaDansListe")});
     messages.clear();
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/FichiersAnnexes.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -308,6 +309,35 @@ TEST_F(Colonnes, LignesSansEnteteDesFichiersAnnexes) {
     rtl::MemoryStream p(o);
     EXPECT_THROW(LireColonnesListesSansEntete(p, 2, false), rtl::EReadError);
     EXPECT_EQ(Drapeaux(8, "ColEleveSexe") & 2, 0);
+}
+
+// An older base's ".cfg" gives its stored rows to the catalogue through the base files' reader: order
+// taken, and before 1.0.10.0 the pupils' sex column shown whatever its row says.
+TEST_F(Colonnes, LeFichierDeConfigurationDUneBaseAncienne) {
+    const auto cfg = [](uint16_t majeure, uint16_t mineure, uint16_t revision, const std::vector<uint8_t>& ligne) {
+        std::vector<uint8_t> o(2 + 64);
+        const uint16_t mots[] = {majeure, mineure, revision, 0, 1};
+        for (size_t i = 0; i < 5; ++i) {
+            o[2 + 2 * i] = uint8_t(mots[i]);
+            o[3 + 2 * i] = uint8_t(mots[i] >> 8);
+        }
+        o.insert(o.end(), ligne.begin(), ligne.end());
+        o.insert(o.end(), 300, 0);  // the blocks after the rows, all at zero
+        return o;
+    };
+    const auto cachee = Ligne(8, "ColEleveSexe", 1, 8, {1, 2, 3, 4, 5, 6, 7, 0, 0, 0});
+    const struct {
+        uint16_t mineure, revision;
+        uint8_t affichee;
+    } cas[] = {{0, 9, 2}, {0, 10, 0}, {1, 0, 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.mineure) + "." + std::to_string(c.revision));
+        ASSERT_TRUE(ModifierDrapeauxColonneListe(8, "ColEleveSexe", true, 2));
+        LireFluxConfiguration(cfg(1, c.mineure, c.revision, cachee));
+        EXPECT_EQ(Drapeaux(8, "ColEleveSexe") & 2, c.affichee);
+        EXPECT_EQ(LigneCouranteColonnes().Ordre, 8u);
+    }
+    InitialiserConfiguration();
 }
 
 TEST_F(Colonnes, LeBlocDesParametresEstInscritDansLaCoquille) {

@@ -29,6 +29,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -229,6 +230,18 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsMontrePresDesServices) {
     AppliquerColonnesListeEleves();
     EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
     VueRessourceCourante = kVueRessourceEleves;
+}
+
+// Les colonnes qu'une base ancienne garde dans ses fichiers annexes passent du catalogue à la liste
+// des élèves montrée, à la demande des fichiers de la base.
+TEST_F(ColonnesListeEleves, LesFichiersAnnexesReappliquentLesColonnes) {
+    DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom"}); };
+    Montrer(0);
+    Montrer(kVueRessourceEleves);
+    ASSERT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveSexe"));
+    DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom", "ColEleveSexe"}); };
+    PersonnesDonnees.AppliquerColonnesListeEleves();
+    EXPECT_TRUE(Grille()->EstColonneNommeeAffichee("ColEleveSexe"));
 }
 
 // Chaque déclaration pose dans le catalogue la colonne des entreprises selon l'activité des

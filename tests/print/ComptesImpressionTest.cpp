@@ -70,8 +70,9 @@ protected:
         ASSERT_TRUE(StockageModifierRecord(UniteResponsables().Table()));
         // Paul in A all year; Lea in A then B; Marc in B; Zoe in no class. Paul and Marc in Latin.
         paul = NouvelEleve("DURAND", famille1);
-        lea = NouvelEleve("MARTIN", famille2);
-        marc = NouvelEleve("PETIT", 0);
+        // Lea gave an address without her consent; Marc both.
+        lea = NouvelEleve("MARTIN", famille2, "lea@exemple.fr");
+        marc = NouvelEleve("PETIT", 0, "marc@exemple.fr", true);
         zoe = NouvelEleve("ZOLA", 0);
         ASSERT_EQ(AffecterEleveALaClasse(paul, A, P, Y), ResultatPlacement::Fait);
         ASSERT_EQ(AffecterEleveALaClasse(lea, A, P, P + 99), ResultatPlacement::Fait);
@@ -84,14 +85,15 @@ protected:
         LibererTableEleves();
         NotesEcrans = {};
         NotesImpression = {};
-        ContactsImpression = {};
         essai::RendreBase();
     }
     static uint32_t Numero(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
-    static uint32_t NouvelEleve(const std::string& nom, uint32_t famille) {
+    static uint32_t NouvelEleve(const std::string& nom, uint32_t famille, const std::string& courriel = {}, bool consentement = false) {
         Eleve e;
         ElevesInitialiserEnregistrement(e);
         e.Nom.Affecter(nom);
+        e.Email.Affecter(courriel);
+        e.EmailAutorise = consentement ? 1 : 0;
         e.Prenom.Affecter("X");
         e.Responsables = famille;
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
@@ -188,19 +190,13 @@ std::string Comptes() {
 }
 
 TEST_F(Ecole, DestinatairesDesClassesParMode) {
-    // Lea has a contact record with an address but no consent; Paul has none.
-    ContactsImpression.ContactEleve = [this](uint32_t eleve, bool& consentement, std::string& courriel) {
-        if (eleve != lea) return false;
-        consentement = false;
-        courriel = "lea@exemple.fr";
-        return true;
-    };
     CreerTableEleves();
     // Mode 1, class A over the first trimester: Paul and Lea. Paul's family gives one guardian with
-    // e-mail and one without; Lea's guardian only receives letters.
+    // e-mail and one without; Lea's guardian only receives letters. Each pupil's own address counts,
+    // and neither can be reached: Paul has none, Lea did not consent.
     RemplirElevesClasses({}, {A}, 1, P, P + 99);
     EXPECT_EQ(StockageNombreRecords(TableElevesDestinataires()), 2u);
-    EXPECT_EQ(Comptes(), "1 1 0 1 2 1");
+    EXPECT_EQ(Comptes(), "1 1 0 2 2 2");
 
     struct Cas {
         const char* quoi;
@@ -246,16 +242,12 @@ TEST_F(Ecole, DestinatairesDesGroupesAvecLaClasseDeLAnnee) {
 }
 
 TEST_F(Ecole, DestinatairesAvecCourrielSelonLesGenresDemandes) {
-    // Guardians (bit 2): Paul's family has one; pupils (bit 8): nobody has a contact with consent.
+    // Guardians (bit 2): Paul's family has one; pupils (bit 8): nobody in A gave an address with consent.
     EXPECT_TRUE(DestinatairesAvecCourrielClasses({}, {A}, 1, kDestinatairesResponsables, P, Y));
     EXPECT_FALSE(DestinatairesAvecCourrielClasses({}, {A}, 1, kDestinatairesEleves, P, Y));
     EXPECT_FALSE(DestinatairesAvecCourrielClasses({}, {B}, 1, kDestinatairesResponsables, P + 150, Y));
     EXPECT_EQ(TableElevesDestinataires(), nullptr);
-    ContactsImpression.ContactEleve = [this](uint32_t eleve, bool& consentement, std::string& courriel) {
-        consentement = true;
-        courriel = eleve == marc ? "marc@exemple.fr" : "";
-        return true;
-    };
+    // Marc, reachable himself, joins the Latin group after the first trimester.
     EXPECT_TRUE(DestinatairesAvecCourrielGroupes({}, {latin}, 1, kDestinatairesEleves, P, Y));
     EXPECT_FALSE(DestinatairesAvecCourrielGroupes({}, {latin}, 1, kDestinatairesEleves, P, P + 99));
     EXPECT_TRUE(DestinatairesAvecCourrielGroupes({}, {latin}, 1, kDestinatairesResponsables | kDestinatairesEleves, P, P + 99));

@@ -10,18 +10,52 @@
 #include "objectdb/Traduction.h"
 #include "platform/xml/TransformationXslt.h"
 #include "print/NotesPourImpression.h"
+#include "print/WebPourImpression.h"
 #include "print/device/CourrielBulletin.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRegimeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
 
 namespace tvl {
 namespace {
 
 struct Remise {
+    Remise() {
+        essai::PreparerBase();
+        for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteRegimesEleve()})
+            u->DefinirTable();
+        ClassesCreerParDefaut();
+    }
     ~Remise() {
-        DonneesCourriels = {};
+        WebImpression = {};
         NotesEcrans = {};
         NotesImpression = {};
+        essai::RendreBase();
     }
 };
+
+// A pupil of the tables, current, in a class made current; the regime by its label, none when empty.
+void EleveCourantDansClasse(const std::string& nom, const std::string& prenom, const std::string& classe, uint8_t sexe,
+                            double naissance, const std::string& numero, bool redoublant, const std::string& regime) {
+    uint32_t r = 0;
+    if (!regime.empty()) {
+        ASSERT_TRUE(CreerRegimeEleve(regime, 1));
+        r = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
+    }
+    ASSERT_TRUE(CreerClasse(classe));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter(nom);
+    e.Prenom.Affecter(prenom);
+    e.Sexe = sexe;
+    e.DateNaissance = naissance;
+    e.NumeroNational.Affecter(numero);
+    e.AnneeCourante.Redoublant = redoublant ? 1 : 0;
+    e.AnneeCourante.Regime = r;
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+}
 
 XmlElement Fils(XmlElement e, const std::string& nom, const std::string& texte = {}) {
     XmlElement f = e.AddChild(nom);
@@ -126,18 +160,10 @@ void ComparerInstantane(const std::string& html, const std::string& nom) {
 
 TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     Remise remise;
-    DonneesCourriels.EleveCourant = [] {
-        EleveCourantPourImpression e;
-        e.Nom = "DUPONT Marie";
-        e.Classe = "3A";
-        e.Feminin = true;
-        e.DateNaissance = 39083;  // 01/01/2007
-        e.NumeroNational = "123456789AB";
-        return e;
-    };
-    DonneesCourriels.IdentiteBulletin = [] { return std::array<bool, 4>{true, true, false, false}; };
-    DonneesCourriels.DonneesBulletin = DonneesBulletin;
-    DonneesCourriels.DonneesReleve = DonneesReleve;
+    EleveCourantDansClasse("DUPONT", "Marie", "3A", 1, 39083 /* 01/01/2007 */, "123456789AB", false, "");
+    NotesEcrans.IdentiteBulletin = [] { return std::array<bool, 4>{true, true, false, false}; };
+    WebImpression.DonneesBulletin = DonneesBulletin;
+    WebImpression.DonneesReleve = DonneesReleve;
     NotesImpression.Periode = [] {
         TPeriodeImprimee p;
         p.Genre = 2;
@@ -151,7 +177,7 @@ TEST(Courriel, BulletinEtReleveDepuisUnDocumentRacine) {
     ASSERT_TRUE(PreparerCourrielBulletin(c, "Bonjour,"));
     ASSERT_EQ(c.Corps.size(), 1u);
     const std::string& b = c.Corps[0];
-    EXPECT_EQ(c.Sujet, "Bulletin du " + TraduireCle("TvlPrUtlTrimestre1") + " de DUPONT Marie - Ann\xE9" "e 2026-2027");
+    EXPECT_EQ(c.Sujet, "Bulletin du " + TraduireCle("TvlPrUtlTrimestre1") + " de Marie DUPONT - Ann\xE9" "e 2026-2027");
     EXPECT_EQ(b.find("<?xml"), std::string::npos);
     // Groups in their order, the group line before its first service, sub-services sorted by name.
     const size_t francais = b.find("FRANCAIS"), pole = b.find("POLE SCIENCES"), chimie = b.find("CHIMIE"),
@@ -206,19 +232,12 @@ TEST(Courriel, LaFeuilleNePeutNiLireNiEcrireDeFichier) {
 
 TEST(Courriel, BlocIdentiteExceptionsCouleurEtCaseSilencieuse) {
     Remise remise;
-    DonneesCourriels.EleveCourant = [] {
-        EleveCourantPourImpression e;
-        e.Nom = "MARTIN Paul";
-        e.Classe = "4B";
-        e.Redoublant = true;
-        e.Regime = "Demi-pensionnaire";
-        return e;
-    };
+    EleveCourantDansClasse("MARTIN", "Paul", "4B", 0, 0, "", true, "Demi-pensionnaire");
     std::string t;
     BlocIdentiteEleve(false, false, false, false, t);
-    EXPECT_EQ(t, "MARTIN Paul - " + TraduireCle("TvlPrBulClasse") + " : 4B\r\n");
+    EXPECT_EQ(t, "Paul MARTIN - " + TraduireCle("TvlPrBulClasse") + " : 4B\r\n");
     BlocIdentiteEleve(true, false, true, true, t);
-    EXPECT_EQ(t, "MARTIN Paul - " + TraduireCle("TvlPrBulClasse") + " : 4B\r\n" + TraduireCle("TvlPrBulNeLe") + " \r\n" +
+    EXPECT_EQ(t, "Paul MARTIN - " + TraduireCle("TvlPrBulClasse") + " : 4B\r\n" + TraduireCle("TvlPrBulNeLe") + " \r\n" +
                      TraduireCle("TvlPrBulRedoublant") + "\r\nDemi-pensionnaire\r\n");
 
     try {

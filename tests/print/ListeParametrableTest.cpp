@@ -366,7 +366,7 @@ public:
         w->grab().toImage().save(QString::fromStdString(test::DossierArtefacts() + "/" + nom));
     }
 
-    essai::GardeCrochet<ImprimantePourPanneau> garde_;
+    essai::GardeCrochet<OperationsImprimanteCourante> garde_;
     test::ImprimantesEssai Imprimantes;
     test::ImpressionEssai Essai{3};
     QWidget Fiche;

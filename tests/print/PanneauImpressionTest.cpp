@@ -106,7 +106,7 @@ public:
         image.save(QString::fromStdString(test::DossierArtefacts() + "/" + nom));
     }
 
-    essai::GardeCrochet<ImprimantePourPanneau> garde_;
+    essai::GardeCrochet<OperationsImprimanteCourante> garde_;
     test::ImprimantesEssai Imprimantes;
     test::ImpressionEssai Essai;
     TQRVCLImprimante P;

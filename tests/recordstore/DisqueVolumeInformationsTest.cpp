@@ -22,6 +22,9 @@ TEST(DisqueVolumeInformations, DossiersAccessibles) {
     EXPECT_EQ(message, "inchangé");
     // the drive of a file beside the base is reachable
     EXPECT_TRUE(TDisqueInfos::EstDisponible(dossier + "/x.TVL", nullptr, false));
+    // a temporary folder, a file still to write in it, a network path: no removable disk
+    for (const std::string& c : {dossier, dossier + "/a/venir.TVL", std::string("//serveur/partage/b.TVL")})
+        EXPECT_FALSE(TDisqueInfos::EstAmovible(c)) << c;
 }
 
 TEST(DisqueVolumeInformations, CheminIntrouvable) {

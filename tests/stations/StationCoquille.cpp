@@ -7,10 +7,12 @@
 // "LOGIN:MOT DE PASSE", the login window is answered at the keyboard, and its OK button clicked, each
 // time it shows.
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +39,20 @@ void Dire(const std::string& ligne) {
     std::fflush(stdout);
 }
 
+// A minimised window shown again: the copy came to the front.
+class ObservateurPremierPlan : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange) {
+            const auto* etat = static_cast<QWindowStateChangeEvent*>(e);
+            if ((etat->oldState() & Qt::WindowMinimized) && !(static_cast<QWidget*>(objet)->windowState() & Qt::WindowMinimized))
+                Dire("premier plan");
+        }
+        return false;
+    }
+};
+
 void Ordre(const std::string& ordre) {
     if (ordre == "ping") Dire("vivant");
     if (ordre == "droits") {
@@ -47,6 +63,18 @@ void Ordre(const std::string& ordre) {
              " mode=" + std::to_string(int(tvl::ModeAcces)));
     }
     if (ordre == "fin") tvl::vcl::Application().Terminate();
+    // the main window minimised; it tells when it is shown again, as another copy's start does
+    if (ordre == "reduire") {
+        QWidget* fenetre = tvl::vcl::Application().MainForm;
+        if (!fenetre) return Dire("sans fenetre");
+        static QObject* observateur = nullptr;
+        if (!observateur) {
+            observateur = new ObservateurPremierPlan(fenetre);
+            fenetre->installEventFilter(observateur);
+        }
+        fenetre->showMinimized();
+        Dire("reduite");
+    }
     if (ordre == "lever") QTimer::singleShot(0, [] { throw std::runtime_error("panne d'un gestionnaire"); });
 }
 
@@ -83,7 +111,6 @@ void InitialiserStation() {
         Dire("message: " + ligne);
         return int(tvl::vcl::mrOk);
     };
-    tvl::CoquilleEcrans.PasserAuPremierPlan = [] { Dire("premier plan"); };
     tvl::RegistreCoquille().AjouterCreationDemarrage([] {
         if (leverAuDemarrage) throw std::runtime_error("panne au d\xE9marrage");
         QTimer::singleShot(0, [] { Dire("pret"); });

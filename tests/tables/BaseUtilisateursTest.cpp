@@ -220,6 +220,12 @@ TEST_F(BaseUtilisateursTest, TableDesRoutines) {
     EXPECT_TRUE(ModifierUtilisateurCourant(xyz));
     EXPECT_TRUE(ChercherUtilisateurParLogin("QRS")); // the code is the login too
     EXPECT_EQ(UtilisateurCourant().Nom.Texte(), "Dupont");
+    // only the supervisor and the guest are built in
+    EXPECT_FALSE(EstUtilisateurPredefini());
+    for (const char* code : {"SPR", "INV"}) {
+        ASSERT_TRUE(ChercherUtilisateurParCode(code));
+        EXPECT_TRUE(EstUtilisateurPredefini()) << code;
+    }
 
     EXPECT_TRUE(CreerGroupeUtilisateurs("Secr\xE9tariat"));
     const TGroupeUtilisateurs secretariat = GroupeUtilisateursCourant();

@@ -16,6 +16,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCreationEleve.h"
@@ -69,6 +70,7 @@ protected:
     }
     // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
     essai::GardeCrochet<DependancesPourEleves> gardeDependances{DependancesEleves};
+    essai::GardeCrochet<ResultatsPourDonnees> gardeResultats{ResultatsDonnees};
     static uint32_t Courant() { return StockageNumeroRecordCourant(UniteEleves().Table()); }
     static bool Aller(uint32_t eleve) { return StockageAllerAuRecord(UniteEleves().Table(), eleve); }
     uint32_t Creer(const std::string& nom, double naissance = 40000) {
@@ -155,7 +157,7 @@ TEST_F(CreationEleve, IdentiteEtHomonymes) {
     ASSERT_TRUE(Aller(a));
     ASSERT_TRUE(ModifierHistoriqueEleve(true));
     std::vector<std::pair<uint32_t, uint32_t>> transferts;
-    DependancesEleves.TransfererHistorique = [&](uint32_t de, uint32_t vers) { transferts.push_back({de, vers}); };
+    ResultatsDonnees.TransfererHistoriqueEleve = [&](uint32_t de, uint32_t vers) { transferts.push_back({de, vers}); };
     ASSERT_TRUE(Aller(b));
     EXPECT_TRUE(ModifierNomEleve("DURAND"));
     EXPECT_EQ(transferts, (std::vector<std::pair<uint32_t, uint32_t>>{{a, b}}));
@@ -230,7 +232,7 @@ TEST_F(CreationEleve, LaFamilleSuitSonDernierEleve) {
 
 TEST_F(CreationEleve, SuppressionDUneSelection) {
     const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
-    DependancesEleves.AHistorique = [&](uint32_t e) { return e == b; };
+    ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == b; };
     DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Notes)] = [&](uint32_t e, double, double) { return e == a ? 2u : 0u; };
     DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = [&](uint32_t e, double, double) { return e == a ? 1u : 0u; };
     for (size_t k : {size_t(1), size_t(2), size_t(4), size_t(5), size_t(6)})

@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/NetQa.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CalendrierPeriodes.h"
@@ -436,8 +437,8 @@ TEST_F(ElevesClasses, TextesDesClassesEtDesGroupes) {
     LireNomClasseEleveCourantALaDate(texte, P + 200);
     EXPECT_EQ(texte, "3A");
     // The class the multi-year history keeps for a historical pupil, when the history answers.
-    essai::GardeCrochet<DependancesPourEleves> dependances(DependancesEleves);
-    DependancesEleves.ClasseHistorique = [this](uint32_t e) { return e == hugo ? std::string("2NDE C") : std::string(); };
+    essai::GardeCrochet<ResultatsPourDonnees> resultats(ResultatsDonnees);
+    ResultatsDonnees.ClasseHistoriqueEleve = [this](uint32_t e) { return e == hugo ? std::string("2NDE C") : std::string(); };
     Aller(hugo);
     LireClasseEleveCourantEntreDates(texte, P, Y);
     EXPECT_EQ(texte, "2NDE C");

@@ -624,29 +624,24 @@ TEST_F(Personnels, SuppressionAvecConfirmation) {
     LongSetLiberer(deux);
 }
 
-// The staff's SMS counts follow the rule communication gives, the same slot as the guardians'; without
-// it, any ten digits.
-TEST_F(Personnels, SMSSelonLaRegleDeLaCommunication) {
-    const auto international = [](const std::string& n) { return !n.empty() && n[0] == '+'; };
-    struct Cas {
+// The staff's SMS counts follow the guardians' rule: ten zeros, or ten digits beyond a signed 32-bit
+// number, reach nobody.
+TEST_F(Personnels, SMSSelonLaRegleDesNumeros) {
+    const struct {
         const char* portable;
-        std::function<bool(const std::string&)> regle;
         uint32_t valides;
-    };
-    const Cas cas[] = {
-        {"0612345678", nullptr, 1},
-        {"+33612345678", nullptr, 0},
-        {"+33612345678", international, 1},
-        {"0612345678", international, 0},
+    } cas[] = {
+        {"0612345678", 1},
+        {"+33612345678", 0},
+        {"0000000000", 0},
+        {"3000000000", 0},
     };
     ASSERT_TRUE(CreerAgent("Petit", "Marc"));
     LongSet un{};
     LongSetAjouter(NumeroAgent("Petit", "Marc"), un);
     ASSERT_TRUE(ModifierAutorisationSMSAgent(true));
-    for (const Cas& c : cas) {
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.portable);
-        essai::GardeCrochet garde(CommunicationDonnees.EstNumeroSMSValide);
-        CommunicationDonnees.EstNumeroSMSValide = c.regle;
         Aller(NumeroAgent("Petit", "Marc"));
         ASSERT_TRUE(ModifierTelPortableAgent(c.portable));
         EXPECT_EQ(CompterAgentsSMSValides(un), c.valides);

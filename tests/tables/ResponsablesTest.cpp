@@ -17,6 +17,7 @@
 #include "tables/CommunicationPourDonnees.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
@@ -71,6 +72,7 @@ protected:
     void TearDown() override {
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         CommunicationDonnees = {};
+        EvenementsEnregistrements.Desabonner("essai");
         PersonnesDonnees.SelectionResponsables = PersonnesPourDonnees{}.SelectionResponsables;
         ModeTransfert = false;
         ConversionEnCours = false;
@@ -679,14 +681,18 @@ TEST_F(Responsables_, DestinataireCourrierDeLEleve) {
 // ---------------------------------------------------------------- deletion and promotion
 
 TEST_F(Responsables_, SuppressionEtPromotion) {
-    std::vector<uint32_t> archives;
-    CommunicationDonnees.SupprimerCourriersResponsables = [&](uint32_t n) { archives.push_back(n); };
     const uint32_t deux = Creer(Famille("PERE", "MERE"));
     const uint32_t seul = Creer(Famille("SEUL"));
     const uint32_t tous = Creer(Famille("UN", "DEUX"));
     const uint32_t second = Creer(Famille("GARDE", "PART"));
     const uint32_t enfant = Eleve("ENFANT", seul);
     const std::string mdpMere = Clair(Lire(deux).R[1].MotDePasse);
+    // The letters sent to a guardians record follow its deletion, as communication's archive will.
+    std::vector<uint32_t> archives;
+    EvenementsDe(".REP").AbonnerSuppression("essai", [&](uint32_t n) {
+        EXPECT_EQ(LireEleve(enfant).Responsables, 0u) << "the pupils are unlinked first";
+        archives.push_back(n);
+    });
 
     reponse = 7;
     LongSet liste = Ensemble({CoderReferenceResponsable(deux, 1)});
@@ -930,28 +936,27 @@ TEST_F(Responsables_, FormatsEtParcours) {
     EXPECT_EQ(Lire(n).R[0].Civilite, civilite);
 }
 
-// A guardian can receive SMS by the rule communication gives, one for guardians and staff alike;
-// without it, by the base's own rule: ten digits, not all zero.
-TEST_F(Responsables_, SMSSelonLaRegleDeLaCommunication) {
-    const auto international = [](const std::string& n) { return !n.empty() && n[0] == '+'; };
-    struct Cas {
+// A guardian can receive SMS by the one rule every kind of person shares: ten digits read as a
+// signed 32-bit number other than 0.
+TEST_F(Responsables_, SMSSelonLaRegleDesNumeros) {
+    const struct {
         const char* portable;
-        std::function<bool(const std::string&)> regle;
         bool joignable;
-    };
-    const Cas cas[] = {
-        {"0612345678", nullptr, true},
-        {"0000000000", nullptr, false},
-        {"061234567", nullptr, false},
-        {"+33612345678", nullptr, false},
-        {"+33612345678", international, true},
-        {"0612345678", international, false},
+    } cas[] = {
+        {"0612345678", true},
+        {"0712345678", true},
+        {"0000000000", false},
+        {"061234567", false},
+        {"06123456789", false},
+        {"06 1234567", false},
+        {"+33612345678", false},
+        {"2147483647", true},
+        {"2147483648", false},
+        {"9912345678", false},
     };
     const uint32_t a = Creer(Famille("DURAND"));
-    for (const Cas& c : cas) {
+    for (const auto& c : cas) {
         SCOPED_TRACE(c.portable);
-        essai::GardeCrochet garde(CommunicationDonnees.EstNumeroSMSValide);
-        CommunicationDonnees.EstNumeroSMSValide = c.regle;
         ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), a));
         Responsables image = ResponsablesCourant();
         image.R[0].TelPortable.Affecter(c.portable);

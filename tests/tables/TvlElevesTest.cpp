@@ -346,7 +346,7 @@ TEST_F(Eleves, FusionEtAppariement) {
     // The merge pairs by ident first, and adds nobody.
     FichierBaseDonnees.EstTableSelectionnee = [](int) { return false; };
     paires.clear();
-    // Administration (not built) lets the user change the roll call; no teacher profile lets the
+    // Administration lets the user change the roll call (tables alone: never); no teacher profile lets the
     // certificates in.
     essai::GardeCrochet<AdministrationPourDonnees> administration{AdministrationDonnees};
     AdministrationDonnees.AutoriseModificationAppel = [] { return true; };

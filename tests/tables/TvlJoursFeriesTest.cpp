@@ -7,6 +7,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -176,7 +177,8 @@ TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
     FluxBaseMemoire flux;
     JoursFeriesEnregistrer(flux, nullptr);
     uint32_t differences = 0;
-    FichierBaseDonnees.NoterDifferenceImportPartiel = [&](uint32_t bit) { differences |= bit; };
+    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
+    VieScolaireDonnees.NoterDifferenceImportAbsences = [&](uint32_t bit) { differences |= bit; };
     FichierBaseDonnees.EstTableSelectionnee = [](int n) { return n == 61; };
     JoursFeriesCharger(flux, 1);
     EXPECT_EQ(differences, 0u);

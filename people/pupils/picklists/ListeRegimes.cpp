@@ -5,6 +5,7 @@
 
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/DialoguesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -51,9 +52,9 @@ void Titre(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
 
 // Après un changement : la petite liste, l'écran des paramètres et la fenêtre de sélection suivent.
 void Propager() {
-    if (AdministrationEcrans.DefinirNombreLignes) AdministrationEcrans.DefinirNombreLignes(int32_t(UniteRegimesEleve().Compter()));
+    DialoguesEcrans.DefinirNombreLignesListe(int32_t(UniteRegimesEleve().Compter()));
     if (AdministrationEcrans.ActualiserListeRegimeEleve) AdministrationEcrans.ActualiserListeRegimeEleve();
-    if (AdministrationEcrans.PreparerSelectionRegimes) AdministrationEcrans.PreparerSelectionRegimes();
+    DialoguesEcrans.PreparerSelectionRegimes();
 }
 
 void Basculer(int repas, TVyxCustomList* liste, int row, bool& continuer) {

@@ -1,0 +1,7 @@
+#include "print/WebPourImpression.h"
+
+namespace tvl {
+
+WebPourImpression WebImpression;
+
+} // namespace tvl
