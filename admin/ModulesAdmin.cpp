@@ -9,6 +9,7 @@
 #include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -85,6 +86,10 @@ void FinaliserDroits() {}
 void InitialiserMotDePasse() {
     RegistreCoquille().AjouterCommande({"CmdChangerMotDePasse", "FenCmdChangerMotDePasse", "MenuFichier", 40, 0, -1, 0,
                                         [](int32_t) { OuvrirFicheMotDePasse(mmModification); }, EstSuperviseurEnModification});
+    // Un professeur nommé, connecté en modification, change son propre identifiant.
+    RegistreCoquille().AjouterCommande({"CmdModifierSonLoginParProf", "FenCmdModifierSonLoginParProf", "MenuFichier", 41, 0, -1, 0,
+                                        [](int32_t) { ModifierIdentifiantProfesseur(); },
+                                        [] { return EstModeEnseignantEnModification() && ProfesseurConnecte > 1; }});
 }
 
 constexpr Module kModules[] = {
