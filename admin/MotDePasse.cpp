@@ -52,6 +52,13 @@ TCustomEdit* Champ(QWidget* parent, const char* nom, int y, int longueur, bool s
     return e;
 }
 
+// Le nom du professeur garde Entrée pour lui : elle résout le nom au lieu de valider la fenêtre.
+class TChampNom : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+    bool WantKey(uint16_t touche, TShiftState s) override { return touche == VK_RETURN || TCustomEdit::WantKey(touche, s); }
+};
+
 TCustomEdit* ChampSecret(QWidget* parent, const char* nom, int y) { return Champ(parent, nom, y, 12, true); }
 
 TLabel* Etiquette(QWidget* parent, const std::string& texte, int y, int largeur = 160, int x = 16) {
@@ -183,7 +190,16 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
 
     PanelUsername = Panneau(this, 36);
     LabelUserName = Etiquette(PanelUsername, TraduireCle("EcnMotDePasseNomProfesseur"), 6);
-    UserName = Champ(PanelUsername, "UserName", 6, 30, false);
+    UserName = new TChampNom(PanelUsername);
+    UserName->SetName("UserName");
+    UserName->SetMaxLength(30);
+    UserName->SetBounds(180, 6, 180, 24);
+    TaperEnCapitales(UserName);
+    UserName->OnKeyDown = [this](TObject*, uint16_t& touche, TShiftState) {
+        if (touche != VK_RETURN) return;
+        touche = 0;
+        if (ResoudreNomProfesseur(false)) Password->SetFocus();
+    };
 
     PanelVerification = Panneau(this, 72);
     {

@@ -344,6 +344,25 @@ TEST_F(FicheMotDePasseProfesseurs, ConnexionParLeNomDuProfesseur) {
     }
 }
 
+// Enter in the name field looks the name up and, found, moves to the password without closing.
+TEST_F(FicheMotDePasseProfesseurs, EntreeDansLeNom) {
+    std::vector<bool> surMotDePasse;
+    test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
+        for (const char* nom : {"  ", "dupont", "durand"}) {
+            Taper(f->UserName, nom);
+            QTest::keyClick(f->UserName, Qt::Key_Return);
+            surMotDePasse.push_back(f->focusWidget() == f->Password);
+        }
+        EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+        Cliquer(f->BtnCancel);
+    });
+    EXPECT_FALSE(OuvrirFicheMotDePasse(mmConnexion));
+    EXPECT_EQ(surMotDePasse, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnMotDePasseSaisisserNomProfesseur"),
+                                                   TraduireCle("EcnMotDePasseNomProfInconnu")}));
+    EXPECT_EQ(ProfesseurConnecte, 0u);
+}
+
 // Two teachers of this year named MARTIN open the pick list (the one of a previous year is not in
 // it); the one chosen is connected with his own password, and a cancelled pick connects nobody.
 TEST_F(FicheMotDePasseProfesseurs, HomonymesChoisisDansLaListe) {
