@@ -276,7 +276,9 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     };
 
     const bool avecProf = ProfesseurConnecte != 0;
-    const bool defini = SuperviseurAUnMotDePasse();
+    // en mode 3, le mot de passe à changer est celui du professeur connecté, s'il y en a un
+    const bool defini = mode == mmModification && avecProf ? !EstMotDePasseParDefaut(TMotDePasse::Codage, CodeProfesseurCourant())
+                                                          : SuperviseurAUnMotDePasse();
     PanelChoixEntree->setVisible(mode == mmChoixEntree);
     PanelUsername->setVisible(mode == mmConnexion && ProfesseurConnecte != 1);
     PanelVerification->setVisible(mode == mmVerificationInitiale);
@@ -316,8 +318,16 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
         }
         break;
     case mmModification:
-        SetCaption(TraduireCle(defini ? "EcnMotDePasseModificationEtab" : "EcnMotDePasseChangementEtab"));
-        LabelPassword->SetCaption(TraduireCle("EcnMotDePasseChefEtab"));
+        if (!avecProf) {
+            SetCaption(TraduireCle(defini ? "EcnMotDePasseModificationEtab" : "EcnMotDePasseChangementEtab"));
+            LabelPassword->SetCaption(TraduireCle("EcnMotDePasseChefEtab"));
+        } else {
+            SetCaption(TraduireCle(defini ? "EcnMotDePasseModifClient" : "EcnMotDePasseChangementClient"));
+            std::string qui = LireCiviliteProfesseurCourant();
+            qui += (qui.empty() ? "" : " ") + ProfesseurCourant().Nom.Texte();
+            LabelPassword->SetCaption(ProfesseurConnecte == 1 ? TraduireCle("EcnMotDePasse")
+                                                              : TraduireCle("EcnMotDePasseDe") + " " + qui + " :");
+        }
         if (!defini) depart = NewPassword;
         break;
     case mmVerificationInitiale:
@@ -520,10 +530,17 @@ void TFicheMotDePasse::Valider() {
     case mmIdentifiant: return ValiderIdentifiant();
     default: break;
     }
+    const bool avecProf = Mode == mmModification && ProfesseurConnecte != 0;
     std::string actuel;
     if (Mode == mmModification && PanelPassword->isVisibleTo(this)) {
         actuel = EnCapitales(Password);
-        if (!VerifierMotDePasseSaisi(actuel, LireMotDePasseCodeSuperviseur())) {
+        if (avecProf) {
+            if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseSaisi(actuel, CodeProfesseurCourant())) {
+                AfficherMessage(true, "Le mot de passe du professeur est incorrect", "", gmSimple, mbOK);
+                Password->SetFocus();
+                return;
+            }
+        } else if (!VerifierMotDePasseSaisi(actuel, LireMotDePasseCodeSuperviseur())) {
             Dire("EcnMotDePasseChefEtabIncorrect");
             Password->SetFocus();
             return;
@@ -542,6 +559,13 @@ void TFicheMotDePasse::Valider() {
         return;
     }
     const std::string code = TMotDePasse::Coder(nouveau.empty() ? MotDePasseParDefaut() : nouveau, {});
+    if (avecProf) {
+        // celui d'un professeur nommé est marqué comme choisi par lui
+        if (!AllerAuProfesseur(ProfesseurConnecte) || !ModifierMotDePasseProfesseurCourant(code, ProfesseurConnecte > 1)) return;
+        MotDePasseNonDefini = nouveau.empty();
+        SetModalResult(mrOk);
+        return;
+    }
     {
         TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
         if (!ChercherUtilisateurParCode(kCodeSuperviseur) || !ChangerMotDePasseUtilisateur(code, true)) return;

@@ -279,7 +279,7 @@ protected:
     // No message ever repeats a password, typed or stored.
     void AucunMotDePasseDansLesMessages() {
         for (const std::string& m : messages)
-            for (const char* secret : {"CHEF", "LUCIEN", "ANNETTE", "PAULO", "MARCO", "ANCIEN", "FAUX"})
+            for (const char* secret : {"CHEF", "LUCIEN", "ANNETTE", "PAULO", "MARCO", "ANCIEN", "FAUX", "NOUVEAU"})
                 EXPECT_EQ(m.find(secret), std::string::npos) << m;
     }
     static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
@@ -547,6 +547,48 @@ TEST_F(FicheMotDePasseProfesseurs, ProfesseurConnecteALOuverture) {
     }
     EXPECT_EQ(modes, (std::vector<int>{mmConnexion, mmConnexion}));
     EXPECT_TRUE(MotDePasseALOuverture);
+}
+
+// Mode 3 with a teacher connected changes his own password: a wrong current one (the establishment's
+// included) is refused with nothing stored; the new one is his, marked as chosen by him, and the
+// establishment's stays as it was.
+TEST_F(FicheMotDePasseProfesseurs, ChangementDuMotDePasseDuProfesseur) {
+    ProfesseurConnecte = durand;
+    {
+        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
+            EXPECT_TRUE(f->PanelPassword->isVisible());
+            EXPECT_NE(f->LabelPassword->Caption().find("Durand"), std::string::npos) << f->LabelPassword->Caption();
+            EXPECT_EQ(f->Caption(), TraduireCle("EcnMotDePasseModifClient"));
+            for (const char* faux : {"CHEF", "FAUX"}) {
+                Taper(f->Password, faux);
+                Taper(f->NewPassword, "NOUVEAU");
+                Taper(f->ConfirmPassword, "NOUVEAU");
+                Cliquer(f->BtnOk);
+            }
+            test::SauverImage(f, "mot-de-passe-changement (professeur connecte)");
+            EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+            Cliquer(f->BtnCancel);
+        });
+        EXPECT_FALSE(ModifierMotDePasse());
+    }
+    EXPECT_EQ(messages, std::vector<std::string>(2, "Le mot de passe du professeur est incorrect"));
+    EXPECT_EQ(PlainProfesseur(durand), "LUCIEN");
+    messages.clear();
+    {
+        test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
+            Taper(f->Password, "lucien");
+            Taper(f->NewPassword, "nouveau");
+            Taper(f->ConfirmPassword, "nouveau");
+            Cliquer(f->BtnOk);
+        });
+        EXPECT_TRUE(ModifierMotDePasse());
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(PlainProfesseur(durand), "NOUVEAU");
+    StockageAllerAuRecord(UniteProfesseurs().Table(), durand);
+    EXPECT_EQ(ProfesseurCourant().MotDePasseParProfesseur, 1);
+    EXPECT_TRUE(VerifierMotDePasseSuperviseur("CHEF"));
+    AucunMotDePasseDansLesMessages();
 }
 
 // Mode 6: OK waits for a login of five characters (blanks not counted); the teacher's password must
