@@ -9,6 +9,7 @@
 #include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlProfesseur.h"
 
 namespace tvl {
 
@@ -83,10 +84,16 @@ void InitialiserDroits() {
 // Les ports sont remis par les dossiers qui les déclarent.
 void FinaliserDroits() {}
 
-// Le superviseur connecté en modification change le mot de passe de l'établissement.
+// Le superviseur connecté en modification change le mot de passe de l'établissement, un professeur
+// connecté le sien.
 void InitialiserMotDePasse() {
     RegistreCoquille().AjouterCommande({"CmdChangerMotDePasse", "FenCmdChangerMotDePasse", "MenuFichier", 40, 0, -1, 0,
-                                        [](int32_t) { OuvrirFicheMotDePasse(mmModification); }, EstSuperviseurEnModification});
+                                        [](int32_t) { OuvrirFicheMotDePasse(mmModification); },
+                                        [] { return EstSuperviseurEnModification() || EstModeEnseignantEnModification(); }});
+    // Un professeur nommé, connecté en modification, change son propre identifiant.
+    RegistreCoquille().AjouterCommande({"CmdModifierSonLoginParProf", "FenCmdModifierSonLoginParProf", "MenuFichier", 41, 0, -1, 0,
+                                        [](int32_t) { ModifierIdentifiantProfesseur(); },
+                                        [] { return EstModeEnseignantEnModification() && ProfesseurConnecte > 1; }});
 }
 
 constexpr Module kModules[] = {

@@ -1,4 +1,3 @@
-#include "tables/ResultatsPourDonnees.h"
 #include "tables/TvlEleves.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"

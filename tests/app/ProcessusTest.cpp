@@ -1,9 +1,12 @@
 // The shell in real processes: one copy per settings folder (the second raises the first and ends
 // silently; a copy killed outright blocks nothing; separate folders never meet), a handler that
-// throws in a running copy, what escapes the start-up, and the program itself started and ended.
+// throws in a running copy, what escapes the start-up, the program itself started and ended, and
+// the login deciding what each user sees of the demonstration base.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -25,8 +28,9 @@ class Copie {
 public:
     // profils: the bytes of the data folder's profiles file, none when empty; connexion: what the
     // station types into the login window ("LOGIN:MOT DE PASSE").
+    // motDePasse: what the station types into the password window.
     Copie(const QString& reglages, const QStringList& arguments = {}, const char* programme = TVL_STATION_COQUILLE,
-          const std::string& profils = {}, const std::string& connexion = {}) {
+          const std::string& profils = {}, const std::string& connexion = {}, const std::string& motDePasse = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!profils.empty()) {
             QFile f(donnees_.path() + "/Tvl2007.Profils");
@@ -34,6 +38,7 @@ public:
             f.write(profils.data(), qint64(profils.size()));
         }
         if (!connexion.empty()) env.insert("TAVELIN_ESSAI_CONNEXION", QString::fromStdString(connexion));
+        if (!motDePasse.empty()) env.insert("TAVELIN_ESSAI_MOT_DE_PASSE", QString::fromStdString(motDePasse));
         env.insert("TAVELIN_CONFIG_DIR", reglages);
         env.insert("TAVELIN_DATA_DIR", donnees_.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -234,6 +239,82 @@ TEST(Connexion, AuDemarrageChacunSelonSonGroupe) {
         EXPECT_NE(copie.Sortie().find(c.droits), std::string::npos) << copie.Sortie();
         copie.Dire("fin");
         EXPECT_EQ(copie.Fin(), 0);
+    }
+}
+
+// A copy of the demonstration base in a folder of its own; its main file's path.
+QString CopierBaseDemo(const QTemporaryDir& dossier) {
+    const QFileInfo demo(TVL_BASE_DEMO);
+    for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+        QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+    return dossier.filePath(demo.fileName());
+}
+
+// One run of the station on the base: logs in, answers the password window when a password is
+// given, and says what the data tab shows ("donnees ..."), or the whole output when no base opened.
+std::string OngletDonnees(const std::string& profils, const std::string& connexion, const QStringList& arguments,
+                          const std::string& motDePasse = {}) {
+    QTemporaryDir reglages;
+    Copie copie(reglages.path(), arguments, TVL_STATION_COQUILLE, profils, connexion, motDePasse);
+    EXPECT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+    copie.Dire("donnees");
+    EXPECT_TRUE(copie.Attendre("donnees")) << copie.Sortie();
+    copie.Dire("fin");
+    EXPECT_EQ(copie.Fin(), 0);
+    return copie.Sortie();
+}
+
+// The program asks the login, then opens the base named on its command line: MM, without the staff
+// and teacher-file rights, sees neither the staff page nor the administrators' (internship masters,
+// inspectors) and may not change a teacher's file; the supervisor sees every page but the hidden
+// courses' and may change both.
+TEST(Connexion, OngletDonneesSelonLesDroits) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::string profils = ProfilsSuperviseurEtSecretaire();
+    QTemporaryDir dossier;
+    const QString base = CopierBaseDemo(dossier);
+    struct Cas {
+        const char* connexion;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{"MM:ECOLE", "donnees base=1 pages=1111110000 prof_modif=0 personnel_modif=0 mode=1"},
+                         Cas{"SPR:CHEF", "donnees base=1 pages=1111111110 prof_modif=1 personnel_modif=1 mode=1"}}) {
+        SCOPED_TRACE(c.connexion);
+        const std::string sortie = OngletDonnees(profils, c.connexion, {base});
+        EXPECT_NE(sortie.find(std::string("connexion\n")), std::string::npos) << sortie;
+        EXPECT_NE(sortie.find(c.attendu), std::string::npos) << sortie;
+        EXPECT_EQ(sortie.find("mot de passe"), std::string::npos) << "no teacher, the same establishment password: nothing asked\n" << sortie;
+    }
+}
+
+// A base whose consultation mode 1 has a password, opened in consultation: the password window
+// asks it; mode 1's password hides the guardians (no pupils' files), mode 2's shows them; a wrong
+// one leaves the program without a base. The staff page never shows in consultation.
+TEST(Connexion, ConsultationProtegeeParSonMotDePasse) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::string profils = ProfilsSuperviseurEtSecretaire();
+    QTemporaryDir dossier;
+    const QString base = CopierBaseDemo(dossier);
+    {
+        QTemporaryDir reglages;
+        Copie copie(reglages.path(), {base}, TVL_STATION_COQUILLE, profils, "SPR:CHEF");
+        ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+        copie.Dire("proteger");
+        ASSERT_TRUE(copie.Attendre("protegee")) << copie.Sortie();
+        copie.Dire("fin");
+        EXPECT_EQ(copie.Fin(), 0);
+    }
+    struct Cas {
+        const char* motDePasse;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{"ALPHA", "donnees base=1 pages=1111101010 "}, Cas{"OMEGA", "donnees base=1 pages=1111111010 "},
+                         Cas{"ZETA", "donnees base=0 "}}) {
+        SCOPED_TRACE(c.motDePasse);
+        const std::string sortie = OngletDonnees(profils, "SPR:CHEF", {base, "/consultation"}, c.motDePasse);
+        EXPECT_NE(sortie.find("mot de passe 5"), std::string::npos) << sortie;
+        EXPECT_NE(sortie.find(c.attendu), std::string::npos) << sortie;
+        EXPECT_EQ(sortie.find(c.motDePasse), std::string::npos) << "the password is never shown\n" << sortie;
     }
 }
 

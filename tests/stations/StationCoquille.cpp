@@ -2,10 +2,14 @@
 // of its own that says on standard output when the loop is ready, when it is asked to come to the
 // front and which messages it shows, and that takes orders on standard input:
 //   "ping" answers "vivant"; "lever" makes a handler throw; "fin" ends the loop; "droits" answers
-//   what the logged-in user may do: "droits <code> admin=… personnel=… fiche_prof=… fiche_eleve=… mode=…".
+//   what the logged-in user may do: "droits <code> admin=… personnel=… fiche_prof=… fiche_eleve=… mode=…";
+//   "donnees" shows the data tab and answers "donnees base=<loaded> pages=<one 0/1 per page> prof_modif=… personnel_modif=… mode=…";
+//   "proteger" gives the open base's consultation mode 1 the password "ALPHA" without the pupils' files
+//   and mode 2 "OMEGA" with every feature, writes them to the base and answers "protegee".
 // With --lever-au-demarrage, a form created at start-up throws. With TAVELIN_ESSAI_CONNEXION set to
 // "LOGIN:MOT DE PASSE", the login window is answered at the keyboard, and its OK button clicked, each
-// time it shows.
+// time it shows; with TAVELIN_ESSAI_MOT_DE_PASSE, the password window is answered the same way and
+// says "mot de passe <mode>" (never the password).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSocketNotifier>
@@ -21,7 +25,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QTabWidget>
+
+#include "admin/AccesDroits.h"
+#include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
+#include "basefile/EnteteBase.h"
+#include "controls/LiensCoquille.h"
+#include "foundation/Codage.h"
+#include "people/FicheDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
@@ -53,6 +66,23 @@ public:
     }
 };
 
+// What the data tab shows, once no modal window (a password asked at the opening, the wait window
+// of the load) is left: the opening of the command line's base may still be running when asked.
+void RepondreDonnees() {
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(50, [] { RepondreDonnees(); });
+        return;
+    }
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, 0, true);
+    QApplication::processEvents();
+    std::string pages;
+    if (tvl::TFicheDonnees* f = tvl::FicheDonnees())
+        for (int p = 0; p < tvl::kNombrePagesDonnees; ++p) pages += f->PageVisible(p) ? '1' : '0';
+    const tvl::AdministrationPourEcrans& a = tvl::AdministrationEcrans;
+    Dire("donnees base=" + std::to_string(tvl::BaseChargee()) + " pages=" + pages + " prof_modif=" + std::to_string(a.AutoriseModifFicheProfesseur()) +
+         " personnel_modif=" + std::to_string(a.AutoriseModifListePersonnel()) + " mode=" + std::to_string(int(tvl::ModeAcces)));
+}
+
 void Ordre(const std::string& ordre) {
     if (ordre == "ping") Dire("vivant");
     if (ordre == "droits") {
@@ -61,6 +91,26 @@ void Ordre(const std::string& ordre) {
              " personnel=" + std::to_string(a.AutoriseAccesListePersonnel()) + " fiche_prof=" +
              std::to_string(a.AutoriseAccesFicheProfesseur()) + " fiche_eleve=" + std::to_string(a.AutoriseAccesFicheEleve()) +
              " mode=" + std::to_string(int(tvl::ModeAcces)));
+    }
+    if (ordre == "donnees") RepondreDonnees();
+    if (ordre == "proteger") {
+        auto poser = [](tvl::ModeConsultation& m, const char* motDePasse, bool fiches) {
+            const std::string code = tvl::TMotDePasse::Coder(motDePasse, {});
+            m.MotDePasse.fill(0);
+            m.MotDePasse[0] = uint8_t(code.size());
+            std::copy(code.begin(), code.end(), m.MotDePasse.begin() + 1);
+            const tvl::TFonctionnalitesModeConsultation tout = tvl::FonctionnalitesInitiales();
+            std::copy(tout.Octets.begin(), tout.Octets.begin() + m.Acces.size(), m.Acces.begin());
+            m.Acces[tvl::kFctFichesEleves] = fiches ? 1 : 0;
+        };
+        // inside the base's bracket, which reads the header afresh as it opens and writes it as it closes
+        if (tvl::ReseauVerrouillerBase(true, 1)) {
+            auto& modes = tvl::ParametresBaseCourante().Consultation;
+            poser(modes[0], "ALPHA", false);
+            poser(modes[1], "OMEGA", true);
+            tvl::ReseauDeverrouillerBase(false);
+        }
+        Dire("protegee");
     }
     if (ordre == "fin") tvl::vcl::Application().Terminate();
     // the main window minimised; it tells when it is shown again, as another copy's start does
@@ -102,8 +152,29 @@ void RepondreALaConnexion() {
     minuterie->start(50);
 }
 
+// Types the password into the password window when it shows, and clicks OK.
+void RepondreAuMotDePasse() {
+    const char* reponse = std::getenv("TAVELIN_ESSAI_MOT_DE_PASSE");
+    if (!reponse) return;
+    const std::string motDePasse = reponse;
+    auto* minuterie = new QTimer(QCoreApplication::instance());
+    QObject::connect(minuterie, &QTimer::timeout, [motDePasse] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fiche = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+            if (!fiche || !fiche->isVisible() || fiche->property("essaiRepondu").toBool()) continue;
+            fiche->setProperty("essaiRepondu", true);
+            Dire("mot de passe " + std::to_string(fiche->Mode));
+            QTest::keyClicks(fiche->Password, QString::fromStdString(motDePasse));
+            QTest::mouseClick(fiche->BtnOk, Qt::LeftButton);
+            if (fiche->ModalResult() == tvl::vcl::mrNone) QTest::mouseClick(fiche->BtnCancel, Qt::LeftButton);
+        }
+    });
+    minuterie->start(50);
+}
+
 void InitialiserStation() {
     RepondreALaConnexion();
+    RepondreAuMotDePasse();
     tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         std::string ligne = texte;
         for (char& c : ligne)
