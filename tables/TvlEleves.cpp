@@ -1174,9 +1174,6 @@ uint32_t SurResponsables(F&& f) {
     TPositionSauvee position(t);
     return StockageAllerAuRecord(t, E().Responsables) ? f(ResponsablesCourant()) : 0;
 }
-bool NumeroSMSValide(const std::string& numero) {
-    return CommunicationDonnees.EstNumeroSMSValide ? CommunicationDonnees.EstNumeroSMSValide(numero) : EstNumeroSMSValide(numero);
-}
 // The guardians accepting SMS whose number passes `garder`.
 template <class Garder>
 uint32_t CompterSMS(Garder garder) {
@@ -1207,9 +1204,9 @@ std::string NomClasse(uint32_t classe) {
 uint32_t EleveCompterResponsablesSMS() {
     return CompterSMS([](const std::string&) { return true; });
 }
-uint32_t EleveCompterResponsablesSMSValides() { return CompterSMS(NumeroSMSValide); }
+uint32_t EleveCompterResponsablesSMSValides() { return CompterSMS([](const std::string& numero) { return EstNumeroSMSValide(numero); }); }
 uint32_t EleveCompterResponsablesSMSInvalides() {
-    return CompterSMS([](const std::string& numero) { return !NumeroSMSValide(numero); });
+    return CompterSMS([](const std::string& numero) { return !EstNumeroSMSValide(numero); });
 }
 bool EleveSansSMSAutorise() { return EleveCompterResponsablesSMS() == 0; }
 
