@@ -138,6 +138,13 @@ void InstallerDialoguesFichiers() {
     CoquilleDonnees.AfficherNomBase = [](const std::string&) {
         if (fenetre) fenetre->MettreAJourTitre();
     };
+    CoquilleDonnees.InitialiserSauvegardeAutomatique = [](bool active, int indice) {
+        if (!ficheMenus) return;
+        ficheMenus->SauvegardeAutomatique = active;
+        ficheMenus->ComboIntervalle->setCurrentIndex(indice);
+        ficheMenus->ChoisirIntervalle(indice);
+        ficheMenus->TimerSauvegarde->start();
+    };
     // a station taken out of the shared base, or a save refused: the window is asked to close once
     // the operation that asks it has returned
     CoquilleDonnees.DemanderFinApplication = [] { QTimer::singleShot(0, [] { CmdQuitter(); }); };

@@ -13,7 +13,7 @@ extern const char* const kNomSansNom;
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation);
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation);
 void CreerBaseVide();
-// A new base's identity: a new random identifier, no recorded file name, no dates.
+// A new base's identity: a new random identifier, no recorded file name; its year is kept.
 void InitialiserIdentiteBase();
 
 // Saves the open base (the byte is not used). A failure leaves the base marked modified.

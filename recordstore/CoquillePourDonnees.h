@@ -59,6 +59,9 @@ struct CoquillePourDonnees {
     // The base-level settings that an opening, a creation or a save-as put back to their defaults
     // (automatic backups, archiving).
     std::function<void()> ReinitialiserReglagesBase;
+    // The automatic backup put back to its defaults: on or off, and the delay index ((index + 1) x 5
+    // minutes) given to the menu form's timer and delay choice when that form exists.
+    std::function<void(bool active, int indice)> InitialiserSauvegardeAutomatique = [](bool, int) {};
     // The shell's after-close clean-ups of the module data that follows the base.
     std::function<void()> LibererDonneesModules;
 

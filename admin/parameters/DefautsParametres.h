@@ -13,7 +13,7 @@ namespace tvl {
 void InitialiserParametresBase();
 void InitialiserParametresGrille(bool avecQuinzaines);
 void InitialiserSuspensionImport();
-void InitialiserParametresImpressionBulletin(BlocImpressionBulletin& bloc);
+// InitialiserParametresImpressionBulletin : basefile/BlocsParametres.h.
 void InitialiserFonctionnalitesModeConsultation(TFonctionnalitesModeConsultation& f);
 void InitialiserParamImportAutoVyx();
 void InitialiserRubriquesAutorisationsProfDepliees(std::array<uint8_t, 12>& rubriques);

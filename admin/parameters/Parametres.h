@@ -173,7 +173,7 @@ bool AutorisationSuppAbsenceProf();
 BlocImpressionBulletin ParamImpBulletin();
 BlocImportAuto ParamImportAutoVyx();
 uint16_t AlerteImportAutoVyx();
-BlocServiceParDefaut ParamServiceParDefaut();
+// ParamServiceParDefaut : tables/TvlService.h.
 std::array<uint8_t, 12> RubriquesAutorisationsProfDepliees();
 
 // Écritures directes, sans commande ni crochet : pour les valeurs par défaut et pour ceux qui
@@ -183,8 +183,16 @@ void FixerDureeHeure(int32_t minutes);
 void FixerGeleParametreGrille(bool gele);
 void FixerTypeNotationParDefaut(uint8_t genre);
 void FixerRubriquesAutorisationsProfDepliees(const std::array<uint8_t, 12>& rubriques);
+// Les options au démarrage du programme, avant toute base.
+void OptionsDemarrage();
+// Les options que les valeurs par défaut d'une base leur donnent, avec le numéro du dernier
+// courrier et la nomenclature de l'examen de la base courante.
+void OptionsParDefaut();
 
 // ---------------------------------------------------------------- modificateurs journalisés
+
+// Dans leur espace : la table des établissements a un modificateur de même nom.
+namespace parametres {
 
 bool ModifierPremiereDate(double date);
 bool ModifierNomEtablissement(const std::string& nom);
@@ -195,7 +203,7 @@ bool ModifierJoursOuvres(const std::array<uint8_t, 7>& jours);
 bool ModifierTableauDate(int indice, double date);
 bool ModifierDateFinSuspensionImport(double date);
 bool ModifierCreneauSuspensionImport(const TCreneauSuspensionImport& creneau, int n);
-// Le modèle par son numéro d'enregistrement dans sa table ; 0 pour aucun.
+// Le modèle par son ident ; 0 pour aucun.
 bool ModifierLettreTypeAbsenceDeMotifInconnu(uint32_t lettreType);
 bool ModifierLettreTypeRetardDeMotifInconnu(uint32_t lettreType);
 bool ModifierSMSTypeAbsenceDeMotifInconnu(uint32_t smsType);
@@ -244,6 +252,8 @@ bool ModifierNotationParDefaut(uint8_t notation);
 bool ModifierAutorisationSuppAbsenceProf(bool valeur);
 bool ModifierUtilisationNomenclatureNotanet(bool valeur);
 
+} // namespace parametres
+
 // Vrai quand PremiereDate < date <= OrigineGrille + 363 : la date est écrite sans commande ni
 // crochet (l'appelant tient le crochet) et les périodes la suivent sans journal. Sinon rien.
 bool ModifierDerniereDate(double date);
@@ -259,7 +269,7 @@ public:
 };
 
 // Le module : l'ordre déclaré sérialisable, les options du démarrage.
-void InitialiserParametres();
-void FinaliserParametres();
+void InitialiserBlocsParametres();
+void FinaliserBlocsParametres();
 
 } // namespace tvl

@@ -2,7 +2,7 @@
 // Les règles de dates de l'année scolaire de la base courante : appartenance à l'année, jours et
 // demi-journées ouvrés, comptes et pas de jours ouvrés, la date ramenée sur un jour ouvré avec son
 // motif, la semaine courante, et le déplacement de la première date avec ce qu'il entraîne. Toutes
-// lisent l'entrée du numéro de base courant ; aujourd'hui vient d'une horloge que les essais fixent.
+// lisent l'entrée du numéro de base courant.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -11,17 +11,15 @@
 
 namespace tvl {
 
-// Aujourd'hui, avec son heure.
-struct HorlogeAnnee {
-    std::function<double()> Maintenant;
-};
-extern HorlogeAnnee HorlogeAnneeScolaire;
-double Aujourdhui(); // sans l'heure
+// Aujourd'hui sans l'heure : celui des périodes (AujourdhuiPeriodes, tables/SelectionPeriodes.h),
+// que les essais fixent.
+double AujourdhuiAnnee();
 
 // La borne haute de CalculerBornesDates... quand rien n'est daté.
 constexpr double kAucuneDate = 9.223372036854775808E18;
 
-extern TPlageDates SemaineCourante;
+// La semaine de la grille qui tient aujourd'hui (la première hors de l'année).
+extern TPlageDates SemaineCouranteGrille;
 extern TPlageDates PeriodeStatAbsenceProfesseur;
 
 bool EstDateDansAnneeScolaire(bool avecMessage, double date);
