@@ -31,18 +31,6 @@ namespace {
 
 void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
-// The defaults of a new base's parameters.
-void ParametresBaseParDefaut() {
-    // The options of the program that the header carries keep the values they have: grade
-    // statistics (words 6 to 8), absences settled, grouped results, exam rounding, notation of new
-    // classes (22 to 25), the lateness duration.
-    const ValeursEntete avant = Entete;
-    ViderParametresBase(ParametresBaseCourante());
-    InitialiserValeursEntete();
-    for (size_t mot : {6, 7, 8, 22, 23, 24, 25}) Entete.Reglages[mot] = avant.Reglages[mot];
-    Entete.ParametreAbsences = avant.ParametreAbsences;
-    AdministrationDonnees.InitialiserParametresBase();
-}
 
 // A base in consultation is read, never written: the save is refused with its reason, and the
 // changes made meanwhile are not reported as saved.
@@ -104,6 +92,18 @@ void SupprimerAnciens(const std::string& cible) {
 bool EcritureEnCours = false;
 
 } // namespace
+
+void ParametresBaseParDefaut() {
+    // The options of the program that the header carries keep the values they have: grade
+    // statistics (words 6 to 8), absences settled, grouped results, exam rounding, notation of new
+    // classes (22 to 25), the lateness duration.
+    const ValeursEntete avant = Entete;
+    ViderParametresBase(ParametresBaseCourante());
+    InitialiserValeursEntete();
+    for (size_t mot : {6, 7, 8, 22, 23, 24, 25}) Entete.Reglages[mot] = avant.Reglages[mot];
+    Entete.ParametreAbsences = avant.ParametreAbsences;
+    AdministrationDonnees.InitialiserParametresBase();
+}
 
 // ---------------------------------------------------------------- creating
 

@@ -39,6 +39,9 @@ void ViderIdentiteEtablissement() {
     P().NomImprime.Affecter(kNom);
 }
 
+// Les deux modes : sans mot de passe, et tout permis. Le code vide se lit comme un mot de passe
+// vide ; le code salé du texte vide, lui, peut tenir un octet nul, que le champ de 16 caractères du
+// fichier principal prendrait pour sa fin.
 void ModesConsultationParDefaut() {
     for (ModeConsultation& m : P().Consultation) {
         m.MotDePasse.fill(0);

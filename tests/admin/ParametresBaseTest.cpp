@@ -20,6 +20,10 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/EtatBase.h"
 #include "tables/EssaiTables.h"
 
@@ -156,6 +160,7 @@ TEST_F(Parametres, EnTeteDUneNouvelleBase) {
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + kGrille, o.begin() + kGrille + 32),
               Hex("1e000000 02000000 0a000000 14000000 06000000 78000000 8c000000 0a000000"));
     constexpr size_t kModes = kGrille + 32 + 52 + 2 * 21 * 24 + 624;
+    // no password, then every feature but the current week only
     const std::vector<uint8_t> mode = Hex("00000000000000000000000000000000 0101010101010101 00 010101 00000000 01000000 01010101");
     std::vector<uint8_t> deux = mode;
     deux.insert(deux.end(), mode.begin(), mode.end());
@@ -442,6 +447,19 @@ TEST_F(ReglesAnnee, ChangerLaPremiereDate) {
         EXPECT_EQ(PremiereDate(), d);
         EXPECT_LE(DerniereDate(), OrigineGrille() + 363);
     }
+}
+
+TEST_F(ReglesAnnee, LesClassesDesElevesSuiventLaPremiereDate) {
+    essai::InstallerInterlocuteurLocal();
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("MARTIN", "Lucie", classe, 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ChangerPremiereDateAnnee(false, false, true, kPremiere + 7, false, true);
+    EXPECT_EQ(LireDateDebutClasseEleveEntreDates(eleve, 0, 1e6), kPremiere + 7);
+    // without the flag they stay
+    ChangerPremiereDateAnnee(false, false, false, kPremiere, false, true);
+    EXPECT_EQ(LireDateDebutClasseEleveEntreDates(eleve, 0, 1e6), kPremiere + 7);
 }
 
 // ---------------------------------------------------------------- readers of older files
