@@ -15,6 +15,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
@@ -243,6 +244,27 @@ TEST_F(Parametres, LesTextesSontCoupesAvantDEtreCompares) {
     EXPECT_TRUE(ModifierEmailEtablissement("secretariat@college.fr"));
     EXPECT_EQ(NumeroEtablissement(), "0691234X");
     EXPECT_EQ(EmailEtablissement(), "secretariat@college.fr");
+}
+
+TEST_F(Parametres, UnImportSansNomDeSourcePrendCeluiDeLaSession) {
+    BlocImportAuto b = ParamImportAutoVyx();
+    b[kImportAutoGenreSource] = 1;
+    EcrireParametreSession("Base Dm", "");
+    EXPECT_TRUE(ModifierParamImportAutoVyx(b));
+    EXPECT_EQ(ParamImportAutoVyx()[kImportAutoNomSource], 0);
+    EcrireParametreSession("Base Dm", "/bases/planning.dm");
+    EcrireParametreSession("Base Vyx", "/bases/edt.vyx");
+    EXPECT_TRUE(ModifierParamImportAutoVyx(b));
+    BlocImportAuto lu = ParamImportAutoVyx();
+    EXPECT_EQ(std::string(lu.begin() + kImportAutoNomSource + 1, lu.begin() + kImportAutoNomSource + 1 + lu[kImportAutoNomSource]),
+              "/bases/planning.dm");
+    b[kImportAutoGenreSource] = 0;
+    EXPECT_TRUE(ModifierParamImportAutoVyx(b));
+    lu = ParamImportAutoVyx();
+    EXPECT_EQ(std::string(lu.begin() + kImportAutoNomSource + 1, lu.begin() + kImportAutoNomSource + 1 + lu[kImportAutoNomSource]),
+              "/bases/edt.vyx");
+    EcrireParametreSession("Base Dm", "");
+    EcrireParametreSession("Base Vyx", "");
 }
 
 TEST_F(Parametres, UnModificateurNEcritQueLaBaseCourante) {
