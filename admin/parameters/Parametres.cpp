@@ -7,6 +7,7 @@
 
 #include "admin/parameters/VoisinsParametres.h"
 #include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "dialogs/ColonnesListes.h"
 #include "foundation/Erreurs.h"
@@ -483,6 +484,8 @@ TErreur* TOrdreModifierDerniereDateAnneeScolaire::Executer() {
 
 void InitialiserBlocsParametres() {
     DeclarerParametresOrdre(TOrdreModifierDerniereDateAnneeScolaire::Classe(), kParametresOrdre);
+    AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
+    AdministrationEcrans.ActiviteENT = ActiviteEnt;
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }
