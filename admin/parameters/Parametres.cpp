@@ -8,6 +8,7 @@
 #include "admin/parameters/VoisinsParametres.h"
 #include "basefile/EnteteBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "controls/ParametresSession.h"
 #include "dialogs/ColonnesListes.h"
 #include "foundation/Erreurs.h"
@@ -486,6 +487,7 @@ void InitialiserBlocsParametres() {
     DeclarerParametresOrdre(TOrdreModifierDerniereDateAnneeScolaire::Classe(), kParametresOrdre);
     AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
+    AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }
