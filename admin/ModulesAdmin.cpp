@@ -3,6 +3,9 @@
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/MotDePasse.h"
+#include "admin/parameters/DefautsParametres.h"
+#include "admin/parameters/Parametres.h"
+#include "admin/parameters/ReglesAnnee.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -99,6 +102,10 @@ void InitialiserMotDePasse() {
 constexpr Module kModules[] = {
     {"DroitsFonctionnels", InitialiserDroits, FinaliserDroits},
     {"MotDePasse", InitialiserMotDePasse, nullptr},
+    {"Parametres", InitialiserBlocsParametres, FinaliserBlocsParametres},
+    {"ReglesAnnee", InitialiserReglesAnnee, FinaliserReglesAnnee},
+    // les valeurs par défaut du démarrage, une fois les droits et les paramètres prêts
+    {"DefautsParametres", InitialiserDefautsParametres, nullptr},
 };
 
 } // namespace

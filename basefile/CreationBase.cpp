@@ -18,6 +18,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlInformationBase.h"
@@ -30,11 +31,6 @@ namespace {
 
 void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
-// The defaults of a new base's parameters.
-void ParametresBaseParDefaut() {
-    InitialiserParametresBase(ParametresBaseCourante());
-    InitialiserValeursEntete();
-}
 
 // A base in consultation is read, never written: the save is refused with its reason, and the
 // changes made meanwhile are not reported as saved.
@@ -97,6 +93,18 @@ bool EcritureEnCours = false;
 
 } // namespace
 
+void ParametresBaseParDefaut() {
+    // The options of the program that the header carries keep the values they have: grade
+    // statistics (words 6 to 8), absences settled, grouped results, exam rounding, notation of new
+    // classes (22 to 25), the lateness duration.
+    const ValeursEntete avant = Entete;
+    ViderParametresBase(ParametresBaseCourante());
+    InitialiserValeursEntete();
+    for (size_t mot : {6, 7, 8, 22, 23, 24, 25}) Entete.Reglages[mot] = avant.Reglages[mot];
+    Entete.ParametreAbsences = avant.ParametreAbsences;
+    AdministrationDonnees.InitialiserParametresBase();
+}
+
 // ---------------------------------------------------------------- creating
 
 // A station forced into consultation holds a memory that no longer matches the shared files:
@@ -108,10 +116,9 @@ void InitialiserIdentiteBase() {
     if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
     static std::mt19937 alea{std::random_device{}()};
     Entete.IdentifiantBase = static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 65534)(alea));
-    ParametresBase& p = ParametresBaseCourante();
-    p.NomBaseEnregistre.Affecter("");
-    p.PremierJour = 0;
-    p.DernierJour = 0;
+    // the school year stays the one its defaults gave: a base without one would place every
+    // membership and period on the last days of 1900
+    ParametresBaseCourante().NomBaseEnregistre.Affecter("");
 }
 
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) {
@@ -172,9 +179,10 @@ void CreerBaseVide() {
     ReseauInactif = true;
     CheminBase.clear();
     AjouterBaseOuverte();
-    CreerEnregistrementsParDefaut();
-    InitialiserIdentiteBase();
+    // the default records (periods, memberships) are dated in the year the defaults give
     ParametresBaseParDefaut();
+    InitialiserIdentiteBase();
+    CreerEnregistrementsParDefaut();
     EntreeCourante()->SetCharge(true);
     EntreeCourante()->SetNomFichier(kNomSansNom);
     InitialiserEtatBaseOuverte();

@@ -13,7 +13,10 @@ extern const char* const kNomSansNom;
 bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation);
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation);
 void CreerBaseVide();
-// A new base's identity: a new random identifier, no recorded file name, no dates.
+// The current base's parameters emptied, then given their defaults (a new base, a base about to be
+// read): the program's options the header carries keep their values.
+void ParametresBaseParDefaut();
+// A new base's identity: a new random identifier, no recorded file name; its year is kept.
 void InitialiserIdentiteBase();
 
 // Saves the open base (the byte is not used). A failure leaves the base marked modified.

@@ -1,5 +1,6 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/SauvegardesBase.h"
+#include "basefile/BlocsParametres.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,11 @@ bool Avant(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFi
 class Lecteur {
 public:
     explicit Lecteur(FluxBase& flux) : flux_(flux) {}
+    // A block whose own reader answers False ended inside it.
+    void Verifier(bool lu) {
+        if (!lu) throw EFinEntete("en-t\xEAte de la base tronqu\xE9");
+    }
+    FluxBase& Flux() { return flux_; }
     void Octets(void* p, uint32_t n) {
         if (!flux_.Lire(p, n)) throw EFinEntete("en-t\xEAte de la base tronqu\xE9");
     }
@@ -362,8 +368,7 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
                 l.Octets(m.MotDePasse.data() + 1, 16);
                 m.MotDePasse[0] = uint8_t(std::find(m.MotDePasse.begin() + 1, m.MotDePasse.end(), 0) - m.MotDePasse.begin() - 1);
             }
-            m.Acces.fill(0);
-            l.Octets(m.Acces.data(), Avant(3, 0, 0, 0) ? 9 : Avant(3, 0, 1, 0) ? 20 : 24);
+            l.Verifier(LireFonctionnalitesModeConsultation(l.Flux(), m.Acces));
         }
     }
     if (Avant(1, 1, 0, 3)) p.LibelleAnnee.Affecter(TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(p.PremierJour)));
@@ -372,28 +377,14 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
     if (!Avant(4, 0, 0, 0)) {
         l.Tableau(v.ParametreExamen);
         l.Tableau(p.HistoriqueResultats);
-        v.AffichageServices.fill(0);
-        v.AffichageServices[5] = v.AffichageServices[6] = 1;
-        if (Avant(6, 0, 0, 0)) {
-            for (size_t i : {0, 2, 3, 4, 7, 8, 9, 10}) v.AffichageServices[i] = l.U8();
-        } else if (Avant(9, 0, 0, 0)) {
-            for (size_t i : {0, 1, 2, 3, 4, 7, 8, 9, 10}) v.AffichageServices[i] = l.U8();
-        } else {
-            l.Tableau(v.AffichageServices);
-        }
+        l.Verifier(LireParamServiceParDefaut(l.Flux(), v.AffichageServices));
     }
     if (forme == Forme::FichierPrincipal && !Avant(9, 0, 0, 0)) {
         v.FiltreImpressionServices.fill(1);
         l.Tableau(v.FiltreImpressionServices);
     }
     if (!Avant(5, 0, 0, 0)) {
-        v.ImpressionBulletins.fill(1);
-        if (Avant(6, 0, 0, 0)) {
-            for (size_t i = 0; i < 19; ++i)
-                if (i != 8 && i != 9) v.ImpressionBulletins[i] = l.U8();
-        } else {
-            l.Tableau(v.ImpressionBulletins);
-        }
+        l.Verifier(LireParametresImpressionBulletin(l.Flux(), v.ImpressionBulletins));
         l.Tableau(p.ParametresDivers);
     } else {
         p.ParametresDivers.fill(0);
@@ -634,8 +625,8 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     lu.v.Reglages[13] = 0;
     if (Avant(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
     LireCorps(l, lu, Forme::FichierPrincipal, true);
-    if (Avant(8, 0, 0, 0)) lu.v.Parametres344.fill(0);
-    else if (Avant(8, 0, 1, 0)) l.Octets(lu.v.Parametres344.data(), 344), l.Sauter(8);
+    if (Avant(8, 0, 0, 0)) InitialiserParamImportAutoVyx(lu.v.Parametres344);
+    else if (Avant(8, 0, 1, 0)) l.Verifier(LireParamImportAutoVyx(l.Flux(), lu.v.Parametres344));
     else l.Tableau(lu.v.Parametres344);
     LireSauvegardeEtArchivage(l, lu.v);
     int32_t blocs[2][kNombreEmplacementsTables];
@@ -667,7 +658,7 @@ uint16_t LireIdentifiantBaseFichier(FluxBase& flux) {
     return flux.Lire(brut, 64) ? LireU16(brut + 10) : 0;
 }
 
-void InitialiserParametresBase(ParametresBase& p) {
+void ViderParametresBase(ParametresBase& p) {
     p = ParametresBase{};
 }
 
@@ -726,7 +717,7 @@ bool ModifierFiltreImpressionServices(const std::array<uint8_t, 17>& filtre) {
 }
 
 void InitialiserEnteteBase() {
-    for (ParametresBase& p : ParametresBases) InitialiserParametresBase(p);
+    for (ParametresBase& p : ParametresBases) ViderParametresBase(p);
     InitialiserValeursEntete();
     ViderComptesEnregistrements();
     std::memset(CompteursIdentsFichier, 0, sizeof CompteursIdentsFichier);

@@ -139,8 +139,9 @@ uint16_t LireIdentifiantBaseFichier(FluxBase& flux);
 void ViderBlocCompteurs(int32_t* bloc);
 void EcrireBlocCompteurs(FluxBase& flux, const int32_t* bloc);
 
-// The defaults of a fresh header (new base, fields an older file lacks).
-void InitialiserParametresBase(ParametresBase& p);
+// A fresh header: every value emptied (the defaults of a new base are administration's, see
+// AdministrationPourDonnees), and the defaults of the fields an older file lacks.
+void ViderParametresBase(ParametresBase& p);
 void InitialiserValeursEntete();
 void InitialiserFiltreImpressionServices();
 void InitialiserParametresSupplementaires();

@@ -264,6 +264,8 @@ bool LireLaBase(const std::string& cheminDonne) {
         return false;
     }
     if (!FermerBaseApresConfirmation()) return false;
+    // what an older file does not hold keeps the defaults, not the values of the base read before
+    if (NumeroBaseCourante == 0 && !LectureDansBaseSecondaire && !ConstructionDepuisAnneePrecedente) ParametresBaseParDefaut();
     EchecChargement = false;
     // A conversion asked with Shift; the header read by the connection adds that of an older base.
     ConversionEnCours = ControlesDonnees.MajusculeEnfoncee();

@@ -58,8 +58,9 @@ struct CoquillePourDonnees {
     std::function<void(const std::string& chemin)> MemoriserBaseRecente;
     // The shell's after-close clean-ups of the module data that follows the base.
     std::function<void()> LibererDonneesModules;
-    // An older base's automatic copy setting: the menu form's timer on or off, every (index + 1) × 5
-    // minutes; nothing without the menu form.
+    // The automatic copy for this session (an older base's setting, or the defaults a base is given):
+    // the menu form's timer on or off, every (index + 1) × 5 minutes, the user's own choice kept;
+    // nothing without the menu form.
     std::function<void(bool active, int index)> AppliquerSauvegardeAutomatique = [](bool, int) {};
 
     // The archives' open dialog: a file, or nothing when cancelled.

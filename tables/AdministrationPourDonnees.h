@@ -17,6 +17,9 @@ struct AdministrationPourDonnees {
     // The connected user may change the pupils' roll-call flag (modification mode and the user's or
     // the teacher profile's right); no by default, so a merged file leaves the roll call alone.
     std::function<bool()> AutoriseModificationAppel = [] { return false; };
+    // The defaults of the current base's parameters (school year, calendar, grid, options), given
+    // after the header's values are emptied; until administration gives them, empty they stay.
+    std::function<void()> InitialiserParametresBase = [] {};
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

@@ -1,5 +1,7 @@
 #include "tables/TvlRelationClasseEleve.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -454,6 +456,19 @@ void AffecterClasseElevesDuTableau(LongSet& eleves, uint32_t classe, double debu
         AffecterEleveALaClasse(eleve, classe, debut, fin);
         return true;
     });
+}
+
+void ElevesSuivreAnneeScolaire(double anciennePremiereDate, double nouvellePremiereDate) {
+    if (!T() || std::trunc(anciennePremiereDate) == std::trunc(nouvellePremiereDate)) return;
+    std::vector<uint32_t> relations;
+    {
+        TPositionSauvee position(T());
+        ParcourirNumeros(T(), [&] {
+            if (std::trunc(C().DateDebut) == std::trunc(anciennePremiereDate)) relations.push_back(Numero(T()));
+            return false;
+        });
+    }
+    if (!relations.empty()) ModifierDateDebutTableauRelationClasseEleve(relations, nouvellePremiereDate);
 }
 
 bool TerminerClasseEleveADateSortie() {

@@ -72,6 +72,8 @@ void SupprimerRelationClasseEleve();
 void SupprimerRelationClasseEleveEtNotes();
 void FusionnerRelationsClasseEleve(uint32_t eleve);
 bool TerminerClasseEleveADateSortie();
+// The memberships that began on the year's old first date begin on the new one.
+void ElevesSuivreAnneeScolaire(double anciennePremiereDate, double nouvellePremiereDate);
 
 // Walks: the first True answer of the action stops them. Direct: each membership, with its class
 // (pupil) current; otherwise each distinct class (pupil) once, by ascending record number.

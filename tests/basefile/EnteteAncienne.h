@@ -25,6 +25,8 @@ struct Ancienne {
     int32_t SauvegardeNombre = 0;
     std::string SauvegardeDossier;
     double SauvegardeDate = 0;
+    // The feature bytes of each consultation mode as the version lays them out; zeros when empty.
+    std::vector<uint8_t> Fonctionnalites;
 };
 
 inline bool Avant(const tvl::VersionFichier& v, uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
@@ -73,7 +75,12 @@ inline std::vector<uint8_t> Construire(const Ancienne& a) {
     }
     zeros(avant(1, 1, 1, 0) ? 620 : 624);
     if (!avant(1, 0, 7, 0))
-        for (int m = 0; m < 2; ++m) zeros(16 + (avant(3, 0, 0, 0) ? 9 : avant(3, 0, 1, 0) ? 20 : 24));
+        for (int m = 0; m < 2; ++m) {
+            zeros(16);
+            const size_t n = avant(3, 0, 0, 0) ? 9 : avant(3, 0, 1, 0) ? 20 : 24;
+            if (a.Fonctionnalites.size() == n) o.insert(o.end(), a.Fonctionnalites.begin(), a.Fonctionnalites.end());
+            else zeros(n);
+        }
     if (!avant(1, 1, 0, 3)) zeros(13);
     if (!avant(3, 0, 0, 0)) zeros(24);
     if (!avant(4, 0, 0, 0)) zeros(2 + 16 + (avant(6, 0, 0, 0) ? 8 : avant(9, 0, 0, 0) ? 9 : 11));

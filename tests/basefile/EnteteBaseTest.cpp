@@ -558,6 +558,38 @@ TEST_F(EnteteBaseTest, ChaqueBlocDeCompteursProlongeLePrecedent) {
     VersionFichierLu = kVersionFichierCourante;
 }
 
+// The consultation features of files before 3.0.1.0 land on their fields: a 2.x file's six flags
+// skip guidance and the absence statistics, which stay allowed, and a 3.0.0.x file's counts of weeks
+// come after its eight flags.
+TEST_F(EnteteBaseTest, FonctionnalitesDeConsultationDesVersionsAnterieures) {
+    struct Cas {
+        VersionFichier version;
+        size_t compteurs; // words of each count block
+        std::vector<uint8_t> fichier, attendu;
+    };
+    const Cas cas[] = {
+        {{2, 0, 0, 19}, 43, {0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 1, 0, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1}},
+        {{3, 0, 0, 13}, 55, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 3, 0, 0, 0, 1, 1, 1, 1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.version));
+        essai_entete::Ancienne a;
+        a.Version = c.version;
+        a.Fonctionnalites = c.fichier;
+        a.Comptes.assign(c.compteurs, 0);
+        a.Compteurs.assign(c.compteurs, 0);
+        a.CompteursFichier.assign(c.compteurs, 0);
+        const auto o = essai_entete::Construire(a);
+        InitialiserEnteteBase();
+        FluxBaseMemoire f(o);
+        ASSERT_TRUE(LireEnteteBase(f, true));
+        EXPECT_EQ(f.Position(), o.size());
+        for (const ModeConsultation& m : ParametresBaseCourante().Consultation)
+            EXPECT_EQ(std::vector<uint8_t>(m.Acces.begin(), m.Acces.end()), c.attendu);
+    }
+}
+
 // The main file of a base from 8.x: no 150, the older blocks, its counters in the 592-byte layout
 // (the pupils' marks counter reset), the backups and archiving of that version.
 TEST_F(EnteteBaseTest, FichierPrincipalDUneVersion8) {

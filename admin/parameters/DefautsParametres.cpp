@@ -1,0 +1,146 @@
+#include "admin/parameters/DefautsParametres.h"
+
+#include <cmath>
+
+#include "admin/parameters/ReglesAnnee.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/SauvegardesBase.h"
+#include "admin/parameters/VoisinsParametres.h"
+#include "foundation/Calendrier.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/LibellesHeures.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+namespace {
+
+ParametresBase& P() { return ParametresBaseCourante(); }
+
+constexpr int kIndiceSauvegardeParDefaut = 2;
+constexpr size_t kMotCompteurEnregistrements = 18;
+// Les deux créneaux : 8 h à 12 h et 14 h à 18 h, inactifs.
+constexpr double kHuitHeures = 8.0 / 24, kMidi = 0.5, kQuatorzeHeures = 14.0 / 24, kDixHuitHeures = 0.75;
+
+void EcrireCreneau(size_t n, double debut, double fin) {
+    uint8_t* o = P().ParametresDivers.data() + 8 + 24 * n;
+    std::fill(o, o + 24, uint8_t(0));
+    EcrireDouble(debut, o + 8);
+    EcrireDouble(fin, o + 16);
+}
+
+void ViderIdentiteEtablissement() {
+    P().Coordonnees.fill(0);
+    constexpr char kNom[] = "VELMAR";
+    P().Coordonnees[0] = uint8_t(sizeof kNom - 1);
+    std::copy(kNom, kNom + sizeof kNom - 1, P().Coordonnees.begin() + 1);
+    P().NomImprime.Affecter(kNom);
+}
+
+// Les deux modes : sans mot de passe, et tout permis. Le code vide se lit comme un mot de passe
+// vide ; le code salé du texte vide, lui, peut tenir un octet nul, que le champ de 16 caractères du
+// fichier principal prendrait pour sa fin.
+void ModesConsultationParDefaut() {
+    for (ModeConsultation& m : P().Consultation) {
+        m.MotDePasse.fill(0);
+        InitialiserFonctionnalitesModeConsultation(m.Acces);
+    }
+}
+
+} // namespace
+
+void InitialiserParametresGrille(bool avecQuinzaines) {
+    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    auto& g = P().Grille.Valeurs;
+    const int32_t placesParJour = 20;
+    g[0] = DureeHeure() / 2;
+    g[1] = 2;
+    g[2] = 10;
+    g[3] = placesParJour;
+    g[4] = CompterJoursOuvresSemaine();
+    g[5] = g[4] * placesParJour;
+    g[6] = placesParJour * 7;
+    g[7] = placesParJour / 2;
+    if (avecQuinzaines)
+        for (size_t s = 0; s < P().Grille.SemainesA.size(); ++s) P().Grille.SemainesA[s] = s % 2 == 0 ? 1 : 0;
+}
+
+void InitialiserSuspensionImport() {
+    EcrireDouble(0, P().ParametresDivers.data());
+    EcrireCreneau(0, kHuitHeures, kMidi);
+    EcrireCreneau(1, kQuatorzeHeures, kDixHuitHeures);
+}
+
+void InitialiserFonctionnalitesModeConsultation(TFonctionnalitesModeConsultation& f) {
+    InitialiserFonctionnalitesModeConsultation(f.Octets);
+}
+
+void InitialiserParamImportAutoVyx() { InitialiserParamImportAutoVyx(Entete.Parametres344); }
+
+void InitialiserRubriquesAutorisationsProfDepliees(std::array<uint8_t, 12>& rubriques) { rubriques.fill(1); }
+
+void InitialiserSauvegardeAutomatique() {
+    Entete.Sauvegarde.Active = 1;
+    CoquilleDonnees.AppliquerSauvegardeAutomatique(true, kIndiceSauvegardeParDefaut);
+}
+
+void InitialiserParametresBase() {
+    // 1 : les copies et l'archivage de la base précédente ne sont pas les siens
+    if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
+    Entete.Archivage = ParametresArchivage{};
+    // 2
+    ViderIdentiteEtablissement();
+    // 3
+    FixerPremierJourSemaine(2);
+    FixerDureeHeure(60);
+    // 4 : première date, libellé, origine, dernière date et bornes des périodes
+    ChangerPremiereDateAnnee(true, true, false, double(TMethodesCalendrier::DebutAnneeScolaire(TDateTime(AujourdhuiAnnee()))), false,
+                             false);
+    // 5
+    InitialiserJoursOuvres();
+    InitialiserDemiJourneesOuvrees(true);
+    InitialiserParametresGrille(true);
+    CreerLibellesHeures();
+    // 6
+    ProfesseurConnecte = 0;
+    IdentProfesseurConnecte = 0;
+    Entete.ProfesseurConnecte = 0;
+    Entete.BaseProfesseur = false;
+    // 7
+    InitialiserSauvegardeAutomatique();
+    // 9
+    ModesConsultationParDefaut();
+    // 10
+    OptionsParDefaut();
+    Entete.ParametreExamen = {0, 0};
+    for (int32_t& modele : P().ReglagesGrille) modele = 0;
+    FixerGeleParametreGrille(false);
+    // 11
+    ServicesParametresParDefaut();
+    std::copy(std::begin(ParamServiceParDefaut), std::end(ParamServiceParDefaut), Entete.AffichageServices.begin());
+    // 12
+    InitialiserParametresImpressionBulletin(Entete.ImpressionBulletins);
+    InitialiserFiltreImpressionServices();
+    InitialiserSuspensionImport();
+    // 13
+    Entete.Reglages[kMotCompteurEnregistrements] = 0;
+    P().DateEcritureEntete = P().DateEcritureFichier = 0;
+    // 14
+    InitialiserParamImportAutoVyx();
+    // 15
+    CalculerSemaineCourante();
+    PeriodeStatAbsenceProfesseur = SemaineCouranteGrille;
+    // 16
+    Entete.Logo.clear();
+    // 17 : le numéro du dernier courrier, la nomenclature et les rubriques sont avec les options (10)
+}
+
+void InitialiserDefautsParametres() {
+    AdministrationDonnees.InitialiserParametresBase = InitialiserParametresBase;
+    OptionsDemarrage();
+    InitialiserParametresBase();
+}
+
+} // namespace tvl

@@ -1,0 +1,237 @@
+#include "admin/parameters/ReglesAnnee.h"
+
+#include <cmath>
+
+#include "admin/AccesDroits.h"
+#include "admin/parameters/VoisinsParametres.h"
+#include "basefile/EnteteBase.h"
+#include "foundation/Calendrier.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/FiltresVieScolaire.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+TPlageDates SemaineCouranteGrille;
+TPlageDates PeriodeStatAbsenceProfesseur;
+
+namespace {
+
+ParametresBase& P() { return ParametresBaseCourante(); }
+
+// Lundi 0 ... dimanche 6.
+size_t IndiceJour(double date) { return size_t((JourDeLaSemaine(TDateTime(date)) + 5) % 7); }
+
+// Une heure sur le dernier jour le laisse dans l'année : seul le numéro du jour est comparé à la
+// dernière date.
+bool DansAnnee(double date) { return P().PremierJour <= date && std::floor(date) <= P().DernierJour; }
+
+// Une date que le calendrier sait écrire : du 01/01/0001 au 31/12/9999.
+bool DateCalendaire(double d) { return std::isfinite(d) && d >= -693593 && d <= 2958466; }
+
+void MontrerRefus(int motif, double date) {
+    std::string raison;
+    switch (motif) {
+    case 1: raison = TraduireCle("TvlParametreLaDateChoisieEstFerie"); break;
+    case 2: raison = TraduireCle("TvlParametreLaDateChoisieNEstPasOuvree"); break;
+    case 3: raison = TraduireCle("TvlParametreLaDateChoisieNEstPasUnJourComprisDansLAnnee"); break;
+    default: return;
+    }
+    // une date hors de tout calendrier n'a pas de forme courte
+    const std::string texte = DateCalendaire(date) ? DateEnTexteCourt(TDateTime(date)) : std::string();
+    ControlesDonnees.AfficherMessage(TraduireCle("TvlParametreLe") + " " + texte + " " + raison, {});
+}
+
+// Le jour de la semaine configuré comme premier, au plus tard la première date.
+double OrigineDe(double premiere) {
+    double origine = std::trunc(premiere);
+    if (!std::isfinite(origine)) return origine;
+    const int32_t premierJour = PremierJourSemaine();
+    for (int pas = 0; pas < 6 && JourDeLaSemaine(TDateTime(origine)) != premierJour; ++pas) origine -= 1;
+    return origine;
+}
+
+} // namespace
+
+double AujourdhuiAnnee() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant())); }
+
+bool EstDateDansAnneeScolaire(bool avecMessage, double date) {
+    if (DansAnnee(date)) return true;
+    if (avecMessage) MontrerRefus(3, date);
+    return false;
+}
+
+int DonnerEtatJourAnnee(double date) {
+    if (!DansAnnee(date)) return 3;
+    if (EstJourFerie(date)) return 1;
+    return P().JoursOuvres[IndiceJour(date)] ? 0 : 2;
+}
+
+bool EstJourOuvreAnnee(bool avecFeries, double date) {
+    if (!DansAnnee(date)) return false;
+    if (!P().JoursOuvres[IndiceJour(date)]) return false;
+    return !avecFeries || !EstJourFerie(date);
+}
+
+bool EstDemiJourneeOuvreeAnnee(int demiJournee, bool avecFeries, double date) {
+    if (!DansAnnee(date) || demiJournee < 0 || demiJournee > 1) return false;
+    if (!P().DemiJournees[2 * IndiceJour(date) + size_t(demiJournee)]) return false;
+    return !avecFeries || !EstJourFerie(date);
+}
+
+int32_t CompterJoursOuvresSemaine() {
+    int32_t n = 0;
+    for (uint8_t j : P().JoursOuvres) n += j;
+    return n;
+}
+
+int32_t CompterJoursOuvresPeriode(bool, double debut, double fin) {
+    // les jours hors de l'année ne comptent jamais : seuls ceux de l'année sont parcourus
+    const double premier = std::max(std::trunc(debut), std::ceil(P().PremierJour));
+    const double dernier = std::min(std::trunc(fin), std::floor(P().DernierJour));
+    int32_t n = 0;
+    for (double d = premier; d <= dernier; d += 1)
+        if (EstJourOuvreAnnee(true, d)) ++n;
+    return n;
+}
+
+double AjouterJoursOuvresAnnee(uint32_t nombre, bool, double date) {
+    const double d = std::trunc(date);
+    double e = d;
+    uint32_t trouves = 1;
+    int pas = 1;
+    while (trouves < nombre && pas < 364) {
+        e += 1;
+        if (EstJourOuvreAnnee(true, e)) ++trouves;
+        ++pas;
+    }
+    return pas >= 364 ? d : e;
+}
+
+double RamenerSurJourOuvre(bool avecMessage, double date) {
+    const int etat = DonnerEtatJourAnnee(date);
+    if (etat == 0 || date == 0) return date;
+    if (avecMessage) MontrerRefus(etat, date);
+    const double premiere = P().PremierJour, derniere = P().DernierJour;
+    // Les jours hors de l'année ne sont jamais ouvrés : on part du premier jour pas à pas qui y
+    // entre, sans parcourir l'écart jour par jour.
+    if (date > derniere) date -= std::ceil(date - derniere);
+    while (date > 1 && !EstJourOuvreAnnee(true, date) && date >= premiere) date -= 1;
+    if (date < premiere) {
+        if (date > 1) date += std::ceil(premiere - date);
+        while (date > 1 && !EstJourOuvreAnnee(true, date) && date <= derniere) date += 1;
+    }
+    return std::trunc(date);
+}
+
+void InitialiserJoursOuvres() { P().JoursOuvres = {1, 1, 1, 1, 1, 1, 0}; }
+
+void InitialiserDemiJourneesOuvrees(bool mercrediSamediMatinSeulement) {
+    ParametresBase& p = P();
+    p.DemiJournees.fill(0);
+    for (size_t i = 0; i < 7; ++i) {
+        if (!p.JoursOuvres[i]) continue;
+        p.DemiJournees[2 * i] = 1;
+        if (!(mercrediSamediMatinSeulement && (i == 2 || i == 5))) p.DemiJournees[2 * i + 1] = 1;
+    }
+}
+
+void CalculerSemaineCourante() {
+    const double aujourdhui = AujourdhuiAnnee();
+    double n = 0;
+    if (DansAnnee(aujourdhui)) n = std::floor(std::trunc(aujourdhui - OrigineGrille()) / 7);
+    SemaineCouranteGrille.Debut = OrigineGrille() + 7 * n;
+    SemaineCouranteGrille.Fin = SemaineCouranteGrille.Debut + 6;
+}
+
+void ReinitialiserSemainesCourantes() {
+    InitialiserSemaineVieScolaire();
+    InitialiserDatesVieScolaire();
+    CalculerSemaineCourante();
+    EmploiDuTempsAdministration.ReinitialiserSemaines();
+    CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseAccesCahierDeTexte());
+}
+
+double DonnerDateParDefaut(bool premiereDateSeule) {
+    const double premiere = P().PremierJour;
+    if (premiereDateSeule) return premiere;
+    const double aujourdhui = AujourdhuiAnnee();
+    return premiere <= aujourdhui && aujourdhui < premiere + 364 ? aujourdhui : premiere;
+}
+
+void CalculerBornesDatesVieScolaire(TPlageDates& bornes) {
+    bornes.Debut = kAucuneDate;
+    bornes.Fin = 0;
+    double debut = kAucuneDate, fin = 0;
+    VieScolaireAdministration.BornesDates(debut, fin);
+    if (debut < bornes.Debut) bornes.Debut = debut;
+    if (fin > bornes.Fin) bornes.Fin = fin;
+}
+
+void CalculerBornesDatesDonnees(TPlageDates& bornes) {
+    CalculerBornesDatesVieScolaire(bornes);
+    double debut = kAucuneDate, fin = 0;
+    NotesAdministration.BornesDevoirs(debut, fin);
+    if (debut < bornes.Debut) bornes.Debut = debut;
+    if (fin > bornes.Fin) bornes.Fin = fin;
+}
+
+void CalculerBornesDatesVieScolaireOuAnnee(TPlageDates& bornes) { CalculerBornesDatesVieScolaire(bornes); }
+
+void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bool deplacerEleves, double date,
+                              bool redaterDonnees, bool journaliser) {
+    const double ancienne = P().PremierJour;
+    const double ancienneOrigine = OrigineGrille();
+    if (journaliser) parametres::ModifierPremiereDate(date);
+    else P().PremierJour = date;
+    const auto annee = [](double d) {
+        int32_t a = 0, m = 0, j = 0;
+        if (DateCalendaire(d)) DecoderDate(TDateTime(d), a, m, j);
+        return a;
+    };
+    if (libelleToujours || annee(ancienne) != annee(date)) {
+        const std::string libelle = DateCalendaire(date) ? TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(date)) : std::string();
+        if (journaliser) parametres::ModifierAnneeScolaire(libelle);
+        else P().LibelleAnnee.Affecter(libelle.substr(0, 12));
+    }
+    FixerOrigineGrille(OrigineDe(P().PremierJour));
+    const double premiere = P().PremierJour, derniere = P().DernierJour;
+    if (ajusterDerniereDate || derniere < premiere || derniere >= premiere + 364) ModifierDerniereDate(OrigineGrille() + 363);
+    CalculerBornesPeriodesParDefaut(journaliser);
+    ReinitialiserSemainesCourantes();
+    if (deplacerEleves) ElevesSuivreAnneeScolaire(ancienne, date);
+    if (redaterDonnees) {
+        VieScolaireAdministration.AbsencesRecalerSurOrigine(ancienneOrigine);
+        VieScolaireAdministration.RetardsRecalerSurOrigine(ancienneOrigine);
+        VieScolaireAdministration.PunitionsRecalerSurOrigine(ancienneOrigine);
+    }
+}
+
+void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine) {
+    TCrochetTable crochet;
+    VieScolaireAdministration.AbsencesRecalerSurOrigine(ancienneOrigine);
+    VieScolaireAdministration.RetardsRecalerSurOrigine(ancienneOrigine);
+    VieScolaireAdministration.PunitionsRecalerSurOrigine(ancienneOrigine);
+    EmploiDuTempsAdministration.CoursDecalerSemaines(ancienneOrigine, OrigineGrille());
+}
+
+void ConvertirPlacesDonneesVieScolaire(const std::vector<int32_t>& correspondance) {
+    VieScolaireAdministration.ConvertirPlaces(correspondance);
+}
+
+void SupprimerDonneesVieScolaireJoursFermes(uint8_t option) { VieScolaireAdministration.SupprimerJoursFermes(option); }
+
+void InitialiserReglesAnnee() {
+    SemaineCouranteGrille = {};
+    PeriodeStatAbsenceProfesseur = {};
+}
+
+void FinaliserReglesAnnee() {}
+
+} // namespace tvl

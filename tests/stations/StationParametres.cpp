@@ -1,0 +1,96 @@
+// A station holding a base with the parameters of administration, run as a real process by the
+// tests of the parameters. One order a line on standard input, one answer line each:
+//   "creer CHEMIN"       a new base saved at CHEMIN, held open ("ok"/"ko")
+//   "ouvrir CHEMIN"      opens the base (in consultation when another station holds it)
+//   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
+//   "derniere DATE"      the order that sets the year's last date, carried out here
+//   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
+//   "fermer", "fin"
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "admin/parameters/Parametres.h"
+#include "basefile/CreationBase.h"
+#include "basefile/CrochetsOuverture.h"
+#include "basefile/OuvertureBase.h"
+#include "platform/Modules.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "tables/SelectionPeriodes.h"
+
+namespace {
+
+void Dire(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+double Aujourdhui() { return 46371; }
+
+std::string Nombre(double d) {
+    std::ostringstream s;
+    s.precision(17);
+    s << d;
+    return s.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    tvl::InitialiserModulesDesCouches();
+    tvl::AujourdhuiPeriodes = &Aujourdhui;
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
+    tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+    std::string chemin;
+    tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(chemin);
+    };
+    tvl::ModeAcces = tvl::kAccesModification;
+    for (std::string ligne; std::getline(std::cin, ligne);) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        if (cmd == "fin") break;
+        if (cmd == "creer") {
+            in >> chemin >> tvl::NomConnexion;
+            bool ok = tvl::EnregistrerNouvelleBaseSous(true, true);
+            if (ok) {
+                tvl::EnregistrerBase(0);
+                ok = !tvl::BaseModifiee();
+            }
+            Dire(ok ? "ok" : "ko");
+        } else if (cmd == "ouvrir") {
+            in >> chemin >> tvl::NomConnexion;
+            Dire(tvl::OuvrirBase(chemin, false) ? "ok" : "ko");
+        } else if (cmd == "nom") {
+            std::string texte;
+            std::getline(in >> std::ws, texte);
+            Dire(tvl::parametres::ModifierNomEtablissement(texte) ? "vrai" : "faux");
+        } else if (cmd == "derniere") {
+            double date = 0;
+            in >> date;
+            tvl::TOrdreModifierDerniereDateAnneeScolaire ordre(date);
+            Dire(ordre.Executer() == nullptr ? "ok" : "ko");
+        } else if (cmd == "lire") {
+            Dire("nom=" + tvl::NomEtablissement() + " premiere=" + Nombre(tvl::PremiereDate()) + " derniere=" +
+                 Nombre(tvl::DerniereDate()) + " annee=" + tvl::AnneeScolaire());
+        } else if (cmd == "fermer") {
+            tvl::FermerBase();
+            Dire("ok");
+        } else {
+            Dire("inconnu");
+        }
+    }
+    if (tvl::BaseChargee()) tvl::FermerBase();
+    tvl::FinaliserModules();
+    return 0;
+}
