@@ -2,6 +2,7 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/EcnNettoyage.h"
 #include "admin/MotDePasse.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -90,6 +91,7 @@ void InitialiserMotDePasse() {
 constexpr Module kModules[] = {
     {"DroitsFonctionnels", InitialiserDroits, FinaliserDroits},
     {"MotDePasse", InitialiserMotDePasse, nullptr},
+    {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "basefile/FamillesTables.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/ImportAutreBase.h"
+#include "basefile/NettoyageBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -31,6 +32,7 @@ constexpr Module kModules[] = {
     {"FichiersAnnexes", InitialiserFichiersAnnexes, FinaliserFichiersAnnexes},
     {"ImportAutreBase", InitialiserImportAutreBase, FinaliserImportAutreBase},
     {"RecuperationAutreBase", InitialiserRecuperationAutreBase, FinaliserRecuperationAutreBase},
+    {"NettoyageBase", InitialiserNettoyageBase, FinaliserNettoyageBase},
 };
 } // namespace
 
