@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/CalendrierEntete.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EnteteBase.h"
@@ -22,6 +23,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
@@ -49,6 +51,8 @@ protected:
     std::vector<std::string> messages;
     const ControlesPourDonnees fenetres = ControlesDonnees;
     essai::GardeCrochet<AdministrationPourDonnees> garde{AdministrationDonnees};
+    // the year of the base is its header's, whatever a test before left in the calendar's slots
+    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
     int dialogues = 0;
     std::vector<ChangementPremiereDate> changements;
     double premier = 0;
@@ -59,6 +63,7 @@ protected:
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void SetUp() override {
         InitialiserOuvertureBase();
+        InitialiserCalendrierEntete();
         OptionsNettoyageBase = {};
         CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
