@@ -15,6 +15,7 @@
 
 #include "basefile/CalendrierEntete.h"
 #include "basefile/CreationBase.h"
+#include "basefile/EcritureBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/NettoyageBase.h"
@@ -253,6 +254,26 @@ TEST_F(AnneePrecedente, UnAbandonNeLaisseNiBaseNiFichier) {
     EXPECT_FALSE(BaseChargee());
     EXPECT_FALSE(messages.empty());
     EXPECT_EQ(Empreintes(), abime);
+}
+
+// Last year's base kept as one file (an older version's) goes through the conversion's reader: the
+// same dialog and cleaning, the new base under its new name, the old file untouched.
+TEST_F(AnneePrecedente, UnFichierUniqueDeLAnneeDerniere) {
+    AnneeDerniere("Annee2026.TVL");
+    ASSERT_TRUE(OuvrirBase(Chemin("Annee2026.TVL"), false));
+    ASSERT_TRUE(EnregistrerFichierBase(Chemin("Unique2026.TVL"), false));
+    FermerBase();
+    const auto avant = Empreintes();
+    choix = {Chemin("Unique2027.TVL")};
+    EXPECT_FALSE(OuvrirBase(Chemin("Unique2026.TVL"), true)); // the conversion finishes everything itself
+    EXPECT_EQ(dialogues, 1);
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Unique2027.TVL");
+    EXPECT_EQ(Nombre(".ELE"), 3u);
+    EXPECT_EQ(Nombre(".RCE"), 0u);
+    EXPECT_EQ(Nombre(".JFE"), 0u);
+    EXPECT_EQ(Nombre(".ENV"), 0u);
+    EXPECT_EQ(Sans(Empreintes(), "Unique2027"), avant);
 }
 
 // Last year's name is refused for the new base: the name is asked again.
