@@ -40,6 +40,8 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
 
 using namespace tvl;
 
@@ -57,7 +59,7 @@ protected:
     int dialogues = 0;
     std::vector<ChangementPremiereDate> changements;
     double premier = 0;
-    uint32_t latin = 0;
+    uint32_t latin = 0, grec = 0;
     // the classes and groups of last year's base, its defaults included
     uint32_t classes = 0, groupes = 0;
 
@@ -130,7 +132,7 @@ protected:
         ASSERT_TRUE(CreerMatiere("Latin", "LAT", 0, 0, false));
         latin = Courant(UniteMatieres());
         ASSERT_TRUE(CreerMatiere("Grec", "GRE", 0, 0, false));
-        const uint32_t grec = Courant(UniteMatieres());
+        grec = Courant(UniteMatieres());
         ASSERT_TRUE(CreerRelationMatiereEleve(latin, un, 1, false, 1));
         ASSERT_TRUE(CreerRelationMatiereEleve(grec, un, 1, false, 0));
         ASSERT_TRUE(CreerJourFerie(premier + 60, premier + 70));
@@ -274,6 +276,55 @@ TEST_F(AnneePrecedente, UnFichierUniqueDeLAnneeDerniere) {
     EXPECT_EQ(Nombre(".JFE"), 0u);
     EXPECT_EQ(Nombre(".ENV"), 0u);
     EXPECT_EQ(Sans(Empreintes(), "Unique2027"), avant);
+}
+
+// The services: their hours go with the courses; the options take all of them, or the sub-services
+// alone, whose step does not run once every service goes.
+TEST_F(AnneePrecedente, LesServicesSelonLesOptions) {
+    struct Cas {
+        bool SupprimerServices, SupprimerSousServices;
+        uint32_t Principaux, SousServices;
+    };
+    const Cas cas[] = {
+        {false, false, 2, 1},
+        {false, true, 2, 0},
+        {true, false, 0, 0},
+    };
+    AnneeDerniere("Annee2026.TVL");
+    ASSERT_TRUE(OuvrirBase(Chemin("Annee2026.TVL"), false));
+    ASSERT_TRUE(StockageAllerAuPremier(UniteClasses().Table(), 1));
+    const uint32_t classe = Courant(UniteClasses());
+    uint32_t principal = 0;
+    for (uint32_t matiere : {latin, grec}) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = classe;
+        s.VolumeHoraire = 6;
+        ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+        if (!principal) principal = Courant(UniteServices());
+    }
+    ASSERT_TRUE(CreerSousMatiere(latin, "Oral"));
+    ASSERT_TRUE(CreerSousService(principal, Courant(UniteSousMatieres()), 256));
+    FermerBase();
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(n);
+        OptionsNettoyageBase.SupprimerServices = c.SupprimerServices;
+        OptionsNettoyageBase.SupprimerSousServices = c.SupprimerSousServices;
+        choix = {Chemin("Services" + std::to_string(n++) + ".TVL")};
+        ASSERT_TRUE(OuvrirBase(Chemin("Annee2026.TVL"), true));
+        uint32_t principaux = 0, sous = 0, heures = 0;
+        UniteServices().Parcourir(1, [&] {
+            (ServiceCourant().Principal ? principaux : sous) += 1;
+            heures += ServiceCourant().VolumeHoraire;
+            return false;
+        });
+        EXPECT_EQ(principaux, c.Principaux);
+        EXPECT_EQ(sous, c.SousServices);
+        EXPECT_EQ(heures, 0u);
+        FermerBase();
+    }
 }
 
 // Last year's name is refused for the new base: the name is asked again.
