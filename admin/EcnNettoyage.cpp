@@ -77,7 +77,11 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     BoutonValider->setGeometry(448, 414, 96, 28);
     BoutonValider->setDefault(true);
 
-    connect(BoutonValider, &QPushButton::clicked, this, &QDialog::accept);
+    // le jour que montre le calendrier à la validation, quel que soit le chemin qui l'y a mis
+    connect(BoutonValider, &QPushButton::clicked, this, [this] {
+        DT1erJourCloseUp();
+        accept();
+    });
     connect(BoutonAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(CBSuppressionEleve, &QCheckBox::clicked, this, [this] { CBSuppressionEleveClick(); });
     connect(CBSuppressionService, &QCheckBox::clicked, this, [this] { CBSuppressionServiceClick(); });
