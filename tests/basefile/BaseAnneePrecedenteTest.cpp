@@ -40,6 +40,7 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
 
@@ -61,7 +62,7 @@ protected:
     double premier = 0;
     uint32_t latin = 0, grec = 0;
     // the classes and groups of last year's base, its defaults included
-    uint32_t classes = 0, groupes = 0;
+    uint32_t classes = 0, groupes = 0, periodesFermees = 0;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void SetUp() override {
@@ -136,6 +137,17 @@ protected:
         ASSERT_TRUE(CreerRelationMatiereEleve(latin, un, 1, false, 1));
         ASSERT_TRUE(CreerRelationMatiereEleve(grec, un, 1, false, 0));
         ASSERT_TRUE(CreerJourFerie(premier + 60, premier + 70));
+        // the first class's periods closed, its head teacher named, its councils dated
+        UniteRelationsPeriodeClasse().Parcourir(1, [&] {
+            if (RelationPeriodeClasseCourante().Classe != a) return false;
+            EXPECT_TRUE(ModifierClotureNoteRelationPeriodeClasse(true));
+            EXPECT_TRUE(ModifierClotureApprRelationPeriodeClasse(true));
+            ++periodesFermees;
+            return false;
+        });
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), a));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(1));
+        ASSERT_TRUE(ModifierDateConseilClasse(1, false, premier + 80));
         for (const char* tag : {".ENV", ".TAF"}) {
             TUniteTable& u = *UniteParTag(tag);
             std::vector<uint8_t> r(u.Description().TailleMemoire, 0);
@@ -195,6 +207,18 @@ TEST_F(AnneePrecedente, LaNouvelleAnneeGardeLaStructureEtLaisseLAncienneBaseInta
     // every pupil remembers the class of the year that ended
     UniteEleves().Parcourir(1, [] {
         EXPECT_NE(EleveCourant().ClassePrecedente, 0u) << EleveCourant().Nom.Texte();
+        return false;
+    });
+    // every period open again; no class keeps last year's head teachers or councils
+    EXPECT_GT(periodesFermees, 0u);
+    UniteRelationsPeriodeClasse().Parcourir(1, [] {
+        EXPECT_EQ(RelationPeriodeClasseCourante().ClotureNote, 0);
+        EXPECT_EQ(RelationPeriodeClasseCourante().ClotureAppr, 0);
+        return false;
+    });
+    UniteClasses().Parcourir(1, [] {
+        EXPECT_EQ(ClasseCourante().ProfPrincipal, 0u) << ClasseCourante().Nom.Texte();
+        EXPECT_EQ(ClasseCourante().DatesConseil[0], 0.0) << ClasseCourante().Nom.Texte();
         return false;
     });
     // the first day asked: the old one plus 365, the last date following it
