@@ -2,6 +2,7 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/EcnNettoyage.h"
 #include "admin/MotDePasse.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
@@ -106,6 +107,7 @@ constexpr Module kModules[] = {
     {"ReglesAnnee", InitialiserReglesAnnee, FinaliserReglesAnnee},
     // les valeurs par défaut du démarrage, une fois les droits et les paramètres prêts
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
+    {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
 };
 
 } // namespace

@@ -210,6 +210,10 @@ int BaseSecondaireLibre() {
     return -1;
 }
 
+namespace {
+bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImport* tables, std::string& message);
+} // namespace
+
 TBaseSource::TBaseSource() : precedent_(NumeroBaseCourante) {}
 
 TBaseSource::~TBaseSource() {
@@ -223,6 +227,14 @@ TBaseSource::~TBaseSource() {
 }
 
 bool TBaseSource::LireFichiersTables(const std::string& chemin, const EnsembleTablesImport* tables) {
+    return LireFichiersTablesSource(chemin, tables, Message);
+}
+
+namespace {
+
+// Reads the main file's header and the files of the tables wanted (every table: nullptr) into the
+// current slot, whose tables are defined and empty; the reason of a refusal goes to message.
+bool LireFichiersTablesSource(const std::string& chemin, const EnsembleTablesImport* tables, std::string& Message) {
     const auto principal = LireFichierEntier(CheminReel(chemin));
     if (!principal || principal->size() < 64) {
         Message = TraduireCle("TvlConstFichierInvalide");
@@ -295,6 +307,8 @@ bool TBaseSource::LireFichiersTables(const std::string& chemin, const EnsembleTa
     return true;
 }
 
+} // namespace
+
 ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const EnsembleTablesImport* tables) {
     Message.clear();
     numero_ = BaseSecondaireLibre();
@@ -355,6 +369,69 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
     IdentProfesseurConnecte = identProfesseur;
     NumeroBaseCourante = precedent_;
     return ok ? ResultatLectureSource::Lue : ResultatLectureSource::Endommagee;
+}
+
+ResultatLectureSource LireBaseEnMemoire(const std::string& chemin, std::string& message) {
+    message.clear();
+    TVerrouSource verrou;
+    if (!verrou.Prendre(chemin)) {
+        message = MessageEnUsage(chemin);
+        return ResultatLectureSource::EnUsage;
+    }
+    int32_t manquants = 0;
+    const int code = VerifierFichierBase(chemin, false, manquants);
+    if (code != kBaseValide) {
+        message = TraduireCle(code == kVersionUlterieure ? "TvlConstVersionUlterieure"
+                              : code == kFichierAbsent   ? "TvlConstCheminInvalide"
+                                                         : "TvlConstFichierInvalide");
+        return ResultatLectureSource::Endommagee;
+    }
+    // What a read may change of the process-wide state: the version and the flags go back in every
+    // case, the header values and the slot's parameters only when the read fails.
+    const VersionFichier version = VersionFichierLu;
+    const ValeursEntete entete = Entete;
+    const ParametresBase parametres = ParametresBaseCourante();
+    const bool autreBase = LectureAutreBase, secondaire = LectureDansBaseSecondaire, sourceImport = LectureSourceImport;
+    const bool importPartiel = EstImportPartiel, professeur = LectureFichierProfesseur;
+    const int numero = NumeroBaseCourante;
+    auto viderEmplacement = [numero] {
+        LibererTables();
+        std::fill(std::begin(CompteursIdents[numero]), std::end(CompteursIdents[numero]), 0u);
+        std::fill(std::begin(CompteursIdentsFichier[numero]), std::end(CompteursIdentsFichier[numero]), 0);
+        std::fill(std::begin(NombresEnregistrements[numero]), std::end(NombresEnregistrements[numero]), 0);
+    };
+    viderEmplacement();
+    DefinirTables();
+    LectureSourceEnCours = true;
+    TablesLues = nullptr;
+    LectureAutreBase = LectureDansBaseSecondaire = LectureSourceImport = true;
+    EstImportPartiel = LectureFichierProfesseur = false;
+    bool ok = false;
+    try {
+        ok = LireFichiersTablesSource(chemin, nullptr, message);
+    } catch (const EChargementBase&) {
+        message = TraduireCle("TvlImportDonneesD1AutreBaseFichierTableEndommage");
+        ok = false;
+    }
+    LectureSourceEnCours = false;
+    LectureAutreBase = autreBase;
+    LectureDansBaseSecondaire = secondaire;
+    LectureSourceImport = sourceImport;
+    EstImportPartiel = importPartiel;
+    LectureFichierProfesseur = professeur;
+    VersionFichierLu = version;
+    NumeroBaseCourante = numero;
+    if (!ok) {
+        viderEmplacement();
+        Entete = entete;
+        ParametresBaseCourante() = parametres;
+        return ResultatLectureSource::Endommagee;
+    }
+    // the records keep their idents: each counter is at least the highest one read
+    PourChaqueTable([](TUniteTable& u) {
+        if (u.Table()) u.AjusterDernierIdent();
+    });
+    return ResultatLectureSource::Lue;
 }
 
 // ---------------------------------------------------------------- applying

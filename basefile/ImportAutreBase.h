@@ -90,6 +90,12 @@ private:
     int precedent_ = 0;
 };
 
+// Reads the base at path (the main file of a base kept in per-table files) whole into the current
+// base slot, which holds no base, as a source is read: no lock taken, no file of it opened for
+// writing, nothing written beside it. Its header values and parameters become the current ones.
+// Any refusal leaves the slot empty and the header values as they were, the reason in message.
+ResultatLectureSource LireBaseEnMemoire(const std::string& chemin, std::string& message);
+
 // --- The import of reference data (the dialog's validation) ---
 // Imports every table of TablesSelectionneesImport from the base at path into the open base;
 // every outcome is shown to the user. The set is left as given: the caller empties it.

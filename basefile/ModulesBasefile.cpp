@@ -11,6 +11,7 @@
 #include "basefile/FichierBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/ImportAutreBase.h"
+#include "basefile/NettoyageBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -33,6 +34,7 @@ constexpr Module kModules[] = {
     {"FichiersAnnexes", InitialiserFichiersAnnexes, FinaliserFichiersAnnexes},
     {"ImportAutreBase", InitialiserImportAutreBase, FinaliserImportAutreBase},
     {"RecuperationAutreBase", InitialiserRecuperationAutreBase, FinaliserRecuperationAutreBase},
+    {"NettoyageBase", InitialiserNettoyageBase, FinaliserNettoyageBase},
 };
 } // namespace
 

@@ -17,6 +17,8 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FluxFichierBase.h"
+#include "basefile/ImportAutreBase.h"
+#include "basefile/NettoyageBase.h"
 #include "basefile/VerrouBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -28,6 +30,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
@@ -214,6 +217,8 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
         if (!ConfirmerFichiersManquants(manquants)) return false;
         [[fallthrough]];
     case kBaseValide: {
+        // last year's base is read in memory and never written: the new year's goes elsewhere
+        if (construction) return ConstruireDepuisBaseAnneePrecedente(chemin);
         if (!LireLaBase(chemin)) return false;
         const VersionFichier v = VersionBaseOuverte;
         auto avant = [&](uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
@@ -357,17 +362,17 @@ bool LireLaBase(const std::string& cheminDonne) {
 
 void ControlerBaseChargee() { VerifierToutesLesTables(); }
 
-bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction) {
-    if (!FermerBaseApresConfirmation()) return false;
-    ReseauInactif = true;
-    EchecChargement = !LireFichierBase(chemin);
-    // the old file's own lock, taken by its reader
-    SupprimerVerrouBase({});
-    if (!EchecChargement && !sansDialogue && !construction) AjouterInformationBase(3, TexteVersion(VersionFichierLu), HorlogeBase.Maintenant());
-    if (EchecChargement) {
-        AbandonnerBase();
-        return false;
-    }
+namespace {
+
+// The same file, whatever the spelling of its path.
+bool MemeFichier(const std::string& a, const std::string& b) {
+    return CheminReel(CheminAbsolu(a)) == CheminReel(CheminAbsolu(b));
+}
+
+// The base read in memory from the file at path (no file of it open) is written under the name
+// the user chooses, as the open base. A new year's base never takes its source's name: that would
+// write over last year's base.
+bool EnregistrerBaseLueSous(const std::string& chemin, bool sansDialogue, bool construction) {
     std::string cible = CheminAbsolu(AvecExtension(chemin, ".TVL"));
     if (!sansDialogue) {
         for (;;) {
@@ -379,6 +384,10 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
             }
             cible = CheminAbsolu(*choix);
             if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
+            if (construction && (MemeFichier(cible, chemin) || MemeFichier(cible, AvecExtension(chemin, ".TVL")))) {
+                Message(TraduireCle("TvlFichierConstructionAutreNom"));
+                continue;
+            }
             if (!FichierExiste(cible) ||
                 CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierUnFichierNomme") + " " + NomFichierDe(cible) + " " + TraduireCle("TvlFichierExisteDeja2"), {}))
                 break;
@@ -419,6 +428,61 @@ bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, boo
     if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the converted base keeps its archiving settings; its backups start again
     if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
+    return true;
+}
+
+// The dialog of the new year's base, then its cleaning; False when the user gave it up.
+bool NettoyerSiConfirme() {
+    ConstructionDepuisAnneePrecedente = true;
+    const bool confirme = AdministrationDonnees.ConstruireDepuisAnneePrecedente();
+    ConstructionDepuisAnneePrecedente = false;
+    if (confirme) NettoyerBase();
+    return confirme;
+}
+
+} // namespace
+
+bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction) {
+    if (!FermerBaseApresConfirmation()) return false;
+    ReseauInactif = true;
+    EchecChargement = !LireFichierBase(chemin);
+    // the old file's own lock, taken by its reader
+    SupprimerVerrouBase({});
+    if (!EchecChargement && !sansDialogue && !construction) AjouterInformationBase(3, TexteVersion(VersionFichierLu), HorlogeBase.Maintenant());
+    if (!EchecChargement && construction && !NettoyerSiConfirme()) EchecChargement = true;
+    if (EchecChargement) {
+        AbandonnerBase();
+        return false;
+    }
+    return EnregistrerBaseLueSous(chemin, sansDialogue, construction);
+}
+
+bool ConstruireDepuisBaseAnneePrecedente(const std::string& chemin) {
+    if (!FermerBaseApresConfirmation()) return false;
+    const bool inactif = ReseauInactif;
+    ReseauInactif = true;
+    std::string message;
+    const ResultatLectureSource lu = LireBaseEnMemoire(CheminAbsolu(AvecExtension(chemin, ".TVL")), message);
+    if (lu != ResultatLectureSource::Lue) {
+        ReseauInactif = inactif;
+        if (!message.empty()) Message(message);
+        return false;
+    }
+    CheminBase.clear();
+    AjouterBaseOuverte();
+    EntreeCourante()->SetCharge(true);
+    NommerEntreeCourante(CheminAbsolu(chemin));
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
+    InitialiserEtatBaseOuverte();
+    if (!NettoyerSiConfirme()) {
+        AbandonnerBase();
+        ReseauInactif = inactif;
+        return false;
+    }
+    if (!EnregistrerBaseLueSous(chemin, false, true)) {
+        ReseauInactif = inactif;
+        return false;
+    }
     return true;
 }
 

@@ -67,6 +67,10 @@ void TraiterFichierBase(const std::string& chemin, const std::function<void(cons
 bool OuvrirBase(const std::string& chemin, bool construction);
 bool LireLaBase(const std::string& chemin);
 bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction);
+// The new year's base from last year's base at path (its main file): read in memory without its
+// files open, shown to the user's dialog, cleaned, then written only under the new name chosen.
+// False, and no base open, when it could not be read or the user gave it up.
+bool ConstruireDepuisBaseAnneePrecedente(const std::string& chemin);
 void ControlerBaseChargee();
 
 // The base of a whole-base file opened beside the open ones under the next base number, without

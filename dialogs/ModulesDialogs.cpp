@@ -12,6 +12,7 @@
 #include "dialogs/EntreesSelection.h"
 #include "dialogs/ExtractionProfesseurs.h"
 #include "dialogs/EntreesSelectionEleves.h"
+#include "dialogs/FicheAssistantConstructionBase.h"
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
@@ -53,6 +54,7 @@ constexpr Module kModules[] = {
     {"ListeMatieres", InitialiserListeMatieres, FinaliserListeMatieres},
     {"InfosEleveClient", InscrireInfosEleveClient, FinaliserInfosEleveClient},
     {"ListeMaitresDeStage", InitialiserListeMaitresDeStage, FinaliserListeMaitresDeStage},
+    {"AssistantConstruction", InitialiserAssistantConstruction, FinaliserAssistantConstruction},
 };
 } // namespace
 

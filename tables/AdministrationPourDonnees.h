@@ -8,6 +8,16 @@
 
 namespace tvl {
 
+// A change of the school year's first date, with what follows it.
+struct ChangementPremiereDate {
+    double PremiereDate = 0;
+    bool AjusterDerniereDate = false;
+    bool LibelleToujours = false;
+    bool DeplacerEleves = false;
+    bool RedaterDonnees = false;
+    bool Journaliser = false;
+};
+
 struct AdministrationPourDonnees {
     // Upgrades the rights of a group read from a groups section of an older version than 6.
     std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t, TEnsembleDroits&) {};
@@ -20,6 +30,11 @@ struct AdministrationPourDonnees {
     // The defaults of the current base's parameters (school year, calendar, grid, options), given
     // after the header's values are emptied; until administration gives them, empty they stay.
     std::function<void()> InitialiserParametresBase = [] {};
+    // Moves the school year's first date of the current base. Unset: the year stays where it is.
+    std::function<void(const ChangementPremiereDate& changement)> ChangerPremiereDateAnnee = [](const ChangementPremiereDate&) {};
+    // Asks how last year's base, loaded in memory, becomes the new year's one (the options of
+    // basefile/NettoyageBase); True when the user confirmed. Unset: no base is built.
+    std::function<bool()> ConstruireDepuisAnneePrecedente = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

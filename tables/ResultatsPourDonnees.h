@@ -36,6 +36,9 @@ struct ResultatsPourDonnees {
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueEleve = [](uint32_t, uint32_t) {};
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueClasse = [](uint32_t, uint32_t) {};
     std::function<void(uint32_t de, uint32_t vers)> TransfererHistoriqueProfesseur = [](uint32_t, uint32_t) {};
+    // The pupils' averages of the ending year go into the multi-year history, before the new year's
+    // base is cleaned. Unset: nothing is archived.
+    std::function<void()> ArchiverMoyennesAnnee = [] {};
 };
 extern ResultatsPourDonnees ResultatsDonnees;
 

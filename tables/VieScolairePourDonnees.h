@@ -85,6 +85,9 @@ struct VieScolairePourDonnees {
     // Some record of the pupil files, events, sanctions, punishments or communications refers to the
     // staff member; unset, True while one of those tables is a placeholder holding records.
     std::function<bool(uint32_t agent)> AgentUtilise;
+    // The working date range of the absence recaps, set to the new year's dates when a new year's
+    // base is built. Unset: no recap to bound.
+    std::function<void(double debut, double fin)> BornerDatesRecapitulatifs = [](double, double) {};
 };
 extern VieScolairePourDonnees VieScolaireDonnees;
 

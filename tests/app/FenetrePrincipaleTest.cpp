@@ -40,6 +40,8 @@
 #include "Boucle.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
+#include "controls/VclBtns.h"
+#include "dialogs/FicheAssistantConstructionBase.h"
 #include "app/FicheMenus.h"
 #include "app/FicheGlobale.h"
 #include "basefile/CreationBase.h"
@@ -1152,23 +1154,18 @@ TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqu
     EXPECT_EQ(CouleurOngletCourant(), 0u);
 }
 
-TEST_F(Fenetre, LeBoutonDeLAccueilLanceLAssistantQuandIlExiste) {
-    // no assistant: a new base, its name asked (and refused here)
-    AnnulerDialogue();
+TEST_F(Fenetre, LeBoutonDeLAccueilLanceLAssistant) {
+    // the assistant's folder registered its command: the button runs it, and a cancelled assistant
+    // asks no name and builds nothing
+    ASSERT_TRUE(RegistreCoquille().Visible("AssistantDeConstructionDeBase"));
+    bool vu = false;
+    test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
+        vu = true;
+        QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
+    });
     QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
     essai_coquille::TournerJusquAOisivete();
-    ASSERT_TRUE(BaseChargee());
-    reponses = {vcl::mrNo};
-    Fichier('F');
-    ASSERT_FALSE(BaseChargee());
-    // the assistant's folder registered its command: the button runs it, and asks no name
-    // (kept in the registry after this test: the count outlives it)
-    static int lancements;
-    lancements = 0;
-    RegistreCoquille().AjouterCommande({"AssistantDeConstructionDeBase", "Assistant", "", 0, 0, -1, 0, [](int32_t) { ++lancements; }, {}});
-    QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
-    essai_coquille::TournerJusquAOisivete();
-    EXPECT_EQ(lancements, 1);
+    EXPECT_TRUE(vu);
     EXPECT_FALSE(BaseChargee());
 }
 
