@@ -95,7 +95,10 @@ void Ordre(const std::string& ordre) {
     if (ordre == "donnees") RepondreDonnees();
     if (ordre == "proteger") {
         auto poser = [](tvl::ModeConsultation& m, const char* motDePasse, bool fiches) {
-            const std::string code = tvl::TMotDePasse::Coder(motDePasse, {});
+            // the main file keeps the code in a field a zero byte ends: a code holding one is drawn again
+            std::string code;
+            do code = tvl::TMotDePasse::Coder(motDePasse, {});
+            while (code.find('\0') != std::string::npos);
             m.MotDePasse.fill(0);
             m.MotDePasse[0] = uint8_t(code.size());
             std::copy(code.begin(), code.end(), m.MotDePasse.begin() + 1);
