@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basefile/ChargementBase.h"
+#include "basefile/CreationBase.h"
 #include "basefile/CorrespondancesIdents.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
@@ -401,6 +402,8 @@ ResultatLectureSource LireBaseEnMemoire(const std::string& chemin, std::string& 
         std::fill(std::begin(NombresEnregistrements[numero]), std::end(NombresEnregistrements[numero]), 0);
     };
     viderEmplacement();
+    // what the file does not hold keeps the defaults, not the values of the base closed before it
+    ParametresBaseParDefaut();
     DefinirTables();
     LectureSourceEnCours = true;
     TablesLues = nullptr;

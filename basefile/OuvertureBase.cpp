@@ -445,6 +445,8 @@ bool NettoyerSiConfirme() {
 bool ConvertirBaseAncienFormat(const std::string& chemin, bool sansDialogue, bool construction) {
     if (!FermerBaseApresConfirmation()) return false;
     ReseauInactif = true;
+    // what an older file does not hold keeps the defaults, not the values of the base read before
+    ParametresBaseParDefaut();
     EchecChargement = !LireFichierBase(chemin);
     // the old file's own lock, taken by its reader
     SupprimerVerrouBase({});

@@ -217,8 +217,9 @@ void TFicheAssistantConstructionBase::AfficherPage(int voie) {
         BtnDetailsDonnees->show();
         PanelDetails->setVisible(detailsVoulus_);
     } else {
-        // la base vide ne récupère rien : le souhait garde l'état du détail juste avant
-        detailsVoulus_ = PanelDetails->isVisible();
+        // la base vide ne récupère rien : le souhait garde l'état du détail juste avant ; choisie
+        // de nouveau, elle n'a plus de détail montré et laisse le souhait tel qu'il était
+        if (BtnDetailsDonnees->isVisibleTo(this)) detailsVoulus_ = PanelDetails->isVisibleTo(this);
         BtnDetailsDonnees->hide();
         PanelDetails->hide();
     }

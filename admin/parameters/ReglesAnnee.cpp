@@ -120,8 +120,9 @@ double RamenerSurJourOuvre(bool avecMessage, double date) {
     if (avecMessage) MontrerRefus(etat, date);
     const double premiere = P().PremierJour, derniere = P().DernierJour;
     // Les jours hors de l'année ne sont jamais ouvrés : on part du premier jour pas à pas qui y
-    // entre, sans parcourir l'écart jour par jour.
-    if (date > derniere) date -= std::ceil(date - derniere);
+    // entre, sans parcourir l'écart jour par jour. L'heure garde le dernier jour dans l'année : le
+    // premier pas qui y entre est celui dont le jour est le dernier.
+    if (std::floor(date) > derniere) date -= std::floor(date) - std::floor(derniere);
     while (date > 1 && !EstJourOuvreAnnee(true, date) && date >= premiere) date -= 1;
     if (date < premiere) {
         if (date > 1) date += std::ceil(premiere - date);
@@ -155,7 +156,7 @@ void ReinitialiserSemainesCourantes() {
     InitialiserDatesVieScolaire();
     CalculerSemaineCourante();
     EmploiDuTempsAdministration.ReinitialiserSemaines();
-    CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseAccesCahierDeTexte());
+    CahierTextesAdministration.ReinitialiserSemaines(droits::AutoriseConsultationCahierDeTexte());
 }
 
 double DonnerDateParDefaut(bool premiereDateSeule) {

@@ -413,6 +413,10 @@ TEST_F(ReglesAnnee, RamenerSurJourOuvre) {
     messages.clear();
     EXPECT_EQ(RamenerSurJourOuvre(false, kDimanche), kDimanche - 1);
     EXPECT_TRUE(messages.empty());
+    // an hour after the year comes back to its last day when that day is open
+    ParametresBaseCourante().JoursOuvres.fill(1);
+    EXPECT_EQ(RamenerSurJourOuvre(false, kDerniere + 10.5), kDerniere);
+    EXPECT_EQ(RamenerSurJourOuvre(false, kDerniere + 0.5), kDerniere + 0.5);
     ParametresBaseCourante().JoursOuvres.fill(0);
     EXPECT_EQ(RamenerSurJourOuvre(false, kPremiere + 3), kDerniere + 1);
 }

@@ -13,9 +13,11 @@
 #include "app/FicheMenus.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/NettoyageBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -95,6 +97,35 @@ TEST_F(AnneeNouvelleBase, LaBaseDeDemonstrationAussi) {
     ASSERT_TRUE(ConstruireBaseDemo(chemin));
     ASSERT_TRUE(OuvrirBase(chemin, false));
     VerifierAnnee();
+}
+
+// Last year's base is read in memory from the defaults, as any base is loaded: a value that no file
+// holds does not come from the base closed before it.
+TEST_F(AnneeNouvelleBase, LaBaseDeLAnneeDernierePartDesDefauts) {
+    std::optional<std::string> nom = Chemin("Annee2026.TVL");
+    CoquilleDonnees.ChoisirFichierEnregistrement = [&nom](const std::string&, const std::string&, const std::string&) { return nom; };
+    CmdNouveau();
+    ASSERT_TRUE(BaseChargee());
+    EnregistrerBase(0);
+    FermerBase();
+    nom = Chemin("Autre.TVL");
+    CmdNouveau();
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(parametres::ModifierNumeroCourrier(57));
+    EnregistrerBase(0);
+    FermerBase();
+
+    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    AdministrationDonnees.ConstruireDepuisAnneePrecedente = [] {
+        OptionsNettoyageBase.PremierJour = PremiereDate() + 365;
+        return true;
+    };
+    nom = Chemin("Annee2027.TVL");
+    ASSERT_TRUE(OuvrirBase(Chemin("Annee2026.TVL"), true));
+    OptionsNettoyageBase = {};
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Annee2027.TVL");
+    EXPECT_EQ(AnneeScolaire(), "2027-2028");
+    EXPECT_EQ(NumeroCourrier(), 0);
 }
 
 } // namespace

@@ -143,6 +143,8 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
         Cliquer(a->RBConstructionBaseVide);
         EXPECT_FALSE(a->BtnDetailsDonnees->isVisible());
         EXPECT_FALSE(a->PanelDetails->isVisible());
+        // chosen a second time, it does not take the hidden panel for the wish
+        Cliquer(a->RBConstructionBaseVide);
         Cliquer(a->RBConstructionAnneePrec);
         EXPECT_TRUE(a->PanelDetails->isVisible());
         EXPECT_EQ(a->LabelVousRecuperez->text(), QString::fromUtf8("Vous conservez tous les paramètres saisis et une grande partie des données"));
