@@ -171,6 +171,49 @@ private:
     int fd_ = -1;
 };
 
+// The source taken (its lock) and checked before anything is read from it; the refusal, if any,
+// with its message. The older single-file format is accepted only where its reader is called.
+std::optional<ResultatLectureSource> PrendreSource(TVerrouSource& verrou, const std::string& chemin, bool formatAncien,
+                                                   int& code, std::string& message) {
+    if (!verrou.Prendre(chemin)) {
+        message = MessageEnUsage(chemin);
+        return ResultatLectureSource::EnUsage;
+    }
+    int32_t manquants = 0;
+    code = VerifierFichierBase(chemin, false, manquants);
+    if (code == kBaseValide || (formatAncien && code == kFormatAncien)) return std::nullopt;
+    message = TraduireCle(code == kVersionUlterieure ? "TvlConstVersionUlterieure"
+                          : code == kFichierAbsent   ? "TvlConstCheminInvalide"
+                                                     : "TvlConstFichierInvalide");
+    return ResultatLectureSource::Endommagee;
+}
+
+// The reading flags of another base's read, put back as they were when it ends, however it ends.
+class TDrapeauxLectureSource {
+public:
+    TDrapeauxLectureSource() {
+        LectureSourceEnCours = true;
+        LectureAutreBase = LectureDansBaseSecondaire = LectureSourceImport = true;
+        EstImportPartiel = LectureFichierProfesseur = false;
+    }
+    ~TDrapeauxLectureSource() {
+        LectureSourceEnCours = false;
+        LectureAutreBase = autreBase_;
+        LectureDansBaseSecondaire = secondaire_;
+        LectureSourceImport = sourceImport_;
+        EstImportPartiel = importPartiel_;
+        LectureFichierProfesseur = professeur_;
+        VersionFichierLu = version_;
+    }
+    TDrapeauxLectureSource(const TDrapeauxLectureSource&) = delete;
+    TDrapeauxLectureSource& operator=(const TDrapeauxLectureSource&) = delete;
+
+private:
+    const VersionFichier version_ = VersionFichierLu;
+    const bool autreBase_ = LectureAutreBase, secondaire_ = LectureDansBaseSecondaire, sourceImport_ = LectureSourceImport;
+    const bool importPartiel_ = EstImportPartiel, professeur_ = LectureFichierProfesseur;
+};
+
 // The layout of a table's own file in the version read.
 const DispositionDisque* DispositionFichierTable(const TUniteTable& u) {
     const DispositionDisque* trouvee = nullptr;
@@ -318,25 +361,12 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
         return ResultatLectureSource::SansPlace;
     }
     TVerrouSource verrou;
-    if (!verrou.Prendre(chemin)) {
-        Message = MessageEnUsage(chemin);
-        return ResultatLectureSource::EnUsage;
-    }
-    int32_t manquants = 0;
-    const int code = VerifierFichierBase(chemin, false, manquants);
-    if (code != kFormatAncien && code != kBaseValide) {
-        Message = TraduireCle(code == kVersionUlterieure ? "TvlConstVersionUlterieure"
-                              : code == kFichierAbsent   ? "TvlConstCheminInvalide"
-                                                         : "TvlConstFichierInvalide");
-        return ResultatLectureSource::Endommagee;
-    }
+    int code = 0;
+    if (const auto refus = PrendreSource(verrou, chemin, true, code, Message)) return *refus;
 
     // What a read of another base may change of the process-wide state, put back afterwards.
-    const VersionFichier version = VersionFichierLu;
     const ValeursEntete entete = Entete;
     const bool echec = EchecChargement, conversion = DrapeauConversion, majuscule = DrapeauMajuscule;
-    const bool autreBase = LectureAutreBase, secondaire = LectureDansBaseSecondaire, importPartiel = EstImportPartiel;
-    const bool professeur = LectureFichierProfesseur, sourceImport = LectureSourceImport;
     const uint32_t identProfesseur = IdentProfesseurConnecte;
 
     NumeroBaseCourante = numero_;
@@ -344,25 +374,18 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
     std::fill(std::begin(CompteursIdents[numero_]), std::end(CompteursIdents[numero_]), 0u);
     std::fill(std::begin(CompteursIdentsFichier[numero_]), std::end(CompteursIdentsFichier[numero_]), 0);
     DefinirTables();
-    LectureSourceEnCours = true;
-    TablesLues = tables;
-    LectureAutreBase = LectureDansBaseSecondaire = LectureSourceImport = true;
-    EstImportPartiel = LectureFichierProfesseur = false;
     bool ok = false;
-    try {
-        ok = code == kFormatAncien ? LireFichierBase(chemin) : LireFichiersTables(chemin, tables);
-    } catch (const EChargementBase&) {
-        Message = TraduireCle("TvlImportDonneesD1AutreBaseFichierTableEndommage");
-        ok = false;
+    {
+        TDrapeauxLectureSource drapeaux;
+        TablesLues = tables;
+        try {
+            ok = code == kFormatAncien ? LireFichierBase(chemin) : LireFichiersTables(chemin, tables);
+        } catch (const EChargementBase&) {
+            Message = TraduireCle("TvlImportDonneesD1AutreBaseFichierTableEndommage");
+            ok = false;
+        }
+        TablesLues = nullptr;
     }
-    LectureSourceEnCours = false;
-    TablesLues = nullptr;
-    LectureAutreBase = autreBase;
-    LectureDansBaseSecondaire = secondaire;
-    LectureSourceImport = sourceImport;
-    EstImportPartiel = importPartiel;
-    LectureFichierProfesseur = professeur;
-    VersionFichierLu = version;
     Entete = entete;
     EchecChargement = echec;
     DrapeauConversion = conversion;
@@ -375,25 +398,12 @@ ResultatLectureSource TBaseSource::Lire(const std::string& chemin, const Ensembl
 ResultatLectureSource LireBaseEnMemoire(const std::string& chemin, std::string& message) {
     message.clear();
     TVerrouSource verrou;
-    if (!verrou.Prendre(chemin)) {
-        message = MessageEnUsage(chemin);
-        return ResultatLectureSource::EnUsage;
-    }
-    int32_t manquants = 0;
-    const int code = VerifierFichierBase(chemin, false, manquants);
-    if (code != kBaseValide) {
-        message = TraduireCle(code == kVersionUlterieure ? "TvlConstVersionUlterieure"
-                              : code == kFichierAbsent   ? "TvlConstCheminInvalide"
-                                                         : "TvlConstFichierInvalide");
-        return ResultatLectureSource::Endommagee;
-    }
+    int code = 0;
+    if (const auto refus = PrendreSource(verrou, chemin, false, code, message)) return *refus;
     // What a read may change of the process-wide state: the version and the flags go back in every
     // case, the header values and the slot's parameters only when the read fails.
-    const VersionFichier version = VersionFichierLu;
     const ValeursEntete entete = Entete;
     const ParametresBase parametres = ParametresBaseCourante();
-    const bool autreBase = LectureAutreBase, secondaire = LectureDansBaseSecondaire, sourceImport = LectureSourceImport;
-    const bool importPartiel = EstImportPartiel, professeur = LectureFichierProfesseur;
     const int numero = NumeroBaseCourante;
     auto viderEmplacement = [numero] {
         LibererTables();
@@ -405,24 +415,17 @@ ResultatLectureSource LireBaseEnMemoire(const std::string& chemin, std::string& 
     // what the file does not hold keeps the defaults, not the values of the base closed before it
     ParametresBaseParDefaut();
     DefinirTables();
-    LectureSourceEnCours = true;
     TablesLues = nullptr;
-    LectureAutreBase = LectureDansBaseSecondaire = LectureSourceImport = true;
-    EstImportPartiel = LectureFichierProfesseur = false;
     bool ok = false;
-    try {
-        ok = LireFichiersTablesSource(chemin, nullptr, message);
-    } catch (const EChargementBase&) {
-        message = TraduireCle("TvlImportDonneesD1AutreBaseFichierTableEndommage");
-        ok = false;
+    {
+        TDrapeauxLectureSource drapeaux;
+        try {
+            ok = LireFichiersTablesSource(chemin, nullptr, message);
+        } catch (const EChargementBase&) {
+            message = TraduireCle("TvlImportDonneesD1AutreBaseFichierTableEndommage");
+            ok = false;
+        }
     }
-    LectureSourceEnCours = false;
-    LectureAutreBase = autreBase;
-    LectureDansBaseSecondaire = secondaire;
-    LectureSourceImport = sourceImport;
-    EstImportPartiel = importPartiel;
-    LectureFichierProfesseur = professeur;
-    VersionFichierLu = version;
     NumeroBaseCourante = numero;
     if (!ok) {
         viderEmplacement();
