@@ -60,9 +60,6 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The connected teacher's flag of the teachers' personal data.
     std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
-    // School-life absences rather than simple ones: school life is managed, or in consultation the
-    // flag the open base carries.
-    std::function<bool()> AbsencesVieScolaire = [] { return true; };
     // The settings dialog opened on a tab and a page; unset, nothing opens it and the choice dialogs
     // offer no "Nouveau".
     std::function<void(int onglet, int page)> OuvrirParametresGeneraux;

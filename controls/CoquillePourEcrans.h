@@ -40,6 +40,9 @@ struct CoquillePourEcrans {
     // Remembers what the shell's open and save dialogs hold (folder, filter, title, file name) and
     // gives the routine that puts it back. Default: nothing to put back.
     std::function<std::function<void()>()> MemoriserDialogues = [] { return std::function<void()>([] {}); };
+    // The school-life switch: a pupil's file shows the school-life absences rather than the plain
+    // ones. On by default.
+    std::function<bool()> GestionVieScolaire = [] { return true; };
 };
 extern CoquillePourEcrans CoquilleEcrans;
 

@@ -63,6 +63,8 @@ struct OptionsProgramme {
     uint8_t ActiviteEnt = 0;
     uint8_t VisibiliteAppelsNonFaits = 1;
     uint8_t AutorisationSuppAbsenceProf = 0;
+    // aucune base ne le garde ni ne le change : il reprend sa valeur avec chaque base
+    int32_t ModeServices = 2;
     std::array<uint8_t, 12> Rubriques{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 };
 OptionsProgramme Options;
@@ -354,6 +356,7 @@ bool ActiviteEnt() { return Options.ActiviteEnt != 0; }
 bool AfficherResultatRegroupement() { return Entete.Reglages[kMotResultatRegroupement] != 0; }
 bool VisibiliteAppelsNonFaits() { return Options.VisibiliteAppelsNonFaits != 0; }
 bool AutorisationSuppAbsenceProf() { return Options.AutorisationSuppAbsenceProf != 0; }
+int32_t ModeServices() { return Options.ModeServices; }
 BlocImpressionBulletin ParamImpBulletin() { return Entete.ImpressionBulletins; }
 BlocImportAuto ParamImportAutoVyx() { return Entete.Parametres344; }
 uint16_t AlerteImportAutoVyx() { return LireU16(Entete.Parametres344.data() + kImportAutoAlerte); }
@@ -388,6 +391,7 @@ void OptionsParDefaut() {
     Options.AutorisationSuppAbsenceProf = 0;
     Entete.Supplementaires[kSuppActiviteEntreprise] = 1;
     Options.ActiviteEnt = 0;
+    Options.ModeServices = 2;
     Supplements[NumeroBaseCourante] = {};
     Options.Rubriques.fill(1);
 }
@@ -487,6 +491,7 @@ void InitialiserBlocsParametres() {
     DeclarerParametresOrdre(TOrdreModifierDerniereDateAnneeScolaire::Classe(), kParametresOrdre);
     AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
+    AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     for (SupplementBase& s : Supplements) s = {};
     Options = {};

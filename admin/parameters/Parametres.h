@@ -170,6 +170,9 @@ bool ActiviteEnt();
 bool AfficherResultatRegroupement();
 bool VisibiliteAppelsNonFaits();
 bool AutorisationSuppAbsenceProf();
+// Le mode des services : 2 pour toute base ; à 1, l'écran des données des élèves n'offre pas leurs
+// services.
+int32_t ModeServices();
 BlocImpressionBulletin ParamImpBulletin();
 BlocImportAuto ParamImportAutoVyx();
 uint16_t AlerteImportAutoVyx();

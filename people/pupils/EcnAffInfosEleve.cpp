@@ -25,6 +25,7 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
@@ -200,7 +201,7 @@ void TFicheAffichageInfosEleve::OngletInfosEleveChange() {
     OngletFichesEleveCourant = page;
     EcransAncres.PageFicheEleve = page;
     int ecran = page;
-    if (page == kFicheAbsences && DroitsFiche().AbsencesVieScolaire()) ecran = kEcranAbsencesVieScolaire;
+    if (page == kFicheAbsences && CoquilleEcrans.GestionVieScolaire()) ecran = kEcranAbsencesVieScolaire;
     if (auto d = Ecran(ecran).Disposer) d(Panels[size_t(page)]);
     if (DialoguesEcrans.ConfigurerOptionsPanelEleves) DialoguesEcrans.ConfigurerOptionsPanelEleves(false);
     AdapterTailleEcran(true);

@@ -15,6 +15,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
@@ -179,6 +180,13 @@ TEST_F(Parametres, EnTeteDUneNouvelleBase) {
     EXPECT_EQ(mot(24), 1);
     EXPECT_EQ(mot(25), 1);
     EXPECT_EQ(mot(27), 1);
+}
+
+// The services mode that the pupils data screen reads through the administration's port: a new base
+// gives 2, which keeps the services button.
+TEST_F(Parametres, LeModeDesServicesDUneNouvelleBase) {
+    EXPECT_EQ(ModeServices(), 2);
+    EXPECT_EQ(AdministrationEcrans.ParametreServices(), 2);
 }
 
 // ---------------------------------------------------------------- setters

@@ -114,6 +114,17 @@ TEST(ReglesFenetre, IntervallesDeSauvegarde) {
     EXPECT_EQ(textes[11], "1 heure");
 }
 
+// The shell's school-life switch, which a pupil's file reads to choose its absences screen: no base
+// carries a flag of its own, so it is on in modification and in consultation alike.
+TEST(ReglesFenetre, LaVieScolaireEstGereeDansLesDeuxModes) {
+    const uint8_t avant = ModeAcces;
+    for (uint8_t mode : {kAccesModification, kAccesConsultation}) {
+        ModeAcces = mode;
+        EXPECT_TRUE(CoquilleEcrans.GestionVieScolaire()) << int(mode);
+    }
+    ModeAcces = avant;
+}
+
 TEST(ReglesFenetre, BasesRecentesSansDoublonLaPlusRecenteEnTete) {
     std::vector<std::string> l;
     AjouterBaseRecente(l, "/a.TVL");

@@ -52,6 +52,7 @@
 #include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "tables/EssaiTables.h"
 
 namespace tvl {
 namespace {
@@ -183,7 +184,6 @@ public:
         const AdministrationPourEcrans neuf;
         for (DroitFiche d : kDroitsFiche) AdministrationEcrans.*d = neuf.*d;
         AdministrationEcrans.DrapeauProfesseurConnecte = neuf.DrapeauProfesseurConnecte;
-        AdministrationEcrans.AbsencesVieScolaire = neuf.AbsencesVieScolaire;
         AdministrationEcrans.ParametreServices = neuf.ParametreServices;
     }
     static uint32_t CreerClasseDeNiveau(const char* nom, const char* niveau) {
@@ -413,7 +413,8 @@ TEST_F(FichesEleve, LibellesLongsEtEcranDesAbsences) {
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
     EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr) << "school life on";
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheIdentite));
-    AdministrationEcrans.AbsencesVieScolaire = [] { return false; };
+    essai::GardeCrochet<std::function<bool()>> vieScolaire(CoquilleEcrans.GestionVieScolaire);
+    CoquilleEcrans.GestionVieScolaire = [] { return false; };
     QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheAbsences));
     EXPECT_EQ(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente12"), nullptr);
     EXPECT_NE(F()->Panels[kFicheAbsences]->findChild<TVyxPanel*>("PanelAttente10"), nullptr) << "the plain absences";
