@@ -89,7 +89,7 @@ namespace droits {
 // ---- identité et connexion
 
 bool EstAdministrateur() {
-    return SansProf() && !CodeUtilisateurCourant.empty() && BaseUtilisateurs.Utilisateurs && EstUtilisateurCourantAdministrateur();
+    return !CodeUtilisateurCourant.empty() && BaseUtilisateurs.Utilisateurs && EstUtilisateurCourantAdministrateur() && SansProf();
 }
 bool EstAdministrateurEnModification() { return Modif() && EstAdministrateur(); }
 bool AutoriseCommandesAdministrateur() { return EstAdministrateurEnModification(); }
