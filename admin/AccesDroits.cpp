@@ -58,16 +58,17 @@ bool AvecCours() {
 }
 
 // Le service courant reçoit des appréciations : un service principal toujours ; un sous-service
-// selon le drapeau du service dont il dépend.
+// selon le drapeau du service de sa classe, de son père à défaut de classe ou de groupe, puis du
+// service auquel celui-ci est rattaché.
 bool ServiceCourantRecoitAppreciations() {
     TTableStockage* t = UniteServices().Table();
     if (!t || StockageNombreRecords(t) == 0) return false;
     const Service s = ServiceCourant();
-    if (s.Pere == s.Ident || s.Pere == 0) return true;
+    if (s.Principal) return true;
     TPositionSauvee position(t);
-    uint32_t cible = s.Pere;
-    if (!UniteServices().TrouverParIdent(cible) && s.Rattachement) cible = s.Rattachement;
-    if (!UniteServices().TrouverParIdent(cible)) return false;
+    if (s.Classe != 0 && s.Groupe != 0) ServiceAllerAuServiceDeClasse();
+    if (ServiceCourant().Classe == 0 || ServiceCourant().Groupe == 0) ServiceAllerAuPere();
+    ServiceAllerAuRattachement();
     return ServiceCourant().SaisieAppreciationSousServices != 0;
 }
 
