@@ -1,12 +1,14 @@
 #include "admin/AccesDroits.h"
 
 #include "admin/DroitsFonctionnels.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "recordstore/NetBases.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
@@ -207,7 +209,7 @@ bool AutoriseResultatsGroupes() { return NatureGroupeUtilisateurCourant() == 1 |
 bool AutoriseAccesSimulations() { return SansProf() || (ProfNomme() && Principal()); }
 bool AutoriseCreationSimulation() { return Prof() ? ProfNomme() && Principal() : R(Droit::SBModifSimulation); }
 bool AutoriseZentil() {
-    return !ReglagesAccesDroits.OngletZentilMasque && EstAdministrateur() && F(kFctZentil);
+    return !ReglagesUtilisateur.MasquerZentil && EstAdministrateur() && F(kFctZentil);
 }
 bool AutoriseAccesBilanAnnuel() { return R(Droit::SBAccesBilanAnnuel); }
 bool AutoriseAccesSuiviPluriannuel() {
@@ -351,7 +353,7 @@ bool AutoriseSaisieAbsences() { return R(Droit::SBSaisieAbsence); }
 bool AutoriseSaisieAbsencesEnModification() { return SansProf() && AutoriseAccesAbsences() && Modif() && AutoriseSaisieAbsences(); }
 bool AutoriseModificationAppel() { return Modif() && (Prof() ? P(AutorisationProfSaisirAbsences) : R(Droit::SBSaisieAbsence)); }
 bool AutoriseListeAppelsNonFaits() {
-    return SansProf() && ReglagesAccesDroits.AppelsNonFaitsVisibles && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
+    return SansProf() && VisibiliteAppelsNonFaits() && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
 }
 bool AutoriseCreationMotifs() { return R(Droit::SBCreationMotif); }
 bool AutoriseStatistiquesAbsences() {

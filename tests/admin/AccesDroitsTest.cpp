@@ -9,11 +9,15 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "people/ListeCoursVyx.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EssaiServices.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlService.h"
 
@@ -189,12 +193,30 @@ TEST_F(Acces, CasLimites) {
     EXPECT_TRUE(AutoriseSaisieOrientation());
 
     // no course in the base: no notebook, no roll calls not done
-    ReglagesAccesDroits.AppelsNonFaitsVisibles = true;
     for (auto f : {AutoriseAccesCahierDeTexte, AutoriseConsultationCahierDeTexte, AutoriseSaisieCahierDeTexte,
                    AutoriseRecapCahierDeTexte, AutoriseListeAppelsNonFaits})
         EXPECT_FALSE(f());
-    ReglagesAccesDroits = {};
     EXPECT_FALSE(AutoriseImpressionDonneesConfidentielles());
+}
+
+// The roll calls not done follow the base's parameter, shown by default; the Zentil tab follows the
+// user's setting that hides it.
+TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
+    essai::GardeCrochet cours(EmploiDuTempsEcrans.ParcourirCours);
+    EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) {
+        action(CoursEmploiDuTemps{});
+    };
+    essai::GardeCrochet reglages(ReglagesUtilisateur);
+    ModeAcces = kAccesModification;
+    ProfesseurConnecte = 0;
+    CodeUtilisateurCourant = "BT";
+    ASSERT_TRUE(VisibiliteAppelsNonFaits());
+    EXPECT_TRUE(AutoriseListeAppelsNonFaits());
+    CodeUtilisateurCourant = kCodeSuperviseur;
+    for (uint8_t masquer : {0, 1}) {
+        ReglagesUtilisateur.MasquerZentil = masquer;
+        EXPECT_EQ(AutoriseZentil(), masquer == 0);
+    }
 }
 
 // A main service always takes appraisals; a sub-service takes them by the flag of the service its
