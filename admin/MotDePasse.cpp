@@ -526,6 +526,7 @@ void TFicheMotDePasse::ValiderConsultation() {
     std::copy(modes[size_t(ouvert)].Acces.begin(), modes[size_t(ouvert)].Acces.end(),
               FonctionnalitesConsultationCourantes.Octets.begin());
     // les semaines d'absences qu'un accès limité à la semaine peut voir suivent le mode ouvert
+    PeriodeConsultationAbsences = {};
     CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
     ChoixEntreeEnseignant = false;
     SetModalResult(mrOk);
@@ -681,7 +682,12 @@ bool AutoriserAccesBaseOuverte(bool consultation) {
         const auto& modes = ParametresBaseCourante().Consultation;
         std::string motDePasse = Clair(CodeModeConsultation(modes[0]));
         if (motDePasse.empty()) motDePasse = Clair(CodeModeConsultation(modes[1]));
-        return motDePasse.empty() || SaisirMotDePasseConsultation();
+        if (!motDePasse.empty()) return SaisirMotDePasseConsultation();
+        // sans mot de passe à demander, la fenêtre des absences d'un accès limité à la semaine est
+        // celle de la base qu'on ouvre
+        PeriodeConsultationAbsences = {};
+        CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
+        return true;
     }
     // la base lue peut nommer le professeur pour qui elle travaille : il se connecte avec son mot de passe
     if (ProfesseurConnecte != 0) MotDePasseALOuverture = true;

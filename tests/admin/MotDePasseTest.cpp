@@ -235,8 +235,12 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
 }
 
 // Opening a base in consultation asks the consultation password only when the base has one: mode
-// 1's, else mode 2's; in modification nothing is asked.
+// 1's, else mode 2's; in modification nothing is asked. Asked or not, a week-limited user's
+// absence window is set.
 TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
+    essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
+    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    PeriodeConsultationAbsences = {};
     int vues = 0;
     test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
         ++vues;
@@ -246,6 +250,7 @@ TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
     PoserModeConsultation(0, MotDePasseParDefaut(), 0x11);
     PoserModeConsultation(1, MotDePasseParDefaut(), 0x22);
     EXPECT_TRUE(AutoriserAccesBaseOuverte(true));
+    EXPECT_NE(PeriodeConsultationAbsences.Fin, 0);
     EXPECT_TRUE(AutoriserAccesBaseOuverte(false));
     EXPECT_EQ(vues, 0);
     PoserModeConsultation(1, "DEUX", 0x22);
