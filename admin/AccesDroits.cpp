@@ -1,12 +1,14 @@
 #include "admin/AccesDroits.h"
 
 #include "admin/DroitsFonctionnels.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "recordstore/NetBases.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
@@ -58,16 +60,17 @@ bool AvecCours() {
 }
 
 // Le service courant reçoit des appréciations : un service principal toujours ; un sous-service
-// selon le drapeau du service dont il dépend.
+// selon le drapeau du service de sa classe, de son père à défaut de classe ou de groupe, puis du
+// service auquel celui-ci est rattaché.
 bool ServiceCourantRecoitAppreciations() {
     TTableStockage* t = UniteServices().Table();
     if (!t || StockageNombreRecords(t) == 0) return false;
     const Service s = ServiceCourant();
-    if (s.Pere == s.Ident || s.Pere == 0) return true;
+    if (s.Principal) return true;
     TPositionSauvee position(t);
-    uint32_t cible = s.Pere;
-    if (!UniteServices().TrouverParIdent(cible) && s.Rattachement) cible = s.Rattachement;
-    if (!UniteServices().TrouverParIdent(cible)) return false;
+    if (s.Classe != 0 && s.Groupe != 0) ServiceAllerAuServiceDeClasse();
+    if (ServiceCourant().Classe == 0 || ServiceCourant().Groupe == 0) ServiceAllerAuPere();
+    ServiceAllerAuRattachement();
     return ServiceCourant().SaisieAppreciationSousServices != 0;
 }
 
@@ -89,7 +92,7 @@ namespace droits {
 // ---- identité et connexion
 
 bool EstAdministrateur() {
-    return SansProf() && !CodeUtilisateurCourant.empty() && BaseUtilisateurs.Utilisateurs && EstUtilisateurCourantAdministrateur();
+    return !CodeUtilisateurCourant.empty() && BaseUtilisateurs.Utilisateurs && EstUtilisateurCourantAdministrateur() && SansProf();
 }
 bool EstAdministrateurEnModification() { return Modif() && EstAdministrateur(); }
 bool AutoriseCommandesAdministrateur() { return EstAdministrateurEnModification(); }
@@ -206,7 +209,7 @@ bool AutoriseResultatsGroupes() { return NatureGroupeUtilisateurCourant() == 1 |
 bool AutoriseAccesSimulations() { return SansProf() || (ProfNomme() && Principal()); }
 bool AutoriseCreationSimulation() { return Prof() ? ProfNomme() && Principal() : R(Droit::SBModifSimulation); }
 bool AutoriseZentil() {
-    return !ReglagesAccesDroits.OngletZentilMasque && EstAdministrateur() && F(kFctZentil);
+    return !ReglagesUtilisateur.MasquerZentil && EstAdministrateur() && F(kFctZentil);
 }
 bool AutoriseAccesBilanAnnuel() { return R(Droit::SBAccesBilanAnnuel); }
 bool AutoriseAccesSuiviPluriannuel() {
@@ -350,7 +353,7 @@ bool AutoriseSaisieAbsences() { return R(Droit::SBSaisieAbsence); }
 bool AutoriseSaisieAbsencesEnModification() { return SansProf() && AutoriseAccesAbsences() && Modif() && AutoriseSaisieAbsences(); }
 bool AutoriseModificationAppel() { return Modif() && (Prof() ? P(AutorisationProfSaisirAbsences) : R(Droit::SBSaisieAbsence)); }
 bool AutoriseListeAppelsNonFaits() {
-    return SansProf() && ReglagesAccesDroits.AppelsNonFaitsVisibles && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
+    return SansProf() && VisibiliteAppelsNonFaits() && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
 }
 bool AutoriseCreationMotifs() { return R(Droit::SBCreationMotif); }
 bool AutoriseStatistiquesAbsences() {

@@ -38,13 +38,9 @@ TFonctionnalitesModeConsultation FonctionnalitesInitiales();
 // Les fonctionnalités en vigueur : les initiales jusqu'à une connexion en mode de consultation.
 extern TFonctionnalitesModeConsultation FonctionnalitesConsultationCourantes;
 
-// Des réglages que d'autres écrans de l'administration tiendront : l'onglet Zentil masqué par la
-// préférence de l'utilisateur, l'assistant de saisie des appréciations, la liste des appels non
-// faits montrée.
+// Un réglage que la coquille tiendra : l'assistant de saisie des appréciations en marche.
 struct ReglagesDroits {
-    bool OngletZentilMasque = false;
     bool AssistantAppreciationActif = false;
-    bool AppelsNonFaitsVisibles = false;
 };
 extern ReglagesDroits ReglagesAccesDroits;
 

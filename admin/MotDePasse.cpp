@@ -13,6 +13,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ConnexionUtilisateur.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
@@ -42,8 +43,18 @@ QWidget* Panneau(QWidget* parent, int hauteur) {
     return p;
 }
 
+// Entrée reste au champ quand le mode la lui donne (elle mène au champ suivant) ; sinon elle valide.
+class TChampEntree : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+    std::function<bool()> VeutEntree;
+    bool WantKey(uint16_t touche, TShiftState s) override {
+        return (touche == VK_RETURN && VeutEntree && VeutEntree()) || TCustomEdit::WantKey(touche, s);
+    }
+};
+
 TCustomEdit* Champ(QWidget* parent, const char* nom, int y, int longueur, bool secret) {
-    auto* e = new TCustomEdit(parent);
+    auto* e = new TChampEntree(parent);
     e->SetName(nom);
     e->SetMaxLength(longueur);
     if (secret) e->SetPasswordChar('*');
@@ -263,9 +274,35 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
     QObject::connect(RadioEtablissement, &QRadioButton::toggled, this, [this] { ChoisirEntree(); });
     QObject::connect(RadioEnseignant, &QRadioButton::toggled, this, [this] { ChoisirEntree(); });
 
+    // En mode 3, Entrée dans le mot de passe actuel le vérifie et mène au nouveau : elle ne valide pas
+    // la fenêtre avec un nouveau mot de passe encore vide, qui effacerait l'actuel.
+    static_cast<TChampEntree*>(Password)->VeutEntree = [this] { return Mode == mmModification; };
+    static_cast<TChampEntree*>(NewPassword)->VeutEntree = [this] { return Mode == mmInitial || Mode == mmModification; };
+    NewPassword->OnKeyDown = [this](TObject*, uint16_t& touche, TShiftState) {
+        if (touche != VK_RETURN) return;
+        touche = 0;
+        ConfirmPassword->SetFocus();
+        BtnOk->Default = true;
+    };
     // Entrée dans le mot de passe du mode 6, où OK reste grisé : le mot de passe juste mène au nouvel identifiant.
     Password->OnKeyDown = [this](TObject*, uint16_t& touche, TShiftState) {
-        if (touche != VK_RETURN || Mode != mmIdentifiant) return;
+        if (touche != VK_RETURN) return;
+        if (Mode == mmModification) {
+            touche = 0;
+            const std::string saisi = EnCapitales(Password);
+            const bool ok = (ProfesseurConnecte != 0 ? AllerAuProfesseur(ProfesseurConnecte) &&
+                                                           VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant())
+                                                     : VerifierMotDePasseSaisi(saisi, LireMotDePasseCodeSuperviseur())) ||
+                            VerifierMotDePasseSuperviseur(saisi);
+            if (ok) {
+                NewPassword->SetFocus();
+            } else {
+                Dire("EcnMotDePasseActuelIncorrect");
+                Password->SetFocus();
+            }
+            return;
+        }
+        if (Mode != mmIdentifiant) return;
         touche = 0;
         if (VerifierMotDePasseSaisi(EnCapitales(Password), CodeProfesseurCourant())) {
             NewIdentifiant->SetFocus();
@@ -488,6 +525,9 @@ void TFicheMotDePasse::ValiderConsultation() {
     }
     std::copy(modes[size_t(ouvert)].Acces.begin(), modes[size_t(ouvert)].Acces.end(),
               FonctionnalitesConsultationCourantes.Octets.begin());
+    // les semaines d'absences qu'un accès limité à la semaine peut voir suivent le mode ouvert
+    PeriodeConsultationAbsences = {};
+    CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
     ChoixEntreeEnseignant = false;
     SetModalResult(mrOk);
 }
@@ -594,7 +634,7 @@ bool OuvrirFicheMotDePasse(int mode, std::string* nouveau) {
         ok = fiche.ShowModal() == mrOk;
         if (ok && nouveau) *nouveau = fiche.NouveauMotDePasse;
     }
-    if (ok && ProfesseurConnecte != 0 && !AutorisationProfConnecteModeEnseignant()) {
+    if (ProfesseurConnecte != 0 && !AutorisationProfConnecteModeEnseignant()) {
         Dire("EcnMotDePasseProfNonAutorise");
         ProfesseurConnecte = connecteAvant;
         IdentProfesseurConnecte = identAvant;
@@ -642,7 +682,12 @@ bool AutoriserAccesBaseOuverte(bool consultation) {
         const auto& modes = ParametresBaseCourante().Consultation;
         std::string motDePasse = Clair(CodeModeConsultation(modes[0]));
         if (motDePasse.empty()) motDePasse = Clair(CodeModeConsultation(modes[1]));
-        return motDePasse.empty() || SaisirMotDePasseConsultation();
+        if (!motDePasse.empty()) return SaisirMotDePasseConsultation();
+        // sans mot de passe à demander, la fenêtre des absences d'un accès limité à la semaine est
+        // celle de la base qu'on ouvre
+        PeriodeConsultationAbsences = {};
+        CalculerPeriodeConsultationAbsences(PeriodeConsultationAbsences);
+        return true;
     }
     // la base lue peut nommer le professeur pour qui elle travaille : il se connecte avec son mot de passe
     if (ProfesseurConnecte != 0) MotDePasseALOuverture = true;

@@ -9,11 +9,17 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "people/ListeCoursVyx.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/EssaiServices.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
 
 using namespace tvl;
 using namespace tvl::droits;
@@ -187,12 +193,73 @@ TEST_F(Acces, CasLimites) {
     EXPECT_TRUE(AutoriseSaisieOrientation());
 
     // no course in the base: no notebook, no roll calls not done
-    ReglagesAccesDroits.AppelsNonFaitsVisibles = true;
     for (auto f : {AutoriseAccesCahierDeTexte, AutoriseConsultationCahierDeTexte, AutoriseSaisieCahierDeTexte,
                    AutoriseRecapCahierDeTexte, AutoriseListeAppelsNonFaits})
         EXPECT_FALSE(f());
-    ReglagesAccesDroits = {};
     EXPECT_FALSE(AutoriseImpressionDonneesConfidentielles());
+}
+
+// The roll calls not done follow the base's parameter, shown by default; the Zentil tab follows the
+// user's setting that hides it.
+TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
+    essai::GardeCrochet cours(EmploiDuTempsEcrans.ParcourirCours);
+    EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) {
+        action(CoursEmploiDuTemps{});
+    };
+    essai::GardeCrochet reglages(ReglagesUtilisateur);
+    ModeAcces = kAccesModification;
+    ProfesseurConnecte = 0;
+    CodeUtilisateurCourant = "BT";
+    ASSERT_TRUE(VisibiliteAppelsNonFaits());
+    EXPECT_TRUE(AutoriseListeAppelsNonFaits());
+    CodeUtilisateurCourant = kCodeSuperviseur;
+    for (uint8_t masquer : {0, 1}) {
+        ReglagesUtilisateur.MasquerZentil = masquer;
+        EXPECT_EQ(AutoriseZentil(), masquer == 0);
+    }
+}
+
+// A main service always takes appraisals; a sub-service takes them by the flag of the service its
+// main service is attached to, else by its main service's own flag. The cursor stays on it.
+TEST_F(Acces, AppreciationsDesSousServices) {
+    essai::BaseServices base;
+    ModeAcces = kAccesModification;
+    ProfesseurConnecte = 0;
+    CodeUtilisateurCourant = "BT";
+    TTableStockage* t = UniteServices().Table();
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Classe = 1;
+    s.Matiere = 4;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t francais = StockageNumeroRecordCourant(t);
+    s.Matiere = 5;
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t latin = StockageNumeroRecordCourant(t);
+    const uint32_t identLatin = ServiceCourant().Ident;
+    ASSERT_TRUE(CreerSousService(francais, 7, 256));
+    const uint32_t oral = StockageNumeroRecordCourant(t);
+    auto poser = [&](uint32_t n, uint8_t drapeau, uint32_t rattachement) {
+        ASSERT_TRUE(StockageAllerAuRecord(t, n));
+        Service r = ServiceCourant();
+        r.SaisieAppreciationSousServices = drapeau;
+        r.Rattachement = rattachement;
+        ASSERT_TRUE(ServiceModifier(r));
+    };
+    struct Cas {
+        uint8_t francais, latin;
+        bool rattache, attendu;
+    };
+    for (const Cas& c : {Cas{1, 0, false, true}, Cas{0, 1, false, false}, Cas{0, 1, true, true}, Cas{1, 0, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.francais) + std::to_string(c.latin) + (c.rattache ? " rattache" : ""));
+        poser(francais, c.francais, c.rattache ? identLatin : 0);
+        poser(latin, c.latin, 0);
+        ASSERT_TRUE(StockageAllerAuRecord(t, oral));
+        EXPECT_EQ(AutoriseSaisieAppreciationService(), c.attendu);
+        EXPECT_EQ(StockageNumeroRecordCourant(t), oral);
+        ASSERT_TRUE(StockageAllerAuRecord(t, francais));
+        EXPECT_TRUE(AutoriseSaisieAppreciationService());
+    }
 }
 
 // The feature record in force starts with 0 weeks before and 1 after: an administrator's window

@@ -176,6 +176,20 @@ TEST_F(Droits, DroitsDeLUtilisateurConnecte) {
     EXPECT_EQ(d.SemainesApres, 0);
     EXPECT_EQ(NatureGroupeUtilisateurCourant(), ngSaisieAbsences);
 
+    // bits outside every mask read 0 and stay in the stored set, through a save of the users base
+    EnsembleDroits hors{};
+    for (int n : {8, 55, 90, 116, 200}) PoserBitDroit(hors, n);
+    Utilisateur("HORS", ngModification, hors);
+    CodeUtilisateurCourant = "HORS";
+    LireDroitsUtilisateurCourant(d);
+    TDroitsFonctionnels seul;
+    seul[Droit::SBModifFicheEleve] = 1;
+    EXPECT_EQ(d, seul);
+    const std::string octets = EcrireBaseUtilisateursOctets();
+    ASSERT_TRUE(LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), nullptr));
+    ASSERT_TRUE(ChercherGroupeUtilisateursParNom("Groupe HORS"));
+    EXPECT_EQ(Bits(EnsembleDe(GroupeUtilisateursCourant().Droits)), (std::vector<int>{8, 55, 90, 116, 200}));
+
     // the supervisor: the administration group, every right of its mask
     CodeUtilisateurCourant = kCodeSuperviseur;
     LireDroitsUtilisateurCourant(d);

@@ -16,6 +16,7 @@
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
 #include "basefile/EnteteBase.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Codage.h"
@@ -24,6 +25,7 @@
 #include "recordstore/NetFile.h"
 #include "basefile/OuvertureBase.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/PeriodeAbsence.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
@@ -151,6 +153,31 @@ TEST_F(FicheMotDePasse, ChangementRefusesPuisAccepte) {
     }
 }
 
+// Enter in the current password checks it and leads to the new one, in the new one to the
+// confirmation: typing the current password then Enter never stores the still-empty new one.
+TEST_F(FicheMotDePasse, EntreeMeneAuChampSuivant) {
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true));
+    test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
+        Taper(f->Password, "SOUS");
+        QTest::keyClick(f->Password, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->Password);
+        Taper(f->Password, "CHEF");
+        QTest::keyClick(f->Password, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->NewPassword);
+        EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+        Taper(f->NewPassword, "NEUF");
+        QTest::keyClick(f->NewPassword, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->ConfirmPassword);
+        EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+        Taper(f->ConfirmPassword, "NEUF");
+        QTest::keyClick(f->ConfirmPassword, Qt::Key_Return);
+    });
+    EXPECT_TRUE(OuvrirFicheMotDePasse(mmModification));
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMotDePasseActuelIncorrect")});
+    EXPECT_EQ(PlainSuperviseur(), "NEUF");
+}
+
 // Mode 0 stores nothing: its caller reads the password chosen.
 TEST_F(FicheMotDePasse, ChoixInitial) {
     test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
@@ -170,6 +197,9 @@ TEST_F(FicheMotDePasse, ChoixInitial) {
 // Mode 1's password opens mode 1, mode 2's mode 2; an empty entry opens mode 1 only when it has
 // no password, and never mode 2.
 TEST_F(FicheMotDePasse, ModesDeConsultation) {
+    // a week-limited user: the window of the absences he may see is set by the login
+    essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
+    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
     struct Cas {
         const char* mode1;
         const char* tape;
@@ -182,6 +212,7 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
         PoserModeConsultation(0, *c.mode1 ? c.mode1 : MotDePasseParDefaut(), 0x11);
         PoserModeConsultation(1, "DEUX", 0x22);
         FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
+        PeriodeConsultationAbsences = {};
         messages.clear();
         test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
             EXPECT_FALSE(f->PanelNewPassword->isVisible());
@@ -194,16 +225,22 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
         if (c.ok) {
             EXPECT_EQ(FonctionnalitesConsultationCourantes.Octets[0], c.marque);
             EXPECT_TRUE(messages.empty());
+            EXPECT_NE(PeriodeConsultationAbsences.Fin, 0);
         } else {
             EXPECT_EQ(FonctionnalitesConsultationCourantes.Octets[0], 1);
             EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMotDePassePourConsultIncorrect")});
+            EXPECT_EQ(PeriodeConsultationAbsences, PeriodeDates{});
         }
     }
 }
 
 // Opening a base in consultation asks the consultation password only when the base has one: mode
-// 1's, else mode 2's; in modification nothing is asked.
+// 1's, else mode 2's; in modification nothing is asked. Asked or not, a week-limited user's
+// absence window is set.
 TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
+    essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
+    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    PeriodeConsultationAbsences = {};
     int vues = 0;
     test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
         ++vues;
@@ -213,6 +250,7 @@ TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
     PoserModeConsultation(0, MotDePasseParDefaut(), 0x11);
     PoserModeConsultation(1, MotDePasseParDefaut(), 0x22);
     EXPECT_TRUE(AutoriserAccesBaseOuverte(true));
+    EXPECT_NE(PeriodeConsultationAbsences.Fin, 0);
     EXPECT_TRUE(AutoriserAccesBaseOuverte(false));
     EXPECT_EQ(vues, 0);
     PoserModeConsultation(1, "DEUX", 0x22);
@@ -424,13 +462,18 @@ TEST_F(FicheMotDePasseProfesseurs, ProfesseurConnecteEtSonProfil) {
     StockageAllerAuRecord(UniteProfesseurs().Table(), martinAnne);
     ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
     ASSERT_EQ(AutorisationProfConnecteModeEnseignant(), 0);
-    messages.clear();
-    test::Repondeur<TFicheMotDePasse> r2([&](TFicheMotDePasse* f) {
-        Taper(f->Password, "ANNETTE");
-        QTest::keyClick(f->Password, Qt::Key_Return);
-    });
-    EXPECT_FALSE(OuvrirFicheMotDePasse(mmConnexion));
-    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMotDePasseProfNonAutorise")});
+    // refused after the right password, and as well when the window is cancelled
+    for (bool annule : {false, true}) {
+        SCOPED_TRACE(annule);
+        messages.clear();
+        test::Repondeur<TFicheMotDePasse> r2([&](TFicheMotDePasse* f) {
+            if (annule) return QTest::mouseClick(f->BtnCancel, Qt::LeftButton);
+            Taper(f->Password, "ANNETTE");
+            QTest::keyClick(f->Password, Qt::Key_Return);
+        });
+        EXPECT_FALSE(OuvrirFicheMotDePasse(mmConnexion));
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnMotDePasseProfNonAutorise")});
+    }
 }
 
 // Mode 1: the head-of-school entry needs the establishment password, whose field shows only when
