@@ -10,7 +10,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "admin/MotDePasse.h"
 #include "app/CalculsFenetre.h"
@@ -32,10 +34,14 @@
 #include "dialogs/FicheRechercheFichiers.h"
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlFamilles.h"
+#include "tables/TvlService.h"
 #include "platform/vcl/Forms.h"
 #include "print/device/VyxPrinter.h"
 #include "platform/windows/CodePages.h"
@@ -61,6 +67,9 @@ std::unique_ptr<TEcranPrincipal> fenetre;
 // every base opened or made in this window is carried out.
 std::unique_ptr<TBaseTavelin> baseObjets;
 TFicheMenus* ficheMenus = nullptr;
+
+// The tabs that show services: from the services tab to the results tab.
+constexpr int kOngletServices = 2, kOngletDernierAvecServices = 5;
 std::function<void()> rafraichissementPrecedent;
 
 std::string Texte(const std::string& cle) {
@@ -123,6 +132,39 @@ QTextEdit* ZoneTexteAVerifier() {
     return zone && !zone->isReadOnly() && zone->isVisible() ? zone : nullptr;
 }
 
+// A service that another station changed matters to the current view when it is among the services
+// selected or when its subject, teacher, class or group is selected in the resource list shown.
+bool ServiceConcerneVue(uint32_t service) {
+    const std::vector<uint32_t> choisis = ServicesSelectionnes();
+    if (std::find(choisis.begin(), choisis.end(), service) != choisis.end()) return true;
+    const int vue = VueRessourceCourante;
+    if (vue < kVueRessourceMatieres || vue > kVueRessourceGroupes) return false;
+    TTableStockage* table = UniteServices().Table();
+    if (!table) return false;
+    TPositionSauvee position(table);
+    // deleted meanwhile: it may still be on the screen
+    if (!StockageAllerAuRecord(table, service)) return true;
+    const Service s = ServiceCourant();
+    uint32_t matiere = s.Matiere;
+    // a sub-service names a sub-subject: its subject is its main service's
+    if (!s.Principal) matiere = ServiceAllerAuPere() ? ServiceCourant().Matiere : 0;
+    const uint32_t ressource = vue == kVueRessourceMatieres     ? matiere
+                               : vue == kVueRessourceProfesseurs ? s.Professeur
+                               : vue == kVueRessourceClasses     ? s.Classe
+                                                                 : s.Groupe;
+    return ressource != 0 && SelectionRessources[vue].Contient(ressource);
+}
+
+// After the other stations' changes: the current view is refreshed once when it shows services and
+// one of the changed services matters to it.
+void RafraichirVueApresServicesModifies(const std::vector<uint32_t>& services) {
+    if (!fenetre || !BaseChargee()) return;
+    const bool vueDeServices = (OngletCourant >= kOngletServices && OngletCourant <= kOngletDernierAvecServices) ||
+                               (OngletCourant == kOngletDonnees && ServicesDansVue1);
+    if (!vueDeServices || std::none_of(services.begin(), services.end(), ServiceConcerneVue)) return;
+    ActualiserVueCourante(VueRessourceCourante != kVueRessourceAucune, 0);
+}
+
 // The base files' hooks, filled with this form's dialogs and the window's state.
 void InstallerDialoguesFichiers() {
     CoquilleDonnees.AfficherMessage = [](const std::string& texte, const std::string& titre) { AfficherMessage(true, texte, titre, gmInformation, mbOK); };
@@ -151,6 +193,10 @@ void InstallerDialoguesFichiers() {
     // the next base gets its views set up again rather than those of the base gone.
     CoquilleDonnees.LibererDonneesModules = [] {
         if (fenetre) fenetre->SynchroniserEtatBase();
+    };
+    // the changes are applied inside the shared base's bracket: the view is refreshed once it is closed
+    CoquilleDonnees.RafraichirServicesModifies = [](const std::vector<uint32_t>& services) {
+        QTimer::singleShot(0, [services] { RafraichirVueApresServicesModifies(services); });
     };
     // a base opened in consultation asks its consultation mode's password when it has one
     CoquilleDonnees.AutoriserAccesBase = AutoriserAccesBaseOuverte;

@@ -12,13 +12,16 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/ConversionsStockage.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 #include "tables/ShortString.h"
+#include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -291,14 +294,27 @@ int32_t CompterFichiersTablesPresents(const std::string& chemin) {
     return presents;
 }
 
+void ViderServicesModifies() { ViderServicesModifiesParAvis(); }
+
+void RafraichirApresModificationsServices() {
+    const std::vector<uint32_t> services = ServicesModifiesParAvis();
+    ViderServicesModifiesParAvis();
+    if (!services.empty() && CoquilleDonnees.RafraichirServicesModifies) CoquilleDonnees.RafraichirServicesModifies(services);
+}
+
 void InitialiserFamillesTables() {
     EcrireFichiersTablesEnCours = false;
     ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
     ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
+    FichierBaseDonnees.AvantApplicationAvis = ViderServicesModifies;
+    FichierBaseDonnees.ApresApplicationAvis = RafraichirApresModificationsServices;
 }
 
 void FinaliserFamillesTables() {
     ReinitialiserConversionsStockage();
+    const FichierBasePourDonnees parDefaut;
+    FichierBaseDonnees.AvantApplicationAvis = parDefaut.AvantApplicationAvis;
+    FichierBaseDonnees.ApresApplicationAvis = parDefaut.ApresApplicationAvis;
     LibererTablesBasePrincipale();
 }
 

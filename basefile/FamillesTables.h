@@ -57,6 +57,12 @@ bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens);
 bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, const std::vector<FichierEnregistre>& autres);
 int32_t CompterFichiersTablesPresents(const std::string& chemin);
 
+// Around the application of the other stations' change notices (installed at start-up): the
+// services they change are collected, then handed to the shell, which refreshes the view showing
+// one of them.
+void ViderServicesModifies();
+void RafraichirApresModificationsServices();
+
 void InitialiserFamillesTables();
 void FinaliserFamillesTables();
 

@@ -6,9 +6,11 @@
 // answers Cancel, which closes nothing), file dialogs are cancelled, access is granted, the
 // archive form is not shown; unset slots are skipped.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "recordstore/ControlesPourDonnees.h"
 
@@ -38,6 +40,9 @@ struct CoquillePourDonnees {
     // Told when this station may no longer write to the shared base until it is opened again (its
     // memory no longer matches the files); the shell turns the screens to consultation.
     std::function<void()> SurConsultationForcee = [] {};
+    // The services (record numbers) that the other stations' changes, just applied, created, rewrote
+    // or deleted; the shell refreshes the view that shows one of them. Nothing without shell.
+    std::function<void(const std::vector<uint32_t>& services)> RafraichirServicesModifies = [](const std::vector<uint32_t>&) {};
     // The logged-in user is the supervisor; False without shell.
     TEstSuperviseurConnecte EstSuperviseurConnecte = [] { return false; };
 

@@ -1,9 +1,11 @@
 #include "tables/TvlService.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesFlux.h"
 #include "tables/ShortString.h"
@@ -171,6 +173,33 @@ void SupprimerListe(const std::vector<uint32_t>& numeros) {
         if (Aller(numero)) SupprimerCourantAvecSousServices();
 }
 
+// The services that the other stations' notices changed, in the order met.
+std::vector<uint32_t> ServicesModifies;
+
+void NoterServiceModifie(uint32_t numero) {
+    if (numero != 0 && std::find(ServicesModifies.begin(), ServicesModifies.end(), numero) == ServicesModifies.end())
+        ServicesModifies.push_back(numero);
+}
+
+// A deleted service is noted while it is still there; a created or rewritten one once it is.
+void AvantApplicationAvisService(void*, TableStockage* emplacement, uint32_t, uint8_t operation) {
+    if (operation == kOperationSuppression && emplacement && *emplacement) NoterServiceModifie(StockageNumeroRecordCourant(*emplacement));
+}
+
+void ApresApplicationAvisService(void*, TableStockage table, uint32_t cle, uint8_t operation) {
+    if (operation == kOperationSuppression || !table) return;
+    // a creation the converter refused leaves another record current
+    if (static_cast<uint32_t>(EnregistrementCourant<Service>(table).CleFichier) != cle) return;
+    NoterServiceModifie(StockageNumeroRecordCourant(table));
+}
+
+void Declarer(int32_t indexRegistre) {
+    if (DescripteurTable* e = ReseauEntree(indexRegistre)) {
+        e->AvantApplication = AvantApplicationAvisService;
+        e->ApresApplication = ApresApplicationAvisService;
+    }
+}
+
 } // namespace
 
 void ServicesParametresParDefaut() {
@@ -210,6 +239,7 @@ DescriptionTable DescriptionServices() {
     d.DefinirIndex = DefinirIndex;
     d.IndexNom = kIndexCle;
     d.InsererLu = InsererServiceLu;
+    d.ApresDeclaration = Declarer;
     return d;
 }
 
@@ -374,6 +404,12 @@ void InitialiserServices() {
     InstallerCrochetsFournis();
 }
 
-void FinaliserServices() { Unite.reset(); }
+const std::vector<uint32_t>& ServicesModifiesParAvis() { return ServicesModifies; }
+void ViderServicesModifiesParAvis() { ServicesModifies.clear(); }
+
+void FinaliserServices() {
+    Unite.reset();
+    ServicesModifies.clear();
+}
 
 } // namespace tvl

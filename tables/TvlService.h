@@ -108,6 +108,11 @@ void SupprimerServicesDeLaClasse(uint32_t classe);
 void SupprimerServicesDeLaMatiere(uint32_t matiere);
 void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere);
 
+// The services (record numbers, in the order met) that the other stations' change notices created,
+// rewrote or deleted since the set was last emptied; a deleted one is noted before it goes.
+const std::vector<uint32_t>& ServicesModifiesParAvis();
+void ViderServicesModifiesParAvis();
+
 void InitialiserServices();
 void FinaliserServices();
 
