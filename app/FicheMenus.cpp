@@ -68,8 +68,9 @@ std::unique_ptr<TEcranPrincipal> fenetre;
 std::unique_ptr<TBaseTavelin> baseObjets;
 TFicheMenus* ficheMenus = nullptr;
 
-// The tabs that show services: from the services tab to the results tab.
-constexpr int kOngletServices = 2, kOngletDernierAvecServices = 5;
+// The tabs whose views a change of services refreshes: the third to the fifth (the data tab only
+// while it shows the services screen).
+constexpr int kPremierOngletAvecServices = 3, kOngletDernierAvecServices = 5;
 std::function<void()> rafraichissementPrecedent;
 
 std::string Texte(const std::string& cle) {
@@ -159,7 +160,7 @@ bool ServiceConcerneVue(uint32_t service) {
 // one of the changed services matters to it.
 void RafraichirVueApresServicesModifies(const std::vector<uint32_t>& services) {
     if (!fenetre || !BaseChargee()) return;
-    const bool vueDeServices = (OngletCourant >= kOngletServices && OngletCourant <= kOngletDernierAvecServices) ||
+    const bool vueDeServices = (OngletCourant >= kPremierOngletAvecServices && OngletCourant <= kOngletDernierAvecServices) ||
                                (OngletCourant == kOngletDonnees && ServicesDansVue1);
     if (!vueDeServices || std::none_of(services.begin(), services.end(), ServiceConcerneVue)) return;
     ActualiserVueCourante(VueRessourceCourante != kVueRessourceAucune, 0);
