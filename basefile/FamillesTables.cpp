@@ -13,6 +13,7 @@
 #include "basefile/EnteteBase.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConversionsStockage.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
@@ -293,12 +294,14 @@ int32_t CompterFichiersTablesPresents(const std::string& chemin) {
 
 void InitialiserFamillesTables() {
     EcrireFichiersTablesEnCours = false;
-    ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
-    ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
+    FichierBaseDonnees.ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
+    FichierBaseDonnees.ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
 }
 
 void FinaliserFamillesTables() {
-    ReinitialiserConversionsStockage();
+    const FichierBasePourDonnees d;
+    FichierBaseDonnees.ConvertirPointeurEnIdent = d.ConvertirPointeurEnIdent;
+    FichierBaseDonnees.ConvertirIdentEnPointeur = d.ConvertirIdentEnPointeur;
     LibererTablesBasePrincipale();
 }
 
