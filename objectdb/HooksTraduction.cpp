@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "foundation/BaseObjetsPourDonnees.h"
 #include "foundation/ChaineUnicode.h"
 #include "foundation/ChainesRessources.h"
 #include "objectdb/ChangementDeLangue.h"
@@ -26,7 +27,7 @@ std::string TexteCompile(int32_t numero) {
 
 void Installer() {
     win::LoadResourceModuleHook = &LoadResourceModuleModifiee;
-    ChargerChaineRessourceHook = &LoadResStringModifiee;
+    BaseObjetsDonnees.ChargerChaineRessource = &LoadResStringModifiee;
 }
 
 std::string TexteDuCompilateur(const TChaineRessource& r) { return r.Texte ? r.Texte : ""; }
@@ -141,7 +142,7 @@ void InitialiserHooksTraduction() {
 void FinaliserHooksTraduction() {
     NomFichierDRC.clear();
     win::LoadResourceModuleHook = nullptr;
-    ChargerChaineRessourceHook = &TexteDuCompilateur;
+    BaseObjetsDonnees.ChargerChaineRessource = BaseObjetsPourDonnees{}.ChargerChaineRessource;
     win::UnregisterExecutableResource("DRC");
     win::ResetResourceModules();
 }
