@@ -8,6 +8,7 @@
 #include "foundation/ChainesRessources.h"
 #include "objectdb/ChangementDeLangue.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/BaseObjetsPourPlateforme.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -26,7 +27,7 @@ std::string TexteCompile(int32_t numero) {
 }
 
 void Installer() {
-    win::LoadResourceModuleHook = &LoadResourceModuleModifiee;
+    win::BaseObjetsPlateforme.LoadResourceModule = &LoadResourceModuleModifiee;
     BaseObjetsDonnees.ChargerChaineRessource = &LoadResStringModifiee;
 }
 
@@ -141,7 +142,7 @@ void InitialiserHooksTraduction() {
 
 void FinaliserHooksTraduction() {
     NomFichierDRC.clear();
-    win::LoadResourceModuleHook = nullptr;
+    win::BaseObjetsPlateforme.LoadResourceModule = win::BaseObjetsPourPlateforme{}.LoadResourceModule;
     BaseObjetsDonnees.ChargerChaineRessource = BaseObjetsPourDonnees{}.ChargerChaineRessource;
     win::UnregisterExecutableResource("DRC");
     win::ResetResourceModules();
