@@ -40,8 +40,9 @@ enum class RepriseEnregistrement {
 // Run at opening, under the base's update bracket, before its files are read.
 RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& cheminBase);
 
-// Test seam: called after each step of a save with the step's name ("provisoire" after each table file, "provisoires", "marque",
-// "renomme", "fin"); the crash tests kill the process there.
+// Test seam, set by nothing in the program (tests replace it through a guard that puts it back):
+// called after each step of a save with the step's name ("provisoire" after each table file,
+// "provisoires", "marque", "renomme", "fin"); the crash tests kill the process there.
 extern std::function<void(const char* etape)> EtapeEnregistrement;
 void SignalerEtapeEnregistrement(const char* etape);
 

@@ -304,15 +304,16 @@ void RafraichirApresModificationsServices() {
 
 void InitialiserFamillesTables() {
     EcrireFichiersTablesEnCours = false;
-    ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
-    ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
+    FichierBaseDonnees.ConvertirPointeurEnIdent = ConvertirPointeurEnIdentBase;
+    FichierBaseDonnees.ConvertirIdentEnPointeur = ConvertirIdentEnPointeurBase;
     FichierBaseDonnees.AvantApplicationAvis = ViderServicesModifies;
     FichierBaseDonnees.ApresApplicationAvis = RafraichirApresModificationsServices;
 }
 
 void FinaliserFamillesTables() {
-    ReinitialiserConversionsStockage();
     const FichierBasePourDonnees parDefaut;
+    FichierBaseDonnees.ConvertirPointeurEnIdent = parDefaut.ConvertirPointeurEnIdent;
+    FichierBaseDonnees.ConvertirIdentEnPointeur = parDefaut.ConvertirIdentEnPointeur;
     FichierBaseDonnees.AvantApplicationAvis = parDefaut.AvantApplicationAvis;
     FichierBaseDonnees.ApresApplicationAvis = parDefaut.ApresApplicationAvis;
     LibererTablesBasePrincipale();

@@ -144,7 +144,9 @@ bool SaisirImageDansRectangle(QWidget* parent, TTypeDonnee type, const vcl::TRec
 bool SaisirDateDansRectangle(QWidget* parent, const vcl::TRect& r, bool obligatoire, double dateMin, double dateMax,
                              bool deroulant, TTestToucheValidation test, TypeToucheDeValidation& touche, double& date);
 
-// The replaceable routines behind the Saisir routines; empty until the first call installs the fields.
+// Test seam, set by nothing in the program (tests put their answers here through a guard that puts
+// the program's back): the routines behind the Saisir routines; empty until the first call installs
+// the fields in place.
 extern std::function<decltype(SaisirDansRectangle)> ProcSaisirDansRectangle;
 extern std::function<decltype(SaisirTexteDansRectangle)> ProcSaisirTexteDansRectangle;
 extern std::function<decltype(SaisirNombreDansRectangle)> ProcSaisirNombreDansRectangle;

@@ -1,19 +1,13 @@
 #include "foundation/ArrayOfDomaine.h"
 
 #include "foundation/ArrayTemplateImpl.h"
-#include "platform/rtl/Exceptions.h"
+#include "foundation/BaseObjetsPourDonnees.h"
 
 namespace tvl {
 
-namespace {
-TypeDomaineHebdomadaire SansFiltre(TObjet*) { throw rtl::EInvalidCast(); }
-} // namespace
-
-TypeDomaineHebdomadaire (*SemainesDuFiltre)(TObjet* parametre) = SansFiltre;
-
 void TMethodesElementDomaine::Copier(const TypeDomaineHebdomadaire& source, Element& destination, TObjet* parametre) {
     destination = source;
-    if (parametre) destination &= SemainesDuFiltre(parametre);
+    if (parametre) destination &= BaseObjetsDonnees.SemainesDuFiltre(parametre);
 }
 
 std::string TMethodesElementDomaine::Tracer(const TypeDomaineHebdomadaire& e, uint8_t, TCustomTraceur* traceur) {

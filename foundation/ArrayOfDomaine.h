@@ -5,11 +5,6 @@
 
 namespace tvl {
 
-// Les semaines que garde une copie filtrée : celles du paramètre d'assignation, qui doit être un
-// TParametreEnsemble (la base d'objets, qui le définit, pose cette routine) ; lève EInvalidCast pour
-// tout autre objet.
-extern TypeDomaineHebdomadaire (*SemainesDuFiltre)(TObjet* parametre);
-
 struct TMethodesElementDomaine {
     using Element = TypeDomaineHebdomadaire;
     static int Comparer(const TypeDomaineHebdomadaire& a, const TypeDomaineHebdomadaire& b, void*, int32_t) {

@@ -3,16 +3,16 @@
 #include <charconv>
 #include <vector>
 
+#include "foundation/BaseObjetsPourDonnees.h"
+
 namespace tvl {
 
-namespace {
-std::string TexteCompile(const TChaineRessource& r) { return r.Texte ? r.Texte : ""; }
-} // namespace
-
-std::string (*ChargerChaineRessourceHook)(const TChaineRessource& r) = TexteCompile;
+std::string TexteCompileRessource(const TChaineRessource& r) { return r.Texte ? r.Texte : ""; }
 
 std::string ChargerChaineRessource(const TChaineRessource& r) {
-    return ChargerChaineRessourceHook ? ChargerChaineRessourceHook(r) : TexteCompile(r);
+    // vide tant que les variables globales se construisent encore
+    const auto& charger = BaseObjetsDonnees.ChargerChaineRessource;
+    return charger ? charger(r) : TexteCompileRessource(r);
 }
 
 std::string FormaterChaine(std::string_view format, std::initializer_list<TArgumentFormat> args) {

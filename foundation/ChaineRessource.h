@@ -1,6 +1,7 @@
 #pragma once
 // Chaînes de ressources : textes numérotés compilés dans le programme, que le dictionnaire de
-// traduction peut remplacer une fois installé (par ChargerChaineRessourceHook). Textes en 1252.
+// traduction peut remplacer une fois installé (par BaseObjetsDonnees.ChargerChaineRessource,
+// foundation/BaseObjetsPourDonnees.h). Textes en 1252.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -14,8 +15,8 @@ struct TChaineRessource {
     const char* Texte; // le texte compilé
 };
 
-// Installé au démarrage par la couche de traduction ; par défaut, le texte compilé.
-extern std::string (*ChargerChaineRessourceHook)(const TChaineRessource& r);
+// Le texte compilé (vide sans texte).
+std::string TexteCompileRessource(const TChaineRessource& r);
 
 std::string ChargerChaineRessource(const TChaineRessource& r);
 

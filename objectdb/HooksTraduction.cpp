@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "foundation/BaseObjetsPourDonnees.h"
 #include "foundation/ChaineUnicode.h"
 #include "foundation/ChainesRessources.h"
 #include "objectdb/ChangementDeLangue.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/BaseObjetsPourPlateforme.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl {
@@ -25,8 +27,8 @@ std::string TexteCompile(int32_t numero) {
 }
 
 void Installer() {
-    win::LoadResourceModuleHook = &LoadResourceModuleModifiee;
-    ChargerChaineRessourceHook = &LoadResStringModifiee;
+    win::BaseObjetsPlateforme.LoadResourceModule = &LoadResourceModuleModifiee;
+    BaseObjetsDonnees.ChargerChaineRessource = &LoadResStringModifiee;
 }
 
 std::string TexteDuCompilateur(const TChaineRessource& r) { return r.Texte ? r.Texte : ""; }
@@ -140,8 +142,8 @@ void InitialiserHooksTraduction() {
 
 void FinaliserHooksTraduction() {
     NomFichierDRC.clear();
-    win::LoadResourceModuleHook = nullptr;
-    ChargerChaineRessourceHook = &TexteDuCompilateur;
+    win::BaseObjetsPlateforme.LoadResourceModule = win::BaseObjetsPourPlateforme{}.LoadResourceModule;
+    BaseObjetsDonnees.ChargerChaineRessource = BaseObjetsPourDonnees{}.ChargerChaineRessource;
     win::UnregisterExecutableResource("DRC");
     win::ResetResourceModules();
 }

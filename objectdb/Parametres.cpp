@@ -5,6 +5,7 @@
 #include "foundation/ArrayInstances.h"
 #include "foundation/ArrayOfDomaine.h"
 #include "foundation/Associations.h"
+#include "foundation/BaseObjetsPourDonnees.h"
 #include "foundation/FormateurDuree.h"
 #include "foundation/Temporaires.h"
 #include "platform/rtl/Exceptions.h"
@@ -287,7 +288,7 @@ void InitialiserParametres() {
                         TParametreReal::Classe(), TParametreSingle::Classe(), TParametreString::Classe(),
                         TParametreTDateTime::Classe(), TParametreWideString::Classe(), TParametreIdent::Classe()})
         TGestionnaireNomsDeClasse::EnregistrerClasse(c);
-    SemainesDuFiltre = SemainesDuParametre;
+    BaseObjetsDonnees.SemainesDuFiltre = SemainesDuParametre;
 }
 
 } // namespace tvl

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/Codage.h"
+#include "recordstore/FichierBasePourDonnees.h"
 
 namespace tvl {
 
@@ -96,12 +97,12 @@ bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table) 
     return trouve;
 }
 
-bool (*ConvertirPointeurEnIdent)(uint32_t&, TTableStockage*) = ConvertirPointeurEnIdentParDefaut;
-bool (*ConvertirIdentEnPointeur)(uint32_t&, TTableStockage*) = ConvertirIdentEnPointeurParDefaut;
+bool ConvertirPointeurEnIdent(uint32_t& valeur, TTableStockage* table) {
+    return FichierBaseDonnees.ConvertirPointeurEnIdent(valeur, table);
+}
 
-void ReinitialiserConversionsStockage() {
-    ConvertirPointeurEnIdent = ConvertirPointeurEnIdentParDefaut;
-    ConvertirIdentEnPointeur = ConvertirIdentEnPointeurParDefaut;
+bool ConvertirIdentEnPointeur(uint32_t& valeur, TTableStockage* table) {
+    return FichierBaseDonnees.ConvertirIdentEnPointeur(valeur, table);
 }
 
 } // namespace tvl

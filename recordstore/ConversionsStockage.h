@@ -17,15 +17,15 @@ namespace tvl {
 int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t taille);
 int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t taille);
 
-// The base-file layer's conversions of one value, installed at start-up (it maps Idents through
-// the import correspondence). The defaults work on the table alone. Both leave the table on the
+// The conversions of one value, through the base files' port (FichierBaseDonnees, which maps Idents
+// through the import correspondence). The defaults work on the table alone. Both leave the table on the
 // record that was current before, reached again by number.
 //  - number to Ident: 0 stays 0 (True); a live record gives its Ident, the second 32-bit field
 //    (True); anything else gives 0 (False).
 //  - Ident to number: 0 stays 0 (True); the record holding the Ident in index 1 gives its number
 //    (True); else 0 (False).
-extern bool (*ConvertirPointeurEnIdent)(uint32_t& valeur, TTableStockage* table);
-extern bool (*ConvertirIdentEnPointeur)(uint32_t& valeur, TTableStockage* table);
+bool ConvertirPointeurEnIdent(uint32_t& valeur, TTableStockage* table);
+bool ConvertirIdentEnPointeur(uint32_t& valeur, TTableStockage* table);
 
 bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
@@ -40,8 +40,5 @@ void AppelerAvecTableauIndices(const std::function<void(TTableauIndices&)>& proc
                                const TypeTableauIndices& ensemble);
 void AppelerAvecTableauIndicesEtDonnee(const std::function<void(TTableauIndices&, uint32_t)>& procedure,
                                        const TypeTableauIndices& ensemble, uint32_t donnee);
-
-// Module: puts the defaults back.
-void ReinitialiserConversionsStockage();
 
 } // namespace tvl

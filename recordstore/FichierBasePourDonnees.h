@@ -9,6 +9,9 @@
 namespace tvl {
 
 class FluxFichier;
+struct TTableStockage;
+bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
+bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
 // The tables' types of the header's calendar and hour grid (tables/CalendrierPeriodes.h,
 // tables/LibellesHeures.h).
 struct CalendrierBase;
@@ -50,6 +53,10 @@ struct FichierBasePourDonnees {
     // default.
     std::function<void()> AvantApplicationAvis = [] {};
     std::function<void()> ApresApplicationAvis = [] {};
+    // The record-number/Ident conversions of one value (recordstore/ConversionsStockage.h), which
+    // map Idents through the import correspondence; the defaults work on the table alone.
+    std::function<bool(uint32_t& valeur, TTableStockage* table)> ConvertirPointeurEnIdent = ConvertirPointeurEnIdentParDefaut;
+    std::function<bool(uint32_t& valeur, TTableStockage* table)> ConvertirIdentEnPointeur = ConvertirIdentEnPointeurParDefaut;
 };
 extern FichierBasePourDonnees FichierBaseDonnees;
 

@@ -4,7 +4,6 @@
 #include "recordstore/ArticleReseau.h"
 #include "recordstore/BaseReseau.h"
 #include "recordstore/BaseTavelin.h"
-#include "recordstore/ConversionsStockage.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetBases.h"
@@ -19,7 +18,6 @@ namespace tvl {
 namespace {
 constexpr Module kModules[] = {
     {"Commandes", nullptr, FinaliserCommandes},
-    {"ConversionsStockage", ReinitialiserConversionsStockage, ReinitialiserConversionsStockage},
     {"CrochetsReseau", nullptr, ReinitialiserCrochetsReseau},
     {"NetFile", InitialiserNetFile, FinaliserNetFile},
     {"DisqueVolumeInformations", InitialiserDisqueVolumeInformations, FinaliserDisqueVolumeInformations},

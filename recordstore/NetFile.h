@@ -59,7 +59,8 @@ extern int ErreurSystemeFichier;
 // True when the last record read returned no byte.
 extern bool FinFichier;
 
-// Test seam: asked before each file operation ("ouvrir", "creer", "lire", "ecrire", "renommer",
+// Test seam, set by nothing in the program (tests replace it through a guard that puts it back):
+// asked before each file operation ("ouvrir", "creer", "lire", "ecrire", "renommer",
 // "supprimer", "vider", "lister"; "acces" answered EROFS makes the file read-only) with the path; a nonzero answer is the system error the operation then fails
 // with. Empty: no fault.
 extern std::function<int(const char* operation, const std::string& chemin)> PannesFichierSimulees;

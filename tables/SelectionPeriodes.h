@@ -54,7 +54,8 @@ struct DevoirsPourSelectionPeriodes {
 };
 extern DevoirsPourSelectionPeriodes DevoirsSelectionPeriodes;
 
-// Today (settable for tests).
+// Test seam, set by nothing in the program (tests replace it through a guard that puts it back):
+// today's date; unset, the system clock's.
 extern double (*AujourdhuiPeriodes)();
 
 void CalculerSelectionPeriode(uint32_t periode, SelectionPeriode& selection);

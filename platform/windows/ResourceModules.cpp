@@ -8,6 +8,7 @@
 #include <map>
 #include <sys/stat.h>
 
+#include "platform/windows/BaseObjetsPourPlateforme.h"
 #include "platform/windows/CodePages.h"
 
 namespace tvl::win {
@@ -102,7 +103,7 @@ bool ReadWhole(const std::string& path, std::string& out) {
 
 } // namespace
 
-ModuleHandle (*LoadResourceModuleHook)(const std::string&) = nullptr;
+BaseObjetsPourPlateforme BaseObjetsPlateforme;
 
 std::string BuildModuleImage(const ResourceList& resources) {
     std::string out(kMagic, sizeof kMagic);
@@ -231,8 +232,8 @@ ModuleHandle FindResourceHInstance(ModuleHandle module) {
     State& s = St();
     if (module == kMainInstance && !s.mainResourceAsked) {
         s.mainResourceAsked = true;
-        if (LoadResourceModuleHook) {
-            const ModuleHandle r = LoadResourceModuleHook(ModuleFileName(kMainInstance));
+        if (BaseObjetsPlateforme.LoadResourceModule) {
+            const ModuleHandle r = BaseObjetsPlateforme.LoadResourceModule(ModuleFileName(kMainInstance));
             if (r != 0 && CurrentResourceModule(module) == 0) SetResourceModule(module, r);
         }
     }

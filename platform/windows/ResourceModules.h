@@ -48,12 +48,11 @@ bool FindRawResource(ModuleHandle module, const std::string& name, std::string& 
 std::vector<ModuleHandle> LoadedModules();
 
 // The resource module of a module: 0 until one is set. The first request for the executable's
-// resource module goes through LoadResourceModuleHook (given the executable's file name); when it
-// answers 0, the module itself serves.
+// resource module goes through BaseObjetsPlateforme.LoadResourceModule (given the executable's file
+// name; platform/windows/BaseObjetsPourPlateforme.h); when it answers 0, the module itself serves.
 ModuleHandle CurrentResourceModule(ModuleHandle module);
 void SetResourceModule(ModuleHandle module, ModuleHandle resourceModule);
 ModuleHandle FindResourceHInstance(ModuleHandle module);
-extern ModuleHandle (*LoadResourceModuleHook)(const std::string& moduleFileName);
 
 // Forgets the resource modules and frees every loaded data module (program end, tests).
 void ResetResourceModules();

@@ -160,7 +160,8 @@ protected:
 int BoiteDeMessage(const std::string& texte, int genre, int boutons, int contexteAide);
 // La saisie d'un texte d'au plus 255 caractères : le texte saisi sur OK, le texte par défaut sinon.
 std::string BoiteDeSaisie(const std::string& titre, const std::string& invite, const std::string& defaut);
-// Remplaçable (les essais y répondent) ; vide jusqu'au premier appel.
+// Couture d'essai, posée par rien dans le programme : les essais y répondent, par une garde qui
+// remet celle du programme ; vide, la boîte du système.
 extern std::function<int(const std::string&, int, int, int)> ProcBoiteDeMessage;
 
 } // namespace tvl

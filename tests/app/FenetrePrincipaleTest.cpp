@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
 #include "controls/VclBtns.h"
@@ -257,6 +258,7 @@ public:
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
+    essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
     TEcranPrincipal* f = nullptr;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
@@ -288,7 +290,6 @@ public:
         }
         LibererFenetrePrincipale();
         ProcAfficherMessage = ancien;
-        PannesFichierSimulees = nullptr;
     }
     QMenuBar* Barre() const { return FicheMenus()->BarreMenus; }
     // Opens the File menu with the mouse and gives it.

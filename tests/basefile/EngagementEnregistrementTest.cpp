@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "GardeCrochet.h"
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/VerrouBase.h"
 #include "recordstore/NetFile.h"
@@ -16,6 +17,8 @@ namespace {
 class Engagement : public ::testing::Test {
 protected:
     QTemporaryDir dossier;
+    essai::GardeCrochet<decltype(EtapeEnregistrement)> etape_{EtapeEnregistrement};
+    essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     static void Ecrire(const std::string& chemin, const std::string& texte) {
         QFile f(QString::fromStdString(chemin));
@@ -34,10 +37,6 @@ protected:
         Ecrire(f[0].Provisoire, "eleves2");
         Ecrire(f[1].Provisoire, "classes2");
         return f;
-    }
-    void TearDown() override {
-        EtapeEnregistrement = nullptr;
-        PannesFichierSimulees = nullptr;
     }
 };
 
@@ -60,14 +59,16 @@ TEST_F(Engagement, RepriseApresChaqueEtape) {
         for (const QString& f : Fichiers()) QFile::remove(dossier.path() + "/" + f);
         Ecrire(Chemin("b.ELE"), "eleves1");
         Ecrire(Chemin("b.CLA"), "classes1");
-        int renommes = 0;
-        EtapeEnregistrement = [&](const char* etape) {
-            std::string nom = etape;
-            if (nom == "renomme") nom += "#" + std::to_string(++renommes);
-            if (nom == etapes[arret]) throw 1; // stands for the end of the process
-        };
-        EXPECT_THROW(EngagerEnregistrement(Chemin("b.TVL"), Deux(false)), int);
-        EtapeEnregistrement = nullptr;
+        {
+            essai::GardeCrochet etape{EtapeEnregistrement};
+            int renommes = 0;
+            EtapeEnregistrement = [&](const char* etape) {
+                std::string nom = etape;
+                if (nom == "renomme") nom += "#" + std::to_string(++renommes);
+                if (nom == etapes[arret]) throw 1; // stands for the end of the process
+            };
+            EXPECT_THROW(EngagerEnregistrement(Chemin("b.TVL"), Deux(false)), int);
+        }
         const RepriseEnregistrement r = ReprendreEnregistrementInterrompu(Chemin("b.TVL"));
         const bool nouveau = arret >= 1;
         EXPECT_EQ(Lire(Chemin("b.ELE")), nouveau ? "eleves2" : "eleves1");

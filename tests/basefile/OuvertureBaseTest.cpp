@@ -65,6 +65,8 @@ public:
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     // The windows the controls installed, given back to the tests that follow.
     const ControlesPourDonnees fenetres = ControlesDonnees;
+    essai::GardeCrochet<decltype(EtapeEnregistrement)> etape_{EtapeEnregistrement};
+    essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
     void SetUp() override {
         InitialiserOuvertureBase();
         CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
@@ -80,8 +82,6 @@ public:
         CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         FermerBase();
         CoquilleDonnees = {};
-        EtapeEnregistrement = nullptr;
-        PannesFichierSimulees = nullptr;
         ModeAcces = kAccesModification;
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsReseau();
@@ -778,15 +778,17 @@ void VerifierDisquePlein(Base& t, const std::string& cible, const std::function<
     ModeFichiersParTable = true;
     // the room goes just before the save: a write failing while the user works would have forced
     // the base into consultation, where saving is refused
-    remplir();
-    t.messages.clear();
-    EnregistrerBase(0);
-    EXPECT_TRUE(BaseModifiee());
-    ASSERT_FALSE(t.messages.empty());
-    EXPECT_EQ(t.messages.back(), TraduireCle("TvlFichierEnregistrementEchoue"));
-    const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
-    EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        remplir();
+        t.messages.clear();
+        EnregistrerBase(0);
+        EXPECT_TRUE(BaseModifiee());
+        ASSERT_FALSE(t.messages.empty());
+        EXPECT_EQ(t.messages.back(), TraduireCle("TvlFichierEnregistrementEchoue"));
+        const QStringList reste = QDir(QString::fromStdString(cible)).entryList(QDir::Files);
+        EXPECT_TRUE(reste.filter(".enr").isEmpty()) << reste.join(' ').toStdString();
+    }
     CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     FermerBase();
     ASSERT_TRUE(OuvrirBase(cible + "/b.TVL", false));

@@ -72,6 +72,7 @@ std::string NomEleve(uint32_t eleve) {
 
 class Panel : public ::testing::Test {
 protected:
+    essai::GardeCrochet<decltype(ProcSaisirDateDansRectangle)> saisieDate_{ProcSaisirDateDansRectangle};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -118,7 +119,6 @@ protected:
         NotesEcrans = {};
         VueRessourceCourante = 0;
         reponse = int(vcl::mrOk);
-        ProcSaisirDateDansRectangle = nullptr;
         OngletCourant = 0;
         ProcAfficherMessage = nullptr;
         AffichagePeriodes.Selection = {};

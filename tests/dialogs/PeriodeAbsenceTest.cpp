@@ -35,6 +35,7 @@ double gAujourdhui = 0;
 
 class PeriodeAbsence : public ::testing::Test {
 protected:
+    essai::GardeCrochet<decltype(AujourdhuiPeriodes)> jour_{AujourdhuiPeriodes};
     void SetUp() override {
         essai::PreparerBase();
         // A school year that starts on Monday 2 September 2024; today is Wednesday 13 November.
@@ -55,7 +56,6 @@ protected:
         LibererFichesOuvertes();
         FinaliserPeriodeAbsence();
         ProfesseurConnecte = 0;
-        AujourdhuiPeriodes = nullptr;
         essai::RendreBase();
     }
     static double Y0() { return LireCalendrier().PremierJour; }

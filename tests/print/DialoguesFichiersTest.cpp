@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "GardeCrochet.h"
 #include "ImpressionEssai.h"
 #include "controls/Ecran.h"
 #include "controls/VclSaisie.h"
@@ -149,6 +150,8 @@ TEST(DialoguesFichiers, ArchiveZipDUneBase) {
 
 TEST(DialoguesFichiers, NumeroDesFichiersDesProfesseurs) {
     std::vector<std::string> avertissements;
+    essai::GardeCrochet boite{ProcBoiteDeMessage};
+    essai::GardeCrochet saisie{ProcSaisirDansRectangle};
     ProcBoiteDeMessage = [&](const std::string& t, int genre, int boutons, int) {
         EXPECT_EQ(genre, 0);
         EXPECT_EQ(boutons, 4);
@@ -156,7 +159,6 @@ TEST(DialoguesFichiers, NumeroDesFichiersDesProfesseurs) {
         return 1;
     };
     std::string saisi;
-    auto ancienne = ProcSaisirDansRectangle;
     ProcSaisirDansRectangle = [&](QWidget*, TTypeDonnee, const vcl::TRect&, int longueur, bool, bool, bool, TTestToucheValidation,
                                   TypeToucheDeValidation&, std::string& texte) {
         EXPECT_EQ(longueur, 255);
@@ -187,8 +189,6 @@ TEST(DialoguesFichiers, NumeroDesFichiersDesProfesseurs) {
     EXPECT_FALSE(d.PanneauNumero->Enabled());
     d.MemoMessage->SetText(std::string(600, 'x'));
     EXPECT_EQ(d.MemoMessage->Text().size(), 509u);
-    ProcSaisirDansRectangle = ancienne;
-    ProcBoiteDeMessage = nullptr;
 }
 
 TEST(DialoguesFichiers, LesFichiersDesProfesseursSontGrisesEtNeSeChoisissentPas) {

@@ -7,6 +7,7 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/DisqueVolumeInformations.h"
+#include "GardeCrochet.h"
 #include "recordstore/NetFile.h"
 
 using tvl::TDisqueInfos;
@@ -47,6 +48,7 @@ TEST(DisqueVolumeInformations, CodesDesPannes) {
                        {EROFS, 12, false},    {ENETUNREACH, 13, false}, {EPERM, 0, false}};
     QTemporaryDir d;
     const std::string dossier = d.path().toStdString();
+    essai::GardeCrochet panne{tvl::PannesFichierSimulees};
     for (const Cas& c : cas) {
         tvl::PannesFichierSimulees = [&](const char* op, const std::string&) { return std::strcmp(op, "lister") == 0 ? c.err : 0; };
         std::string message;
@@ -56,7 +58,6 @@ TEST(DisqueVolumeInformations, CodesDesPannes) {
         const std::string attendu = c.code == 0 ? tvl::TraduireCle("DisqueVolumeInformationsInconnu") : std::string(std::strerror(c.err));
         EXPECT_EQ(message, attendu + " (" + dossier + "/)");
     }
-    tvl::PannesFichierSimulees = nullptr;
 }
 
 TEST(DisqueVolumeInformations, Lecteur) {

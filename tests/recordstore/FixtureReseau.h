@@ -17,16 +17,17 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
 #include "stations/TableEssai.h"
+#include "GardeCrochet.h"
 
 class FixtureReseau : public ::testing::Test {
 protected:
+    essai::GardeCrochet<decltype(tvl::PannesFichierSimulees)> pannes_{tvl::PannesFichierSimulees};
     void SetUp() override {
         tvl::FinaliserNetBases();
         tvl::InitialiserNetBases();
         tvl::InitialiserNetQa();
         tvl::InitialiserNetConnexion();
         tvl::ReinitialiserCrochetsReseau();
-        tvl::PannesFichierSimulees = nullptr;
         tvl::RythmeAttenteReseau = {2, 100};
         tvl::ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
         tvl::ControlesDonnees.AfficherMessageTemporise = [this](const std::string& t, int32_t) { messages.push_back(t); };
@@ -41,7 +42,6 @@ protected:
         tvl::CheminBase = base;
     }
     void TearDown() override {
-        tvl::PannesFichierSimulees = nullptr;
         tvl::ReseauDeverrouillerBase(true);
         tvl::ReseauLibererRegistre();
         essai::Liberer();

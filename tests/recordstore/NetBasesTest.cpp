@@ -280,11 +280,13 @@ TEST_F(NetBasesTest, CreationRecueRefuseeParLeStockage) {
 TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
     TroisStations();
     const auto avant = Lire(Chemin("base.ESS"));
-    PannesFichierSimulees = [](const char* op, const std::string& chemin) {
-        return std::string(op) == "ecrire" && chemin.ends_with(".ESS") ? ENOSPC : 0;
-    };
-    essai::Modifier(1, 12);
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        PannesFichierSimulees = [](const char* op, const std::string& chemin) {
+            return std::string(op) == "ecrire" && chemin.ends_with(".ESS") ? ENOSPC : 0;
+        };
+        essai::Modifier(1, 12);
+    }
     EXPECT_TRUE(ConsultationForcee);
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.ESS)");
@@ -296,13 +298,15 @@ TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
 TEST_F(NetBasesTest, PanneDEcritureDUnFichierFixe) {
     TroisStations();
     const auto usr = Lire(Chemin("base.USR"));
-    PannesFichierSimulees = [](const char* op, const std::string& chemin) {
-        return std::string(op) == "renommer" && chemin.find(".USR") != std::string::npos ? EIO : 0;
-    };
-    ReseauVerrouillerBase(true, 1);
-    TableUtilisateursBase.push_back({"ENS", "D", 0});
-    ReseauDeverrouillerBase(false);
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        PannesFichierSimulees = [](const char* op, const std::string& chemin) {
+            return std::string(op) == "renommer" && chemin.find(".USR") != std::string::npos ? EIO : 0;
+        };
+        ReseauVerrouillerBase(true, 1);
+        TableUtilisateursBase.push_back({"ENS", "D", 0});
+        ReseauDeverrouillerBase(false);
+    }
     EXPECT_EQ(Lire(Chemin("base.USR")), usr);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("base.USR.nouveau"))));
     EXPECT_TRUE(ConsultationForcee);
@@ -346,11 +350,13 @@ TEST_F(NetBasesTest, FichierPrincipalEnLectureSeule) {
     ASSERT_TRUE(Connecter("A"));
     FichierEnregistrements autre;
     FichierOuvrir(base, kModeReseau, 1, autre); // held, as a file that cannot be opened
-    PannesFichierSimulees = [](const char* op, const std::string& c) {
-        return std::string(op) == "acces" && c.ends_with(".TVL") ? EROFS : 0;
-    };
-    EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        PannesFichierSimulees = [](const char* op, const std::string& c) {
+            return std::string(op) == "acces" && c.ends_with(".TVL") ? EROFS : 0;
+        };
+        EXPECT_FALSE(ReseauVerrouillerBase(true, 1));
+    }
     EXPECT_TRUE(questions.empty());
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("netbasesV") + "\n" + TraduireCle("netbasesVe") + "\n" + TraduireCle("netbasesp"));

@@ -71,11 +71,13 @@ TEST_F(NetFichiersTest, RegenerationDUnFichier) {
     ReseauChargerTables();
     ModeFichiersParTable = true;
     const auto avant = Lire(Chemin("base.ESS"));
-    PannesFichierSimulees = [](const char* op, const std::string& c) {
-        return std::string(op) == "ecrire" && c.ends_with(".nouveau") ? EIO : 0;
-    };
-    EXPECT_FALSE(ReseauRegenererFichierTable(essai::IndexRegistre, true));
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        PannesFichierSimulees = [](const char* op, const std::string& c) {
+            return std::string(op) == "ecrire" && c.ends_with(".nouveau") ? EIO : 0;
+        };
+        EXPECT_FALSE(ReseauRegenererFichierTable(essai::IndexRegistre, true));
+    }
     EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
     EXPECT_EQ(ReseauEntree(essai::IndexRegistre)->Libres, (EnsembleSlots{1, 3}));
     EXPECT_EQ(Fichiers(), (std::vector<std::string>{"base.ESS"}));
@@ -98,9 +100,11 @@ TEST_F(NetFichiersTest, CopieEtNomAncien) {
     Ecrire(Chemin("src"), std::vector<uint8_t>(3000, 7));
     Ecrire(Chemin("dst"), {1});
     EXPECT_FALSE(CopierFichier(Chemin("absent"), Chemin("dst"), false));
-    PannesFichierSimulees = [](const char* op, const std::string&) { return std::string(op) == "ecrire" ? ENOSPC : 0; };
-    EXPECT_FALSE(CopierFichier(Chemin("src"), Chemin("dst"), false));
-    PannesFichierSimulees = nullptr;
+    {
+        essai::GardeCrochet panne{PannesFichierSimulees};
+        PannesFichierSimulees = [](const char* op, const std::string&) { return std::string(op) == "ecrire" ? ENOSPC : 0; };
+        EXPECT_FALSE(CopierFichier(Chemin("src"), Chemin("dst"), false));
+    }
     EXPECT_EQ(Lire(Chemin("dst")), (std::vector<uint8_t>{1})); // the previous destination is whole
     EXPECT_TRUE(CopierFichier(Chemin("src"), Chemin("sous/dossier/dst"), true));
     EXPECT_EQ(Lire(Chemin("sous/dossier/dst")), std::vector<uint8_t>(3000, 7));

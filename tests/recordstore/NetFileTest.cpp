@@ -8,6 +8,7 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
+#include "GardeCrochet.h"
 #include "recordstore/NetFile.h"
 
 using namespace tvl;
@@ -15,13 +16,12 @@ using namespace tvl;
 namespace {
 class NetFileTest : public ::testing::Test {
 protected:
+    essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
     void SetUp() override {
         ReinitialiserCrochetsReseau();
         RythmeAttenteReseau = {5, 200};
-        PannesFichierSimulees = nullptr;
     }
     void TearDown() override {
-        PannesFichierSimulees = nullptr;
         ReinitialiserCrochetsReseau();
         FermerFichierProfils();
     }

@@ -3,6 +3,7 @@
 // base-modified calls.
 #include <string>
 
+#include "GardeCrochet.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/OrdresReseau.h"
@@ -21,21 +22,6 @@ inline void InstallerInterlocuteurLocal() {
     i->Comportement = TComportementLocal::Classe();
     TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
 }
-
-// Keeps a hook as the module starts installed it and puts it back when the test ends, whatever the
-// test installed in between: the next tests find the program's wiring.
-template <class T>
-class GardeCrochet {
-public:
-    explicit GardeCrochet(T& crochet) : crochet_(crochet), sauve_(crochet) {}
-    ~GardeCrochet() { crochet_ = sauve_; }
-    GardeCrochet(const GardeCrochet&) = delete;
-    GardeCrochet& operator=(const GardeCrochet&) = delete;
-
-private:
-    T& crochet_;
-    T sauve_;
-};
 
 inline void PreparerBase() {
     tvl::ReinitialiserCrochetsTables();
