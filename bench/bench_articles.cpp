@@ -2,6 +2,7 @@
 // unique sur le code, index sans règle sur le nom), puis 100 000 recherches par l'index unique.
 // Les compteurs donnent les nanosecondes par opération et le temps de std::map divisé par le
 // nôtre (au-dessus de 1 : le nôtre est plus rapide).
+#include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
@@ -37,12 +38,8 @@ const TInfoPropriete kProprietes[] = {
     {"Note", "Double", tkFloat, nullptr, 2},
 };
 
-using Horloge = std::chrono::steady_clock;
-template <typename F> double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
-}
+template <typename F>
+double Mesurer(F&& f) { return tvl::bench::Mesurer<std::nano>(f); }
 
 struct Ligne {
     std::string nom;

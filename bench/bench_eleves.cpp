@@ -8,6 +8,7 @@
 // ratio (x_brut 0.2 means plain file I/O takes a fifth of our time).
 #include <benchmark/benchmark.h>
 
+#include "Mesure.h"
 #include "Application.h"
 #include <QTemporaryDir>
 #include <chrono>
@@ -51,13 +52,7 @@ using namespace tvl;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
-}
+using tvl::bench::Mesurer;
 
 constexpr double kPremierJour = 45900;
 

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "Mesure.h"
 #include "Application.h"
 #include <QTemporaryDir>
 #include <chrono>
@@ -38,13 +39,7 @@ using namespace tvl;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
-}
+using tvl::bench::Mesurer;
 
 struct Contenu {
     const char* Tag;

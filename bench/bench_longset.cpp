@@ -1,6 +1,7 @@
 // LongSet beside std::set and a sorted std::vector: random inserts, searches (half hits) and the
 // union of two sets of the same size. Each case times the three in the same run; the counters give
 // nanoseconds per operation and the peers' time divided by LongSet's (above 1: LongSet is faster).
+#include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
@@ -14,14 +15,9 @@
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
 
 template <typename F>
-double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
-}
+double Mesurer(F&& f) { return tvl::bench::Mesurer<std::nano>(f); }
 
 std::vector<uint32_t> Aleatoires(std::size_t n, uint32_t graine) {
     std::mt19937 rng(graine);

@@ -7,6 +7,7 @@
 // time measured. The summary prints the three times and the cleaning's share of an open and a save.
 #include <benchmark/benchmark.h>
 
+#include "Mesure.h"
 #include "Application.h"
 #include <QTemporaryDir>
 #include <chrono>
@@ -47,13 +48,7 @@ using namespace tvl;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
-}
+using tvl::bench::Mesurer;
 
 constexpr double kPremierJour = 46265; // 31/08/2026
 

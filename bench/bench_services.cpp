@@ -2,6 +2,7 @@
 // from every class and sorted by teacher, then the list's sort alone, beside the same rows sorted in
 // a plain vector by the same keys with std::stable_sort and a byte comparison. Counters: milliseconds
 // of each, and each one's time divided by the plain vector's.
+#include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
@@ -31,13 +32,7 @@ using namespace tvl;
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
-template <typename F>
-double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
-}
+using tvl::bench::Mesurer;
 
 constexpr uint32_t kClasses = 80, kMatieres = 15, kProfesseurs = 110;
 

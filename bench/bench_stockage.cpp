@@ -5,6 +5,7 @@
 // the peers' times divided by the store's (x_sqlite 5 means the store is five times faster). A
 // summary table is printed last. The machine is shared: every case runs several times and keeps
 // each peer's best time.
+#include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -38,12 +39,8 @@ struct Rec48 {
 };
 static_assert(sizeof(Rec48) == 48);
 
-using Horloge = std::chrono::steady_clock;
-template <typename F> double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
-}
+template <typename F>
+double Mesurer(F&& f) { return tvl::bench::Mesurer<std::nano>(f); }
 
 // Records whose three keys all rise with the number.
 Rec48 Fabriquer(uint32_t i) {

@@ -2,6 +2,7 @@
 // recherche de 100 000 valeurs, parcours par rang d'un tableau à trous, réunion et intersection.
 // Chaque cas mesure les deux ou trois dans la même passe ; les compteurs donnent les nanosecondes
 // par opération et le temps du pair divisé par le nôtre (au-dessus de 1 : le nôtre est plus rapide).
+#include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
@@ -17,13 +18,9 @@
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
 
-template <typename F> double Mesurer(F&& f) {
-    const auto t0 = Horloge::now();
-    f();
-    return std::chrono::duration<double, std::nano>(Horloge::now() - t0).count();
-}
+template <typename F>
+double Mesurer(F&& f) { return tvl::bench::Mesurer<std::nano>(f); }
 
 std::vector<int32_t> Aleatoires(std::size_t n, uint32_t graine) {
     std::mt19937 rng(graine);

@@ -103,12 +103,6 @@ void MarquerEnsemble(const std::vector<uint32_t>& professeurs, bool extrait) {
         if (AllerA(p)) Marquer(extrait);
 }
 
-std::vector<uint32_t> VersVecteur(const LongSet& ensemble) {
-    std::vector<uint32_t> v;
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) v.push_back(ensemble[i]);
-    return v;
-}
-
 // The teachers of the services a walk of the services reaches.
 template <class Parcours>
 std::vector<uint32_t> ProfesseursDesServices(Parcours&& parcourir) {

@@ -30,10 +30,6 @@ int32_t LireEntier(const std::string& s) {
     }
     return negatif ? -n : n;
 }
-
-std::string Joindre(const std::string& texte, const std::string& suite) {
-    return texte.empty() ? suite : texte + " " + suite;
-}
 } // namespace
 
 void TexteBandeauEditeur(std::string& texte) { texte = TraduireCle("TvlPrUtlTavelinVelmar"); }
