@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/EssaiBaseDisque.h"
 #include "tables/EssaiTables.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -29,22 +30,14 @@ using namespace tvl;
 
 namespace {
 
-class AvisServices : public ::testing::Test {
+class AvisServices : public essai::BaseSurDisque {
 protected:
-    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
-    std::optional<std::string> choix;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     std::vector<std::vector<uint32_t>> appels;
     void SetUp() override {
-        InitialiserOuvertureBase();
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-        NomConnexion = "POSTE";
-        CodeUtilisateurCourant = "ENS";
+        PreparerCoquille();
         CoquilleDonnees.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
         ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
-        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
-        choix = dossier.path().toStdString() + "/Ecole.TVL";
+        choix = Chemin("Ecole.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
         ASSERT_TRUE(ConnexionEtablie);
         // the base files' hooks as the program starts them (an earlier test may have reset them)
@@ -59,12 +52,7 @@ protected:
     void TearDown() override {
         NomConnexion = "POSTE";
         EchecApplicationAvis = false;
-        FermerBase();
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
-        InitialiserOuvertureBase();
+        BaseSurDisque::TearDown();
     }
     // B opens the shared base's bracket and so applies what was posted for it.
     void RecevoirCommeB() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "basefile/CreationBase.h"
+#include "basefile/EssaiBaseDisque.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
@@ -47,33 +48,16 @@ using namespace tvl;
 
 namespace {
 
-class Cascades : public ::testing::Test {
+class Cascades : public essai::BaseSurDisque {
 protected:
-    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
-    std::optional<std::string> choix;
     std::vector<std::string> messages;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
-    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void SetUp() override {
-        InitialiserOuvertureBase();
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-        NomConnexion = "POSTE";
-        CodeUtilisateurCourant = "ENS";
+        PreparerCoquille();
         CoquilleDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
-        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
         CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
         choix = Chemin("Ecole.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-    }
-    void TearDown() override {
-        FermerBase();
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
-        InitialiserOuvertureBase();
     }
     // Saved, closed and opened again.
     static void Rouvrir(const std::string& chemin) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "basefile/EssaiBaseDisque.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
@@ -27,29 +28,12 @@ using namespace tvl;
 
 namespace {
 
-class PaysInfosAgent : public ::testing::Test {
+class PaysInfosAgent : public essai::BaseSurDisque {
 protected:
-    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
-    std::optional<std::string> choix;
-    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     void SetUp() override {
-        InitialiserOuvertureBase();
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-        NomConnexion = "POSTE";
-        CodeUtilisateurCourant = "ENS";
+        PreparerCoquille();
         CoquilleDonnees.AfficherMessage = [](const std::string& t, const std::string&) { ADD_FAILURE() << t; };
-        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
         CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
-        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
-    }
-    void TearDown() override {
-        FermerBase();
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
-        InitialiserOuvertureBase();
     }
     static uint32_t Pays(const std::string& nom) {
         TPositionSauvee p(UnitePays().Table());

@@ -1,0 +1,47 @@
+#pragma once
+// A base made on disk as the program makes it: the shell answers as a supervisor at station "POSTE"
+// and saves under `choix`; when the test ends the base is closed and every hook the test may have
+// touched is put back.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetBases.h"
+#include "tables/CrochetsTables.h"
+
+namespace essai {
+
+class BaseSurDisque : public ::testing::Test {
+protected:
+    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
+    std::optional<std::string> choix;
+    // The windows the controls installed, given back to the tests that follow.
+    const tvl::ControlesPourDonnees fenetres = tvl::ControlesDonnees;
+
+    std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
+    void PreparerCoquille() {
+        tvl::InitialiserOuvertureBase();
+        tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+        tvl::NomConnexion = "POSTE";
+        tvl::CodeUtilisateurCourant = "ENS";
+        tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return choix; };
+    }
+    void TearDown() override {
+        tvl::FermerBase();
+        tvl::CoquilleDonnees = {};
+        tvl::ReinitialiserCrochetsTables();
+        tvl::ReinitialiserCrochetsReseau();
+        tvl::ControlesDonnees = fenetres;
+        tvl::InitialiserOuvertureBase();
+    }
+};
+
+} // namespace essai
