@@ -1,10 +1,17 @@
 #include "basefile/ArchivesBase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <set>
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 
 #include "basefile/CreationBase.h"
+#include "basefile/EngagementEnregistrement.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
@@ -14,6 +21,8 @@
 #include "platform/windows/Folders.h"
 #include "platform/zip/Zip.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetFile.h"
 #include "tables/CatalogueTables.h"
 #include "tables/UniteTable.h"
 
@@ -192,12 +201,254 @@ struct DossierTemporaire {
         std::error_code ec;
         if (!Chemin.empty()) fs::remove_all(Sys(Chemin), ec);
     }
+    // Left on disk: a journal still names what it holds.
+    void Garder() { Chemin.clear(); }
 };
+
+// ---------------------------------------------------------------- the swap of a restore
+// The restored files take the place of the base's in two passes: every file of the base that is
+// to go is first moved aside into the staging folder, then every restored file is moved in. A
+// journal beside the base, written whole before the first move, lists them; any failure, or the
+// next opening after a crash, moves every old file back and takes the new ones away, so the base
+// is either the old one or the restored one, whole. The restore ends once the journal is gone.
+
+constexpr const char* kEnteteJournal = "TVLRESTAU 1";
+
+struct Deplacement {
+    std::string Cible;   // the file's place
+    std::string Ancien;  // where the file it held waits; empty: it held none
+    std::string Nouveau; // the restored file, staged; empty: the old file goes and nothing replaces it
+};
+
+struct JournalRestauration {
+    std::vector<Deplacement> Deplacements;
+    std::vector<std::string> Dossiers; // the staging folders, removed at the end
+};
+
+uint32_t EmpreinteJournal(const std::string& texte) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : texte) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+// A path on one field of a line: '%', tab and line ends escaped.
+std::string Echapper(const std::string& t) {
+    std::string r;
+    for (char c : t) {
+        if (c == '%') r += "%25";
+        else if (c == '\t') r += "%09";
+        else if (c == '\n') r += "%0A";
+        else if (c == '\r') r += "%0D";
+        else r += c;
+    }
+    return r;
+}
+
+bool Desechapper(const std::string& t, std::string& r) {
+    r.clear();
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '%') {
+            r += t[i];
+            continue;
+        }
+        if (i + 2 >= t.size()) return false;
+        const std::string code = t.substr(i + 1, 2);
+        if (code == "25") r += '%';
+        else if (code == "09") r += '\t';
+        else if (code == "0A") r += '\n';
+        else if (code == "0D") r += '\r';
+        else return false;
+        i += 2;
+    }
+    return true;
+}
+
+std::string TexteJournal(const JournalRestauration& j) {
+    std::string corps = std::string(kEnteteJournal) + "\n";
+    for (const Deplacement& d : j.Deplacements)
+        corps += "F\t" + Echapper(d.Cible) + "\t" + Echapper(d.Ancien) + "\t" + Echapper(d.Nouveau) + "\n";
+    for (const std::string& d : j.Dossiers) corps += "D\t" + Echapper(d) + "\n";
+    char pied[64];
+    std::snprintf(pied, sizeof pied, "FIN %zu %08x\n", j.Deplacements.size() + j.Dossiers.size(), EmpreinteJournal(corps));
+    return corps + pied;
+}
+
+bool LireJournal(const std::string& texte, JournalRestauration& j) {
+    const auto fin = texte.rfind("FIN ");
+    if (fin == std::string::npos || texte.back() != '\n') return false;
+    const std::string corps = texte.substr(0, fin);
+    std::istringstream pied(texte.substr(fin + 4));
+    size_t nombre = 0;
+    uint32_t empreinte = 0;
+    if (!(pied >> nombre >> std::hex >> empreinte) || empreinte != EmpreinteJournal(corps)) return false;
+    std::istringstream lignes(corps);
+    std::string ligne;
+    if (!std::getline(lignes, ligne) || ligne != kEnteteJournal) return false;
+    j = {};
+    while (std::getline(lignes, ligne)) {
+        if (ligne.size() < 2) return false;
+        std::vector<std::string> champs;
+        for (size_t debut = 2;;) {
+            const size_t tab = ligne.find('\t', debut);
+            std::string champ;
+            if (!Desechapper(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut), champ)) return false;
+            champs.push_back(std::move(champ));
+            if (tab == std::string::npos) break;
+            debut = tab + 1;
+        }
+        if (ligne.rfind("F\t", 0) == 0 && champs.size() == 3 && !champs[0].empty()) j.Deplacements.push_back({champs[0], champs[1], champs[2]});
+        else if (ligne.rfind("D\t", 0) == 0 && champs.size() == 1 && !champs[0].empty()) j.Dossiers.push_back(champs[0]);
+        else return false;
+    }
+    return j.Deplacements.size() + j.Dossiers.size() == nombre;
+}
+
+bool ExisteExactement(const std::string& chemin) {
+    struct stat st;
+    return ::lstat(Sys(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Effacer(const std::string& chemin) {
+    if (const int e = PanneSimulee("supprimer", chemin)) {
+        errno = e;
+        return false;
+    }
+    return ::unlink(Sys(chemin).c_str()) == 0;
+}
+
+std::string DossierOuPoint(const std::string& chemin) { return DossierDe(chemin).empty() ? "." : DossierDe(chemin); }
+
+// Every folder where a file moved, flushed: the moves reach the disk before the journal goes.
+bool ViderDossiersDe(const JournalRestauration& j) {
+    std::set<std::string> dossiers;
+    for (const Deplacement& d : j.Deplacements) {
+        dossiers.insert(DossierOuPoint(d.Cible));
+        if (!d.Ancien.empty()) dossiers.insert(DossierOuPoint(d.Ancien));
+        if (!d.Nouveau.empty()) dossiers.insert(DossierOuPoint(d.Nouveau));
+    }
+    bool ok = true;
+    for (const std::string& d : dossiers) ok = ViderDossier(d) && ok;
+    return ok;
+}
+
+bool EcrireJournal(const std::string& chemin, const JournalRestauration& j) {
+    const std::string texte = TexteJournal(j);
+    const std::string provisoire = chemin + ".enr";
+    if (PanneSimulee("ecrire", provisoire)) return false;
+    const int fd = ::open(Sys(provisoire).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, texte.data(), texte.size()) == ssize_t(texte.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    // the journal exists only whole
+    if (!ok || !RenommerFichier(provisoire, chemin) || !ViderDossier(DossierOuPoint(chemin))) {
+        Effacer(provisoire);
+        if (ExisteExactement(chemin)) Effacer(chemin);
+        return false;
+    }
+    return true;
+}
+
+// Only what this program writes: staging folders of its own in the base's folder or the data
+// folder, the files moved through them, and places that are files of the base or under the data
+// folder. A journal naming anything else is not followed.
+bool JournalPlausible(const JournalRestauration& j, const std::string& dossierBase, const std::string& nomBase) {
+    const std::string donnees = DossierDonnees();
+    auto sansRemontee = [](const std::string& c) { return c.find("/../") == std::string::npos && c.find("/./") == std::string::npos; };
+    for (const std::string& d : j.Dossiers)
+        if (NomFichierDe(d).rfind(".restauration", 0) != 0 || (DossierDe(d) != dossierBase && DossierDe(d) != donnees)) return false;
+    auto dansEtape = [&](const std::string& c) {
+        return c.empty() || std::find(j.Dossiers.begin(), j.Dossiers.end(), DossierDe(c)) != j.Dossiers.end();
+    };
+    for (const Deplacement& d : j.Deplacements) {
+        if (!dansEtape(d.Ancien) || !dansEtape(d.Nouveau) || !sansRemontee(d.Cible)) return false;
+        const bool deLaBase = DossierDe(d.Cible) == dossierBase && NomFichierDe(d.Cible).rfind(nomBase + ".", 0) == 0;
+        const bool extra = d.Cible.rfind(donnees + "/", 0) == 0 && d.Cible.size() > donnees.size() + 1;
+        if (!deLaBase && !extra) return false;
+    }
+    return true;
+}
+
+// Every old file back in its place, every new one taken away; safe to repeat after a crash at any
+// point. False when a file could not be moved: the journal then stays for the next attempt.
+bool DefaireDeplacements(const JournalRestauration& j) {
+    bool ok = true;
+    for (auto d = j.Deplacements.rbegin(); d != j.Deplacements.rend(); ++d) {
+        if (!d->Ancien.empty() && ExisteExactement(d->Ancien)) {
+            ok = RenommerFichier(d->Ancien, d->Cible) && ok;
+        } else if (d->Ancien.empty() && !d->Nouveau.empty() && !ExisteExactement(d->Nouveau) && ExisteExactement(d->Cible)) {
+            // the restored file had been moved in where no file was
+            ok = Effacer(d->Cible) && ok;
+        }
+    }
+    return ViderDossiersDe(j) && ok;
+}
+
+bool Defaire(const std::string& journal, const JournalRestauration& j) {
+    if (!DefaireDeplacements(j)) return false;
+    if (!Effacer(journal)) return false;
+    ViderDossier(DossierOuPoint(journal));
+    for (const std::string& d : j.Dossiers) {
+        std::error_code ec;
+        fs::remove_all(Sys(d), ec);
+    }
+    return true;
+}
+
+// Under the base's lock: the journal of a restore that did not end is followed back. False when
+// the old base could not be put back whole.
+bool ReprendreSousVerrou(const std::string& journal) {
+    if (!ExisteExactement(journal)) {
+        // a journal that never went in place: nothing had moved
+        if (ExisteExactement(journal + ".enr")) Effacer(journal + ".enr");
+        return true;
+    }
+    std::string texte;
+    if (FILE* f = std::fopen(Sys(journal).c_str(), "rb")) {
+        char bloc[4096];
+        for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0 && texte.size() < (1u << 24);) texte.append(bloc, n);
+        std::fclose(f);
+    }
+    JournalRestauration j;
+    return LireJournal(texte, j) && JournalPlausible(j, DossierOuPoint(journal), SansExtension(NomFichierDe(journal))) &&
+           Defaire(journal, j);
+}
+
+// The staged files moved in, each old file of the base moved aside first. False (with the old base
+// put back whole, or its journal left for the next opening) when a move failed.
+bool Permuter(const std::string& journal, const JournalRestauration& j, bool& journalReste) {
+    journalReste = false;
+    if (!EcrireJournal(journal, j)) {
+        Message(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
+        return false;
+    }
+    for (const Deplacement& d : j.Deplacements)
+        if (!d.Ancien.empty() && !RenommerFichier(d.Cible, d.Ancien)) {
+            Message(TraduireCle("EcnZipEcritureImpossible") + " " + d.Cible);
+            journalReste = !Defaire(journal, j);
+            return false;
+        }
+    for (const Deplacement& d : j.Deplacements)
+        if (!d.Nouveau.empty() && !RenommerFichier(d.Nouveau, d.Cible)) {
+            Message(TraduireCle("EcnZipEcritureImpossible") + " " + d.Cible);
+            journalReste = !Defaire(journal, j);
+            return false;
+        }
+    // the restored base is whole on the disk before the journal that would undo it goes
+    if (!ViderDossiersDe(j) || !Effacer(journal)) {
+        Message(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
+        journalReste = !Defaire(journal, j);
+        return false;
+    }
+    ViderDossier(DossierOuPoint(journal));
+    return true;
+}
 
 bool Restaurer() {
     TravailArchive& t = TravailArchivage;
     const std::string cible = t.BaseRestauree;
-    const std::string dossierBase = DossierDe(cible).empty() ? "." : DossierDe(cible);
+    // absolute: the journal names the places as the next opening will find them
+    const std::string dossierBase = DossierOuPoint(CheminAbsolu(cible));
     const std::string nomBase = SansExtension(NomFichierDe(cible));
     const std::string donnees = DossierDonnees();
     try {
@@ -252,13 +503,45 @@ bool Restaurer() {
             Message(TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return false;
         }
-        for (const Sortie& s : sorties) {
-            std::error_code ec;
-            fs::rename(Sys(s.Etape), Sys(s.Cible), ec);
-            if (ec) {
-                Message(TraduireCle("EcnZipEcritureImpossible") + " " + s.Cible);
-                return false;
+        // an earlier restore of this base cut short is undone first: its journal would otherwise be
+        // replaced by this one
+        const std::string journal = CheminJournalRestauration(dossierBase + "/" + nomBase + ".TVL");
+        if (!ReprendreSousVerrou(journal)) {
+            Message(TraduireCle("TvlFichierRestaurationInterrompue"));
+            return false;
+        }
+        // and a save of the base in place cut short is settled, or its marker would later finish it
+        // over the restored files
+        if (ReprendreEnregistrementInterrompu(cible) == RepriseEnregistrement::Echec) {
+            Message(TraduireCle("TvlFichierRepriseImpossible"));
+            return false;
+        }
+        JournalRestauration j;
+        std::vector<std::string> cibles;
+        auto ecarter = [&](const std::string& c, const std::string& etape) {
+            return ExisteExactement(c) ? etape + "/a" + std::to_string(j.Deplacements.size()) : std::string();
+        };
+        // of two entries with one place, the later one is kept, as if each had been written over the other
+        for (auto s = sorties.rbegin(); s != sorties.rend(); ++s) {
+            if (std::find(cibles.begin(), cibles.end(), s->Cible) != cibles.end()) continue;
+            cibles.push_back(s->Cible);
+            j.Deplacements.push_back({s->Cible, ecarter(s->Cible, s->Dossier.empty() ? etapeBase.Chemin : etapeExtras.Chemin), s->Etape});
+        }
+        std::reverse(j.Deplacements.begin(), j.Deplacements.end());
+        // the files of the base in place that the archive does not hold go too: none of them stays
+        // beside the restored ones
+        for (const zip::FichierAAjouter& f : FichiersArchive(dossierBase + "/" + nomBase + ".TVL", {}, 0))
+            if (std::find(cibles.begin(), cibles.end(), f.Chemin) == cibles.end())
+                j.Deplacements.push_back({f.Chemin, ecarter(f.Chemin, etapeBase.Chemin), {}});
+        j.Dossiers = {etapeBase.Chemin, etapeExtras.Chemin};
+        bool journalReste = false;
+        if (!Permuter(journal, j, journalReste)) {
+            if (journalReste) {
+                // what the old base needs to be put back is in the staging folders
+                etapeBase.Garder();
+                etapeExtras.Garder();
             }
+            return false;
         }
         verrou.Liberer();
         t.Resultat = cible;
@@ -371,6 +654,24 @@ bool ChoisirFichiersArchive(int mode, bool baseChargee) {
 }
 
 bool ExecuterArchivage(int mode) { return mode == 0 ? Restaurer() : Archiver(); }
+
+std::string CheminJournalRestauration(const std::string& cheminBase) {
+    return DossierOuPoint(cheminBase) + "/" + SansExtension(NomFichierDe(cheminBase)) + ".RESTAU";
+}
+
+bool ReprendreRestaurationInterrompue(const std::string& cheminBase) {
+    const std::string chemin = CheminAbsolu(AvecExtension(cheminBase, ".TVL"));
+    const std::string journal = CheminJournalRestauration(chemin);
+    if (!ExisteExactement(journal) && !ExisteExactement(journal + ".enr")) return true;
+    TVerrouFichier verrou;
+    if (verrou.Prendre(CheminVerrou(chemin)) != ResultatVerrou::Pris) {
+        Message(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
+        return false;
+    }
+    if (ReprendreSousVerrou(journal)) return true;
+    Message(TraduireCle("TvlFichierRestaurationInterrompue"));
+    return false;
+}
 
 bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archive, const std::string& titre) {
     const auto fichiers = FichiersArchive(cheminBase, {}, 0);

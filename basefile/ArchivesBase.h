@@ -34,6 +34,14 @@ bool ChoisirBaseDecompactee(const std::string& cheminArchive);
 // The zip work; false (with the message shown) when it failed, nothing changed by a restore.
 bool ExecuterArchivage(int mode);
 
+// The journal of a restore into the base, beside it: while it exists the base's files may be half
+// old, half restored.
+std::string CheminJournalRestauration(const std::string& cheminBase);
+// Run before a base is opened: a restore into it that a crash cut short is undone, the old base
+// put back whole. False, with the message shown, when that could not be done (the base is then not
+// to be opened) or another program holds the base meanwhile.
+bool ReprendreRestaurationInterrompue(const std::string& cheminBase);
+
 // The base's own files alone (no photos, letters or documents) packed into the archive under the
 // archive form with its caption; the previous archive of that name is replaced only once the new
 // one is complete. False, with the message shown, when it failed.

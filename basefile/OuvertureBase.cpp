@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "basefile/ArchivesBase.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -192,6 +193,7 @@ const char* CleRefus(int code) {
 
 void TraiterFichierBase(const std::string& chemin, const std::function<void(const std::string&)>& lecteurAncien,
                         const std::function<void(const std::string&)>& lecteurCourant, bool approfondi) {
+    if (!ReprendreRestaurationInterrompue(chemin)) return;
     int32_t manquants = 0;
     const int code = VerifierFichierBase(chemin, approfondi, manquants);
     if (code == kFormatAncien) {
@@ -206,6 +208,8 @@ void TraiterFichierBase(const std::string& chemin, const std::function<void(cons
 // ---------------------------------------------------------------- opening
 
 bool OuvrirBase(const std::string& chemin, bool construction) {
+    // a restore cut short leaves the base half old, half restored until it is undone
+    if (!ReprendreRestaurationInterrompue(chemin)) return false;
     int32_t manquants = 0;
     const int code = VerifierFichierBase(chemin, true, manquants);
     switch (code) {

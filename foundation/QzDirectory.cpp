@@ -18,6 +18,8 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TDirectory, TClasseNonInstanciable)
 
+std::function<int(int, const char*, int)> SuppressionDansDossier;
+
 bool TDirectory::Creer(std::string_view dossier) {
     if (dossier.empty()) return false;
     const std::string chemin = CheminSysteme(dossier);
@@ -58,6 +60,10 @@ int32_t TDirectory::CompterFichiers(std::string_view dossier) {
 
 namespace {
 
+int Supprimer(int dossier, const char* nom, int options) {
+    return SuppressionDansDossier ? SuppressionDansDossier(dossier, nom, options) : ::unlinkat(dossier, nom, options);
+}
+
 TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, bool vider);
 
 // Vide le dossier ouvert `fd` (repris et fermé ici) dont le chemin est `chemin` ; s'arrête au premier
@@ -77,7 +83,7 @@ TErreur* ViderOuvert(int fd, const std::string& chemin) {
         const std::string nom = CheminDepuisSysteme(n);
         if (S_ISDIR(st.st_mode)) {
             resultat = SupprimerDans(fd, e->d_name, TPath::Combiner(chemin, nom), true);
-        } else if (::unlinkat(fd, e->d_name, 0) != 0) {
+        } else if (Supprimer(fd, e->d_name, 0) != 0) {
             const std::string cause = win::SystemErrorText(errno);
             resultat = new TErreur(ChargerChaineRessourceFmt(
                 RS_SuppressionFichierImpossible,
@@ -96,7 +102,7 @@ TErreur* SupprimerDans(int parent, const char* nom, const std::string& chemin, b
         const int fd = ::openat(parent, nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd >= 0) e = ViderOuvert(fd, chemin);
     }
-    if (::unlinkat(parent, nom, AT_REMOVEDIR) == 0) return e;
+    if (Supprimer(parent, nom, AT_REMOVEDIR) == 0) return e;
     const std::string cause = win::SystemErrorText(errno);
     auto* n = new TErreur(ChargerChaineRessourceFmt(RS_SuppressionDossierImpossible,
                                                     {std::string_view(chemin), std::string_view(cause)}));

@@ -3,6 +3,7 @@
 // d'erreurs au lieu de lever, et ne suivent jamais un lien symbolique : un lien trouvé dans un dossier
 // est supprimé en tant que lien.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@
 namespace tvl {
 
 class TErreur;
+
+// Point d'essai que rien ne pose dans le programme (les essais le remplacent par une garde qui le
+// remet) : chaque suppression d'une entrée d'un dossier ouvert, aux arguments de ::unlinkat, qu'il
+// appelle quand il est vide ; -1 et errno pour un échec.
+extern std::function<int(int dossier, const char* nom, int options)> SuppressionDansDossier;
 
 class TDirectory : public TClasseNonInstanciable {
     TVL_CLASSE(TDirectory)

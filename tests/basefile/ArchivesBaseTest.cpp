@@ -3,12 +3,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/ArchivesBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -19,8 +26,10 @@
 #include "platform/zip/Zip.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
 #include "tables/TvlCategories.h"
 
 using namespace tvl;
@@ -63,10 +72,11 @@ std::string Python(const std::string& script, const QString& dossier) {
 
 class Archives : public ::testing::Test {
 public:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier;
     QString bases, donnees;
     std::vector<std::string> messages;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     std::string ancienDonnees;
     std::optional<std::string> fichierChoisi, enregistrementChoisi;
     std::optional<ChoixNomArchive> nomChoisi;
@@ -99,11 +109,7 @@ public:
     }
     void TearDown() override {
         FermerBase();
-        CoquilleDonnees = {};
-        TravailArchivage = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
         setenv("TAVELIN_DATA_DIR", ancienDonnees.c_str(), 1);
     }
@@ -346,4 +352,271 @@ TEST_F(Archives, FichierSeulEtFichierProfesseur) {
         EXPECT_TRUE(DecompacterFichierProfesseur(n, recu.toStdString()));
         EXPECT_EQ(n, avant);
     }
+}
+
+namespace {
+
+// Every file of the base's folder and of the data folder with its bytes, the lock files aside.
+std::map<QString, QByteArray> Etat(const QString& base, const QString& donnees) {
+    std::map<QString, QByteArray> e;
+    for (const QString& f : Arbre(base))
+        if (!f.endsWith(".sem")) e[f] = Lire(base + "/" + f);
+    for (const QString& f : Arbre(donnees)) e["donnees/" + f] = Lire(donnees + "/" + f);
+    return e;
+}
+
+QStringList SousDossiers(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+bool DansEtape(const std::string& chemin) { return chemin.find("/.restauration") != std::string::npos; }
+bool AncienEnAttente(const std::string& chemin) {
+    return DansEtape(chemin) && chemin.compare(chemin.find_last_of('/') + 1, 1, "a") == 0;
+}
+
+} // namespace
+
+// The restore puts the archive's base in place of the base N all together or not at all. Whichever
+// step fails (the journal, an old file that cannot be moved aside, as one made undeletable, the
+// file of N the archive does not hold, a restored file that cannot be moved in, the journal's
+// removal), the restore says so and N is left as it was: its files, its own stray file, the photo
+// the archive would replace; no journal, no staging folder; N opens.
+TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
+    essai::GardeCrochet pannes{PannesFichierSimulees};
+    const uint16_t id = PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    const QString sortie = dossier.path() + "/rest";
+    QDir().mkpath(sortie);
+    ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
+    const uint16_t idN = Entete.IdentifiantBase;
+    ASSERT_NE(idN, id);
+    FermerBase();
+    Ecrire(sortie + "/N.XY", "propre a N");
+    const QString photo = donnees + "/PHOTO/" + QString::number(id) + "/ELEVES/e1.jpg";
+    Ecrire(photo, "ancienne");
+    const auto avant = Etat(sortie, donnees);
+
+    // The file operations of a restore that goes through, on a copy of N's folder.
+    const QString copie = dossier.path() + "/copie";
+    QDir().mkpath(copie);
+    for (const QString& f : Arbre(sortie)) QFile::copy(sortie + "/" + f, copie + "/" + f);
+    std::vector<std::pair<std::string, std::string>> operations;
+    PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
+        if (std::string(o) == "renommer" || std::string(o) == "supprimer") operations.push_back({o, chemin});
+        return 0;
+    };
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = (copie + "/N.TVL").toStdString();
+    ASSERT_TRUE(ExecuterArchivage(0));
+    EXPECT_FALSE(Arbre(copie).contains("N.XY"));
+    EXPECT_EQ(Lire(photo), "eleve");
+    EXPECT_TRUE(SousDossiers(copie).isEmpty());
+    EXPECT_FALSE(QFile::exists(copie + "/N.RESTAU"));
+    Ecrire(photo, "ancienne");
+    // journal in place, moves aside, moves in, journal removed
+    size_t premierEcart = 0, premierNouveau = 0, ecartXY = 0, finJournal = 0;
+    for (size_t i = 0; i < operations.size(); ++i) {
+        const auto& [o, c] = operations[i];
+        if (o == "renommer" && !DansEtape(c) && c.find(".RESTAU") == std::string::npos && !premierEcart) premierEcart = i;
+        if (o == "renommer" && c.size() > 5 && c.compare(c.size() - 5, 5, "/N.XY") == 0) ecartXY = i;
+        if (o == "renommer" && DansEtape(c) && !premierNouveau) premierNouveau = i;
+        if (o == "supprimer" && c.size() > 7 && c.compare(c.size() - 7, 7, ".RESTAU") == 0) finJournal = i;
+    }
+    ASSERT_EQ(operations[0].first, "renommer");
+    ASSERT_TRUE(premierEcart && ecartXY && premierNouveau && finJournal) << operations.size();
+    ASSERT_LT(premierEcart, premierNouveau);
+    const size_t cas[] = {0, premierEcart, (premierEcart + premierNouveau) / 2, ecartXY, premierNouveau,
+                          (premierNouveau + finJournal) / 2, finJournal - 1, finJournal};
+    for (size_t panne : cas) {
+        SCOPED_TRACE(operations[panne].first + " " + operations[panne].second);
+        messages.clear();
+        size_t vu = 0;
+        PannesFichierSimulees = [&](const char* o, const std::string&) {
+            if (std::string(o) != "renommer" && std::string(o) != "supprimer") return 0;
+            return vu++ == panne ? EACCES : 0;
+        };
+        ChoisirBaseDecompactee(Base("c.zip"));
+        TravailArchivage.BaseRestauree = (sortie + "/N.TVL").toStdString();
+        EXPECT_FALSE(ExecuterArchivage(0));
+        PannesFichierSimulees = nullptr;
+        EXPECT_TRUE(TravailArchivage.Resultat.empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(TraduireCle("EcnZipEcritureImpossible"), 0), 0u) << messages[0];
+        EXPECT_EQ(Etat(sortie, donnees), avant);
+        EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+        EXPECT_FALSE(SousDossiers(donnees).contains(".restauration0"));
+    }
+    ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    EXPECT_EQ(Entete.IdentifiantBase, idN);
+    FermerBase();
+}
+
+// When putting the old files back fails too, the journal stays with the old files beside it and
+// the next opening of N finishes putting them back before it reads anything.
+TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
+    essai::GardeCrochet pannes{PannesFichierSimulees};
+    PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    const QString sortie = dossier.path() + "/rest";
+    QDir().mkpath(sortie);
+    ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
+    const uint16_t idN = Entete.IdentifiantBase;
+    FermerBase();
+    const auto avant = Etat(sortie, donnees);
+    bool premier = true;
+    PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
+        if (std::string(o) != "renommer" || !DansEtape(chemin)) return 0;
+        if (AncienEnAttente(chemin)) return EACCES;
+        return std::exchange(premier, false) ? EIO : 0;
+    };
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = (sortie + "/N.TVL").toStdString();
+    EXPECT_FALSE(ExecuterArchivage(0));
+    PannesFichierSimulees = nullptr;
+    ASSERT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
+    EXPECT_FALSE(QFile::exists(sortie + "/N.TVL"));
+    messages.clear();
+    ASSERT_TRUE(ReprendreRestaurationInterrompue((sortie + "/N.TVL").toStdString()));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(Etat(sortie, donnees), avant);
+    EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+    EXPECT_FALSE(SousDossiers(donnees).contains(".restauration0"));
+    // the same, left to the opening
+    PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
+        return std::string(o) == "renommer" && DansEtape(chemin) ? EACCES : 0;
+    };
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = (sortie + "/N.TVL").toStdString();
+    EXPECT_FALSE(ExecuterArchivage(0));
+    PannesFichierSimulees = nullptr;
+    ASSERT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(Entete.IdentifiantBase, idN);
+    EXPECT_FALSE(QFile::exists(sortie + "/N.RESTAU"));
+    EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+}
+
+// An archive of the base in use: restored under another name beside it, the open base keeps its
+// files and stays open, and the copy opens with the same identifier; restored over the open base
+// itself, it is refused as a base in use and nothing changes.
+TEST_F(Archives, ArchiveDeLaBaseEnUsage) {
+    const uint16_t id = PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {}));
+    ASSERT_TRUE(OuvrirBase(Base("College.TVL"), false));
+    ASSERT_EQ(Entete.IdentifiantBase, id);
+    const auto avant = Etat(bases, donnees);
+
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = Base("College.TVL");
+    EXPECT_FALSE(ExecuterArchivage(0));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlFichierEnCoursDUtilisation")), std::string::npos) << messages[0];
+    EXPECT_EQ(Etat(bases, donnees), avant);
+
+    messages.clear();
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = Base("Copie.TVL");
+    ASSERT_TRUE(ExecuterArchivage(0));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(Entete.IdentifiantBase, id);
+    auto apres = Etat(bases, donnees);
+    for (auto it = apres.begin(); it != apres.end();) it = it->first.startsWith("Copie.") ? apres.erase(it) : std::next(it);
+    EXPECT_EQ(apres, avant);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Base("Copie.TVL"), false));
+    EXPECT_EQ(Entete.IdentifiantBase, id);
+}
+
+// A restore killed before any of its file operations, the removal of its journal included: the
+// base then opens as the old one, whole, the journal and the staging folders gone; one that went to
+// its end, as the restored one.
+TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
+    QTemporaryDir d;
+    const QString donnees = d.path() + "/donnees";
+    QDir().mkpath(donnees);
+    auto station = [&](const QStringList& arguments, int* code) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TAVELIN_DATA_DIR", donnees);
+        p.setProcessEnvironment(env);
+        p.start(TVL_STATION_BASE, arguments);
+        p.waitForFinished(60000);
+        *code = p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode();
+        return p.readAllStandardOutput().toStdString();
+    };
+    int code = 0;
+    const QString base = d.path() + "/Lycee.TVL";
+    station({"creer", base}, &code);
+    ASSERT_EQ(code, 0);
+    const std::string ancien = station({"lire", base}, &code);
+    ASSERT_EQ(code, 0);
+    QDir().mkpath(d.path() + "/autre");
+    const QString autre = d.path() + "/autre/Autre.TVL";
+    station({"creer", autre}, &code);
+    ASSERT_EQ(code, 0);
+    station({"sauver", autre, "aucune", "1"}, &code);
+    ASSERT_EQ(code, 0);
+    station({"archiver", autre, d.path() + "/a.zip"}, &code);
+    ASSERT_EQ(code, 0);
+    auto copier = [&](const QString& vers) {
+        QDir().mkpath(vers);
+        for (const QString& f : QDir(d.path()).entryList(QDir::Files))
+            if (f.startsWith("Lycee.")) QFile::copy(d.path() + "/" + f, vers + "/" + f);
+    };
+    const QString entier = d.path() + "/entier";
+    copier(entier);
+    const int operations = std::stoi(station({"restaurer", d.path() + "/a.zip", entier + "/Lycee.TVL", "0"}, &code));
+    ASSERT_EQ(code, 0);
+    const std::string nouveau = station({"lire", entier + "/Lycee.TVL"}, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_NE(nouveau, ancien);
+    ASSERT_GT(operations, 4);
+    for (int n : {1, 2, 3, operations / 4, operations / 2, operations / 2 + 1, 3 * operations / 4, operations - 1, operations}) {
+        SCOPED_TRACE(n);
+        const QString essai = d.path() + "/essai" + QString::number(n);
+        copier(essai);
+        const QStringList etapes = SousDossiers(donnees);
+        station({"restaurer", d.path() + "/a.zip", essai + "/Lycee.TVL", QString::number(n)}, &code);
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(station({"lire", essai + "/Lycee.TVL"}, &code), ancien);
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(QFile::exists(essai + "/Lycee.RESTAU"));
+        // killed before its journal was in place, a restore leaves its staging folders, hidden,
+        // as one killed while it unpacks: the base was not touched
+        if (n == 1) continue;
+        EXPECT_TRUE(SousDossiers(essai).isEmpty()) << SousDossiers(essai).join(' ').toStdString();
+        EXPECT_EQ(SousDossiers(donnees), etapes);
+    }
+    const QString fin = d.path() + "/fin";
+    copier(fin);
+    station({"restaurer", d.path() + "/a.zip", fin + "/Lycee.TVL", QString::number(operations + 1)}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(station({"lire", fin + "/Lycee.TVL"}, &code), nouveau);
+}
+
+// A journal naming a file outside the base and the data folder is not followed: the base is not
+// opened, with the message, and the file stays.
+TEST_F(Archives, JournalEtrangerNonSuivi) {
+    const QString sortie = dossier.path() + "/rest";
+    QDir().mkpath(sortie + "/.restauration0");
+    ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
+    FermerBase();
+    const QString autre = dossier.path() + "/autre.txt";
+    Ecrire(autre, "a garder");
+    const std::string corps = "TVLRESTAU 1\nF\t" + autre.toStdString() + "\t\t" + (sortie + "/.restauration0/0").toStdString() +
+                              "\nD\t" + (sortie + "/.restauration0").toStdString() + "\n";
+    uint32_t h = 2166136261u;
+    for (unsigned char c : corps) h = (h ^ c) * 16777619u;
+    char pied[64];
+    std::snprintf(pied, sizeof pied, "FIN 2 %08x\n", h);
+    Ecrire(sortie + "/N.RESTAU", QByteArray::fromStdString(corps + pied));
+    messages.clear();
+    EXPECT_FALSE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierRestaurationInterrompue"));
+    EXPECT_EQ(Lire(autre), "a garder");
+    EXPECT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
 }

@@ -40,8 +40,6 @@ protected:
         choix = Chemin("Ecole.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
         ASSERT_TRUE(ConnexionEtablie);
-        // the base files' hooks as the program starts them (an earlier test may have reset them)
-        InitialiserFamillesTables();
     }
     // A second station, B, joins the base: what was made before is in its memory.
     static void JoindreB() {

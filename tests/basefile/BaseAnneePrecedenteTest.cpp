@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/CalendrierEntete.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EcritureBase.h"
@@ -31,6 +32,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/EtatBase.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -50,13 +52,11 @@ namespace {
 
 class AnneePrecedente : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::vector<std::optional<std::string>> choix;
     std::vector<std::string> messages;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
-    essai::GardeCrochet<AdministrationPourDonnees> garde{AdministrationDonnees};
-    // the year of the base is its header's, whatever a test before left in the calendar's slots
-    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
     int dialogues = 0;
     std::vector<ChangementPremiereDate> changements;
     double premier = 0;
@@ -92,11 +92,7 @@ protected:
     }
     void TearDown() override {
         FermerBase();
-        OptionsNettoyageBase = {};
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
     }
 

@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "GardesPorts.h"
 #include "basefile/ContenuBase.h"
+#include "tables/EtatBase.h"
 #include "tables/TvlInformationBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -23,11 +25,11 @@ namespace {
 
 class Conversion : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
-    // The windows the controls installed, given back to the tests that follow.
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     void SetUp() override {
         InitialiserOuvertureBase();
         CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
@@ -40,10 +42,7 @@ protected:
     }
     void TearDown() override {
         FermerBase();
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
     }
     // A base kept as one file, as older versions kept them; its content but for the base's

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 
+#include "GardesPorts.h"
 #include "EnteteAncienne.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
@@ -40,6 +41,8 @@ struct Messages {
 
 class EnteteBaseTest : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     void SetUp() override {
         ReinitialiserCrochetsTables();
         LibererTables();
@@ -47,9 +50,8 @@ protected:
         HorlogeBase.Maintenant = [] { return 46000.5; };
     }
     void TearDown() override {
-        HorlogeBase.Maintenant = [] { return 0.0; };
         InitialiserEnteteBase();
-        ReinitialiserCrochetsTables();
+        ReinitialiserEtatBase();
     }
 
     // A base whose every block holds distinct bytes, with n places per day and a logo.
@@ -419,8 +421,6 @@ TEST_F(EnteteBaseTest, ChangementsSousCommandeEtCrochet) {
     EXPECT_EQ(trace, "[" + NomDeCommande(0x80030000) + " M][" + NomDeCommande(0x80030001) + " M][" +
                          NomDeCommande(0x80060016) + " M]");
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
-    ReinitialiserReseauTables();
-    FichierBaseDonnees.MarquerBaseModifiee = [] {};
 }
 
 // The main file written and read through a file of the record-file layer.

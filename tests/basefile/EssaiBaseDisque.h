@@ -8,22 +8,22 @@
 #include <optional>
 #include <string>
 
+#include "GardesPorts.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
-#include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
-#include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
 
 namespace essai {
 
 class BaseSurDisque : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    GardesPortsBase ports_;
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
-    // The windows the controls installed, given back to the tests that follow.
-    const tvl::ControlesPourDonnees fenetres = tvl::ControlesDonnees;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void PreparerCoquille() {
@@ -36,10 +36,7 @@ protected:
     }
     void TearDown() override {
         tvl::FermerBase();
-        tvl::CoquilleDonnees = {};
-        tvl::ReinitialiserCrochetsTables();
-        tvl::ReinitialiserCrochetsReseau();
-        tvl::ControlesDonnees = fenetres;
+        tvl::ReinitialiserEtatBase();
         tvl::InitialiserOuvertureBase();
     }
 };

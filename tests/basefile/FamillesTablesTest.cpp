@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/CorrespondancesIdents.h"
 #include "basefile/FamillesTables.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/ShortString.h"
 #include "tables/TvlFonctions.h"
 #include "tables/UniteTable.h"
@@ -18,6 +20,8 @@ namespace {
 
 class Familles : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     void SetUp() override {
         // no base on disk: changes stay in memory
         ReseauInactif = true;
@@ -77,7 +81,6 @@ TEST_F(Familles, RecalerCompteurs) {
     ASSERT_TRUE(CreerFonction("Surveillant", true));
     uint32_t& compteur = UniteFonctions().Compteur();
     int marques = 0;
-    const auto garde = FichierBaseDonnees.MarquerBaseModifiee;
     FichierBaseDonnees.MarquerBaseModifiee = [&] { ++marques; };
     compteur = 10;
     RecalerCompteursIdents();
@@ -87,7 +90,6 @@ TEST_F(Familles, RecalerCompteurs) {
     RecalerCompteursIdents();
     EXPECT_EQ(compteur, 2u);
     EXPECT_EQ(marques, 1);
-    FichierBaseDonnees.MarquerBaseModifiee = garde;
 }
 
 // Every cursor but those of four tables is saved and restored, in order.

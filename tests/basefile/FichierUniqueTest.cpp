@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 
+#include "GardesPorts.h"
 #include "EnteteAncienne.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
@@ -29,6 +30,7 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/EtatBase.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
@@ -68,6 +70,8 @@ void EcrireTout(const std::string& chemin, const std::vector<uint8_t>& o) {
 
 class FichierUniqueTest : public ::testing::Test {
 protected:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     void SetUp() override {
         ASSERT_TRUE(dossier_.isValid());
         ReinitialiserCrochetsTables();
@@ -75,9 +79,7 @@ protected:
         InitialiserEnteteBase();
         InitialiserChargementBase();
         OuvertureChargement = {};
-        OuvertureChargement = {};
         InitialiserEcritureBase();
-        OuvertureEcriture = {};
         OuvertureEcriture = {};
         HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
@@ -96,13 +98,9 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
-        OuvertureEcriture = {};
-        OuvertureEcriture = {};
         InitialiserChargementBase();
-        OuvertureChargement = {};
-        OuvertureChargement = {};
         InitialiserEnteteBase();
-        ReinitialiserCrochetsTables();
+        ReinitialiserEtatBase();
     }
 
     std::string Chemin(const std::string& nom) const { return (fs::path(dossier_.path().toStdString()) / nom).string(); }

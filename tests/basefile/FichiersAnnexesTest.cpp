@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/EditionsPourDonnees.h"
 #include "basefile/FichiersAnnexes.h"
 #include "objectdb/Traduction.h"
@@ -14,6 +15,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/EssaiTables.h"
+#include "tables/EtatBase.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 
@@ -69,10 +71,8 @@ public:
     int reinitialisations = 0;
     std::vector<EnregistrementsAppreciations> ajouts;
     std::vector<bool> sexes;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
-    // the column catalogue (dialogs) and the menu form's copy timer (the shell), recorded
-    essai::GardeCrochet<DialoguesPourDonnees> dialogues_{DialoguesDonnees};
-    essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    // the column catalogue (dialogs), the menu form's copy timer (the shell) and the marks, recorded
+    essai::GardesPortsBase ports_;
 
     void SetUp() override {
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
@@ -88,9 +88,6 @@ public:
         sauvegardes.clear();
     }
     void TearDown() override {
-        ControlesDonnees = fenetres;
-        EditionsDonnees = {};
-        NotesDonnees = {};
         InitialiserConfiguration();
     }
     QString Chemin(const QString& nom) const { return dossier.path() + "/" + nom; }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/CahierTextesPourDonnees.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
@@ -26,6 +27,7 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/RecuperationAutreBase.h"
+#include "tables/EtatBase.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "basefile/VerrouBase.h"
 #include "foundation/ComparateursCles.h"
@@ -216,11 +218,12 @@ EnsembleTablesImport Groupes(std::initializer_list<GroupeImport> groupes) {
 
 class ImportAutreBase : public ::testing::Test {
 public:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier{Modele()};
     std::vector<std::string> messages;
     std::optional<std::string> choix;
     std::unique_ptr<TUniteTable> accueils, langues, liens;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
 
@@ -261,16 +264,7 @@ public:
         liens.reset();
         langues.reset();
         accueils.reset();
-        CoquilleDonnees = {};
-        DialoguesDonnees.ActualiserVueCourante = DialoguesPourDonnees{}.ActualiserVueCourante;
-        DialoguesDonnees.ChoisirFichierBase = DialoguesPourDonnees{}.ChoisirFichierBase;
-        DialoguesDonnees.ConfirmerTransfertHistorique = DialoguesPourDonnees{}.ConfirmerTransfertHistorique;
-        CahierTextesDonnees = {};
-        VieScolaireDonnees = {};
-        ResultatsDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
         InitialiserImportAutreBase();
     }

@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "EnteteAncienne.h"
 #include "objectdb/Traduction.h"
 #include "basefile/ContenuBase.h"
@@ -38,6 +39,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/EtatBase.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAgent.h"
@@ -57,14 +59,14 @@ QString Modele() {
 
 class Base : public ::testing::Test {
 public:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier{Modele()};
     std::vector<std::string> messages;
     std::optional<std::string> choix;
     bool oui = true;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
-    // The windows the controls installed, given back to the tests that follow.
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     essai::GardeCrochet<decltype(EtapeEnregistrement)> etape_{EtapeEnregistrement};
     essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
     void SetUp() override {
@@ -81,11 +83,7 @@ public:
     void TearDown() override {
         CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
         FermerBase();
-        CoquilleDonnees = {};
-        ModeAcces = kAccesModification;
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {
@@ -374,7 +372,8 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_FALSE(OuvrirBase(Chemin("nul.TVL"), false));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlConstVersionUlterieure"));
-    // The missing-files question: No gives up before anything is read, Yes goes on to read the base.
+    // The missing-files question: No gives up before anything is read; Yes reads the base, the
+    // tables whose files are missing made again empty.
     int questions = 0;
     CoquilleDonnees.DemanderOuiNon = [&](const std::string&, const std::string&) { return ++questions, oui; };
     oui = false;
@@ -385,10 +384,53 @@ TEST_F(Base, VerificationDuFichier) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CheminVerrou(Chemin("incomplet.TVL")))));
     oui = true;
     questions = 0;
-    const bool ouverte = OuvrirBase(Chemin("incomplet.TVL"), false);
+    EXPECT_TRUE(OuvrirBase(Chemin("incomplet.TVL"), false));
     EXPECT_EQ(questions, 1);
-    EXPECT_TRUE(ouverte || !messages.empty());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(BaseChargee());
     FermerBase();
+    // the missing files were made again, and the one of zero bytes
+    for (const char* tag : {".ADO", ".IBE", ".CLA"})
+        EXPECT_GE(QFileInfo(QString::fromStdString(Chemin(std::string("incomplet") + tag))).size(),
+                  qint64(UniteParTag(tag)->Description().TailleDisque))
+            << tag;
+}
+
+// Yes to the missing-files question reads the base: the tables whose files are missing come back
+// empty and their files are made again, the others keep their records, and nothing more is asked
+// or said.
+TEST_F(Base, OuiAuxFichiersManquantsOuvreLaBase) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    const uint32_t taf = UniteParTag(".TAF")->Compter(), acteurs = UniteParTag(".ADO")->Compter();
+    ASSERT_GT(UniteParTag(".ENV")->Compter(), 0u);
+    ASSERT_GT(UniteParTag(".RCP")->Compter(), 0u);
+    ASSERT_GT(taf, 0u);
+    FermerBase();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.ENV"))));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("b.RCP"))));
+    int questions = 0;
+    CoquilleDonnees.DemanderOuiNon = [&](const std::string& texte, const std::string&) {
+        EXPECT_NE(texte.find('2'), std::string::npos) << texte;
+        return ++questions, true;
+    };
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(UniteParTag(".ENV")->Compter(), 0u);
+    EXPECT_EQ(UniteParTag(".RCP")->Compter(), 0u);
+    EXPECT_EQ(UniteParTag(".TAF")->Compter(), taf);
+    EXPECT_EQ(UniteParTag(".ADO")->Compter(), acteurs);
+    FermerBase();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.ENV"))));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("b.RCP"))));
+    // the base is whole again: opened a second time, nothing is asked
+    ASSERT_TRUE(OuvrirBase(Chemin("b.TVL"), false));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(UniteParTag(".TAF")->Compter(), taf);
 }
 
 // A base held by another program offers consultation: No gives up, Yes opens without a lock and

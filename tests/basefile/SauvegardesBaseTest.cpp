@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -22,6 +23,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
 
 using namespace tvl;
 
@@ -29,9 +31,10 @@ namespace {
 
 class Sauvegardes : public ::testing::Test {
 public:
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     QTemporaryDir dossier;
     std::vector<std::string> messages;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     // The task's clock, moved by hand.
     double maintenant = 46000.5;
     std::unique_ptr<TTacheSauvegardeTavelin> tache;
@@ -57,10 +60,7 @@ public:
     void TearDown() override {
         FermerBase();
         DeclarerTacheSauvegarde(nullptr);
-        CoquilleDonnees = {};
-        ReinitialiserCrochetsTables();
-        ReinitialiserCrochetsReseau();
-        ControlesDonnees = fenetres;
+        ReinitialiserEtatBase();
         InitialiserOuvertureBase();
     }
     bool Creer(const std::string& chemin) {

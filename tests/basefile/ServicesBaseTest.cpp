@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
@@ -15,6 +16,7 @@
 #include "controls/VclDialogue.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
+#include "tables/EtatBase.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMetaMatiere.h"
@@ -55,9 +57,8 @@ Images Lire() {
 
 class ServicesBase : public ::testing::Test {
 protected:
-    // The services' hooks as the module starts installed them, put back after each test.
-    ClassesPourServices classesSauves_ = ClassesServices;
-    RessourcesPourServices ressourcesSauves_ = RessourcesServices;
+    // first: the ports go back once everything below is gone
+    essai::GardesPortsBase ports_;
     void SetUp() override {
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsServices();
@@ -69,9 +70,7 @@ protected:
         InitialiserEnteteBase();
         InitialiserChargementBase();
         OuvertureChargement = {};
-        OuvertureChargement = {};
         InitialiserEcritureBase();
-        OuvertureEcriture = {};
         OuvertureEcriture = {};
         HorlogeBase.Maintenant = [] { return 46000.5; };
         ancien_ = ProcAfficherMessage;
@@ -82,16 +81,9 @@ protected:
         ProcAfficherMessage = ancien_;
         LibererTables();
         InitialiserEcritureBase();
-        OuvertureEcriture = {};
-        OuvertureEcriture = {};
         InitialiserChargementBase();
-        OuvertureChargement = {};
-        OuvertureChargement = {};
         InitialiserEnteteBase();
-        ReinitialiserCrochetsServices();
-        ClassesServices = classesSauves_;
-        RessourcesServices = ressourcesSauves_;
-        ReinitialiserCrochetsTables();
+        ReinitialiserEtatBase();
     }
     QTemporaryDir dossier_;
     TProcAfficherMessage ancien_;

@@ -2,14 +2,18 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "GardeCrochet.h"
 #include "foundation/Erreurs.h"
 #include "foundation/QzDirectory.h"
 #include "foundation/QzFile.h"
@@ -170,14 +174,23 @@ TEST(Dossiers, LiensJamaisSuivis) {
 }
 
 // Le premier fichier qui ne peut être supprimé arrête le parcours ; les échecs des dossiers qui n'ont
-// alors pas pu être supprimés viennent sous lui, le plus profond d'abord.
+// alors pas pu être supprimés viennent sous lui, le plus profond d'abord. Le refus vient du point
+// d'essai : le super-utilisateur, qui fait passer les essais, supprimerait sinon tout.
 TEST(Dossiers, EchecDansLeParcours) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the super-user may delete anything";
     Dossier d;
     d.Ecrire("a/verrou/f");
-    ASSERT_EQ(::chmod(CheminSysteme(d / "a/verrou").c_str(), 0500), 0);
+    d.Ecrire("a/verrou/g");
+    essai::GardeCrochet garde(SuppressionDansDossier);
+    std::vector<std::string> tentes;
+    SuppressionDansDossier = [&](int dossier, const char* nom, int options) {
+        tentes.push_back(std::string(nom) + (options & AT_REMOVEDIR ? "/" : ""));
+        if (std::string_view(nom) == "f") {
+            errno = EACCES;
+            return -1;
+        }
+        return ::unlinkat(dossier, nom, options);
+    };
     std::unique_ptr<TErreur> e(TDirectory::Supprimer(d / "a", true));
-    ::chmod(CheminSysteme(d / "a/verrou").c_str(), 0700);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->GetMessage().rfind("Impossible de supprimer le fichier \"" + (d / "a/verrou") + "/f\" (ATTR=81", 0), 0u)
         << e->GetMessage();
@@ -186,5 +199,10 @@ TEST(Dossiers, EchecDansLeParcours) {
               "Impossible de supprimer le dossier \"" + (d / "a/verrou") + "\" : Le dossier n'est pas vide.");
     EXPECT_EQ(static_cast<TErreur*>(e->Fils(1))->GetMessage(),
               "Impossible de supprimer le dossier \"" + (d / "a") + "\" : Le dossier n'est pas vide.");
+    // le parcours s'arrête à f : ce qui le suivait dans son dossier n'est pas tenté
+    ASSERT_FALSE(tentes.empty());
+    const auto f = std::find(tentes.begin(), tentes.end(), "f");
+    ASSERT_NE(f, tentes.end());
+    EXPECT_EQ(std::vector<std::string>(f + 1, tentes.end()), (std::vector<std::string>{"verrou/", CheminSysteme(d / "a") + "/"}));
     EXPECT_TRUE(TFile::Existe(d / "a/verrou/f"));
 }

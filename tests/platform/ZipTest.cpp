@@ -14,6 +14,7 @@
 namespace fs = std::filesystem;
 using tvl::zip::CodeZip;
 using tvl::zip::ErreurZip;
+using tvl::zip::EspaceLibreDossier;
 using tvl::zip::LecteurArchive;
 
 namespace {
@@ -164,6 +165,13 @@ TEST(Zip, ArchivesHostilesRefusees) {
                      "struct.pack_into(\"<I\",b,22,0xFFFFFFF0)\n"
                      "c=b.find(b\"PK\\x01\\x02\"); struct.pack_into(\"<I\",b,c+24,0xFFFFFFF0)\n"
                      "open(d+\"/taille.zip\",\"wb\").write(b)\n"
+                     "z=zipfile.ZipFile(d+\"/taille20.zip\",\"w\",zipfile.ZIP_STORED)\n"
+                     "z.writestr(\"a.TVL\",b\"0123456789\")\n"
+                     "z.close()\n"
+                     "b=bytearray(open(d+\"/taille20.zip\",\"rb\").read())\n"
+                     "struct.pack_into(\"<I\",b,22,20)\n"
+                     "c=b.find(b\"PK\\x01\\x02\"); struct.pack_into(\"<I\",b,c+24,20)\n"
+                     "open(d+\"/taille20.zip\",\"wb\").write(b)\n"
                      "open(d+\"/coupe.zip\",\"wb\").write(open(d+\"/nom0.zip\",\"rb\").read()[:60])\n",
                      dos),
               0);
@@ -191,13 +199,24 @@ TEST(Zip, ArchivesHostilesRefusees) {
             EXPECT_EQ(e.Entree(), "a.TVL");
         }
     }
-    try {
-        LecteurArchive l(dos + "/taille.zip");
-        l.Extraire(l.Entrees()[0], sortie + "/a.TVL");
-        ADD_FAILURE();
-    } catch (const ErreurZip& e) {
-        // Refused on the free space, or on reading less than declared: never written.
-        EXPECT_TRUE(e.Code() == CodeZip::EspaceInsuffisant || e.Code() == CodeZip::Crc || e.Code() == CodeZip::Ouverture);
+    // A size that lies, never written: refused on the free space when the disk cannot hold what is
+    // declared, else on reading less than declared; a small lie always on the reading.
+    const int64_t libre = EspaceLibreDossier(sortie);
+    const struct {
+        const char* Archive;
+        CodeZip Code;
+    } tailles[] = {{"taille.zip", libre >= 0 && libre < int64_t(0xFFFFFFF0) ? CodeZip::EspaceInsuffisant : CodeZip::Crc},
+                   {"taille20.zip", CodeZip::Crc}};
+    for (const auto& t : tailles) {
+        SCOPED_TRACE(t.Archive);
+        try {
+            LecteurArchive l(dos + "/" + t.Archive);
+            l.Extraire(l.Entrees()[0], sortie + "/a.TVL");
+            ADD_FAILURE();
+        } catch (const ErreurZip& e) {
+            EXPECT_EQ(e.Code(), t.Code) << e.what();
+            EXPECT_EQ(e.Entree(), "a.TVL");
+        }
     }
     EXPECT_THROW(LecteurArchive(dos + "/coupe.zip"), ErreurZip);
     EXPECT_THROW(LecteurArchive(dos + "/absente.zip"), ErreurZip);

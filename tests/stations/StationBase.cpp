@@ -13,6 +13,9 @@
 //   consulter CHEMIN        opens the base held by another program (consultation accepted), changes
 //                           records, tries to save; exits 0 when the save was refused and the base
 //                           still shows as not saved
+//   archiver CHEMIN ARCHIVE the base's own files packed into ARCHIVE
+//   restaurer ARCHIVE CIBLE N   the archive restored into the base CIBLE, dying (SIGKILL) at the Nth
+//                           rename or deletion of a file (0: never); prints how many it made
 //   Without a name set, each program takes the default station name, unique per program.
 #include <cerrno>
 #include <csignal>
@@ -21,6 +24,7 @@
 #include <iostream>
 #include <string>
 
+#include "basefile/ArchivesBase.h"
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
@@ -88,6 +92,20 @@ int main(int argc, char** argv) {
         tvl::EnregistrerBase(0);
         std::cout << essai_base::Contenu();
         code = tvl::EnregistrementPossible() ? 1 : 0;
+    } else if (cmd == "archiver" && argc >= 4) {
+        code = tvl::CompacterBaseSeule(chemin, argv[3], "archive") ? 0 : 1;
+    } else if (cmd == "restaurer" && argc >= 5) {
+        int vus = 0;
+        tvl::PannesFichierSimulees = [n = std::atoi(argv[4]), &vus](const char* operation, const std::string&) {
+            const std::string o = operation;
+            if ((o == "renommer" || o == "supprimer") && ++vus == n) std::raise(SIGKILL);
+            return 0;
+        };
+        tvl::TravailArchivage.ArchiveALire = chemin;
+        tvl::TravailArchivage.BaseRestauree = argv[3];
+        code = tvl::ExecuterArchivage(0) ? 0 : 1;
+        tvl::PannesFichierSimulees = nullptr;
+        std::cout << vus << std::endl;
     } else if (cmd == "lire") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << essai_base::Contenu();
