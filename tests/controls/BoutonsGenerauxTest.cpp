@@ -47,6 +47,9 @@ struct Boutons : ::testing::Test {
         p->OnSourisClick = [this](TObject*) { journal.push_back("clic " + std::to_string(p->Tag)); };
         p->show();
         (void)p->grab();
+        // Qt drops a move to where the pointer already is, and the panel of the test before left it
+        // over one of this panel's tabs: each test starts with the pointer above the tabs.
+        QTest::mouseMove(p.get(), QPoint(1, 1));
     }
     QPoint Milieu(int i) {
         const TRect r = p->RectBouton(i);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 
@@ -124,6 +125,7 @@ TEST(ListeColonnes, LargeursEtAbscisses) {
 
 TEST(ListeColonnes, NomsLongsDoublonsEtEdition) {
     std::vector<std::string> messages;
+    essai::GardeCrochet garde{ProcAfficherMessage};
     ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         messages.push_back(t);
         return 1;
@@ -138,7 +140,6 @@ TEST(ListeColonnes, NomsLongsDoublonsEtEdition) {
     EXPECT_EQ(l->LireNumeroColonne(std::string(30, 'x')), n);
     l->DefinirColonneEditable(n, true);
     EXPECT_FALSE(l->EstColonneEditable(n));
-    ProcAfficherMessage = nullptr;
 }
 
 TEST(ListeColonnes, TitresFusionnes) {

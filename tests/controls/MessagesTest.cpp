@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 #include <vector>
 
 #include "Ecran.h"
@@ -192,18 +193,51 @@ TEST(Messages, LeControleIncorporeRetourneASonParent) {
     EXPECT_EQ(ModeleMessage()->PanelBoutons->Parent(), ModeleMessage());
 }
 
+// Each kind of box: its caption, the colour of its side band and bottom, its picture in the band (the
+// alert has none, the three pictures differ), its buttons and its text.
 TEST(Messages, ImagesDesGenres) {
+    using Image = TImage* TVyxMessageJPEG::*;
     struct Cas {
         uint8_t genre, boutons;
         const char* nom;
+        const char* legende;
+        TColor couleur;
+        Image image;
     };
-    for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple"}, Cas{gmConfirmation, mbOui | mbNon, "message-confirmation"},
-                         Cas{gmConseil, mbOK | mbAnnuler, "message-conseil"}, Cas{gmInformation, mbOK, "message-information"},
-                         Cas{gmAide, mbOui | mbNon | mbAnnuler, "message-aide"}, Cas{gmAlerte, 195, "message-alerte"}}) {
+    const Image info = &TVyxMessageJPEG::ImageInformation, confirmation = &TVyxMessageJPEG::ImageConfirmation,
+                aide = &TVyxMessageJPEG::ImageAide;
+    constexpr TColor vert = 0x99CC99, bleu = 0x9999CC, jaune = 0xCCCC99, rouge = 0x0000FF;
+    std::map<std::string, QImage> dessins;
+    for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple", "Information", vert, info},
+                         Cas{gmConfirmation, mbOui | mbNon, "message-confirmation", "Confirmation", bleu, confirmation},
+                         Cas{gmConseil, mbOK | mbAnnuler, "message-conseil", "Conseil", vert, info},
+                         Cas{gmInformation, mbOK, "message-information", "Information", vert, info},
+                         Cas{gmAide, mbOui | mbNon | mbAnnuler, "message-aide", "Aide", jaune, aide},
+                         Cas{gmAlerte, 195, "message-alerte", "Alerte", rouge, nullptr}}) {
         int vues = 0;
         Repondeur<TVyxMessageForm> r([&](TVyxMessageForm* f) {
             ++vues;
             test::SauverImage(f, c.nom);
+            TVyxMessageJPEG* modele = ModeleMessage();
+            EXPECT_EQ(f->Caption(), TitreApplication + " - " + c.legende) << c.nom;
+            // The band on the left and the buttons' strip take the kind's colour.
+            const QImage vue = f->grab().toImage();
+            const QColor fond = ToQColor(c.couleur);
+            const QRect bande(modele->PanelImage->mapTo(f, QPoint(0, 0)), modele->PanelImage->size());
+            EXPECT_EQ(vue.pixelColor(bande.left() + 1, bande.bottom() - 1), fond) << c.nom;
+            const QRect bas(modele->PanelBoutons->mapTo(f, QPoint(0, 0)), modele->PanelBoutons->size());
+            EXPECT_EQ(vue.pixelColor(bas.left() + 1, bas.top() + 1), fond) << c.nom;
+            // Only the kind's picture is shown, and it is really drawn in the band.
+            for (Image i : {info, confirmation, aide})
+                EXPECT_EQ((modele->*i)->isVisibleTo(f), i == c.image) << c.nom << " " << (modele->*i)->objectName().toStdString();
+            const QRect cadre(modele->ImageInformation->mapTo(f, QPoint(0, 0)), modele->ImageInformation->size());
+            const int encre = cadre.width() * cadre.height() - test::CompterPixels(vue, cadre, fond);
+            if (c.image) {
+                EXPECT_GT(encre, 100) << c.nom << ": no picture drawn";
+                dessins[(modele->*c.image)->objectName().toStdString()] = vue.copy(cadre);
+            } else {
+                EXPECT_EQ(encre, 0) << c.nom << ": the alert has no picture";
+            }
             // The buttons asked for, and only they, side by side within the box; the text on several lines.
             TVyxMessageJPEG* m = ModeleMessage();
             const std::pair<TVyxSpeedButton*, uint8_t> boutons[] = {{m->BtnOui, mbOui}, {m->BtnNon, mbNon},
@@ -227,6 +261,10 @@ TEST(Messages, ImagesDesGenres) {
                         "Titre du message", c.genre, c.boutons);
         EXPECT_EQ(vues, 1) << c.nom;
     }
+    ASSERT_EQ(dessins.size(), 3u);
+    EXPECT_NE(dessins["ImageInformation"], dessins["ImageConfirmation"]);
+    EXPECT_NE(dessins["ImageInformation"], dessins["ImageAide"]);
+    EXPECT_NE(dessins["ImageConfirmation"], dessins["ImageAide"]);
 }
 
 } // namespace

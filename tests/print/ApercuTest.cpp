@@ -89,6 +89,8 @@ private:
 void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 TEST(Apercu, PageSuivanteZoomEtFermetureEnPage3Sur10) {
+    // The forms other tests keep open for their next use (the date chooser's) are not the preview's.
+    const size_t fichesAvant = NombreFichesOuvertes();
     ImprimantesEssai imprimantes;
     DestinationDessin().SetAvecZoom(true);
     SansZoom = false;
@@ -116,7 +118,7 @@ TEST(Apercu, PageSuivanteZoomEtFermetureEnPage3Sur10) {
     EXPECT_FALSE(ContinuerApercu);
     EXPECT_EQ(u.fenetres, 5);
     EXPECT_FALSE(VyxPrinter().Printing());
-    EXPECT_EQ(NombreFichesOuvertes(), 0u);
+    EXPECT_EQ(NombreFichesOuvertes(), fichesAvant) << "the preview's form is freed when it closes";
 
     // What the first picture shows: the page, white, fitted in its box, with the navy band drawn at
     // the page's top and the text under it; the zoom controls at the left under the box.

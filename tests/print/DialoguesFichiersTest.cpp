@@ -22,22 +22,16 @@
 namespace tvl {
 namespace {
 
-// Waits, events dispatched, until the dialog's list shows the named entry; its index.
+// The index of the named entry in the dialog's list, invalid while the list does not show it (the
+// folder is read in the background: the callers wait for it).
 QModelIndex Entree(QFileDialog* d, const QString& nom) {
     auto* v = d->findChild<QListView*>("listView");
-    QModelIndex trouve;
-    QTest::qWaitFor([&] {
-        const QModelIndex racine = v->rootIndex();
-        for (int i = 0; i < v->model()->rowCount(racine); ++i) {
-            const QModelIndex x = v->model()->index(i, 0, racine);
-            if (x.data().toString() == nom) {
-                trouve = x;
-                return true;
-            }
-        }
-        return false;
-    });
-    return trouve;
+    const QModelIndex racine = v->rootIndex();
+    for (int i = 0; i < v->model()->rowCount(racine); ++i) {
+        const QModelIndex x = v->model()->index(i, 0, racine);
+        if (x.data().toString() == nom) return x;
+    }
+    return {};
 }
 
 TEST(DialoguesFichiers, ChoixDuDossierCourantOuDUnSousDossier) {
@@ -53,6 +47,7 @@ TEST(DialoguesFichiers, ChoixDuDossierCourantOuDUnSousDossier) {
         d.LabelToButtonAction = "Choisir";
         bool ok = false;
         test::Repondeur<TChoixRepertoireDialog> u([&](TChoixRepertoireDialog* f) {
+            QTRY_VERIFY_WITH_TIMEOUT(Entree(f, "Classes").isValid(), 5000);
             const QModelIndex classes = Entree(f, "Classes");
             ASSERT_TRUE(classes.isValid());
             EXPECT_TRUE(f->ButtonAction->isEnabled());
@@ -201,6 +196,7 @@ TEST(DialoguesFichiers, LesFichiersDesProfesseursSontGrisesEtNeSeChoisissentPas)
     d.InitialDir = tmp.path().toStdString();
     std::string apresFichier;
     test::Repondeur<TChoixRepDravoDialog> u([&](TChoixRepDravoDialog* f) {
+        QTRY_VERIFY_WITH_TIMEOUT(Entree(f, "Copies").isValid() && Entree(f, "maths.dvr").isValid(), 5000);
         const QModelIndex copies = Entree(f, "Copies");
         const QModelIndex fichier = Entree(f, "maths.dvr");
         ASSERT_TRUE(copies.isValid() && fichier.isValid());

@@ -36,6 +36,8 @@ void DessinerDocument(const std::string& titre) {
         VyxPrinter().Canvas().Font.SetHeight(-120);
         d.SortirTexte(600, 600, "Bulletin page " + std::to_string(page));
         d.SortirTexte(600, 1200, titre);
+        // Letters that a font may join into one glyph: a reader searching the PDF looks for them one by one.
+        d.SortirTexte(600, 1800, "Effectifs officiels et fleurs");
         d.TracerRectangle(500, 500, 3000, 1500);
         FinDePage(page == 3);
     }
@@ -63,6 +65,7 @@ TEST(Imprimante, DocumentsDessinesRelusDuPdf) {
                 "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), f, "-"});
             EXPECT_NE(texte.find("Bulletin page " + std::to_string(page)), std::string::npos) << texte;
             EXPECT_NE(texte.find(paysage ? "Paysage" : "Portrait"), std::string::npos);
+            EXPECT_NE(texte.find("Effectifs officiels et fleurs"), std::string::npos) << texte;
         }
     }
 }

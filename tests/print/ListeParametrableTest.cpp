@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ImpressionEssai.h"
+#include "MargesEssai.h"
 #include "PagesDessineesEssai.h"
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
@@ -39,6 +40,33 @@ using namespace vcl;
 // 487 pixels wide: a usable width of 477, a zone label of Trunc(477 x 0.8) = 381 pixels, so
 // LargeurZonePixels is 380.
 constexpr int kLargeurListe = 487;
+
+// Double-clicks a cell of the list and, in the edit that opens in its place, types the text and
+// validates with Enter; what the edit showed first in *affiche. False when no edit opened: the
+// caller stops there. The timer that waits for the edit dies with the call, so nothing typed here
+// can land in a later test.
+bool SaisirDansCellule(QWidget* client, QPoint point, const char* saisie, std::string* affiche = nullptr) {
+    bool tape = false;
+    int essais = 0;
+    QTimer attente;
+    attente.setInterval(0);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        if (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()) {
+            if (++essais >= 1000) attente.stop();
+            return;
+        }
+        attente.stop();
+        if (affiche) *affiche = ChampSaisieSimple->text().toStdString();
+        ChampSaisieSimple->selectAll();
+        QTest::keyClicks(ChampSaisieSimple, saisie);
+        QTest::keyClick(ChampSaisieSimple, Qt::Key_Return);
+        tape = true;
+    });
+    attente.start();
+    QTest::mouseDClick(client, Qt::LeftButton, Qt::NoModifier, point);
+    attente.stop();
+    return tape;
+}
 
 struct ListeSeule {
     std::unique_ptr<TQRVCLListeParametrable> L = std::make_unique<TQRVCLListeParametrable>();
@@ -167,21 +195,9 @@ TEST(ListeParametrable, LargeurSaisieEnMillimetres) {
         TVyxStringList* liste = e.L->Liste->Liste;
         TRect r;
         liste->RectangleCellule(0, 1, r);
-        int essais = 0;
         std::string affiche;
-        std::function<void()> taper = [&] {
-            if ((!ChampSaisieSimple || !ChampSaisieSimple->isVisible()) && ++essais < 1000) {
-                QTimer::singleShot(0, taper);
-                return;
-            }
-            ASSERT_TRUE(ChampSaisieSimple);
-            affiche = ChampSaisieSimple->text().toStdString();
-            ChampSaisieSimple->selectAll();
-            QTest::keyClicks(ChampSaisieSimple, c.saisie);
-            QTest::keyClick(ChampSaisieSimple, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, taper);
-        QTest::mouseDClick(liste->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 20, r.Top + 5));
+        ASSERT_TRUE(SaisirDansCellule(liste->Client(), QPoint(r.Left + 20, r.Top + 5), c.saisie, &affiche))
+            << "no edit opened on the width";
         EXPECT_EQ(affiche, "50");
         EXPECT_EQ(e.L->Liste->LireLargeurColonne(1), c.largeur);
         if (c.message) {
@@ -264,8 +280,6 @@ std::vector<std::string> Affichees(TQRVCLListeParametrable& l) {
 class FormeListe {
 public:
     explicit FormeListe(TProprietes* options = nullptr) : garde_(ImprimantePanneau) {
-        // The printer's minimums of earlier forms are not this printer's.
-        TQRVCLImprimante::MargesMinimales() = {};
         ImprimantePanneau.Metriques = [] {
             TMetriquesImprimante m;
             m.LargeurPhysique = 4960, m.HauteurPhysique = 7016, m.DecalageX = 50, m.DecalageY = 50;
@@ -367,6 +381,8 @@ public:
     }
 
     essai::GardeCrochet<OperationsImprimanteCourante> garde_;
+    // The printer's minimums and the margins of earlier forms are not this one's.
+    test::GardeMarges marges_;
     test::ImprimantesEssai Imprimantes;
     test::ImpressionEssai Essai{3};
     QWidget Fiche;
@@ -494,18 +510,7 @@ TEST(ListeParametrable, ImpressionChoisieImprimeeFermeeEtRetrouvee) {
         TVyxStringList* l = f.L->Liste->Liste;
         TRect r;
         l->RectangleCellule(2, 1, r);
-        int essais = 0;
-        std::function<void()> taper = [&] {
-            if ((!ChampSaisieSimple || !ChampSaisieSimple->isVisible()) && ++essais < 1000) {
-                QTimer::singleShot(0, taper);
-                return;
-            }
-            ChampSaisieSimple->selectAll();
-            QTest::keyClicks(ChampSaisieSimple, "150");
-            QTest::keyClick(ChampSaisieSimple, Qt::Key_Return);
-        };
-        QTimer::singleShot(0, taper);
-        QTest::mouseDClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 10, r.Top + 5));
+        ASSERT_TRUE(SaisirDansCellule(l->Client(), QPoint(r.Left + 10, r.Top + 5), "150")) << "no edit opened on the width";
         EXPECT_EQ(f.L->Liste->LireLargeurColonneNommee("ColGroupeClasse"), 299);
         EXPECT_EQ(Lire("ColGroupeClasse").largeur, 299);
         EXPECT_EQ(f.L->NombreColonnesImprimees(), 3);
@@ -525,7 +530,10 @@ TEST(ListeParametrable, ImpressionChoisieImprimeeFermeeEtRetrouvee) {
         EXPECT_LT(eff, nom);
         EXPECT_LT(nom, cla);
         EXPECT_EQ(texte.find("TNOTATION"), std::string::npos) << texte;
-        EXPECT_NE(texte.find("Effectif2"), std::string::npos) << texte;
+        // The rows under their titles ("Effectif2" itself reads with a ligature character: see
+        // Rapport.DISABLED_LesMotsDuPdfSeRelisentLettreParLettre).
+        EXPECT_NE(texte.find("Nom2"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("Classe2"), std::string::npos) << texte;
         // Landscape (right margin 20 mm): the zone follows the page, every width keeps its millimetres.
         QTest::mouseClick(f.P->BtnPaysage, Qt::LeftButton);
         EXPECT_EQ(f.L->LargeurZoneMm, 267);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "ImpressionEssai.h"
+#include "MargesEssai.h"
 #include "objectdb/Traduction.h"
 #include "PagesDessineesEssai.h"
 #include "print/panel/VclQrImprimante.h"
@@ -107,6 +108,7 @@ public:
     }
 
     essai::GardeCrochet<OperationsImprimanteCourante> garde_;
+    test::GardeMarges marges_;
     test::ImprimantesEssai Imprimantes;
     test::ImpressionEssai Essai;
     TQRVCLImprimante P;

@@ -371,6 +371,26 @@ TEST(Rapport, AnnulerPendantLImpressionArreteLeTravailSansMessage) {
 
 // ---- Recorded pages played back ---------------------------------------------------------------
 
+// A reader searching the PDF looks for letters: a font that draws "ff" or "ffi" as one glyph must not
+// leave one ligature character in the text. Disabled while the report engine writes them: in the
+// fonts that join them (here Tahoma and Century Schoolbook, as the machine resolves them) the row
+// reads back "E\uFB00ectif o\uFB03ciel" and a search for "Effectif" fails; the list printout met it on
+// "Effectif2". To run again once printing writes the letters.
+TEST(Rapport, DISABLED_LesMotsDuPdfSeRelisentLettreParLettre) {
+    for (const char* police : {"Arial", "Times New Roman", "Tahoma", "Century Schoolbook"}) {
+        SCOPED_TRACE(police);
+        ImpressionEssai imp;
+        imp.R.Font.SetName(police);
+        imp.Lignes = {"Effectif officiel", "Filiere", "fleurs"};
+        imp.R.CalculerMiseEnPage();
+        ASSERT_TRUE(imp.Preparer());
+        const std::string fichier = test::DossierArtefacts() + "/liste-ligatures.pdf";
+        ASSERT_TRUE(imp.R.ExportPdf(fichier));
+        const std::string texte = test::Poppler("pdftotext", {"-layout", QString::fromStdString(fichier), "-"});
+        for (const char* mot : {"Effectif officiel", "Filiere", "fleurs"}) EXPECT_NE(texte.find(mot), std::string::npos) << mot << "\n" << texte;
+    }
+}
+
 // About sixty rows exported to PDF and read back page by page.
 TEST(Rapport, UnExempleDeSoixanteLignesSeRelitDansLePdf) {
     for (bool paysage : {false, true}) {

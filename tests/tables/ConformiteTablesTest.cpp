@@ -315,9 +315,13 @@ void DoublonAppartenance(int i, void* m) {
 // The services' hooks as the module starts installed them, put back by RendreServices.
 ClassesPourServices ClassesServicesSauves;
 RessourcesPourServices RessourcesServicesSauves;
+PeriodesPourServices PeriodesServicesSauves;
+TEvenementsEnregistrements EvenementsSauves;
 void PreparerServices() {
     ClassesServicesSauves = ClassesServices;
     RessourcesServicesSauves = RessourcesServices;
+    PeriodesServicesSauves = PeriodesServices;
+    EvenementsSauves = EvenementsEnregistrements;
     ReinitialiserCrochetsServices();
     ClassesServices.Classes = essai::VoisineDecalee(".CLA");
     ClassesServices.Matieres = essai::VoisineDecalee(".MAT");
@@ -335,6 +339,8 @@ void RendreServices() {
     ReinitialiserCrochetsServices();
     ClassesServices = ClassesServicesSauves;
     RessourcesServices = RessourcesServicesSauves;
+    PeriodesServices = PeriodesServicesSauves;
+    EvenementsEnregistrements = EvenementsSauves;
 }
 
 // A neighbouring table whose record n has the Ident n + 1000.
@@ -878,6 +884,11 @@ const Profil kProfils[] = {
 
 class Conformite : public ::testing::TestWithParam<Profil> {
 protected:
+    // What the preparations replace of the services' wiring and subscriptions comes back after each table.
+    essai::GardeCrochet<ClassesPourServices> classes_{ClassesServices};
+    essai::GardeCrochet<RessourcesPourServices> ressources_{RessourcesServices};
+    essai::GardeCrochet<PeriodesPourServices> periodes_{PeriodesServices};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();
         u = UniteParTag(GetParam().Tag);

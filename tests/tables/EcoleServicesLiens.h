@@ -16,7 +16,11 @@ namespace essai {
 
 class EcoleLiens : public EcoleServices {
 protected:
+    GardeLiensPeriodes programme_;
+    GardeCrochet<tvl::NotesPourDonnees> notes_{tvl::NotesDonnees};
     void SetUp() override {
+        // The links are made by hand below, then answered once, as the program answers them.
+        RetirerReponsesLiensPeriodes();
         tvl::EcrireCalendrier(CalendrierEssai());
         tvl::PeriodesDefinirTable();
         tvl::ClassesDefinirTable();
@@ -42,9 +46,7 @@ protected:
         EcoleServices::SetUp();
     }
     void TearDown() override {
-        RetirerReponsesLiensPeriodes();
         tvl::AffichagePeriodes.Selection = tvl::SelectionPeriode{};
-        tvl::NotesDonnees = {};
         tvl::VersionFichierLu = tvl::VersionFichier{};
     }
 };

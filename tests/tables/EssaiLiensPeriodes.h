@@ -32,7 +32,21 @@ inline tvl::CalendrierBase CalendrierEssai() {
     return c;
 }
 
-// Every hook the period links install, put back unset.
+// Keeps every hook that the period links install (and that RetirerReponsesLiensPeriodes takes
+// away) as the program installed it, and puts it back when the test ends.
+class GardeLiensPeriodes {
+    GardeCrochet<tvl::LiensPourPeriodes> liens_{tvl::LiensPeriodes};
+    GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
+    GardeCrochet<decltype(tvl::DevoirsSelectionPeriodes)> devoirs_{tvl::DevoirsSelectionPeriodes};
+    GardeCrochet<decltype(tvl::LiensCalendrierPeriodes)> calendrier_{tvl::LiensCalendrierPeriodes};
+    GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
+    GardeCrochet<tvl::PeriodesPourServices> periodes_{tvl::PeriodesServices};
+    GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
+    GardeCrochet<decltype(tvl::LiensMefs)> mefs_{tvl::LiensMefs};
+    GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
+};
+
+// Every hook the period links install, taken away for the test (GardeLiensPeriodes puts them back).
 inline void RetirerReponsesLiensPeriodes() {
     tvl::LiensPeriodes = {};
     tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneLiensPeriodes);
@@ -52,6 +66,7 @@ inline void RetirerReponsesLiensPeriodes() {
 
 class BaseLiensPeriodes : public ::testing::Test {
 protected:
+    GardeLiensPeriodes programme_;
     void SetUp() override {
         PreparerBase();
         Vider();

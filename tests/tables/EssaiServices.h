@@ -47,8 +47,12 @@ struct MatieresEssai {
 };
 
 class BaseServices {
+    // The services' reset empties these too, the program's subscriptions to the services' events with them.
     GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
     GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
+    GardeCrochet<tvl::PeriodesPourServices> periodes_{tvl::PeriodesServices};
+    GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
+    GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
 
 public:
     BaseServices() {
@@ -64,7 +68,6 @@ public:
     }
     ~BaseServices() {
         tvl::ReinitialiserCrochetsServices();
-        tvl::ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
         RendreBase();
     }
     std::vector<std::string> Messages;

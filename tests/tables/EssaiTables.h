@@ -1,9 +1,12 @@
 #pragma once
 // Test helpers of the table units: a fresh current base, and a recorder of the bracket, journal and
 // base-modified calls.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "GardeCrochet.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/OrdresReseau.h"
@@ -23,15 +26,31 @@ inline void InstallerInterlocuteurLocal() {
     TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(i);
 }
 
-inline void PreparerBase() {
+// The tables' reset puts the supervisor question back to its default, but the users base installs
+// it at its start: what the program installed is taken before the first test and put back after
+// each reset, so a test never runs without it because of the tests before it.
+class CablageProgramme : public ::testing::Environment {
+public:
+    void SetUp() override { Superviseur() = tvl::CoquilleDonnees.EstSuperviseurConnecte; }
+    static tvl::TEstSuperviseurConnecte& Superviseur() {
+        static tvl::TEstSuperviseurConnecte installe = tvl::CoquilleDonnees.EstSuperviseurConnecte;
+        return installe;
+    }
+};
+inline ::testing::Environment* const kCablageProgramme = ::testing::AddGlobalTestEnvironment(new CablageProgramme);
+
+inline void ReinitialiserCrochets() {
     tvl::ReinitialiserCrochetsTables();
     tvl::ReinitialiserReseauTables();
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = CablageProgramme::Superviseur();
+}
+inline void PreparerBase() {
+    ReinitialiserCrochets();
     tvl::LibererTables();
 }
 inline void RendreBase() {
     tvl::LibererTables();
-    tvl::ReinitialiserCrochetsTables();
-    tvl::ReinitialiserReseauTables();
+    ReinitialiserCrochets();
 }
 
 // Records "V<depth>" at each bracket opening (with the depth of the command stack), "S<op>/<key>:n<count>"
@@ -56,15 +75,13 @@ public:
         };
         tvl::FichierBaseDonnees.MarquerBaseModifiee = [] { Ajouter("M"); };
     }
-    ~Journal() {
-        Observee = nullptr;
-        tvl::ReinitialiserReseauTables();
-        tvl::FichierBaseDonnees.MarquerBaseModifiee = [] {};
-    }
+    ~Journal() { Observee = nullptr; }
     std::string Texte() const { return texte_.substr(texte_.empty() ? 0 : 1); }
     static inline tvl::TUniteTable* Observee = nullptr;
 
 private:
+    GardeCrochet<tvl::OperationsReseauTables> reseau_{tvl::ReseauTables};
+    GardeCrochet<std::function<void()>> marque_{tvl::FichierBaseDonnees.MarquerBaseModifiee};
     static uint32_t Compte() { return Observee ? Observee->Compter() : 0; }
     static void Ajouter(const std::string& s) { texte_ += " " + s; }
     static inline std::string texte_;

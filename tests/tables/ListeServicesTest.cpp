@@ -47,6 +47,8 @@ std::vector<uint8_t> RecordFichier(uint32_t ident, bool principal, uint32_t pere
 // A transfer: the correspondences the merge records, every ident of the other tables known but
 // the teacher 1077.
 class Transfert {
+    essai::GardeCrochet<FichierBasePourDonnees> fichier_{FichierBaseDonnees};
+
 public:
     Transfert() {
         ModeTransfert = true;
@@ -65,9 +67,6 @@ public:
     }
     ~Transfert() {
         ModeTransfert = false;
-        FichierBaseDonnees.CorrespondanceIdentExiste = [] { return false; };
-        FichierBaseDonnees.AjouterCorrespondanceIdent = [](int, uint32_t, uint32_t) {};
-        FichierBaseDonnees.TraduireIdentImporte = [](const std::string&, uint32_t&) { return false; };
         TraceurParDefaut()->SurLigne = nullptr;
     }
     std::map<int, std::map<uint32_t, uint32_t>> Services;

@@ -37,6 +37,10 @@ namespace {
 class SelectionProfesseurs : public ::testing::Test {
 protected:
     essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
+    essai::GardeCrochet<PersonnesPourDonnees> ecrans_{PersonnesDonnees};
+    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
+    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
+    essai::GardeCrochet<TablesPourProfesseurs> suivantes_{TablesProfesseurs};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -56,15 +60,6 @@ protected:
         };
     }
     void TearDown() override {
-        PersonnesDonnees.SelectionProfesseurs = PersonnesPourDonnees{}.SelectionProfesseurs;
-        PersonnesDonnees.ListeDesClasses = PersonnesPourDonnees{}.ListeDesClasses;
-        PersonnesDonnees.ActualiserListeProfesseurs = PersonnesPourDonnees{}.ActualiserListeProfesseurs;
-        PersonnesDonnees.ReconstruireListeProfesseurs = PersonnesPourDonnees{}.ReconstruireListeProfesseurs;
-        NotesDonnees.SaisirTexte = NotesPourDonnees{}.SaisirTexte;
-        PersonnesDonnees.ProfesseurSansPhoto = PersonnesPourDonnees{}.ProfesseurSansPhoto;
-        EmploiDuTempsDonnees.ProfesseursDesCours = EmploiDuTempsPourDonnees{}.ProfesseursDesCours;
-        TablesProfesseurs = {};
-        ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
     static uint32_t Numero() { return StockageNumeroRecordCourant(UniteProfesseurs().Table()); }

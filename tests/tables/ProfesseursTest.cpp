@@ -34,6 +34,7 @@ protected:
     // The course links and the results history stand in for the timetable and the results.
     essai::GardeCrochet<EmploiDuTempsPourDonnees> cours_{EmploiDuTempsDonnees};
     essai::GardeCrochet<ResultatsPourDonnees> resultats_{ResultatsDonnees};
+    essai::GardeCrochet<TablesPourProfesseurs> suivantes_{TablesProfesseurs};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -42,7 +43,6 @@ protected:
         ProfesseursCreerParDefaut();
     }
     void TearDown() override {
-        TablesProfesseurs = {};
         ModeTransfert = false;
         FichierProfesseurEnCours = false;
         IdentProfesseurConnecte = 0;
@@ -297,6 +297,8 @@ TEST_F(Professeurs, ParcoursEtComptes) {
 TEST_F(Professeurs, SuppressionEtArchivage) {
     const uint32_t a = Creer("Morin", "A");
     const uint32_t infos = ProfesseurCourant().InfosProfesseur;
+    ASSERT_NE(infos, 0u);
+    ASSERT_EQ(InfosProfesseursCompter(), 2u) << "the default teacher's and Morin's";
     bool liens = true;
     EmploiDuTempsDonnees.ProfesseurARelationsCours = [&](uint32_t) { return liens; };
     std::vector<uint32_t> cascades;
@@ -312,7 +314,7 @@ TEST_F(Professeurs, SuppressionEtArchivage) {
     EXPECT_FALSE(ProfesseurExiste(a));
     EXPECT_EQ(cascades, std::vector<uint32_t>{a});
     EXPECT_EQ(InfosProfesseursCompter(), 1u) << "its personal data went with it";
-    (void)infos;
+    EXPECT_FALSE(StockageAllerAuRecord(UniteInfosProfesseurs().Table(), infos));
 
     const uint32_t b = Creer("Noel", "B");
     const uint32_t c = Creer("Oger", "C");

@@ -15,6 +15,8 @@ namespace {
 
 class AutorisationsProf : public ::testing::Test {
 protected:
+    // The teachers' side of the profiles is the teachers table's: a table of the test stands in for it.
+    essai::GardeCrochet<ProfesseursPourAutorisations> professeurs_{ProfesseursAutorisations};
     void SetUp() override {
         essai::PreparerBase();
         AutorisationsProfDefinirTable();
@@ -41,7 +43,6 @@ protected:
         };
     }
     void TearDown() override {
-        ProfesseursAutorisations = {};
         ProfesseurConnecte = 0;
         ProfesseurConnecteEstProfPrincipal = false;
         essai::RendreBase();

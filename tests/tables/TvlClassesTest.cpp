@@ -77,9 +77,9 @@ protected:
     essai::GardeCrochet<OrientationPourDonnees> orientation_{OrientationDonnees};
     essai::GardeCrochet<ResultatsPourDonnees> resultats_{ResultatsDonnees};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
+    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
-        ControlesDonnees.MessageAvecBoutons = nullptr;
         MaquettesBulletinAConvertir.clear();
         ProfesseurConnecte = 0;
         essai::RendreBase();
@@ -457,8 +457,11 @@ TEST_F(Classes, ReferencesManquantesSansCrochet) {
     EXPECT_EQ(journal.Texte(), "") << "no bracket was opened";
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
     EXPECT_FALSE(ModifierFiliereClasse(0)) << "the current stream";
-    EXPECT_TRUE(ModifierNiveauClasse(3) || ClasseCourante().Niveau == 3);
-    EXPECT_FALSE(ModifierNiveauClasse(ClasseCourante().Niveau)) << "the class's own level";
+    ASSERT_EQ(ClasseCourante().Niveau, 3u) << "3A takes 3EME by its name";
+    EXPECT_FALSE(ModifierNiveauClasse(3)) << "the class's own level";
+    EXPECT_TRUE(ModifierNiveauClasse(4));
+    EXPECT_EQ(ClasseCourante().Niveau, 4u);
+    EXPECT_NE(journal.Texte(), "") << "the change went through the journal";
 }
 
 TEST_F(Classes, ProfesseursPrincipaux) {

@@ -15,6 +15,8 @@ namespace {
 
 class Enumerations : public ::testing::Test {
 protected:
+    // The criteria counter holds this fixture: it goes with it.
+    essai::GardeCrochet<DialoguesPourDonnees> dialogues_{DialoguesDonnees};
     void SetUp() override {
         essai::PreparerBase();
         EnumerationsDefinirTable();

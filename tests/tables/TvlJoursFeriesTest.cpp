@@ -17,6 +17,8 @@ double D(int a, int m, int j) { return EncoderDate(a, m, j); }
 
 class JoursFeries : public ::testing::Test {
 protected:
+    // The school year of the test's header, taken away with the test.
+    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
     void SetUp() override {
         essai::PreparerBase();
         JoursFeriesDefinirTable();
@@ -25,10 +27,7 @@ protected:
             dernier = D(2027, 7, 4);
         };
     }
-    void TearDown() override {
-        FichierBaseDonnees.AnneeScolaire = nullptr;
-        essai::RendreBase();
-    }
+    void TearDown() override { essai::RendreBase(); }
     // "start-end label" of every span in start order.
     static std::string Spans() {
         std::string s;

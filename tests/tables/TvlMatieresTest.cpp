@@ -54,8 +54,8 @@ protected:
     essai::GardeCrochet<TableVoisine> metaMatieres_{MetaMatieresMatieres};
     essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
+    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     void TearDown() override {
-        ControlesDonnees.MessageAvecBoutons = nullptr;
         essai::RendreBase();
     }
     // A service of the subject, or a pupil's option of the year (0 previous, 1 current), written as

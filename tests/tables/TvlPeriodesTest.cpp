@@ -19,12 +19,14 @@ using essai::Hex;
 
 class Periodes : public ::testing::Test {
 protected:
+    // The periods table alone: the links' hooks are the test's, the program's come back after it.
+    essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
     void SetUp() override {
         essai::PreparerBase();
+        LiensPeriodes = {};
         PeriodesDefinirTable();
     }
     void TearDown() override {
-        LiensPeriodes = {};
         LongSetVider(PeriodesMarquees);
         essai::RendreBase();
     }

@@ -1,0 +1,39 @@
+#pragma once
+// The margins that every printout panel shares (the last ones typed carry over to the next
+// printout): each form of the tests starts from the program's and leaves them so.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "print/panel/VclQrImprimante.h"
+
+namespace tvl::test {
+
+class MargesDuProgramme : public ::testing::Environment {
+public:
+    // Taken before the first test, when no panel has touched them yet.
+    void SetUp() override { Valeurs(); }
+    static const std::pair<std::array<std::string, 8>, std::array<double, 4>>& Valeurs() {
+        static const auto valeurs = std::pair{TQRVCLImprimante::TextesMarges(), TQRVCLImprimante::MargesMinimales()};
+        return valeurs;
+    }
+};
+inline ::testing::Environment* const kMargesDuProgramme = ::testing::AddGlobalTestEnvironment(new MargesDuProgramme);
+
+class GardeMarges {
+public:
+    GardeMarges() { Remettre(); }
+    ~GardeMarges() { Remettre(); }
+    GardeMarges(const GardeMarges&) = delete;
+    GardeMarges& operator=(const GardeMarges&) = delete;
+
+private:
+    static void Remettre() {
+        TQRVCLImprimante::TextesMarges() = MargesDuProgramme::Valeurs().first;
+        TQRVCLImprimante::MargesMinimales() = MargesDuProgramme::Valeurs().second;
+    }
+};
+
+} // namespace tvl::test
