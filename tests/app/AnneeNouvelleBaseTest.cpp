@@ -68,6 +68,7 @@ protected:
     essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    essai::GardeCrochet<OptionsNettoyage> nettoyage_{OptionsNettoyageBase};
 };
 
 TEST_F(AnneeNouvelleBase, UneNouvelleBaseALAnneeDAujourdhui) {
@@ -122,7 +123,6 @@ TEST_F(AnneeNouvelleBase, LaBaseDeLAnneeDernierePartDesDefauts) {
     };
     nom = Chemin("Annee2027.TVL");
     ASSERT_TRUE(OuvrirBase(Chemin("Annee2026.TVL"), true));
-    OptionsNettoyageBase = {};
     EXPECT_EQ(EntreeCourante()->NomFichier(), "Annee2027.TVL");
     EXPECT_EQ(AnneeScolaire(), "2027-2028");
     EXPECT_EQ(NumeroCourrier(), 0);

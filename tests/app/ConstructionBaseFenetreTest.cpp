@@ -50,6 +50,7 @@ class Construction : public essai_coquille::FenetreEssai {
 protected:
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     essai::GardeCrochet<HorlogeFichierBase> horloge{HorlogeBase};
+    essai::GardeCrochet<OptionsNettoyage> nettoyage{OptionsNettoyageBase};
     std::vector<std::string> pages;
     std::optional<std::string> nouveauNom, ancienneBase;
     uint32_t classes = 0;
@@ -61,10 +62,6 @@ protected:
         OuvrirFenetre(1100, 720);
         CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) { return nouveauNom; };
         CoquilleDonnees.ChoisirFichier = [this](const std::string&, const std::string&, const std::string&) { return ancienneBase; };
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        OptionsNettoyageBase = {};
     }
     static uint32_t Nombre(const char* tag) {
         TUniteTable* u = UniteParTag(tag);

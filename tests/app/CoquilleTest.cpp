@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/ApplicationTavelin.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -56,6 +57,8 @@ void InitialiserModuleEssai() {
 constexpr Module kModuleEssai[] = {{"EssaiCoquille", InitialiserModuleEssai, nullptr}};
 
 TEST(RegistreCoquille, UnModuleDesTestsSEnregistreDepuisSonDemarrage) {
+    // the registry as the modules filled it comes back for the tests after this one
+    essai::GardeCrochet<TRegistreCoquille> garde(RegistreCoquille());
     appels.clear();
     SequenceModules s;
     s.Initialiser({kModuleEssai});
@@ -207,6 +210,11 @@ struct Releve : QObject {
 TEST(BoucleCoquille, LesServicesTournentQuandLaFileEstVide) {
     TServiceCompteur compteur;
     ASSERT_TRUE(TServicesApplication::EnregistrerService(&compteur));
+    // taken out whatever the checks say: a service left registered would outlive its object
+    struct Retrait {
+        TServiceCompteur* service;
+        ~Retrait() { TServicesApplication::RetirerService(service); }
+    } retrait{&compteur};
     essai_coquille::TournerJusquAOisivete();
     const int avant = compteur.passages;
     EXPECT_GE(avant, 1);
@@ -219,13 +227,12 @@ TEST(BoucleCoquille, LesServicesTournentQuandLaFileEstVide) {
     ASSERT_EQ(vus.size(), 20u);
     for (int v : vus) EXPECT_EQ(v, avant);
     EXPECT_GT(compteur.passages, avant);
-    TServicesApplication::RetirerService(&compteur);
 }
 
 // A handler that throws: a French message, and the loop goes on to the next one.
 TEST(BoucleCoquille, UnGestionnaireQuiLeveDonneUnMessageEtLaBoucleContinue) {
     std::vector<std::string> messages;
-    auto garde = ProcAfficherMessage;
+    essai::GardeCrochet<TProcAfficherMessage> garde(ProcAfficherMessage);
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         messages.push_back(texte);
         return int(vcl::mrOk);
@@ -238,7 +245,6 @@ TEST(BoucleCoquille, UnGestionnaireQuiLeveDonneUnMessageEtLaBoucleContinue) {
         minuterie.SetEnabled(false);
     };
     while (tours < 2) vcl::Application().HandleMessage();
-    ProcAfficherMessage = garde;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Une erreur inattendue s'est produite ; l'op\xE9ration est abandonn\xE9" "e.\npanne du gestionnaire");
 }
@@ -246,6 +252,7 @@ TEST(BoucleCoquille, UnGestionnaireQuiLeveDonneUnMessageEtLaBoucleContinue) {
 // ---------------------------------------------------------------- state
 
 TEST(EtatCoquille, ModeEnseignantSelonLeProfesseurConnecte) {
+    essai::GardeCrochet<uint32_t> garde(ProfesseurConnecte);
     struct Cas {
         uint32_t professeur;
         bool enseignant, individuel;
@@ -255,11 +262,10 @@ TEST(EtatCoquille, ModeEnseignantSelonLeProfesseurConnecte) {
         EXPECT_EQ(ModeEnseignant(), c.enseignant) << c.professeur;
         EXPECT_EQ(ProfesseurIndividuelConnecte(), c.individuel) << c.professeur;
     }
-    ProfesseurConnecte = 0;
 }
 
 TEST(EtatCoquille, SuperviseurConnecteSousSesDeuxFormes) {
-    const std::string avant = CodeUtilisateurCourant;
+    essai::GardeCrochet<std::string> garde(CodeUtilisateurCourant);
     const std::pair<const char*, bool> cas[] = {{"SPR", true}, {"spr", true}, {"ENS", false}, {"", false}};
     for (const auto& [code, attendu] : cas) {
         CodeUtilisateurCourant = code;
@@ -274,10 +280,10 @@ TEST(EtatCoquille, SuperviseurConnecteSousSesDeuxFormes) {
     EXPECT_TRUE(CoquilleDonnees.EstSuperviseurConnecte(retenu));
     retenu.reset();
     EXPECT_FALSE(CoquilleDonnees.EstSuperviseurConnecte(retenu));
-    CodeUtilisateurCourant = avant;
 }
 
 TEST(EtatCoquille, ModeAccesChoisiAuDemarrage) {
+    essai::GardeCrochet<AdministrationPourEcrans> garde(AdministrationEcrans);
     EXPECT_EQ(ChoisirModeAcces({}), kAccesModification);
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesModification);
     EXPECT_EQ(ChoisirModeAcces({"/consultation"}), kAccesConsultation);
@@ -285,6 +291,7 @@ TEST(EtatCoquille, ModeAccesChoisiAuDemarrage) {
     AdministrationEcrans.GroupeEnConsultation = [] { return true; };
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesConsultation);
     AdministrationEcrans.GroupeEnConsultation = [] { return false; };
+    EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesModification);
 }
 
 // The question about unsaved changes comes exactly when a change is in memory only.
@@ -302,7 +309,8 @@ TEST(EtatCoquille, MarquerBaseModifieeSeulementCeQuiNEstPasSurLeDisque) {
         {kAccesConsultation, true, false, false, false},  // consultation marks nothing
         {kAccesConsultation, false, true, false, false},
     };
-    const auto garde = std::make_tuple(ModeAcces, ReseauInactif, ModeFichiersParTable, ConsultationForcee);
+    essai::GardeCrochet<uint8_t> mode(ModeAcces);
+    essai::GardeCrochet<bool> reseau(ReseauInactif), fichiers(ModeFichiersParTable), forcee(ConsultationForcee);
     AjouterBaseOuverte();
     for (const Cas& c : cas) {
         MarquerBaseNonModifiee();
@@ -314,7 +322,6 @@ TEST(EtatCoquille, MarquerBaseModifieeSeulementCeQuiNEstPasSurLeDisque) {
         EXPECT_EQ(BaseModifiee(), c.modifiee) << int(c.mode) << c.reseauInactif << c.fichiersParTable << c.consultationForcee;
     }
     EnleverBaseOuverte();
-    std::tie(ModeAcces, ReseauInactif, ModeFichiersParTable, ConsultationForcee) = garde;
 }
 
 int FilsDuProcessus() {

@@ -15,6 +15,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -54,6 +55,7 @@ namespace {
 class DonneeGroupeFenetre : public essai_coquille::FenetreEssai {
 public:
     uint32_t groupe = 0, bernard = 0;
+    essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
 
     void SetUp() override {
         OuvrirFenetre(1280, 760, [] {
@@ -81,19 +83,13 @@ public:
                 ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, debut + 364));
         }
     }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        AdministrationEcrans = {};
-        ProfesseurConnecte = 0;
-    }
-
     // The groups page of the data tab, the group clicked in the groups list.
     void OuvrirPageGroupes() {
         SelectionnerOnglet(kOngletDonnees, kPageGroupes, true);
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(PageDonneesCourante(), kPageGroupes);
         ASSERT_EQ(VueRessourceCourante, kVueRessourceGroupes);
-        Cliquer(groupe);
+        ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
         ASSERT_NE(FicheDonneeGroupe(), nullptr);
     }
     // A click on a group in the groups list.
@@ -110,7 +106,9 @@ public:
         ASSERT_EQ(SelectionRessources[kVueRessourceGroupes].OrdreSelection(), std::vector<uint32_t>{g});
     }
     void Bouton(int vue) {
+        ASSERT_NE(FicheDonneeGroupe(), nullptr);
         QToolButton* b = FicheDonneeGroupe()->Boutons[vue];
+        ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisible());
         QTest::mouseClick(b, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
@@ -120,9 +118,9 @@ public:
 };
 
 TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
-    OuvrirPageGroupes();
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageGroupes());
     test::SauverImage(f, "DonneeGroupe-Fenetre-Liste");
-    Bouton(kVueInfosElevesGroupe);
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueInfosElevesGroupe));
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
     ASSERT_NE(fiche, nullptr) << "the tabbed pupil file, not the information page";
@@ -160,7 +158,7 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
     ASSERT_TRUE(GroupeAjouterEleve(bernard, grec, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
     ActualiserVueCourante(true, 0);
     essai_coquille::TournerJusquAOisivete();
-    Cliquer(grec);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(grec));
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     ASSERT_TRUE(FicheListeElevesSelection);
     l = FicheListeElevesSelection->ListeElevesSelection;
@@ -169,12 +167,12 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
 
     // back to the list: the file and the panel leave; the list shows the Greek group's pupil, then
     // the Latin group's two after a click on it
-    Bouton(kVueListeGroupe);
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
     EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
     EXPECT_FALSE(DialoguesEcrans.PanelElevesAncre());
     ASSERT_NE(FicheAffichageEleve(), nullptr);
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 1);
-    Cliquer(groupe);
+    ASSERT_NO_FATAL_FAILURE(Cliquer(groupe));
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 2);
 }
 
@@ -183,13 +181,13 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
 TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
     ProfesseurConnecte = 2;
     AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return false; };
-    OuvrirPageGroupes();
+    ASSERT_NO_FATAL_FAILURE(OuvrirPageGroupes());
     ASSERT_TRUE(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe]->isVisible());
     // a creation row's pupil left in the pupils list does not outlive the page's docking
     ASSERT_NE(FicheListeEleves(), nullptr);
     FicheListeEleves()->EleveCree = StockageNumeroRecordCourant(UniteEleves().Table());
     ASSERT_FALSE(EtatsListeElevesNuls());
-    Bouton(kVueInfosElevesGroupe);
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueInfosElevesGroupe));
     EXPECT_TRUE(EtatsListeElevesNuls());
     EXPECT_EQ(FicheAffichageInfosEleve(), nullptr);
     TFicheAffichageInfosEleveClient* client = FicheInfosEleveClient();
@@ -208,10 +206,10 @@ TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
     EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelNom->Caption(), "ARNAUD");
     test::SauverImage(f, "DonneeGroupe-Fenetre-Professeur");
 
-    Bouton(kVueListeGroupe);
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);
     AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
-    Bouton(kVueInfosElevesGroupe);
+    ASSERT_NO_FATAL_FAILURE(Bouton(kVueInfosElevesGroupe));
     EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);
 }

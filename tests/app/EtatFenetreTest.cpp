@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListe.h"
 
@@ -61,6 +62,7 @@ TEST(ListesRessources, ModifiableOuConsultationAutantDeFoisQuOnVeut) {
     liste.SetRowCount(10);
     liste.SetFixedRows(1); // the title row
     liste.SetVyxOptions(AvecMultiSelec);
+    essai::GardeCrochet<TEtatUtilisateur> garde(EtatUtilisateur);
     EtatUtilisateur = {};
 
     ConfigurerListeRessourceModifiable(&liste);
@@ -90,7 +92,7 @@ TEST(ListesRessources, ModifiableOuConsultationAutantDeFoisQuOnVeut) {
     EXPECT_EQ(liste.FixedRows(), 1);
     EXPECT_FALSE(liste.VyxOptions() & AvecCreation);
     EXPECT_FALSE(liste.Editable);
-    EtatUtilisateur = {};
+    EtatUtilisateur.Verrouille = false;
 
     // a list with its title row only gets a row more for its creation row
     TVyxStringList vide;
@@ -104,7 +106,7 @@ TEST(ListesRessources, ModifiableOuConsultationAutantDeFoisQuOnVeut) {
 }
 
 TEST(PolicesEtTailles, GrandesPolicesEtTablesParClasse) {
-    const bool avant = GrandesPolices;
+    essai::GardeCrochet<bool> garde(GrandesPolices);
     struct Cas {
         bool grandes;
         int classe, police, creation;
@@ -114,7 +116,6 @@ TEST(PolicesEtTailles, GrandesPolicesEtTablesParClasse) {
         EXPECT_EQ(TaillePoliceListe(c.classe), c.police) << c.grandes << " " << c.classe;
         EXPECT_EQ(TaillePoliceCreation(), c.creation);
     }
-    GrandesPolices = avant;
     EXPECT_EQ(HauteurLigneListe(1), 16);
     EXPECT_EQ(HauteurLigneListe(3), 18);
     EXPECT_EQ(HauteurLigneListe(10), 20);

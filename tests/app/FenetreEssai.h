@@ -1,8 +1,7 @@
 #pragma once
-// The real main window for a screen test: messages answered OK, or No to a question; the shell's
-// registry filled again when a test before emptied it; the rights the test gives set before the
-// window is made; a new base left unnamed (the choice of its file is given up). Everything is put
-// back afterwards.
+// The real main window for a screen test: messages answered OK, or No to a question; the rights the
+// test gives set before the window is made; a new base left unnamed (the choice of its file is given
+// up). The shell's registry, the rights and the hooks are put back as the modules left them.
 #include <gtest/gtest.h>
 
 #include <QMenu>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -28,18 +28,17 @@ namespace essai_coquille {
 
 class FenetreEssai : public ::testing::Test {
 public:
-    tvl::TProcAfficherMessage ancien;
-    tvl::CoquillePourDonnees ancienneOuverture;
+    essai::GardeCrochet<tvl::TRegistreCoquille> registre_{tvl::RegistreCoquille()};
+    essai::GardeCrochet<tvl::AdministrationPourEcrans> droits_{tvl::AdministrationEcrans};
+    essai::GardeCrochet<tvl::TProcAfficherMessage> messages_{tvl::ProcAfficherMessage};
+    essai::GardeCrochet<tvl::CoquillePourDonnees> ouverture_{tvl::CoquilleDonnees};
     tvl::TEcranPrincipal* f = nullptr;
 
     void OuvrirFenetre(int largeur, int hauteur, const std::function<void()>& droits = {}) {
         using namespace tvl;
-        ancien = ProcAfficherMessage;
-        ancienneOuverture = CoquilleDonnees;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         if (droits) droits();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
@@ -58,9 +57,6 @@ public:
         }
         // the screens left to the next idle time
         LibererFichesOuvertes();
-        CoquilleDonnees = ancienneOuverture;
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
     }
     // A menu of the bar opened with the mouse.
     static QMenu* OuvrirMenu(const char* id) {

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
@@ -33,11 +34,13 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Boucle.h"
+#include "CopieStation.h"
 #include "GardeCrochet.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
@@ -58,6 +61,7 @@
 #include "controls/ParametresSession.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 #include "controls/Ecran.h"
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
@@ -257,13 +261,16 @@ public:
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     std::deque<int> reponses;
-    TProcAfficherMessage ancien;
+    // what a test registers or installs leaves with it
+    essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
+    essai::GardeCrochet<std::function<void()>> clic_{ClicEnAttente};
+    essai::GardeCrochet<bool> obligatoire_{EnregistrementObligatoire}, dialogueOuvert_{DialogueFichierOuvert};
     TEcranPrincipal* f = nullptr;
 
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     void SetUp() override {
-        ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             if (!reponses.empty()) {
@@ -273,8 +280,6 @@ public:
             }
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        // a test before this one in the same run may have emptied the registry
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         FicheMenus()->BasesRecentes.clear();
@@ -289,7 +294,7 @@ public:
             FermerBaseApresConfirmation();
         }
         LibererFenetrePrincipale();
-        ProcAfficherMessage = ancien;
+        LibererFichesOuvertes();
     }
     QMenuBar* Barre() const { return FicheMenus()->BarreMenus; }
     // Opens the File menu with the mouse and gives it.
@@ -327,7 +332,11 @@ TEST_F(Fenetre, SansBaseLeLogoEtLeMenuDeDebut) {
     for (const char* id : {"CmdEnregistrer", "CmdEnregistrerSous", "CmdFermer"}) EXPECT_FALSE(Visible(id)) << id;
     // only the start menu shows
     for (QAction* a : Barre()->actions()) EXPECT_EQ(a->isVisible(), a == FicheMenus()->Menu("MenuFichier")->menuAction());
-    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("fenetre-sans-base.png"))));
+    const QImage sansBase = f->grab().toImage();
+    EXPECT_TRUE(sansBase.save(QString::fromStdString(Artefact("fenetre-sans-base.png"))));
+    // the logo's blue fills the work area, up to its bottom
+    const QRect logo(f->Logo->mapTo(f, QPoint(0, 0)), f->Logo->size());
+    EXPECT_EQ(sansBase.pixelColor(logo.center().x(), logo.bottom() - 20), QColor(0x33, 0x66, 0x99));
     // the File menu open, drawn over the window where it shows
     QMenu* m = OuvrirMenuFichier();
     QPixmap image = f->grab();
@@ -410,6 +419,10 @@ TEST_F(Fenetre, LesColonnesChoisiesRetrouveesALaReouverture) {
         return (LigneCouranteColonnes().Drapeaux & kColonneAffichee) != 0;
     };
     ASSERT_TRUE(affichee()) << "shown by default";
+    // shown again for the tests after this one, whatever the checks say
+    struct Remise {
+        ~Remise() { ModifierDrapeauxColonneListe(2, "ColProfCiv", true, kColonneAffichee); }
+    } remise;
     ASSERT_TRUE(ModifierDrapeauxColonneListe(2, "ColProfCiv", false, kColonneAffichee));
     ASSERT_FALSE(affichee());
     Fichier('E');
@@ -422,8 +435,6 @@ TEST_F(Fenetre, LesColonnesChoisiesRetrouveesALaReouverture) {
     Fichier('O');
     ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
     EXPECT_FALSE(affichee()) << "the user's choice is read back";
-    // put back for the tests after this one
-    ASSERT_TRUE(ModifierDrapeauxColonneListe(2, "ColProfCiv", true, kColonneAffichee));
 }
 
 // Nothing here installs an interlocutor: the orders of a base made or opened through the menus go
@@ -466,26 +477,21 @@ TEST_F(Fenetre, NouvelleAnnuleeLaisseUneBaseSansNom) {
     EXPECT_FALSE(BaseModifiee());
 }
 
+// Cancel: the window and the base stay. (Quit answered No ends the program for good: that step runs
+// in a process of its own, Programme.QuitterDemandeSiLaBaseEstModifieeEtFinitSurNon.)
 TEST_F(Fenetre, FermerLaFenetreDemandeSiLaBaseEstModifiee) {
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseModifiee());
-    bool termine = false;
-    // Cancel: the window and the base stay
     reponses = {vcl::mrCancel};
     messages.clear();
     f->close();
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierEnregistrerModifs"));
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(BaseChargee());
-    // the same question from Quit; No: the changes are dropped and the program ends
-    reponses = {vcl::mrNo};
-    Fichier('Q');
-    EXPECT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], messages[1]);
-    EXPECT_FALSE(BaseChargee());
-    termine = vcl::Application().Terminated();
-    EXPECT_TRUE(termine);
+    EXPECT_TRUE(BaseModifiee());
+    EXPECT_FALSE(vcl::Application().Terminated());
 }
 
 TEST_F(Fenetre, BaseRecenteDisparueOuAbimee) {
@@ -550,19 +556,12 @@ TVueCoquille Espion(const std::string& nom) {
 
 TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     TRegistreCoquille& r = RegistreCoquille();
-    // tab 1 is the data tab, registered by the screens' folder at its start (again here when an
-    // earlier test of this process emptied the registry)
-    if (!r.OngletEnregistre(1)) InscrireOngletDonnees();
+    // tab 1 is the data tab, registered by the screens' folder at its start
     ASSERT_TRUE(r.OngletEnregistre(1));
     ASSERT_TRUE(r.AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
-    // the highest sub-view number, watched in place of the screen that holds it (put back at the end)
+    // the highest sub-view number, watched in place of the screen that holds it
     const int libre = kNombreVuesRessources - 1;
-    struct Remise {
-        TRegistreCoquille& r;
-        int v;
-        TVueCoquille vue;
-        ~Remise() { r.RemplacerVueRessource(v, std::move(vue)); }
-    } remise{r, libre, r.RemplacerVueRessource(libre, Espion("eleves"))};
+    r.RemplacerVueRessource(libre, Espion("eleves"));
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
@@ -599,7 +598,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     EXPECT_EQ(PageDonneesCourante(), -1) << "the data tab left";
     EXPECT_EQ(OngletCourant, 5);
     EXPECT_EQ(VueRessourceCourante, 0);
-    f->grab().save(QString::fromStdString(Artefact("fenetre-onglets.png")));
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("fenetre-onglets.png"))));
 
     // closing the base deactivates what shows and the logo comes back (its changes dropped)
     journal.clear();
@@ -615,8 +614,8 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
 // A period chosen by the user in the period chooser of the screen's header refreshes the tab shown
 // and lays it out again.
 TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
-    // the watched tab, registered here unless an earlier test of this process did
-    if (!RegistreCoquille().OngletEnregistre(5)) ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    // the watched tab
+    ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
@@ -627,6 +626,10 @@ TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
     entete->setGeometry(0, 0, 600, 26);
     entete->show();
     AfficherPanelPeriode(entete, 0, true);
+    // the chooser taken away whatever the checks say
+    struct Retrait {
+        ~Retrait() { RetirerPanelPeriode(); }
+    } retrait;
     ASSERT_NE(FicheAffichagePeriode, nullptr);
     TListeCalendrier* liste = FicheAffichagePeriode->CBPeriode;
     ASSERT_GE(liste->count(), 2);
@@ -636,8 +639,6 @@ TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "actualiser resultats 0"), journal.end()) << journal.size();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "redimensionner resultats"), journal.end()) << journal.size();
-    RetirerPanelPeriode();
-    delete entete;
 }
 
 TEST_F(Fenetre, AdapterTailleEcranDonneLaHauteurDisponible) {
@@ -652,9 +653,10 @@ TEST_F(Fenetre, AdapterTailleEcranDonneLaHauteurDisponible) {
 
 TEST_F(Fenetre, CommandesCommeDonneesEtatAuRepos) {
     TRegistreCoquille& r = RegistreCoquille();
-    bool permis = false;
-    int executions = 0;
-    r.AjouterCommande({"CmdEssaiRegle", "Essai regle", "MenuFichier", 50, 0, -1, 1, [&](int32_t) { ++executions; }, [&] { return permis; }});
+    // held by the command itself: the window's idle refresh may still ask it after the test's body
+    auto regle = std::make_shared<bool>(false);
+    bool& permis = *regle;
+    r.AjouterCommande({"CmdEssaiRegle", "Essai regle", "MenuFichier", 50, 0, -1, 1, [](int32_t) {}, [regle] { return *regle; }});
     r.AjouterCommande({"CmdEssaiSansGestionnaire", "Essai vide", "MenuFichier", 51, 0, -1, 1, {}, {}});
     r.AjouterCommande({"CmdEssaiLance", "Essai &lance", "MenuFichier", 52, 0, -1, 1, [](int32_t) { throw std::runtime_error("panne d'essai"); }, {}});
     essai_coquille::TournerJusquAOisivete();
@@ -725,7 +727,6 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     EXPECT_EQ(b.readAll(), avant);
     // the copy is no save: the changes are still to be saved
     EXPECT_TRUE(EnregistrementObligatoire);
-    EnregistrementObligatoire = false;
 }
 
 // An older base's ".cfg" sets the copy timer for the session, its interval shown by the choice; a base
@@ -766,22 +767,26 @@ TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
     CliquerFichier("CmdEcrireCopieSauvegarde");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.sav"))));
     EXPECT_TRUE(messages.empty()) << messages.front();
-    EnregistrementObligatoire = false;
 }
 
 // The print command asks the current screen for a printout, else the report cards' panel; it is
 // enabled only when one of them answers.
 TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
-    const EditionsPourEcrans avant = EditionsEcrans;
-    bool ecran = false, bulletins = false;
-    std::vector<std::string> appels;
-    EditionsEcrans.LancerImpressionEcranCourant = [&](bool requete) {
-        if (!requete) appels.push_back("ecran");
-        return ecran;
+    essai::GardeCrochet<EditionsPourEcrans> editions(EditionsEcrans);
+    essai::GardeCrochet<OperationsImprimantesSysteme> imprimantes(SystemeImprimante);
+    // held by the hooks themselves: the window's idle refresh may still ask them after the test's body
+    auto etat = std::make_shared<std::pair<bool, bool>>(false, false);
+    bool& ecran = etat->first;
+    bool& bulletins = etat->second;
+    auto appelsPartages = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& appels = *appelsPartages;
+    EditionsEcrans.LancerImpressionEcranCourant = [etat, appelsPartages](bool requete) {
+        if (!requete) appelsPartages->push_back("ecran");
+        return etat->first;
     };
-    EditionsEcrans.TesterImpressionBulletins = [&](bool requete) {
-        if (!requete) appels.push_back("bulletins");
-        return bulletins;
+    EditionsEcrans.TesterImpressionBulletins = [etat, appelsPartages](bool requete) {
+        if (!requete) appelsPartages->push_back("bulletins");
+        return etat->second;
     };
     AnnulerDialogue();
     Fichier('N');
@@ -802,7 +807,7 @@ TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
     for (const Cas& c : cas) {
         ecran = c.ecran;
         bulletins = c.bulletins;
-        SystemeImprimante.Lister = [&c] { return c.imprimantes; };
+        SystemeImprimante.Lister = [imprimantes = c.imprimantes] { return imprimantes; };
         appels.clear();
         messages.clear();
         essai_coquille::TournerJusquAOisivete();
@@ -814,8 +819,6 @@ TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
         EXPECT_EQ(appels, c.appels);
         EXPECT_EQ(messages.size(), c.messages);
     }
-    EditionsEcrans = avant;
-    ReinitialiserSystemeImprimante();
 }
 
 // The shared resources: the drawing destination of the self-drawn pages, the pictures, the backup
@@ -873,8 +876,7 @@ TEST_F(Fenetre, LaFicheGlobalePreteSesRessources) {
 // A base opened from the file search: the logo leaves as soon as the base is loaded, before the
 // dialog and the command end.
 TEST_F(Fenetre, LaRechercheDeFichiersOuvreLaBaseEtCacheLeLogo) {
-    // a test before this one in the same run may have emptied the registry
-    if (!RegistreCoquille().Commande("CmdRechercherBase")) InitialiserFicheRechercheFichiers();
+    ASSERT_TRUE(RegistreCoquille().Commande("CmdRechercherBase"));
     TaperDansDialogue(Chemin("Cherchee.TVL"));
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
@@ -1019,14 +1021,11 @@ TEST(CaptureProgramme, BaseDeDemonstration) {
 }
 
 // The user's story: a base made through File > New, a class typed in the creation row of the
-// classes list that the Services tab hosts, the base saved and closed; a second program opens
-// the base and shows it, and the base opened again holds the class.
+// classes list that the Services tab hosts, the base saved and closed; the base opened again holds
+// the class, and a second program started on the base says it loaded it and lists it.
 TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme) {
-    // a test before this one in the same run may have emptied the registry
-    if (!RegistreCoquille().OngletEnregistre(2)) {
-        InscrireListesRessources();
-        InscrireFicheServices();
-    }
+    QTemporaryDir reglagesSecond;
+    ASSERT_TRUE(RegistreCoquille().OngletEnregistre(2));
     f->MettreAJourBoutonsOnglets();
     TaperDansDialogue(Chemin("Histoire.TVL"));
     Fichier('N');
@@ -1061,29 +1060,24 @@ TEST_F(Fenetre, HistoireUneClasseCreeeEnregistreeRetrouveeDansUnSecondProgramme)
     EXPECT_TRUE(ClassesPositionnerSurNom("6A") && ClasseCourante().Nom.Texte() == "6A");
     ASSERT_TRUE(FermerBaseApresConfirmation());
 
-    // a second program on the base: its window, captured once the base is open, shows the Services
-    // tab and the classes list
-    const QString png = QString::fromStdString(Artefact("histoire-second-programme.png"));
-    QFile::remove(png);
-    QTemporaryDir reglages;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("TAVELIN_CONFIG_DIR", reglages.path());
-    p.setProcessEnvironment(env);
-    p.start(TVL_TAVELIN, {"--capture=" + png, QString::fromStdString(Chemin("Histoire.TVL"))});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(QFile::exists(png));
+    // a second program on the base says what it loaded: the class in the base and in its classes
+    // list; its window opens on the first tab, the data tab
+    essai_coquille::Copie second(reglagesSecond.path(), {QString::fromStdString(Chemin("Histoire.TVL"))});
+    ASSERT_TRUE(second.Attendre("pret")) << second.Sortie() << second.Erreurs();
+    second.Dire("classes");
+    ASSERT_TRUE(second.Attendre("classes")) << second.Sortie() << second.Erreurs();
+    EXPECT_NE(second.Sortie().find("classes base=1 onglet=1 table=6A liste=6A\n"), std::string::npos) << second.Sortie();
+    second.Dire("fin");
+    EXPECT_EQ(second.Fin(), 0) << second.Erreurs();
 }
 
 // ---------------------------------------------------------------- selections, docked flags, pages
 
 TEST_F(Fenetre, LaFenetreTientLesSelectionsLesVuesAncreesEtLaDernierePageDeChaqueOnglet) {
     TRegistreCoquille& r = RegistreCoquille();
-    // views no other test takes
-    r.AjouterVueRessource(kVueRessourcePersonnels, Espion("personnels"));
-    r.AjouterVueOnglet(9, 0x00336699, Espion("statistiques"));
-    r.AjouterVueOnglet(10, 0x00996633, Espion("internet"));
+    // two tabs nobody registers, watched
+    ASSERT_TRUE(r.AjouterVueOnglet(9, 0x00336699, Espion("statistiques")));
+    ASSERT_TRUE(r.AjouterVueOnglet(10, 0x00996633, Espion("internet")));
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
@@ -1200,7 +1194,8 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     zone->show();
     AttacherCorrecteur(zone);
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 5000);
+    ASSERT_TRUE(f->isActiveWindow());
     QTest::mouseClick(zone->viewport(), Qt::LeftButton);
     zone->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), zone);
@@ -1213,6 +1208,26 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(Actif("BtnCorrecteur"));
     EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("correcteur-soulignement.png"))));
+    // the red wave drawn under the mistake, none under the word beside it that is right
+    {
+        const QImage image = zone->viewport()->grab().toImage();
+        const auto rougesSous = [&](int debut, int fin) {
+            QTextCursor c(zone->document());
+            c.setPosition(debut);
+            const QRect a = zone->cursorRect(c);
+            c.setPosition(fin);
+            const QRect b = zone->cursorRect(c);
+            int rouges = 0;
+            for (int y = a.top(); y <= a.bottom() + 4 && y < image.height(); ++y)
+                for (int x = a.left() + 1; x < b.left(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    rouges += p.red() - std::max(p.green(), p.blue()) > 100;
+                }
+            return rouges;
+        };
+        EXPECT_GT(rougesSous(3, 11), 0) << "travaile";
+        EXPECT_EQ(rougesSous(12, 16), 0) << "bien";
+    }
 
     // F7: the dialog goes from one mistake to the next
     std::vector<std::string> vus;
@@ -1227,7 +1242,7 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
         ASSERT_NE(item, nullptr);
         QTest::mouseClick(d->ListeSuggestions->viewport(), Qt::LeftButton, {}, d->ListeSuggestions->visualItemRect(item).center());
         EXPECT_EQ(d->Remplacement->text(), "travaille");
-        d->grab().save(QString::fromStdString(Artefact("correcteur-dialogue.png")));
+        EXPECT_TRUE(d->grab().save(QString::fromStdString(Artefact("correcteur-dialogue.png"))));
         QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
         vus.push_back(d->MotInconnu->text().toStdString());
         // the second one typed by hand
@@ -1245,7 +1260,8 @@ TEST_F(Fenetre, LeCorrecteurSouligneEtCorrigeLaZoneQuiALeFocus) {
 
     // nothing left: said, no dialog
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 5000);
+    ASSERT_TRUE(f->isActiveWindow());
     zone->setFocus();
     essai_coquille::TournerJusquAOisivete();
     messages.clear();

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include "app/FenetresBase.h"
@@ -45,7 +46,8 @@ TEST(FenetresBase, ModeExclusif) {
     for (bool http : {false, true}) {
         TFicheInfosModeExclusif f(http);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+        ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
         EXPECT_EQ(f.windowTitle(), T("EcnInfosModeExclusifTitre"));
         EXPECT_EQ(f.Labels[0]->text(), T("EcnInfosModeExclusifLabel1"));
         EXPECT_EQ(f.Labels[4]->text(), T(http ? "EcnInfosModeExclusifLabel5VersionHttp" : "EcnInfosModeExclusifLabel5"));
@@ -68,7 +70,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     TMultiFichier::MettreActive(&liste, 1, true);
     TFicheMultiBases f(liste);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+    ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     EXPECT_EQ(f.LabelNomBase->text(), "College.TVL");
     ASSERT_EQ(f.ListeBases->topLevelItemCount(), 3);
     EXPECT_TRUE(f.ListeBases->topLevelItem(0)->font(0).italic());
@@ -111,7 +114,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
 TEST(FenetresBase, InformationsSansBase) {
     TFicheInformationBase f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY_WITH_TIMEOUT(f.windowHandle() && f.windowHandle()->isExposed(), 5000);
+    ASSERT_TRUE(f.windowHandle() && f.windowHandle()->isExposed());
     EXPECT_EQ(f.LabelValeurVersion->text(), "9.0.1.6");
     EXPECT_TRUE(f.LabelValeurEmplacementTavelin->text().isEmpty());
     EXPECT_TRUE(f.LabelValeurDate->text().isEmpty());
@@ -151,8 +155,6 @@ TEST(FenetresBase, FicheArchive) {
 // shows the main base's entry.
 TEST(FenetresBase, CommandesDuMenu) {
     TRegistreCoquille& r = RegistreCoquille();
-    // the shell's own tests empty the registry: the module's registrations again, as at start-up
-    if (!r.Visible("CmdInfosModeExclusif")) InstallerFenetresArchives();
     ASSERT_TRUE(r.Visible("CmdInfosModeExclusif"));
     ASSERT_TRUE(r.Visible("CmdBasesOuvertes"));
     EXPECT_FALSE(r.Active("CmdBasesOuvertes"));  // no base loaded

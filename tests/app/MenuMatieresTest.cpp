@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CreationBase.h"
@@ -42,15 +43,16 @@ std::string Artefact(const std::string& nom) {
 
 class MenuMatieres : public ::testing::Test {
 public:
-    TProcAfficherMessage ancien;
+    essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    essai::GardeCrochet<TEtatUtilisateur> etat_{EtatUtilisateur};
     TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbNon) ? vcl::mrNo : vcl::mrOk);
         };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         f->SetBounds(0, 0, 1024, 700);
@@ -64,8 +66,7 @@ public:
         DeselectionnerVueRessource();
         if (BaseChargee()) FermerBaseApresConfirmation();
         LibererFenetrePrincipale();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
+        LibererFichesOuvertes();
     }
     static QMenu* OuvrirEdition() {
         QMenuBar* barre = FicheMenus()->BarreMenus;

@@ -11,11 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CreationBase.h"
@@ -38,23 +40,24 @@ std::string Artefact(const std::string& nom) {
     return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
 }
 
-// What the test commands saw; they outlive a test, as the registry does.
+// What the test commands saw.
 std::vector<int32_t> tagsFamilles;
 std::vector<std::string> journalVues;
 int compteursAffiches = 0;
 
 class Menus : public ::testing::Test {
 public:
-    TProcAfficherMessage ancien;
+    essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    essai::GardeCrochet<CoquillePourDonnees> ouverture_{CoquilleDonnees};
+    essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
     TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
         // questions answered No: a base closed at the end is not saved
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbNon) ? vcl::mrNo : vcl::mrOk);
         };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         f->SetBounds(0, 0, 1024, 700);
@@ -64,8 +67,7 @@ public:
     void TearDown() override {
         if (BaseChargee()) FermerBaseApresConfirmation();
         LibererFenetrePrincipale();
-        ProcAfficherMessage = ancien;
-        SousPagesParametres = {};
+        LibererFichesOuvertes();
     }
     void NouvelleBase() {
         CreerBaseVide();
@@ -124,19 +126,17 @@ TEST_F(Menus, LesSousMenusDeParametresCochentLaDerniereSousPageOuverte) {
     TRegistreCoquille& r = RegistreCoquille();
     const std::string absences = std::string(kMenuParametres) + "/&Absences";
     const std::string familles = std::string(kMenuParametres) + "/&Familles";
-    if (r.OngletSousMenuParametres(absences) < 0) {
-        ASSERT_TRUE(r.AjouterSousMenuParametres(absences, 3));
-        ASSERT_TRUE(r.AjouterSousMenuParametres(familles, 8));
-        // each opens the settings on its tab and sub-page, which the dialog remembers
-        const char* pages[] = {"&Grille horaire", "&Motifs d'absence", "&Retards"};
-        for (int32_t page = 0; page < 3; ++page)
-            r.AjouterCommande({"CmdEssaiParametresAbsences" + std::to_string(page), pages[page], absences, 10 + page, page, -1, 0,
-                               [](int32_t tag) { SousPagesParametres[3] = tag; }, {}});
-        r.AjouterCommande({"CmdEssaiParametresFamilles0", "Familles des &professeurs", familles, 20, 0, -1, 0,
-                           [](int32_t tag) { SousPagesParametres[8] = tag; }, {}});
-        r.AjouterCommande({"CmdEssaiParametresFamilles1", "Familles des &classes", familles, 21, 1, -1, 0,
-                           [](int32_t tag) { SousPagesParametres[8] = tag; }, {}});
-    }
+    ASSERT_TRUE(r.AjouterSousMenuParametres(absences, 3));
+    ASSERT_TRUE(r.AjouterSousMenuParametres(familles, 8));
+    // each opens the settings on its tab and sub-page, which the dialog remembers
+    const char* pages[] = {"&Grille horaire", "&Motifs d'absence", "&Retards"};
+    for (int32_t page = 0; page < 3; ++page)
+        ASSERT_TRUE(r.AjouterCommande({"CmdEssaiParametresAbsences" + std::to_string(page), pages[page], absences, 10 + page, page, -1,
+                                       0, [](int32_t tag) { SousPagesParametres[3] = tag; }, {}}));
+    ASSERT_TRUE(r.AjouterCommande({"CmdEssaiParametresFamilles0", "Familles des &professeurs", familles, 20, 0, -1, 0,
+                                   [](int32_t tag) { SousPagesParametres[8] = tag; }, {}}));
+    ASSERT_TRUE(r.AjouterCommande({"CmdEssaiParametresFamilles1", "Familles des &classes", familles, 21, 1, -1, 0,
+                                   [](int32_t tag) { SousPagesParametres[8] = tag; }, {}}));
     NouvelleBase();
     auto cochees = [](const char* prefixe, int n) {
         std::vector<bool> v;
@@ -229,11 +229,10 @@ TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) 
 
 TEST_F(Menus, LeMenuDeDebogageEnFinDeBarre) {
     TRegistreCoquille& r = RegistreCoquille();
-    if (!r.Commande("CmdEssaiCompteurs")) {
-        r.AjouterCommande({"CmdEssaiCompteurs", "Afficher les &compteurs", kMenuDebogage, 10, 0, -1, 0, [](int32_t) { ++compteursAffiches; }, {}});
-        // a menu made after it, far down the order
-        r.AjouterCommande({"CmdEssaiOutil", "Essai", "&Outils", 900, 0, -1, 0, [](int32_t) {}, {}});
-    }
+    ASSERT_TRUE(r.AjouterCommande({"CmdEssaiCompteurs", "Afficher les &compteurs", kMenuDebogage, 10, 0, -1, 0,
+                                   [](int32_t) { ++compteursAffiches; }, {}}));
+    // a menu made after it, far down the order
+    ASSERT_TRUE(r.AjouterCommande({"CmdEssaiOutil", "Essai", "&Outils", 900, 0, -1, 0, [](int32_t) {}, {}}));
     // without a base the debug menu shows no more than the others
     TournerJusquAOisivete();
     EXPECT_FALSE(FicheMenus()->Menu(kMenuDebogage)->menuAction()->isVisible());
@@ -278,22 +277,20 @@ TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
 // the second's are set up.
 TEST_F(Menus, UneBaseOuverteALaPlaceDUneAutreRefaitLesVues) {
     TRegistreCoquille& r = RegistreCoquille();
-    static int onglet = 0;
-    if (!onglet) {
-        for (int n = kNombreOnglets - 1; n >= 1 && !onglet; --n)
-            if (!r.OngletEnregistre(n)) onglet = n;
-        ASSERT_NE(onglet, 0);
-        TVueCoquille espion;
-        espion.Activer = [](QWidget*, int32_t) { journalVues.push_back("activer"); };
-        espion.Desactiver = [] { journalVues.push_back("desactiver"); };
-        ASSERT_TRUE(r.AjouterVueOnglet(onglet, 0x00CC9966, espion));
-        r.AjouterInitialisationVues([] { journalVues.push_back("initialiser"); });
-        r.AjouterFermetureVues([] { journalVues.push_back("fermer"); });
-    }
+    int onglet = 0;
+    for (int n = kNombreOnglets - 1; n >= 1 && !onglet; --n)
+        if (!r.OngletEnregistre(n)) onglet = n;
+    ASSERT_NE(onglet, 0);
+    TVueCoquille espion;
+    espion.Activer = [](QWidget*, int32_t) { journalVues.push_back("activer"); };
+    espion.Desactiver = [] { journalVues.push_back("desactiver"); };
+    ASSERT_TRUE(r.AjouterVueOnglet(onglet, 0x00CC9966, espion));
+    r.AjouterInitialisationVues([] { journalVues.push_back("initialiser"); });
+    r.AjouterFermetureVues([] { journalVues.push_back("fermer"); });
     QTemporaryDir dossier;
     auto creer = [&](const std::string& nom) {
         const std::string chemin = dossier.path().toStdString() + "/" + nom;
-        auto avant = CoquilleDonnees.ChoisirFichierEnregistrement;
+        const auto avant = CoquilleDonnees.ChoisirFichierEnregistrement;
         CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
             return std::optional<std::string>(chemin);
         };

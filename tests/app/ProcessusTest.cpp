@@ -4,6 +4,7 @@
 // the login deciding what each user sees of the demonstration base.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,75 +16,16 @@
 #include <memory>
 #include <string>
 
+#include "CopieStation.h"
 #include "admin/DroitsFonctionnels.h"
 #include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
 #include "tables/BaseUtilisateurs.h"
 
 namespace {
 
-constexpr int kAttenteMs = 30000;
-
-// One copy of the station, with its settings folder, its output read line by line.
-class Copie {
-public:
-    // profils: the bytes of the data folder's profiles file, none when empty; connexion: what the
-    // station types into the login window ("LOGIN:MOT DE PASSE").
-    // motDePasse: what the station types into the password window.
-    Copie(const QString& reglages, const QStringList& arguments = {}, const char* programme = TVL_STATION_COQUILLE,
-          const std::string& profils = {}, const std::string& connexion = {}, const std::string& motDePasse = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!profils.empty()) {
-            QFile f(donnees_.path() + "/Tvl2007.Profils");
-            f.open(QIODevice::WriteOnly);
-            f.write(profils.data(), qint64(profils.size()));
-        }
-        if (!connexion.empty()) env.insert("TAVELIN_ESSAI_CONNEXION", QString::fromStdString(connexion));
-        if (!motDePasse.empty()) env.insert("TAVELIN_ESSAI_MOT_DE_PASSE", QString::fromStdString(motDePasse));
-        env.insert("TAVELIN_CONFIG_DIR", reglages);
-        env.insert("TAVELIN_DATA_DIR", donnees_.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("XDG_RUNTIME_DIR", donnees_.path());
-        p_.setProcessEnvironment(env);
-        p_.start(programme, arguments);
-    }
-    ~Copie() {
-        if (p_.state() != QProcess::NotRunning) {
-            p_.kill();
-            p_.waitForFinished(kAttenteMs);
-        }
-    }
-    // Waits for a line of standard output that begins with the text; False when the copy ended or
-    // stayed silent.
-    bool Attendre(const std::string& attendue) {
-        for (;;) {
-            while (p_.canReadLine()) {
-                const std::string ligne = p_.readLine().trimmed().toStdString();
-                lues_ += ligne + "\n";
-                if (ligne.rfind(attendue, 0) == 0) return true;
-            }
-            if (p_.state() == QProcess::NotRunning || !p_.waitForReadyRead(kAttenteMs)) {
-                lues_ += p_.readAll().toStdString();
-                return false;
-            }
-        }
-    }
-    void Dire(const std::string& ordre) {
-        p_.write((ordre + "\n").c_str());
-        p_.waitForBytesWritten(kAttenteMs);
-    }
-    int Fin() {
-        if (p_.state() != QProcess::NotRunning) EXPECT_TRUE(p_.waitForFinished(kAttenteMs));
-        return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
-    }
-    std::string Sortie() { return lues_ + p_.readAllStandardOutput().toStdString(); }
-    std::string Erreurs() { return p_.readAllStandardError().toStdString(); }
-    QProcess& Processus() { return p_; }
-
-private:
-    QTemporaryDir donnees_;
-    QProcess p_;
-    std::string lues_;
-};
+using essai_coquille::Copie;
+using essai_coquille::kAttenteMs;
 
 TEST(UneSeuleCopie, LaSecondeMetLaPremiereAuPremierPlanEtSeTait) {
     QTemporaryDir reglages;
@@ -174,10 +116,13 @@ TEST(Programme, DemarreEtSArreteALaFinDeSession) {
     QTemporaryDir reglages;
     Copie a(reglages.path(), {}, TVL_TAVELIN), b(reglages.path(), {}, TVL_TAVELIN);
     // whichever took the folder first stays; the other one ends with success and says nothing
-    while (a.Processus().state() != QProcess::NotRunning && b.Processus().state() != QProcess::NotRunning) {
+    const QDeadlineTimer limite(kAttenteMs);
+    while (a.Processus().state() != QProcess::NotRunning && b.Processus().state() != QProcess::NotRunning && !limite.hasExpired()) {
         a.Processus().waitForFinished(50);
         b.Processus().waitForFinished(50);
     }
+    ASSERT_TRUE(a.Processus().state() == QProcess::NotRunning || b.Processus().state() == QProcess::NotRunning)
+        << "neither copy ended within " << kAttenteMs / 1000 << " s";
     Copie& seconde = a.Processus().state() == QProcess::NotRunning ? a : b;
     Copie& premiere = &seconde == &a ? b : a;
     EXPECT_EQ(seconde.Fin(), 0) << seconde.Erreurs();
@@ -185,6 +130,27 @@ TEST(Programme, DemarreEtSArreteALaFinDeSession) {
     ASSERT_EQ(premiere.Processus().state(), QProcess::Running) << premiere.Erreurs();
     ::kill(static_cast<pid_t>(premiere.Processus().processId()), SIGTERM);
     EXPECT_EQ(premiere.Fin(), 0) << premiere.Erreurs();
+}
+
+// File > Quit with a new base not saved: the question about the changes, answered No; the changes
+// are dropped and the program ends with success, in a process of its own since the end is for good.
+TEST(Programme, QuitterDemandeSiLaBaseEstModifieeEtFinitSurNon) {
+    QTemporaryDir reglages;
+    Copie copie(reglages.path());
+    ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+    copie.Dire("nouvelle");
+    ASSERT_TRUE(copie.Attendre("nouvelle")) << copie.Sortie();
+    ASSERT_NE(copie.Sortie().find("nouvelle base=1 modifiee=1"), std::string::npos) << copie.Sortie();
+    copie.Dire("quitter");
+    EXPECT_TRUE(copie.Attendre("message: ")) << copie.Sortie();
+    EXPECT_EQ(copie.Fin(), 0) << copie.Erreurs();
+    const std::string sortie = copie.Sortie();
+    const std::string question = "message: " + tvl::TraduireCle("TvlFichierEnregistrerModifs") + "\n";
+    EXPECT_NE(sortie.find(question), std::string::npos) << sortie;
+    // asked once, and nothing after it: no second question, no error
+    EXPECT_EQ(sortie.find("message: "), sortie.rfind("message: ")) << sortie;
+    EXPECT_EQ(sortie.find("sans menu"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("menu ferme"), std::string::npos) << sortie;
 }
 
 // A profiles file where the supervisor has a password and MM belongs to a modification group

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -80,8 +81,19 @@ TEST(Reglages, FichierIlisibleDonneLesDefauts) {
     EXPECT_FALSE(VerifierFichierReglages(raison));
     EXPECT_NE(raison.find("Le fichier des r\xE9glages ne peut pas \xEAtre lu"), std::string::npos) << raison;
     EXPECT_EQ(LireParametreSession(kSessionBaseTVL), "");
+    // a write cannot reach the file: the user is told, the folder stays, the next reading gives the default
+    ::testing::internal::CaptureStderr();
     EcrireParametreSession(kSessionBaseTVL, "x");
+    const std::string averti = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(averti.find("Les r\xC3\xA9glages ne peuvent pas \xC3\xAAtre enregistr\xC3\xA9s."), std::string::npos) << averti;
+    EXPECT_EQ(LireParametreSession(kSessionBaseTVL), "");
+    {
+        TRegistre r("Essai");
+        r.EcrireEntier("Bon", 9);
+        EXPECT_FALSE(r.Enregistrer());
+    }
     EXPECT_EQ(TRegistre("Essai").LireEntier("Bon", 5), 5);
+    EXPECT_TRUE(QFileInfo(reglages.Fichier()).isDir());
 }
 
 TEST(Reglages, RepertoireExecutableAvecSeparateurFinal) {

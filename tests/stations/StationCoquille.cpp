@@ -5,7 +5,12 @@
 //   what the logged-in user may do: "droits <code> admin=… personnel=… fiche_prof=… fiche_eleve=… mode=…";
 //   "donnees" shows the data tab and answers "donnees base=<loaded> pages=<one 0/1 per page> prof_modif=… personnel_modif=… mode=…";
 //   "proteger" gives the open base's consultation mode 1 the password "ALPHA" without the pupils' files
-//   and mode 2 "OMEGA" with every feature, writes them to the base and answers "protegee".
+//   and mode 2 "OMEGA" with every feature, writes them to the base and answers "protegee";
+//   "nouvelle" makes a new base in memory, not named yet, and answers "nouvelle base=<loaded> modifiee=<modified>";
+//   "quitter" opens the File menu with the mouse and types Quit's accelerator, the question about the
+//   unsaved changes answered No (the program is expected to end);
+//   "classes" answers "classes base=<loaded> onglet=<tab shown> table=<names> liste=<rows of the classes list>",
+//   names (in record order) and rows separated by commas.
 // With --lever-au-demarrage, a form created at start-up throws. With TAVELIN_ESSAI_CONNEXION set to
 // "LOGIN:MOT DE PASSE", the login window is answered at the keyboard, and its OK button clicked, each
 // time it shows; with TAVELIN_ESSAI_MOT_DE_PASSE, the password window is answered the same way and
@@ -20,20 +25,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
+#include "app/FicheMenus.h"
+#include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "controls/LiensCoquille.h"
 #include "foundation/Codage.h"
 #include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
+#include "tables/TvlClasses.h"
+#include "tables/UniteTable.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -46,6 +60,8 @@
 namespace {
 
 bool leverAuDemarrage = false;
+// A question with a No button answered No (once "quitter" is asked), else OK.
+bool repondreNon = false;
 
 void Dire(const std::string& ligne) {
     std::printf("%s\n", ligne.c_str());
@@ -82,6 +98,8 @@ void RepondreDonnees() {
     Dire("donnees base=" + std::to_string(tvl::BaseChargee()) + " pages=" + pages + " prof_modif=" + std::to_string(a.AutoriseModifFicheProfesseur()) +
          " personnel_modif=" + std::to_string(a.AutoriseModifListePersonnel()) + " mode=" + std::to_string(int(tvl::ModeAcces)));
 }
+
+void RepondreClasses(int essais);
 
 void Ordre(const std::string& ordre) {
     if (ordre == "ping") Dire("vivant");
@@ -129,6 +147,44 @@ void Ordre(const std::string& ordre) {
         Dire("reduite");
     }
     if (ordre == "lever") QTimer::singleShot(0, [] { throw std::runtime_error("panne d'un gestionnaire"); });
+    if (ordre == "nouvelle") {
+        tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>();
+        };
+        tvl::CreerBaseVide();
+        QApplication::processEvents();
+        Dire("nouvelle base=" + std::to_string(tvl::BaseChargee()) + " modifiee=" + std::to_string(tvl::BaseModifiee()));
+    }
+    if (ordre == "quitter") {
+        tvl::TFicheMenus* menus = tvl::FicheMenus();
+        QMenu* fichier = menus ? menus->Menu("MenuFichier") : nullptr;
+        if (!fichier) return Dire("sans menu");
+        repondreNon = true;
+        QMenuBar* barre = menus->BarreMenus;
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier->menuAction()).center());
+        if (!fichier->isVisible()) return Dire("menu ferme");
+        QTest::keyClick(fichier, 'Q');
+    }
+    if (ordre == "classes") RepondreClasses(0);
+}
+
+// What the base on the command line holds and the classes list shows, once it is open, a tab shows
+// and no modal window is left (its opening may still run when asked; about ten seconds at most).
+void RepondreClasses(int essais) {
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee() || tvl::OngletCourant == 0) && essais < 200) {
+        QTimer::singleShot(50, [essais] { RepondreClasses(essais + 1); });
+        return;
+    }
+    QApplication::processEvents();
+    std::string table, liste;
+    tvl::ParcourirNumeros(tvl::UniteClasses().Table(), [&] {
+        table += (table.empty() ? "" : ",") + tvl::ClasseCourante().Nom.Texte();
+        return false;
+    });
+    if (tvl::TFicheListeRessources* l = tvl::FicheListeClasses())
+        for (int i = 0; i < l->Liste->count(); ++i) liste += (i ? "," : "") + l->Liste->item(i)->text().toStdString();
+    Dire("classes base=" + std::to_string(tvl::BaseChargee()) + " onglet=" + std::to_string(tvl::OngletCourant) + " table=" + table +
+         " liste=" + liste);
 }
 
 // Types the login and password into the login window when it shows, and clicks OK.
@@ -178,12 +234,12 @@ void RepondreAuMotDePasse() {
 void InitialiserStation() {
     RepondreALaConnexion();
     RepondreAuMotDePasse();
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         std::string ligne = texte;
         for (char& c : ligne)
             if (c == '\n') c = ' ';
         Dire("message: " + ligne);
-        return int(tvl::vcl::mrOk);
+        return int(repondreNon && (boutons & tvl::mbNon) ? tvl::vcl::mrNo : tvl::vcl::mrOk);
     };
     tvl::RegistreCoquille().AjouterCreationDemarrage([] {
         if (leverAuDemarrage) throw std::runtime_error("panne au d\xE9marrage");

@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -40,6 +43,10 @@
 #include "people/ListeCoursVyx.h"
 #include "people/ListeProfesseurs.h"
 #include "people/ListesRessources.h"
+#include "people/AffichageEleve.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "dialogs/PanelEleves.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
@@ -56,6 +63,7 @@
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -68,7 +76,11 @@ using AccesDroit = std::function<bool()> AdministrationPourEcrans::*;
 class DonneesDemo : public ::testing::Test {
 public:
     QTemporaryDir dossier;
-    TProcAfficherMessage ancien;
+    ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
+    ::essai::GardeCrochet<EmploiDuTempsPourEcrans> emploiDuTemps_{EmploiDuTempsEcrans};
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::GardeCrochet<TypeDomaineHebdomadaire> semaines_{SemainesChoisiesCoursVyx()};
     std::vector<std::string> messages;
     TEcranPrincipal* f = nullptr;
 
@@ -79,7 +91,6 @@ public:
         for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
             copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
         ASSERT_GT(copies, 1);
-        ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
@@ -92,7 +103,6 @@ public:
                              &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
                              &AdministrationPourEcrans::AutoriseAccesService})
             AdministrationEcrans.*d = [] { return true; };
-        if (!RegistreCoquille().Commande("CmdNouveau")) InitialiserFenetrePrincipale();
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         f->SetBounds(0, 0, 1280, 760);
@@ -104,14 +114,11 @@ public:
         essai_coquille::TournerJusquAOisivete();
     }
     void TearDown() override {
-        EmploiDuTempsEcrans = {};
         if (f) {
             if (BaseChargee()) FermerBaseApresConfirmation();
             LibererFenetrePrincipale();
         }
         LibererFichesOuvertes();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
     }
 
     void Page(int page) {
@@ -119,8 +126,16 @@ public:
         essai_coquille::TournerJusquAOisivete();
         ASSERT_EQ(PageDonneesCourante(), page);
     }
+    // The picture, once the page shown lies whole in the window and takes most of its height.
     void Image(const std::string& nom) {
         essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(FicheDonnees(), nullptr);
+        QWidget* page = FicheDonnees()->OngletDonnees->currentWidget();
+        ASSERT_NE(page, nullptr) << nom;
+        EXPECT_TRUE(page->isVisible()) << nom;
+        const QRect zone(page->mapTo(f, QPoint(0, 0)), page->size());
+        EXPECT_TRUE(f->rect().contains(zone)) << nom;
+        EXPECT_GT(zone.height(), f->height() / 2) << nom;
         test::SauverImage(f, "demo-donnees-" + nom);
     }
     static int Lignes(TVyxSortedStringList* l) { return l->Liste->RowCount() - l->Liste->FixedRows(); }
@@ -230,7 +245,7 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     Remplir();
     if (HasFatalFailure()) return;
 
-    Page(kPageMatieres);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageMatieres));
     ASSERT_NE(FicheListeMatieres(), nullptr);
     EXPECT_GE(Lignes(FicheListeMatieres()->ListeMatieres), 5);
     // the list takes the page's height, laid out with the tab
@@ -239,7 +254,7 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     Image("matieres");
 
     // the teachers: the list page, a teacher clicked, then each page button shown
-    Page(kPageProfesseurs);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageProfesseurs));
     ASSERT_NE(FicheListeProfesseurs(), nullptr);
     TVyxSortedStringList* profs = FicheListeProfesseurs()->ListeProfesseurs;
     EXPECT_GT(Lignes(profs), 3);
@@ -259,51 +274,76 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     }
     EXPECT_GE(pages, 3) << "list, files and services";
 
-    Page(kPageClasses);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageClasses));
     ASSERT_NE(FicheListeClasses(), nullptr);
     EXPECT_EQ(FicheListeClasses()->Liste->count(), 7);
     Image("classes");
 
     // the groups: a group clicked, then each view of the group screen by its button
-    Page(kPageGroupes);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageGroupes));
     ASSERT_NE(FicheListeGroupes(), nullptr);
     QListWidget* groupes = FicheListeGroupes()->Liste;
     ASSERT_EQ(groupes->count(), 3);
     QTest::mouseClick(groupes->viewport(), Qt::LeftButton, {}, groupes->visualItemRect(groupes->item(0)).center());
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheDonneeGroupe(), nullptr);
+    ASSERT_EQ(SelectionRessources[kVueRessourceGroupes].Nombre(), 1u);
+    const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
+    // the pupils the group holds in the period shown, which the views list
+    ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
+    const size_t membres = GroupeCompterEleves(AffichagePeriodes.Selection.DateDebut, AffichagePeriodes.Selection.DateFin);
+    EXPECT_GE(membres, 1u);
+    std::vector<int> vues;
     for (int v = kVueListeGroupe; v <= kVueServicesGroupe; ++v) {
         QToolButton* b = FicheDonneeGroupe()->Boutons[v];
         if (!b || !FicheDonneeGroupe()->BoutonVisible(v)) continue;
+        vues.push_back(v);
         QTest::mouseClick(b, Qt::LeftButton);
         essai_coquille::TournerJusquAOisivete();
         EXPECT_EQ(VueDonneeGroupeCourante(), v);
+        if (v == kVueListeGroupe) {
+            ASSERT_NE(FicheAffichageEleve(), nullptr);
+            EXPECT_EQ(size_t(FicheAffichageEleve()->Liste->rowCount()), membres);
+        }
+        if (v == kVueInfosElevesGroupe) {
+            EXPECT_NE(FicheAffichageInfosEleve(), nullptr) << "the pupils' file for an administrator";
+            ASSERT_TRUE(FicheListeElevesSelection);
+            TVyxSortedStringList* l = FicheListeElevesSelection->ListeElevesSelection;
+            EXPECT_EQ(size_t(Lignes(l)), membres);
+        }
         Image("groupes-vue" + std::to_string(v));
     }
+    // the list and the pupils' file at least, for a user who may see the files
+    EXPECT_GE(vues.size(), 2u);
+    EXPECT_NE(std::find(vues.begin(), vues.end(), kVueInfosElevesGroupe), vues.end());
 
-    Page(kPageEleves);
+    // the pupils, every one listed (one is clicked at the end: his class then chooses what the
+    // internship masters' page lists)
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    EXPECT_GE(Lignes(FicheListeEleves()->ListeEleves), 4) << "the four pupils made here";
     Image("eleves");
 
-    Page(kPageResponsables);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));
     ASSERT_NE(FicheListeResponsables(), nullptr);
     EXPECT_GE(Lignes(FicheListeResponsables()->ListeResponsables), 3);
     Cliquer(FicheListeResponsables()->ListeResponsables, 0, "ColResponsableNom");
     Image("responsables");
 
-    Page(kPageMaitresDeStage);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageMaitresDeStage));
     ASSERT_NE(FicheListeMaitresDeStage(), nullptr);
     EXPECT_EQ(Lignes(FicheListeMaitresDeStage()->ListeMaitreDeStage), 2);
     Cliquer(FicheListeMaitresDeStage()->ListeMaitreDeStage, 0);
     Image("maitres-de-stage");
 
-    Page(kPagePersonnels);
+    ASSERT_NO_FATAL_FAILURE(Page(kPagePersonnels));
     ASSERT_NE(FicheListePersonnels(), nullptr);
     EXPECT_GE(FicheListePersonnels()->Lignes.size(), 3u);
     Cliquer(FicheListePersonnels()->Liste, 0, "ColPersonnelNom");
     EXPECT_EQ(SelectionRessources[kVueRessourcePersonnels].Nombre(), 1u);
     Image("personnels");
 
-    Page(kPageInspecteurs);
+    ASSERT_NO_FATAL_FAILURE(Page(kPageInspecteurs));
     ASSERT_NE(FicheListeInspecteurs(), nullptr);
     EXPECT_EQ(FicheListeInspecteurs()->Lignes.size(), 2u);
     Cliquer(FicheListeInspecteurs()->Liste, 0, "ColInspecteurNom");
@@ -318,6 +358,12 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     ASSERT_EQ(NombreCoursVyx(), 6) << "two courses in three weeks";
     EXPECT_FALSE(TexteColonneCoursVyx(LignesCoursVyx()[0], 3).empty()) << "the subject";
     Image("cours");
+
+    // a pupil clicked in his list: he is the selection
+    ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
+    Cliquer(FicheListeEleves()->ListeEleves, 0);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 1u);
+    Image("eleves-choisi");
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
