@@ -507,6 +507,9 @@ void TFicheSelection::Dimensionner(bool recalculerHauteur) {
 void TFicheSelection::FormShow() {
     const auto& e = OptionsSelection[genre_];
     if (e.ExtraitVisible) CheckBoxExtrait->SetChecked(e.Extrait);
+    // la case garde sinon l'état d'un autre genre : cochée sur une liste qui ne montre pas tout
+    // (le co-enseignement la pose lui-même avant d'ouvrir)
+    if (e.TousProfsVisible && genre_ != 9) CheckBoxTousLesProfs->SetChecked(e.TousProfs);
     ListeSelection->Invalidate();
     ListeSelection->Liste->setFocus();
     if (!ModeCorrespondanceVyx &&

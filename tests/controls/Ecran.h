@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -58,9 +59,14 @@ public:
                 auto* t = dynamic_cast<T*>(w);
                 if (!t || !t->isVisible() || t->property("tvlRepondu").toBool()) continue;
                 t->setProperty("tvlRepondu", true);
+                w->installEventFilter(&oubli_);
                 repondu_ = w;
                 depuis_.start();
+                QPointer<QWidget> garde(w);
+                enCours_ = w;
                 f_(t);
+                enCours_ = nullptr;
+                if (garde && !garde->isVisible()) garde->setProperty("tvlRepondu", false);
                 return;
             }
         });
@@ -71,6 +77,7 @@ private:
     // A modal box the script answered but that stayed open (a key lost, a click beside its button)
     // would hold the test until the suite's timeout: it fails here and is cancelled instead.
     void Surveiller() {
+        SurveillerAutres();
         if (!repondu_ || !repondu_->isVisible() || repondu_->windowModality() == Qt::NonModal) return;
         if (depuis_.elapsed() < kDelaiReponseMs) return;
         ADD_FAILURE() << "window still open " << kDelaiReponseMs / 1000 << " s after the scripted answer: "
@@ -81,11 +88,48 @@ private:
             repondu_->close();
         repondu_ = nullptr;
     }
+    // A modal box of another kind than the one awaited, that nobody answers, would hold the test
+    // the same way: it fails after the same delay and is cancelled.
+    void SurveillerAutres() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == repondu_.data() || dynamic_cast<T*>(m)) {
+            autre_ = nullptr;
+            return;
+        }
+        if (m != autre_.data()) {
+            autre_ = m;
+            depuisAutre_.start();
+            return;
+        }
+        if (depuisAutre_.elapsed() < kDelaiReponseMs) return;
+        ADD_FAILURE() << "a modal box nobody answers, open " << kDelaiReponseMs / 1000 << " s: " << m->metaObject()->className();
+        if (auto* f = dynamic_cast<vcl::TForm*>(m))
+            f->SetModalResult(vcl::mrCancel);
+        else
+            m->close();
+        autre_ = nullptr;
+    }
+    // A window the program keeps and shows again (the selection windows are kept) asks a new
+    // question each time: its mark goes when it hides, unless the script is still answering it.
+    class Oubli : public QObject {
+    public:
+        explicit Oubli(Repondeur* r) : r_(r) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Hide && o != r_->enCours_.data()) o->setProperty("tvlRepondu", false);
+            return false;
+        }
+    private:
+        Repondeur* r_;
+    };
     static constexpr qint64 kDelaiReponseMs = 20000;
     std::function<void(T*)> f_;
     QTimer timer_;
     QPointer<QWidget> repondu_;
     QElapsedTimer depuis_;
+    QPointer<QWidget> enCours_;
+    QPointer<QWidget> autre_;
+    QElapsedTimer depuisAutre_;
+    Oubli oubli_{this};
 };
 
 } // namespace tvl::test

@@ -3,6 +3,8 @@
 // button would. Image in build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +33,8 @@ namespace {
 
 class AffichageDonneesAgents : public ::testing::Test {
 public:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -90,7 +94,6 @@ public:
         OngletCourant = 0;
         LibererFichesOuvertes();
         FermerBase();
-        AdministrationEcrans = {};
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

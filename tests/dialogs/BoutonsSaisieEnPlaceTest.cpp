@@ -3,6 +3,7 @@
 // Valider ont perdu leur rôle), la saisie se termine seule, puis les deux boutons reprennent leur
 // rôle. La base est relue après chaque geste.
 #include <gtest/gtest.h>
+#include "dialogs/Attente.h"
 
 #include <QApplication>
 #include <QTest>
@@ -79,6 +80,8 @@ void RemplirListeRegimes() {
 
 class BoutonsSaisie : public ::testing::Test {
 protected:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             return int(vcl::mrOk);
@@ -90,7 +93,6 @@ protected:
     }
     void TearDown() override {
         FinaliserChoixIdentiteEleve();
-        ProcAfficherMessage = nullptr;
         if (BaseChargee()) FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
     }
@@ -123,7 +125,8 @@ TEST_F(BoutonsSaisie, EchapEtEntreeNeFermentPasLaFenetrePendantUneSaisie) {
         const int32_t resultat = cas[i].ouvrir([&](TFicheListeSelection* f) {
             defautAvant = f->BtnValider->isDefault();
             CliquerCellule(0, 1); // la ligne de création
-            for (int n = 0; n < 300 && (!saisie.vue || ChampSaisieSimple); ++n) QTest::qWait(5);
+            TVL_ATTENDRE_QUE(saisie.vue && !ChampSaisieSimple);
+            EXPECT_TRUE(saisie.vue && !ChampSaisieSimple) << "the entry opened and closed";
             QApplication::processEvents();
             test::SauverImage(f, std::string("boutons-apres-saisie-") + (i == 0 ? "statuts" : "regimes"));
             defautApres = f->BtnValider->isDefault();

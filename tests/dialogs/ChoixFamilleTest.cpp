@@ -2,6 +2,8 @@
 // sub-family A and one in none; the marks shown, a click, the relations after validation.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QTest>
 #include <map>
 #include <string>
@@ -20,6 +22,8 @@ constexpr uint32_t kFamille = 1, kA = 11, kB = 12;
 
 class ChoixFamille : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     FamillesPourChoixFamille anciennesFamilles = FamillesChoixFamille;
     VuePourChoixFamille ancienneVue = VueChoixFamille;
     void SetUp() override {
@@ -60,7 +64,6 @@ protected:
     void TearDown() override {
         FamillesChoixFamille = anciennesFamilles;
         VueChoixFamille = ancienneVue;
-        ProcAfficherMessage = nullptr;
         LibererFichesOuvertes();
     }
     std::string Rangement() const {

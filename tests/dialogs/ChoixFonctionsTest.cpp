@@ -3,6 +3,8 @@
 // needs one row.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QComboBox>
 #include <QTest>
 #include <algorithm>
@@ -61,6 +63,8 @@ std::vector<std::string> Modifiables() {
 
 class ChoixFonctions : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -74,7 +78,6 @@ protected:
         ASSERT_TRUE(ModifierFonctionAgent(Fonction("Secr\xE9taire")));
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         if (BaseChargee()) FermerBase();
     }
     std::vector<std::string> messages;

@@ -17,6 +17,7 @@
 #include "dialogs/ChoixIdentiteEleve.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ListeSelection.h"
+#include "dialogs/Attente.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/picklists/ListeRegimes.h"
@@ -49,6 +50,8 @@ class ChoixIdentite : public ::testing::Test {
 protected:
     std::vector<std::string> messages;
     std::vector<int> reponses;
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(t);
@@ -66,8 +69,6 @@ protected:
     }
     void TearDown() override {
         FinaliserChoixIdentiteEleve();
-        ProcAfficherMessage = nullptr;
-        AdministrationEcrans = {};
         if (BaseChargee()) FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
     }
@@ -84,7 +85,8 @@ TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
         test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "LYON"});
         Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
             Cliquer(0, 1);
-            for (int i = 0; i < 300 && saisies.Reponses() < 4; ++i) QTest::qWait(5);
+            TVL_ATTENDRE_QUE(saisies.Reponses() >= 4);
+            EXPECT_GE(saisies.Reponses(), 4);
             Cliquer(f->BtnAnnuler);
         });
     }
@@ -97,7 +99,8 @@ TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
         test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "VILLEURBANNE"});
         choisi = Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
             Cliquer(0, 1);
-            for (int i = 0; i < 300 && saisies.Reponses() < 4; ++i) QTest::qWait(5);
+            TVL_ATTENDRE_QUE(saisies.Reponses() >= 4);
+            EXPECT_GE(saisies.Reponses(), 4);
             test::SauverImage(f, "choix-etablissements");
             Cliquer(f->BtnValider);
         });
@@ -208,9 +211,11 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
         test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
             Cliquer(0, 1);
-            for (int i = 0; i < 300 && saisies.Reponses() < 1; ++i) QTest::qWait(5);
+            TVL_ATTENDRE_QUE(saisies.Reponses() >= 1);
+            EXPECT_GE(saisies.Reponses(), 1);
             Cliquer(0, 1);
-            for (int i = 0; i < 300 && saisies.Reponses() < 2; ++i) QTest::qWait(5);
+            TVL_ATTENDRE_QUE(saisies.Reponses() >= 2);
+            EXPECT_GE(saisies.Reponses(), 2);
             lignesApresCreation = f->NombreLignes;
             test::SauverImage(f, "liste-regimes");
             Cliquer(f->BtnAnnuler);

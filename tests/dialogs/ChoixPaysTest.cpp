@@ -3,6 +3,8 @@
 // validated; a country a pupil holds deleted only after Yes. The base is checked afterwards.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QTest>
 #include <functional>
 #include <string>
@@ -49,6 +51,8 @@ uint32_t Numero(const std::string& nom) {
 
 class ChoixPays : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(t);
@@ -62,7 +66,6 @@ protected:
         avant = UnitePays().Compter();
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         if (BaseChargee()) FermerBase();
     }
     bool Executer(std::function<void(TFicheListeSelection*)> geste) {

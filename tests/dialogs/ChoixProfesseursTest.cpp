@@ -39,6 +39,9 @@ namespace {
 
 class ChoixProfs : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -84,8 +87,6 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }

@@ -3,6 +3,8 @@
 // deletes civilities with the keyboard and the mouse, the base checked afterwards.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QComboBox>
 #include <QTest>
 #include <algorithm>
@@ -56,6 +58,8 @@ std::vector<std::string> Libelles() {
 
 class Civilites : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -65,7 +69,6 @@ protected:
         ASSERT_TRUE(BaseChargee());
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         if (BaseChargee()) FermerBase();
     }
     int32_t Executer(std::function<bool()> ouvrir, std::function<void(TFicheListeSelection*)> geste) {

@@ -4,6 +4,8 @@
 // widened with the mouse is kept in the catalogue. Images in build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -68,6 +70,8 @@ LigneColonneListe Entree(uint8_t genre, const char* nom) {
 
 class ColonnesListesDonnees : public ::testing::Test {
 public:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -116,7 +120,6 @@ public:
         OngletCourant = 0;
         LibererFichesOuvertes();
         FermerBase();
-        AdministrationEcrans = {};
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

@@ -2,6 +2,8 @@
 // (golden bytes, round trip, damaged blocks refused or cut at whole rows).
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -23,9 +25,10 @@ namespace {
 
 class Colonnes : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     void SetUp() override { ConstruireCatalogueColonnes(); }
     void TearDown() override {
-        AdministrationEcrans = {};
         ProfesseurConnecte = 0;
         ConstruireCatalogueColonnes();
     }

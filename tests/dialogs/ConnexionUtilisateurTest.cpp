@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QTest>
 #include <QTemporaryDir>
 #include <fstream>
@@ -22,6 +24,8 @@ namespace {
 // A users base with the built-ins and "ABC", whose password is "SECRET"; the supervisor's is "CHEF".
 class Connexion : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         InitialiserBaseUtilisateurs();
         ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
@@ -38,7 +42,6 @@ protected:
         };
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         CodeUtilisateurCourant.clear();
         InitialiserBaseUtilisateurs();
     }

@@ -49,6 +49,8 @@ namespace {
 
 class DonneeGroupe : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
 
@@ -79,7 +81,6 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationEcrans = {};
         SelectionRessources.Reinitialiser();
     }
     static void Bouton(int vue) {

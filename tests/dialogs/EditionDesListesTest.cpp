@@ -2,6 +2,8 @@
 // column up and down, default widths, with the catalogue and the list behind checked after each click.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
@@ -89,6 +91,8 @@ std::vector<std::string> CoteAffiche() {
 
 class EditionDesListes : public ::testing::Test {
 public:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -130,7 +134,6 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationEcrans = {};
         VieScolaireEcrans = ancienneVieScolaire;
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;

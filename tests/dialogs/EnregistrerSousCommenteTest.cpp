@@ -32,7 +32,10 @@ namespace {
 class EnregistrerSous : public ::testing::Test {
 protected:
     QTemporaryDir maison;
-    std::string ancienneMaison;
+    // the program's data folder of its own: the bases' default folder another test made there
+    // would be proposed instead of the home folder
+    QTemporaryDir donnees;
+    std::string ancienneMaison, anciennesDonnees;
     std::string M;  // the home folder, as the program names it
     std::vector<std::string> messages;
     const ControlesPourDonnees fenetres = ControlesDonnees;
@@ -41,11 +44,14 @@ protected:
         ancienneMaison = std::getenv("HOME") ? std::getenv("HOME") : "";
         setenv("HOME", maison.path().toUtf8().constData(), 1);
         M = maison.path().toStdString();
+        anciennesDonnees = std::getenv("TAVELIN_DATA_DIR") ? std::getenv("TAVELIN_DATA_DIR") : "";
+        setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
         QDir().mkpath(maison.path() + "/Exports/2025");
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
     }
     void TearDown() override {
         setenv("HOME", ancienneMaison.c_str(), 1);
+        setenv("TAVELIN_DATA_DIR", anciennesDonnees.c_str(), 1);
         ControlesDonnees = fenetres;
         RemplirGenresEnrSousCommente();
     }

@@ -4,6 +4,8 @@
 // Pictures of both lists in build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QTest>
 #include <string>
 #include <vector>
@@ -57,6 +59,8 @@ QPoint Centre(int col, int row) {
 
 class ChoixEleves : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             return int(vcl::mrOk);
@@ -88,7 +92,6 @@ protected:
         InitialiserEntreesSelectionEleves();
         VueRessourceCourante = 0;
         AffichagePeriodes.Selection = {};
-        ProcAfficherMessage = nullptr;
         FermerBase();
     }
     static void Rearmer() {

@@ -3,6 +3,10 @@
 // une case pour plusieurs professeurs ; la base vérifiée après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
+#include "dialogs/Attente.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
@@ -52,6 +56,9 @@ namespace {
 
 class FicheProf : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -106,10 +113,8 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationEcrans = {};
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     static std::string T(const char* cle) { return TraduireCle(cle); }
@@ -140,7 +145,8 @@ public:
         const size_t n = textes.size();
         test::RepondeurSaisie r(std::move(textes));
         QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, panel->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+        EXPECT_TRUE(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
         QApplication::processEvents();
     }
     static InfosProfesseur Infos(const std::string& nom) {

@@ -64,7 +64,12 @@ int Bleus(const QImage& img, const QRect& zone) {
 
 class Selection : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
+        // the options and the window as the module starts them, whatever the tests before left
+        InitialiserOptionsSelection();
+        Rearmer();
         essai::PreparerBase();
         DefinirTables();
         CivilitesCreerParDefaut();
@@ -76,7 +81,6 @@ protected:
         };
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         InitialiserOptionsSelection();
         if (FicheSelection) FicheSelection->Hide();
         Rearmer();

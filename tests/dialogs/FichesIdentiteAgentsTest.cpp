@@ -5,6 +5,8 @@
 // en mémoire, de l'aide des tests.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,9 @@ namespace {
 
 class DonneesAgents : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hoteListe = nullptr;
     QWidget* hoteDonnees = nullptr;
@@ -62,6 +67,10 @@ public:
     bool modification = true;
 
     void SetUp() override {
+        // les pages des écrans reprennent comme au démarrage : la page courante, qui survit à la
+        // fermeture, serait sinon celle qu'un test précédent a laissée
+        InitialiserPagesDonneePersonnel();
+        InitialiserPagesDonneeInspecteur();
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
@@ -116,10 +125,8 @@ public:
         FermerBase();
         essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationEcrans = {};
         CoquilleEcrans = anciensLiens;
         DispositionFenetrePrincipale = ancienneDisposition;
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     // La page Personnels (ou Inspecteurs) de l'onglet : la liste à gauche, l'écran à droite.
@@ -160,7 +167,8 @@ public:
         const size_t n = textes.size();
         test::RepondeurSaisie r(std::move(textes));
         QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(10, panel->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+        TVL_ATTENDRE_QUE(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+        EXPECT_TRUE(r.Reponses() >= int(n) && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
         QApplication::processEvents();
     }
     static bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
@@ -250,7 +258,8 @@ TEST_F(DonneesAgents, BoutonDePagePendantUneSaisie) {
     });
     minuteur.start(5);
     QTest::mouseClick(f->VyxPanelVille, Qt::LeftButton, {}, QPoint(10, f->VyxPanelVille->height() / 2));
-    QTRY_VERIFY_WITH_TIMEOUT(clique && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    TVL_ATTENDRE_QUE(clique && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+    EXPECT_TRUE(clique && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     minuteur.stop();
     QApplication::processEvents();
     EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);

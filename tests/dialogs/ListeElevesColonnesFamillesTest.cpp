@@ -149,7 +149,12 @@ TEST_F(ListeElevesColonnesFamilles, MenuDesFamillesPuisSousFamilleDUnEleve) {
     {
         test::Repondeur<QMenu> r([&](QMenu* m) {
             for (QAction* a : m->actions()) vus << a->text();
-            QTimer::singleShot(5000, m, &QMenu::close);
+            // a menu the gesture left open fails the test, then is closed
+            QTimer::singleShot(5000, m, [m] {
+                if (!m->isVisible()) return;
+                ADD_FAILURE() << "menu still open five seconds after the scripted answer";
+                m->close();
+            });
             QTest::keyClick(m, Qt::Key_Down);
             QTest::keyClick(m, Qt::Key_Down);
             QTest::keyClick(m, Qt::Key_Return);

@@ -7,6 +7,8 @@
 // après, les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
@@ -59,6 +61,9 @@ namespace {
 
 class MaitresDeStage : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hoteListe = nullptr;
     QWidget* hoteDonnees = nullptr;
@@ -113,6 +118,8 @@ public:
         AdministrationEcrans.EstAdministrateur = [] { return true; };
         TraduireLibellesColonnes();
         AppliquerDisponibiliteColonnes();
+        // les colonnes d'une base neuve : un essai qui en a retiré une ne la retire pas aux suivants
+        InitialiserColonnesEcransParDefaut();
         OngletCourant = 1;
         CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
             VueRessourceCourante = vue;
@@ -143,9 +150,7 @@ public:
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
         ReinitialiserFenetreEcrans();
-        AdministrationEcrans = {};
         DispositionFenetrePrincipale = ancienneDisposition;
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     static TFicheListeMaitreDeStage* F() { return FicheListeMaitresDeStage(); }
@@ -172,7 +177,8 @@ public:
         auto* client = F()->ListeMaitreDeStage->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     }
     static void Cliquer(uint32_t maitre) {
@@ -266,7 +272,8 @@ TEST_F(MaitresDeStage, PrenomsEffacesQuittesParUnClicAilleurs) {
     const QPoint p = Centre("ColMaitreDeStagePrenom", LigneDe(dupont));
     QTest::mouseClick(client, Qt::LeftButton, {}, p);
     QTest::mouseDClick(client, Qt::LeftButton, {}, p);
-    QTRY_VERIFY_WITH_TIMEOUT(entrees >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    TVL_ATTENDRE_QUE(entrees >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+    EXPECT_TRUE(entrees >= 1 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     QApplication::processEvents();
     EXPECT_EQ(entrees, 1) << "the entry is not reopened";
     EXPECT_TRUE(messages.empty());

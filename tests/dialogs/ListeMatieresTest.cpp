@@ -4,6 +4,8 @@
 // liste en lecture seule en consultation ; la base vérifiée après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,9 @@ private:
 
 class ListeMatieres : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -109,8 +114,6 @@ public:
         OngletCourant = 0;
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
     }
@@ -140,7 +143,8 @@ public:
         auto* client = F()->ListeMatieres->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
         if (vus) *vus = c.Vus;
     }
@@ -296,7 +300,8 @@ TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     auto* client = F()->ListeMatieres->Liste->Client();
     QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColMatiereEquivalenceLong", LigneDe("MATHS")));
     QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColMatiereEquivalenceLong", LigneDe("MATHS")));
-    QTRY_VERIFY_WITH_TIMEOUT(choisi && !FicheSelection->isVisible(), 5000);
+    TVL_ATTENDRE_QUE(choisi && !FicheSelection->isVisible());
+    EXPECT_TRUE(choisi && !FicheSelection->isVisible());
     QApplication::processEvents();
     StockageAllerAuRecord(UniteMatieres().Table(), maths);
     EXPECT_EQ(MatiereCourante().MetaMatiere, cible);

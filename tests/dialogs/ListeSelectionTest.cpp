@@ -75,6 +75,8 @@ std::vector<int> Coches() {
 
 class ListeACocher : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -82,7 +84,6 @@ protected:
         };
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         LibererTableListeSelection();
         NotesEcrans = {};
         if (BaseChargee()) FermerBase();

@@ -3,6 +3,8 @@
 // accepted.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QComboBox>
 #include <QTest>
 #include <functional>
@@ -46,6 +48,8 @@ uint32_t Enumeration(const std::string& libelle, uint8_t genre) {
 
 class ListesEnumerations : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -58,7 +62,6 @@ protected:
             CreerEnumeration(libelle, genre);
     }
     void TearDown() override {
-        ProcAfficherMessage = nullptr;
         if (BaseChargee()) FermerBase();
     }
     std::vector<std::string> messages;

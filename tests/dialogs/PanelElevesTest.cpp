@@ -6,6 +6,8 @@
 // dialog, and a removal that opens no dialog; pictures of both layouts.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,8 @@ std::string NomEleve(uint32_t eleve) {
 
 class Panel : public ::testing::Test {
 protected:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<decltype(ProcSaisirDateDansRectangle)> saisieDate_{ProcSaisirDateDansRectangle};
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -120,7 +124,6 @@ protected:
         VueRessourceCourante = 0;
         reponse = int(vcl::mrOk);
         OngletCourant = 0;
-        ProcAfficherMessage = nullptr;
         AffichagePeriodes.Selection = {};
         SelectionRessources.Reinitialiser();
         EcransAncres = {};
@@ -468,7 +471,8 @@ TEST_F(Editions, NomsPrenomsEtCreationAuClavier) {
                 QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, row));
             }
         }
-        QTRY_VERIFY(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         EXPECT_EQ(messages, c.messages) << c.nom;
         EXPECT_EQ(Existe(c.existeNom, c.existePrenom), c.doitExister) << c.nom;
         if (!c.messages.empty() && !*c.ligne) {
@@ -485,7 +489,8 @@ TEST_F(Editions, NomQuiDeplaceLaLigne) {
         test::RepondeurSaisie r(std::move(textes));
         QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, LigneDe(nom)));
         QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, LigneDe(nom)));
-        QTRY_VERIFY(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     };
     ASSERT_EQ(LigneDe("BERTIN") + 1, LigneDe("CARON"));

@@ -3,6 +3,8 @@
 // images des dialogues dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -43,6 +45,10 @@ double Jour(const QDate& q) { return EncoderDate(q.year(), q.month(), q.day()); 
 
 class ChangementsEleve : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    essai::GardeCrochet<PersonnesPourEcrans> gardePersonnes{PersonnesEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     std::vector<std::string> messages;
     int reponse = vcl::mrOk;
     TProcAfficherMessage ancien;
@@ -86,19 +92,7 @@ public:
     void TearDown() override {
         FinaliserChangementsGroupe();
         FinaliserChangementsClasse();
-        DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
-        DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
-        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
-        DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
-        DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
-        DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
-        DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
-        DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
-        DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
-        DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
-        PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         FermerBase();
-        ProcAfficherMessage = ancien;
     }
     // Les notes de Paul : la dernière au jour donné, aucune après.
     void NotesDePaulJusquA(double jour) {

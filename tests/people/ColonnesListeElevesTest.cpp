@@ -299,8 +299,12 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
             for (QAction* a : m->actions()) vus << a->text();
             EXPECT_FALSE(Grille()->ShowVyxHint) << "hints off while the menu is open";
             if (vus.contains("Nouveau")) test::SauverImage(m, "liste-eleves-menu-familles");
-            // un menu resté ouvert tiendrait le test : il est fermé au bout de cinq secondes
-            QTimer::singleShot(5000, m, &QMenu::close);
+            // un menu que le geste a laissé ouvert fait échouer l'essai, puis se ferme
+            QTimer::singleShot(5000, m, [m] {
+                if (!m->isVisible()) return;
+                ADD_FAILURE() << "menu still open five seconds after the scripted answer";
+                m->close();
+            });
             const int i = int(vus.indexOf(article));
             if (i < 0) {
                 QTest::keyClick(m, Qt::Key_Escape);

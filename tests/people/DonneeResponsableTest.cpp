@@ -5,6 +5,8 @@
 // les ouvrir ; la vue courante gardée d'un ancrage à l'autre. Les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +47,10 @@ bool saisieEnCours = false;
 
 class DonneeResponsable : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QWidget fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -103,15 +109,10 @@ public:
         LibererFichesOuvertes();
         RegistreCoquille().FermerVues();
         OngletCourant = 0;
-        DialoguesEcrans.AppliquerColonnesResponsables = DialoguesPourEcrans{}.AppliquerColonnesResponsables;
-        DialoguesEcrans.MemoriserColonnesResponsables = DialoguesPourEcrans{}.MemoriserColonnesResponsables;
-        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         FermerBase();
         ProfesseurConnecte = 0;
-        AdministrationEcrans = {};
         ReinitialiserFenetreEcrans();
         DispositionFenetrePrincipale = ancienneDisposition;
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     void Ouvrir() {

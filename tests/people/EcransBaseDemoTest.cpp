@@ -4,10 +4,13 @@
 // data screen's displays 1 and 3, the coefficient dialog and the classes list in consultation.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,6 +25,8 @@
 #include <string>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -48,13 +53,23 @@ std::string Artefact(const std::string& nom) {
     return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
 }
 
+// The picture saved for a person to look at; false too when it shows nothing: the widget's whole
+// size, and more than the one flat colour of an empty window.
 bool Capturer(QWidget* w, const std::string& nom) {
     QApplication::processEvents();
-    return w->grab().save(QString::fromStdString(Artefact(nom)));
+    const QImage image = w->grab().toImage();
+    if (image.isNull() || image.size() != w->size() * image.devicePixelRatio()) return false;
+    const QColor fond = image.pixelColor(0, 0);
+    if (test::BoiteEncre(image, image.rect(), fond).isEmpty()) return false;
+    return image.save(QString::fromStdString(Artefact(nom)));
 }
 
 class BaseDemo : public ::testing::Test {
 public:
+    // the hooks put back to what the modules installed, whatever the test put there
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
     QTemporaryDir dossier;
     TProcAfficherMessage ancien;
     std::vector<std::string> messages;
@@ -64,7 +79,8 @@ public:
 
     void SetUp() override {
         const QFileInfo demo(TVL_BASE_DEMO);
-        if (!demo.exists()) GTEST_SKIP() << "no demonstration base: build the whole tree (" << TVL_BASE_DEMO << ")";
+        // the build makes the base before this program: missing, something broke, and it says so
+        ASSERT_TRUE(demo.exists()) << "no demonstration base at " << TVL_BASE_DEMO;
         int copies = 0;
         for (const QFileInfo& f : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
             copies += QFile::copy(f.absoluteFilePath(), dossier.filePath(f.fileName()));
@@ -103,8 +119,6 @@ public:
             FermerBase();
         }
         ModeAcces = kAccesModification;
-        if (ancien) ProcAfficherMessage = ancien;
-        CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
         ReinitialiserFenetreEcrans();
     }
     void MontrerDans(int vue, QWidget* dans) {
@@ -193,7 +207,16 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     bool vu = false;
     auto* minuteur = new QTimer(&fenetre);
     minuteur->setInterval(0);
+    QElapsedTimer depuis;
+    depuis.start();
     QObject::connect(minuteur, &QTimer::timeout, [&] {
+        // another box than the one awaited fails the test instead of holding it
+        if (QWidget* m = QApplication::activeModalWidget(); m && depuis.elapsed() > 5000) {
+            minuteur->stop();
+            ADD_FAILURE() << "no coefficient dialog, but " << m->metaObject()->className();
+            m->close();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->objectName() == "DialogueCoefficient") {
                 minuteur->stop();

@@ -104,6 +104,9 @@ std::vector<std::string> Textes(QListWidget* l) {
 
 class Ecrans : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -152,8 +155,6 @@ public:
         RegistreCoquille().FermerVues();
         FermerBase();
         ModeAcces = kAccesModification;
-        ProcAfficherMessage = ancien;
-        CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
         ReinitialiserFenetreEcrans();
     }
     // La sous-vue de ressources dans l'hôte, comme la fenêtre la montre.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/VclSaisie.h"
+#include "dialogs/Attente.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -88,9 +89,10 @@ public:
         });
         minuteur_.start(5);
     }
-    // Attend (au plus deux secondes) que n saisies aient reçu leur réponse.
+    // Attend (cinq secondes au plus) que n saisies aient reçu leur réponse ; sinon l'essai échoue.
     void Attendre(int n) {
-        for (int i = 0; i < 200 && reponses < n; ++i) QTest::qWait(10);
+        TVL_ATTENDRE_QUE(reponses >= n);
+        EXPECT_GE(reponses, n) << "saisies restées sans réponse";
         QApplication::processEvents();
     }
     int reponses = 0;

@@ -4,9 +4,11 @@
 // le sexe de plusieurs élèves, les repas d'un jour, l'import d'une photo ; la retouche : cadre,
 // rotation, validation. La base est relue après chaque geste ; les images dans build/test-artifacts.
 #include <gtest/gtest.h>
+#include "dialogs/Attente.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -109,6 +111,8 @@ QByteArray Jpeg(int w, int h) {
 
 class FicheIdentite : public ::testing::Test {
 public:
+    // les droits remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -218,7 +222,7 @@ TEST_F(FicheIdentite, ChaineAdresseJusquALEmail) {
                {"Lyon", Qt::Key_Return},
                {"marie@exemple.fr", Qt::Key_Return}});
     QTest::mouseClick(F()->VyxPanelAdresse1, Qt::LeftButton);
-    for (int i = 0; i < 200 && s.reponses < 7; ++i) QTest::qWait(10);
+    TVL_ATTENDRE_QUE(s.reponses >= 7);
     QApplication::processEvents();
     EXPECT_EQ(s.reponses, 7) << "the chain ends at the e-mail";
     }
@@ -235,7 +239,8 @@ TEST_F(FicheIdentite, ChaineAdresseJusquALEmail) {
     for (const auto& [tape, drapeau] : std::vector<std::pair<std::string, int>>{{"m.durand@exemple.fr", 1}, {"", 0}}) {
         Saisies t({{tape, Qt::Key_Return}});
         QTest::mouseClick(F()->VyxPanelEmail1, Qt::LeftButton);
-        for (int i = 0; i < 200 && t.reponses < 1; ++i) QTest::qWait(10);
+        TVL_ATTENDRE_QUE(t.reponses >= 1);
+        EXPECT_EQ(t.reponses, 1) << tape;
         EXPECT_EQ(Relire(eleves[0]).Email.Texte(), tape);
         EXPECT_EQ(Relire(eleves[0]).EmailAutorise, drapeau) << tape;
     }
@@ -267,7 +272,7 @@ TEST_F(FicheIdentite, ClicPendantUneSaisieLaClotSeulement) {
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
     EXPECT_EQ(Relire(eleves[0]).Adresse[0].Texte(), "rue du Lac") << "closed by the click, the entry is validated";
     QTest::mouseClick(F()->VyxPanelAdresse2, Qt::LeftButton);
-    for (int i = 0; i < 200 && ouvertures < 2; ++i) QTest::qWait(10);
+    TVL_ATTENDRE_QUE(ouvertures >= 2);
     EXPECT_EQ(ouvertures, 2) << "the next click opens the line's entry";
 }
 
@@ -304,7 +309,7 @@ TEST_F(FicheIdentite, IdentifiantMotDePasseEtNumeroNational) {
         Saisies s({{texte, Qt::Key_Return}});
         if (doubleClic) QTest::mouseDClick(champ, Qt::LeftButton);
         else QTest::mouseClick(champ, Qt::LeftButton);
-        for (int i = 0; i < 200 && s.reponses < 1; ++i) QTest::qWait(10);
+        TVL_ATTENDRE_QUE(s.reponses >= 1);
         QApplication::processEvents();
         EXPECT_EQ(s.reponses, 1) << texte;
     };
@@ -386,8 +391,6 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
     test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
-    AdministrationEcrans.EstAdministrateurEnModification = nullptr;
-    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
     ProfesseurConnecte = 1;
     Choisir({eleves[0]});
     EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
@@ -765,6 +768,14 @@ TEST_F(FicheIdentite, ImportDePhoto) {
     EXPECT_TRUE(F()->PhotoAffichee);
     EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
     test::SauverImage(&fenetre, "fiche-eleve-photo");
+    {
+        // la photo dessinée, en dégradé, et non une case unie ou la légende d'une case vide
+        const QImage vue = F()->ImagePhoto->grab().toImage();
+        QSet<QRgb> couleurs;
+        for (int y = vue.height() / 4; y < vue.height() * 3 / 4; y += 2)
+            for (int x = vue.width() / 4; x < vue.width() * 3 / 4; x += 2) couleurs.insert(vue.pixel(x, y));
+        EXPECT_GT(couleurs.size(), 20);
+    }
     // une photo abîmée sur le disque : "(Vide)", aucune exception
     std::string chemin;
     CheminPhotoEleve(eleves[1], chemin);
@@ -832,7 +843,6 @@ TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
     AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
     EXPECT_FALSE(retoucher->Active());
     EXPECT_FALSE(importer->Active());
-    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
 }
 
 // La retouche : une photo de 640 × 480 affichée en 457 × 343 avec son cadre de 263 × 338 ; le coin

@@ -3,6 +3,9 @@
 // station, un processus à part, avec les drapeaux des destinataires.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -59,8 +62,24 @@ private:
     QTimer minuteur_;
 };
 
-TEST(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
+// Ce que l'essai pose sur le programme est remis au démontage, même quand il s'arrête en route.
+class FicheIdentiteDeuxStations : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    QWidget fenetre;
+
+    void TearDown() override {
+        RetirerInfosEleveIdent();
+        LibererFichesOuvertes();
+        ReseauDeconnecter(nullptr);
+        ReseauLibererRegistre();
+        SelectionRessources.Reinitialiser();
+    }
+};
+
+TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -76,8 +95,6 @@ TEST(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
     ModeAcces = kAccesModification;
-    std::vector<std::string> messages;
-    const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
@@ -90,7 +107,6 @@ TEST(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     ASSERT_TRUE(UniteEleves().Creer(&r, CM_CREER_ELEVE));
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
 
-    QWidget fenetre;
     fenetre.resize(680, 520);
     fenetre.show();
     SelectionRessources.Genre = kVueRessourceEleves;
@@ -110,7 +126,7 @@ TEST(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
                    {"Lyon", Qt::Key_Return},
                    {"marie@exemple.fr", Qt::Key_Return}});
         QTest::mouseClick(f->VyxPanelAdresse1, Qt::LeftButton);
-        for (int i = 0; i < 300 && s.reponses < 7; ++i) QTest::qWait(10);
+        TVL_ATTENDRE_QUE(s.reponses >= 7);
         QApplication::processEvents();
         EXPECT_EQ(s.reponses, 7) << "the chain ends at the e-mail";
     }
@@ -125,13 +141,6 @@ TEST(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     ASSERT_EQ(autre.Demander("synchro"), "ok");
     EXPECT_EQ(autre.Demander("coordonnees DURAND"), "3 place Carnot|Batiment B|||69002|Lyon|marie@exemple.fr|1|0612345678|1");
     EXPECT_EQ(autre.Demander("fermer"), "ok");
-
-    RetirerInfosEleveIdent();
-    LibererFichesOuvertes();
-    ReseauDeconnecter(nullptr);
-    ReseauLibererRegistre();
-    ProcAfficherMessage = ancien;
-    SelectionRessources.Reinitialiser();
 }
 
 } // namespace

@@ -53,6 +53,7 @@
 #include "tables/TvlProfesseur.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/EssaiTables.h"
+#include "dialogs/Attente.h"
 
 namespace tvl {
 namespace {
@@ -88,15 +89,17 @@ private:
 
 // Le geste fait pendant la saisie, puis la saisie suivante de la chaîne, s'il en vient une, abandonnée.
 void Attendre(PendantSaisie& p) {
-    for (int i = 0; i < 300 && !p.fait; ++i) QTest::qWait(10);
-    for (int i = 0; i < 300 && TesterChampSaisieActif(); ++i) {
-        TerminerChampSaisieActif(true);
-        QTest::qWait(10);
-    }
+    TVL_ATTENDRE_QUE(p.fait);
+    EXPECT_TRUE(p.fait) << "aucune saisie ouverte";
+    TVL_ATTENDRE_QUE((TerminerChampSaisieActif(true), !TesterChampSaisieActif()));
+    EXPECT_FALSE(TesterChampSaisieActif()) << "une saisie restée ouverte";
 }
 
 class FichesEleve : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QWidget fenetre;
     QWidget* hote = nullptr;
     TProcAfficherMessage ancien;
@@ -159,14 +162,12 @@ public:
         FermerBase();
         SelectionRessources.Reinitialiser();
         VueRessourceCourante = 0;
-        AdministrationEcrans = {};
         OngletFichesEleveCourant = 0;
         SousVueDonneeEleveCourante = 0;
         ListesElevesSurAnneeEntiere = true;
         AffichageDonneeClasse = 0;
         ProfesseurConnecte = 0;
         InitialiserSousVuesDonneeEleve();
-        ProcAfficherMessage = ancien;
     }
 
     using DroitFiche = std::function<bool()> AdministrationPourEcrans::*;

@@ -145,6 +145,10 @@ TEST_F(ListeCoursVyx, UneLigneParSemaineSaufFerieEtGroupe) {
     EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleActive(nullptr, 2), vcl::TColor(0x0000FFFF));
     EXPECT_EQ(f->ObjetDomaine->SurCouleurCelluleInerte(nullptr, 4), vcl::TColor(0x00008080));
     test::SauverImage(&fenetre, "ListeCoursVyx");
+    // et ces couleurs arrivent à l'écran
+    const QImage image = fenetre.grab().toImage();
+    EXPECT_GT(test::CompterPixels(image, image.rect(), QColor(255, 255, 0)), 0) << "jaune";
+    EXPECT_GT(test::CompterPixels(image, image.rect(), QColor(128, 128, 0)), 0) << "olive";
 }
 
 } // namespace

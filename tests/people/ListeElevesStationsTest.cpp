@@ -2,6 +2,8 @@
 // liste des élèves de ce processus est lu par l'autre station, un processus à part.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
@@ -30,8 +32,28 @@
 namespace tvl {
 namespace {
 
-TEST(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation) {
+// Ce que l'essai pose sur le programme est remis au démontage, même quand il s'arrête en route.
+class ListeElevesDeuxStations : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    TDispositionFenetrePrincipale disposition;
+    QWidget fenetre;
+
+    void TearDown() override {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        RegistreCoquille().FermerVues();
+        ReseauDeconnecter(nullptr);
+        ReseauLibererRegistre();
+        OngletCourant = 0;
+        SelectionRessources.Reinitialiser();
+    }
+};
+
+TEST_F(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation) {
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -49,17 +71,12 @@ TEST(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation) {
     AjusterCompteursUnites();
     ModeAcces = kAccesModification;
     OngletCourant = 1;
-    std::vector<std::string> messages;
-    const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
     };
-    TDispositionFenetrePrincipale disposition;
-    TDispositionFenetrePrincipale* ancienneDisposition = DispositionFenetrePrincipale;
     DispositionFenetrePrincipale = &disposition;
 
-    QWidget fenetre;
     auto* l = new QHBoxLayout(&fenetre);
     l->setContentsMargins(0, 0, 0, 0);
     QWidget* hote = new QWidget(&fenetre);
@@ -117,16 +134,6 @@ TEST(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation) {
     EXPECT_EQ(vus.substr(0, 2), "1 ") << vus;
     EXPECT_NE(vus.find(" LEROY:"), std::string::npos) << vus;
     EXPECT_EQ(autre.Demander("fermer"), "ok");
-
-    v.Desactiver();
-    VueRessourceCourante = 0;
-    RegistreCoquille().FermerVues();
-    ReseauDeconnecter(nullptr);
-    ReseauLibererRegistre();
-    OngletCourant = 0;
-    ProcAfficherMessage = ancien;
-    DispositionFenetrePrincipale = ancienneDisposition;
-    SelectionRessources.Reinitialiser();
 }
 
 } // namespace

@@ -112,6 +112,10 @@ int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColon
 
 class ListeEleves : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    essai::GardeCrochet<PersonnesPourEcrans> gardePersonnes{PersonnesEcrans};
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -123,6 +127,8 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
 
     void SetUp() override {
+        // le tri de la liste comme au démarrage, quel que soit celui qu'un essai précédent a laissé
+        ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
@@ -164,18 +170,6 @@ public:
         FermerBase();
         ModeAcces = kAccesModification;
         OngletCourant = 0;
-        ProcAfficherMessage = ancien;
-        DialoguesEcrans.ChoisirClasses = DialoguesPourEcrans{}.ChoisirClasses;
-        DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
-        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
-        DialoguesEcrans.ChoisirEntreprise = DialoguesPourEcrans{}.ChoisirEntreprise;
-        DialoguesEcrans.ChoisirResponsables = DialoguesPourEcrans{}.ChoisirResponsables;
-        DialoguesEcrans.ChoisirNiveauASSR = DialoguesPourEcrans{}.ChoisirNiveauASSR;
-        DialoguesEcrans.ChoisirNiveauB2I = DialoguesPourEcrans{}.ChoisirNiveauB2I;
-        DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
-        DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
-        DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
-        PersonnesEcrans.ChangerEleveDeClasse = PersonnesPourEcrans{}.ChangerEleveDeClasse;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
     }
@@ -248,7 +242,8 @@ TEST_F(ListeEleves, SelectionGardeeDUnTriALAutre) {
     ASSERT_EQ(Selection().size(), 2u);
     EXPECT_EQ(NomDe(Selection()[0]), "BERNARD");
     EXPECT_EQ(NomDe(Selection()[1]), "MARTIN");
-    EXPECT_EQ(NomDe(EnregistrementSaisieEleve.CleFichier ? Selection()[0] : Selection()[0]), "BERNARD");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), Selection()[0]));
+    EXPECT_EQ(EnregistrementSaisieEleve.CleFichier, EleveCourant().CleFichier) << "the edit buffer is the first selected pupil's record";
     EXPECT_EQ(EnregistrementSaisieEleve.Nom.Texte(), "BERNARD") << "the edit buffer follows the first selected pupil";
 
     FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveNaissance");

@@ -4,6 +4,10 @@
 // le professeur, son identifiant et son mot de passe.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
@@ -83,12 +87,34 @@ void Editer(const std::string& colonne, int row, std::deque<std::string> textes)
     Clavier c(std::move(textes));
     QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
     if (row >= L()->Liste->FixedRows()) QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
-    QTRY_VERIFY_WITH_TIMEOUT(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    TVL_ATTENDRE_QUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+    EXPECT_TRUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     QApplication::processEvents();
 }
 
-TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreStation) {
+// Ce que l'essai pose sur le programme est remis au démontage, même quand il s'arrête en route.
+class ListeProfesseursDeuxStations : public ::testing::Test {
+protected:
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    TDispositionFenetrePrincipale disposition;
+    QWidget fenetre;
+
+    void TearDown() override {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        RegistreCoquille().FermerVues();
+        ReseauDeconnecter(nullptr);
+        ReseauLibererRegistre();
+        OngletCourant = 0;
+        SelectionRessources.Reinitialiser();
+    }
+};
+
+TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreStation) {
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -109,21 +135,16 @@ TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreSt
     EtatUtilisateur.Verrouille = false;
     AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
     AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
-    std::vector<std::string> messages;
-    const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
     };
-    TDispositionFenetrePrincipale disposition;
-    TDispositionFenetrePrincipale* ancienneDisposition = DispositionFenetrePrincipale;
     DispositionFenetrePrincipale = &disposition;
     // l'identifiant de Martin, déjà pris
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     ASSERT_TRUE(ModifierLoginProfesseur("amartin"));
     ExtraireTousProfesseurs(true);
 
-    QWidget fenetre;
     auto* l = new QHBoxLayout(&fenetre);
     l->setContentsMargins(0, 0, 0, 0);
     QWidget* hote = new QWidget(&fenetre);
@@ -199,17 +220,6 @@ TEST(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutreSt
     EXPECT_NE(vus.find(" Durand:Paul:PDURAND:SECRET1"), std::string::npos) << vus;
     EXPECT_NE(vus.find(" Martin:Anne:AMARTIN:"), std::string::npos) << vus;
     EXPECT_EQ(autre.Demander("fermer"), "ok");
-
-    v.Desactiver();
-    VueRessourceCourante = 0;
-    RegistreCoquille().FermerVues();
-    ReseauDeconnecter(nullptr);
-    ReseauLibererRegistre();
-    OngletCourant = 0;
-    AdministrationEcrans = {};
-    ProcAfficherMessage = ancien;
-    DispositionFenetrePrincipale = ancienneDisposition;
-    SelectionRessources.Reinitialiser();
 }
 
 } // namespace

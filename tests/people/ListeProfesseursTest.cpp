@@ -4,6 +4,8 @@
 // après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -38,6 +41,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlService.h"
+#include "tables/ResultatsPourDonnees.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/EssaiTables.h"
@@ -89,14 +93,25 @@ public:
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
-    TProcAfficherMessage ancien;
+    // les crochets tels que les modules les ont posés, remis au début du démontage : ceux qu'un test
+    // a posés sur ses variables locales ne survivent pas à la fin du test
+    std::optional<essai::GardeCrochet<TProcAfficherMessage>> gardeMessages;
+    std::optional<essai::GardeCrochet<AdministrationPourEcrans>> gardeAdministration;
+    std::optional<essai::GardeCrochet<DialoguesPourEcrans>> gardeDialogues;
+    std::optional<essai::GardeCrochet<TDispositionFenetrePrincipale*>> gardeDisposition;
 
-    void SetUp() override {
-        ancien = ProcAfficherMessage;
+    void NoterMessages() {
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
+    }
+    void SetUp() override {
+        gardeMessages.emplace(ProcAfficherMessage);
+        gardeAdministration.emplace(AdministrationEcrans);
+        gardeDialogues.emplace(DialoguesEcrans);
+        gardeDisposition.emplace(DispositionFenetrePrincipale);
+        NoterMessages();
         ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
@@ -121,13 +136,18 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     }
     void TearDown() override {
+        gardeDialogues.reset();
+        gardeDisposition.reset();
+        NoterMessages();
         RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver();
         VueRessourceCourante = 0;
         OngletCourant = 0;
+        PagesOnglets.fill(0);
+        CodeUtilisateurCourant.clear();
         ColonneTriProfesseurs = "ColProfNom";
         FermerBase();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
+        gardeAdministration.reset();
+        gardeMessages.reset();
         SelectionRessources.Reinitialiser();
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
@@ -157,7 +177,8 @@ public:
         Clavier c(std::move(textes), valider);
         QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     }
 };
@@ -334,11 +355,6 @@ TEST_F(ListeProfs, ChoixAppliquesALaSelection) {
     };
     Editer("ColProfCiv", LigneDe("Martin"), {});
     EXPECT_EQ(appels, 1);
-    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
-    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
-    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
-    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
-    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // Les commandes du menu qui donnent une civilité, un profil ou une discipline aux professeurs
@@ -377,11 +393,6 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     EXPECT_EQ(autorisations, 1);
     EXPECT_EQ(disciplines, 1);
     EXPECT_EQ(L()->NombreLignesSelectionnees(), 2) << "la sélection survit";
-    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
-    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
-    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
-    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
-    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // Les routines des tables sur les professeurs choisis lisent la sélection de la liste : n'extraire
@@ -406,7 +417,6 @@ TEST_F(ListeProfs, LesTablesLisentLesProfesseursChoisis) {
 // leur classe de largeur, ailleurs celle qu'ils ont reçue.
 TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
     TDispositionFenetrePrincipale disposition;
-    TDispositionFenetrePrincipale* const ancienne = DispositionFenetrePrincipale;
     DispositionFenetrePrincipale = &disposition;
     struct Cas {
         int onglet, classe, civilite, nom; // 0 : la largeur déclarée
@@ -436,7 +446,6 @@ TEST_F(ListeProfs, LargeursFixesHorsDesDonnees) {
     v.Actualiser(0);
     QApplication::processEvents();
     test::SauverImage(&fenetre, "ListeProfesseurs-Notes");
-    DispositionFenetrePrincipale = ancienne;
 }
 
 // Le bouton d'extraction : sur la première page des résultats seulement, 40 pixels au bas de la
@@ -472,12 +481,6 @@ TEST_F(ListeProfs, BoutonExtraireSurLaPremierePageDesResultats) {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->Width() / 2, 20));
         EXPECT_EQ(extractions, 1);
     }
-    PagesOnglets.fill(0);
-    DialoguesEcrans.ChoisirCiviliteProfesseur = DialoguesPourEcrans{}.ChoisirCiviliteProfesseur;
-    DialoguesEcrans.ChoisirAutorisation = DialoguesPourEcrans{}.ChoisirAutorisation;
-    DialoguesEcrans.ChoisirDiscipline = DialoguesPourEcrans{}.ChoisirDiscipline;
-    DialoguesEcrans.AffecterClassesPrincipales = DialoguesPourEcrans{}.AffecterClassesPrincipales;
-    DialoguesEcrans.ExtraireProfesseurs = DialoguesPourEcrans{}.ExtraireProfesseurs;
 }
 
 // La liste ordonnée des professeurs sélectionnés suit les clics : les nouveaux s'ajoutent au bout ;
@@ -547,10 +550,31 @@ TEST_F(ListeProfs, SuppressionConfirmeeQuiGardeLesProfesseursOccupes) {
     supprimerLesDeux();
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin"}));
-    EXPECT_TRUE(!ProfesseursTrouverParNomPrenom("Bernard", "Luc") || ProfesseurCourant().Historique) << "supprimé, ou archivé";
+    EXPECT_FALSE(ProfesseursTrouverParNomPrenom("Bernard", "Luc")) << "sans historique dans les résultats : supprimé, non archivé";
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Martin", "Anne"));
     EXPECT_FALSE(ProfesseurCourant().Historique);
     EXPECT_EQ(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(), (std::vector<uint32_t>{martin}));
+}
+
+// Un professeur qui a un historique dans les résultats n'est pas supprimé mais archivé : il reste
+// dans la base, marqué, et quitte la liste.
+TEST_F(ListeProfs, SuppressionArchiveLeProfesseurQuiAUnHistorique) {
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
+    const uint32_t bernard = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    essai::GardeCrochet<ResultatsPourDonnees> resultats(ResultatsDonnees);
+    ResultatsDonnees.ProfesseurAHistorique = [bernard](uint32_t p) { return p == bernard; };
+    ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(texte);
+        return int(vcl::mrYes);
+    };
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre("ColProfNom", LigneDe("Bernard")));
+    QApplication::processEvents();
+    QTest::keyClick(L()->Liste->Client(), Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), 1u) << "la question d'abord";
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Martin"}));
+    ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc")) << "archivé, non supprimé";
+    EXPECT_TRUE(ProfesseurCourant().Historique);
 }
 
 // La base des utilisateurs avec ses utilisateurs d'origine : "SPR" y est administrateur.
@@ -598,15 +622,6 @@ TEST_F(ListeProfs, IdentifiantENTPourLAdministrateurAvecLENT) {
         ColonneTriProfesseurs = "ColProfNom";
         CalculerClesTriProfesseurs();
     }
-    DialoguesEcrans.AppliquerCatalogue = DialoguesPourEcrans{}.AppliquerCatalogue;
-    DialoguesEcrans.EcrireRangs = DialoguesPourEcrans{}.EcrireRangs;
-    DialoguesEcrans.EcrireLargeur = DialoguesPourEcrans{}.EcrireLargeur;
-    DialoguesEcrans.TitresColonne = DialoguesPourEcrans{}.TitresColonne;
-    DialoguesEcrans.ModifierDrapeaux = DialoguesPourEcrans{}.ModifierDrapeaux;
-    DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
-    DialoguesEcrans.AncrerPeriode = DialoguesPourEcrans{}.AncrerPeriode;
-    DialoguesEcrans.RetirerPeriode = DialoguesPourEcrans{}.RetirerPeriode;
-    DialoguesEcrans.DisposerPeriode = DialoguesPourEcrans{}.DisposerPeriode;
 }
 
 // La colonne des familles : le menu de son titre, "Nouveau" d'abord pour un administrateur en
@@ -650,7 +665,12 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
             for (QAction* a : m->actions()) vus << a->text();
             EXPECT_FALSE(g->ShowVyxHint) << "bulles suspendues";
             if (vus.contains("Nouveau")) test::SauverImage(m, "ListeProfesseurs-MenuFamilles");
-            QTimer::singleShot(5000, m, &QMenu::close);
+            // un menu que le geste a laissé ouvert fait échouer l'essai, puis se ferme
+            QTimer::singleShot(5000, m, [m] {
+                if (!m->isVisible()) return;
+                ADD_FAILURE() << "menu still open five seconds after the scripted answer";
+                m->close();
+            });
             const int i = int(vus.indexOf(article));
             if (i < 0) {
                 QTest::keyClick(m, Qt::Key_Escape);
@@ -693,11 +713,6 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
     // sans la modification d'administrateur, pas de "Nouveau"
     CodeUtilisateurCourant = "";
     EXPECT_EQ(ouvrir(""), (QStringList{"Equipes", "Salles"}));
-    DialoguesEcrans.TitreColonneFamille = DialoguesPourEcrans{}.TitreColonneFamille;
-    DialoguesEcrans.LibelleFamille = DialoguesPourEcrans{}.LibelleFamille;
-    DialoguesEcrans.ChoisirFamilles = DialoguesPourEcrans{}.ChoisirFamilles;
-    DialoguesEcrans.Familles = DialoguesPourEcrans{}.Familles;
-    DialoguesEcrans.AllerAFamille = DialoguesPourEcrans{}.AllerAFamille;
 }
 
 } // namespace

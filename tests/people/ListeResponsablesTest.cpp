@@ -3,6 +3,10 @@
 // la base, les bascules et leurs refus, les comptes de SMS et les textes des champs par ligne.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +36,9 @@ namespace {
 
 class ListeResponsables : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
     QWidget fenetre;
@@ -78,11 +85,7 @@ public:
         RegistreCoquille().VueRessource(kVueRessourceResponsables).Desactiver();
         VueRessourceCourante = 0;
         OngletCourant = 0;
-        DialoguesEcrans.AppliquerColonnesResponsables = DialoguesPourEcrans{}.AppliquerColonnesResponsables;
-        DialoguesEcrans.MemoriserColonnesResponsables = DialoguesPourEcrans{}.MemoriserColonnesResponsables;
-        DialoguesEcrans.ChoisirColonnes = DialoguesPourEcrans{}.ChoisirColonnes;
         FermerBase();
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     TFicheListeResponsables* F() { return FicheListeResponsables(); }
@@ -108,7 +111,8 @@ public:
         auto* client = F()->ListeResponsables->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     }
     const Responsables& Fiche(uint32_t numero) {
@@ -302,10 +306,6 @@ TEST_F(ListeResponsables, CiviliteDesResponsablesSelectionnes) {
         return true;
     };
     EXPECT_TRUE(AffecterCiviliteResponsablesSelection(client));
-    DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
-    DialoguesEcrans.ChoisirPays = DialoguesPourEcrans{}.ChoisirPays;
-    DialoguesEcrans.ChoisirSituation = DialoguesPourEcrans{}.ChoisirSituation;
-    DialoguesEcrans.ChoisirCategorie = DialoguesPourEcrans{}.ChoisirCategorie;
     EXPECT_EQ(Fiche(b.Famille).R[0].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[1].Civilite, madame);
     EXPECT_EQ(Fiche(b.AutreFamille).R[0].Civilite, 0u) << "not selected";

@@ -5,6 +5,8 @@
 // part, lit le membre, son téléphone, son identifiant, son mot de passe et les disciplines.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QTemporaryDir>
@@ -92,7 +94,8 @@ void Editer(const std::string& colonne, int row, std::deque<std::string> textes)
     auto* client = F()->Liste->Liste->Client();
     QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
     if (row >= F()->Liste->Liste->FixedRows()) QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-    QTRY_VERIFY_WITH_TIMEOUT(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()), 5000);
+    TVL_ATTENDRE_QUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
+    EXPECT_TRUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     QApplication::processEvents();
 }
 
@@ -107,8 +110,31 @@ uint32_t Discipline(const char* code) {
     return DisciplinesChercherParCode(code) ? StockageNumeroRecordCourant(UniteDisciplines().Table()) : 0;
 }
 
-TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
+// Ce que l'essai pose sur le programme est remis au démontage, même quand il s'arrête en route.
+class ListesAgentsDeuxStations : public ::testing::Test {
+protected:
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    TDispositionFenetrePrincipale disposition;
+    QWidget fenetre;
+
+    void TearDown() override {
+        if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
+        VueRessourceCourante = 0;
+        RegistreCoquille().FermerVues();
+        ReseauDeconnecter(nullptr);
+        ReseauLibererRegistre();
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        OngletCourant = 0;
+        SelectionRessources.Reinitialiser();
+    }
+};
+
+TEST_F(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -135,18 +161,13 @@ TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     ProfesseurConnecte = 0;
     EtatUtilisateur.Verrouille = false;
     AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
-    std::vector<std::string> messages;
-    const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
     };
-    TDispositionFenetrePrincipale disposition;
-    TDispositionFenetrePrincipale* ancienneDisposition = DispositionFenetrePrincipale;
     DispositionFenetrePrincipale = &disposition;
     ExtraireTousAgents();
 
-    QWidget fenetre;
     auto* l = new QHBoxLayout(&fenetre);
     l->setContentsMargins(0, 0, 0, 0);
     QWidget* hote = new QWidget(&fenetre);
@@ -243,21 +264,6 @@ TEST(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     EXPECT_NE(vus.find("/Histoire,_Physique"), std::string::npos) << vus;
     EXPECT_EQ(vus.find("Mathematiques"), std::string::npos) << vus;
     EXPECT_EQ(autre.Demander("fermer"), "ok");
-
-    RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
-    VueRessourceCourante = 0;
-    RegistreCoquille().FermerVues();
-    ReseauDeconnecter(nullptr);
-    ReseauLibererRegistre();
-    TGestionnaireTypesInterlocuteur::Finaliser();
-    OngletCourant = 0;
-    AdministrationEcrans = {};
-    DialoguesEcrans.SelectionnerDisciplines = DialoguesPourEcrans{}.SelectionnerDisciplines;
-    DialoguesEcrans.ChoisirFonction = DialoguesPourEcrans{}.ChoisirFonction;
-    DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
-    ProcAfficherMessage = ancien;
-    DispositionFenetrePrincipale = ancienneDisposition;
-    SelectionRessources.Reinitialiser();
 }
 
 } // namespace

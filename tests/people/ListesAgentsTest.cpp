@@ -5,6 +5,8 @@
 // build/test-artifacts. Les données personnelles sont celles, en mémoire, de l'aide des tests.
 #include <gtest/gtest.h>
 
+#include "dialogs/Attente.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -76,6 +78,10 @@ private:
 
 class ListesAgents : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -111,11 +117,6 @@ public:
         FermerBase();
         essai::FaussesInfos::Retirer();
         TGestionnaireTypesInterlocuteur::Finaliser();
-        AdministrationEcrans = {};
-        DialoguesEcrans.SelectionnerDisciplines = DialoguesPourEcrans{}.SelectionnerDisciplines;
-        DialoguesEcrans.ChoisirFonction = DialoguesPourEcrans{}.ChoisirFonction;
-        DialoguesEcrans.ChoisirCivilite = DialoguesPourEcrans{}.ChoisirCivilite;
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     void Montrer(int v) {
@@ -146,7 +147,8 @@ public:
         auto* client = F()->Liste->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     }
     bool Aller(const std::string& nom, const std::string& prenoms) { return AgentsChercherParNom(nom, prenoms); }
@@ -351,7 +353,8 @@ TEST_F(ListesAgents, AdresseQuiDeplaceLaLigne) {
         auto* client = F()->Liste->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre("ColPersonnelAdresse1", LigneDe(nom)));
-        QTRY_VERIFY_WITH_TIMEOUT(!ChampSaisieSimple || !ChampSaisieSimple->isVisible(), 5000);
+        TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
+        EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
         QApplication::processEvents();
     };
     const auto adresses = [&](const std::string& nom) {

@@ -5,6 +5,8 @@
 // build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +43,8 @@ bool TestSaisie() { return saisieEnCours; }
 
 class OngletDonnees : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     QWidget fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> trace; // vues de ressources montrées
@@ -92,7 +96,6 @@ public:
         RegistreCoquille().FermerVues();
         FermerBase();
         ProfesseurConnecte = 0;
-        AdministrationEcrans = {};
         ReinitialiserFenetreEcrans();
         LibererFichesOuvertes();
     }

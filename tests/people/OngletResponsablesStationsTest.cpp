@@ -3,6 +3,8 @@
 // un processus à part.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -28,8 +30,24 @@
 namespace tvl {
 namespace {
 
-TEST(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
+// Ce que l'essai pose sur le programme est remis au démontage, même quand il s'arrête en route.
+class OngletResponsablesDeuxStations : public ::testing::Test {
+protected:
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QTemporaryDir dossier;
+    std::vector<std::string> messages;
+    QWidget fenetre;
+
+    void TearDown() override {
+        RetirerInfosEleveResp();
+        LibererFichesOuvertes();
+        ReseauDeconnecter(nullptr);
+        ReseauLibererRegistre();
+        SelectionRessources.Reinitialiser();
+    }
+};
+
+TEST_F(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     const std::string base = dossier.path().toStdString() + "/base.TVL";
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -44,8 +62,6 @@ TEST(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
     ModeAcces = kAccesModification;
-    std::vector<std::string> messages;
-    const TProcAfficherMessage ancien = ProcAfficherMessage;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
@@ -53,7 +69,6 @@ TEST(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     const essai::BaseResponsables b = essai::ConstruireBaseResponsables();
     ASSERT_NE(b.AutreFamille, 0u);
 
-    QWidget fenetre;
     fenetre.resize(900, 600);
     fenetre.show();
     SelectionRessources.Genre = kVueRessourceEleves;
@@ -87,13 +102,6 @@ TEST(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     EXPECT_EQ(vu.substr(0, vu.rfind('|')), "DURAND|0687654321|1|anne@exemple.fr|1|0") << vu;
     EXPECT_EQ(autre.Demander("mdp_resp DURAND 1 SECRET99"), "oui");
     EXPECT_EQ(autre.Demander("fermer"), "ok");
-
-    RetirerInfosEleveResp();
-    LibererFichesOuvertes();
-    ReseauDeconnecter(nullptr);
-    ReseauLibererRegistre();
-    ProcAfficherMessage = ancien;
-    SelectionRessources.Reinitialiser();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // passe trop court ne stocke rien. La base est relue après chaque cas.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -36,6 +38,9 @@ namespace {
 
 class RefusEditeurs : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -76,8 +81,6 @@ public:
         VueRessourceCourante = 0;
         OngletCourant = 0;
         FermerBase();
-        AdministrationEcrans = {};
-        ProcAfficherMessage = ancien;
         SelectionRessources.Reinitialiser();
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }

@@ -3,6 +3,8 @@
 // l'autorisation dans la base ; les contacts 1 à 3 ; un responsable sans téléphone ; un élève 0.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +39,8 @@ std::string T(const char* cle) { return TraduireCle(cle); }
 
 class ResponsablesEleve : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     vcl::TForm fenetre;
     QWidget *hoteResponsables = nullptr, *hoteContacts = nullptr;
     uint32_t marie = 0, paul = 0;
@@ -77,7 +81,6 @@ public:
     void TearDown() override {
         DetacherInfosResponsablesEleve();
         FinaliserInfosResponsablesEleve();
-        AdministrationEcrans = {};
         FermerBase();
     }
     static TFicheInfosResponsablesEleve* F() { return FicheInfosResponsablesEleve(); }

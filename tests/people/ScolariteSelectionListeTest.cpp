@@ -36,6 +36,8 @@ TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
 
 class ScolariteListe : public ::testing::Test {
 public:
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QWidget fenetre;
     QWidget *hote = nullptr, *hoteFiche = nullptr;
     std::vector<uint32_t> eleves;
@@ -92,7 +94,6 @@ public:
         OngletCourant = 0;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
-        ProcAfficherMessage = nullptr;
         TGestionnaireTypesInterlocuteur::Finaliser();
     }
     void Cliquer(int ligne, Qt::KeyboardModifiers m) {

@@ -3,6 +3,7 @@
 // cascades entre élèves, entreprises et maîtres de stage, les refus, et les saisies sur place. La
 // base est relue après chaque geste ; les images dans build/test-artifacts.
 #include <gtest/gtest.h>
+#include "dialogs/Attente.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -417,7 +418,7 @@ TEST_F(Stages, SaisiesSurPlaceDuMaitre) {
         const size_t n = textes.size();
         Saisies s(std::move(textes));
         QTest::mouseClick(panel, Qt::LeftButton);
-        for (int i = 0; i < 300 && size_t(s.reponses) < n; ++i) QTest::qWait(10);
+        TVL_ATTENDRE_QUE(size_t(s.reponses) >= n);
         QApplication::processEvents();
         EXPECT_EQ(size_t(s.reponses), n);
     };
