@@ -45,6 +45,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -546,14 +547,23 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
         continuer = false;
     } else {
         bool ok = false;
-        if (!c.Infos) {
-            c.Ecrire(t);
-            ok = ModifierProfesseur(image, true);
-        } else if (ProfesseurAllerAuxInfos()) {
-            if (panel == VyxPanelEmail) ok = ModifierEmailInfosProfesseur(t, 1);
-            else {
+        {
+            // une autre station a pu changer le professeur depuis que la fiche l'a lu : ses
+            // changements entrent à l'ouverture de la mise à jour, et le champ tapé s'écrit sur les
+            // fiches telles qu'elles sont alors
+            TCrochetTable crochet;
+            if (!StockageAllerAuRecord(TP(), prof)) return;
+            image = ProfesseurCourant();
+            if (!c.Infos) {
                 c.Ecrire(t);
-                ok = ModifierInfosProfesseur(infos);
+                ok = ModifierProfesseur(image, true);
+            } else if (ProfesseurAllerAuxInfos()) {
+                infos = InfosProfesseurCourante();
+                if (panel == VyxPanelEmail) ok = ModifierEmailInfosProfesseur(t, 1);
+                else {
+                    c.Ecrire(t);
+                    ok = ModifierInfosProfesseur(infos);
+                }
             }
         }
         if (ok) ReconstruireListeProfesseurs();
@@ -575,19 +585,34 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
 void TFicheAffichageInfosProfesseurIdent::ComboBoxCiviliteChange() {
     if (Chargement || !AllerAuPremier()) return;
     const int i = ComboBoxCivilite->currentIndex();
-    Professeur image = ProfesseurCourant();
-    image.Civilite = i <= 0 ? 0 : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelle);
-    if (ModifierProfesseur(image, false)) ReconstruireListeProfesseurs();
+    const uint32_t civilite = i <= 0 ? 0 : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelle);
+    bool ok = false;
+    {
+        // les changements des autres stations entrent d'abord, et restent
+        TCrochetTable crochet;
+        if (!AllerAuPremier()) return;
+        Professeur image = ProfesseurCourant();
+        image.Civilite = civilite;
+        ok = ModifierProfesseur(image, false);
+    }
+    if (ok) ReconstruireListeProfesseurs();
     Actualiser();
 }
 
 void TFicheAffichageInfosProfesseurIdent::ComboBoxAutorisationChange() {
     if (Chargement || !AllerAuPremier()) return;
     const int i = ComboBoxAutorisation->currentIndex();
-    Professeur image = ProfesseurCourant();
-    image.Autorisation =
-        i < 0 ? 0 : StockageRecordALaPosition(UniteAutorisationsProf().Table(), uint32_t(i + 1), kIndexLibelle);
-    if (ModifierProfesseur(image, false)) ReconstruireListeProfesseurs();
+    const uint32_t profil = i < 0 ? 0 : StockageRecordALaPosition(UniteAutorisationsProf().Table(), uint32_t(i + 1), kIndexLibelle);
+    bool ok = false;
+    {
+        // les changements des autres stations entrent d'abord, et restent
+        TCrochetTable crochet;
+        if (!AllerAuPremier()) return;
+        Professeur image = ProfesseurCourant();
+        image.Autorisation = profil;
+        ok = ModifierProfesseur(image, false);
+    }
+    if (ok) ReconstruireListeProfesseurs();
     Actualiser();
 }
 

@@ -52,6 +52,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlPays.h"
+#include "tables/UniteTable.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 
@@ -763,18 +764,29 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
     const vcl::TRect r = vcl::Rect(0, 0, panel->Width(), panel->Height());
     if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, longueur, true, false, false, TesterToucheNavigation, touche, texte))
         return;
-    if (!StockageAllerAuRecord(TE(), eleve)) return;
     texte = texte.substr(0, size_t(longueur));
-    if (genre == Genre::NumeroNational && !texte.empty()) {
-        TPositionSauvee garde(TE());
-        if (ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
-            EleveCourant().NumeroNational.Texte() == texte) {
-            Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
-            return;
+    bool ok = false;
+    bool numeroPris = false;
+    {
+        // une autre station a pu changer l'élève depuis que la fiche l'a lu : ses changements entrent
+        // à l'ouverture de la mise à jour, et le champ tapé s'écrit sur l'élève tel qu'il est alors
+        TCrochetTable crochet;
+        if (!StockageAllerAuRecord(TE(), eleve)) return;
+        if (genre == Genre::NumeroNational && !texte.empty()) {
+            TPositionSauvee garde(TE());
+            numeroPris = ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
+                         EleveCourant().NumeroNational.Texte() == texte;
+        }
+        if (!numeroPris) {
+            image = EleveCourant();
+            ecrire(texte);
+            ok = ModifierEleve(image, genre != Genre::NumeroNational);
         }
     }
-    ecrire(texte);
-    const bool ok = ModifierEleve(image, genre != Genre::NumeroNational);
+    if (numeroPris) {
+        Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
+        return;
+    }
     if (genre == Genre::Adresse) {
         if (ok) panel->SetCaption(texte);
         else SignalerEleveExisteDeja();
@@ -804,10 +816,16 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     TypeToucheDeValidation touche = tvAucune;
     const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateNaissance->Width(), VyxPanelDateNaissance->Height());
     if (!SaisirDateDansRectangle(VyxPanelDateNaissance, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
-    if (!AllerAuPremier()) return;
-    image = EleveCourant();
-    image.DateNaissance = date;
-    if (ModifierEleve(image, true)) ActualiserListeRessourcesCourante();
+    bool ok = false;
+    {
+        // les changements des autres stations entrent d'abord, et restent
+        TCrochetTable crochet;
+        if (!AllerAuPremier()) return;
+        image = EleveCourant();
+        image.DateNaissance = date;
+        ok = ModifierEleve(image, true);
+    }
+    if (ok) ActualiserListeRessourcesCourante();
     else SignalerEleveExisteDeja();
     Rafraichir();
 }
@@ -870,6 +888,8 @@ void TFicheAffichageInfosEleveIdent::RBSexeClick(bool feminin) {
     if (MiseAJour || TerminerChampSaisieActif(false)) return;
     bool dernier = false;
     {
+        // les changements des autres stations entrent d'abord, et restent
+        TCrochetTable crochet;
         TPositionSauvee garde(TE());
         for (uint32_t e : Selection().OrdreSelection()) {
             if (!StockageAllerAuRecord(TE(), e)) continue;

@@ -29,6 +29,8 @@
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/UniteTable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlFonctions.h"
@@ -398,6 +400,26 @@ int main() {
                 }
             }
             reponse = ok ? "ok" : "ko";
+        } else if (cmd == "portable_eleve" || cmd == "email_eleve") {
+            // "<order> name text": one field of the pupil of that name, written alone.
+            std::string nom, texte;
+            in >> nom >> texte;
+            const bool ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+            reponse = ok && tvl::ModifierChampEleve(cmd == "email_eleve" ? tvl::ChampEleve::Email : tvl::ChampEleve::TelPortable, texte)
+                          ? "ok"
+                          : "ko";
+        } else if (cmd == "portable_prof" || cmd == "email_prof" || cmd == "coordonnees_prof") {
+            // "portable_prof name first-name text", "email_prof name first-name text";
+            // "coordonnees_prof name first-name": "e-mail|mobile".
+            std::string nom, prenom, texte;
+            in >> nom >> prenom >> texte;
+            bool ok = tvl::ProfesseursTrouverParNomPrenom(nom, prenom);
+            if (ok && cmd == "coordonnees_prof") {
+                reponse = tvl::LireEmailProfesseurCourant(1) + '|' + tvl::LireTelPortableProfesseurCourant();
+            } else {
+                if (ok) ok = cmd == "email_prof" ? tvl::ModifierEmailProfesseur(texte, 1) : tvl::ModifierTelPortableProfesseur(texte);
+                reponse = ok ? "ok" : "ko";
+            }
         } else if (cmd == "professeurs") {
             // "n name:password in clear:discipline code ..." in name order, the default teacher first.
             std::ostringstream s;
@@ -547,7 +569,7 @@ int main() {
             std::cout << "ok" << std::endl;
             break;
         } else if (cmd == "famille" || cmd == "supprimer_premier" || cmd == "login_resp" || cmd == "familles" ||
-                   cmd == "responsable" || cmd == "mdp_resp") {
+                   cmd == "responsable" || cmd == "mdp_resp" || cmd == "portable_resp" || cmd == "email_resp") {
             // Guardians records named by guardian 1's name ("-" for no guardian 2).
             std::string nom1, nom2;
             in >> nom1 >> nom2;
@@ -593,6 +615,21 @@ int main() {
                 } else {
                     reponse = "ko";
                 }
+            } else if (cmd == "portable_resp" || cmd == "email_resp") {
+                // "<order> name rank text": one field of the guardian, the record read again inside
+                // the bracket so that the other stations' changes are kept.
+                std::string texte;
+                in >> texte;
+                tvl::TCrochetTable crochet;
+                bool ok = trouver();
+                if (ok) {
+                    tvl::Responsables image = tvl::ResponsablesCourant();
+                    tvl::BlocResponsable& b = image.R[nom2 == "2" ? 1 : 0];
+                    if (cmd == "email_resp") b.Email.Affecter(texte);
+                    else b.TelPortable.Affecter(texte);
+                    ok = tvl::ModifierResponsables(image);
+                }
+                reponse = ok ? "ok" : "ko";
             } else if (cmd == "mdp_resp") {
                 // "mdp_resp name rank password": whether the guardian's password is that one
                 std::string mot, clair;

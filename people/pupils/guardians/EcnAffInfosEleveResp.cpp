@@ -38,6 +38,7 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlTelephones.h"
+#include "tables/UniteTable.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {
@@ -77,9 +78,15 @@ Responsables CopieDeTravail() {
     return image;
 }
 
-// La fiche enregistrée entière : réécrite, ou créée et liée à l'élève.
-bool Enregistrer(const Responsables& image) {
+// La fiche enregistrée entière : réécrite, ou créée et liée à l'élève. Une autre station a pu la
+// changer depuis que l'écran l'a lue : ses changements entrent à l'ouverture de la mise à jour, puis
+// `changer` porte la saisie sur la fiche telle qu'elle est alors, et rend faux quand il n'y a rien à
+// écrire.
+bool Enregistrer(const std::function<bool(Responsables&)>& changer) {
+    TCrochetTable crochet;
     if (!AllerAuPremier()) return false;
+    Responsables image = CopieDeTravail();
+    if (!changer(image)) return false;
     const bool ok = EleveEnregistrerResponsables(image);
     if (ok) FichierBaseDonnees.MarquerBaseModifiee();
     return ok;
@@ -701,17 +708,24 @@ void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
     bool enchainer = touche == tvRetour || touche == tvTabulationAvant;
     if (nom && rang == 1 && texte.empty()) return;
     if (texte != avant) {
-        const bool secondSansNom = rang == 2 && x.Nom.Longueur == 0;
-        ecrire(texte);
-        if (rang == 2) image.R[0].ResponsableUnique = 0;
-        if (nom && rang == 2 && secondSansNom && !texte.empty())
-            x.LoginCrypte.Affecter(GenererLoginResponsable(texte, x.Prenoms.Texte()));
-        if (email) {
-            if (avant.empty()) x.AutorisationEmail = 1;
-            if (texte.empty()) x.AutorisationEmail = 0;
-            x.AutEmailProf = 0;
-        }
-        if (!Enregistrer(image)) QApplication::beep();
+        const bool ok = Enregistrer([&](Responsables& frais) {
+            // les champs lus avant la saisie pointent dans l'image : elle reçoit la fiche du moment
+            image = frais;
+            const bool secondSansNom = rang == 2 && x.Nom.Longueur == 0;
+            const bool sansEmail = x.Email.Longueur == 0;
+            ecrire(texte);
+            if (rang == 2) image.R[0].ResponsableUnique = 0;
+            if (nom && rang == 2 && secondSansNom && !texte.empty())
+                x.LoginCrypte.Affecter(GenererLoginResponsable(texte, x.Prenoms.Texte()));
+            if (email) {
+                if (sansEmail) x.AutorisationEmail = 1;
+                if (texte.empty()) x.AutorisationEmail = 0;
+                x.AutEmailProf = 0;
+            }
+            frais = image;
+            return true;
+        });
+        if (!ok) QApplication::beep();
     }
     Rafraichir();
     if (enchainer && suivant) {
@@ -776,14 +790,14 @@ void TFicheAffichageInfosEleveResp::SaisirIdentifiant(uint32_t rang) {
 void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
     if (!Utilisable) return;
     if (!AllerAuxResponsables()) return Information(Texte("EcnAffInfosEleveRespAucunResponsable"));
-    Responsables image = ResponsablesCourant();
-    int32_t* valeur = panel == VyxPanelNbACharge ? &image.NbEnfantsACharge
-                      : panel == VyxPanelEnfantsDansSecondDegre ? &image.NbEnfantsSecondDegre
-                                                                : &image.NbEnfantsDansEts;
+    int32_t Responsables::*champ = panel == VyxPanelNbACharge ? &Responsables::NbEnfantsACharge
+                                   : panel == VyxPanelEnfantsDansSecondDegre ? &Responsables::NbEnfantsSecondDegre
+                                                                             : &Responsables::NbEnfantsDansEts;
+    const int32_t avant = ResponsablesCourant().*champ;
     TVyxPanel* suivant = panel == VyxPanelNbACharge ? VyxPanelEnfantsDansSecondDegre
                          : panel == VyxPanelEnfantsDansSecondDegre ? VyxPanelEnfantsDansEts
                                                                    : nullptr;
-    std::string texte = std::to_string(*valeur);
+    std::string texte = std::to_string(avant);
     TypeToucheDeValidation touche = tvAucune;
     const vcl::TRect r = vcl::Rect(0, 0, panel->Width(), panel->Height());
     if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, panel == VyxPanelNbACharge ? 4 : 21, true, true, false,
@@ -796,10 +810,11 @@ void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
         AfficherMessage(true, "\xAB " + texte + " \xBB " + Texte("EcnAffInfosEleveRespNombreIncorrect"), "", gmSimple, mbOK);
         return;
     }
-    if (v != *valeur) {
-        *valeur = v;
-        Enregistrer(image);
-    }
+    if (v != avant)
+        Enregistrer([&](Responsables& image) {
+            image.*champ = v;
+            return true;
+        });
     Rafraichir();
     if (suivant && (touche == tvRetour || touche == tvTabulationAvant)) {
         QPointer<TVyxPanel> cible(suivant);
@@ -847,21 +862,20 @@ void TFicheAffichageInfosEleveResp::QuitterTelephone(QLineEdit* champ) {
     if (MiseAJour || !Utilisable || !champ->isEnabled() || !AllerAuPremier()) return;
     const uint32_t rang = uint32_t(Rang(champ));
     Bloc& b = R[rang - 1];
-    Responsables image = CopieDeTravail();
-    BlocResponsable& x = B(image, rang);
-    ShortString<20>& cible = champ == b.MaskFixe ? x.TelFixe : champ == b.MaskPortable ? x.TelPortable : x.TelBureau;
     const std::string tel = SansBlancs(champ->text());
-    bool changer = tel != cible.Texte();
-    cible.Affecter(tel);
-    if (champ == b.MaskPortable) {
-        const uint8_t sms = tel.empty() ? 0 : 1;
-        changer = changer || x.AutorisationSMS != sms;
-        x.AutorisationSMS = sms;
-    }
-    if (changer) {
-        if (rang == 2) image.R[0].ResponsableUnique = 0;
-        Enregistrer(image);
-    }
+    Enregistrer([&](Responsables& image) {
+        BlocResponsable& x = B(image, rang);
+        ShortString<20>& cible = champ == b.MaskFixe ? x.TelFixe : champ == b.MaskPortable ? x.TelPortable : x.TelBureau;
+        bool changer = tel != cible.Texte();
+        cible.Affecter(tel);
+        if (champ == b.MaskPortable) {
+            const uint8_t sms = tel.empty() ? 0 : 1;
+            changer = changer || x.AutorisationSMS != sms;
+            x.AutorisationSMS = sms;
+        }
+        if (changer && rang == 2) image.R[0].ResponsableUnique = 0;
+        return changer;
+    });
     Rafraichir();
 }
 
@@ -894,15 +908,16 @@ void TFicheAffichageInfosEleveResp::ComboChange(QComboBox* combo) {
     Bloc& b = R[rang - 1];
     const bool avecFiche = AllerAuxResponsables();
     if (!avecFiche && combo != b.CBCivilite) return;
-    Responsables image = CopieDeTravail();
-    BlocResponsable& x = B(image, rang);
     const uint32_t v = NumeroDansCombo(combo);
-    if (combo == b.CBCivilite) x.Civilite = v;
-    else if (combo == b.CBSituation) x.Situation = v;
-    else if (combo == b.CBCategorieSociale) x.CategorieSociale = v;
-    else x.Pays = v;
-    if (rang == 2 && (combo == b.CBCivilite || combo == b.CBPays)) image.R[0].ResponsableUnique = 0;
-    Enregistrer(image);
+    Enregistrer([&](Responsables& image) {
+        BlocResponsable& x = B(image, rang);
+        if (combo == b.CBCivilite) x.Civilite = v;
+        else if (combo == b.CBSituation) x.Situation = v;
+        else if (combo == b.CBCategorieSociale) x.CategorieSociale = v;
+        else x.Pays = v;
+        if (rang == 2 && (combo == b.CBCivilite || combo == b.CBPays)) image.R[0].ResponsableUnique = 0;
+        return true;
+    });
     Rafraichir();
 }
 
@@ -918,14 +933,15 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
         ok = DialoguesEcrans.ChoisirCategorie(bouton, choix);
     else if (bouton == b.BtnNationalite && DialoguesEcrans.ChoisirPays) ok = DialoguesEcrans.ChoisirPays(bouton, choix);
     if (ok && AllerAuPremier() && (AllerAuxResponsables() || bouton != b.BtnNationalite)) {
-        Responsables image = CopieDeTravail();
-        BlocResponsable& x = B(image, rang);
-        if (bouton == b.BtnCivilite) x.Civilite = choix;
-        else if (bouton == b.BtnSituation) x.Situation = choix;
-        else if (bouton == b.BtnCategorieSociale) x.CategorieSociale = choix;
-        else x.Pays = choix;
-        if (rang == 2 && (bouton == b.BtnCivilite || bouton == b.BtnNationalite)) image.R[0].ResponsableUnique = 0;
-        Enregistrer(image);
+        Enregistrer([&](Responsables& image) {
+            BlocResponsable& x = B(image, rang);
+            if (bouton == b.BtnCivilite) x.Civilite = choix;
+            else if (bouton == b.BtnSituation) x.Situation = choix;
+            else if (bouton == b.BtnCategorieSociale) x.CategorieSociale = choix;
+            else x.Pays = choix;
+            if (rang == 2 && (bouton == b.BtnCivilite || bouton == b.BtnNationalite)) image.R[0].ResponsableUnique = 0;
+            return true;
+        });
     }
     Rafraichir();
 }
