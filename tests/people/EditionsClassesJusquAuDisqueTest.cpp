@@ -1,7 +1,8 @@
 // Ce que l'utilisateur change dans les écrans des classes, au clavier et à la souris : le nom d'une
 // classe tapé sur la ligne de création, la case de clôture des notes d'une période cochée, la date
-// de clôture de la vie scolaire tapée dans sa cellule. Chaque changement marque la base modifiée ;
-// la base enregistrée, fermée et rouverte depuis ses fichiers le rend tel qu'il a été fait.
+// de clôture de la vie scolaire tapée dans sa cellule. Chaque changement marque la base modifiée
+// (sauf celui que le journal vient d'écrire dans le fichier de sa table) ; la base enregistrée,
+// fermée et rouverte depuis ses fichiers le rend tel qu'il a été fait. Pas de choix dans ces écrans.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include "people/ListesRessources.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
@@ -39,7 +41,7 @@
 namespace tvl {
 namespace {
 
-// A new base in memory (parameter true) or one already saved as per-table files.
+// Une base nouvelle en mémoire (paramètre vrai) ou déjà enregistrée en fichiers par table.
 class EditionsClassesDisque : public ::essai::BaseSurDisque, public ::testing::WithParamInterface<bool> {
 public:
     QWidget fenetre;
@@ -47,6 +49,12 @@ public:
     QWidget* hoteDonnees = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancienMessage;
+    // la base sur disque vide à la fin les crochets de la couche des enregistrements : ce que les
+    // modules y ont installé est rendu entier aux essais suivants
+    ::essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    ::essai::GardeCrochet<TablesPourDonnees> gardeTables{TablesDonnees};
+    ::essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    ::essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     ::essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
 
     void SetUp() override {
@@ -61,12 +69,13 @@ public:
         choix = Chemin("Ecole.TVL");
         CreerBaseVide();
         ModeAcces = kAccesModification;
-        // the school year the program's defaults give a base (administration is not linked here)
+        // l'année scolaire que les défauts du programme donnent à une base (l'administration n'est
+        // pas liée ici)
         CalendrierBase c = LireCalendrier();
         c.PremierJour = EncoderDate(2025, 9, 1);
         c.DernierJour = EncoderDate(2026, 7, 4);
         EcrireCalendrier(c);
-        // saved under its name, the base goes on as per-table files
+        // enregistrée sous son nom, la base continue en fichiers par table
         if (!GetParam()) EnregistrerBase(0);
         ASSERT_EQ(LireCalendrier().PremierJour, c.PremierJour);
         auto* l = new QHBoxLayout(&fenetre);
@@ -108,7 +117,7 @@ public:
         if (FicheDonneeClasse()) FermerDonneeClasse();
         Montrer(0);
     }
-    // What the closing link of the class and period holds.
+    // Ce que tient le lien de clôture de la classe et de la période.
     static std::string Lien(uint32_t classe, uint32_t periode, const std::function<std::string(const RelationPeriodeClasse&)>& lire) {
         return RelationsPeriodeClasseTrouver(classe, periode) ? lire(RelationPeriodeClasseCourante()) : "?";
     }
@@ -118,20 +127,19 @@ public:
     static uint32_t Classe(const std::string& nom) {
         return ClassesPositionnerSurNom(nom) && ClasseCourante().Nom.Texte() == nom ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
     }
-    // Nothing left to save before a gesture; after it the base is marked modified, unless the
-    // journal has just written the change to its table's file.
+    // Rien à enregistrer avant un geste ; après lui la base est marquée modifiée, sauf quand le
+    // journal vient d'écrire le changement dans le fichier de sa table.
     void Avant() { MarquerBaseNonModifiee(); }
     static bool Retenu() { return BaseModifiee() || ReseauJournalActif(); }
 };
 
-// Pas de choix dans ces écrans : le texte, la case et la date.
 TEST_P(EditionsClassesDisque, NomCaseEtDate) {
     ASSERT_EQ(ReseauJournalActif(), !GetParam());
     Montrer(kVueRessourceClasses);
     TFicheListeRessources* f = FicheListeClasses();
     ASSERT_NE(f, nullptr);
 
-    // text: the name typed on the creation line, then Enter
+    // texte : le nom tapé sur la ligne de création, puis Entrée
     Avant();
     QTest::mouseClick(f->SaisieCreation, Qt::LeftButton);
     QTest::keyClicks(f->SaisieCreation, "4C");
@@ -141,7 +149,7 @@ TEST_P(EditionsClassesDisque, NomCaseEtDate) {
     ASSERT_NE(classe, 0u);
     EXPECT_TRUE(Retenu()) << "text";
 
-    // the class picked in the list, its closing grid shown
+    // la classe prise dans la liste, sa grille de clôture montrée
     OuvrirDonneeClasse(hoteDonnees, 1);
     TFicheAffichageDonneeClasse* d = FicheDonneeClasse();
     ASSERT_NE(d, nullptr);
@@ -154,15 +162,15 @@ TEST_P(EditionsClassesDisque, NomCaseEtDate) {
     ASSERT_NE(premiere, 0u);
     ASSERT_NE(seconde, 0u);
 
-    // tick: the marks of the second period closed with the mouse
+    // case : les notes de la seconde période clôturées à la souris
     Avant();
     const QRect r = g->visualItemRect(g->item(1, 2));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
     ASSERT_EQ(g->item(1, 2)->checkState(), Qt::Checked);
     EXPECT_TRUE(Retenu()) << "tick";
 
-    // date: the school-life closing date of the first period, a month into the base's year, F2,
-    // typed, Enter
+    // date : la clôture de la vie scolaire de la première période, un mois après le début de
+    // l'année de la base ; F2, tapée, Entrée
     ASSERT_EQ(LireCalendrier().PremierJour, EncoderDate(2025, 9, 1)) << "the year of the base kept";
     const double jour = std::floor(LireCalendrier().PremierJour) + 31;
     const QString date = QString::fromStdString(FormaterDateHeure("dd/mm/yyyy", jour));
@@ -179,7 +187,6 @@ TEST_P(EditionsClassesDisque, NomCaseEtDate) {
     ASSERT_EQ(g->item(0, 4)->text(), date);
     EXPECT_TRUE(Retenu()) << "date";
     test::SauverImage(&fenetre, std::string("editions-disque-classes-superviseur") + (GetParam() ? "-nouvelle-base" : ""));
-    if (GetParam()) MarquerBaseNonModifiee();
     EnregistrerBase(0);
     ASSERT_FALSE(BaseModifiee());
     EXPECT_TRUE(messages.empty()) << messages.front();

@@ -1,7 +1,8 @@
 // Ce que l'utilisateur change dans les listes des élèves, des responsables, des professeurs et des
 // personnels, d'un geste à la souris et au clavier sur la cellule : un texte, une date, une case, un
-// choix. Chaque changement marque la base modifiée ; la base enregistrée, fermée et rouverte depuis
-// ses fichiers le rend tel qu'il a été fait.
+// choix. Chaque changement marque la base modifiée (sauf celui que le journal vient d'écrire dans le
+// fichier de sa table) ; la base enregistrée, fermée et rouverte depuis ses fichiers le rend tel
+// qu'il a été fait. Les listes des responsables, des professeurs et des personnels n'ont pas de date.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlCivilite.h"
@@ -102,6 +104,12 @@ public:
     TProcAfficherMessage ancienMessage;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    // la base sur disque vide à la fin les crochets de la couche des enregistrements : ce que les
+    // modules y ont installé est rendu entier aux essais suivants
+    ::essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    ::essai::GardeCrochet<TablesPourDonnees> gardeTables{TablesDonnees};
+    ::essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    ::essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
     ::essai::GardeCrochet<DialoguesPourPersonnes> gardePersonnes{DialoguesPersonnes};
@@ -118,10 +126,10 @@ public:
         DispositionFenetrePrincipale = &disposition;
         ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
-        // the station's own interlocutor carries out the orders, as the program's start installs it
+        // l'interlocuteur du poste exécute les ordres, comme le démarrage du programme l'installe
         ::essai::InstallerInterlocuteurLocal();
         choix = Chemin("Ecole.TVL");
-        // a new base lives in memory until its first save asks for its name
+        // une base nouvelle vit en mémoire jusqu'au premier enregistrement, qui demande son nom
         if (GetParam()) CreerBaseVide();
         else ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
         ModeAcces = kAccesModification;
@@ -187,7 +195,6 @@ public:
             if (!ReseauJournalActif()) EXPECT_TRUE(BaseModifiee()) << "the edit does not mark the base modified";
         }
         test::SauverImage(&fenetre, image + (GetParam() ? "-nouvelle-base" : ""));
-        if (GetParam()) MarquerBaseNonModifiee();
         EnregistrerBase(0);
         EXPECT_FALSE(BaseModifiee()) << "saved";
         EXPECT_TRUE(messages.empty()) << messages.front();
@@ -300,7 +307,7 @@ TEST_P(EditionsDisque, Responsables) {
                [&] { return fiche(b.AutreFamille).R[0].Adresse1.Texte(); }, "2 rue Haute"},
               {"text (e-mail)", editer("ColResponsableEmail", b.Famille, 1, {"anne@exemple.fr"}),
                [&] { return fiche(b.Famille).R[0].Email.Texte(); }, "anne@exemple.fr"},
-              // the report cards go to the second Bernard
+              // les bulletins passent au second Bernard
               {"tick", editer("ColResponsableDestBulletin", b.AutreFamille, 1, {}),
                [&] {
                    const Responsables r = fiche(b.AutreFamille);
