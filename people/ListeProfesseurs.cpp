@@ -844,6 +844,8 @@ void SelectionnerTousProfesseurs() {
 }
 
 void SupprimerProfesseursSelectionnes() {
+    // la touche Suppr arrive ici même quand la liste est en lecture seule
+    if (!ListeProfesseursModifiable()) return;
     LongSet ensemble{};
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
     for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);

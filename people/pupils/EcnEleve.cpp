@@ -1032,7 +1032,8 @@ int TFicheListeEleves::ListeElevesSurParseur(const std::string& texte) {
 }
 
 void SupprimerElevesSelectionnes() {
-    if (!L()) return;
+    // la touche Suppr et le menu arrivent ici même quand la liste est en lecture seule
+    if (!L() || !L()->Liste->Editable) return;
     LongSet eleves{};
     LongSetInitialiser(eleves);
     for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);

@@ -802,6 +802,8 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         return t;
     };
     ListeResponsables->SurSuppression = [](vcl::TObject*) {
+        // la touche Suppr et le menu arrivent ici même quand la liste est en lecture seule
+        if (!gFiche || !(gFiche->ListeResponsables->Liste->VyxOptions() & AvecSuppression)) return;
         LongSet references{};
         LongSetCopier(Selection().Ensemble(), references);
         SupprimerResponsablesSelection(references);
