@@ -18,6 +18,7 @@
 #include "basefile/VerrouBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "platform/windows/Collation.h"
 #include "platform/windows/Folders.h"
 #include "platform/zip/Zip.h"
 #include "recordstore/CrochetsReseau.h"
@@ -111,17 +112,23 @@ std::vector<zip::FichierAAjouter> FichiersArchive(const std::string& cheminBase,
     const std::string dossier = DossierDe(cheminBase);
     const std::string racine = SansExtension(cheminBase);
     auto ajouter = [&](const std::string& chemin, const std::string& nom) {
-        if (std::find(pris.begin(), pris.end(), nom) != pris.end() || !ExisteFichier(chemin)) return;
+        const auto meme = [&](const std::string& n) { return win::CompareIgnoreCase1252(n, nom) == 0; };
+        if (std::any_of(pris.begin(), pris.end(), meme) || !ExisteFichier(chemin)) return;
         pris.push_back(nom);
         f.push_back({chemin, nom});
     };
-    auto propre = [&](const std::string& extension) { ajouter(racine + extension, NomFichierDe(racine + extension)); };
+    // the base's own files are found whatever their case, as the opening finds them
+    auto propre = [&](const std::string& extension) {
+        const std::string chemin = CheminReel(racine + extension);
+        ajouter(chemin, NomFichierDe(chemin));
+    };
     for (const char* e : {".TVL", ".CMP", ".CMF"}) propre(e);
     PourChaqueTable([&](TUniteTable& u) { propre(u.Description().Tag); });
     const std::string base = NomFichierDe(racine);
     for (const std::string& n : FichiersSous(dossier.empty() ? "." : dossier, false)) {
         const std::string ext = Extension(n);
-        if (SansExtension(n) == base && ext.size() == 3 && Majuscules(ext) != ".USR") propre(ext);
+        if (win::CompareIgnoreCase1252(SansExtension(n), base) == 0 && ext.size() == 3 && Majuscules(ext) != ".USR")
+            propre(ext);
     }
     propre(".SPR");
     const std::string donnees = DossierDonnees();
@@ -552,8 +559,16 @@ bool Restaurer() {
     }
 }
 
+// Without its main file an archive would restore no base: refused, said.
+bool PrincipalPresent(const std::string& cheminBase) {
+    if (FichierExiste(SansExtension(cheminBase) + ".TVL")) return true;
+    Message(TraduireCle("EcnZipBasePrincipalIntrouvable") + " " + cheminBase);
+    return false;
+}
+
 bool Archiver() {
     TravailArchive& t = TravailArchivage;
+    if (!PrincipalPresent(t.Base)) return false;
     std::string archive = t.Archive;
     if (Majuscules(Extension(archive)) != ".ZIP") archive += ".zip";
     const uint16_t id = IdentifiantPour(t.Base);
@@ -674,6 +689,7 @@ bool ReprendreRestaurationInterrompue(const std::string& cheminBase) {
 }
 
 bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archive, const std::string& titre) {
+    if (!PrincipalPresent(cheminBase)) return false;
     const auto fichiers = FichiersArchive(cheminBase, {}, 0);
     CoquilleDonnees.MontrerProgression(titre, 100);
     struct Fin {

@@ -207,6 +207,7 @@ void EcrireSauvegardeEtArchivage(Ecrivain& e) {
     e.Chaine(s.Dossier);
     e.I32(s.DerniereCopie);
     e.Date(s.DerniereDate);
+    Entete.Archivage.Texte = RognerBlancs(Entete.Archivage.Texte);
     const ParametresArchivage& a = Entete.Archivage;
     e.U8(a.Drapeau);
     e.Date(a.Date1);
@@ -453,7 +454,7 @@ void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
     a.Drapeau = l.U8();
     a.Date1 = l.Date();
     a.Nombre = l.I32();
-    a.Texte = l.Chaine();
+    a.Texte = RognerBlancs(l.Chaine());
     a.Date2 = l.Date();
     if (!Avant(8, 0, 0, 0)) l.Tableau(a.Options);
 }

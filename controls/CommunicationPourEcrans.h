@@ -6,6 +6,8 @@
 
 namespace tvl {
 
+struct Eleve;
+
 struct CommunicationPourEcrans {
     // The letters tab is active (the pupils list then lists nobody); unset, no.
     std::function<bool()> OngletCourriersActif = [] { return false; };
@@ -13,6 +15,10 @@ struct CommunicationPourEcrans {
     std::function<std::string(int32_t categorie)> TexteCategorieLettreType = [](int32_t n) { return std::to_string(n); };
     // The sending of text messages was interrupted by the user: the connection is cut; unset, nothing.
     std::function<void()> CouperConnexionSms = [] {};
+    // The pupil's identity changed (his record before and after): the letters archived for him
+    // follow it; unset, nothing is archived to follow.
+    std::function<void(const Eleve& avant, const Eleve& apres)> ActualiserCourriersArchivesEleve =
+        [](const Eleve&, const Eleve&) {};
 };
 extern CommunicationPourEcrans CommunicationEcrans;
 

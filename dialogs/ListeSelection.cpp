@@ -26,7 +26,8 @@ TFicheListeSelection* FicheListeSelection = nullptr;
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormatLibelle = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+// Contre le bord droit et en haut de la cellule, comme les titres.
+constexpr uint32_t kFormatLibelle = vcl::DT_RIGHT | vcl::DT_TOP | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
 constexpr int kHauteurPanelCoche = 33, kHauteurPanelBouton = 31, kHauteurLigne = 19;
 
 bool AllerALaPositionOrdre(int32_t position) {

@@ -39,7 +39,9 @@ TablesPourEditeursListe TablesEditeursListe;
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormatTitre = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+// Les titres contre le bord droit et en haut, comme les libellés ; les cellules des éditeurs à gauche.
+constexpr uint32_t kFormatTitre = vcl::DT_RIGHT | vcl::DT_TOP | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
+constexpr uint32_t kFormatEditeur = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TPoint kPointCentre{300, 400}, kPointAutonome{100, 100};
 
 TFicheListeSelection* F() { return FicheListeSelection; }
@@ -518,7 +520,7 @@ bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(TaillePoliceCreation());
-            DessinerTexteCellule(c, r, 2, 0, nouveau, kFormatTitre);
+            DessinerTexteCellule(c, r, 2, 0, nouveau, kFormatEditeur);
         };
         TDessinColonne cellule = [&e](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             auto& c = liste->Canvas();
@@ -527,7 +529,7 @@ bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             TPositionSauvee garde(e.unite().Table());
             const std::string t = AllerALaPositionEditee(e, row - liste->FixedRows() + 1) ? e.libelle() : std::string();
-            DessinerTexteCellule(c, r, 2, 0, t, kFormatTitre);
+            DessinerTexteCellule(c, r, 2, 0, t, kFormatEditeur);
         };
         L()->AjouterColonne("1", largeur, Titre(Cle(titreColonne)), creation, cellule,
                             [&e](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& t, bool& c) { SaisirLibelle(e, l, col, row, t, c); },

@@ -104,6 +104,10 @@ std::string TLogin::Coder(std::string_view valeur, std::string_view cle) {
     return CoderSous(valeur, cle, kCleLogin, LongueurCode());
 }
 
+std::string TLogin::Generer() { return Coder(GenererCode(8, false, true, false), {}); }
+
+std::string TMotDePasse::Generer() { return Coder(GenererCode(8, false, true, false), {}); }
+
 std::string TCustomCodage::Decoder(std::string_view code) {
     if (code.empty()) return {};
     const std::string clair = TEncryption::Appliquer(code, kLongueurEstampille);

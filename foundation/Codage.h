@@ -78,6 +78,8 @@ public:
     const TClasseCodage& ClasseCodage() const override { return Codage; }
     static int32_t LongueurCode() { return 32; }
     static std::string Coder(std::string_view valeur, std::string_view cle);
+    // Un nouvel identifiant tiré au hasard (8 caractères, majuscules et chiffres), codé.
+    static std::string Generer();
 };
 
 // Mot de passe : 12 caractères codés en 16.
@@ -88,6 +90,8 @@ public:
     explicit TMotDePasse(TVierge) : TCustomCodage(Vierge) {}
     static const TClasseCodage Codage;
     const TClasseCodage& ClasseCodage() const override { return Codage; }
+    // Un nouveau mot de passe tiré au hasard (8 caractères, majuscules et chiffres), codé.
+    static std::string Generer();
 };
 
 // Initialisation du module : enregistre les classes de codage auprès du registre des noms de classe.

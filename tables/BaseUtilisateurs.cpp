@@ -42,8 +42,15 @@ constexpr uint32_t kLigneGenreRecord = 1, kLigneOrdre = 2;
 
 // The default password when the setting holds none.
 constexpr const char* kMotDePasseParDefautHistorique = "TVLSANSMDP00";
+// After the four sections: the marker, then the default password coded as a user's password is.
+// Older readers stop before it.
+constexpr uint16_t kMarqueMotDePasseParDefaut = 0xFFFE;
 
-std::string MotDePasseDefautLu;
+std::string MotDePasseDefautReglage; // the station's setting
+std::string MotDePasseDefautLu;      // the value in effect: the profiles file's, else the setting's
+std::string CodeDefautLu;            // its code as read, kept so that a file is written back unchanged
+std::string MotDePasseInitial; // coded
+std::string NomGroupeCourant;
 bool SuppressionOrphelins = false;
 std::recursive_mutex Verrou;
 std::map<int, std::function<void()>> Auditeurs;
@@ -319,6 +326,11 @@ bool VerifierMotDePasse(const std::string& saisi, const std::string& code) {
     return saisi == clair;
 }
 
+void DefinirMotDePasseInitialBaseUtilisateurs(const std::string& code) { MotDePasseInitial = code; }
+std::string MotDePasseInitialBaseUtilisateurs() { return MotDePasseInitial; }
+void DefinirNomGroupeCourantBaseUtilisateurs(const std::string& nom) { NomGroupeCourant = nom; }
+std::string NomGroupeCourantBaseUtilisateurs() { return NomGroupeCourant; }
+
 TUtilisateur& UtilisateurCourant() { return Courant<TUtilisateur>(BaseUtilisateurs.Utilisateurs); }
 TGroupeUtilisateurs& GroupeUtilisateursCourant() { return Courant<TGroupeUtilisateurs>(BaseUtilisateurs.Groupes); }
 TProfilServeur& ProfilServeurCourant() { return Courant<TProfilServeur>(BaseUtilisateurs.ProfilsServeur); }
@@ -369,6 +381,7 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
     std::vector<TProfilServeur> profils;
     std::vector<TAffectationUtilisateur> affectations;
     bool ok = true;
+    std::string defautFichier, codeFichier;
     if (taille > 0) {
         Lecteur l(octets, taille);
         uint16_t version = 0, versionGroupes = 0, marque = 0;
@@ -378,6 +391,14 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
         if (ok && l.Regarder16(marque) && marque == kFinSectionGroupes) l.U16(marque);
         ok = ok && LireSection(l, 1, kVersionProfilsServeur, 40, DecoderProfil, profils, version) &&
              LireSection(l, 1, kVersionAffectations, 12, DecoderAffectation, affectations, version);
+        uint16_t m = 0;
+        if (ok && l.Regarder16(m) && m == kMarqueMotDePasseParDefaut && l.U16(m))
+            if (const uint8_t* d = l.Prendre(sizeof(ShortString<16>))) {
+                ShortString<16> code;
+                code.Lire(d);
+                const std::string valeur = TMotDePasse::Codage.Decoder(code.Texte());
+                if (!valeur.empty() && valeur.size() <= 12) defautFichier = valeur, codeFichier = code.Texte();
+            }
         if (ok)
             for (TGroupeUtilisateurs& g : groupes) {
                 if (versionGroupes <= 2) g.Nature = NatureDesVersions1Et2(g.Nature);
@@ -385,6 +406,9 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
                     AdministrationDonnees.MettreAJourEnsembleDroits(versionGroupes, g.Droits);
             }
     }
+    // the built-ins added below get the value the file's stations use
+    MotDePasseDefautLu = defautFichier.empty() ? MotDePasseDefautReglage : defautFichier;
+    CodeDefautLu = codeFichier;
     ViderBaseUtilisateurs();
     if (ok) {
         auto& b = BaseUtilisateurs;
@@ -439,6 +463,14 @@ std::string EcrireBaseUtilisateursOctets() {
     o.append(reinterpret_cast<const char*>(fin), 2);
     EcrireSection<TProfilServeur>(o, b.ProfilsServeur, kVersionProfilsServeur, CoderProfil);
     EcrireSection<TAffectationUtilisateur>(o, b.Affectations, kVersionAffectations, CoderAffectation);
+    uint8_t defaut[2 + sizeof(ShortString<16>)];
+    EcrireU16(kMarqueMotDePasseParDefaut, defaut);
+    ShortString<16> code;
+    if (CodeDefautLu.empty() || TMotDePasse::Codage.Decoder(CodeDefautLu) != MotDePasseDefautLu)
+        CodeDefautLu = TMotDePasse::Coder(MotDePasseDefautLu, {});
+    code.Affecter(CodeDefautLu);
+    code.Ecrire(defaut + 2);
+    o.append(reinterpret_cast<const char*>(defaut), sizeof defaut);
     return o;
 }
 
@@ -546,7 +578,7 @@ bool CreerUtilisateur(const std::string& code) {
     r.Code.Affecter(c);
     r.Login.Affecter(c);
     r.Nom.Affecter("");
-    r.MotDePasse.Affecter(TMotDePasse::Coder(MotDePasseParDefaut(), {}));
+    r.MotDePasse.Affecter(MotDePasseInitial.empty() ? TMotDePasse::Coder(MotDePasseParDefaut(), {}) : MotDePasseInitial);
     r.ModifMotDePassePossible = Egaux(c, kCodeSuperviseur) ? 1 : 0;
     return AjouterEtNotifier(t, r);
 }
@@ -806,9 +838,13 @@ void InitialiserBaseUtilisateurs() {
         win::SettingsStore reglages;
         std::string valeur = kMotDePasseParDefautHistorique;
         if (reglages.OpenKey("Utilisateurs", false)) valeur = reglages.ReadString("MotDePasseParDefaut", valeur);
-        MotDePasseDefautLu = valeur.substr(0, 12);
+        MotDePasseDefautReglage = valeur.substr(0, 12);
+        MotDePasseDefautLu = MotDePasseDefautReglage;
+        CodeDefautLu.clear();
     }
     ViderBaseUtilisateurs();
+    MotDePasseInitial.clear();
+    NomGroupeCourant.clear();
     SuppressionOrphelins = false;
     G_CodeUtilisateurConnecte.clear();
     G_ModeModification = false;

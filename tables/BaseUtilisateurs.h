@@ -69,13 +69,23 @@ extern const char* const kCodeInvite;      // "INV"
 extern const char* const kCodeEnt;         // "ENT", kept out of the administration rows
 extern const char* const kProfilBidon;     // the server profile every assignment uses here
 
-// The built-in default password: a stored password equal to it means "no password". It is a
-// setting ("Utilisateurs\MotDePasseParDefaut"), whose value when unset is the historical one.
+// The built-in default password: a stored password equal to it means "no password". The profiles
+// file holds the value its stations use, coded; until a station has read one that holds it (a file
+// written before it did, or none), it is the station's setting ("Utilisateurs\MotDePasseParDefaut"),
+// whose value when unset is the historical one. The first station to write the file puts its value.
 std::string MotDePasseParDefaut();
 // The code decodes (with the class given) to the default password.
 bool EstMotDePasseParDefaut(const TClasseCodage& classe, const std::string& code);
 // A typed password opens a coded one: the default accepts the empty text only.
 bool VerifierMotDePasse(const std::string& saisi, const std::string& code);
+
+// The base's initial password (a TMotDePasse code) that the users it creates receive; empty, they
+// receive the default password. The name of the group the built-in accounts join. Both are
+// forgotten at each start of the module.
+void DefinirMotDePasseInitialBaseUtilisateurs(const std::string& code);
+std::string MotDePasseInitialBaseUtilisateurs();
+void DefinirNomGroupeCourantBaseUtilisateurs(const std::string& nom);
+std::string NomGroupeCourantBaseUtilisateurs();
 
 // The four tables; their buffers hold the current user, group, profile and assignment.
 struct TablesBaseUtilisateurs {

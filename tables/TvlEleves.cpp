@@ -1275,6 +1275,7 @@ void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double 
     if (!Table() || Numero() == 0 || !UniteGroupes().Table()) return;
     const double entree = LireDateDebutClasseEleveEntreDates(Numero(), debut, fin);
     const double sortie = LireDateFinClasseEleveEntreDates(Numero(), debut, fin);
+    if (entree == 0 && sortie == 0) return; // no class over the period: no day to walk
     EleveParcourirGroupes([](void* p) {
         std::string& t = *static_cast<std::string*>(p);
         std::string nom;

@@ -9,10 +9,13 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlEntreprises.h"
+#include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlResponsable.h"
@@ -248,13 +251,31 @@ void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entrepr
     if (maitres.RestaurerPosition) maitres.RestaurerPosition();
 }
 
+namespace {
+// The internship master of the company when it has exactly one; 0 otherwise. Cursors kept.
+uint32_t MaitreUniqueEntreprise(uint32_t entreprise) {
+    TTableStockage* entreprises = UniteEntreprises().Table();
+    TTableStockage* maitres = UniteMaitresDeStage().Table();
+    if (!entreprises || !maitres) return 0;
+    TPositionSauvee pe(entreprises), pm(maitres);
+    if (!StockageAllerAuRecord(entreprises, entreprise) || EntrepriseNombreMaitresDeStage() != 1) return 0;
+    uint32_t maitre = 0;
+    EntrepriseParcourirMaitresDeStage(
+        [](void* p) {
+            *static_cast<uint32_t*>(p) = StockageNumeroRecordCourant(UniteMaitresDeStage().Table());
+            return true;
+        },
+        &maitre);
+    return maitre;
+}
+} // namespace
+
 void ElevesAffecterMaitresDeStage() {
-    const auto& seul = VieScolaireDonnees.MaitreUniqueEntreprise;
-    if (!T() || !seul) return;
+    if (!T()) return;
     TPositionSauvee position(T());
     ParcourirNumeros(T(), [&] {
         if (E().Historique == 0 && E().MaitreStage == 0 && E().Entreprise != 0) {
-            const uint32_t maitre = seul(E().Entreprise);
+            const uint32_t maitre = MaitreUniqueEntreprise(E().Entreprise);
             if (maitre != 0) ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
         }
         return false;
@@ -307,7 +328,7 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     if (!T() || Numero() == 0) return false;
     const uint32_t eleve = Numero();
     const auto& h = VieScolaireDonnees;
-    const double derniere = h.DerniereNote ? h.DerniereNote(eleve) : 0;
+    const double derniere = NotesDonnees.DerniereNote(eleve);
     if (date != 0 && date < derniere) {
         if (silencieux) {
             date = derniere;
@@ -319,7 +340,7 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
                                       TraduireCle("TvlEleveSaDateDeSortieNePeutEtreAnterieure") + "\r" +
                                       TraduireCle("TvlEleveVoulezVousAffecterLe") + " " + jour + " " +
                                       TraduireCle("TvlEleveCommeDateDeSortie");
-            if (!h.Demander || h.Demander(texte) != 6) return false;
+            if (AfficherMessageReferentiel(texte, true) != 6) return false;
             date = derniere;
         }
     }

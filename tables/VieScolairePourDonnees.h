@@ -45,15 +45,10 @@ struct VieScolairePourDonnees {
     std::function<double()> Aujourdhui;
 
     // What some pupil fields' changes need.
-    std::function<double(uint32_t eleve)> DerniereNote; // 0 when none
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
     std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
-    // A question with yes and no; 6 for yes.
-    std::function<int(const std::string& texte)> Demander;
     // The pupil's annual appreciations follow his new school exam.
     std::function<void(uint32_t eleve, uint32_t examen)> AdapterAppreciationsExamen;
-    // The internship master of a company that has exactly one (record numbers); 0 otherwise.
-    std::function<uint32_t(uint32_t entreprise)> MaitreUniqueEntreprise;
 
     // The SMS templates' references from the school-life tables.
     ReferencesVersTable SMSTypesAbsences;      // ".ABE"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <string_view>
 
@@ -13,7 +14,9 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlDepartement.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlEnumerations.h"
@@ -109,7 +112,22 @@ void LireColonneElevePrenom(std::string& texte) { texte = E().Prenom.Texte(); }
 void LireColonneElevePrenom2(std::string& texte) { texte = E().Prenom2.Texte(); }
 void LireColonneElevePrenom3(std::string& texte) { texte = E().Prenom3.Texte(); }
 void LireColonneEleveNaissance(std::string& texte) { texte = Date(E().DateNaissance); }
-void LireColonneEleveLieu(std::string& texte) { LireLieuNaissanceEleveCourant(texte); }
+void LireColonneEleveLieu(std::string& texte) {
+    texte.clear();
+    TTableStockage* table = UniteLieux().Table();
+    if (!table || E().LieuNaissance == 0) return;
+    TPositionSauvee garde(table);
+    if (!StockageAllerAuRecord(table, E().LieuNaissance)) return;
+    texte = LieuCourant().Libelle.Texte();
+    TTableStockage* departements = UniteDepartements().Table();
+    const uint32_t departement = LieuCourant().Departement;
+    if (!departements || departement == 0) return;
+    TPositionSauvee gardeDepartement(departements);
+    if (!StockageAllerAuRecord(departements, departement) || DepartementCourant().Libelle.Longueur == 0) return;
+    ShortString<33> t;
+    t.Affecter(DepartementCourant().Libelle.Texte() + " " + texte);
+    texte = t.Texte();
+}
 
 void LireVilleNaissanceEleve(std::string& texte) {
     texte.clear();
@@ -189,13 +207,14 @@ std::string TexteEtablissement(uint32_t n) {
 }
 std::string Formation(uint32_t n) { return TexteDe(UniteMefs(), n, [] { return MefCourant().Libelle.Texte(); }); }
 
-// Les libellés des options de l'année de l'élève courant, par rang (vide : aucune).
-std::array<std::string, 13> Options() {
-    std::array<std::string, 13> o;
+// Les libellés des options de l'année de l'élève courant, par rang ; un rang absent n'a aucune valeur,
+// la matière vide par défaut un libellé vide.
+std::array<std::optional<std::string>, 13> Options() {
+    std::array<std::optional<std::string>, 13> o;
     if (!UniteRelationsMatiereEleve().Table()) return o;
     ParcourirMatieresDeEleve(
         [](void* d) {
-            auto& o = *static_cast<std::array<std::string, 13>*>(d);
+            auto& o = *static_cast<std::array<std::optional<std::string>, 13>*>(d);
             const int32_t r = RelationMatiereEleveCourante().Rang;
             if (r >= 1 && r <= 12) o[size_t(r)] = MatiereCourante().Libelle.Texte();
             return false;
@@ -225,10 +244,11 @@ void LireColonneEleveExamenScolaire(std::string& texte) {
 void LireColonneEleveOptions(std::string& texte) {
     texte.clear();
     const auto o = Options();
-    for (size_t r = 1; r <= 5 && !o[r].empty(); ++r) texte += (texte.empty() ? "" : ", ") + o[r];
+    for (size_t r = 1; r <= 5 && o[r]; ++r)
+        if (!o[r]->empty()) texte += (texte.empty() ? "" : ", ") + *o[r];
 }
 void LireColonneEleveOption(int rang, std::string& texte) {
-    texte = rang >= 1 && rang <= 12 ? Options()[size_t(rang)] : std::string();
+    texte = rang >= 1 && rang <= 12 ? Options()[size_t(rang)].value_or(std::string()) : std::string();
 }
 void LireColonneEleveOption1(std::string& texte) { LireColonneEleveOption(1, texte); }
 void LireColonneEleveOption2(std::string& texte) { LireColonneEleveOption(2, texte); }
@@ -242,22 +262,7 @@ void LireColonneEleveGroupes(std::string& texte) {
     if (!UniteRelationsGroupeEleve().Table()) return;
     double debut = 0, fin = 0;
     AnneeScolaireEleves(debut, fin);
-    std::vector<uint32_t> vus;
-    struct Collecte {
-        std::string* Texte;
-        std::vector<uint32_t>* Vus;
-    } c{&texte, &vus};
-    EleveParcourirGroupes(
-        [](void* d) {
-            auto& c = *static_cast<Collecte*>(d);
-            const uint32_t g = RelationGroupeEleveCourante().Groupe;
-            if (std::find(c.Vus->begin(), c.Vus->end(), g) != c.Vus->end()) return false;
-            c.Vus->push_back(g);
-            const std::string nom = TexteDe(UniteGroupes(), g, [] { return GroupeCourant().Nom.Texte(); });
-            if (!nom.empty()) *c.Texte += (c.Texte->empty() ? "" : ", ") + nom;
-            return false;
-        },
-        &c, true, debut, fin);
+    LireGroupesEleveCourantEntreDates(texte, debut, fin);
 }
 
 void LireColonneEleveJeuCoeff(std::string& texte) {

@@ -27,6 +27,8 @@ void LireColonneElevePrenom(std::string& texte);
 void LireColonneElevePrenom2(std::string& texte);
 void LireColonneElevePrenom3(std::string& texte);
 void LireColonneEleveNaissance(std::string& texte);
+// Le libellé du département du lieu de naissance, un blanc et celui du lieu, coupés à 33 caractères ;
+// le lieu seul quand il n'a pas de département.
 void LireColonneEleveLieu(std::string& texte);
 void LireVilleNaissanceEleve(std::string& texte);
 void LireColonneEleveNation(std::string& texte);
@@ -48,7 +50,8 @@ void LireColonneEleveDateEntree(std::string& texte);
 void LireColonneEleveDateSortie(std::string& texte);
 void LireColonneEleveRedoubl(std::string& texte);
 void LireColonneEleveQualite(std::string& texte);
-// La classe de l'élève sur l'année scolaire ; celle qu'il a gardée pour un élève historique.
+// La classe de l'élève sur l'année scolaire. Un élève historique n'en montre pas encore : la classe
+// gardée pour lui est celle du suivi pluriannuel, qui n'existe pas encore.
 void LireColonneEleveClasse(std::string& texte);
 void LireColonneEleveLogin(std::string& texte);
 // Vide quand le mot de passe est masqué.
@@ -66,8 +69,8 @@ void LireColonneEleveDernClasse(std::string& texte);
 void LireColonneEleveStatut(std::string& texte);
 void LireColonneEleveEntreprise(std::string& texte);
 void LireColonneEleveExamenScolaire(std::string& texte);
-// Les libellés des options 1, 2, 3... de l'année jointes par ", ", jusqu'au premier rang absent et
-// au plus cinq ; une option d'un rang (1 à 6).
+// Les libellés des options 1, 2, 3... de l'année joints par ", ", jusqu'au premier rang absent et au
+// plus cinq, une matière sans libellé sautée ; une option d'un rang (1 à 6).
 void LireColonneEleveOptions(std::string& texte);
 void LireColonneEleveOption(int rang, std::string& texte);
 void LireColonneEleveOption1(std::string& texte);
@@ -76,7 +79,7 @@ void LireColonneEleveOption3(std::string& texte);
 void LireColonneEleveOption4(std::string& texte);
 void LireColonneEleveOption5(std::string& texte);
 void LireColonneEleveOption6(std::string& texte);
-// Les groupes de l'élève sur l'année scolaire, joints par ", ".
+// Les groupes de la dernière classe de l'élève dans l'année scolaire, joints par ", ".
 void LireColonneEleveGroupes(std::string& texte);
 // Vide quand les jeux sont sans objet pour la classe de l'élève sur l'année ; sinon le libellé de son
 // jeu, "Standard" quand il n'en a pas.

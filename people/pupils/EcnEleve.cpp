@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/CommunicationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -466,7 +467,11 @@ TEditionColonne EditionNaissance() {
             garde.Restaurer();
             return;
         }
-        if (date != stockee && !ModifierDateNaissanceEleve(date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
+        if (date != stockee) {
+            const Eleve avant = EleveCourant();
+            if (!ModifierDateNaissanceEleve(date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
+            CommunicationEcrans.ActualiserCourriersArchivesEleve(avant, EleveCourant());
+        }
         c = false;
     };
 }

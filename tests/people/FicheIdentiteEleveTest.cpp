@@ -50,6 +50,7 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/Stockage.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -599,8 +600,8 @@ TEST_F(FicheIdentite, ReferencesDeLaScolarite) {
 // jusqu'à la fin de l'année. Une sortie avant la dernière note devient la date de cette note.
 TEST_F(FicheIdentite, DateDeSortie) {
     const double P = PremiereDateAnneeRelations();
-    auto ancienneNote = VieScolaireDonnees.DerniereNote;
-    VieScolaireDonnees.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
+    auto ancienneNote = NotesDonnees.DerniereNote;
+    NotesDonnees.DerniereNote = [&](uint32_t e) { return e == eleves[1] ? P + 150 : 0.0; };
     double proposee = 0;
     int dates = 0;
     // le calendrier rend la date choisie, 0 pour « Aucune date » ; il s'ouvre à droite du champ
@@ -658,7 +659,7 @@ TEST_F(FicheIdentite, DateDeSortie) {
     EXPECT_EQ(Relire(eleves[2]).DateSortie, P + 100);
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 2u);
     EXPECT_EQ(Relire(eleves[0]).DateSortie, 0.0) << "a pupil outside the selection is left alone";
-    VieScolaireDonnees.DerniereNote = ancienneNote;
+    NotesDonnees.DerniereNote = ancienneNote;
 }
 
 // Le niveau B2i posé sur trois élèves dont deux l'avaient déjà : seul le troisième reste sélectionné ;

@@ -475,18 +475,14 @@ TEST_F(CreationEleve, TableauxEtDateDeSortie) {
     ModifierChampElevesDuTableau(ChampEleve::Sexe, eleves, 1u);
     EXPECT_EQ(eleves.Nombre, 2u) << "no set variant: nothing done, the set kept";
     // An exit date before the last mark: silently that mark's date; asked and refused: nothing.
-    VieScolaireDonnees.DerniereNote = [](uint32_t) { return P + 100; };
+    NotesDonnees.DerniereNote = [](uint32_t) { return P + 100; };
     ModifierDateChampElevesDuTableau(ChampEleve::DateSortie, eleves, P + 50);
     ASSERT_TRUE(Aller(a));
     EXPECT_EQ(EleveCourant().DateSortie, P + 100);
     EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 100) << "his class ends that day";
-    std::vector<std::string> questions;
-    VieScolaireDonnees.Demander = [&](const std::string& t) {
-        questions.push_back(t);
-        return 7;
-    };
-    EXPECT_FALSE(ModifierDateSortieEleve(false, false, P + 60));
-    EXPECT_EQ(questions.size(), 1u);
+    messages.clear();
+    EXPECT_FALSE(ModifierDateSortieEleve(false, false, P + 60)); // asked, answered no
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(EleveCourant().DateSortie, P + 100);
     EXPECT_TRUE(ModifierNumeroGEPEleve("1234-ABCDEFGHIJ"));
     EXPECT_EQ(EleveCourant().NumeroGEP, 1234);
