@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
@@ -244,7 +245,9 @@ TEST(BoucleCoquille, UnGestionnaireQuiLeveDonneUnMessageEtLaBoucleContinue) {
         if (++tours == 1) throw std::runtime_error("panne du gestionnaire");
         minuterie.SetEnabled(false);
     };
-    while (tours < 2) vcl::Application().HandleMessage();
+    const QDeadlineTimer limite(5000);
+    while (tours < 2 && !limite.hasExpired()) vcl::Application().HandleMessage();
+    ASSERT_EQ(tours, 2) << "the loop stopped after the handler threw";
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Une erreur inattendue s'est produite ; l'op\xE9ration est abandonn\xE9" "e.\npanne du gestionnaire");
 }

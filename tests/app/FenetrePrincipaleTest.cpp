@@ -188,6 +188,9 @@ TEST(ReglesFenetre, BornesRameneesDansLesEcrans) {
 
 // ---------------------------------------------------------------- the window
 
+// The logo's blue, which fills the work area while no base is open.
+const QColor kBleuLogo(0x33, 0x66, 0x99);
+
 std::string Artefact(const std::string& nom) {
     QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
     return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
@@ -336,7 +339,7 @@ TEST_F(Fenetre, SansBaseLeLogoEtLeMenuDeDebut) {
     EXPECT_TRUE(sansBase.save(QString::fromStdString(Artefact("fenetre-sans-base.png"))));
     // the logo's blue fills the work area, up to its bottom
     const QRect logo(f->Logo->mapTo(f, QPoint(0, 0)), f->Logo->size());
-    EXPECT_EQ(sansBase.pixelColor(logo.center().x(), logo.bottom() - 20), QColor(0x33, 0x66, 0x99));
+    EXPECT_EQ(sansBase.pixelColor(logo.center().x(), logo.bottom() - 20), kBleuLogo);
     // the File menu open, drawn over the window where it shows
     QMenu* m = OuvrirMenuFichier();
     QPixmap image = f->grab();
@@ -946,7 +949,9 @@ TEST_F(Fenetre, CaptureDepuisLaLigneDeCommande) {
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(QFile::exists(png));
     QImage image(png);
-    EXPECT_GT(image.width(), 300);
+    ASSERT_GT(image.width(), 300);
+    // the base shows, not the logo
+    EXPECT_NE(image.pixelColor(image.width() / 2, image.height() - 20), kBleuLogo);
 
     // a base of a later version on the command line: the program says so and its window stays
     QFile ulterieure(QString::fromStdString(Chemin("Future.TVL")));
@@ -961,6 +966,10 @@ TEST_F(Fenetre, CaptureDepuisLaLigneDeCommande) {
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(png));
     EXPECT_NE(p.readAllStandardError().indexOf("version"), -1);
+    // no base: the logo
+    const QImage sansBase(png);
+    ASSERT_FALSE(sansBase.isNull());
+    EXPECT_EQ(sansBase.pixelColor(sansBase.width() / 2, sansBase.height() - 20), kBleuLogo);
 }
 
 // The program itself in a second process, with settings of its own: "--capture" once idle after
@@ -991,8 +1000,6 @@ Capture Capturer(const std::string& nom, const QStringList& base) {
     c.image = QImage(png);
     return c;
 }
-
-const QColor kBleuLogo(0x33, 0x66, 0x99);
 
 TEST(CaptureProgramme, SansBaseLeLogo) {
     const Capture c = Capturer("capture-sans-base.png", {});
