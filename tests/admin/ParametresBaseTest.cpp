@@ -62,6 +62,8 @@ protected:
     void SetUp() override {
         AujourdhuiPeriodes = &Aujourdhui;
         ModeAcces = kAccesModification;
+        // the program's options as at its start: a new base keeps those a test before set
+        OptionsDemarrage();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };

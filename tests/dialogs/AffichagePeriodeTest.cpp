@@ -25,7 +25,11 @@ double D(int a, int m, int j) { return EncoderDate(a, m, j); }
 
 class ChoixPeriode : public ::testing::Test {
 protected:
+    // the shell's hooks put back as the modules left them
+    essai::GardeCrochet<CoquillePourEcrans> coquille_{CoquilleEcrans};
     void SetUp() override {
+        // the open-form registry empty, as the program's idle time leaves it
+        LibererFichesOuvertes();
         essai::PreparerBase();
         PeriodesDefinirTable();
         PeriodesCreerParDefaut();

@@ -99,6 +99,9 @@ public:
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        // the teachers' data screen back on its list, as loading a base leaves it, whatever page an
+        // earlier test left current
+        RemplirPagesDonneeProfesseur();
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
         ExtraireTousProfesseurs(true);
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));

@@ -358,14 +358,13 @@ TEST_F(Colonnes, LeBlocDesParametresEstInscritDansLaCoquille) {
     EXPECT_EQ(Image(), ecrit);
     // A damaged block: refused with a message, and the catalogue takes the base's defaults.
     std::vector<std::string> messages;
-    auto garde = ProcAfficherMessage;
+    essai::GardeCrochet<TProcAfficherMessage> garde(ProcAfficherMessage);
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         messages.push_back(texte);
         return 0;
     };
     rtl::MemoryStream abime(Bloc(1, 104, {}));
     EXPECT_FALSE(it->Lire(abime, 1));
-    ProcAfficherMessage = garde;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("colonnes"), std::string::npos);
     EXPECT_EQ(Drapeaux(8, "ColEleveVille") & 2, 0);

@@ -61,6 +61,9 @@ namespace {
 
 class MaitresDeStage : public ::testing::Test {
 public:
+    // les liens de la coquille remis comme les modules les ont posés
+    essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
+    essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
@@ -229,7 +232,6 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{e->Lignes[1].Eleve});
     EXPECT_EQ(LignesElevesSelectionnees.Nombre, 0u);
     EXPECT_EQ(panneauVide, 1);
-    DialoguesEcrans.ViderSelectionPanelEleves = [] {};
 
     Cliquer(sansEleve);
     EXPECT_TRUE(e->Lignes.empty());

@@ -71,6 +71,8 @@ private:
 
 class ListeMatieres : public ::testing::Test {
 public:
+    // les liens de la coquille remis comme les modules les ont posés
+    essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
@@ -381,7 +383,6 @@ TEST_F(ListeMatieres, CouleurParLaPastille) {
     EXPECT_EQ(couleur(metaMaths), 0x000000FFu);
     EXPECT_EQ(couleur(metaFrancais), avantFrancais) << "not selected";
     QApplication::processEvents();
-    CoquilleEcrans.ChoisirCouleur = nullptr;
 }
 
 // The edit menu's two commands on the selected subjects, as the menu runs them: greyed away from the
@@ -458,7 +459,6 @@ TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
     modification = true;
     AdministrationEcrans.EstAdministrateur = [] { return false; };
     EXPECT_FALSE(RegistreCoquille().Active(kMeta));
-    CoquilleEcrans.ChoisirCouleur = nullptr;
 }
 
 // Shown in a tab that asks for it, the period chooser docks at the left of the title, the count

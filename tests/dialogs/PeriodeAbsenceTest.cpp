@@ -36,6 +36,7 @@ double gAujourdhui = 0;
 class PeriodeAbsence : public ::testing::Test {
 protected:
     essai::GardeCrochet<decltype(AujourdhuiPeriodes)> jour_{AujourdhuiPeriodes};
+    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     void SetUp() override {
         essai::PreparerBase();
         // A school year that starts on Monday 2 September 2024; today is Wednesday 13 November.

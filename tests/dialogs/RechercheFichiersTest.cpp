@@ -4,6 +4,8 @@
 // build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -350,8 +352,11 @@ TEST(RechercheFichiers, CommandesEtLecteurs) {
 // cancelled choice included), and each dialog closed goes to the registry of open forms, from
 // which the next call frees it.
 TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
+    // the shell's and the windows' hooks go back as they were, even when the test stops halfway
+    essai::GardeCrochet<CoquillePourEcrans> coquille(CoquilleEcrans);
+    essai::GardeCrochet<CoquillePourDonnees> coquilleDonnees(CoquilleDonnees);
+    essai::GardeCrochet<ControlesPourDonnees> fenetres(ControlesDonnees);
     QTemporaryDir d;
-    const ControlesPourDonnees fenetres = ControlesDonnees;
     // the base files' wiring as the program starts it, whatever a test before this one left
     InitialiserOuvertureBase();
     CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
@@ -445,12 +450,8 @@ TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     EXPECT_EQ(FicheRechercheFichiers, nullptr);
 
     FermerBase();
-    CoquilleEcrans.MasquerLogo = CoquillePourEcrans{}.MasquerLogo;
-    CoquilleEcrans.MemoriserDialogues = CoquillePourEcrans{}.MemoriserDialogues;
-    CoquilleDonnees = {};
     TravailArchivage = {};
     ReinitialiserCrochetsTables();
     ReinitialiserCrochetsReseau();
-    ControlesDonnees = fenetres;
     InitialiserOuvertureBase();
 }

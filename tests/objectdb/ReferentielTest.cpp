@@ -28,6 +28,14 @@ const TInfoPropriete kTuteur[] = {
     {"Quelconque", "TARTICLE", tkClass, TArticle::Classe(), 2},
 };
 
+// Des colonnes publiées, mais aucune table de cette classe n'est jamais faite : jamais de nœud,
+// quel que soit l'ordre des essais.
+class TSansTable : public TArticle {
+    TVL_CLASSE(TSansTable)
+};
+TVL_DEFINIR_CLASSE(TSansTable, TArticle, &CreerInstance<TSansTable>)
+const TInfoPropriete kSansTable[] = {{"Nom", "STRING", tkLString, nullptr, 0}};
+
 // Deux classes qui se désignent l'une l'autre.
 class TPoule : public TArticle {
     TVL_CLASSE(TPoule)
@@ -68,6 +76,7 @@ void EnregistrerClassesLocales() {
     EnregistrerProprietesPubliees(TPoule::Classe(), kPoule);
     EnregistrerProprietesPubliees(TOeuf::Classe(), kOeuf);
     EnregistrerProprietesPubliees(TCheminFaux::Classe(), kCheminFaux);
+    EnregistrerProprietesPubliees(TSansTable::Classe(), kSansTable);
 }
 
 class Referentiel : public ::testing::Test {
@@ -229,7 +238,7 @@ TEST_F(Referentiel, ColonnesPropresParNoeudEtToutesDepuisLaRacine) {
     EXPECT_EQ(toutes->Champ(2), Noeud(TEleve::Classe())->ChampsPropres->Champ(2));
     toutes.reset();
     EXPECT_EQ(Noeud(TEleve::Classe())->ChampsPropres->Champ(2)->Libelle, "Classe");
-    EXPECT_EQ(TReferentiel::ChampsPublies(TTuteur::Classe())->GetNombreElements(), 0);  // pas encore de nœud
+    EXPECT_EQ(TReferentiel::ChampsPublies(TSansTable::Classe())->GetNombreElements(), 0);  // pas de nœud
     // L'accès d'une colonne héritée est trouvé sur le nœud qui la déclare.
     EXPECT_NE(TReferentiel::InfosAccesChamp(TClasseEcole::Classe(), kPremierEleve), nullptr);
     EXPECT_EQ(TReferentiel::InfosAccesChamp(TClasseEcole::Classe(), kNom), nullptr);

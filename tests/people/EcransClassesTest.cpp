@@ -107,6 +107,9 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
+    essai::GardeCrochet<TrombinoscopePourListes> gardeTrombinoscope{TrombinoscopeListes};
+    essai::GardeCrochet<EditionsPourEcrans> gardeEditions{EditionsEcrans};
+    essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -287,7 +290,6 @@ TEST_F(Ecrans, PlageALaSourisPuisSuppressionConfirmee) {
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
     messages.clear();
     QTest::keyClick(f->Liste, Qt::Key_Delete);
-    TrombinoscopeListes = {};
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("trombinoscope"), std::string::npos);
     EXPECT_TRUE(ClassesPositionnerSurNom("3A"));
@@ -380,7 +382,6 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
         EXPECT_EQ(f->Selection(), choisie) << "the selection follows its class";
         if (k.vue == 6) EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-colonne2.png"))));
     }
-    EditionsEcrans = {};
 }
 
 TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
@@ -720,7 +721,6 @@ TEST_F(Services, ParametresDeLaFiche) {
     NotesEcrans.RecalculerAffichageNotes = [&] { ++recalculs; };
     const bool avant = fs->CaseSousServices->isChecked();
     QTest::keyClick(fs->CaseSousServices, Qt::Key_Space);
-    NotesEcrans = {};
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
     EXPECT_EQ(ServiceCourant().AfficherSousServices != 0, !avant);
     EXPECT_EQ(ServiceCourant().Personnalise, 1);

@@ -97,6 +97,7 @@ void Attendre(PendantSaisie& p) {
 
 class FichesEleve : public ::testing::Test {
 public:
+    essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};

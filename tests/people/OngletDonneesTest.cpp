@@ -45,6 +45,7 @@ class OngletDonnees : public ::testing::Test {
 public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     QWidget fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> trace; // vues de ressources montrées
