@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct Cas {
     const char* Nom;
     bool AutrePortable; // le champ que change l'autre station ; l'écran change l'autre
 };
+
+// le nom du cas dans les noms des essais, plutôt que les octets de la structure
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.Nom; }
 
 const Cas kCas[] = {{"AutrePortableEcranEmail", true}, {"AutreEmailEcranPortable", false}};
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ struct Cas {
     const char* Nom;
     ChampChange Autre;
 };
+
+// le nom du cas dans les noms des essais, plutôt que les octets de la structure
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.Nom; }
 
 const Cas kCas[] = {{"AutrePortableEcranEmail", ChampChange::Portable}, {"AutreEmailEcranPortable", ChampChange::Email}};
 
