@@ -616,7 +616,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
 // and lays it out again.
 TEST_F(Fenetre, LeChoixDUnePeriodeActualiseLOngletAffiche) {
     // the watched tab, registered here unless an earlier test of this process did
-    if (!RegistreCoquille().OngletEnregistre(5)) ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats")));
+    if (!RegistreCoquille().OngletEnregistre(5)) { ASSERT_TRUE(RegistreCoquille().AjouterVueOnglet(5, 0xFF0000, Espion("resultats"))); }
     AnnulerDialogue();
     Fichier('N');
     ASSERT_TRUE(BaseChargee());

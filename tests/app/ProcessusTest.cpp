@@ -72,7 +72,7 @@ public:
         p_.waitForBytesWritten(kAttenteMs);
     }
     int Fin() {
-        if (p_.state() != QProcess::NotRunning) EXPECT_TRUE(p_.waitForFinished(kAttenteMs));
+        if (p_.state() != QProcess::NotRunning) { EXPECT_TRUE(p_.waitForFinished(kAttenteMs)); }
         return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
     }
     std::string Sortie() { return lues_ + p_.readAllStandardOutput().toStdString(); }

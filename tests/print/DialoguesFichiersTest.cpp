@@ -26,7 +26,7 @@ namespace {
 QModelIndex Entree(QFileDialog* d, const QString& nom) {
     auto* v = d->findChild<QListView*>("listView");
     QModelIndex trouve;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         const QModelIndex racine = v->rootIndex();
         for (int i = 0; i < v->model()->rowCount(racine); ++i) {
             const QModelIndex x = v->model()->index(i, 0, racine);
@@ -68,7 +68,7 @@ TEST(DialoguesFichiers, ChoixDuDossierCourantOuDUnSousDossier) {
                 EXPECT_EQ(f->ButtonAction->text(), "Choisir");
                 // The action button is the only accepting button shown.
                 for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-                    if (b != f->ButtonAction && b->isVisible()) EXPECT_NE(b->text(), "Choose");
+                    if (b != f->ButtonAction && b->isVisible()) { EXPECT_NE(b->text(), "Choose"); }
             }
             // The dialog's own accept never closes it.
             static_cast<QDialog*>(f)->accept();
