@@ -15,8 +15,28 @@ function(tvl_library name)
   add_library(tvl_${name} STATIC ${srcs})
   target_include_directories(tvl_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})
-  if(A_QT)
-    target_precompile_headers(tvl_${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch_qt.h)
+  if("Qt6::Widgets" IN_LIST A_QT)
+    tvl_precompiled_header(tvl_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_qt.h)
+  endif()
+endfunction()
+
+# tvl_precompiled_header(<target> <header>): the header precompiled for the target, only where it
+# pays. Building it costs about as much as ten sources that use it save, and it saves only in
+# sources that include Qt's window headers or the test framework: so window folders and test
+# folders of ten sources or more, nowhere else. GCC's precompiled header is seen by ccache through
+# -fpch-preprocess, with the sloppiness set on the launcher (top CMakeLists.txt): the sources that
+# use it are cached like the others.
+set(TVL_PCH_SOURCES_MIN 10)
+function(tvl_precompiled_header cible entete)
+  get_target_property(sources ${cible} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources nombre)
+  if(nombre LESS TVL_PCH_SOURCES_MIN)
+    return()
+  endif()
+  target_precompile_headers(${cible} PRIVATE ${entete})
+  if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${cible} PRIVATE -fpch-preprocess)
   endif()
 endfunction()
 
@@ -83,6 +103,15 @@ function(tvl_test name)
   endforeach()
   target_link_libraries(test_${name} PRIVATE ${A_DEPS} ${couches} GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
+  # GCC 12 takes the standard library's own string copies for out-of-bounds accesses once they come
+  # from a precompiled header (the same sources compile clean without it): those warnings, raised
+  # inside the library's code, are off where the tests use one.
+  get_target_property(pch test_${name} PRECOMPILE_HEADERS)
+  if(pch AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(test_${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
+  endif()
   # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
   # take over a minute to start.
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600

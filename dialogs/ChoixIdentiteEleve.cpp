@@ -117,7 +117,7 @@ Liste Decrire(ListeChoix genre) {
 struct Ouverte {
     Liste D;
     uint32_t Choisi = 0;
-    std::vector<std::string> Tampon;
+    std::vector<std::string> Tampon{};
     TTableStockage* T() const { return D.Unite().Table(); }
     bool AllerALigne(int ligne) const {
         return T() && ligne > 0 && uint32_t(ligne) <= D.Nombre() &&

@@ -57,10 +57,10 @@ struct Ecran {
     const DescriptionEcran& D;
     bool Inspecteur;
     TTablePages Pages{3};
-    QPointer<TFicheAffichageDonneeAgents> Fiche;
-    QPointer<QWidget> Hote;
+    QPointer<TFicheAffichageDonneeAgents> Fiche{};
+    QPointer<QWidget> Hote{};
     bool Ouvert = false;
-    QPointer<TFicheAffichagePageAgents> Liste, Infos;
+    QPointer<TFicheAffichagePageAgents> Liste{}, Infos{};
     bool ListeOuverte = false, InfosOuverte = false;
 };
 Ecran personnel{kPersonnel, false};

@@ -538,7 +538,7 @@ void InitialiserExtractionEleve() {
     r.AjouterInitialisationVues(reinitialiser);
     TCommandeCoquille c;
     c.Id = "CmdDefinirExtractionEleves";
-    c.Libelle = "D\xE9" "finir une extraction";
+    c.Libelle = "EcnExtractionEleveCommande";
     c.Menu = kMenuEleves;
     c.Executer = [](int32_t) { OuvrirExtractionEleves(); };
     c.Active = [] { return VueRessourceCourante == kVueRessourceEleves; };

@@ -508,7 +508,6 @@ void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, Ty
 bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char* titreColonne, int largeur, vcl::TPoint point,
                                  int position) {
     if (!e.table || !e.table() || !e.table()->Table()) return false;
-    TUniteTable& u = e.unite();
     auto remplir = [&] {
         L()->SupprimerColonnes();
         F()->ModeCoche = 0;

@@ -378,11 +378,6 @@ void EditerCivilite(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&
     if (AllerALaCellule(liste, row) && ModifierCiviliteAgent(civilite)) Reconstruire(FicheDe(liste));
 }
 
-// Sur la ligne de création, une colonne sans éditeur laisse la liste continuer.
-void Passer(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
-    continuer = (liste->EtatSaisie & esCreation) != 0;
-}
-
 // ---- Dessin
 
 // Le titre long du catalogue quand il tient dans la cellule moins 8 pixels, sinon le court ; sans

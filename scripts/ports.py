@@ -139,7 +139,7 @@ def main():
         lignes = ['// Written by scripts/ports.py from the headers of the built folders: do not edit.',
                   '#include "PortsInventaire.h"']
         lignes += [f'#include "{e}"' for e in sorted({p['entete'] for p in siens})]
-        lignes += ['', 'namespace essai_ports {', '', f'void FentesDe_{ident}(std::vector<FentePort>& fentes) {{']
+        lignes += ['', 'namespace essai_ports {', '', f'void FentesDe_{ident}([[maybe_unused]] std::vector<FentePort>& fentes) {{']
         for p in siens:
             q = (p['ns'] + '::' if p['ns'] else '') + p['nom']
             fourni = fournisseur(p['nom'], exacts, prefixes) or ''

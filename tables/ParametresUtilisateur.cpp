@@ -84,7 +84,7 @@ bool addUserSettingsBlock(const std::string& key, uint16_t version,
                           std::function<bool(FluxBase&, uint16_t)> read, std::function<void(FluxBase&)> write,
                           std::function<void()> defaults) {
     if (key.empty() || key.size() > kLongueurMaxCleBloc) return false;
-    BlocParametresUtilisateur b{key, version, std::move(read), std::move(write), std::move(defaults)};
+    BlocParametresUtilisateur b{key, version, std::move(read), std::move(write), std::move(defaults), {}};
     if (BlocParametresUtilisateur* existant = BlocDeCle(key))
         *existant = std::move(b);
     else

@@ -1,6 +1,9 @@
 #include "platform/vcl/Graphics.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMutex>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -60,15 +63,42 @@ TColor ColorToRGB(TColor c) {
     return c & 0xFFFFFF;
 }
 
-// ---- Fonts ------------------------------------------------------------------------------------
+// ---- Fonts ----------------------------------------------------------------------------------
+namespace {
+// Every family scripts/install-deps installs. A name this machine lacks falls on the first one,
+// never on whatever fontconfig finds nearest (another machine, another font, other widths).
+const QString kPoliceSans = QStringLiteral("Liberation Sans");
+const QString kPoliceSerif = QStringLiteral("Liberation Serif");
+const QString kPoliceMono = QStringLiteral("Liberation Mono");
+const QString kPoliceLarge = QStringLiteral("DejaVu Sans");
+
+// Names the forms and printouts use, and the installed family standing in for each.
+QString PoliceConnue(const QString& n) {
+    if (n.isEmpty() || n == "arial" || n == "arial black" || n == "ms sans serif" || n == "ms shell dlg" ||
+        n == "ms shell dlg 2" || n == "helvetica")
+        return kPoliceSans;
+    if (n == "times new roman" || n == "times") return kPoliceSerif;
+    if (n == "courier new" || n == "courier") return kPoliceMono;
+    if (n == "tahoma" || n == "verdana" || n == "system") return kPoliceLarge;
+    return {};
+}
+
+bool AvecBasePolices() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
 QString MapFontName(const std::string& name) {
-    const QString n = AnsiToQString(name).trimmed().toLower();
-    if (n == "arial") return QStringLiteral("Liberation Sans");
-    if (n == "times new roman" || n == "times") return QStringLiteral("Liberation Serif");
-    if (n == "courier new" || n == "courier") return QStringLiteral("Liberation Mono");
-    if (n == "ms sans serif" || n == "ms shell dlg" || n == "ms shell dlg 2") return QStringLiteral("Liberation Sans");
-    if (n == "tahoma" || n == "verdana" || n == "system") return QStringLiteral("DejaVu Sans");
-    return AnsiToQString(name);
+    const QString propre = AnsiToQString(name).trimmed();
+    const QString n = propre.toLower();
+    const QString connue = PoliceConnue(n);
+    if (!connue.isEmpty()) return connue;
+    if (!AvecBasePolices()) return propre;
+    // Asked for each text drawn: the font base is only read once per name.
+    static QMutex verrou;
+    static QHash<QString, QString> vues;
+    QMutexLocker garde(&verrou);
+    auto it = vues.find(n);
+    if (it == vues.end()) it = vues.insert(n, QFontDatabase::hasFamily(propre) ? propre : kPoliceSans);
+    return it.value();
 }
 
 TFont::TFont() = default;
@@ -116,7 +146,11 @@ bool TFont::operator==(const TFont& o) const {
 }
 
 QFont TFont::ToQFont() const {
-    QFont f(MapFontName(name_));
+    QFont f;
+    // A glyph the family lacks is taken from the broadest installed family, not fontconfig's choice.
+    f.setFamilies({MapFontName(name_), kPoliceLarge});
+    // No shaping for Latin text: no ligature glyph, so "ff" in a PDF reads back as two letters.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     int px = height_ < 0 ? -height_ : height_;
     if (height_ > 0) {
         // A positive height is the whole cell: take the internal leading off.

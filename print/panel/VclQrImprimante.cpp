@@ -86,6 +86,14 @@ std::array<double, 4> CalculerMargesMinimales(const TMetriquesImprimante& m, boo
 }
 
 namespace {
+// The entry for a font name: the name itself, else the family standing in for it here; the first
+// entry only when neither is listed (never a family picked by its place in the alphabet).
+int IndexPolice(const QComboBox* combo, const std::string& nom) {
+    int i = combo->findText(AnsiToQString(nom), Qt::MatchFixedString);
+    if (i < 0) i = combo->findText(vcl::MapFontName(nom), Qt::MatchFixedString);
+    return i >= 0 ? i : (combo->count() ? 0 : -1);
+}
+
 
 QString Q(std::string_view s) { return AnsiToQString(s); }
 
@@ -409,8 +417,7 @@ void TQRVCLImprimante::CreerFenetre() {
     for (const std::string& p : VyxPrinter().Fonts()) polices << AnsiToQString(p);
     polices.sort(Qt::CaseInsensitive);
     ComboPolice->addItems(polices);
-    const int arial = ComboPolice->findText("Arial");
-    ComboPolice->setCurrentIndex(arial >= 0 ? arial : (ComboPolice->count() ? 0 : -1));
+    ComboPolice->setCurrentIndex(IndexPolice(ComboPolice, "Arial"));
     // 2. Les tailles ; 3. les copies.
     ComboTaille->clear();
     for (int32_t t = tailleMin_; t <= tailleMax_; ++t) ComboTaille->addItem(QString::number(t));
@@ -1069,11 +1076,7 @@ void TQRVCLImprimante::ChargerProprietes(TProprietes* proprietes, bool propagerE
         };
         SetImprimerNoirEtBlanc(ValeurEnBooleen(lire("NoirEtBlanc")));
         {
-            const QString nom = AnsiToQString(texte("Police.Name"));
-            int trouve = -1;
-            for (int i = 0; i < ComboPolice->count() && trouve < 0; ++i)
-                if (ComboPolice->itemText(i) == nom) trouve = i;
-            ComboPolice->setCurrentIndex(trouve >= 0 ? trouve : (ComboPolice->count() ? 0 : -1));
+            ComboPolice->setCurrentIndex(IndexPolice(ComboPolice, texte("Police.Name")));
             if (etat_ && ComboPolice->currentIndex() >= 0) etat_->Font.SetName(QStringToAnsi(ComboPolice->currentText()));
         }
         {

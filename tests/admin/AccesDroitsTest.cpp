@@ -124,10 +124,11 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
                         SCOPED_TRACE(std::string(a.Nom) + " mode " + std::to_string(mode) + " prof " + std::to_string(prof) + " " +
                                      CodeUtilisateurCourant);
                         const bool oui = a.Appel();
-                        if (a.Modification && mode != kAccesModification) EXPECT_FALSE(oui);
-                        if (a.SansProfesseur && prof != 0) EXPECT_FALSE(oui);
-                        if (droits == 'R' && nature != 'A' && prof == 0 && std::string(a.Nom) != "AutoriseCorrecteurOrthographique")
+                        if (a.Modification && mode != kAccesModification) { EXPECT_FALSE(oui); }
+                        if (a.SansProfesseur && prof != 0) { EXPECT_FALSE(oui); }
+                        if (droits == 'R' && nature != 'A' && prof == 0 && std::string(a.Nom) != "AutoriseCorrecteurOrthographique") {
                             EXPECT_FALSE(oui) << "sans aucun droit";
+                        }
                     }
                 }
     // every right of a modification group

@@ -149,7 +149,7 @@ TEST_F(FicheMotDePasse, ChangementRefusesPuisAccepte) {
         EXPECT_EQ(OuvrirFicheMotDePasse(mmModification), c.ok);
         EXPECT_TRUE(messages.empty()) << messages.front();
         EXPECT_EQ(PlainSuperviseur(), c.attendu);
-        if (c.ok) EXPECT_EQ(MotDePasseNonDefini, c.nonDefini);
+        if (c.ok) { EXPECT_EQ(MotDePasseNonDefini, c.nonDefini); }
     }
 }
 
@@ -376,7 +376,7 @@ TEST_F(FicheMotDePasseProfesseurs, ConnexionParLeNomDuProfesseur) {
         EXPECT_EQ(messages, attendus);
         EXPECT_EQ(ouverte, !c.connecte) << "a refusal keeps the dialog open";
         EXPECT_EQ(ProfesseurConnecte, c.connecte ? durand : 0u);
-        if (c.connecte) EXPECT_EQ(IdentProfesseurConnecte, LireIdentProfesseur(durand));
+        if (c.connecte) { EXPECT_EQ(IdentProfesseurConnecte, LireIdentProfesseur(durand)); }
         EXPECT_EQ(PlainProfesseur(durand), "LUCIEN");
         AucunMotDePasseDansLesMessages();
     }

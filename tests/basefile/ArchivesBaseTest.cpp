@@ -310,7 +310,7 @@ TEST_F(Archives, ArchivesHostilesRefusees) {
         EXPECT_FALSE(ExecuterArchivage(0));
         EXPECT_TRUE(TravailArchivage.Resultat.empty());
         ASSERT_EQ(messages.size(), 1u);
-        if (*entrees[i]) EXPECT_NE(messages[0].find(entrees[i]), std::string::npos) << messages[0];
+        if (*entrees[i]) { EXPECT_NE(messages[0].find(entrees[i]), std::string::npos) << messages[0]; }
         EXPECT_EQ(Arbre(sortie), QStringList{"N.TVL"});
         EXPECT_EQ(Lire(sortie + "/N.TVL"), "precedente");
         EXPECT_TRUE(Arbre(donnees).isEmpty());

@@ -141,7 +141,7 @@ TEST_F(BoutonsSaisie, EchapEtEntreeNeFermentPasLaFenetrePendantUneSaisie) {
         EXPECT_TRUE(cas[i].cree()) << "the entry itself went on and was validated";
         EXPECT_TRUE(annulationApres) << "Annuler is the cancel button again";
         // la liste des statuts choisit l'élément créé, ce qui fait de Valider le bouton par défaut
-        if (i == 1) EXPECT_EQ(defautApres, defautAvant) << "Valider as default as before the entry";
+        if (i == 1) { EXPECT_EQ(defautApres, defautAvant) << "Valider as default as before the entry"; }
         EXPECT_EQ(resultat, vcl::mrCancel) << "after the entry, Escape cancels the window";
     }
 }

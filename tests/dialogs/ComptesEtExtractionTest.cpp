@@ -116,8 +116,9 @@ protected:
             const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
             profs.push_back(prof);
             if (*p.matiere) {
-                if (!MatieresChercherParLibelleEtCode(p.matiere, std::string(p.matiere).substr(0, 3)))
+                if (!MatieresChercherParLibelleEtCode(p.matiere, std::string(p.matiere).substr(0, 3))) {
                     ASSERT_TRUE(CreerMatiere(p.matiere, std::string(p.matiere).substr(0, 3), 0, 0x00A0A0, false));
+                }
                 ASSERT_TRUE(MatieresChercherParLibelleEtCode(p.matiere, std::string(p.matiere).substr(0, 3)));
                 Service s;
                 ServicesInitialiserEnregistrement(s);

@@ -139,8 +139,9 @@ TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
     const double debut = PremiereDateAnneeRelations(), fin = debut + 364;
     for (const char* nom : {"ARNAUD", "BERNARD", "CARON"}) {
         ASSERT_TRUE(CreerEleve(nom, "X", classe, 0));
-        if (std::string(nom) != "BERNARD")
+        if (std::string(nom) != "BERNARD") {
             ASSERT_TRUE(GroupeAjouterEleve(StockageNumeroRecordCourant(UniteEleves().Table()), groupe, debut, fin));
+        }
     }
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();

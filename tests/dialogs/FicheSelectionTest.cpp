@@ -181,7 +181,7 @@ TEST_F(Selection, FermeturesDUneListeFixe) {
         EXPECT_EQ(SelectionnerDuree(nullptr), c.valide) << c.nom;
         EXPECT_TRUE(vu) << c.nom;
         EXPECT_FALSE(FicheSelection->isVisible()) << c.nom;
-        if (c.valide) EXPECT_EQ(LignesChoisies(), c.lignes) << c.nom;
+        if (c.valide) { EXPECT_EQ(LignesChoisies(), c.lignes) << c.nom; }
         Rearmer();
     }
 }
@@ -609,7 +609,7 @@ TEST_F(Selection, ElevesSousLeursClassesSelonLaVue) {
     auto eleve = [&](const char* nom, uint32_t c) {
         EXPECT_TRUE(CreerEleve(nom, "Lou", 0, EncoderDate(2011, 5, 1))) << nom;
         const uint32_t e = StockageNumeroRecordCourant(UniteEleves().Table());
-        if (c) EXPECT_TRUE(CreerRelationClasseEleve(c, e, debut, fin)) << nom;
+        if (c) { EXPECT_TRUE(CreerRelationClasseEleve(c, e, debut, fin)) << nom; }
         return e;
     };
     const uint32_t martin = eleve("MARTIN", c3A), petit = eleve("PETIT", c3B), durand = eleve("DURAND", c3B), roux = eleve("ROUX", 0);

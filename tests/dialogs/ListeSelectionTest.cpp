@@ -377,7 +377,6 @@ TEST_F(Reglages, HeuresPleines) {
         g.PlacesParJour = 20;
         return g;
     };
-    const GrilleLibelles g = GrilleCourante();
     LongSet e = Ensemble({});
     CreerTableListeSelection();
     RemplirListeSelectionHeures(e);

@@ -380,7 +380,7 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
         EXPECT_EQ(Textes(f->Liste), k.noms) << k.vue;
         EXPECT_EQ(colonne2(), k.valeurs) << k.vue;
         EXPECT_EQ(f->Selection(), choisie) << "the selection follows its class";
-        if (k.vue == 6) EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-colonne2.png"))));
+        if (k.vue == 6) { EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes-colonne2.png")))); }
     }
 }
 
@@ -500,7 +500,7 @@ public:
         for (const S& s : std::initializer_list<S>{{"Math\xE9matiques", "MATHS", martin, classe6A},
                                                    {"Fran\xE7" "ais", "FRANC", durand, classe6A},
                                                    {"Histoire", "HG", durand, classe5B}}) {
-            if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false));
+            if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) { ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false)); }
             ASSERT_TRUE(MatieresChercherParLibelleEtCode(s.libelle, s.code));
             Service r;
             ServicesInitialiserEnregistrement(r);
@@ -941,7 +941,7 @@ TEST(ReglesDialogues, LectureDesCoefficients) {
     for (const Cas& c : cas) {
         uint16_t v = 7;
         EXPECT_EQ(LireCoefficient(c.texte, v), c.lu) << c.texte;
-        if (c.lu) EXPECT_EQ(v, c.valeur) << c.texte;
+        if (c.lu) { EXPECT_EQ(v, c.valeur) << c.texte; }
     }
     EXPECT_EQ(EcrireCoefficient(256), "1,00");
     EXPECT_EQ(EcrireCoefficient(384), "1,50");

@@ -194,7 +194,7 @@ public:
         EXPECT_TRUE(CreerClasse(nom));
         const uint32_t c = StockageNumeroRecordCourant(UniteClasses().Table());
         // un nom qui commence par le niveau le donne déjà à la classe
-        if (ClasseCourante().Niveau != n) EXPECT_TRUE(ModifierNiveauClasse(n));
+        if (ClasseCourante().Niveau != n) { EXPECT_TRUE(ModifierNiveauClasse(n)); }
         return c;
     }
     void Choisir(std::vector<uint32_t> eleves) {
@@ -614,7 +614,7 @@ TEST_F(Trombinoscope, EquipePedagogique) {
     };
     for (const S& s : std::initializer_list<S>{{"Math\xE9matiques", "MATHS", durand}, {"Physique", "PHYS", durand},
                                                {"Histoire", "HG", martin}}) {
-        if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false));
+        if (!MatieresChercherParLibelleEtCode(s.libelle, s.code)) { ASSERT_TRUE(CreerMatiere(s.libelle, s.code, 0, 0x00A0A0, false)); }
         ASSERT_TRUE(MatieresChercherParLibelleEtCode(s.libelle, s.code));
         Service r;
         ServicesInitialiserEnregistrement(r);

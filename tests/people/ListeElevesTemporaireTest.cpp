@@ -123,7 +123,7 @@ TEST_F(ListeTemporaire, ClassePresentsEtAbsents) {
         EXPECT_EQ(l.Absent != 0, x.absent) << l.Nom.Texte();
         EXPECT_EQ(l.PartiAvantFin != 0, x.parti) << l.Nom.Texte();
         EXPECT_EQ(l.Debut, x.debut) << l.Nom.Texte();
-        if (x.fin != 0) EXPECT_EQ(l.Fin, x.fin) << l.Nom.Texte();
+        if (x.fin != 0) { EXPECT_EQ(l.Fin, x.fin) << l.Nom.Texte(); }
         EXPECT_EQ(l.AutreClasse, x.autreClasse) << l.Nom.Texte();
     }
     // sans tous les élèves de l'année, les absents n'ont pas de ligne

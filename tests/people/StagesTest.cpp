@@ -152,7 +152,7 @@ public:
         ASSERT_TRUE(ModifierEntrepriseEleveParHandle(eleve, entreprise) || Relire(eleve).Entreprise == entreprise);
         TPositionSauvee g(UniteEleves().Table());
         StockageAllerAuRecord(UniteEleves().Table(), eleve);
-        if (maitre) ASSERT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, maitre));
+        if (maitre) { ASSERT_TRUE(ModifierChampEleve(ChampEleve::MaitreDeStage, maitre)); }
     }
     std::string Titre() { return F()->PanelTitreEleveEntrep->Caption(); }
 };

@@ -21,7 +21,7 @@ TDateTime Jour(int a, int m, int j) { return static_cast<TDateTime>(QDate(1899, 
 struct Essai {
     std::function<void(TFicheChoixDate*)> action;
     bool vue = false;
-    QImage image;
+    QImage image{};
     bool Choisir(TDateTime& date, int32_t mode, TDateTime mini = 0, TDateTime maxi = 0, vcl::TPoint pos = {},
                  const std::string& photo = {}, const std::string& c1 = {}, const std::string& c2 = {}) {
         test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* f) {

@@ -406,8 +406,9 @@ TEST_F(Responsables_, AnciennesDispositionsAuChargement) {
             else if (l.Taille == 700) EXPECT_EQ(e, "ABCDEFGHJKMNPQRS");
             else EXPECT_EQ(e.size(), 16u);
         }
-        if (l.Taille == 628)
+        if (l.Taille == 628) {
             EXPECT_TRUE(LoginsENTAssezDifferents(Clair(r.R[0].LoginENTCrypte), Clair(r.R[1].LoginENTCrypte)));
+        }
     }
 }
 
@@ -459,7 +460,7 @@ TEST_F(Responsables_, ReferencesDeResponsable) {
         uint32_t rang = 0;
         EXPECT_EQ(DecoderReferenceResponsable(c.Reference, rang), c.Numero) << c.Reference;
         EXPECT_EQ(rang, c.Rang) << c.Reference;
-        if (c.Reference) EXPECT_EQ(CoderReferenceResponsable(c.Numero, c.Rang), c.Reference);
+        if (c.Reference) { EXPECT_EQ(CoderReferenceResponsable(c.Numero, c.Rang), c.Reference); }
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(Calendrier, AjustementALaFinDeLAnnee) {
         cal.DernierJour = D(2025, 6, 30);
         EcrireCalendrier(cal);
         CalculerBornesPeriodesParDefaut(false);
-        if (c.B0) ASSERT_TRUE(ModifierDateTableauPeriodes(0, c.B0));
+        if (c.B0) { ASSERT_TRUE(ModifierDateTableauPeriodes(0, c.B0)); }
         ASSERT_TRUE(ModifierDateFinAnnee(c.NouvelleFin));
         EXPECT_EQ(Bornes(), c.Attendu);
         const CalendrierBase apres = LireCalendrier();

@@ -193,7 +193,7 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
     bulletins->InitialiserEnregistrement(m.data());
     ASSERT_TRUE(bulletins->Creer(m.data(), bulletins->Commande(1, 0)));
     const uint32_t maquette = NumeroCourant(*bulletins);
-    if (!RelationsPeriodeClasseTrouver(A, 1)) ASSERT_TRUE(CreerRelationPeriodeClasse(1, A));
+    if (!RelationsPeriodeClasseTrouver(A, 1)) { ASSERT_TRUE(CreerRelationPeriodeClasse(1, A)); }
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(A, 1));
     ModifierBulletinRelationPeriodeClasse(maquette);
     ASSERT_EQ(RecupererBulletinPeriodeDeClasse(A, 1), maquette);

@@ -573,7 +573,7 @@ TEST_F(Eleves, JeuDeCoefficientsDesFichiersParTableAnciens) {
         StockageAllerAuRecord(UniteEleves().Table(), numero);
         UniteEleves().ApresRecordCharge(o.Donnees(), c.Operation);
         EXPECT_EQ(liens.size(), c.Lie ? 1u : 0u) << c.Taille;
-        if (c.Lie && !liens.empty()) EXPECT_EQ(liens[0], std::make_pair(numero, 77u));
+        if (c.Lie && !liens.empty()) { EXPECT_EQ(liens[0], std::make_pair(numero, 77u)); }
     }
     // Back to the current layout for the tests that follow.
     ConversionEnCours = false;
