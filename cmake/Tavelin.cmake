@@ -116,6 +116,14 @@ function(tvl_test name)
   # take over a minute to start.
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The program run whole in a random order (the seed is printed) catches what one test leaves
+  # behind for the next, which the one-test-per-process entries above cannot.
+  add_test(NAME test_${name}.entier COMMAND test_${name} --gtest_shuffle)
+  # It runs beside those entries, so its files and settings go to a folder of its own.
+  set(chez ${CMAKE_BINARY_DIR}/test-artifacts/entier/${name})
+  file(MAKE_DIRECTORY ${chez}/maison)
+  set_tests_properties(test_${name}.entier PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;TVL_ARTEFACTS=${chez};HOME=${chez}/maison;XDG_CONFIG_HOME=${chez}/maison/.config;XDG_DATA_HOME=${chez}/maison/.local/share")
 endfunction()
 
 # tvl_existing_layers(<var>): the layer libraries built so far, lowest first.

@@ -2,6 +2,7 @@
 // bases, command lines, bounds), then the window itself driven with the mouse and the keyboard
 // through its menus and file dialogs, the base checked afterwards, and pictures of it in
 // build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -192,8 +193,8 @@ TEST(ReglesFenetre, BornesRameneesDansLesEcrans) {
 const QColor kBleuLogo(0x33, 0x66, 0x99);
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 // Runs action on the next dialog of type T once it shows (an event filter: the queue stays free, so

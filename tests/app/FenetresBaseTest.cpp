@@ -1,4 +1,5 @@
 // The windows about the open bases, used with the mouse; pictures in build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,7 +28,7 @@ using namespace tvl;
 namespace {
 
 void Sauver(QWidget* w, const char* nom) {
-    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    const QString dossier = essai::DossierArtefacts();
     QDir().mkpath(dossier);
     EXPECT_TRUE(w->grab().save(dossier + "/" + nom));
 }

@@ -1,6 +1,7 @@
 // The edit menu's commands of the subjects list in the main window, driven with the mouse: greyed
 // while no subject is selected, enabled once a row is clicked; the reference subject chosen through
 // the menu lands in the base.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -37,8 +38,8 @@ namespace {
 using essai_coquille::TournerJusquAOisivete;
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 class MenuMatieres : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The menus that several folders fill: the settings sub-menus ticking the sub-page last opened on
 // their tab, the exchanges menu with one entry per teachers' family between its markers, and the
 // debug menu at the end of the bar. Driven with the mouse in the main window over a base in memory.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -36,8 +37,8 @@ namespace {
 using essai_coquille::TournerJusquAOisivete;
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 // What the test commands saw.

@@ -4,6 +4,7 @@
 // which reads the message back (subject, body lines, the attached archive through zipfile); a
 // listener that refuses the mail; the mandatory fields in their order. Picture in
 // build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -242,7 +243,7 @@ public:
             if (vus.size() == 1) {
                 QTest::keyClicks(c, ". Martin");
                 // the entry in place over the contact field
-                const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+                const QString dossier = essai::DossierArtefacts();
                 QDir().mkpath(dossier);
                 f->grab().save(dossier + "/envoi-assistance-saisie.png");
             }
@@ -380,7 +381,7 @@ TEST_F(Envoi, EnvoiAcceptePuisRefuse) {
         test::Repondeur<TFicheAssistanceEnvoiBase> rep([&](TFicheAssistanceEnvoiBase* f) {
             vu = f->EditNomFichier->text() == win::ToQString(base) && f->EditEmailDest->text() == "assistance@exemple.example";
             Remplir(f);
-            const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+            const QString dossier = essai::DossierArtefacts();
             QDir().mkpath(dossier);
             f->grab().save(dossier + "/envoi-assistance.png");
             QTest::mouseClick(f->BtnValider, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the screen tests: pictures for a person to look at, and answering modal boxes from a timer.
+#include "Artefacts.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@ namespace tvl::test {
 
 // Saves what the widget shows under build/test-artifacts/<nom>.png.
 inline void SauverImage(QWidget* w, const std::string& nom) {
-    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    const QString dossier = essai::DossierArtefacts();
     QDir().mkpath(dossier);
     w->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png");
 }

@@ -1,4 +1,5 @@
 // Drawing routines of the charts: gradient bands, dots with their value, borders.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,7 +131,7 @@ TEST(Graphes, Image) {
         DessinerPointValeur(c, -11, 0, clRed, {115, 65}, 14.25);
         DessinerCercleTirets(c, {210, 45}, 43, clBlue);
     }
-    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    const QString dossier = essai::DossierArtefacts();
     QDir().mkpath(dossier);
     img.save(dossier + "/graphes-degrades.png");
     // The vertical band runs from one of its colours to the other, through what lies between.

@@ -2,6 +2,7 @@
 // d'abord, le bouton des informations des élèves qui pose le choix des élèves et la fiche
 // d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ; les
 // services du groupe et l'attente du cahier de textes ; l'image dans build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -282,7 +283,7 @@ TEST_F(DonneeGroupe, ImagesDesBoutons) {
         EXPECT_TRUE(b->text().isEmpty()) << v;
     }
     const QPixmap rangee = f->PanelBoutonsDonneeGroupe->grab();
-    const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    const QString dossier = essai::DossierArtefacts();
     rangee.scaled(rangee.size() * 4).save(dossier + "/DonneeGroupe-Boutons.png");
 }
 

@@ -1,6 +1,7 @@
 // The save-as dialog of the exports, used with the mouse and the keyboard: the proposed path, the
 // ".Txt" added, the folder lists, a new folder, the browse button and the file list; pictures in
 // build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -56,7 +57,7 @@ protected:
         RemplirGenresEnrSousCommente();
     }
     static void Sauver(QWidget* w, const char* nom) {
-        const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+        const QString dossier = essai::DossierArtefacts();
         QDir().mkpath(dossier);
         EXPECT_TRUE(w->grab().save(dossier + "/" + nom));
     }

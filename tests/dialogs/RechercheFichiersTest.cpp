@@ -2,6 +2,7 @@
 // the mask, an unreadable folder, a link loop), the sizes, the captions read from a selected file,
 // a stop clicked during a walk, and a file deleted with the Delete key; a picture of the dialog in
 // build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
@@ -237,7 +238,7 @@ TEST_F(Arbre, DialogueRechercheEtSuppression) {
     EXPECT_TRUE(Colonne(f.ListeRecherche, 2).contains("1023"));
     EXPECT_TRUE(Colonne(f.ListeRecherche, 2).contains("2" + ko));
     {
-        const QString dossier = QString(TVL_BINARY_DIR) + "/test-artifacts";
+        const QString dossier = essai::DossierArtefacts();
         QDir().mkpath(dossier);
         EXPECT_TRUE(f.grab().save(dossier + "/recherche-fichiers.png"));
     }

@@ -2,6 +2,7 @@
 // mouse and the keyboard, each saved as a picture in build/test-artifacts (demo-*.png) to be looked
 // at: the classes and groups lists, the services tab with its sheet docked and detached, the class
 // data screen's displays 1 and 3, the coefficient dialog and the classes list in consultation.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
@@ -49,8 +50,8 @@ namespace tvl {
 namespace {
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 // The picture saved for a person to look at; false too when it shows nothing: the widget's whole

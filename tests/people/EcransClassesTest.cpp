@@ -3,6 +3,7 @@
 // d'un remplissage à l'autre, le mode consultation, la grille de clôture, la fiche service ancrée
 // et détachée, les dialogues du coefficient et de la date ; la base vérifiée après, et les images
 // des écrans dans build/test-artifacts.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -68,8 +69,8 @@ namespace tvl {
 namespace {
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 // Le prochain dialogue modal de type T reçoit l'action dès qu'il se montre.

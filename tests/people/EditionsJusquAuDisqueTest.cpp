@@ -192,7 +192,7 @@ public:
             ASSERT_NO_FATAL_FAILURE(e.Geste());
             EXPECT_TRUE(messages.empty()) << messages.front();
             EXPECT_EQ(e.Lire(), e.Attendu) << "in memory";
-            if (!ReseauJournalActif()) EXPECT_TRUE(BaseModifiee()) << "the edit does not mark the base modified";
+            if (!ReseauJournalActif()) { EXPECT_TRUE(BaseModifiee()) << "the edit does not mark the base modified"; }
         }
         test::SauverImage(&fenetre, image + (GetParam() ? "-nouvelle-base" : ""));
         EnregistrerBase(0);

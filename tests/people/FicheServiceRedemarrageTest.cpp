@@ -2,6 +2,7 @@
 // its settings with the mouse, then ends; a second process started on the same settings folder
 // makes the sheet at start-up detached with its settings hidden, and shows it as its own window
 // when the services tab opens. Both are real processes.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,8 +17,8 @@ namespace tvl {
 namespace {
 
 std::string Artefact(const std::string& nom) {
-    QDir().mkpath(TVL_BINARY_DIR "/test-artifacts");
-    return std::string(TVL_BINARY_DIR "/test-artifacts/") + nom;
+    essai::DossierArtefacts();
+    return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
 // A station started with its own settings folder (the test's environment is put back at once:

@@ -63,7 +63,7 @@ TEST(DialoguesFichiers, ChoixDuDossierCourantOuDUnSousDossier) {
                 EXPECT_EQ(f->ButtonAction->text(), "Choisir");
                 // The action button is the only accepting button shown.
                 for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
-                    if (b != f->ButtonAction && b->isVisible()) EXPECT_NE(b->text(), "Choose");
+                    if (b != f->ButtonAction && b->isVisible()) { EXPECT_NE(b->text(), "Choose"); }
             }
             // The dialog's own accept never closes it.
             static_cast<QDialog*>(f)->accept();

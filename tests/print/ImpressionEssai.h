@@ -1,6 +1,7 @@
 #pragma once
 // An example table printout for the tests: a report, rows of pupils, three columns, the protocol every
 // printout follows, and a log of what the band asked (OnLire) and showed (row states, border bits).
+#include "Artefacts.h"
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
@@ -116,7 +117,7 @@ public:
 };
 
 inline std::string DossierArtefacts() {
-    const QString d = QString(TVL_BINARY_DIR) + "/test-artifacts";
+    const QString d = essai::DossierArtefacts();
     QDir().mkpath(d);
     return d.toStdString();
 }

@@ -530,8 +530,9 @@ TEST(ListeParametrable, ImpressionChoisieImprimeeFermeeEtRetrouvee) {
         EXPECT_LT(eff, nom);
         EXPECT_LT(nom, cla);
         EXPECT_EQ(texte.find("TNOTATION"), std::string::npos) << texte;
-        // The rows under their titles ("Effectif2" itself reads with a ligature character: see
-        // Rapport.DISABLED_LesMotsDuPdfSeRelisentLettreParLettre).
+        // The rows under their titles, read letter by letter ("Effectif2" once came back with an "ff"
+        // ligature character).
+        EXPECT_NE(texte.find("Effectif2"), std::string::npos) << texte;
         EXPECT_NE(texte.find("Nom2"), std::string::npos) << texte;
         EXPECT_NE(texte.find("Classe2"), std::string::npos) << texte;
         // Landscape (right margin 20 mm): the zone follows the page, every width keeps its millimetres.

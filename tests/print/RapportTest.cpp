@@ -372,11 +372,9 @@ TEST(Rapport, AnnulerPendantLImpressionArreteLeTravailSansMessage) {
 // ---- Recorded pages played back ---------------------------------------------------------------
 
 // A reader searching the PDF looks for letters: a font that draws "ff" or "ffi" as one glyph must not
-// leave one ligature character in the text. Disabled while the report engine writes them: in the
-// fonts that join them (here Tahoma and Century Schoolbook, as the machine resolves them) the row
-// reads back "E\uFB00ectif o\uFB03ciel" and a search for "Effectif" fails; the list printout met it on
-// "Effectif2". To run again once printing writes the letters.
-TEST(Rapport, DISABLED_LesMotsDuPdfSeRelisentLettreParLettre) {
+// leave one ligature character in the text (in the fonts that join them, the row once read back
+// "E\uFB00ectif o\uFB03ciel" and a search for "Effectif" failed).
+TEST(Rapport, LesMotsDuPdfSeRelisentLettreParLettre) {
     for (const char* police : {"Arial", "Times New Roman", "Tahoma", "Century Schoolbook"}) {
         SCOPED_TRACE(police);
         ImpressionEssai imp;

@@ -1,5 +1,6 @@
 // The services' streams (a teacher's file merged, a selective write, the levels of a table file)
 // and the service list: its rows, its sort, its texts, its shared reference and its drawing.
+#include "Artefacts.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -338,8 +339,8 @@ TEST_F(ListeEtFlux, GrilleDessinee) {
     const QImage etranger = dessiner(2), sien = dessiner(3);
     EXPECT_GT(rouge(etranger), 20);
     EXPECT_EQ(rouge(sien), 0);
-    QDir().mkpath(QString(TVL_BINARY_DIR) + "/test-artifacts");
-    EXPECT_TRUE(etranger.save(QString(TVL_BINARY_DIR) + "/test-artifacts/liste-services.png"));
+    QDir().mkpath(essai::DossierArtefacts());
+    EXPECT_TRUE(etranger.save(essai::DossierArtefacts() + "/liste-services.png"));
 }
 
 } // namespace
