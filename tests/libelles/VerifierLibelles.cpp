@@ -17,14 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/VerificationAuRepos.h"
 #include "app/ApplicationTavelin.h"
 #include "app/FicheMenus.h"
 #include "controls/RegistreCoquille.h"
 #include "platform/vcl/Forms.h"
 
 namespace {
-
-int code = 2;  // no verdict: the window never came to rest
 
 // Every key of the key files, in lower case as the dictionary finds them, with its text.
 std::map<QString, QString> LireTextes() {
@@ -53,7 +52,7 @@ std::map<QString, QString> LireTextes() {
     return textes;
 }
 
-void Verifier() {
+bool Verifier() {
     const std::map<QString, QString> textes = LireTextes();
     std::vector<std::string> echecs;
     std::set<std::string> vus;
@@ -74,8 +73,7 @@ void Verifier() {
     tvl::TFicheMenus* menus = tvl::FicheMenus();
     if (!menus) {
         std::printf("ÉCHEC : pas de fiche des menus.\n");
-        code = 1;
-        return;
+        return false;
     }
     size_t commandes = 0;
     for (const tvl::TCommandeCoquille& c : tvl::RegistreCoquille().Commandes()) {
@@ -98,32 +96,9 @@ void Verifier() {
     std::printf("%zu commandes, %zu libellés lus.\n", commandes, vus.size());
     for (const std::string& e : echecs) std::printf("ÉCHEC %s\n", e.c_str());
     std::fflush(stdout);
-    code = commandes > 0 && echecs.empty() ? 0 : 1;
+    return commandes > 0 && echecs.empty();
 }
-
-void InitialiserVerification() {
-    tvl::RegistreCoquille().AjouterCreationDemarrage([] {
-        // After the main window's own creations and its first idle time.
-        QTimer::singleShot(0, [] {
-            QTimer::singleShot(0, [] {
-                Verifier();
-                tvl::vcl::Application().Terminate();
-            });
-        });
-    });
-}
-
-constexpr tvl::Module kModules[] = {{"VerificationLibelles", InitialiserVerification, nullptr}};
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QTemporaryDir donnees, reglages;
-    setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
-    setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int rc = tvl::LancerTavelin(argc, argv, {kModules});
-    if (code == 2) std::printf("ÉCHEC : le programme n'est pas arrivé au repos (code %d).\n", rc);
-    return code;
-}
+int main(int argc, char** argv) { return essai::VerifierAuRepos(argc, argv, "VerificationLibelles", Verifier); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PortsInventaire.h"
+#include "tests/VerificationAuRepos.h"
 #include "app/ApplicationTavelin.h"
 #include "controls/RegistreCoquille.h"
 #include "platform/vcl/Forms.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using namespace essai_ports;
-
-int code = 2;  // no verdict: the window never came to rest
 
 struct Attente {
     std::string dossier;
@@ -43,7 +42,7 @@ std::map<std::string, Attente> LireEnAttente() {
     return liste;
 }
 
-void Verifier() {
+bool Verifier() {
     const auto& construits = DossiersConstruits();
     auto estConstruit = [&](const std::string& d) { return std::find(construits.begin(), construits.end(), d) != construits.end(); };
     auto enAttente = LireEnAttente();
@@ -83,32 +82,9 @@ void Verifier() {
     for (const auto& n : manques) std::printf("ÉCHEC fente à sa valeur par défaut : %s\n", n.c_str());
     for (const auto& n : perimes) std::printf("ÉCHEC liste d'attente : %s\n", n.c_str());
     std::fflush(stdout);
-    code = manques.empty() && perimes.empty() ? 0 : 1;
+    return manques.empty() && perimes.empty();
 }
-
-void InitialiserVerification() {
-    tvl::RegistreCoquille().AjouterCreationDemarrage([] {
-        // After the main window's own creations and its first idle time.
-        QTimer::singleShot(0, [] {
-            QTimer::singleShot(0, [] {
-                Verifier();
-                tvl::vcl::Application().Terminate();
-            });
-        });
-    });
-}
-
-constexpr tvl::Module kModules[] = {{"VerificationPorts", InitialiserVerification, nullptr}};
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QTemporaryDir donnees, reglages;
-    setenv("TAVELIN_DATA_DIR", donnees.path().toUtf8().constData(), 1);
-    setenv("TAVELIN_CONFIG_DIR", reglages.path().toUtf8().constData(), 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const int rc = tvl::LancerTavelin(argc, argv, {kModules});
-    if (code == 2) std::printf("ÉCHEC : le programme n'est pas arrivé au repos (code %d).\n", rc);
-    return code;
-}
+int main(int argc, char** argv) { return essai::VerifierAuRepos(argc, argv, "VerificationPorts", Verifier); }
