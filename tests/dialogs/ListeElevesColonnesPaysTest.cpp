@@ -12,6 +12,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
+#include "controls/VueRessourceEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -70,15 +71,7 @@ public:
         fenetre.resize(1000, 330);
         RegistreCoquille().InitialiserVues();
         ASSERT_NE(FicheListeEleves(), nullptr);
-        VueRessourceCourante = kVueRessourceEleves;
-        SelectionRessources.Genre = kVueRessourceEleves;
-        fenetre.show();
-        const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceEleves);
-        v.Activer(hote, 0);
-        v.Actualiser(0);
-        QApplication::processEvents();
-        v.Redimensionner();
-        QApplication::processEvents();
+        test::MontrerVueRessource(fenetre, hote, kVueRessourceEleves);
     }
     void TearDown() override {
         RegistreCoquille().VueRessource(kVueRessourceEleves).Desactiver();

@@ -17,6 +17,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
+#include "controls/VueRessourceEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -128,16 +129,7 @@ public:
             if (v.Desactiver) v.Desactiver();
         }
         if (vue == 0) return;
-        VueRessourceCourante = vue;
-        SelectionRessources.Genre = vue;
-        fenetre.show();
-        QApplication::processEvents();
-        const TVueCoquille& v = RegistreCoquille().VueRessource(vue);
-        v.Activer(hote, 0);
-        v.Actualiser(0);
-        QApplication::processEvents();
-        v.Redimensionner();
-        QApplication::processEvents();
+        test::MontrerVueRessource(fenetre, hote, vue);
     }
     std::string TexteJeu(uint32_t eleve) {
         TPositionSauvee g(UniteEleves().Table());

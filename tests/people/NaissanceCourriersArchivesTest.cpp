@@ -15,6 +15,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/Ecran.h"
+#include "controls/VueRessourceEssai.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -77,16 +78,7 @@ public:
         fenetre.resize(1400, 260);
         RegistreCoquille().InitialiserVues();
         ASSERT_NE(FicheListeEleves(), nullptr);
-        VueRessourceCourante = kVueRessourceEleves;
-        SelectionRessources.Genre = kVueRessourceEleves;
-        fenetre.show();
-        QApplication::processEvents();
-        const TVueCoquille& v = RegistreCoquille().VueRessource(kVueRessourceEleves);
-        v.Activer(hote, 0);
-        v.Actualiser(0);
-        QApplication::processEvents();
-        v.Redimensionner();
-        QApplication::processEvents();
+        test::MontrerVueRessource(fenetre, hote, kVueRessourceEleves);
     }
     void TearDown() override {
         if (VueRessourceCourante != 0) {
