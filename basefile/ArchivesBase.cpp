@@ -1,5 +1,6 @@
 #include "basefile/ArchivesBase.h"
 
+#include <QByteArray>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -220,6 +221,8 @@ struct DossierTemporaire {
 // is either the old one or the restored one, whole. The restore ends once the journal is gone.
 
 constexpr const char* kEnteteJournal = "TVLRESTAU 1";
+// Printable ASCII but the escape itself stays as it is; tabs, line ends and other bytes are encoded.
+const QByteArray kGardesJournal = " !\"#$&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 struct Deplacement {
     std::string Cible;   // the file's place
@@ -239,35 +242,13 @@ uint32_t EmpreinteJournal(const std::string& texte) {
 }
 
 // A path on one field of a line: '%', tab and line ends escaped.
+// A path on one field of a journal line: only what would break the line is encoded.
 std::string Echapper(const std::string& t) {
-    std::string r;
-    for (char c : t) {
-        if (c == '%') r += "%25";
-        else if (c == '\t') r += "%09";
-        else if (c == '\n') r += "%0A";
-        else if (c == '\r') r += "%0D";
-        else r += c;
-    }
-    return r;
+    return QByteArray::fromStdString(t).toPercentEncoding(kGardesJournal).toStdString();
 }
 
-bool Desechapper(const std::string& t, std::string& r) {
-    r.clear();
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '%') {
-            r += t[i];
-            continue;
-        }
-        if (i + 2 >= t.size()) return false;
-        const std::string code = t.substr(i + 1, 2);
-        if (code == "25") r += '%';
-        else if (code == "09") r += '\t';
-        else if (code == "0A") r += '\n';
-        else if (code == "0D") r += '\r';
-        else return false;
-        i += 2;
-    }
-    return true;
+std::string Desechapper(const std::string& t) {
+    return QByteArray::fromPercentEncoding(QByteArray::fromStdString(t)).toStdString();
 }
 
 std::string TexteJournal(const JournalRestauration& j) {
@@ -297,9 +278,7 @@ bool LireJournal(const std::string& texte, JournalRestauration& j) {
         std::vector<std::string> champs;
         for (size_t debut = 2;;) {
             const size_t tab = ligne.find('\t', debut);
-            std::string champ;
-            if (!Desechapper(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut), champ)) return false;
-            champs.push_back(std::move(champ));
+            champs.push_back(Desechapper(ligne.substr(debut, tab == std::string::npos ? std::string::npos : tab - debut)));
             if (tab == std::string::npos) break;
             debut = tab + 1;
         }
