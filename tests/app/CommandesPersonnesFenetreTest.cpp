@@ -37,6 +37,11 @@
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/ListeProfesseurs.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlAgent.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "people/ListeAgents.h"
 #include "people/pupils/EcnEleve.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "recordstore/Stockage.h"
@@ -457,29 +462,60 @@ TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchan
     EXPECT_EQ(proposes, attendus);
 }
 
-// The teachers' web passwords in the teachers list: in clear for the supervisor, who may change the
-// teachers' files, masked for SEC.
-TEST_F(CommandesPersonnesFenetre, MotsDePasseDesProfesseursSelonLUtilisateur) {
+// The web passwords in the lists and sheets: in clear for the supervisor, who may change those
+// files, masked for SEC, who may not (the teachers list on the screen, the other lists' cells read
+// with their record current).
+TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
+    const std::string code = TMotDePasse::Coder("SECRET1", {});
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]));
-    ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(TCustomCodage::Coder("SECRET1", ""), false));
-    for (const std::string& code : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
-        SCOPED_TRACE(code);
-        Connecter(code);
+    ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(code, false));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
+    ASSERT_TRUE(ModifierMotDePasseEleve(code, false));
+    ASSERT_TRUE(CreerAgent("PETIT", "Jean"));
+    const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+    ASSERT_TRUE(ModifierMotDePasseCodeAgent(code));
+    Responsables r;
+    ResponsablesInitialiserEnregistrement(r);
+    r.R[0].Nom.Affecter("DURAND");
+    ASSERT_TRUE(CreerResponsables(r));
+    const uint32_t responsables = StockageNumeroRecordCourant(UniteResponsables().Table());
+    ASSERT_TRUE(ModifierMotDePasseResponsable(1, code.substr(0, 16), false));
+    struct Cas {
+        const char* Qui;
+        std::function<std::string()> Montre;
+    };
+    const Cas cas[] = {
+        {"professeur", [&] {
+             StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]);
+             return TexteMotDePasseInternetProfesseur();
+         }},
+        {"eleve", [&] {
+             StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+             std::string t;
+             LireColonneEleveMotDePasse(t);
+             return t;
+         }},
+        {"personnel", [&] {
+             StockageAllerAuRecord(UniteAgents().Table(), agent);
+             std::string t;
+             LireMotDePasseAgentAffiche(t);
+             return t;
+         }},
+        {"responsable", [&] {
+             StockageAllerAuRecord(UniteResponsables().Table(), responsables);
+             return LireMotDePasseAfficheResponsable(1);
+         }},
+    };
+    for (const std::string& qui : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
+        SCOPED_TRACE(qui);
+        Connecter(qui);
+        for (const Cas& c : cas) EXPECT_EQ(c.Montre(), qui == kCodeSuperviseur ? "SECRET1" : "*****") << c.Qui;
         SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
         TournerJusquAOisivete();
         TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;
         l->AfficherColonneNommee("ColProfMotDePasseInternet", true);
         TournerJusquAOisivete();
-        const int colonne = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColProfMotDePasseInternet")) - 1;
-        ASSERT_GE(colonne, 0);
-        const auto& t = TableTriProfesseurs();
-        int rang = -1;
-        for (size_t i = 0; i < t.size(); ++i)
-            if (t[i].Professeur == professeurs[0]) rang = int(i);
-        ASSERT_GE(rang, 0);
-        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]));
-        EXPECT_EQ(TexteMotDePasseInternetProfesseur(), code == kCodeSuperviseur ? "SECRET1" : "*****");
-        test::SauverImage(f, "mots-de-passe-professeurs-" + Nom(code));
+        test::SauverImage(f, "mots-de-passe-professeurs-" + Nom(qui));
     }
 }
 
