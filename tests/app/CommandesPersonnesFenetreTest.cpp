@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@
 #include "foundation/Codage.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/ListeProfesseurs.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlAgent.h"
@@ -401,6 +403,23 @@ TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
         EXPECT_EQ(ProfesseurSansPhoto(professeurs[1]), peut);
         EXPECT_FALSE(ProfesseurSansPhoto(professeurs[0]));
     }
+
+    // the class clicked in the classes list: its teachers, then its pupils
+    SelectionnerOnglet(kOngletDonnees, kPageClasses, true);
+    TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    const auto it = std::find(classes->Lignes.begin(), classes->Lignes.end(), classe);
+    ASSERT_NE(it, classes->Lignes.end());
+    QListWidget* l = classes->Liste;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(it - classes->Lignes.begin()))).center());
+    TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), classe);
+    ASSERT_TRUE(Cliquer(menu, "CmdSupprimerPhotosProfesseursClassesSelectionnees", "photos-classes-SPR"));
+    EXPECT_TRUE(ProfesseurSansPhoto(professeurs[0])) << "teaches the class";
+    EXPECT_FALSE(EleveSansPhoto(eleves[0])) << "the pupils' photos stay";
+    ASSERT_TRUE(Cliquer(menu, "CmdSupprimerPhotosElevesClassesSelectionnees"));
+    for (uint32_t e : eleves) EXPECT_TRUE(EleveSansPhoto(e));
 }
 
 // The teachers' marks files from the exchanges menu: the teachers each entry hands to the folder
