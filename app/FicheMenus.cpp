@@ -102,6 +102,31 @@ std::vector<std::pair<uint32_t, std::string>> FamillesProfesseursAvecRubriques()
     return familles;
 }
 
+// The headings of a family, in their order, with their names.
+std::vector<std::pair<uint32_t, std::string>> RubriquesFamille(uint32_t famille) {
+    std::vector<std::pair<uint32_t, std::string>> rubriques;
+    FamilleParcourirSousFamilles(
+        famille,
+        [](void* d) {
+            const uint32_t rubrique = StockageNumeroRecordCourant(UniteSousFamilles().Table());
+            static_cast<std::vector<std::pair<uint32_t, std::string>>*>(d)->emplace_back(rubrique, SousFamilleLireNom(rubrique));
+            return false;
+        },
+        &rubriques);
+    return rubriques;
+}
+
+// What the families' entries were built from: each family with its headings.
+std::vector<std::pair<uint32_t, std::string>> RubriquesDesFamilles(const std::vector<std::pair<uint32_t, std::string>>& familles) {
+    std::vector<std::pair<uint32_t, std::string>> toutes;
+    for (const auto& f : familles) {
+        toutes.push_back(f);
+        for (const auto& r : RubriquesFamille(f.first)) toutes.push_back(r);
+    }
+    return toutes;
+}
+std::vector<std::pair<uint32_t, std::string>> rubriquesMenu;
+
 // The actions of a menu between two of its markers.
 std::vector<QAction*> ActionsEntre(QAction* debut, QAction* fin) {
     std::vector<QAction*> entre;
@@ -348,6 +373,7 @@ void TFicheMenus::ConstruireMenus() {
     actions_.clear();
     MarqueurFamillesDebut = MarqueurFamillesFin = nullptr;
     familles_.clear();
+    rubriquesMenu.clear();
     const TRegistreCoquille& r = RegistreCoquille();
     nombreCommandes_ = r.Commandes().size();
     // each level of a path is a menu, made once, in the order of the first command that names it
@@ -431,7 +457,7 @@ void TFicheMenus::ActualiserCommandes() {
         const bool actif = visible && r.Active(c.Id);
         if (a == MarqueurFamillesDebut) {
             // the families' entries follow their slot, which shows only with families to offer
-            if (visible && FamillesProfesseursAvecRubriques() != familles_) ReconstruireMenuFamillesProfesseurs();
+            if (visible && RubriquesDesFamilles(FamillesProfesseursAvecRubriques()) != rubriquesMenu) ReconstruireMenuFamillesProfesseurs();
             if (!visible && !familles_.empty()) ReconstruireMenuFamillesProfesseurs();
             visible = visible && !familles_.empty();
             for (QAction* e : ActionsEntre(MarqueurFamillesDebut, MarqueurFamillesFin)) {
@@ -495,18 +521,27 @@ void TFicheMenus::ReconstruireMenuFamillesProfesseurs() {
     auto* menu = qobject_cast<QMenu*>(MarqueurFamillesDebut->parent());
     for (QAction* a : ActionsEntre(MarqueurFamillesDebut, MarqueurFamillesFin)) {
         menu->removeAction(a);
-        a->deleteLater();
+        if (QMenu* sousMenu = a->menu()) sousMenu->deleteLater();
+        else a->deleteLater();
     }
     familles_ = RegistreCoquille().Visible(kCmdFichiersNotesFamille) ? FamillesProfesseursAvecRubriques()
                                                                       : std::vector<std::pair<uint32_t, std::string>>();
+    rubriquesMenu = RubriquesDesFamilles(familles_);
     const QString debut = TexteQ("FenCmdFichiersNotesFamille");
+    auto echappe = [](const std::string& nom) { return win::ToQString(nom).replace("&", "&&"); };
+    // each family opens on its headings: the command runs for the heading chosen
     for (const auto& [famille, nom] : familles_) {
-        QString texte = win::ToQString(nom);
-        texte.replace("&", "&&");
-        auto* a = new QAction(debut + texte, menu);
+        auto* sousMenu = new QMenu(debut + echappe(nom), menu);
+        sousMenu->setObjectName(QString("MenuFichiersNotesFamille%1").arg(famille));
+        QAction* a = sousMenu->menuAction();
         a->setObjectName(QString("FichiersNotesFamille%1").arg(famille));
-        const int32_t tag = static_cast<int32_t>(famille);
-        connect(a, &QAction::triggered, this, [this, tag] { ExecuterCommande(kCmdFichiersNotesFamille, tag); });
+        a->setData(static_cast<int32_t>(famille));
+        for (const auto& [rubrique, nomRubrique] : RubriquesFamille(famille)) {
+            QAction* r = sousMenu->addAction(echappe(nomRubrique));
+            r->setObjectName(QString("FichiersNotesRubrique%1").arg(rubrique));
+            const int32_t tag = static_cast<int32_t>(rubrique);
+            connect(r, &QAction::triggered, this, [this, tag] { ExecuterCommande(kCmdFichiersNotesFamille, tag); });
+        }
         menu->insertAction(MarqueurFamillesFin, a);
     }
 }

@@ -42,8 +42,8 @@ inline constexpr char kMenuEleves[] = "MenuEleves";
 inline constexpr char kMenuAide[] = "MenuAide";
 // The tabs of the settings dialog, 0 (establishment) to 8 (families).
 constexpr int kNombreOngletsParametres = 9;
-// The slot of the exchanges menu between the two family markers: one entry per teachers' family
-// that has headings, run with the family's record number as tag. Its handler or responder comes
+// The slot of the exchanges menu between the two family markers: one sub-menu per teachers' family
+// that has headings, each heading run with its record number as tag. Its handler or responder comes
 // from the folder that writes the teachers' marks files.
 inline constexpr char kCmdFichiersNotesFamille[] = "CmdFichiersNotesFamille";
 

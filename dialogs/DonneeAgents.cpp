@@ -343,7 +343,9 @@ void InscrireDonneesAgents() {
         c.Tag = a.Page;
         Ecran* e = a.E;
         c.Executer = [e](int32_t page) { AfficherParMenu(*e, page); };
-        c.Active = [] { return BaseChargee(); };
+        // une page que l'utilisateur ne voit pas n'est pas offerte : grisée
+        const int pageOnglet = a.E->Inspecteur ? kPageInspecteurs : kPagePersonnels;
+        c.Active = [pageOnglet] { return BaseChargee() && PageDonneesAutorisee(pageOnglet); };
         RegistreCoquille().AjouterCommande(c);
     }
 }

@@ -355,7 +355,7 @@ void TFicheAffichageInfosProfesseurIdent::Remplir() {
     VyxPanelPrenoms->SetCaption(p.Prenom.Texte());
     VyxPanelPrincipalDe->SetCaption(TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(TP())));
     VyxPanelIdentifiant->SetCaption(LireLoginProfesseurCourant());
-    VyxPanelMotDePasse->SetCaption(LireMotDePasseAfficheProfesseurCourant());
+    VyxPanelMotDePasse->SetCaption(MotDePasseInternetAffiche());
     {
         TPositionSauvee garde(TI());
         if (TI() && ProfesseurAllerAuxInfos()) {

@@ -525,7 +525,7 @@ void TFicheAffichageInfosInspecteurIdent::Actualiser() {
         std::string t;
         LireLoginAgentCourant(t);
         VyxPanelIdentifiant->SetCaption(t);
-        LireMotDePasseAgentCourant(t);
+        LireMotDePasseAgentAffiche(t);
         VyxPanelMotDePasseInternet->SetCaption(t);
         TitreSelon(n, "EcnAffInfosPersonnelIdentIPRSelection", "EcnAffInfosPersonnelIdentSelectionnezIPR");
     }

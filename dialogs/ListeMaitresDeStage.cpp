@@ -111,7 +111,11 @@ std::string TexteGenre(int genre) {
     case 13: return RecupererCodePostalEntrepriseDe(m.Entreprise);
     case 14: return RecupererVilleEntrepriseDe(m.Entreprise);
     case 15: return TLogin::Decoder(m.LoginCrypte.Texte());
-    case 16: return RecupererMotDePasseAffichableMaitreDeStage();
+    case 16: {
+        // en clair pour qui peut modifier les fiches des élèves, comme sur la fiche du stage
+        const std::string t = RecupererMotDePasseAffichableMaitreDeStage();
+        return t.empty() || EstAdministrateurEnModification() || AutoriseModifFicheEleve() ? t : std::string("*****");
+    }
     default: return {};
     }
 }

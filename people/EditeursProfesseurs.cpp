@@ -1,5 +1,6 @@
 #include "people/EditeursProfesseurs.h"
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "foundation/Codage.h"
 #include "foundation/LongSet.h"
@@ -7,6 +8,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlClasses.h"
@@ -98,6 +100,17 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
 std::string MotDePasseInternetAEditer() {
     if (ProfesseurMotDePasseMasque()) return kMotDePasseMasque;
     return TCustomCodage::Decoder(LireMotDePasseInternetCodeProfesseurCourant());
+}
+
+bool MotsDePasseProfesseursVisibles() {
+    if (ModeEnseignant()) return false;
+    return (UtilisateurCourantEstAdministrateur() && AdministrationEcrans.AccesModification()) ||
+           AdministrationEcrans.AutoriseModifFicheProfesseur();
+}
+
+std::string MotDePasseInternetAffiche() {
+    if (MotsDePasseProfesseursVisibles()) return LireMotDePasseAfficheProfesseurCourant();
+    return LireMotDePasseInternetCodeProfesseurCourant().empty() ? std::string() : std::string(kMotDePasseMasque);
 }
 
 std::string TexteClassesPrincipalesProfesseur(uint32_t professeur) {

@@ -32,6 +32,11 @@ bool ValiderLoginProfesseur(const std::string& saisi, std::string& refus);
 bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& refus);
 // Le texte proposé à l'éditeur du mot de passe : "*****" quand il est masqué, sinon en clair.
 std::string MotDePasseInternetAEditer();
+// Les mots de passe Internet des professeurs ne se lisent en clair que pour qui peut modifier
+// leurs fiches (hors mode enseignant) ; ailleurs le mot de passe du professeur courant se montre
+// « ***** » (vide quand il n'en a pas).
+bool MotsDePasseProfesseursVisibles();
+std::string MotDePasseInternetAffiche();
 
 constexpr const char* kMotDePasseMasque = "*****";
 

@@ -59,6 +59,23 @@ void FermerEcrans() {
 
 } // namespace
 
+bool PageDonneesAutorisee(int page) {
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    const bool aucunProf = ProfesseurConnecte == 0;
+    switch (page) {
+    case kPageMatieres: return ProfesseurConnecte <= 1;
+    case kPageProfesseurs: return aucunProf;
+    case kPageClasses:
+    case kPageGroupes: return true;
+    case kPageEleves: return aucunProf;
+    case kPageResponsables: return aucunProf ? a.AutoriseAccesFicheEleve() : a.AutorisationProfConsulterFichesEleves();
+    case kPageMaitresDeStage: return a.EstAdministrateur() && a.ActiviteEntreprises();
+    case kPagePersonnels: return a.AutoriseAccesListePersonnel() && !ModeEnseignant() && !a.AccesConsultation();
+    case kPageInspecteurs: return a.AutoriseGestionInspecteurs();
+    default: return false;
+    }
+}
+
 bool InscrireEcranDonnees(int page, TPageDonnees ecran) {
     if (page < 0 || page >= kNombrePagesDonnees || page == kPageProfesseurs) return false;
     if (ecrans[size_t(page)].Ouvrir) return false;
@@ -101,21 +118,7 @@ TFicheDonnees::TFicheDonnees(QWidget* parent) : QWidget(parent) {
         OngletDonnees->addTab(tab, Texte(kPages[i].Cle));
     }
     // la visibilité des pages, fixée à la création
-    const AdministrationPourEcrans& a = AdministrationEcrans;
-    const bool aucunProf = ProfesseurConnecte == 0;
-    const bool visibles[kNombrePagesDonnees] = {
-        ProfesseurConnecte <= 1,
-        aucunProf,
-        true,
-        true,
-        aucunProf,
-        aucunProf ? a.AutoriseAccesFicheEleve() : a.AutorisationProfConsulterFichesEleves(),
-        a.EstAdministrateur() && a.ActiviteEntreprises(),
-        a.AutoriseAccesListePersonnel() && !ModeEnseignant() && !a.AccesConsultation(),
-        a.AutoriseGestionInspecteurs(),
-        false,
-    };
-    for (int i = 0; i < kNombrePagesDonnees; ++i) OngletDonnees->setTabVisible(i, visibles[i]);
+    for (int i = 0; i < kNombrePagesDonnees; ++i) OngletDonnees->setTabVisible(i, PageDonneesAutorisee(i));
     QObject::connect(OngletDonnees, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == page_) return;
         if (!OngletDonneesChanging()) {

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/ParametresSession.h"
@@ -48,6 +49,18 @@ namespace {
 constexpr int kOngletServices = 2;
 constexpr uint32_t kCouleurOnglet = 0x0099CCFF;
 constexpr int kVueClasses = 3, kVueGroupes = 4;
+
+// The resource list each kind of the services tab shows at its left, whose selection filters the
+// services.
+int VueDuGenre(uint8_t genre) {
+    switch (genre) {
+    case kListeParMatieres: return kVueRessourceMatieres;
+    case kListeParProfesseurs: return kVueRessourceProfesseurs;
+    case kListeParClasses: return kVueClasses;
+    case kListeParGroupes: return kVueGroupes;
+    default: return kVueRessourceEleves;
+    }
+}
 constexpr char kCleFiche[] = "FicheService";
 // Colonnes fixes de la liste : matière, classe et groupe, professeur, facultatif, devoirs, volume.
 constexpr int kColonnesFixes = 6;
@@ -482,7 +495,7 @@ TFicheServices::~TFicheServices() {
     for (TFicheListeRessources* f : {FicheListeClasses(), FicheListeGroupes()})
         if (f) f->SurChangementSelection = nullptr;
     // les fiches hébergées repartent avant l'hôte
-    if (VueRessourceCourante == kVueClasses || VueRessourceCourante == kVueGroupes) DeselectionnerVueRessource();
+    if (VueRessourceCourante != 0 && VueRessourceCourante == VueDuGenre(Genre())) DeselectionnerVueRessource();
     if (ficheService) ficheService->Desancrer();
 }
 
@@ -498,9 +511,12 @@ void TFicheServices::ChoisirGenre(int) {
         conteneurClasse_ = false;
         if (NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
     }
-    if (g == kListeParClasses || g == kListeParGroupes) {
-        SelectionnerVueRessource(g == kListeParClasses ? kVueClasses : kVueGroupes, HoteListe, 0);
-        if (TFicheListeRessources* f = g == kListeParClasses ? FicheListeClasses() : FicheListeGroupes())
+    // the list of the kind at the left: its selection filters the services (a change of selection
+    // refreshes the tab)
+    const int vue = VueDuGenre(g);
+    if (RegistreCoquille().VueRessourceEnregistree(vue)) {
+        SelectionnerVueRessource(vue, HoteListe, 0);
+        if (TFicheListeRessources* f = g == kListeParClasses ? FicheListeClasses() : g == kListeParGroupes ? FicheListeGroupes() : nullptr)
             f->SurChangementSelection = [this] { Actualiser(); };
     } else {
         DeselectionnerVueRessource();
@@ -510,12 +526,21 @@ void TFicheServices::ChoisirGenre(int) {
 
 void TFicheServices::Actualiser() {
     std::vector<uint32_t> ressources;
+    const int vue = VueDuGenre(Genre());
     switch (Genre()) {
     case kListeParClasses: ressources = ClassesSelectionnees(); break;
     case kListeParGroupes: ressources = GroupesSelectionnes(); break;
-    case kListeParMatieres: ressources = ToutesLesRessources(UniteMatieres()); break;
-    case kListeParProfesseurs: ressources = ToutesLesRessources(UniteProfesseurs()); break;
-    default: ressources = ToutesLesRessources(UniteEleves()); break;
+    default:
+        if (VueRessourceCourante == vue) {
+            const LongSet& choisis = SelectionRessources[vue].Ensemble();
+            for (uint32_t i = 1; i <= choisis.Nombre; ++i) ressources.push_back(choisis[i]);
+        } else {
+            // no list to choose from (a program without that list): every one
+            ressources = ToutesLesRessources(Genre() == kListeParMatieres      ? UniteMatieres()
+                                             : Genre() == kListeParProfesseurs ? UniteProfesseurs()
+                                                                               : UniteEleves());
+        }
+        break;
     }
     AffichageService->Construire(Genre(), ressources);
     SuivreLigneCourante();

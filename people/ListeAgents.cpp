@@ -129,7 +129,7 @@ std::string Texte(Champ c, bool affiche) {
     case Champ::Parents: t = (Expediteurs() & kExpediteurParents) ? "1" : "0"; break;
     case Champ::Email: LireEmailAgentCourant(t); break;
     case Champ::Login: LireLoginAgentCourant(t); break;
-    case Champ::MotDePasse: LireMotDePasseAgentCourant(t); break;
+    case Champ::MotDePasse: LireMotDePasseAgentAffiche(t); break;
     case Champ::Aucun: break;
     }
     return t;
@@ -871,6 +871,17 @@ void ActualiserListeInspecteurs() {
 bool AffecterCivilitePersonnelsSelectionnes() { return !personnels || personnels->AffecterCiviliteSelection(); }
 bool AffecterFonctionPersonnelsSelectionnes() { return !personnels || personnels->AffecterFonctionSelection(); }
 bool AffecterCiviliteInspecteursSelectionnes() { return !inspecteurs || inspecteurs->AffecterCiviliteSelection(); }
+
+bool MotsDePasseAgentsVisibles() {
+    if (ModeEnseignant()) return false;
+    return (AdministrationEcrans.EstAdministrateur() && AdministrationEcrans.AccesModification()) ||
+           AdministrationEcrans.AutoriseModifListePersonnel();
+}
+
+void LireMotDePasseAgentAffiche(std::string& texte) {
+    LireMotDePasseAgentCourant(texte);
+    if (!texte.empty() && !MotsDePasseAgentsVisibles()) texte = "*****";
+}
 
 void InscrireListesAgents() {
     for (GenreListeAgents g : {GenreListeAgents::Personnels, GenreListeAgents::Inspecteurs}) {

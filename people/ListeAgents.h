@@ -92,6 +92,10 @@ bool AffecterCivilitePersonnelsSelectionnes();
 bool AffecterFonctionPersonnelsSelectionnes();
 bool AffecterCiviliteInspecteursSelectionnes();
 
+// Les mots de passe des personnels et des inspecteurs se lisent en clair pour qui peut modifier
+// leurs listes ; le mot de passe de l'agent courant tel qu'il se montre (« ***** » à tout autre).
+bool MotsDePasseAgentsVisibles();
+void LireMotDePasseAgentAffiche(std::string& texte);
 void InscrireListesAgents();
 void FinaliserListesAgents();
 

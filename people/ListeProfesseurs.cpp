@@ -120,7 +120,7 @@ std::string TexteColonne(int genre) {
     case 3: return ProfesseurCourant().Prenom.Texte();
     case 7: return LireEmailProfesseurCourant(1);
     case 8: return LireLoginProfesseurCourant();
-    case 9: return LireMotDePasseAfficheProfesseurCourant();
+    case 9: return MotDePasseInternetAffiche();
     case 10: return TexteMotDePasseDravo();
     case 12: return LireAdresse1ProfesseurCourant();
     case 13: return LireAdresse2ProfesseurCourant();
@@ -530,7 +530,7 @@ std::string CleTriProfesseur(int genre) {
     switch (genre) {
     case 0:
     case 2: return Rogner40(ProfesseurCourant().Nom.Texte());
-    case 9: return ProfesseurMotDePasseMasque() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
+    case 9: return ProfesseurMotDePasseMasque() || !MotsDePasseProfesseursVisibles() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
     case 21: return EmailAvecDrapeau(0) ? "a" : EmailAvecDrapeau(1) ? "b" : "z";
     case 23: return TexteColonne(23);
     case 25: {
@@ -835,6 +835,7 @@ std::string TexteCiviliteProfesseur() { return TexteColonne(1); }
 std::string TexteFamilleProfesseur() { return TexteColonne(5); }
 std::string TexteAutorisationProfesseur() { return TexteColonne(6); }
 std::string TexteMotDePasseDravoProfesseur() { return TexteColonne(10); }
+std::string TexteMotDePasseInternetProfesseur() { return TexteColonne(9); }
 
 void SelectionnerTousProfesseurs() {
     if (!fiche) return;

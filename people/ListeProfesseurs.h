@@ -85,6 +85,8 @@ std::string TexteCiviliteProfesseur();
 std::string TexteFamilleProfesseur();
 std::string TexteAutorisationProfesseur();
 std::string TexteMotDePasseDravoProfesseur();
+// Le mot de passe Internet tel que la liste le montre à l'utilisateur connecté.
+std::string TexteMotDePasseInternetProfesseur();
 void SupprimerProfesseursSelectionnes();
 void DisposerListeProfesseurs();
 // La police et la hauteur des lignes par les classes de taille de la fenêtre, et dans les onglets

@@ -4,6 +4,7 @@
 #include "people/ListeCoursVyx.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/ModulesPeople.h"
+#include "people/CommandesPersonnes.h"
 
 #include "people/AffichageEleve.h"
 #include "people/DonneeClasse.h"
@@ -105,6 +106,7 @@ constexpr Module kModules[] = {
     {"OngletDonnees", InitialiserOngletDonnees, FinaliserOngletDonneesEtProfesseurs},
     {"FichesEleve", InitialiserFichesEtTrombinoscope, FinaliserFichesEtTrombinoscope},
     {"PhotoFicheEleve", InscrireCommandesPhotoEleve, nullptr},
+    {"CommandesPersonnes", InscrireCommandesPersonnes, nullptr},
     {"EcransResponsables", InitialiserEcransResponsables, FinaliserEcransResponsables},
     {"Stages", InitialiserStages, FinaliserInfosEleveEntrep},
     {"ListeMetaMatiere", InitialiserListeMetaMatiere, FinaliserListeMetaMatiere},

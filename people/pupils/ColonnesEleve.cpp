@@ -13,7 +13,9 @@
 #include "foundation/Codage.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
+#include "tables/ConnexionEnseignant.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlDepartement.h"
@@ -184,6 +186,8 @@ void LireColonneEleveLogin(std::string& texte) { LireLoginEleveCourant(texte); }
 void LireColonneEleveMotDePasse(std::string& texte) {
     if (EleveMotDePasseMasque()) texte.clear();
     else LireMotDePasseEleveCourant(texte);
+    // en clair pour qui peut modifier les fiches des élèves
+    if (!texte.empty() && (ModeEnseignant() || !(EstAdministrateurEnModification() || AutoriseModifFicheEleve()))) texte = "*****";
 }
 void LireColonneEleveLoginENT(std::string& texte) { LireLoginENTEleveCourant(texte); }
 void LireColonneEleveCertifSecurite(std::string& texte) { LireNiveauASSREleveCourant(texte); }

@@ -606,7 +606,8 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     LireLoginEleveCourant(login);
     VyxPanelIdentifiant->SetCaption(login);
     std::string mdp = "*****";
-    if (!EleveMotDePasseMasque()) LireMotDePasseEleveCourant(mdp);
+    if (!EleveMotDePasseMasque() && !ModeEnseignant() && (EstAdministrateurEnModification() || AutoriseModifFicheEleve()))
+        LireMotDePasseEleveCourant(mdp);
     VyxPanelMotDePasse->SetCaption(mdp);
     if (!AdministrationEcrans.AutoriseAffichagePhotoEleve()) return;
     const QImage image = PhotoEleveChargerJPEG(StockageNumeroRecordCourant(TE()));

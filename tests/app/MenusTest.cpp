@@ -179,6 +179,7 @@ TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) 
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Sports"));
     const uint32_t sports = StockageNumeroRecordCourant(UniteFamilles().Table());
     ASSERT_TRUE(SousFamilleCreer(sports, "Tennis"));
+    const uint32_t tennis = StockageNumeroRecordCourant(UniteSousFamilles().Table());
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Langues"));
     const uint32_t langues = StockageNumeroRecordCourant(UniteFamilles().Table());
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Arts & lettres"));
@@ -188,13 +189,8 @@ TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) 
     ASSERT_TRUE(FamilleCreer(kFamilleClasses, "Options"));
     ASSERT_TRUE(SousFamilleCreer(StockageNumeroRecordCourant(UniteFamilles().Table()), "Latin"));
 
-    if (!r.Visible(kCmdFichiersNotesFamille)) {
-        // nobody writes the marks files: no entry, and the menu stays hidden
-        TournerJusquAOisivete();
-        EXPECT_TRUE(EntreesFamilles().empty());
-        EXPECT_FALSE(FicheMenus()->Menu(kMenuEchanges)->menuAction()->isVisible());
-        ASSERT_TRUE(r.AjouterRepondeur(kCmdFichiersNotesFamille, {"Essai", {}, [](int32_t tag) { tagsFamilles.push_back(tag); }}));
-    }
+    // after the marks files' own, which takes the command only beside the teachers list
+    ASSERT_TRUE(r.AjouterRepondeur(kCmdFichiersNotesFamille, {"Essai", {}, [](int32_t tag) { tagsFamilles.push_back(tag); }}));
     TournerJusquAOisivete();
     auto textes = [] {
         std::vector<std::string> t;
@@ -212,9 +208,20 @@ TEST_F(Menus, LeMenuDesEchangesOffreUneEntreeParFamilleDeProfesseursARubriques) 
     EXPECT_EQ(echanges->title().toStdString(), "É&changes");
     Photo({echanges}, "menu-echanges-familles.png");
     ASSERT_EQ(EntreesFamilles().size(), 2u);
-    Cliquer(echanges, EntreesFamilles()[1]);
+    // a family opens on its headings; the heading clicked is the command's tag
+    QTest::mouseMove(echanges, echanges->actionGeometry(EntreesFamilles()[1]).center());
+    echanges->setActiveAction(EntreesFamilles()[1]);
+    QTest::keyClick(echanges, Qt::Key_Right);
     TournerJusquAOisivete();
-    EXPECT_EQ(tagsFamilles, std::vector<int32_t>{static_cast<int32_t>(sports)});
+    QMenu* rubriques = EntreesFamilles()[1]->menu();
+    ASSERT_NE(rubriques, nullptr);
+    ASSERT_TRUE(rubriques->isVisible());
+    ASSERT_EQ(rubriques->actions().size(), 1);
+    EXPECT_EQ(rubriques->actions()[0]->text().toStdString(), "Tennis");
+    Photo({echanges, rubriques}, "menu-echanges-familles-rubriques.png");
+    Cliquer(rubriques, rubriques->actions()[0]);
+    TournerJusquAOisivete();
+    EXPECT_EQ(tagsFamilles, std::vector<int32_t>{static_cast<int32_t>(tennis)});
 
     // a family gets its first heading: the menu follows at the next idle time
     ASSERT_TRUE(SousFamilleCreer(langues, "Anglais"));

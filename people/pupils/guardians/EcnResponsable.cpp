@@ -234,6 +234,8 @@ void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValid
                                 TesterToucheEntree, touche, texte))
         return;
     if (!AllerALaCellule(liste, row)) return;
+    // le masque revalidé tel quel ne devient pas le mot de passe
+    if (texte == kMotDePasseCacheListe && MotDePasseAfficheListeResponsable(rang) == kMotDePasseCacheListe) return;
     switch (EnregistrerMotDePasseSaisiResponsable(rang, texte, "", false, true)) {
     case IssueIdentifiant::TropCourt: return Message("EcnResponsableMotDePasseTropCours");
     case IssueIdentifiant::Refuse: return Message("EcnAffInfosEleveRespMotDePasseDejaExistant");

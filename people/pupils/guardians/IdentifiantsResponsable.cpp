@@ -1,6 +1,7 @@
 #include "people/pupils/guardians/IdentifiantsResponsable.h"
 
 #include "foundation/Codage.h"
+#include "people/pupils/EcnEleve.h"
 #include "platform/windows/Collation.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlResponsable.h"
@@ -35,7 +36,9 @@ std::string LoginAfficheOngletResponsable(uint32_t rang, bool voir) {
 }
 
 std::string MotDePasseAfficheListeResponsable(uint32_t rang) {
-    if (ModeEnseignant() || Bloc(rang).MotDePasseMasque) return kMotDePasseCacheListe;
+    // en clair pour qui peut modifier les fiches des élèves, comme sur la fiche
+    const bool voir = !ModeEnseignant() && (EstAdministrateurEnModification() || AutoriseModifFicheEleve());
+    if (!voir || Bloc(rang).MotDePasseMasque) return kMotDePasseCacheListe;
     std::string t;
     LireMotDePasseResponsable(rang, t);
     return t;

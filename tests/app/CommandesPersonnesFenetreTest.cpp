@@ -1,0 +1,542 @@
+// The commands on the people chosen in the lists, in the real main window, as two users logged in
+// see them: the supervisor SPR and SEC, an office user of a modification group without the rights
+// on the staff, on changing the teachers' and the pupils' files and the photos, nor on the marks
+// files. Menus opened and entries clicked with the mouse; what a command changes is saved, the base
+// closed and opened again, and checked there. Pictures name the user whose rights they show.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreEssai.h"
+#include "admin/DroitsFonctionnels.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/ImportsPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/DonneeAgents.h"
+#include "dialogs/ListeMatieres.h"
+#include "foundation/Codage.h"
+#include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
+#include "people/ListesRessources.h"
+#include "people/ListeProfesseurs.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlAgent.h"
+#include "people/pupils/guardians/EcnResponsable.h"
+#include "people/pupils/ColonnesEleve.h"
+#include "people/ListeAgents.h"
+#include "people/pupils/EcnEleve.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/ListeServices.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlFamilles.h"
+#include "tables/TvlInfosProfesseur.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+using essai_coquille::TournerJusquAOisivete;
+
+constexpr char kSecretaire[] = "SEC";
+
+class CommandesPersonnesFenetre : public essai_coquille::FenetreEssai {
+public:
+    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
+    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    essai::GardeCrochet<std::string> photos_{RepertoireEchangePhotos};
+    QTemporaryDir dossier;
+    std::string chemin;
+    uint32_t classe = 0;
+    std::vector<uint32_t> eleves, professeurs;
+    uint32_t maths = 0, francais = 0;
+
+    void SetUp() override {
+        // the users: the built-in supervisor, and SEC in an office group
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+        ASSERT_TRUE(CreerUtilisateur(kSecretaire));
+        const uint32_t sec = UtilisateurCourant().Ident;
+        ASSERT_TRUE(CreerGroupeUtilisateurs("Secretariat"));
+        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+        g.Nature = ngModification;
+        TDroitsFonctionnels d;
+        d.Droits.fill(1);
+        for (Droit sans : {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBModifFicheProfesseur,
+                           Droit::SBModifFicheEleve, Droit::SBModifPhotoEleve, Droit::SBGenererFichierNotes})
+            d[sans] = 0;
+        EnsembleDroits e;
+        ConvertirDroitsEnEnsemble(d, e);
+        std::memcpy(g.Droits, e.data(), 32);
+        ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
+        AffecterUtilisateurAuProfilUtilPourPrfSrv(sec, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
+        Connecter(kCodeSuperviseur);
+        RepertoireEchangePhotos = dossier.path().toStdString() + "/";
+
+        OuvrirFenetre(1280, 760);
+        chemin = dossier.filePath("College.TVL").toStdString();
+        CoquilleDonnees.ChoisirFichierEnregistrement = [this](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+        TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(CreerClasse("6A"));
+        classe = StockageNumeroRecordCourant(UniteClasses().Table());
+        for (const char* nom : {"BERNARD", "DUBOIS", "MARTIN"}) {
+            ASSERT_TRUE(CreerEleve(nom, "Eva", classe, 39000));
+            eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        for (const char* nom : {"BLANC", "ROUX"}) {
+            ASSERT_TRUE(CreerProfesseur(nom, "Luc"));
+            professeurs.push_back(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+        }
+        ExtraireTousProfesseurs(true);
+        ASSERT_TRUE(CreerMatiere("Mathematiques", "MA", 0, 0x00A0A0, false));
+        maths = StockageNumeroRecordCourant(UniteMatieres().Table());
+        ASSERT_TRUE(CreerMatiere("Francais", "FR", 0, 0x00A0A0, false));
+        francais = StockageNumeroRecordCourant(UniteMatieres().Table());
+        for (auto [matiere, professeur] : {std::pair{maths, professeurs[0]}, std::pair{francais, professeurs[1]}}) {
+            Service s;
+            ServicesInitialiserEnregistrement(s);
+            s.Matiere = matiere;
+            s.Professeur = professeur;
+            s.Classe = classe;
+            ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+        }
+        EnregistrerBase(0);
+        TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        FenetreEssai::TearDown();
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    }
+
+    // What the login leaves: the user's code, the base open for modification, the data tab made
+    // again for his rights.
+    static void Connecter(const std::string& code) {
+        CodeUtilisateurCourant = code;
+        ModeAcces = kAccesModification;
+        if (BaseChargee()) {
+            SelectionnerOnglet(0, 0, true);
+            TournerJusquAOisivete();
+        }
+    }
+    static std::string Nom(const std::string& code) { return code == kCodeSuperviseur ? "SPR" : code; }
+
+    // Every question answered Yes from now on.
+    void RepondreOui() {
+        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+        };
+    }
+    // The entry of a menu (sub-menus opened on the way) clicked with the mouse; False when it is
+    // not there or greyed.
+    static bool Cliquer(const std::vector<std::string>& chemin, const std::string& id, const std::string& photo = {}) {
+        QMenu* m = OuvrirMenu(chemin[0].c_str());
+        if (!m) return false;
+        for (size_t i = 1; i < chemin.size(); ++i) {
+            QMenu* sous = FicheMenus()->Menu(chemin[i]);
+            if (!sous || !sous->menuAction()->isVisible()) return false;
+            if (!OuvrirSousMenu(m, sous->menuAction())) return false;
+            m = sous;
+        }
+        QAction* a = FicheMenus()->Action(id);
+        if (!photo.empty()) test::SauverImage(m, photo);
+        if (!a || !a->isVisible() || !a->isEnabled()) {
+            // Escape closes each menu open, as the user would
+            for (int i = 0; i < 5 && QApplication::activePopupWidget(); ++i) {
+                QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                TournerJusquAOisivete();
+            }
+            if (QApplication::focusWidget() == FicheMenus()->BarreMenus) QTest::keyClick(FicheMenus()->BarreMenus, Qt::Key_Escape);
+            TournerJusquAOisivete();
+            return false;
+        }
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        TournerJusquAOisivete();
+        return true;
+    }
+    // A sub-menu opened from its entry: the mouse over it, then the right arrow.
+    static bool OuvrirSousMenu(QMenu* m, QAction* entree) {
+        QTest::mouseMove(m, m->actionGeometry(entree).center());
+        m->setActiveAction(entree);
+        QTest::keyClick(m, Qt::Key_Right);
+        TournerJusquAOisivete();
+        return entree->menu() && entree->menu()->isVisible();
+    }
+    // A row of a resource list clicked (Ctrl to add it), then the record it chose.
+    static uint32_t CliquerLigne(int vue, TVyxSortedStringList* liste, int rang, Qt::KeyboardModifiers touches = {}) {
+        vcl::TRect r;
+        liste->Liste->RectangleCellule(0, liste->Liste->FixedRows() + rang, r);
+        QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, touches, QPoint(r.Left + 4, (r.Top + r.Bottom) / 2));
+        TournerJusquAOisivete();
+        return SelectionRessources[vue].OrdreSelection().empty() ? 0 : SelectionRessources[vue].OrdreSelection().back();
+    }
+    void ReouvrirBase() {
+        EnregistrerBase(0);
+        TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        FermerBase();
+        TournerJusquAOisivete();
+        ASSERT_TRUE(OuvrirBase(chemin, false));
+        TournerJusquAOisivete();
+    }
+};
+
+// The display menu's staff and inspector pages: each opens its own page for the supervisor; for SEC,
+// who may not see them, they are greyed rather than landing on another page.
+TEST_F(CommandesPersonnesFenetre, LesAffichagesDesPersonnelsSelonLUtilisateur) {
+    struct Cas {
+        const char* Commande;
+        int PageOnglet;
+        int Page;
+    };
+    const Cas cas[] = {
+        {"CmdAfficherListePersonnel", kPagePersonnels, kPageListeAgents},
+        {"CmdAfficherFichePersonnel", kPagePersonnels, kPageFicheAgents},
+        {"CmdAfficherListeInspecteur", kPageInspecteurs, kPageListeAgents},
+        {"CmdAfficherFicheInspecteur", kPageInspecteurs, kPageFicheAgents},
+    };
+    for (const std::string& code : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
+        SCOPED_TRACE(code);
+        Connecter(code);
+        const bool voit = code == kCodeSuperviseur;
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.Commande);
+            SelectionnerOnglet(kOngletDonnees, kPageMatieres, true);
+            TournerJusquAOisivete();
+            const std::string photo = std::string("affichage-menu-") + Nom(code);
+            EXPECT_EQ(Cliquer({"MenuAffichage"}, c.Commande, c.Page == kPageListeAgents && c.PageOnglet == kPagePersonnels ? photo : ""), voit);
+            if (!voit) {
+                EXPECT_EQ(PageDonneesCourante(), kPageMatieres) << "nothing moved";
+                continue;
+            }
+            EXPECT_EQ(OngletCourant, kOngletDonnees);
+            EXPECT_EQ(PageDonneesCourante(), c.PageOnglet);
+            const bool inspecteur = c.PageOnglet == kPageInspecteurs;
+            EXPECT_EQ(inspecteur ? PageDonneeInspecteurCourante() : PageDonneePersonnelCourante(), c.Page);
+            test::SauverImage(f, std::string("affichage-") + c.Commande + "-" + Nom(code));
+        }
+    }
+}
+
+// The services tab by subject, by teacher and by pupil: the list of that kind at the left, and the
+// services of what is clicked there only.
+TEST_F(CommandesPersonnesFenetre, LesServicesFiltresParLaListeDeGauche) {
+    SelectionnerOnglet(2, 0, true);
+    TournerJusquAOisivete();
+    TFicheServices* s = FicheServices();
+    ASSERT_NE(s, nullptr);
+    auto matieresMontrees = [] {
+        std::set<uint32_t> m;
+        for (const LigneService& l : ListeServices().Lignes)
+            if (l.Gardee) m.insert(l.Matiere);
+        return m;
+    };
+    struct Cas {
+        int Index; // in the kinds' combo
+        int Vue;
+        std::function<TVyxSortedStringList*()> Liste;
+        std::function<int()> Rang; // the row of the record clicked
+        uint32_t Choisi;
+        std::set<uint32_t> Matieres;
+        const char* Photo;
+    };
+    const uint32_t blanc = professeurs[0], roux = professeurs[1];
+    const Cas cas[] = {
+        {0, kVueRessourceMatieres, [] { return FicheListeMatieres()->ListeMatieres; },
+         [&] {
+             const auto& l = FicheListeMatieres()->Lignes;
+             for (size_t i = 0; i < l.size(); ++i)
+                 if (l[i].Matiere == francais) return int(i);
+             return -1;
+         },
+         francais, {francais}, "services-par-matiere-SPR"},
+        {1, kVueRessourceProfesseurs, [] { return FicheListeProfesseurs()->ListeProfesseurs; },
+         [&] {
+             const auto& t = TableTriProfesseurs();
+             for (size_t i = 0; i < t.size(); ++i)
+                 if (t[i].Professeur == blanc) return int(i);
+             return -1;
+         },
+         blanc, {maths}, "services-par-professeur-SPR"},
+        // a pupil of the class has both of its services
+        {4, kVueRessourceEleves, [] { return FicheListeEleves()->ListeEleves; }, [] { return 0; }, eleves[0], {maths, francais},
+         "services-par-eleve-SPR"},
+    };
+    (void)roux;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Photo);
+        s->ComboGenre->setFocus();
+        QTest::keyClick(s->ComboGenre, Qt::Key_Home);
+        for (int i = 0; i < c.Index; ++i) QTest::keyClick(s->ComboGenre, Qt::Key_Down);
+        TournerJusquAOisivete();
+        ASSERT_EQ(s->ComboGenre->currentIndex(), c.Index);
+        ASSERT_EQ(VueRessourceCourante, c.Vue) << "the list of that kind at the left";
+        TVyxSortedStringList* liste = c.Liste();
+        ASSERT_NE(liste, nullptr);
+        EXPECT_TRUE(liste->isVisible());
+        EXPECT_TRUE(s->HoteListe->isAncestorOf(liste));
+        EXPECT_TRUE(matieresMontrees().empty()) << "nothing chosen, no service";
+        const int rang = c.Rang();
+        ASSERT_GE(rang, 0);
+        EXPECT_EQ(CliquerLigne(c.Vue, liste, rang), c.Choisi);
+        EXPECT_EQ(matieresMontrees(), c.Matieres);
+        EXPECT_EQ(s->AffichageService->Grille->rowCount(), int(c.Matieres.size()));
+        test::SauverImage(f, c.Photo);
+    }
+}
+
+// The pupils' web logins and random passwords from the pupils' menu, for the pupils clicked; kept
+// once the base is saved and opened again. SEC, who may not change the pupils' files, finds them
+// greyed.
+TEST_F(CommandesPersonnesFenetre, IdentifiantsEtMotsDePasseDesElevesChoisis) {
+    const std::vector<std::string> menu = {"MenuEleves", "MenuEleves/MenuIdentifiantsEleves"};
+    auto lire = [](uint32_t eleve, bool login) {
+        TPositionSauvee p(UniteEleves().Table());
+        StockageAllerAuRecord(UniteEleves().Table(), eleve);
+        std::string t;
+        if (login) LireLoginEleveCourant(t);
+        else LireMotDePasseEleveCourant(t);
+        return t;
+    };
+    Connecter(kSecretaire);
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    TournerJusquAOisivete();
+    ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 0), eleves[0]);
+    EXPECT_FALSE(Cliquer(menu, "CmdModifierMotDePasseAleatoireEleve", "identifiants-eleves-SEC"));
+
+    Connecter(kCodeSuperviseur);
+    RepondreOui();
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    TournerJusquAOisivete();
+    ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 0), eleves[0]);
+    ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 1, Qt::ControlModifier), eleves[1]);
+    struct Cas {
+        const char* Commande;
+        bool Login;
+    };
+    std::vector<std::pair<std::string, std::string>> apres;
+    // a new pupil's login is his name already: the random one first
+    for (const Cas& c : {Cas{"CmdAffecterUnIdentifiantAleatoireEleve", true}, Cas{"CmdAffecterLeNomCommeIdentifiantEleve", true},
+                         Cas{"CmdAffecterPremieresLettreNomEtPrenomEleve", true}, Cas{"CmdModifierMotDePasseAleatoireEleve", false}}) {
+        SCOPED_TRACE(c.Commande);
+        const std::string avant = lire(eleves[0], c.Login), autre = lire(eleves[2], c.Login);
+        ASSERT_TRUE(Cliquer(menu, c.Commande, std::string("identifiants-eleves-SPR")));
+        EXPECT_NE(lire(eleves[0], c.Login), avant);
+        EXPECT_FALSE(lire(eleves[1], c.Login).empty());
+        EXPECT_EQ(lire(eleves[2], c.Login), autre) << "not selected";
+    }
+    EXPECT_EQ(lire(eleves[0], false).size(), 6u);
+    const std::string login = lire(eleves[0], true), motDePasse = lire(eleves[0], false);
+    ReouvrirBase();
+    EXPECT_EQ(lire(eleves[0], true), login);
+    EXPECT_EQ(lire(eleves[0], false), motDePasse);
+}
+
+// The photos of the pupils clicked and of the teachers clicked, after Yes; SEC without the photo and
+// teacher-file rights finds them greyed.
+TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        image.save(&b, "JPEG");
+    }
+    auto donner = [&](bool eleve, uint32_t n) {
+        TFluxMemoire flux;
+        flux.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+        return eleve ? EcrirePhotoEleve(n, flux) : EcrirePhotoProfesseur(n, flux);
+    };
+    for (uint32_t e : eleves) ASSERT_TRUE(donner(true, e));
+    for (uint32_t p : professeurs) ASSERT_TRUE(donner(false, p));
+    const std::vector<std::string> menu = {"MenuEdition", "MenuEdition/MenuSupprimerPhotos"};
+
+    for (const std::string& code : {std::string(kSecretaire), std::string(kCodeSuperviseur)}) {
+        SCOPED_TRACE(code);
+        Connecter(code);
+        RepondreOui();
+        const bool peut = code == kCodeSuperviseur;
+        SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+        TournerJusquAOisivete();
+        ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 1), eleves[1]);
+        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosElevesSelectionnes", "photos-eleves-" + Nom(code)), peut);
+        EXPECT_EQ(EleveSansPhoto(eleves[1]), peut);
+        EXPECT_FALSE(EleveSansPhoto(eleves[0]));
+
+        SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+        TournerJusquAOisivete();
+        const auto& t = TableTriProfesseurs();
+        int rang = -1;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i].Professeur == professeurs[1]) rang = int(i);
+        ASSERT_GE(rang, 0);
+        ASSERT_EQ(CliquerLigne(kVueRessourceProfesseurs, FicheListeProfesseurs()->ListeProfesseurs, rang), professeurs[1]);
+        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosProfesseursSelectionnes", "photos-professeurs-" + Nom(code)), peut);
+        EXPECT_EQ(ProfesseurSansPhoto(professeurs[1]), peut);
+        EXPECT_FALSE(ProfesseurSansPhoto(professeurs[0]));
+    }
+
+    // the class clicked in the classes list: its teachers, then its pupils
+    SelectionnerOnglet(kOngletDonnees, kPageClasses, true);
+    TournerJusquAOisivete();
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    const auto it = std::find(classes->Lignes.begin(), classes->Lignes.end(), classe);
+    ASSERT_NE(it, classes->Lignes.end());
+    QListWidget* l = classes->Liste;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(int(it - classes->Lignes.begin()))).center());
+    TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), classe);
+    ASSERT_TRUE(Cliquer(menu, "CmdSupprimerPhotosProfesseursClassesSelectionnees", "photos-classes-SPR"));
+    EXPECT_TRUE(ProfesseurSansPhoto(professeurs[0])) << "teaches the class";
+    EXPECT_FALSE(EleveSansPhoto(eleves[0])) << "the pupils' photos stay";
+    ASSERT_TRUE(Cliquer(menu, "CmdSupprimerPhotosElevesClassesSelectionnees"));
+    for (uint32_t e : eleves) EXPECT_TRUE(EleveSansPhoto(e));
+}
+
+// The teachers' marks files from the exchanges menu: the teachers each entry hands to the folder
+// chooser (cancelled here), a heading of a family from its sub-menu; greyed for SEC.
+TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchanges) {
+    ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Sciences"));
+    const uint32_t sciences = StockageNumeroRecordCourant(UniteFamilles().Table());
+    ASSERT_TRUE(SousFamilleCreer(sciences, "Labo"));
+    const uint32_t labo = StockageNumeroRecordCourant(UniteSousFamilles().Table());
+    ASSERT_TRUE(RelationFamilleCreer(labo, professeurs[1]));
+    essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
+    std::vector<std::vector<uint32_t>> proposes;
+    ImportsEcrans.ChoisirDossier = [&](const std::string&, const LongSet& e, bool, bool&, std::string&) {
+        std::vector<uint32_t> v;
+        for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
+        proposes.push_back(v);
+        return std::string();
+    };
+    const std::vector<std::string> echanges = {kMenuEchanges};
+
+    Connecter(kSecretaire);
+    SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+    TournerJusquAOisivete();
+    EXPECT_FALSE(Cliquer(echanges, "CmdGenererFichiersTousProfesseurs", "fichiers-notes-SEC"));
+
+    Connecter(kCodeSuperviseur);
+    SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+    TournerJusquAOisivete();
+    const auto& t = TableTriProfesseurs();
+    int rang = -1;
+    for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].Professeur == professeurs[0]) rang = int(i);
+    ASSERT_EQ(CliquerLigne(kVueRessourceProfesseurs, FicheListeProfesseurs()->ListeProfesseurs, rang), professeurs[0]);
+    ASSERT_TRUE(Cliquer(echanges, "CmdGenererFichiersProfesseursSelectionnes", "fichiers-notes-SPR"));
+    ASSERT_TRUE(Cliquer(echanges, "CmdGenererFichiersTousProfesseurs"));
+    ASSERT_TRUE(Cliquer(echanges, "CmdGenererFichiersProfesseursNonHistoriques"));
+    EXPECT_FALSE(Cliquer(echanges, "CmdGenererFichierProfesseurConnecte")) << "no teacher connected";
+    // the family's sub-menu, then its heading
+    QMenu* m = OuvrirMenu(kMenuEchanges);
+    ASSERT_NE(m, nullptr);
+    QAction* famille = m->findChild<QAction*>(QString("FichiersNotesFamille%1").arg(sciences));
+    if (!famille)
+        for (QAction* a : m->actions())
+            if (a->objectName() == QString("FichiersNotesFamille%1").arg(sciences)) famille = a;
+    ASSERT_NE(famille, nullptr);
+    ASSERT_NE(famille->menu(), nullptr);
+    EXPECT_TRUE(famille->isEnabled());
+    ASSERT_TRUE(OuvrirSousMenu(m, famille));
+    QMenu* rubriques = famille->menu();
+    ASSERT_EQ(rubriques->actions().size(), 1);
+    EXPECT_EQ(rubriques->actions()[0]->text().toStdString(), "Labo");
+    test::SauverImage(rubriques, "fichiers-notes-famille-SPR");
+    QTest::mouseClick(rubriques, Qt::LeftButton, {}, rubriques->actionGeometry(rubriques->actions()[0]).center());
+    TournerJusquAOisivete();
+
+    std::vector<uint32_t> tous = professeurs;
+    std::sort(tous.begin(), tous.end());
+    const std::vector<std::vector<uint32_t>> attendus = {{professeurs[0]}, tous, tous, {professeurs[1]}};
+    EXPECT_EQ(proposes, attendus);
+}
+
+// The web passwords in the lists and sheets: in clear for the supervisor, who may change those
+// files, masked for SEC, who may not (the teachers list on the screen, the other lists' cells read
+// with their record current).
+TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
+    const std::string code = TMotDePasse::Coder("SECRET1", {});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]));
+    ASSERT_TRUE(ModifierMotDePasseInternetProfesseur(code, false));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
+    ASSERT_TRUE(ModifierMotDePasseEleve(code, false));
+    ASSERT_TRUE(CreerAgent("PETIT", "Jean"));
+    const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+    ASSERT_TRUE(ModifierMotDePasseCodeAgent(code));
+    Responsables r;
+    ResponsablesInitialiserEnregistrement(r);
+    r.R[0].Nom.Affecter("DURAND");
+    ASSERT_TRUE(CreerResponsables(r));
+    const uint32_t responsables = StockageNumeroRecordCourant(UniteResponsables().Table());
+    ASSERT_TRUE(ModifierMotDePasseResponsable(1, code.substr(0, 16), false));
+    struct Cas {
+        const char* Qui;
+        std::function<std::string()> Montre;
+    };
+    const Cas cas[] = {
+        {"professeur", [&] {
+             StockageAllerAuRecord(UniteProfesseurs().Table(), professeurs[0]);
+             return TexteMotDePasseInternetProfesseur();
+         }},
+        {"eleve", [&] {
+             StockageAllerAuRecord(UniteEleves().Table(), eleves[0]);
+             std::string t;
+             LireColonneEleveMotDePasse(t);
+             return t;
+         }},
+        {"personnel", [&] {
+             StockageAllerAuRecord(UniteAgents().Table(), agent);
+             std::string t;
+             LireMotDePasseAgentAffiche(t);
+             return t;
+         }},
+        {"responsable", [&] {
+             StockageAllerAuRecord(UniteResponsables().Table(), responsables);
+             return LireMotDePasseAfficheResponsable(1);
+         }},
+    };
+    for (const std::string& qui : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
+        SCOPED_TRACE(qui);
+        Connecter(qui);
+        for (const Cas& c : cas) EXPECT_EQ(c.Montre(), qui == kCodeSuperviseur ? "SECRET1" : "*****") << c.Qui;
+        SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
+        TournerJusquAOisivete();
+        TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;
+        l->AfficherColonneNommee("ColProfMotDePasseInternet", true);
+        TournerJusquAOisivete();
+        test::SauverImage(f, "mots-de-passe-professeurs-" + Nom(qui));
+    }
+}
+
+} // namespace
+} // namespace tvl
