@@ -178,7 +178,7 @@ Responsables ImageFamille(const FamilleDemo& f, int numero) {
         b.Adresse1.Affecter(f.adresse);
         b.CodePostal.Affecter(f.codePostal);
         b.Ville.Affecter(f.ville);
-        const std::string tel = "06 " + std::to_string(10 + i) + " 45 " + std::to_string(10 + numero) + " 0" + std::to_string(i);
+        const std::string tel = "06" + std::to_string(10 + i) + "45" + std::to_string(10 + numero) + "0" + std::to_string(i);
         b.TelPortable.Affecter(tel);
         b.DestinataireBulletin = 1;
         b.DestinataireCourrier = i == 0;
