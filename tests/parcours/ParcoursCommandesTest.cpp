@@ -182,9 +182,11 @@ TEST(Parcours, ChaqueCommandeFaitQuelqueChosePourChaqueUtilisateur) {
         }
         EXPECT_GE(p.images.size(), 5u) << tout;
         for (const std::string& image : p.images) EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(image))) << image;
+        // the walk's own command that does nothing: seen as such, or the walk sees nothing
+        EXPECT_EQ(p.verdicts.count("CmdEssaiParcoursSansEffet") ? p.verdicts.at("CmdEssaiParcoursSansEffet") : "", "RIEN");
         std::string offenders;
         for (const auto& [id, verdict] : p.verdicts) {
-            if (verdict != "RIEN") continue;
+            if (verdict != "RIEN" || id == "CmdEssaiParcoursSansEffet") continue;
             sansEffetVues.insert(id);
             if (!connues.count(id)) offenders += "  " + id + "\n";
         }

@@ -7,7 +7,8 @@
 //     one line each: "commande\t<id>\t<caption>\t<verdict>\t<what it did>", the verdict one of
 //     masquee, grisee, fenetre, base, vue, etat or RIEN (it did nothing to be seen);
 //   - Quit last ("quitter"): the program is expected to end.
-// TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands.
+// TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands. The module adds a
+// command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
 // Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
 // gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
 // program with "ECHEC" and status 3 when a command holds it for more than a minute.
@@ -479,6 +480,9 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     RepondreALaConnexion();
+    // a command of the walk's own that does nothing: the walk must say so
+    tvl::RegistreCoquille().AjouterCommande({"CmdEssaiParcoursSansEffet", "EssaiParcoursSansEffet", tvl::kMenuAide, 9999, 0, -1, 0,
+                                             [](int32_t) {}, {}});
     tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Commencer(0); }); });
 }
 
