@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -259,7 +260,7 @@ Etat Lire() {
 
 std::string cheminBase;       // as the system names it
 std::string cheminProgramme;  // as the program names it (its code page)
-QTemporaryDir* intacte = nullptr;
+std::unique_ptr<QTemporaryDir> intacte; // removed as the program ends
 QString titreBase; // the main window's title with the base open
 
 // The files of the base (its main file's name with any extension) in a folder.
@@ -268,7 +269,7 @@ QFileInfoList FichiersBase(const QString& dossier) {
 }
 
 void GarderBase() {
-    intacte = new QTemporaryDir;
+    intacte = std::make_unique<QTemporaryDir>();
     for (const QFileInfo& fi : FichiersBase(QFileInfo(QString::fromStdString(cheminBase)).absolutePath()))
         QFile::copy(fi.absoluteFilePath(), intacte->filePath(fi.fileName()));
 }
