@@ -1,17 +1,32 @@
 #include "app/BaseDemo.h"
 
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "admin/parameters/Parametres.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/BaseTavelin.h"
+#include "recordstore/Interlocuteurs.h"
+#include "tables/DureesPlaces.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMutateursEleve.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlResponsable.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -25,23 +40,103 @@ struct ClasseDemo {
 };
 constexpr ClasseDemo kClasses[] = {{"6A", "6"}, {"6B", "6"}, {"5A", "5"}, {"5B", "5"}, {"4A", "4"}, {"3A", "3"}, {"3B", "3"}};
 constexpr const char* kGroupes[] = {"Latin 5e", "Allemand LV2", "Option sport"};
+// The civilities a new base holds, by their keys.
+enum CiviliteDemo { kMonsieur, kMadame, kAucune };
+constexpr const char* kClesCivilites[] = {"TvlCiviliteMonsieur", "TvlCiviliteMme"};
 struct MatiereDemo {
     const char* libelle;
     const char* code;
     uint32_t couleur;
+    int minutes[4]; // weekly time in 6e, 5e, 4e and 3e
 };
 struct ProfesseurDemo {
+    CiviliteDemo civilite;
     const char* nom;
     const char* prenom;
 };
 // One teacher per subject, in the order of the subjects.
 constexpr ProfesseurDemo kProfesseurs[] = {
-    {"MARTIN", "Claire"}, {"BERNARD", "Paul"}, {"DUBOIS", "H\xE9l\xE8ne"}, {"ROBERT", "James"}, {"PETIT", "Sophie"},
+    {kMadame, "MARTIN", "Claire"}, {kMonsieur, "BERNARD", "Paul"}, {kMadame, "DUBOIS", "H\xE9l\xE8ne"},
+    {kMonsieur, "ROBERT", "James"}, {kMadame, "PETIT", "Sophie"},
 };
 constexpr MatiereDemo kMatieres[] = {
-    {"Fran\xE7" "ais", "FRANC", 0x0000C0}, {"Math\xE9matiques", "MATHS", 0xC00000}, {"Histoire-G\xE9ographie", "HG", 0x00A000},
-    {"Anglais LV1", "AGL1", 0x808000},     {"Sciences de la vie et de la Terre", "SVT", 0x008080},
+    {"Fran\xE7" "ais", "FRANC", 0x0000C0, {270, 270, 270, 240}},
+    {"Math\xE9matiques", "MATHS", 0xC00000, {270, 210, 210, 210}},
+    {"Histoire-G\xE9ographie", "HG", 0x00A000, {180, 180, 180, 210}},
+    {"Anglais LV1", "AGL1", 0x808000, {240, 180, 180, 180}},
+    {"Sciences de la vie et de la Terre", "SVT", 0x008080, {90, 90, 90, 90}},
 };
+// The disciplines of the staff and inspectors, with their national codes.
+struct DisciplineDemo {
+    const char* code;
+    const char* libelle;
+};
+constexpr DisciplineDemo kDisciplines[] = {
+    {"L0202", "Lettres"}, {"L1300", "Math\xE9matiques"},  {"L1000", "Histoire-g\xE9o"},
+    {"L0422", "Anglais"},          {"L1600", "SVT"},                {"L1500", "Physique-chimie"},
+    {"L1900", "EPS"},
+};
+
+// A family: its guardians (the second one may be missing) at one address.
+struct FamilleDemo {
+    CiviliteDemo civilite1;
+    const char* nom;
+    const char* prenom1;
+    CiviliteDemo civilite2;
+    const char* prenom2;
+    const char* adresse;
+    const char* codePostal;
+    const char* ville;
+};
+constexpr FamilleDemo kFamilles[] = {
+    {kMadame, "LAMBERT", "Nathalie", kMonsieur, "Olivier", "14 rue des Lilas", "69003", "LYON"},
+    {kMadame, "MOREAU", "C\xE9line", kMonsieur, "Julien", "3 impasse du Moulin", "69100", "VILLEURBANNE"},
+    {kMonsieur, "GIRARD", "St\xE9phane", kAucune, nullptr, "27 avenue Jean Jaur\xE8s", "69007", "LYON"},
+    {kMadame, "ROUSSEAU", "Isabelle", kAucune, nullptr, "8 place de la R\xE9publique", "69500", "BRON"},
+    {kMadame, "VINCENT", "Karine", kMonsieur, "Laurent", "52 chemin des Vignes", "69130", "ECULLY"},
+    {kMadame, "MULLER", "Sandrine", kMonsieur, "Thomas", "5 rue Pasteur", "69300", "CALUIRE-ET-CUIRE"},
+    {kMadame, "LEF\xC8VRE", "Val\xE9rie", kMonsieur, "David", "19 boulevard des Belges", "69006", "LYON"},
+    {kMonsieur, "MERCIER", "Patrick", kMadame, "Sylvie", "41 rue Victor Hugo", "69002", "LYON"},
+    {kMadame, "BOYER", "Aur\xE9lie", kAucune, nullptr, "2 all\xE9" "e des Peupliers", "69200", "VENISSIEUX"},
+    {kMonsieur, "BLANC", "Christophe", kMadame, "\xC9milie", "16 rue de la Paix", "69008", "LYON"},
+    {kMadame, "GU\xC9RIN", "Delphine", kMonsieur, "Fr\xE9" "d\xE9ric", "9 rue des \xC9" "coles", "69120", "VAULX-EN-VELIN"},
+    {kMadame, "CHEVALIER", "Anne-Sophie", kMonsieur, "Marc", "33 rue Garibaldi", "69003", "LYON"},
+    {kMadame, "FRAN\xC7OIS", "H\xE9l\xE8ne", kMonsieur, "Bruno", "7 rue du Lac", "69003", "LYON"},
+    {kMonsieur, "LEGRAND", "Pascal", kMadame, "Virginie", "11 rue Sully", "69006", "LYON"},
+    {kMadame, "GAUTHIER", "Magali", kMonsieur, "S\xE9" "bastien", "25 rue de Marseille", "69007", "LYON"},
+    {kMadame, "PERRIN", "C\xE9" "cile", kAucune, nullptr, "4 rue Bossuet", "69006", "LYON"},
+    {kMonsieur, "ROBIN", "Arnaud", kMadame, "Caroline", "60 cours Gambetta", "69007", "LYON"},
+    {kMadame, "CL\xC9MENT", "Estelle", kMonsieur, "Vincent", "12 rue Paul Bert", "69003", "LYON"},
+    {kMadame, "MORIN", "Agn\xE8s", kMonsieur, "Herv\xE9", "18 avenue Berthelot", "69007", "LYON"},
+    {kMadame, "NICOLAS", "Fabienne", kMonsieur, "Gr\xE9gory", "6 rue des Tanneurs", "69500", "BRON"},
+    {kMonsieur, "HENRY", "J\xE9r\xF4me", kAucune, nullptr, "21 rue Anatole France", "69100", "VILLEURBANNE"},
+    {kMadame, "ROUSSEL", "Laetitia", kMonsieur, "C\xE9" "dric", "10 rue de Cr\xE9qui", "69006", "LYON"},
+    {kMadame, "MATHIEU", "Corinne", kMonsieur, "Alain", "37 route de Vienne", "69008", "LYON"},
+    {kMadame, "BARBIER", "Nadia", kMonsieur, "Yann", "15 rue Racine", "69100", "VILLEURBANNE"},
+    {kMadame, "FOURNIER", "\xC9lodie", kMonsieur, "Damien", "22 rue Duguesclin", "69006", "LYON"},
+    {kMadame, "SCHMITT", "Carole", kMonsieur, "Philippe", "3 rue des Glycines", "69300", "CALUIRE-ET-CUIRE"},
+    {kMadame, "COLIN", "Martine", kAucune, nullptr, "48 rue Marietton", "69009", "LYON"},
+    {kMadame, "VIDAL", "Sabine", kMonsieur, "Ludovic", "9 quai Saint-Vincent", "69001", "LYON"},
+    {kMadame, "CARON", "Muriel", kMonsieur, "Thierry", "26 rue Vend\xF4me", "69006", "LYON"},
+    {kMadame, "PICARD", "S\xE9v\xE9rine", kMonsieur, "Franck", "13 rue des Rosiers", "69500", "BRON"},
+};
+// The pupils, five a class in the order of the classes; brothers and sisters share their family.
+struct EleveDemo {
+    int famille;
+    const char* prenom;
+    bool fille;
+};
+constexpr int kElevesParClasse = 5;
+constexpr EleveDemo kEleves[] = {
+    {0, "L\xE9" "a", true},    {1, "Hugo", false},    {2, "Chlo\xE9", true},   {3, "Nathan", false},  {4, "Manon", true},
+    {5, "Lucas", false},       {6, "Emma", true},     {7, "Louis", false},     {8, "In\xE8s", true},  {9, "Gabriel", false},
+    {10, "Jade", true},        {11, "Arthur", false}, {12, "Louise", true},    {13, "Jules", false},  {0, "Tom", false},
+    {14, "Zo\xE9", true},      {15, "Rapha\xEBl", false}, {16, "Lina", true},  {17, "Adam", false},   {1, "Camille", true},
+    {18, "Sarah", true},       {19, "Th\xE9o", false}, {20, "Alice", true},    {21, "Ma\xEBl", false}, {5, "Anna", true},
+    {22, "Enzo", false},       {23, "Juliette", true}, {24, "Noah", false},    {25, "Lola", true},    {2, "Ethan", false},
+    {26, "Clara", true},       {27, "Mathis", false}, {28, "Eva", true},       {29, "Sacha", false},  {9, "Margaux", true},
+};
+static_assert(std::size(kEleves) == std::size(kClasses) * kElevesParClasse);
 
 // The level that a class's first character names, by the standard levels' characters.
 uint32_t NiveauDe(const char* caractere) {
@@ -52,6 +147,43 @@ uint32_t NiveauDe(const char* caractere) {
         if (uint32_t id = NiveauIdentParNom(libelle)) return id;
     }
     return 0;
+}
+
+// The record of a civility a new base holds, 0 when missing.
+uint32_t NumeroCivilite(CiviliteDemo c) {
+    if (c == kAucune || !CivilitesTrouverParLibelle(TraduireCle(kClesCivilites[c]))) return 0;
+    return StockageNumeroRecordCourant(UniteCivilites().Table());
+}
+
+// A weekly time in places of the base's hour grid.
+uint32_t Places(int minutes) {
+    const int parPlace = GrilleHoraireBase.MinutesParPlace;
+    return parPlace > 0 ? uint32_t((minutes + parPlace / 2) / parPlace) : 0;
+}
+
+// The guardians of a family as one record's image.
+Responsables ImageFamille(const FamilleDemo& f, int numero) {
+    Responsables r;
+    ResponsablesInitialiserEnregistrement(r);
+    for (int i = 0; i < 2; ++i) {
+        const char* prenom = i == 0 ? f.prenom1 : f.prenom2;
+        if (!prenom) {
+            r.R[0].ResponsableUnique = 1;
+            continue;
+        }
+        BlocResponsable& b = r.R[i];
+        b.Nom.Affecter(f.nom);
+        b.Prenoms.Affecter(prenom);
+        b.Civilite = NumeroCivilite(i == 0 ? f.civilite1 : f.civilite2);
+        b.Adresse1.Affecter(f.adresse);
+        b.CodePostal.Affecter(f.codePostal);
+        b.Ville.Affecter(f.ville);
+        const std::string tel = "06" + std::to_string(10 + i) + "45" + std::to_string(10 + numero) + "0" + std::to_string(i);
+        b.TelPortable.Affecter(tel);
+        b.DestinataireBulletin = 1;
+        b.DestinataireCourrier = i == 0;
+    }
+    return r;
 }
 
 } // namespace
@@ -72,6 +204,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     for (const ClasseDemo& c : kClasses) {
         if (!CreerClasse(c.nom)) {
             ok = false;
+            classes.push_back(0);
             continue;
         }
         classes.push_back(numero(UniteClasses()));
@@ -87,18 +220,63 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         const bool cree = CreerProfesseur(p.nom, p.prenom);
         ok = cree && ok;
         professeurs.push_back(cree ? numero(UniteProfesseurs()) : 0);
+        if (cree) ok = ModifierCiviliteProfesseur(NumeroCivilite(p.civilite)) && ok;
     }
-    // every class has every subject, taught by the subject's teacher
-    for (const uint32_t classe : classes)
+    {
+        // the disciplines go through the orders of the program's object base, which only its main
+        // window makes: one of its own while the base is built without a window
+        TInterlocuteur* avant = TGestionnaireTypesInterlocuteur::InterlocuteurCourant();
+        std::unique_ptr<TBaseTavelin> objets;
+        const auto* base = dynamic_cast<TInterlocuteurBase*>(avant);
+        if (!base || !base->Base) objets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
+        for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
+        objets.reset();
+        TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(avant);
+    }
+    // every class has every subject, taught by the subject's teacher, for the weekly time of its level
+    for (size_t c = 0; c < classes.size(); ++c)
         for (size_t i = 0; i < matieres.size(); ++i) {
-            if (!matieres[i]) continue;
+            if (!classes[c] || !matieres[i]) continue;
             Service s;
             ServicesInitialiserEnregistrement(s);
             s.Matiere = matieres[i];
-            s.Classe = classe;
+            s.Classe = classes[c];
             s.Professeur = professeurs[i];
+            s.VolumeHoraire = Places(kMatieres[i].minutes['6' - kClasses[c].niveau[0]]);
             ok = ServicesCreer(s, nullptr, true) && ok;
         }
+    // The pupils, of the age of their level in the base's school year, with their guardians; the
+    // 5e pupils learn Latin over the whole year.
+    int annee, mois, jour;
+    DecoderDate(PremiereDate(), annee, mois, jour);
+    std::vector<uint32_t> familles(std::size(kFamilles), 0);
+    uint32_t latin = 0;
+    if (GroupesTrouverParNom(kGroupes[0])) latin = numero(UniteGroupes());
+    for (size_t i = 0; i < std::size(kEleves); ++i) {
+        const EleveDemo& e = kEleves[i];
+        const FamilleDemo& f = kFamilles[e.famille];
+        const ClasseDemo& classe = kClasses[i / kElevesParClasse];
+        const int age = 11 + ('6' - classe.niveau[0]);
+        const double naissance = EncoderDate(annee - age, 1 + int(i * 5) % 12, 1 + int(i * 7) % 28);
+        if (!classes[i / kElevesParClasse] || !CreerEleve(f.nom, e.prenom, classes[i / kElevesParClasse], naissance)) {
+            ok = false;
+            continue;
+        }
+        const uint32_t eleve = numero(UniteEleves());
+        ok = ModifierChampEleve(ChampEleve::Sexe, uint32_t(e.fille)) && ok;
+        ok = ModifierChampEleve(ChampEleve::Adresse1, f.adresse) && ok;
+        ok = ModifierChampEleve(ChampEleve::CodePostal, f.codePostal) && ok;
+        ok = ModifierChampEleve(ChampEleve::Ville, f.ville) && ok;
+        uint32_t& famille = familles[size_t(e.famille)];
+        if (famille) {
+            ok = ModifierResponsablesEleve(famille, false) && ok;
+        } else if (EleveEnregistrerResponsables(ImageFamille(f, e.famille)) && StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
+            famille = EleveCourant().Responsables;
+        } else {
+            ok = false;
+        }
+        if (latin && classe.niveau[0] == '5') ok = GroupeAjouterEleve(eleve, latin, PremiereDate(), PremiereDate() + 364) && ok;
+    }
     EnregistrerBase(0);
     ok = ok && !BaseModifiee();
     FermerBase();

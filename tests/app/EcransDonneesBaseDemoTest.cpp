@@ -321,7 +321,7 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     // internship masters' page lists)
     ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
     ASSERT_NE(FicheListeEleves(), nullptr);
-    EXPECT_GE(Lignes(FicheListeEleves()->ListeEleves), 4) << "the four pupils made here";
+    EXPECT_EQ(Lignes(FicheListeEleves()->ListeEleves), 35 + 4) << "the base's thirty-five pupils and the four made here";
     Image("eleves");
 
     ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));

@@ -1,0 +1,505 @@
+// The program as a user starts it (every module of build/tavelin), with one module more that walks
+// its menus once the login is typed and the base named on the command line is open:
+//   - a picture of each page of the data tab the user sees, its first member chosen, into
+//     TAVELIN_ESSAI_ARTEFACTS as parcours-<user>-<page>.png ("image <path>");
+//   - every registered command, from the tab where it shows (the pupils page of the data tab, a
+//     pupil chosen, for the commands of every tab; the base closed for those shown without a base),
+//     one line each: "commande\t<id>\t<caption>\t<verdict>\t<what it did>", the verdict one of
+//     masquee, grisee, fenetre, base, vue, etat or RIEN (it did nothing to be seen);
+//   - Quit last ("quitter"): the program is expected to end.
+// TAVELIN_ESSAI_COMMANDES (ids separated by commas) walks only those commands. The module adds a
+// command that does nothing, CmdEssaiParcoursSansEffet, which the walk must find doing nothing.
+// Every window a command opens is recorded, then closed: Escape, then its Cancel; a question never
+// gets Yes. A command that changed the base has the base put back as it was. A watchdog ends the
+// program with "ECHEC" and status 3 when a command holds it for more than a minute.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <atomic>
+#include <cxxabi.h>
+#include <typeinfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "admin/MotDePasse.h"
+#include "app/ApplicationTavelin.h"
+#include "app/Boucle.h"
+#include "app/FenetrePrincipale.h"
+#include "app/FicheMenus.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "objectdb/Traduction.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "people/FicheDonnees.h"
+#include "people/pupils/EcnEleve.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/Forms.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/FichierBasePourDonnees.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+// When the step under way began (a command, or the work between two commands), on the clock.
+std::atomic<int64_t> debutEtape{0};
+std::string commandeEnCours; // read by the watchdog: written before its clock
+std::atomic<bool> commandeLue{false};
+constexpr int kChienDeGardeS = 60;
+
+void Dire(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+void Signe() { debutEtape = Horloge::now().time_since_epoch().count(); }
+
+void ChienDeGarde() {
+    std::thread([] {
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const auto depuis = Horloge::now() - Horloge::time_point(Horloge::duration(debutEtape.load()));
+            if (depuis > std::chrono::seconds(kChienDeGardeS)) {
+                std::printf("ECHEC chien de garde : une étape dure depuis %d s, pendant %s\n", kChienDeGardeS,
+                            commandeLue ? commandeEnCours.c_str() : "?");
+                std::fflush(stdout);
+                ::_exit(3);
+            }
+        }
+    }).detach();
+}
+
+// Turns the loop for about ms milliseconds.
+void Attendre(int ms) {
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+void Oisivete() {
+    essai_coquille::TournerJusquAOisivete();
+    Signe();
+}
+
+// ---------------------------------------------------------------- the login, typed as a user does
+
+bool EstConnexion(QWidget* w) { return dynamic_cast<tvl::TFicheConnexion*>(w); }
+
+void RepondreALaConnexion() {
+    const char* reponse = std::getenv("TAVELIN_ESSAI_CONNEXION");
+    if (!reponse) return;
+    const std::string texte = reponse;
+    const QString login = QString::fromStdString(texte.substr(0, texte.find(':')));
+    const QString motDePasse = QString::fromStdString(texte.find(':') == std::string::npos ? std::string() : texte.substr(texte.find(':') + 1));
+    auto* minuterie = new QTimer(QCoreApplication::instance());
+    QObject::connect(minuterie, &QTimer::timeout, [login, motDePasse] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
+            if (!fiche || !fiche->isVisible() || !fiche->Password->text().isEmpty()) continue;
+            Dire("connexion");
+            if (fiche->UserName->isEnabled()) {
+                fiche->UserName->clear();
+                QTest::keyClicks(fiche->UserName, login);
+            }
+            QTest::keyClicks(fiche->Password, motDePasse);
+            QTest::mouseClick(fiche->BtnOk, Qt::LeftButton);
+        }
+    });
+    minuterie->start(50);
+}
+
+// ---------------------------------------------------------------- what a command did
+
+// A window as the report names it: its kind, its title, and for a message its first text.
+std::string Decrire(QWidget* w) {
+    int statut = 0;
+    char* nom = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &statut);
+    std::string d = statut == 0 && nom ? nom : w->metaObject()->className();
+    std::free(nom);
+    const QString titre = w->windowTitle();
+    if (!titre.isEmpty()) d += " \"" + titre.toStdString() + "\"";
+    // a message's text, else the first text shown
+    QString t;
+    // the window layer's labels have no meta-object of their own: known by their C++ type
+    for (QWidget* enfant : w->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<tvl::vcl::TLabel*>(enfant); l && (l->objectName() == "LabelTexte" || (t.isEmpty() && l->isVisible())))
+            t = tvl::win::ToQString(l->Caption());
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (t.isEmpty() && l->isVisible()) t = l->text();
+    t = t.simplified();
+    if (t.size() > 120) t = t.left(120) + "...";
+    if (!t.isEmpty()) d += " : " + t.toStdString();
+    return d;
+}
+
+// Closes the modal windows and menus that show, and while a command runs the windows it opens (a
+// chooser turns its own loop without being modal), as a user who declines: Escape first, the
+// form's Cancel at the next look, then the window hidden. What shows is written down once.
+class Fermeur : public QObject {
+public:
+    Fermeur() {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Regarder(); });
+        minuterie_.start(40);
+    }
+    std::vector<std::string> Vues;
+    std::set<QWidget*> Notees;
+    std::set<QWidget*> Laisser; // the windows open before the command
+    bool Commande = false;
+
+private:
+    QWidget* Cible() const {
+        if (QWidget* m = QApplication::activePopupWidget()) return m;
+        if (QWidget* m = QApplication::activeModalWidget()) return EstConnexion(m) ? nullptr : m;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || EstConnexion(w) || w->windowType() == Qt::ToolTip) continue;
+            if (w->isModal() || (Commande && !Laisser.count(w))) return w;
+        }
+        return nullptr;
+    }
+    void Regarder() {
+        try {
+            Fermer();
+        } catch (const std::exception& e) {
+            Dire(std::string("ECHEC fermeture : ") + e.what());
+        }
+    }
+    void Fermer() {
+        QWidget* m = Cible();
+        if (!m) {
+            essais_ = 0;
+            return;
+        }
+        if (Notees.insert(m).second) {
+            Vues.push_back(Decrire(m));
+            Dire("vu\t" + Vues.back());
+        }
+        if (m != derniere_) {
+            derniere_ = m;
+            essais_ = 0;
+        }
+        switch (essais_++) {
+        case 0:
+            QTest::keyClick(m, Qt::Key_Escape);
+            break;
+        case 1:
+        case 2:
+            if (auto* f = dynamic_cast<tvl::vcl::TForm*>(m)) {
+                f->SetModalResult(tvl::vcl::mrCancel);
+                if (!f->Modal()) f->close();
+            } else if (auto* d = qobject_cast<QDialog*>(m)) {
+                d->reject();
+            } else {
+                m->close();
+            }
+            break;
+        default:
+            m->hide();
+        }
+    }
+    QTimer minuterie_;
+    QPointer<QWidget> derniere_;
+    int essais_ = 0;
+};
+Fermeur* fermeur = nullptr;
+
+// What a command may change where a user sees it.
+struct Etat {
+    std::set<QWidget*> Fenetres;
+    QByteArray Image;
+    bool Chargee = false, Modifiee = false;
+    QString Titre, PressePapiers, Coches;
+    int Onglet = 0, Page = -1;
+};
+
+Etat Lire() {
+    Etat e;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !EstConnexion(w)) e.Fenetres.insert(w);
+    tvl::TEcranPrincipal* f = tvl::EcranPrincipal();
+    if (f) {
+        const QImage image = f->grab().toImage();
+        e.Image = QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Md5);
+        e.Titre = f->windowTitle();
+        for (QAction* a : f->findChildren<QAction*>()) e.Coches += a->isCheckable() ? (a->isChecked() ? '1' : '0') : '-';
+    }
+    e.Chargee = tvl::BaseChargee();
+    e.Modifiee = tvl::BaseModifiee();
+    e.PressePapiers = QApplication::clipboard()->text();
+    e.Onglet = tvl::OngletCourant;
+    e.Page = tvl::PageDonneesCourante();
+    return e;
+}
+
+// ---------------------------------------------------------------- the base, put back as it was
+
+std::string cheminBase;       // as the system names it
+std::string cheminProgramme;  // as the program names it (its code page)
+std::unique_ptr<QTemporaryDir> intacte; // removed as the program ends
+QString titreBase; // the main window's title with the base open
+
+// The files of the base (its main file's name with any extension) in a folder.
+QFileInfoList FichiersBase(const QString& dossier) {
+    return QDir(dossier).entryInfoList({QFileInfo(QString::fromStdString(cheminBase)).completeBaseName() + ".*"}, QDir::Files);
+}
+
+void GarderBase() {
+    intacte = std::make_unique<QTemporaryDir>();
+    for (const QFileInfo& fi : FichiersBase(QFileInfo(QString::fromStdString(cheminBase)).absolutePath()))
+        QFile::copy(fi.absoluteFilePath(), intacte->filePath(fi.fileName()));
+}
+
+bool RemettreBase() {
+    if (tvl::BaseChargee()) tvl::FermerBase();
+    Oisivete();
+    const QDir dossier = QFileInfo(QString::fromStdString(cheminBase)).absoluteDir();
+    for (const QFileInfo& fi : dossier.entryInfoList(QDir::Files)) QFile::remove(fi.absoluteFilePath());
+    for (const QFileInfo& fi : FichiersBase(intacte->path())) QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+    const bool ok = tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    return ok && tvl::BaseChargee();
+}
+
+// ---------------------------------------------------------------- the walk
+
+std::string utilisateur;
+
+// The tab where a command shows with a base open; 0 for a command shown only without a base.
+int OngletDe(const tvl::TCommandeCoquille& c) {
+    if (c.Onglets == 0) return tvl::kOngletDonnees;
+    for (int t = 1; t < tvl::kNombreOnglets; ++t)
+        if ((c.Onglets & (1u << t)) && tvl::RegistreCoquille().OngletEnregistre(t)) return t;
+    return 0;
+}
+
+// A page of the data tab, the first member of its list chosen with the mouse.
+void ChoisirPremier(int page) {
+    tvl::SelectionnerOnglet(tvl::kOngletDonnees, page, true);
+    Oisivete();
+    tvl::TFicheDonnees* f = tvl::FicheDonnees();
+    if (!f || tvl::PageDonneesCourante() != page) return;
+    for (QWidget* w : f->Panels[page]->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (auto* liste = dynamic_cast<tvl::TVyxSortedStringList*>(w)) {
+            if (liste->Liste->RowCount() <= liste->Liste->FixedRows()) return;
+            tvl::vcl::TRect r;
+            liste->RectangleCellule(0, liste->Liste->FixedRows(), r);
+            QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            break;
+        }
+        if (auto* liste = qobject_cast<QListWidget*>(w); liste && liste->count() > 0) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+            break;
+        }
+    }
+    Oisivete();
+}
+
+// The base as it was, on the tab (0: no base; on the data tab, the page).
+bool Contexte(int onglet, int page = tvl::kPageEleves) {
+    if (onglet == 0) {
+        if (tvl::BaseChargee()) tvl::FermerBase();
+        Oisivete();
+        return !tvl::BaseChargee();
+    }
+    // another base (a new one made, another opened) or this one changed: back to the base as it was
+    if (!tvl::BaseChargee() || tvl::BaseModifiee() || tvl::EcranPrincipal()->windowTitle() != titreBase) {
+        if (!RemettreBase()) return false;
+    }
+    if (onglet == tvl::kOngletDonnees) ChoisirPremier(page);
+    else tvl::SelectionnerOnglet(onglet, 0, true);
+    Oisivete();
+    return tvl::BaseChargee();
+}
+
+const char* kNomsPages[] = {"matieres",         "professeurs", "classes",     "groupes",     "eleves",
+                            "responsables",     "maitres-de-stage", "personnels", "inspecteurs", "cours"};
+
+void Images() {
+    const QString dossier = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS");
+    if (dossier.isEmpty()) return;
+    QDir().mkpath(dossier);
+    for (int p = 0; p < tvl::kNombrePagesDonnees; ++p) {
+        ChoisirPremier(p);
+        tvl::TFicheDonnees* f = tvl::FicheDonnees();
+        if (!f || !f->PageVisible(p) || tvl::PageDonneesCourante() != p) continue;
+        Attendre(100);
+        const QString png = dossier + QString("/parcours-%1-%2.png").arg(QString::fromStdString(utilisateur), kNomsPages[p]);
+        tvl::EcranPrincipal()->grab().save(png, "PNG");
+        Dire("image " + png.toStdString());
+    }
+}
+
+std::string Ligne(const tvl::TCommandeCoquille& c, const std::string& verdict, const std::string& detail) {
+    QString libelle = c.Libelle.empty() ? QString() : QString::fromStdString(tvl::TraduireCle(c.Libelle));
+    if (tvl::TFicheMenus* m = tvl::FicheMenus(); m && m->Action(c.Id)) libelle = m->Action(c.Id)->text();
+    libelle.remove('&');
+    return "commande\t" + c.Id + "\t" + libelle.toStdString() + "\t" + verdict + "\t" + detail;
+}
+
+// One command run by its menu entry, as a click on it does, and what it did.
+void Essayer(const tvl::TCommandeCoquille& c) {
+    tvl::TFicheMenus* menus = tvl::FicheMenus();
+    QAction* a = menus->Action(c.Id);
+    if (!a) return Dire(Ligne(c, "hors-menu", c.Menu.empty() ? "sans menu" : "sans entree"));
+    const int onglet = OngletDe(c);
+    if (onglet == 0 && !(c.Onglets & 1u)) return Dire(Ligne(c, "masquee", "sur aucun onglet inscrit"));
+    // on the data tab, the pupils page first, then each other page the user sees, until it is enabled
+    std::vector<int> pages = {tvl::kPageEleves};
+    if (onglet == tvl::kOngletDonnees)
+        for (int p = 0; p < tvl::kNombrePagesDonnees; ++p)
+            if (p != tvl::kPageEleves && tvl::FicheDonnees() && tvl::FicheDonnees()->PageVisible(p)) pages.push_back(p);
+    std::string ou;
+    for (int page : pages) {
+        if (!Contexte(onglet, page)) return Dire(Ligne(c, "ECHEC", "la base ne s'est pas rouverte"));
+        menus->ActualiserCommandes();
+        if (!a->isVisible()) return Dire(Ligne(c, "masquee", ""));
+        if (a->isEnabled()) {
+            if (onglet == tvl::kOngletDonnees) ou = std::string("page ") + kNomsPages[page] + " : ";
+            break;
+        }
+    }
+    if (!a->isEnabled()) return Dire(Ligne(c, "grisee", onglet == tvl::kOngletDonnees ? "sur chaque page" : ""));
+    // the families' slot: its first entry stands for it
+    if (a == menus->MarqueurFamillesDebut) {
+        const QList<QAction*> entrees = qobject_cast<QMenu*>(a->parent())->actions();
+        const qsizetype i = entrees.indexOf(a) + 1;
+        if (i >= entrees.size() || entrees[i] == menus->MarqueurFamillesFin) return Dire(Ligne(c, "masquee", "aucune famille"));
+        a = entrees[i];
+    }
+    commandeLue = false;
+    commandeEnCours = c.Id;
+    commandeLue = true;
+    Dire("debut\t" + c.Id);
+    const Etat avant = Lire();
+    fermeur->Commande = true;
+    fermeur->Vues.clear();
+    fermeur->Notees.clear();
+    fermeur->Laisser = avant.Fenetres;
+    Signe();
+    a->trigger();
+    Oisivete();
+    Attendre(150);
+    Oisivete();
+    const Etat apres = Lire();
+    fermeur->Commande = false;
+    std::string detail = ou;
+    // the windows left open: written down, then closed
+    for (QWidget* w : apres.Fenetres)
+        if (!avant.Fenetres.count(w)) {
+            if (fermeur->Notees.insert(w).second) fermeur->Vues.push_back(Decrire(w));
+            w->close();
+        }
+    for (size_t i = 0; i < fermeur->Vues.size(); ++i) detail += (i ? " | " : "") + fermeur->Vues[i];
+    if (!fermeur->Vues.empty()) Dire(Ligne(c, "fenetre", detail));
+    else if (apres.Chargee != avant.Chargee || apres.Modifiee != avant.Modifiee || apres.Titre != avant.Titre)
+        Dire(Ligne(c, "base", ou + "chargee " + std::to_string(avant.Chargee) + "->" + std::to_string(apres.Chargee) + ", modifiee " +
+                                   std::to_string(avant.Modifiee) + "->" + std::to_string(apres.Modifiee) + ", titre " + apres.Titre.toStdString()));
+    else if (apres.Onglet != avant.Onglet || apres.Page != avant.Page || apres.Image != avant.Image)
+        Dire(Ligne(c, "vue", ou + "onglet " + std::to_string(avant.Onglet) + "->" + std::to_string(apres.Onglet) + ", page " +
+                                  std::to_string(avant.Page) + "->" + std::to_string(apres.Page)));
+    else if (apres.Coches != avant.Coches || apres.PressePapiers != avant.PressePapiers)
+        Dire(Ligne(c, "etat", ou + (apres.PressePapiers != avant.PressePapiers ? "presse-papiers" : "coche")));
+    else
+        Dire(Ligne(c, "RIEN", ou));
+    Oisivete();
+}
+
+void Parcourir() {
+    Images();
+    const std::vector<tvl::TCommandeCoquille> commandes = tvl::RegistreCoquille().Commandes();
+    // with a base first, tab by tab, then the commands of no base
+    std::vector<const tvl::TCommandeCoquille*> ordre;
+    for (int passe = 0; passe < 2; ++passe)
+        for (int t = 0; t < tvl::kNombreOnglets; ++t)
+            for (const tvl::TCommandeCoquille& c : commandes) {
+                if (c.Id == "CmdQuitter" || OngletDe(c) != t) continue;
+                if ((passe == 0) == (t != 0)) ordre.push_back(&c);
+            }
+    // TAVELIN_ESSAI_COMMANDES, a list of ids separated by commas, walks only those
+    const QStringList seules = qEnvironmentVariable("TAVELIN_ESSAI_COMMANDES").split(',', Qt::SkipEmptyParts);
+    for (const tvl::TCommandeCoquille* c : ordre)
+        if (seules.isEmpty() || seules.contains(QString::fromStdString(c->Id))) Essayer(*c);
+    // the end: the base open again, then Quit by its menu entry
+    Contexte(tvl::kOngletDonnees);
+    Dire("quitter");
+    QAction* quitter = tvl::FicheMenus()->Action("CmdQuitter");
+    if (quitter && quitter->isVisible() && quitter->isEnabled()) quitter->trigger();
+    // the program ends once this walk gives its loop back
+    if (tvl::vcl::Application().Terminated()) return;
+    Attendre(5000);
+    if (tvl::vcl::Application().Terminated()) return;
+    if (const tvl::TCommandeCoquille* c = tvl::RegistreCoquille().Commande("CmdQuitter"))
+        Dire(Ligne(*c, quitter && !quitter->isEnabled() ? "grisee" : "RIEN", "le programme tourne encore"));
+    tvl::vcl::Application().Terminate();
+}
+
+// Once the base of the command line is open and nothing modal is left, the walk.
+void Commencer(int essais) {
+    Signe();
+    if ((QApplication::activeModalWidget() || !tvl::BaseChargee() || tvl::OngletCourant == 0) && essais < 400) {
+        QTimer::singleShot(50, [essais] { Commencer(essais + 1); });
+        return;
+    }
+    if (!tvl::BaseChargee()) {
+        Dire("ECHEC la base ne s'est pas ouverte");
+        tvl::vcl::Application().Terminate();
+        return;
+    }
+    titreBase = tvl::EcranPrincipal()->windowTitle();
+    Dire("pret");
+    fermeur = new Fermeur;
+    Parcourir();
+}
+
+void Initialiser() {
+    Signe();
+    ChienDeGarde();
+    RepondreALaConnexion();
+    // a command of the walk's own that does nothing: the walk must say so
+    tvl::RegistreCoquille().AjouterCommande({"CmdEssaiParcoursSansEffet", "EssaiParcoursSansEffet", tvl::kMenuAide, 9999, 0, -1, 0,
+                                             [](int32_t) {}, {}});
+    tvl::RegistreCoquille().AjouterCreationDemarrage([] { QTimer::singleShot(0, [] { Commencer(0); }); });
+}
+
+constexpr tvl::Module kModules[] = {{"EssaiParcours", Initialiser, nullptr}};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage : %s <base>\n", argv[0]);
+        return 2;
+    }
+    cheminBase = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString();
+    cheminProgramme = tvl::win::ProgramPath(cheminBase).value_or(cheminBase);
+    const char* connexion = std::getenv("TAVELIN_ESSAI_CONNEXION");
+    utilisateur = QString::fromStdString(connexion ? std::string(connexion).substr(0, std::string(connexion).find(':')) : "x").toLower().toStdString();
+    GarderBase();
+    return tvl::LancerTavelin(argc, argv, {kModules});
+}
