@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/FenetrePrincipale.h"
 #include "basefile/ArchivesBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
@@ -411,6 +412,15 @@ std::optional<ChoixNomArchive> ChoisirNomArchiveDialogue(const std::string& titr
     return c;
 }
 
+// The archive written is said in the status area; a failure has shown its message.
+void Archiver() {
+    TravailArchivage.Resultat.clear();
+    if (!ChoisirFichiersArchive(1, BaseChargee())) return;
+    const bool ecrite = ExecuterArchivage(1);
+    if (TEcranPrincipal* f = EcranPrincipal())
+        f->AfficherEtat(ecrite ? T("FenEtatArchiveEcrite") + " " + win::ToQString(TravailArchivage.Archive) : T("FenEtatArchiveNonEcrite"));
+}
+
 void Restaurer() {
     if (!TraiterArchiveBase(0, BaseChargee()) || TravailArchivage.Resultat.empty()) return;
     if (BaseChargee() && !FermerBaseApresConfirmation()) return;
@@ -432,8 +442,7 @@ void InstallerFenetresArchives() {
     };
     CoquilleDonnees.ChoisirNomArchive = ChoisirNomArchiveDialogue;
     TRegistreCoquille& r = RegistreCoquille();
-    r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0,
-                       [](int32_t) { TraiterArchiveBase(1, BaseChargee()); }, {}});
+    r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0, [](int32_t) { Archiver(); }, {}});
     r.AjouterCommande({"CmdRestaurerBase", "FenCmdRestaurerBase", "MenuFichier", 21, 0, -1, 0, [](int32_t) { Restaurer(); }, {}});
     r.AjouterCommande({"CmdInformationsBase", "FenCmdInformationsBase", "MenuFichier", 22, 0, -1, 0,
                        [](int32_t) { AfficherInformationsBase(QApplication::activeWindow()); }, [] { return BaseChargee(); }});
