@@ -328,7 +328,10 @@ void TEcranPrincipal::SynchroniserEtatBase() {
     MettreAJourDernierEnregistrement();
 }
 
-void TEcranPrincipal::AfficherEtat(const QString& texte) { BarreEtat->showMessage(texte); }
+void TEcranPrincipal::AfficherEtat(const QString& texte) {
+    BarreEtat->showMessage(texte);
+    BarreEtat->setVisible(true);
+}
 
 void TEcranPrincipal::AfficherEnregistrementAutomatique(const QString& texte) {
     if (LabelEnregistrementAutomatique->text() != texte) LabelEnregistrementAutomatique->setText(texte);
@@ -345,6 +348,8 @@ void TEcranPrincipal::MettreAJourDernierEnregistrement() {
     }
     if (LabelDernierEnregistrement->text() != texte) LabelDernierEnregistrement->setText(texte);
     LabelDernierEnregistrement->setVisible(!texte.isEmpty());
+    // without a base the logo goes down to the bottom, unless a command has something to say
+    BarreEtat->setVisible(BaseChargee() || !BarreEtat->currentMessage().isEmpty());
 }
 
 void TEcranPrincipal::MontrerBase() {

@@ -269,7 +269,8 @@ TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) 
     LabelValeurBase->setText(win::ToQString(nom));
     const VersionFichier lu = VersionBaseOuverte;
     LabelValeurVersion->setText(QString("%1.%2.%3.%4").arg(lu.Majeure).arg(lu.Mineure).arg(lu.Revision).arg(lu.Construction));
-    const double date = ParametresBaseCourante().DateEcritureFichier;
+    // the header keeps the values of the base closed last: without a base, no date
+    const double date = BaseChargee() ? ParametresBaseCourante().DateEcritureFichier : 0;
     LabelValeurDate->setText(date > 0 ? DateTexte(date, true) : QString());
     if (!nom.empty() && QFileInfo::exists(win::ToQString(chemin))) {
         const bool disquette = chemin.size() >= 2 && (chemin[0] == 'A' || chemin[0] == 'a') && chemin[1] == ':';

@@ -495,15 +495,15 @@ void TFicheMenus::ActualiserCommandes() {
     for (auto& [chemin, m] : menus_)
         if (m != MenuBasesRecentes) m->menuAction()->setVisible(menusVisibles[m]);
     MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
-    // the automatic save shows whether it runs and how often, in its command and in the status area
-    const QString etat = EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
+    // the automatic save shows whether it runs (its command ticked) and how often (the status area,
+    // and the command's tip)
+    const QString etat = TexteQ("FenEtatEnregistrementAutomatique") + " " + EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
     if (QAction* a = Action("CmdEnregistrementAutomatique")) {
         a->setCheckable(true);
         a->setChecked(SauvegardeAutomatique);
-        const QString texte = TexteQ("FenCmdEnregistrementAutomatique") + " (" + etat + ")";
-        if (a->text() != texte) a->setText(texte);
+        if (a->toolTip() != etat) a->setToolTip(etat);
     }
-    fenetre_->AfficherEnregistrementAutomatique(BaseChargee() ? TexteQ("FenEtatEnregistrementAutomatique") + " " + etat : QString());
+    fenetre_->AfficherEnregistrementAutomatique(BaseChargee() ? etat : QString());
 }
 
 void TFicheMenus::Rafraichir() {

@@ -549,7 +549,10 @@ bool DemanderEnregistrementModifications() {
 }
 
 bool DemanderEnregistrementAvantDeQuitter() {
-    if (ModeAcces == kAccesConsultation || BaseModifiee() || EnregistrementObligatoire || !ModificationsEcritesDepuisEnregistrement()) return true;
+    // a base beside the main one is never saved: the usual closing takes over
+    if (ModeAcces == kAccesConsultation || NumeroBaseCourante != 0 || BaseModifiee() || EnregistrementObligatoire ||
+        !ModificationsEcritesDepuisEnregistrement())
+        return true;
     const Reponse3 r = CoquilleDonnees.DemanderOuiNonAnnuler(TraduireCle("TvlFichierEnregistrerAvantDeQuitter"));
     if (r == Reponse3::Annuler) return false;
     return r == Reponse3::Non || EnregistrerBase(0);

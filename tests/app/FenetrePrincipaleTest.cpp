@@ -1010,6 +1010,7 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
 
     Fichier('F');
     EXPECT_FALSE(f->LabelDernierEnregistrement->isVisible());
+    EXPECT_FALSE(f->BarreEtat->isVisible());
     TaperDansDialogue(Chemin("Statut.TVL"));
     Fichier('O');
     ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
@@ -1020,7 +1021,7 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_EQ(f->LabelDernierEnregistrement->text(), apres);
 
-    // the automatic save: ticked with its interval, or unticked and said off
+    // the automatic save: ticked, its interval shown; or unticked and said off
     QAction* automatique = FicheMenus()->Action("CmdEnregistrementAutomatique");
     const int index = FicheMenus()->ComboIntervalle->currentIndex();
     struct Cas {
@@ -1036,8 +1037,9 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
         essai_coquille::TournerJusquAOisivete();
         EXPECT_TRUE(automatique->isCheckable());
         EXPECT_EQ(automatique->isChecked(), c.active);
-        EXPECT_EQ(automatique->text(), win::ToQString(TraduireCle("FenCmdEnregistrementAutomatique") + " (" + c.etat + ")"));
-        EXPECT_EQ(f->LabelEnregistrementAutomatique->text(), win::ToQString(TraduireCle("FenEtatEnregistrementAutomatique") + " " + c.etat));
+        const QString etat = win::ToQString(TraduireCle("FenEtatEnregistrementAutomatique") + " " + c.etat);
+        EXPECT_EQ(automatique->toolTip(), etat);
+        EXPECT_EQ(f->LabelEnregistrementAutomatique->text(), etat);
     }
     FicheMenus()->AppliquerSauvegardeAutomatique(true, index);
 }
