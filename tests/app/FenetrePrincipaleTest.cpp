@@ -862,11 +862,12 @@ TEST_F(Fenetre, NouvelleBaseDemandeLeFichierAvantDeFermerLaBaseOuverte) {
     // a file in two folders that are not there (chosen before they went, or typed where the dialog
     // takes it): the folders made, the base created in them, the old one closed
     messages.clear();
-    const std::string cible = Chemin("Nouveau dossier/Annee suivante/Lycee.TVL");
+    const std::string cible = Chemin("Nouveau dossier/Ann\u00e9e suivante/Lycee.TVL");
     {
         essai::GardeCrochet<CoquillePourDonnees> dialogues(CoquilleDonnees);
         CoquilleDonnees.ChoisirFichierEnregistrement = [cible](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(cible);
+            // the program's form of the path, as the dialog gives it
+            return std::optional<std::string>(win::FromQString(QString::fromStdString(cible)));
         };
         Fichier('N');
     }
