@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QDateTime>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/CalculsFenetre.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/BoutonsGeneraux.h"
 #include "controls/EtatFenetre.h"
@@ -142,6 +145,17 @@ TEcranPrincipal::TEcranPrincipal() {
     Logo = new TFicheLogo(this);
     Disposition->addWidget(Logo, 1);
     Hote->hide();
+    BarreEtat = new QStatusBar(this);
+    BarreEtat->setObjectName("BarreEtat");
+    BarreEtat->setSizeGripEnabled(false);
+    LabelDernierEnregistrement = new QLabel(BarreEtat);
+    LabelDernierEnregistrement->setObjectName("LabelDernierEnregistrement");
+    LabelEnregistrementAutomatique = new QLabel(BarreEtat);
+    LabelEnregistrementAutomatique->setObjectName("LabelEnregistrementAutomatique");
+    for (QLabel* l : {LabelDernierEnregistrement, LabelEnregistrementAutomatique}) l->setContentsMargins(8, 0, 8, 0);
+    BarreEtat->addPermanentWidget(LabelDernierEnregistrement);
+    BarreEtat->addPermanentWidget(LabelEnregistrementAutomatique);
+    Disposition->addWidget(BarreEtat);
 
     CoquilleEcrans.AdapterTailleEcran = [this](bool f) { return AdapterTailleEcran(f); };
     CoquilleEcrans.SelectionnerOnglet = [this](int o, int32_t a, bool f) { SelectionnerOnglet(o, a, f); };
@@ -311,6 +325,31 @@ void TEcranPrincipal::SynchroniserEtatBase() {
         else MontrerLogo();
     }
     MettreAJourTitre();
+    MettreAJourDernierEnregistrement();
+}
+
+void TEcranPrincipal::AfficherEtat(const QString& texte) {
+    BarreEtat->showMessage(texte);
+    BarreEtat->setVisible(true);
+}
+
+void TEcranPrincipal::AfficherEnregistrementAutomatique(const QString& texte) {
+    if (LabelEnregistrementAutomatique->text() != texte) LabelEnregistrementAutomatique->setText(texte);
+}
+
+void TEcranPrincipal::MettreAJourDernierEnregistrement() {
+    QString texte;
+    if (BaseChargee()) {
+        // days since 30/12/1899, local time, as every date of a base
+        const double jours = ParametresBaseCourante().DateEcritureFichier;
+        const QDateTime date = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(jours * 86400000.0 + 0.5));
+        texte = Texte("FenEtatDernierEnregistrement") + " " +
+                (jours > 0 ? date.toString("dd/MM/yyyy HH:mm") : Texte("FenEtatJamaisEnregistree"));
+    }
+    if (LabelDernierEnregistrement->text() != texte) LabelDernierEnregistrement->setText(texte);
+    LabelDernierEnregistrement->setVisible(!texte.isEmpty());
+    // without a base the logo goes down to the bottom, unless a command has something to say
+    BarreEtat->setVisible(BaseChargee() || !BarreEtat->currentMessage().isEmpty());
 }
 
 void TEcranPrincipal::MontrerBase() {
@@ -344,6 +383,7 @@ void TEcranPrincipal::MontrerLogo() {
     EcranHebergeCourant = nullptr;
     PagesOnglets = {};
     baseAffichee_ = false;
+    BarreEtat->clearMessage();
     BoutonsGeneraux->SetBoutonActif(0);
     Hote->hide();
     Logo->show();

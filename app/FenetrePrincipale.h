@@ -17,6 +17,7 @@ class QMenuBar;
 class QToolBar;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QVBoxLayout;
 
 namespace tvl {
@@ -54,6 +55,16 @@ public:
     // The size classes of the work area again; realigns the current view when one changed or when
     // forced. The height available to a view.
     int AdapterTailleEcran(bool forcer);
+
+    // The status area under the work area: what the last save, copy or archive did, the date of the
+    // open base's last save, and the state of the automatic save.
+    QStatusBar* BarreEtat;
+    QLabel* LabelDernierEnregistrement;
+    QLabel* LabelEnregistrementAutomatique;
+    // A short text saying what a command did; it stays until the next one or until the base closes.
+    void AfficherEtat(const QString& texte);
+    void AfficherEnregistrementAutomatique(const QString& texte);
+    void MettreAJourDernierEnregistrement();
 
     // The window follows the open base: the views and tab buttons with one, the logo and the start
     // menu without. Called after every command and at idle.

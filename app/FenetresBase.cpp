@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "app/FenetrePrincipale.h"
 #include "basefile/ArchivesBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichierBase.h"
@@ -268,7 +269,8 @@ TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) 
     LabelValeurBase->setText(win::ToQString(nom));
     const VersionFichier lu = VersionBaseOuverte;
     LabelValeurVersion->setText(QString("%1.%2.%3.%4").arg(lu.Majeure).arg(lu.Mineure).arg(lu.Revision).arg(lu.Construction));
-    const double date = ParametresBaseCourante().DateEcritureFichier;
+    // the header keeps the values of the base closed last: without a base, no date
+    const double date = BaseChargee() ? ParametresBaseCourante().DateEcritureFichier : 0;
     LabelValeurDate->setText(date > 0 ? DateTexte(date, true) : QString());
     if (!nom.empty() && QFileInfo::exists(win::ToQString(chemin))) {
         const bool disquette = chemin.size() >= 2 && (chemin[0] == 'A' || chemin[0] == 'a') && chemin[1] == ':';
@@ -411,6 +413,15 @@ std::optional<ChoixNomArchive> ChoisirNomArchiveDialogue(const std::string& titr
     return c;
 }
 
+// The archive written is said in the status area; a failure has shown its message.
+void Archiver() {
+    TravailArchivage.Resultat.clear();
+    if (!ChoisirFichiersArchive(1, BaseChargee())) return;
+    const bool ecrite = ExecuterArchivage(1);
+    if (TEcranPrincipal* f = EcranPrincipal())
+        f->AfficherEtat(ecrite ? T("FenEtatArchiveEcrite") + " " + win::ToQString(TravailArchivage.Archive) : T("FenEtatArchiveNonEcrite"));
+}
+
 void Restaurer() {
     if (!TraiterArchiveBase(0, BaseChargee()) || TravailArchivage.Resultat.empty()) return;
     if (BaseChargee() && !FermerBaseApresConfirmation()) return;
@@ -432,8 +443,7 @@ void InstallerFenetresArchives() {
     };
     CoquilleDonnees.ChoisirNomArchive = ChoisirNomArchiveDialogue;
     TRegistreCoquille& r = RegistreCoquille();
-    r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0,
-                       [](int32_t) { TraiterArchiveBase(1, BaseChargee()); }, {}});
+    r.AjouterCommande({"CmdArchiverBase", "FenCmdArchiverBase", "MenuFichier", 20, 0, -1, 0, [](int32_t) { Archiver(); }, {}});
     r.AjouterCommande({"CmdRestaurerBase", "FenCmdRestaurerBase", "MenuFichier", 21, 0, -1, 0, [](int32_t) { Restaurer(); }, {}});
     r.AjouterCommande({"CmdInformationsBase", "FenCmdInformationsBase", "MenuFichier", 22, 0, -1, 0,
                        [](int32_t) { AfficherInformationsBase(QApplication::activeWindow()); }, [] { return BaseChargee(); }});

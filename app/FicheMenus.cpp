@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -79,6 +81,46 @@ std::string Texte(const std::string& cle) {
     return t.empty() ? cle : t;
 }
 QString TexteQ(const std::string& cle) { return win::ToQString(Texte(cle)); }
+
+// What a save, a copy or an archive did, in the window's status area.
+void AfficherEtat(const QString& texte) {
+    if (fenetre) fenetre->AfficherEtat(texte);
+}
+
+QString Heure() { return QTime::currentTime().toString("HH:mm"); }
+
+// The automatic save as it stands: its interval, or off.
+QString EtatEnregistrementAutomatique(bool active, int index) {
+    if (!active) return TexteQ("FenEtatDesactive");
+    const int minutes = IntervalleSauvegardeMs(index) / 60000;
+    return minutes >= 60 ? TexteQ("FenEtatToutesLesHeures") : TexteQ("FenEtatToutesLes") + " " + QString::number(minutes) + " " + TexteQ("EcnPreferenceMinutes");
+}
+
+// The copy beside the base: said written, or why not.
+void EcrireCopieSauvegarde() {
+    const std::string base = OuvertureEcriture.CheminBaseCourante();
+    if (base.empty()) {
+        AfficherMessage(true, Texte("FenCopieSansFichier"), "", gmInformation, mbOK);
+        return;
+    }
+    if (EnregistrerCopieSav(Texte("FenSauvegardeEnCours"), true))
+        AfficherEtat(TexteQ("FenEtatCopieSauvegardeEcrite") + " " + win::ToQString(AvecExtension(base, ".sav")));
+    else
+        AfficherEtat(TexteQ("FenEtatCopieSauvegardeNonEcrite"));
+}
+
+// The temporary copy asked from the menu: written, or nothing to write since the changes are all in
+// the base's files.
+void EcrireCopieTemporaire() {
+    if (!OuvertureEcriture.BaseAEnregistrer()) {
+        AfficherEtat(TexteQ("FenEtatRienACopier"));
+        return;
+    }
+    if (SauvegarderBaseTemporaire())
+        AfficherEtat(TexteQ("FenEtatCopieTemporaireEcrite") + " " + win::ToQString(NomFichierTemporaireBase()));
+    else
+        AfficherEtat(TexteQ("FenEtatCopieTemporaireNonEcrite"));
+}
 
 // A command shows in the current menus: with a base, on every tab or on the current one; without,
 // only in the start menu.
@@ -266,9 +308,9 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"CmdEnregistrerSous", "FenCmdEnregistrerSous", kMenuFichier, 4, 0, -1, 0, [](int32_t) { CmdEnregistrerSous(); }, ecriture});
     r.AjouterCommande({"CmdFermer", "FenCmdFermer", kMenuFichier, 5, 0, -1, 0, [](int32_t) { CmdFermer(); }, avecBase});
     r.AjouterCommande({"CmdEnregistrementAutomatique", "FenCmdEnregistrementAutomatique", kMenuFichier, 6, 0, -1, 0,
-                       [](int32_t) { SauvegarderBaseTemporaire(); }, ecriture});
+                       [](int32_t) { EcrireCopieTemporaire(); }, ecriture});
     r.AjouterCommande({"CmdEcrireCopieSauvegarde", "FenCmdEcrireCopieSauvegarde", kMenuFichier, 7, 0, -1, 0,
-                       [](int32_t) { EnregistrerCopieSav(Texte("FenSauvegardeEnCours"), true); }, ecriture});
+                       [](int32_t) { EcrireCopieSauvegarde(); }, ecriture});
     // the printout of the current screen, else the report cards' print panel
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
                        [](int32_t) {
@@ -479,6 +521,15 @@ void TFicheMenus::ActualiserCommandes() {
     for (auto& [chemin, m] : menus_)
         if (m != MenuBasesRecentes) m->menuAction()->setVisible(menusVisibles[m]);
     MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
+    // the automatic save shows whether it runs (its command ticked) and how often (the status area,
+    // and the command's tip)
+    const QString etat = TexteQ("FenEtatEnregistrementAutomatique") + " " + EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
+    if (QAction* a = Action("CmdEnregistrementAutomatique")) {
+        a->setCheckable(true);
+        a->setChecked(SauvegardeAutomatique);
+        if (a->toolTip() != etat) a->setToolTip(etat);
+    }
+    fenetre_->AfficherEnregistrementAutomatique(BaseChargee() ? etat : QString());
 }
 
 void TFicheMenus::Rafraichir() {
@@ -608,7 +659,8 @@ void TFicheMenus::AppliquerSauvegardeAutomatique(bool active, int index) {
 void TFicheMenus::SauvegarderBase() {
     // a copy taken during an entry in place or under a file dialog would miss what is being typed:
     // this tick is skipped, the next one takes it
-    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
+    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterChampSaisieActif() && SauvegarderBaseTemporaire())
+        AfficherEtat(TexteQ("FenEtatCopieAutomatiqueEcrite") + " " + Heure());
 }
 
 void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }
@@ -616,12 +668,19 @@ void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }
 // ---------------------------------------------------------------- the File commands
 
 void CmdNouveau() {
-    if (BaseChargee() && !FermerBaseApresConfirmation()) return;
-    if (!EnregistrerNouvelleBaseSous(true, true)) {
-        // no name chosen: the new base stays in memory, named when first saved
-        if (BaseChargee()) FermerBase();
-        CreerBaseVide();
+    if (BaseChargee()) {
+        // the new base's file first: given up or refused, the open base stays as it was
+        TVerrouFichier reserve;
+        bool existait = false;
+        const auto cible = ChoisirCibleNouvelleBase(reserve, existait);
+        if (!cible || !FermerBaseApresConfirmation()) return;
+        if (CreerNouvelleBaseReservee(*cible, existait, reserve, true)) return;
+    } else if (EnregistrerNouvelleBaseSous(true, true)) {
+        return;
     }
+    // no name chosen, or the files not made: the new base stays in memory, named when first saved
+    if (BaseChargee()) FermerBase();
+    CreerBaseVide();
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
@@ -632,9 +691,13 @@ void CmdOuvrir() {
     if (const auto chemin = ChoisirFichierOuverture(Texte("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
 }
 
-void CmdEnregistrer() { EnregistrerBase(0); }
+void CmdEnregistrer() {
+    if (EnregistrerBase(0)) AfficherEtat(TexteQ("FenEtatBaseEnregistree") + " " + Heure());
+}
 
-void CmdEnregistrerSous() { EnregistrerBaseSous({}); }
+void CmdEnregistrerSous() {
+    if (EnregistrerBaseSous({})) AfficherEtat(TexteQ("FenEtatBaseEnregistree") + " " + Heure());
+}
 
 void CmdFermer() { FermerBaseApresConfirmation(); }
 
@@ -656,7 +719,7 @@ void CreerFenetrePrincipale() {
     // closing the window closes the base first, after the question about unsaved changes
     f->OnCloseQuery = [](vcl::TObject*, bool& peutFermer) {
         TSuspensionMenus suspension;
-        peutFermer = !BaseChargee() || FermerBaseApresConfirmation();
+        peutFermer = !BaseChargee() || (DemanderEnregistrementAvantDeQuitter() && FermerBaseApresConfirmation());
     };
     f->OnClose = [f](vcl::TObject*, vcl::TCloseAction&) {
         f->EnregistrerBornes();

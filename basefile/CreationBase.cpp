@@ -1,6 +1,8 @@
 #include "basefile/CreationBase.h"
 
+#include <filesystem>
 #include <random>
+#include <system_error>
 
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
@@ -11,6 +13,7 @@
 #include "basefile/SauvegardesBase.h"
 #include "basefile/VerrouBase.h"
 #include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -55,16 +58,52 @@ void ReprendreVerrou(const std::string& cheminVerrou) {
     if (!cheminVerrou.empty() && !VerrouBase.Tenu()) VerrouBase.Prendre(cheminVerrou);
 }
 
-// Takes the target's lock and asks before replacing an existing base; False when refused (the
-// message shown, the previous lock taken again).
-bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent, bool& existait) {
+// A base named in a folder that is not there yet goes into that folder, made for it, as the user
+// typed it; the folders made are given back when the target is then refused.
+class TDossierCible {
+public:
+    bool Preparer(const std::string& cible) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path dossier = fs::path(win::NativePath(cible)).parent_path();
+        if (dossier.empty() || fs::is_directory(dossier, ec)) return true;
+        for (fs::path p = dossier; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+            crees_.push_back(p);
+            if (p == p.parent_path()) break;
+        }
+        if (fs::create_directories(dossier, ec) || fs::is_directory(dossier, ec)) return true;
+        Message(TraduireCle("TvlFichierDossierImpossible") + "\r\n" + CheminDossier(cible));
+        crees_.clear();
+        return false;
+    }
+    void Abandonner() {
+        std::error_code ec;
+        for (const auto& p : crees_) std::filesystem::remove(p, ec);
+        crees_.clear();
+    }
+
+private:
+    static std::string CheminDossier(const std::string& cible) {
+        const auto barre = cible.rfind('/');
+        return barre == std::string::npos ? cible : cible.substr(0, barre);
+    }
+    std::vector<std::filesystem::path> crees_;
+};
+
+// Takes the target's lock (in verrou) and asks before replacing an existing base; False when
+// refused (the message shown; with the open base's own lock, the previous lock taken again).
+bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent, bool& existait, TVerrouFichier& verrou = VerrouBase) {
+    TDossierCible dossier;
+    if (!dossier.Preparer(cible)) return false;
     existait = FichierExiste(cible);
-    SupprimerVerrouBase({});
-    const ResultatVerrou r = VerrouBase.Prendre(CheminVerrou(cible));
+    const bool verrouDeLaBase = &verrou == &VerrouBase;
+    if (verrouDeLaBase) SupprimerVerrouBase({});
+    const ResultatVerrou r = verrou.Prendre(CheminVerrou(cible));
     if (r != ResultatVerrou::Pris) {
         Message(r == ResultatVerrou::EnUsage ? MessageEnUsage("TvlFichierEcritureImpossible", cible)
                                              : TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
-        ReprendreVerrou(verrouPrecedent);
+        if (verrouDeLaBase) ReprendreVerrou(verrouPrecedent);
+        dossier.Abandonner();
         return false;
     }
     if (!existait) return true;
@@ -73,8 +112,8 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     } else if (CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
-    SupprimerVerrouBase({});
-    ReprendreVerrou(verrouPrecedent);
+    verrou.Liberer();
+    if (verrouDeLaBase) ReprendreVerrou(verrouPrecedent);
     return false;
 }
 
@@ -150,13 +189,22 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     return true;
 }
 
-bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
-    (void)avecDefauts; // the reference data of a new base come with their own import
+std::optional<std::string> ChoisirCibleNouvelleBase(TVerrouFichier& reserve, bool& existait) {
     const auto choix = CoquilleDonnees.ChoisirFichierEnregistrement(TraduireCle("TvlFichierEnregistrerNouveauSous"), DonnerRepertoireBases({}), kNomSansNom);
-    if (!choix) return false;
+    if (!choix) return std::nullopt;
     const std::string cible = Cible(*choix);
-    bool existait = false;
-    if (!AccepterCible(cible, {}, existait)) return false;
+    if (!AccepterCible(cible, {}, existait, reserve)) return std::nullopt;
+    return cible;
+}
+
+bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation) {
+    // the reservation passes to the lock of the open base
+    reserve.Liberer();
+    SupprimerVerrouBase({});
+    if (VerrouBase.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
+        Message(MessageEnUsage("TvlFichierEcritureImpossible", cible));
+        return false;
+    }
     if (existait) {
         DeclarerToutesLesTables();
         ReseauSupprimerBase(cible);
@@ -166,10 +214,20 @@ bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
     if (ok) {
         if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
         AjouterInformationBase(0, "0", HorlogeBase.Maintenant());
+        // what the creation wrote is the base as made: nothing of the user's yet to save
+        if (!BaseModifiee()) MarquerBaseNonModifiee();
     } else {
         SupprimerVerrouBase({});
     }
     return ok;
+}
+
+bool EnregistrerNouvelleBaseSous(bool avecDefauts, bool avecPreparation) {
+    (void)avecDefauts; // the reference data of a new base come with their own import
+    TVerrouFichier reserve;
+    bool existait = false;
+    const auto cible = ChoisirCibleNouvelleBase(reserve, existait);
+    return cible && CreerNouvelleBaseReservee(*cible, existait, reserve, avecPreparation);
 }
 
 void CreerBaseVide() {
@@ -216,34 +274,36 @@ bool EnregistrerTables() {
     // the header is written as the bracket closes: what it records changes inside
     if (Entete.ProfesseurConnecte < 2)
         ParametresBaseCourante().NomBaseEnregistre.Affecter(NomFichierDe(AvecExtension(CheminBase, ".TVL")).substr(0, 40));
+    // the date of the last save, shown and kept with the header, is this one only when it holds
+    double& date = ParametresBaseCourante().DateEcritureFichier;
+    const double dateAvant = date;
+    date = HorlogeBase.Maintenant();
     const bool ok = EcrireFichiersTables(CheminBase, true);
     if (ok) {
         ++Entete.Reglages[18];
         FichiersTablesAnterieurs = false;
-    } else if (anterieurs) {
-        ModeFichiersParTable = false;
+    } else {
+        date = dateAvant;
+        if (anterieurs) ModeFichiersParTable = false;
     }
     ReseauDeverrouillerBase(false);
     return ok;
 }
 
-void EnregistrerBase(uint8_t) {
-    if (RefuserEnConsultation()) return;
+bool EnregistrerBase(uint8_t) {
+    if (RefuserEnConsultation()) return false;
     if (NumeroBaseCourante != 0) {
         ControlesDonnees.AfficherMessageTemporise(TraduireCle("TvlFichierEnregistrementImpossible"), 5000);
         CoquilleDonnees.DemanderFinApplication();
-        return;
+        return false;
     }
-    if (ReseauInactif) {
-        EnregistrerBaseSous({});
-        return;
-    }
+    if (ReseauInactif) return EnregistrerBaseSous({});
     bool ok = false;
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
         // the files saved last stay whole; the changes stay to be saved
         Message(TraduireCle("TvlFichierEnregistrementEchoue"));
-        return;
+        return false;
     }
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
         if (ReseauVerrouillerBase(true, 1)) {
@@ -254,6 +314,7 @@ void EnregistrerBase(uint8_t) {
     MarquerBaseNonModifiee();
     EnregistrementObligatoire = false;
     if (CompteurEnregistrements() % 6 == 0) EnregistrerCopieSav("Sauvegarde", false);
+    return true;
 }
 
 bool EnregistrerBaseSous(const std::string& dossierInitial) {

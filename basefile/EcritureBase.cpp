@@ -150,7 +150,18 @@ bool EcrireTablesBase(FluxBase& flux) {
 bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     RefusEcriture = false;
     const int64_t attendu = TailleAttendueFichierBase();
-    ParametresBaseCourante().DateEcritureFichier = HorlogeBase.Maintenant();
+    // the timer's copy is not a save: the date of the last one stays
+    double& dateEcriture = ParametresBaseCourante().DateEcritureFichier;
+    const double dateAvant = dateEcriture;
+    dateEcriture = HorlogeBase.Maintenant();
+    struct RemiseDate {
+        double& date;
+        double avant;
+        bool remettre;
+        ~RemiseDate() {
+            if (remettre) date = avant;
+        }
+    } remise{dateEcriture, dateAvant, copieTemporaire};
     if (TDisqueInfos::EstAmovible(chemin)) {
         std::error_code ec;
         const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
@@ -212,10 +223,10 @@ std::string NomFichierTemporaireBase() {
     return Extension(base, ".TVL.tmp");
 }
 
-void SauvegarderBaseTemporaire() {
+bool SauvegarderBaseTemporaire() {
     const std::string chemin = NomFichierTemporaireBase();
-    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer()) return;
-    EnregistrerFichierBase(chemin, true);
+    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer()) return false;
+    return EnregistrerFichierBase(chemin, true);
 }
 
 void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }

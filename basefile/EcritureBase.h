@@ -37,7 +37,8 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire);
 bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier);
 // The timer's copy: the base's path with ".TVL.tmp" as extension.
 std::string NomFichierTemporaireBase();
-void SauvegarderBaseTemporaire();
+// Writes that copy when the base holds changes not saved; True when it was written.
+bool SauvegarderBaseTemporaire();
 // The copy under a chosen name.
 void DefinirNomCopieBase(const std::string& chemin);
 bool EcrireBaseSousNomChoisi();

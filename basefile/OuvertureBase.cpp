@@ -100,9 +100,16 @@ bool BaseModifiee() {
     return e && e->Modifie();
 }
 
+namespace {
+bool modificationsEcrites = false;
+} // namespace
+
 void MarquerBaseNonModifiee() {
     if (TFichier* e = EntreeCourante()) e->SetModifie(false);
+    modificationsEcrites = false;
 }
+
+bool ModificationsEcritesDepuisEnregistrement() { return modificationsEcrites && BaseChargee(); }
 
 std::string AvecExtension(const std::string& chemin, const std::string& extension) {
     const auto barre = chemin.rfind('/');
@@ -541,6 +548,16 @@ bool DemanderEnregistrementModifications() {
     return true;
 }
 
+bool DemanderEnregistrementAvantDeQuitter() {
+    // a base beside the main one is never saved: the usual closing takes over
+    if (ModeAcces == kAccesConsultation || NumeroBaseCourante != 0 || BaseModifiee() || EnregistrementObligatoire ||
+        !ModificationsEcritesDepuisEnregistrement())
+        return true;
+    const Reponse3 r = CoquilleDonnees.DemanderOuiNonAnnuler(TraduireCle("TvlFichierEnregistrerAvantDeQuitter"));
+    if (r == Reponse3::Annuler) return false;
+    return r == Reponse3::Non || EnregistrerBase(0);
+}
+
 bool FermerBaseApresConfirmation() {
     if (!DemanderEnregistrementModifications()) return false;
     FermerBase();
@@ -549,6 +566,7 @@ bool FermerBaseApresConfirmation() {
 }
 
 void FermerBase() {
+    modificationsEcrites = false;
     if (BaseChargee()) {
         EntreeCourante()->SetCharge(false);
         EntreeCourante()->SetModifie(false);
@@ -688,9 +706,11 @@ void InstallerCrochetsFichiers() {
     };
     c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
     OuverturePourEcriture& e = OuvertureEcriture;
+    // an unnamed base has no file yet: no copy beside it, rather than one in the working folder
     e.CheminBaseCourante = [] {
         const TFichier* b = EntreeCourante();
-        return b ? (b->Repertoire().empty() ? b->NomFichier() : b->Repertoire() + "/" + b->NomFichier()) : std::string();
+        if (!b || b->NomFichier().empty() || b->NomFichier() == kNomSansNom) return std::string();
+        return b->Repertoire().empty() ? b->NomFichier() : b->Repertoire() + "/" + b->NomFichier();
     };
     e.BaseAEnregistrer = [] { return BaseModifiee() || EnregistrementObligatoire; };
     e.BaseEnregistree = [](const std::string&) {
@@ -710,7 +730,11 @@ void InitialiserOuvertureBase() {
     // The question about unsaved changes comes when a change is in memory only: never in
     // consultation, and not for a change the journal has just written to its per-table file.
     FichierBaseDonnees.MarquerBaseModifiee = [] {
-        if (ModeAcces == kAccesConsultation || ReseauJournalActif()) return;
+        if (ModeAcces == kAccesConsultation) return;
+        if (ReseauJournalActif()) {
+            modificationsEcrites = BaseChargee();
+            return;
+        }
         if (TFichier* e = EntreeCourante()) e->SetModifie(true);
     };
     InstallerCrochetsFichiers();

@@ -46,6 +46,9 @@ void NommerEntreeCourante(const std::string& chemin);
 bool BaseChargee();
 bool BaseModifiee();
 void MarquerBaseNonModifiee();
+// A base in per-table files writes each change at once and is never marked modified; this says
+// that such changes were made since it was opened or last saved.
+bool ModificationsEcritesDepuisEnregistrement();
 
 // --- Checking ---
 enum CodeVerification : int {
@@ -80,6 +83,10 @@ bool OuvrirAutreBase(const std::string& chemin);
 
 // --- Closing ---
 bool DemanderEnregistrementModifications();
+// Before the program ends: with changes already written to the base's files since it was last
+// saved, whether to save it now (Yes), leave it as it is (No) or stay (Cancel, False). A save that
+// fails also keeps the program.
+bool DemanderEnregistrementAvantDeQuitter();
 bool FermerBaseApresConfirmation();
 void FermerBase();
 void DechargerBase();

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
@@ -49,6 +51,9 @@
 #include "dialogs/FicheAssistantConstructionBase.h"
 #include "app/FicheMenus.h"
 #include "app/FicheGlobale.h"
+#include "app/FenetresBase.h"
+#include "basefile/VerrouBase.h"
+#include "platform/windows/CodePages.h"
 #include "basefile/CreationBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/CrochetsOuverture.h"
@@ -321,6 +326,13 @@ public:
         QAction* a = FicheMenus()->Action(id);
         ASSERT_NE(a, nullptr) << id;
         QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        essai_coquille::TournerJusquAOisivete();
+    }
+    // A shortcut typed in the window, as the user does with the window in front.
+    void Raccourci(Qt::Key touche) {
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f, touche, Qt::ControlModifier);
         essai_coquille::TournerJusquAOisivete();
     }
     bool Visible(const char* id) const { return FicheMenus()->Action(id)->isVisible(); }
@@ -757,20 +769,280 @@ TEST_F(Fenetre, MinuteurSelonLaConfigurationDUneBaseAncienne) {
 }
 
 // The two copies asked from the File menu: the temporary one, which leaves the changes to be saved,
-// and the ".sav" one beside the base.
+// and the ".sav" one beside the base; each says in the status area what it did, or why it did not.
 TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
+    const auto etat = [this] { return win::FromQString(f->BarreEtat->currentMessage()); };
+    // a base without a file has no copy beside it: said so, nothing written
+    AnnulerDialogue();
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    messages.clear();
+    CliquerFichier("CmdEcrireCopieSauvegarde");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("FenCopieSansFichier"));
+    reponses = {vcl::mrNo};
+    ASSERT_TRUE(FermerBaseApresConfirmation());
+
     TaperDansDialogue(Chemin("Copie.TVL"));
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
     ASSERT_TRUE(CreerClasse("3D"));
+    messages.clear();
+    // every change is already in the base's files: no copy to write, and the user is told
+    CliquerFichier("CmdEnregistrementAutomatique");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
+    EXPECT_EQ(etat(), TraduireCle("FenEtatRienACopier"));
     // something to save
     EnregistrementObligatoire = true;
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
+    EXPECT_EQ(etat(), TraduireCle("FenEtatCopieTemporaireEcrite") + " " + Chemin("Copie.TVL.tmp"));
     EXPECT_TRUE(EnregistrementObligatoire);
     CliquerFichier("CmdEcrireCopieSauvegarde");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.sav"))));
+    EXPECT_EQ(etat(), TraduireCle("FenEtatCopieSauvegardeEcrite") + " " + Chemin("Copie.sav"));
     EXPECT_TRUE(messages.empty()) << messages.front();
+    // a copy that cannot take its place (a folder holds its name): a message, and the status says so
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(Chemin("Copie.sav"))));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(Chemin("Copie.sav"))));
+    CliquerFichier("CmdEcrireCopieSauvegarde");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlOldFichierSauvegardeLecteurImpossible")), std::string::npos) << messages[0];
+    EXPECT_EQ(etat(), TraduireCle("FenEtatCopieSauvegardeNonEcrite"));
+}
+
+// "New base" with a base open asks the new file first: given up, or refused, the open base stays as
+// it was, without a question and without an unnamed base in its place. A folder that is not there
+// is made for the new base.
+TEST_F(Fenetre, NouvelleBaseDemandeLeFichierAvantDeFermerLaBaseOuverte) {
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CreerClasse("6A"));
+    const auto intacte = [this](const char* etape) {
+        SCOPED_TRACE(etape);
+        ASSERT_TRUE(BaseChargee());
+        EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
+        EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
+        EXPECT_EQ(f->windowTitle(), "Tavelin - College.TVL");
+        EXPECT_TRUE(f->Hote->isVisible());
+    };
+
+    // the dialog of the new base's file, pictured, then cancelled with Escape
+    std::string titre;
+    QuandDialogue<QFileDialog>([&titre](QFileDialog* d) {
+        titre = d->windowTitle().toStdString();
+        EXPECT_TRUE(d->grab().save(QString::fromStdString(Artefact("dialogue-nouvelle-base.png"))));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    messages.clear();
+    Fichier('N');
+    EXPECT_EQ(titre, TraduireCle("TvlFichierEnregistrerNouveauSous"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    intacte("cancelled");
+
+    // the open base's own file: refused as in use, the base keeps its lock
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('N');
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(TraduireCle("TvlFichierEnCoursDUtilisation")), std::string::npos) << messages[0];
+    intacte("refused");
+    EXPECT_TRUE(VerrouBase.Tenu());
+
+    // an existing base not to be replaced: answered No, nothing changed
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Chemin("College.TVL")), QString::fromStdString(Chemin("Autre.TVL"))));
+    messages.clear();
+    reponses = {vcl::mrNo};
+    TaperDansDialogue(Chemin("Autre.TVL"));
+    Fichier('N');
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierfichierExisteDeja"));
+    intacte("not replaced");
+
+    // a file in two folders that are not there (chosen before they went, or typed where the dialog
+    // takes it): the folders made, the base created in them, the old one closed
+    messages.clear();
+    const std::string cible = Chemin("Nouveau dossier/Ann\u00e9e suivante/Lycee.TVL");
+    {
+        essai::GardeCrochet<CoquillePourDonnees> dialogues(CoquilleDonnees);
+        CoquilleDonnees.ChoisirFichierEnregistrement = [cible](const std::string&, const std::string&, const std::string&) {
+            // the program's form of the path, as the dialog gives it
+            return std::optional<std::string>(win::FromQString(QString::fromStdString(cible)));
+        };
+        Fichier('N');
+    }
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(cible)));
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "Lycee.TVL");
+    EXPECT_FALSE(ClassesPositionnerSurNom("6A"));
+    ASSERT_TRUE(CreerClasse("2nde1"));
+    Raccourci(Qt::Key_S);
+    Fichier('F');
+    ASSERT_FALSE(BaseChargee());
+    // both bases there when opened again
+    TaperDansDialogue(cible);
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(ClassesPositionnerSurNom("2nde1"));
+    TaperDansDialogue(Chemin("College.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_TRUE(ClassesPositionnerSurNom("6A"));
+}
+
+// The archive of the open base, chosen through its two dialogs: the status area says where it was
+// written.
+TEST_F(Fenetre, LArchiveDitCeQuElleAFait) {
+    TaperDansDialogue(Chemin("Archivee.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    ASSERT_TRUE(CreerClasse("1ES"));
+    const auto archiver = [this](const std::string& archive) {
+        QuandDialogue<QFileDialog>([this, archive](QFileDialog* d) {
+            TaperDansDialogue(archive);
+            d->selectFile(QString::fromStdString(Chemin("Archivee.TVL")));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        CliquerFichier("CmdArchiverBase");
+    };
+    messages.clear();
+    archiver(Chemin("Archivee.zip"));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Archivee.zip"))));
+    EXPECT_EQ(win::FromQString(f->BarreEtat->currentMessage()), TraduireCle("FenEtatArchiveEcrite") + " " + Chemin("Archivee.zip"));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Ctrl+Q on a named base whose changes went to its files since its last save asks whether to save
+// it first: Cancel keeps the program and the base, Yes saves then leaves, No leaves the files as
+// they are (the changes in them). Without a change since the last save, no question.
+TEST_F(Fenetre, QuitterApresDesModificationsDemandeSIlFautEnregistrer) {
+    // the window's end is watched instead of ending the test program
+    bool fermee = false;
+    const auto finProgramme = f->OnClose;
+    f->OnClose = [&fermee](vcl::TObject*, vcl::TCloseAction& a) {
+        fermee = true;
+        a = vcl::TCloseAction::caNone;
+    };
+    struct Remise {
+        TEcranPrincipal* f;
+        std::function<void(vcl::TObject*, vcl::TCloseAction&)> fin;
+        ~Remise() { f->OnClose = fin; }
+    } remise{f, finProgramme};
+    const auto ouvrir = [this] {
+        TaperDansDialogue(Chemin("Quitter.TVL"));
+        Fichier('O');
+        ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    };
+
+    TaperDansDialogue(Chemin("Quitter.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    messages.clear();
+    Raccourci(Qt::Key_Q);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(fermee);
+    EXPECT_FALSE(BaseChargee());
+
+    ouvrir();
+    ASSERT_TRUE(CreerClasse("4C"));
+    fermee = false;
+    messages.clear();
+    reponses = {vcl::mrCancel};
+    Raccourci(Qt::Key_Q);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierEnregistrerAvantDeQuitter"));
+    EXPECT_FALSE(fermee);
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_TRUE(ClassesPositionnerSurNom("4C"));
+    EXPECT_FALSE(vcl::Application().Terminated());
+
+    const uint32_t enregistrements = CompteurEnregistrements();
+    messages.clear();
+    reponses = {vcl::mrYes};
+    Raccourci(Qt::Key_Q);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(fermee);
+    EXPECT_FALSE(BaseChargee());
+    ouvrir();
+    EXPECT_TRUE(ClassesPositionnerSurNom("4C"));
+    EXPECT_EQ(CompteurEnregistrements(), enregistrements + 1);
+    const QString date = f->LabelDernierEnregistrement->text();
+
+    ASSERT_TRUE(CreerClasse("4D"));
+    fermee = false;
+    messages.clear();
+    reponses = {vcl::mrNo};
+    Raccourci(Qt::Key_Q);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(fermee);
+    ouvrir();
+    EXPECT_TRUE(ClassesPositionnerSurNom("4D"));
+    EXPECT_EQ(CompteurEnregistrements(), enregistrements + 1);
+    EXPECT_EQ(f->LabelDernierEnregistrement->text(), date);
+}
+
+// A save says so, and the status area and the base's information window give its date, kept with
+// the base: the same after it is opened again. The automatic save shows its state and interval.
+TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches) {
+    TaperDansDialogue(Chemin("Statut.TVL"));
+    Fichier('N');
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_EQ(f->LabelDernierEnregistrement->text(), win::ToQString(TraduireCle("FenEtatDernierEnregistrement") + " " + TraduireCle("FenEtatJamaisEnregistree")));
+    ASSERT_TRUE(CreerClasse("5B"));
+    const QString debut = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm");
+    Raccourci(Qt::Key_S);
+    const QString fin = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm");
+    EXPECT_TRUE(f->BarreEtat->currentMessage().startsWith(win::ToQString(TraduireCle("FenEtatBaseEnregistree") + " ")))
+        << f->BarreEtat->currentMessage().toStdString();
+    const QString libelle = win::ToQString(TraduireCle("FenEtatDernierEnregistrement") + " ");
+    const QString apres = f->LabelDernierEnregistrement->text();
+    EXPECT_TRUE(apres == libelle + debut || apres == libelle + fin) << apres.toStdString();
+    EXPECT_TRUE(f->LabelDernierEnregistrement->isVisible());
+    const auto dateFenetreInformation = [] {
+        TFicheInformationBase fiche(nullptr);
+        return fiche.LabelValeurDate->text();
+    };
+    EXPECT_FALSE(dateFenetreInformation().isEmpty());
+    EXPECT_TRUE(f->grab().save(QString::fromStdString(Artefact("fenetre-etat-apres-enregistrement.png"))));
+    const QRect zone(f->BarreEtat->mapTo(f, QPoint(0, 0)), f->BarreEtat->size());
+    EXPECT_TRUE(f->grab(zone).save(QString::fromStdString(Artefact("zone-etat-apres-enregistrement.png"))));
+
+    Fichier('F');
+    EXPECT_FALSE(f->LabelDernierEnregistrement->isVisible());
+    EXPECT_FALSE(f->BarreEtat->isVisible());
+    TaperDansDialogue(Chemin("Statut.TVL"));
+    Fichier('O');
+    ASSERT_TRUE(BaseChargee()) << (messages.empty() ? "" : messages.back());
+    EXPECT_EQ(f->LabelDernierEnregistrement->text(), apres);
+    EXPECT_FALSE(dateFenetreInformation().isEmpty());
+    // the temporary copy is no save: the date stays
+    EnregistrementObligatoire = true;
+    CliquerFichier("CmdEnregistrementAutomatique");
+    EXPECT_EQ(f->LabelDernierEnregistrement->text(), apres);
+
+    // the automatic save: ticked, its interval shown; or unticked and said off
+    QAction* automatique = FicheMenus()->Action("CmdEnregistrementAutomatique");
+    const int index = FicheMenus()->ComboIntervalle->currentIndex();
+    struct Cas {
+        bool active;
+        int index;
+        std::string etat;
+    } cas[] = {{true, 2, TraduireCle("FenEtatToutesLes") + " 15 minutes"},
+               {true, 11, TraduireCle("FenEtatToutesLesHeures")},
+               {false, 2, TraduireCle("FenEtatDesactive")}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.etat);
+        FicheMenus()->AppliquerSauvegardeAutomatique(c.active, c.index);
+        essai_coquille::TournerJusquAOisivete();
+        EXPECT_TRUE(automatique->isCheckable());
+        EXPECT_EQ(automatique->isChecked(), c.active);
+        const QString etat = win::ToQString(TraduireCle("FenEtatEnregistrementAutomatique") + " " + c.etat);
+        EXPECT_EQ(automatique->toolTip(), etat);
+        EXPECT_EQ(f->LabelEnregistrementAutomatique->text(), etat);
+    }
+    FicheMenus()->AppliquerSauvegardeAutomatique(true, index);
 }
 
 // The print command asks the current screen for a printout, else the report cards' panel; it is
