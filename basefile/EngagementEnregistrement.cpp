@@ -112,7 +112,7 @@ bool Remplacer(const FichierEnregistre& f) {
         if (f.GarderAncien) {
             std::string ancien = final;
             NomFichierAncien(ancien);
-            if (!RenommerFichier(final, CheminReel(ancien))) return false;
+            if (!PreparerDossierAncien(ancien) || !RenommerFichier(final, CheminReel(ancien))) return false;
         }
     }
     return RenommerFichier(f.Provisoire, final);

@@ -45,8 +45,9 @@ TEST_F(Engagement, RemplaceEtGardeLesAnciens) {
     ASSERT_TRUE(EngagerEnregistrement(Chemin("b.TVL"), Deux(true)));
     EXPECT_EQ(Lire(Chemin("b.ELE")), "eleves2");
     EXPECT_EQ(Lire(Chemin("b.CLA")), "classes2");
-    EXPECT_EQ(Lire(Chemin("b_ancien.ELE")), "eleves1");
-    EXPECT_EQ(Fichiers(), (QStringList{"b.CLA", "b.ELE", "b_ancien.ELE"}));
+    // the previous version in the folder of previous versions, not among the bases
+    EXPECT_EQ(Lire(Chemin("Versions précédentes/b_ancien.ELE")), "eleves1");
+    EXPECT_EQ(Fichiers(), (QStringList{"b.CLA", "b.ELE"}));
     EXPECT_EQ(ReprendreEnregistrementInterrompu(Chemin("b.TVL")), RepriseEnregistrement::Aucune);
 }
 
