@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 bool RefusEcriture = false;
 OuverturePourEcriture OuvertureEcriture;
+TFichier FichierSauvegarde;
 
 namespace {
 std::string CheminCopie;
@@ -214,8 +215,9 @@ std::string NomFichierTemporaireBase() {
 
 void SauvegarderBaseTemporaire() {
     const std::string chemin = NomFichierTemporaireBase();
-    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer()) return;
-    EnregistrerFichierBase(chemin, true);
+    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer() || !FichierSauvegarde.Modifie()) return;
+    // a copy that failed is tried again at the next tick
+    if (EnregistrerFichierBase(chemin, true)) FichierSauvegarde.SetModifie(false);
 }
 
 void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }
@@ -238,10 +240,12 @@ bool EcrireBaseSousNomChoisi() {
 void InitialiserEcritureBase() {
     RefusEcriture = false;
     CheminCopie.clear();
+    FichierSauvegarde.SetModifie(false);
 }
 
 void FinaliserEcritureBase() {
     CheminCopie.clear();
+    FichierSauvegarde.SetModifie(false);
     OuvertureEcriture = {};
 }
 

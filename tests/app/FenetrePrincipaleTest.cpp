@@ -51,6 +51,7 @@
 #include "app/FicheGlobale.h"
 #include "basefile/CreationBase.h"
 #include "basefile/FichiersAnnexes.h"
+#include "basefile/EcritureBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -713,8 +714,9 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     // nothing to save: no copy
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
-    // something to save, but a file dialog is open: this tick is skipped
+    // something to save, changed since the last copy, but a file dialog is open: this tick is skipped
     EnregistrementObligatoire = true;
+    FichierSauvegarde.SetModifie(true);
     DialogueFichierOuvert = true;
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
@@ -763,8 +765,9 @@ TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
     Fichier('N');
     ASSERT_TRUE(BaseChargee());
     ASSERT_TRUE(CreerClasse("3D"));
-    // something to save
+    // something to save, changed since the last copy
     EnregistrementObligatoire = true;
+    FichierSauvegarde.SetModifie(true);
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
     EXPECT_TRUE(EnregistrementObligatoire);
