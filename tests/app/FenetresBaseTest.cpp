@@ -61,12 +61,13 @@ TEST(FenetresBase, ModeExclusif) {
 }
 
 // Three bases, the second ticked: rows 1 and 2 removed in one click; a click in the second column
-// ticks the first base.
+// ticks the first base. The main base is not removed here.
 TEST(FenetresBase, ListeDesBasesOuvertes) {
     TMultiFichier liste(4);
     for (const char* nom : {"College.TVL", "Annexe.TVL", "Lycee.TVL"}) {
         ASSERT_TRUE(TMultiFichier::AjouterBase(&liste));
         TMultiFichier::MettreNomFichier(&liste, TMultiFichier::NombreBases(&liste) - 1, nom);
+        TMultiFichier::MettreCharge(&liste, TMultiFichier::NombreBases(&liste) - 1, true);
     }
     TMultiFichier::MettreActive(&liste, 1, true);
     TFicheMultiBases f(liste);
@@ -80,6 +81,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     EXPECT_FALSE(f.ListeBases->topLevelItem(1)->text(1).isEmpty());
     Sauver(&f, "bases-ouvertes.png");
 
+    EXPECT_FALSE(f.BtnEnlever->isEnabled());
+    Cliquer(f.ListeBases, 0, 0);
     EXPECT_FALSE(f.BtnEnlever->isEnabled());
     Cliquer(f.ListeBases, 1, 0);
     EXPECT_TRUE(f.BtnEnlever->isEnabled());
@@ -96,7 +99,10 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     EXPECT_FALSE(f.ListeBases->topLevelItem(0)->font(0).italic());
 
     // beyond four bases the add is refused before any file is opened
-    for (int i = 0; i < 3; ++i) TMultiFichier::AjouterBase(&liste);
+    for (int i = 0; i < 3; ++i) {
+        TMultiFichier::AjouterBase(&liste);
+        TMultiFichier::MettreCharge(&liste, TMultiFichier::NombreBases(&liste) - 1, true);
+    }
     bool ouvert = false;
     f.ChoisirFichier = [] { return std::string("/tmp/x.TVL"); };
     f.OuvrirAutreBase = [&](const std::string&) { return ouvert = true; };
