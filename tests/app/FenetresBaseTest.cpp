@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -188,5 +192,45 @@ TEST(FenetresBase, CommandesDuMenu) {
         EXPECT_TRUE(r.Executer("CmdBasesOuvertes"));
     }
     EXPECT_EQ(vu, "College.TVL|College.TVL");
+    EnleverBaseOuverte();
+}
+
+// "Ajouter une base" offers, in the main base's folder, only what it can open beside it: whole
+// bases in one file (a ".sav" copy, a timer's copy, a base of an older version), not a base in
+// per-table files nor another file.
+TEST(FenetresBase, AjouterUneBaseNeProposeQueCeQuIlPeutOuvrir) {
+    QTemporaryDir dossier;
+    auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    const QByteArray unFichier("\xFF\xFF\x09\x00\x00\x00\x01\x00", 8);
+    ecrire("Copie.sav", unFichier);
+    ecrire("Minute.TVL.tmp", unFichier);
+    ecrire("Vieille.TVL", unFichier);
+    ecrire("College.TVL", QByteArray("\x09\x00\x00\x00\x01\x00", 6) + QByteArray(200, 0));
+    ecrire("notes.txt", unFichier);
+    ASSERT_TRUE(AjouterBaseOuverte());
+    EntreeCourante()->SetNomFichier("College.TVL");
+    EntreeCourante()->SetRepertoire(win::FromQString(dossier.path()));
+    EntreeCourante()->SetCharge(true);
+    QStringList vus;
+    test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+        auto* vue = d->findChild<QAbstractItemView*>("listView");
+        ASSERT_NE(vue, nullptr);
+        // the folder is listed in the background
+        QTRY_COMPARE_WITH_TIMEOUT(vue->model()->rowCount(vue->rootIndex()), 3, 5000);
+        for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i) vus << vue->model()->index(i, 0, vue->rootIndex()).data().toString();
+        d->reject();
+    });
+    test::Repondeur<TFicheMultiBases> liste([&](TFicheMultiBases* f) {
+        QTest::mouseClick(f->BtnAjouter, Qt::LeftButton);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdBasesOuvertes"));
+    vus.sort();
+    EXPECT_EQ(vus, (QStringList{"Copie.sav", "Minute.TVL.tmp", "Vieille.TVL"}));
+    EntreeCourante()->SetCharge(false);
     EnleverBaseOuverte();
 }
