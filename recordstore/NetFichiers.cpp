@@ -149,7 +149,8 @@ bool ReseauRegenererFichierTable(int32_t index, bool garderAncien) {
         std::string ancien = final;
         NomFichierAncien(ancien);
         if (FichierExiste(ancien)) SupprimerFichier(ancien);
-        ok = PreparerDossierAncien(ancien) && RenommerFichier(CheminReel(final), ancien);
+        // without a folder for it the previous version is not kept
+        if (PreparerDossierAncien(ancien)) ok = RenommerFichier(CheminReel(final), ancien);
     }
     if (ok) ok = RenommerFichier(provisoire, final);
     if (!ok) {

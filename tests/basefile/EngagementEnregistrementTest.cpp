@@ -51,6 +51,18 @@ TEST_F(Engagement, RemplaceEtGardeLesAnciens) {
     EXPECT_EQ(ReprendreEnregistrementInterrompu(Chemin("b.TVL")), RepriseEnregistrement::Aucune);
 }
 
+// Where the folder of previous versions cannot be made (a file holds its name), the save still
+// puts the new files in place, keeping no previous version.
+TEST_F(Engagement, SansDossierDesVersionsPrecedentes) {
+    Ecrire(Chemin("b.ELE"), "eleves1");
+    Ecrire(Chemin("Versions précédentes"), "un fichier");
+    ASSERT_TRUE(EngagerEnregistrement(Chemin("b.TVL"), Deux(true)));
+    EXPECT_EQ(Lire(Chemin("b.ELE")), "eleves2");
+    EXPECT_EQ(Lire(Chemin("b.CLA")), "classes2");
+    EXPECT_EQ(Lire(Chemin("Versions précédentes")), "un fichier");
+    EXPECT_EQ(ReprendreEnregistrementInterrompu(Chemin("b.TVL")), RepriseEnregistrement::Aucune);
+}
+
 // Stopped after each step, the next opening gives the old files (before the marker) or the new
 // ones (from the marker on), never a mix.
 TEST_F(Engagement, RepriseApresChaqueEtape) {
