@@ -575,6 +575,9 @@ bool FermerBaseApresConfirmation() {
 }
 
 void FermerBase() {
+    // the bases opened beside the main one go with it
+    if (NumeroBaseCourante == 0)
+        for (uint32_t n = TMultiFichier::NombreBases(&FichiersTVL); n-- > 1;) FermerAutreBase(n);
     if (BaseChargee()) {
         EntreeCourante()->SetCharge(false);
         EntreeCourante()->SetModifie(false);

@@ -964,10 +964,11 @@ TEST_F(Base, AutreBaseOuverteACote) {
     EnregistrerBase(0);
     EXPECT_TRUE(BaseChargee());
     EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
-    for (int n = 1; n < kNombreBasesOuvertes; ++n) {
-        EmpilerBaseCourante();
-        NumeroBaseCourante = n;
-        LibererToutesLesTables();
-        DepilerBaseCourante();
-    }
+    // the bases beside the main one are closed with it: nothing is left in the list
+    FermerBase();
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 0u);
+    EXPECT_EQ(FichiersTVL.NombreActives(), 0u);
+    ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 1u);
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
 }
