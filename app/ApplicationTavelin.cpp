@@ -190,6 +190,10 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
 
 void TApplicationTavelin::Boucle() {
     vcl::Application().Run();
+    // A loop ended without the File menu (the end of the session) leaves the base as a closing
+    // does: this station out of its users, nothing else written; the changes not saved are in the
+    // temporary copy. Here no window's loop is under way any more.
+    if (BaseChargee()) FermerBase();
     TServicesApplication::DesactiverServices();
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QGroupBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -20,7 +22,9 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/FenetrePrincipale.h"
 #include "basefile/ArchivesBase.h"
@@ -139,12 +143,12 @@ TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDia
     connect(BtnFermer, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnAjouter, &QPushButton::clicked, this, [this] { Ajouter(); });
     connect(BtnEnlever, &QPushButton::clicked, this, [this] { Enlever(); });
-    connect(ListeBases, &QTreeWidget::itemSelectionChanged, this,
-            [this] { BtnEnlever->setEnabled(!ListeBases->selectedItems().isEmpty()); });
+    // the main base is closed from the File menu, not here
+    connect(ListeBases, &QTreeWidget::itemSelectionChanged, this, [this] { BtnEnlever->setEnabled(!BasesSelectionnees().empty()); });
     // a click in the second column ticks or unticks the base
     connect(ListeBases, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int colonne) {
         if (colonne != 1) return;
-        const int n = ListeBases->indexOfTopLevelItem(item);
+        const uint32_t n = item->data(0, Qt::UserRole).toUInt();
         TMultiFichier::MettreActive(&liste_, n, !TMultiFichier::EstActive(&liste_, n));
         Rafraichir();
     });
@@ -153,8 +157,11 @@ TFicheMultiBases::TFicheMultiBases(TMultiFichier& liste, QWidget* parent) : QDia
 
 void TFicheMultiBases::Rafraichir() {
     ListeBases->clear();
+    // the main base and the bases open beside it, each row holding its base number
     for (uint32_t i = 0; i < TMultiFichier::NombreBases(&liste_); ++i) {
+        if (i > 0 && !TMultiFichier::EstCharge(&liste_, i)) continue;
         auto* item = new QTreeWidgetItem(ListeBases);
+        item->setData(0, Qt::UserRole, i);
         item->setText(0, win::ToQString(TMultiFichier::DonnerNomFichier(&liste_, i)));
         const bool active = TMultiFichier::EstActive(&liste_, i);
         if (!active) {
@@ -169,43 +176,73 @@ void TFicheMultiBases::Rafraichir() {
     }
 }
 
+std::vector<uint32_t> TFicheMultiBases::BasesSelectionnees() const {
+    std::vector<uint32_t> numeros;
+    for (QTreeWidgetItem* i : ListeBases->selectedItems())
+        if (const uint32_t n = i->data(0, Qt::UserRole).toUInt(); n > 0) numeros.push_back(n);
+    return numeros;
+}
+
 void TFicheMultiBases::Ajouter() {
     const std::string chemin = ChoisirFichier();
     if (chemin.empty()) return;
-    if (TMultiFichier::NombreBases(&liste_) >= liste_.Maximum()) {
+    uint32_t ouvertes = 0;
+    for (uint32_t i = 0; i < TMultiFichier::NombreBases(&liste_); ++i) ouvertes += i == 0 || TMultiFichier::EstCharge(&liste_, i);
+    if (ouvertes >= liste_.Maximum()) {
         ControlesDonnees.AfficherMessage(TraduireCle("EcnMultiBasesMaximumAtteint"), {});
         return;
     }
-    const uint32_t numero = TMultiFichier::NombreBases(&liste_);
-    if (OuvrirAutreBase(chemin)) TMultiFichier::MettreActive(&liste_, numero, true);
+    OuvrirAutreBase(chemin);
     Rafraichir();
 }
 
 void TFicheMultiBases::Enlever() {
-    std::vector<int> lignes;
-    for (QTreeWidgetItem* i : ListeBases->selectedItems()) lignes.push_back(ListeBases->indexOfTopLevelItem(i));
-    std::sort(lignes.begin(), lignes.end());
-    for (size_t k = 0; k < lignes.size(); ++k) TMultiFichier::EnleverBase(&liste_, lignes[k] - int(k));
+    std::vector<uint32_t> numeros = BasesSelectionnees();
+    // from the last: the bases before keep their numbers
+    std::sort(numeros.rbegin(), numeros.rend());
+    for (uint32_t n : numeros) FermerAutreBase(n);
     ListeBases->clearSelection();
     Rafraichir();
     BtnEnlever->setEnabled(false);
 }
 
+namespace {
+
+// The open dialog of "Ajouter une base" shows, beside the folders, only the files that can be
+// added: a whole base in one file.
+class FiltreBasesUnFichier : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int ligne, const QModelIndex& parent) const override {
+        const auto* m = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!m) return true;
+        const QModelIndex i = m->index(ligne, 0, parent);
+        if (m->isDir(i)) return true;
+        const std::optional<std::string> chemin = win::ProgramPath(m->filePath(i).toUtf8().toStdString());
+        return chemin && EstBaseUnFichier(*chemin);
+    }
+};
+
+} // namespace
+
 void AfficherBasesOuvertes(QWidget* parent) {
     TFicheMultiBases f(FichiersTVL, parent);
     f.ChoisirFichier = [&f] {
-        // "Bases (*.Tvl)|*.Tvl" -> "Bases (*.Tvl)"
+        // "Bases (*.TVL *.sav ...)|*.TVL;..." -> "Bases (*.TVL *.sav ...)"
         const std::string filtre = TraduireCle("EcnMultiBasesOpenDialogTvlFilter");
         QFileDialog d(&f, T("EcnMultiBasesAjouterBase"), win::ToQString(TMultiFichier::DonnerRepertoire(&FichiersTVL, TMultiFichier::DonnerIndiceCourant(&FichiersTVL))),
                       win::ToQString(filtre.substr(0, filtre.find('|'))));
         d.setObjectName("DialogueAutreBase");
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.setFileMode(QFileDialog::ExistingFile);
-        d.selectFile("*.Tvl");
+        d.setProxyModel(new FiltreBasesUnFichier(&d));
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
-        return win::FromQString(d.selectedFiles().front());
+        return win::ProgramPath(d.selectedFiles().front().toUtf8().toStdString()).value_or(std::string());
     };
     f.OuvrirAutreBase = [](const std::string& chemin) { return tvl::OuvrirAutreBase(chemin); };
+    f.FermerAutreBase = [](uint32_t numero) { return tvl::FermerAutreBase(numero); };
     f.exec();
 }
 

@@ -3,8 +3,12 @@
 // beside the main one), the notice about the exclusive-use mode, the information window about the
 // open base, and the archive form shown while a base is packed or unpacked.
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "basefile/MultiFichier.h"
 
 class QLabel;
 class QProgressBar;
@@ -14,14 +18,17 @@ class QPlainTextEdit;
 
 namespace tvl {
 
-class TMultiFichier;
-
+// The rows are the list's main base and the bases loaded beside it, each holding its base number.
 class TFicheMultiBases : public QDialog {
 public:
-    // ouvrir: opens the chosen file as the next base number; false when it could not be opened.
     TFicheMultiBases(TMultiFichier& liste, QWidget* parent = nullptr);
     std::function<std::string()> ChoisirFichier = [] { return std::string(); };
+    // Opens the chosen file beside the main base; false when it could not be opened.
     std::function<bool(const std::string& chemin)> OuvrirAutreBase = [](const std::string&) { return false; };
+    // Closes the base of that number (never the main base's, 0).
+    std::function<bool(uint32_t numero)> FermerAutreBase = [this](uint32_t numero) {
+        return TMultiFichier::EnleverBase(&liste_, numero) == TMultiFichier::kFait;
+    };
     QTreeWidget* ListeBases;
     QPushButton *BtnAjouter, *BtnEnlever, *BtnFermer;
     QLabel* LabelNomBase;
@@ -30,6 +37,8 @@ public:
 private:
     void Ajouter();
     void Enlever();
+    // The base numbers of the selected rows, but the main base's.
+    std::vector<uint32_t> BasesSelectionnees() const;
     TMultiFichier& liste_;
 };
 

@@ -110,9 +110,9 @@ void EcrireCopieSauvegarde() {
 }
 
 // The temporary copy asked from the menu: written, or nothing to write since the changes are all in
-// the base's files.
+// the base's files or already in the last copy.
 void EcrireCopieTemporaire() {
-    if (!OuvertureEcriture.BaseAEnregistrer()) {
+    if (!OuvertureEcriture.BaseAEnregistrer() || !FichierSauvegarde.Modifie()) {
         AfficherEtat(TexteQ("FenEtatRienACopier"));
         return;
     }

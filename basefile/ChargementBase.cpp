@@ -7,11 +7,13 @@
 #include "basefile/CorrespondancesIdents.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "basefile/FichiersAnnexes.h"
 #include "basefile/FichierBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/MessagesBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "platform/windows/Folders.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
@@ -175,8 +177,21 @@ bool LireFichierBase(const std::string& chemin) {
     }
     // The default teacher always carries the supervisor's password.
     if (!EstImportPartiel && !LectureAutreBase) ModifierMotDePasseProfesseur(1, LireMotDePasseSuperviseur());
-    if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) OuvertureChargement.BaseChargee(chemin);
+    if (!EstImportPartiel && !LectureAutreBase && !LectureFichierProfesseur) {
+        OuvertureChargement.BaseChargee(chemin);
+        LireFichiersAnnexesBase(nom);
+    }
     return true;
+}
+
+void LireFichiersAnnexesBase(const std::string& nomBase) {
+    // An older installation kept them beside the program: here the folder of what the program
+    // keeps beside itself. The print settings first, their columns then taken over by the
+    // configuration's.
+    const std::string dossier = win::DataFolder();
+    LireFichierImpression(dossier, nomBase,
+                          {VersionFichierLu.Majeure, VersionFichierLu.Mineure, VersionFichierLu.Revision, VersionFichierLu.Construction});
+    LireFichierConfiguration(dossier, nomBase);
 }
 
 namespace {

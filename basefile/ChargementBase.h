@@ -44,8 +44,12 @@ struct OuverturePourChargement {
 };
 extern OuverturePourChargement OuvertureChargement;
 
-// Loads the single-file base at path; False (EchecChargement set) when refused.
+// Loads the single-file base at path; False (EchecChargement set) when refused. A base loaded as
+// the current one then takes the settings of its sidecar files.
 bool LireFichierBase(const std::string& chemin);
+// The ".imp" then ".cfg" files that an older installation kept for the base of that name: what
+// they hold is applied, their defaults when there are none.
+void LireFichiersAnnexesBase(const std::string& nomBase);
 // Reads every table; False when a record was refused (message shown, base closed).
 bool ChargerTablesBase(FluxBase& flux);
 // The fixed-order reading of the tables with the counts of the header. Raises EChargementBase.

@@ -126,6 +126,7 @@ void SupprimerAnciens(const std::string& cible) {
     };
     for (const char* tag : TagsFichiersFixes) supprimer(tag);
     for (int32_t i = 1; i <= ReseauNombreTables(); ++i) supprimer(ReseauEntree(i)->Tag);
+    SupprimerDossierAnciensVide(cible);
 }
 
 bool EcritureEnCours = false;

@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 bool RefusEcriture = false;
 OuverturePourEcriture OuvertureEcriture;
+TFichier FichierSauvegarde;
 
 namespace {
 std::string CheminCopie;
@@ -225,8 +226,11 @@ std::string NomFichierTemporaireBase() {
 
 bool SauvegarderBaseTemporaire() {
     const std::string chemin = NomFichierTemporaireBase();
-    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer()) return false;
-    return EnregistrerFichierBase(chemin, true);
+    if (chemin.empty() || !OuvertureEcriture.BaseAEnregistrer() || !FichierSauvegarde.Modifie()) return false;
+    // a copy that failed is tried again at the next tick
+    if (!EnregistrerFichierBase(chemin, true)) return false;
+    FichierSauvegarde.SetModifie(false);
+    return true;
 }
 
 void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }
@@ -249,10 +253,12 @@ bool EcrireBaseSousNomChoisi() {
 void InitialiserEcritureBase() {
     RefusEcriture = false;
     CheminCopie.clear();
+    FichierSauvegarde.SetModifie(false);
 }
 
 void FinaliserEcritureBase() {
     CheminCopie.clear();
+    FichierSauvegarde.SetModifie(false);
     OuvertureEcriture = {};
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "basefile/MultiFichier.h"
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
 
@@ -37,7 +38,11 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire);
 bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier);
 // The timer's copy: the base's path with ".TVL.tmp" as extension.
 std::string NomFichierTemporaireBase();
-// Writes that copy when the base holds changes not saved; True when it was written.
+// Changed with the current base's modified flag, cleared by each timer's copy: the timer writes
+// the copy again only when something changed since the last one.
+extern TFichier FichierSauvegarde;
+// Writes the timer's copy of a modified base, unless it already holds the last change; True when it
+// was written.
 bool SauvegarderBaseTemporaire();
 // The copy under a chosen name.
 void DefinirNomCopieBase(const std::string& chemin);

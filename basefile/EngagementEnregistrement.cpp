@@ -112,7 +112,8 @@ bool Remplacer(const FichierEnregistre& f) {
         if (f.GarderAncien) {
             std::string ancien = final;
             NomFichierAncien(ancien);
-            if (!RenommerFichier(final, CheminReel(ancien))) return false;
+            // without a folder for it the previous version is not kept: the save goes on
+            if (PreparerDossierAncien(ancien) && !RenommerFichier(final, CheminReel(ancien))) return false;
         }
     }
     return RenommerFichier(f.Provisoire, final);

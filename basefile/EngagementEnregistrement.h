@@ -2,9 +2,10 @@
 // Saving a base of many files without ever leaving a mix of old and new files: every new file is
 // written beside its target under a provisional name and flushed; then a commit marker listing the
 // files is written, flushed and put in place by a rename; then the files are renamed into place
-// (the replaced ones kept under their "_ancien" names when asked) and the marker is removed. A
-// crash before the marker leaves the old base (its provisional files are deleted at the next
-// opening); a crash after it leaves a marker that the next opening follows to the end.
+// (the replaced ones kept under their "_ancien" names in the folder of previous versions when
+// asked) and the marker is removed. A crash before the marker leaves the old base (its provisional
+// files are deleted at the next opening); a crash after it leaves a marker that the next opening
+// follows to the end.
 #include <functional>
 #include <string>
 #include <vector>

@@ -123,6 +123,9 @@ private:
 // Where the two headers differ.
 enum class Forme { FichierUnique, FichierPrincipal };
 
+// Set while the image of an unchanged header is made: the write date it already has.
+const double* DateEcritureFigee = nullptr;
+
 void InitialiserSauvegarde(ParametresSauvegarde& s) { s = ParametresSauvegarde{}; }
 
 std::string RognerBlancs(const std::string& t) {
@@ -188,7 +191,7 @@ void EcrireCorps(Ecrivain& e, const ParametresBase& p, Forme forme) {
     e.Tableau(Entete.ImpressionBulletins);
     e.Tableau(p.ParametresDivers);
     e.Date(p.DateCommunication);
-    const double maintenant = HorlogeBase.Maintenant();
+    const double maintenant = DateEcritureFigee ? *DateEcritureFigee : HorlogeBase.Maintenant();
     ParametresBaseCourante().DateEcritureEntete = maintenant;
     e.Date(LectureFichierProfesseur ? p.DateEcritureFichier : maintenant);
     e.Date(p.DateEcritureFichier);
@@ -601,6 +604,20 @@ void EcrireEnteteFichierPrincipal(FluxBase& flux) {
     e.Vers(flux);
     VersionFichierLu = kVersionFichierCourante;
     LectureFichierProfesseur = professeur;
+}
+
+std::vector<uint8_t> ImageEnteteFichierPrincipalSansDate() {
+    const double date = ParametresBaseCourante().DateEcritureEntete;
+    DateEcritureFigee = &date;
+    FluxBaseMemoire image;
+    try {
+        EcrireEnteteFichierPrincipal(image);
+    } catch (...) {
+        DateEcritureFigee = nullptr;
+        throw;
+    }
+    DateEcritureFigee = nullptr;
+    return image.Octets();
 }
 
 bool LireEnteteFichierPrincipal(FluxBase& flux) {

@@ -133,6 +133,9 @@ void EcrireEnteteBase(FluxBase& flux);
 // a header cut short raises EFinEntete.
 bool LireEnteteFichierPrincipal(FluxBase& flux);
 void EcrireEnteteFichierPrincipal(FluxBase& flux);
+// The main file's header as it would be written now, but with the write date it already holds:
+// the bytes of the file when nothing of the header changed since it was read or written.
+std::vector<uint8_t> ImageEnteteFichierPrincipalSansDate();
 uint16_t LireIdentifiantBaseFichier(FluxBase& flux);
 
 // Counter blocks of the file's version, into the current slots.

@@ -107,6 +107,7 @@ bool modificationsEcrites = false;
 void MarquerBaseNonModifiee() {
     if (TFichier* e = EntreeCourante()) e->SetModifie(false);
     modificationsEcrites = false;
+    FichierSauvegarde.SetModifie(false);
 }
 
 bool ModificationsEcritesDepuisEnregistrement() { return modificationsEcrites && BaseChargee(); }
@@ -434,6 +435,7 @@ bool EnregistrerBaseLueSous(const std::string& chemin, bool sansDialogue, bool c
     EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(cible);
     EntreeCourante()->SetModifie(true);
+    FichierSauvegarde.SetModifie(true);
     EnregistrerBase(0);
     if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
     if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
@@ -501,13 +503,19 @@ bool ConstruireDepuisBaseAnneePrecedente(const std::string& chemin) {
 
 // ---------------------------------------------------------------- a base beside the open one
 
+bool EstBaseUnFichier(const std::string& chemin) {
+    int32_t manquants = 0;
+    return VerifierFichierBase(chemin, false, manquants) == kFormatAncien;
+}
+
 bool OuvrirAutreBase(const std::string& chemin) {
-    const uint32_t numero = TMultiFichier::NombreBases(&FichiersTVL);
-    if (numero == 0 || numero >= FichiersTVL.Maximum()) return false;
+    // the number of a base closed beside the main one is taken again
+    uint32_t numero = 1;
+    while (numero < TMultiFichier::NombreBases(&FichiersTVL) && TMultiFichier::EstCharge(&FichiersTVL, numero)) ++numero;
+    if (TMultiFichier::NombreBases(&FichiersTVL) == 0 || numero >= FichiersTVL.Maximum()) return false;
     // Only the whole-base file is read into a slot of its own: the per-table form goes through the
     // one connection of the record layer, which the main base holds with its lock.
-    int32_t manquants = 0;
-    if (VerifierFichierBase(chemin, false, manquants) != kFormatAncien) {
+    if (!EstBaseUnFichier(chemin)) {
         Message(TraduireCle("EcnMultiBasesFichierUniqueSeulement"));
         return false;
     }
@@ -525,13 +533,31 @@ bool OuvrirAutreBase(const std::string& chemin) {
         EntreeCourante()->SetCharge(true);
         NommerEntreeCourante(CheminAbsolu(chemin));
         TMultiFichier::MettreActive(&FichiersTVL, numero, true);
-    } else {
-        LibererToutesLesTables();
-        EnleverBaseOuverte();
     }
     LectureAutreBase = false;
     DepilerBaseCourante();
+    if (!ouverte) FermerAutreBase(numero);
     return ouverte;
+}
+
+bool FermerAutreBase(uint32_t numero) {
+    if (numero == 0 || numero >= TMultiFichier::NombreBases(&FichiersTVL)) return false;
+    EmpilerBaseCourante();
+    NumeroBaseCourante = int(numero);
+    LibererToutesLesTables();
+    DepilerBaseCourante();
+    // The entry is emptied, not taken out: the bases after it keep their numbers, which are
+    // those of their tables. Empty entries at the end go.
+    TMultiFichier::MettreActive(&FichiersTVL, numero, false);
+    if (TFichier* e = FichiersTVL.Entree(numero)) {
+        e->SetCharge(false);
+        e->Consulte = false;
+        e->SetNomFichier({});
+        e->SetRepertoire({});
+    }
+    for (uint32_t n = TMultiFichier::NombreBases(&FichiersTVL); n > 1 && !TMultiFichier::EstCharge(&FichiersTVL, n - 1); --n)
+        TMultiFichier::EnleverBase(&FichiersTVL, n - 1);
+    return true;
 }
 
 // ---------------------------------------------------------------- closing
@@ -567,9 +593,13 @@ bool FermerBaseApresConfirmation() {
 
 void FermerBase() {
     modificationsEcrites = false;
+    // the bases opened beside the main one go with it
+    if (NumeroBaseCourante == 0)
+        for (uint32_t n = TMultiFichier::NombreBases(&FichiersTVL); n-- > 1;) FermerAutreBase(n);
     if (BaseChargee()) {
         EntreeCourante()->SetCharge(false);
         EntreeCourante()->SetModifie(false);
+        if (NumeroBaseCourante == 0) FichierSauvegarde.SetModifie(false);
         DechargerBase();
         EnleverBaseOuverte();
     }
@@ -674,6 +704,19 @@ void LireEnTetePrincipal(FluxFichier& f) {
 }
 
 void EcrireEnTetePrincipal(FluxFichier& f) {
+    // A header that only its write date would change is left as it is: a base opened and closed
+    // without a change keeps its bytes.
+    const std::vector<uint8_t> image = ImageEnteteFichierPrincipalSansDate();
+    const int64_t taille = static_cast<int64_t>(image.size());
+    const int64_t debut = f.Position();
+    if (debut == 0 && f.Taille() == taille) {
+        std::vector<uint8_t> actuel(image.size());
+        if (f.Lire(actuel.data(), taille) == taille && actuel == image) {
+            f.Positionner(taille);
+            return;
+        }
+        f.Positionner(debut);
+    }
     FluxBaseReseau flux(f);
     try {
         EcrireEnteteFichierPrincipal(flux);
@@ -736,6 +779,7 @@ void InitialiserOuvertureBase() {
             return;
         }
         if (TFichier* e = EntreeCourante()) e->SetModifie(true);
+        FichierSauvegarde.SetModifie(true);
     };
     InstallerCrochetsFichiers();
 }

@@ -80,6 +80,11 @@ void ControlerBaseChargee();
 // its base-level settings and without a lock; its entry is made active. False (nothing kept) when
 // it could not be read, for the per-table form and beyond the base slots.
 bool OuvrirAutreBase(const std::string& chemin);
+// The file a base beside the main one can be read from: a whole base in one file.
+bool EstBaseUnFichier(const std::string& chemin);
+// The base opened beside the main one under that number is closed: its tables freed, its entry
+// emptied, so that the other bases keep their numbers. False for the main base and beyond the list.
+bool FermerAutreBase(uint32_t numero);
 
 // --- Closing ---
 bool DemanderEnregistrementModifications();

@@ -13,6 +13,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
+#include "recordstore/NetFichiers.h"
 
 namespace tvl {
 
@@ -134,15 +135,19 @@ std::string TexteTaille(int64_t taille, bool apresTri) {
 
 // ---------------------------------------------------------------- the walk
 
+bool TParcoursRecherche::AvecVersionsPrecedentes() const { return Contient(Minuscules(Masque), "_ancien"); }
+
 void TParcoursRecherche::Parcourir(const std::string& racine) {
     Fichiers = Dossiers = 0;
     Arrete = false;
+    const bool anciens = AvecVersionsPrecedentes();
     struct stat etatRacine {};
     if (::stat(win::NativePath(racine).c_str(), &etatRacine) != 0 || !S_ISDIR(etatRacine.st_mode)) return;
     const dev_t disque = etatRacine.st_dev;
     // Lists one folder: its matching entries found, its sub-folders on this file system queued.
     auto traiter = [&](const std::string& dossier, std::vector<std::string>* suivants) {
         Lister(dossier, [&](const std::string& nom, bool estDossier, const auto& lire) {
+            if (estDossier && !anciens && win::CompareIgnoreCase1252(nom, kDossierVersionsPrecedentes) == 0) return;
             if (CorrespondMasque(nom, Masque)) {
                 if (const struct stat* e = lire()) {
                     ++Fichiers;

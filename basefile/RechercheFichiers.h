@@ -46,6 +46,9 @@ std::string TexteTaille(int64_t taille, bool apresTri);
 // The walk. Every entry of a folder matching the mask, files and folders alike, goes to Trouve.
 struct TParcoursRecherche {
     std::string Masque = "*.TVL";
+    // The folders of previous versions that saves keep beside the bases are walked only for a
+    // mask that asks for them ("*_ancien.TVL"): their copies are no bases to offer.
+    bool AvecVersionsPrecedentes() const;
     // Before each folder below the root: the window's events run here; false stops the walk.
     std::function<bool()> AvantDossier = [] { return true; };
     std::function<void(const FichierTrouve&)> Trouve = [](const FichierTrouve&) {};

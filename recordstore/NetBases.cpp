@@ -348,7 +348,8 @@ void ReseauDeverrouillerBase(bool forcer) {
             FluxFichier& flux = *FichiersFixes[kFichierPrincipal].Flux;
             flux.Positionner(0);
             FichierBaseDonnees.EcrivainEnTete(flux);
-            const bool ok = flux.Tronquer(flux.Position());
+            // a header left as it was is not touched at all
+            const bool ok = flux.Position() == flux.Taille() || flux.Tronquer(flux.Position());
             if (!ok || !flux.Vider()) EchecEcritureFixe(kFichierPrincipal);
         }
         FermerFichiersFixes();

@@ -1,6 +1,9 @@
 #include "recordstore/NetConnexion.h"
 
 #include <map>
+#include <optional>
+#include <sys/mman.h>
+#include <vector>
 
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
@@ -8,7 +11,9 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "recordstore/TablesPourDonnees.h"
 
 namespace tvl {
 
@@ -17,6 +22,24 @@ bool BaseAnterieure = false;
 
 namespace {
 std::map<std::string, bool> SondesFaites;
+
+// The user's settings as this base's settings file holds them once read (or as the defaults give
+// them), and that file: written again only when they changed.
+std::string CheminParametresLus;
+std::vector<uint8_t> ImageParametresLus;
+
+// What the writer of the user's settings gives now; nothing without writer.
+std::optional<std::vector<uint8_t>> ImageParametresUtilisateur() {
+    if (!TablesDonnees.EcrivainParametres) return std::nullopt;
+    const int fd = ::memfd_create("parametres", MFD_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    FluxFichier flux(fd, "parametres");
+    TablesDonnees.EcrivainParametres(flux);
+    std::vector<uint8_t> octets(static_cast<size_t>(flux.Taille()));
+    flux.Positionner(0);
+    if (flux.Lire(octets.data(), static_cast<int64_t>(octets.size())) != static_cast<int64_t>(octets.size())) return std::nullopt;
+    return octets;
+}
 
 std::string Dossier(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
@@ -65,10 +88,16 @@ void ReseauChargerParametresUtilisateur() {
     } else if (TablesDonnees.ParametresParDefaut) {
         TablesDonnees.ParametresParDefaut();
     }
+    const std::optional<std::vector<uint8_t>> image = ImageParametresUtilisateur();
+    CheminParametresLus = image ? CheminBase : std::string();
+    ImageParametresLus = image.value_or(std::vector<uint8_t>());
 }
 
 void ReseauEnregistrerParametresUtilisateur() {
     CheminBaseAvecTag("." + CodeUtilisateurCourant.substr(0, 3));
+    // unchanged since they were read: the file (or its absence) already says it
+    const std::optional<std::vector<uint8_t>> image = ImageParametresUtilisateur();
+    if (image && CheminBase == CheminParametresLus && *image == ImageParametresLus) return;
     if (!TDisqueInfos::EstDisponible(CheminBase, nullptr, false)) return;
     // written beside, then renamed over: a failure keeps the previous settings
     const std::string final = CheminBase;
@@ -79,7 +108,12 @@ void ReseauEnregistrerParametresUtilisateur() {
     if (TablesDonnees.EcrivainParametres) TablesDonnees.EcrivainParametres(*f.Flux);
     const bool ok = f.Flux->Vider();
     FichierFermer(f);
-    if (!ok || !RenommerFichier(provisoire, final)) SupprimerFichier(provisoire);
+    if (!ok || !RenommerFichier(provisoire, final)) {
+        SupprimerFichier(provisoire);
+        return;
+    }
+    CheminParametresLus = image ? final : std::string();
+    ImageParametresLus = image.value_or(std::vector<uint8_t>());
 }
 
 bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const std::string& texteAttente) {
@@ -172,6 +206,8 @@ void ReseauDeconnecter(const std::function<void()>& rappel) {
 
 void InitialiserNetConnexion() {
     MotifRefus = 0;
+    CheminParametresLus.clear();
+    ImageParametresLus.clear();
     BaseAnterieure = false;
     SondesFaites.clear();
 }

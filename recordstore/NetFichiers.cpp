@@ -21,12 +21,32 @@ std::string CheminAbsolu(const std::string& chemin) {
     return courant + "/" + chemin;
 }
 
+// 1252, as every path of the program
+const char* const kDossierVersionsPrecedentes = "Versions pr\xE9" "c\xE9" "dentes";
+
+std::string DossierVersionsPrecedentes(const std::string& chemin) {
+    const std::string absolu = CheminAbsolu(chemin);
+    return absolu.substr(0, absolu.rfind('/') + 1) + kDossierVersionsPrecedentes;
+}
+
 void NomFichierAncien(std::string& chemin) {
     chemin = CheminAbsolu(chemin);
     const auto barre = chemin.rfind('/');
-    const auto point = chemin.rfind('.');
-    if (point == std::string::npos || point < barre) chemin += "_ancien";
-    else chemin.insert(point, "_ancien");
+    std::string nom = chemin.substr(barre + 1);
+    const auto point = nom.rfind('.');
+    if (point == std::string::npos) nom += "_ancien";
+    else nom.insert(point, "_ancien");
+    chemin = DossierVersionsPrecedentes(chemin) + "/" + nom;
+}
+
+bool PreparerDossierAncien(const std::string& ancien) {
+    const auto barre = ancien.rfind('/');
+    return barre != std::string::npos && QDir().mkpath(win::ToQString(ancien.substr(0, barre)));
+}
+
+void SupprimerDossierAnciensVide(const std::string& chemin) {
+    // rmdir leaves a folder that still holds anything
+    QDir().rmdir(win::ToQString(DossierVersionsPrecedentes(chemin)));
 }
 
 bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFichiersTables) {
@@ -129,7 +149,8 @@ bool ReseauRegenererFichierTable(int32_t index, bool garderAncien) {
         std::string ancien = final;
         NomFichierAncien(ancien);
         if (FichierExiste(ancien)) SupprimerFichier(ancien);
-        ok = RenommerFichier(CheminReel(final), ancien);
+        // without a folder for it the previous version is not kept
+        if (PreparerDossierAncien(ancien)) ok = RenommerFichier(CheminReel(final), ancien);
     }
     if (ok) ok = RenommerFichier(provisoire, final);
     if (!ok) {
@@ -180,6 +201,7 @@ void ReseauSauverFichiersFixesAncien() {
         CheminBaseAvecTag(TagsFichiersFixes[n]);
         std::string ancien = CheminBase;
         NomFichierAncien(ancien);
+        if (!PreparerDossierAncien(ancien)) return;
         if (n == kFichierPrincipal) {
             CopierFichier(CheminBase, ancien, false);
         } else {

@@ -56,6 +56,7 @@
 #include "platform/windows/CodePages.h"
 #include "basefile/CreationBase.h"
 #include "basefile/FichiersAnnexes.h"
+#include "basefile/EcritureBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -725,8 +726,9 @@ TEST_F(Fenetre, MinuteurDeSauvegarde) {
     // nothing to save: no copy
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
-    // something to save, but a file dialog is open: this tick is skipped
+    // something to save, changed since the last copy, but a file dialog is open: this tick is skipped
     EnregistrementObligatoire = true;
+    FichierSauvegarde.SetModifie(true);
     DialogueFichierOuvert = true;
     FicheMenus()->SauvegarderBase();
     EXPECT_FALSE(QFile::exists(copie));
@@ -792,8 +794,9 @@ TEST_F(Fenetre, CopiesDeSauvegardeParLeMenu) {
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
     EXPECT_EQ(etat(), TraduireCle("FenEtatRienACopier"));
-    // something to save
+    // something to save, changed since the last copy
     EnregistrementObligatoire = true;
+    FichierSauvegarde.SetModifie(true);
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Chemin("Copie.TVL.tmp"))));
     EXPECT_EQ(etat(), TraduireCle("FenEtatCopieTemporaireEcrite") + " " + Chemin("Copie.TVL.tmp"));

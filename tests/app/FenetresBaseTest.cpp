@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,12 +65,13 @@ TEST(FenetresBase, ModeExclusif) {
 }
 
 // Three bases, the second ticked: rows 1 and 2 removed in one click; a click in the second column
-// ticks the first base.
+// ticks the first base. The main base is not removed here.
 TEST(FenetresBase, ListeDesBasesOuvertes) {
     TMultiFichier liste(4);
     for (const char* nom : {"College.TVL", "Annexe.TVL", "Lycee.TVL"}) {
         ASSERT_TRUE(TMultiFichier::AjouterBase(&liste));
         TMultiFichier::MettreNomFichier(&liste, TMultiFichier::NombreBases(&liste) - 1, nom);
+        TMultiFichier::MettreCharge(&liste, TMultiFichier::NombreBases(&liste) - 1, true);
     }
     TMultiFichier::MettreActive(&liste, 1, true);
     TFicheMultiBases f(liste);
@@ -80,6 +85,8 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     EXPECT_FALSE(f.ListeBases->topLevelItem(1)->text(1).isEmpty());
     Sauver(&f, "bases-ouvertes.png");
 
+    EXPECT_FALSE(f.BtnEnlever->isEnabled());
+    Cliquer(f.ListeBases, 0, 0);
     EXPECT_FALSE(f.BtnEnlever->isEnabled());
     Cliquer(f.ListeBases, 1, 0);
     EXPECT_TRUE(f.BtnEnlever->isEnabled());
@@ -96,7 +103,10 @@ TEST(FenetresBase, ListeDesBasesOuvertes) {
     EXPECT_FALSE(f.ListeBases->topLevelItem(0)->font(0).italic());
 
     // beyond four bases the add is refused before any file is opened
-    for (int i = 0; i < 3; ++i) TMultiFichier::AjouterBase(&liste);
+    for (int i = 0; i < 3; ++i) {
+        TMultiFichier::AjouterBase(&liste);
+        TMultiFichier::MettreCharge(&liste, TMultiFichier::NombreBases(&liste) - 1, true);
+    }
     bool ouvert = false;
     f.ChoisirFichier = [] { return std::string("/tmp/x.TVL"); };
     f.OuvrirAutreBase = [&](const std::string&) { return ouvert = true; };
@@ -182,5 +192,45 @@ TEST(FenetresBase, CommandesDuMenu) {
         EXPECT_TRUE(r.Executer("CmdBasesOuvertes"));
     }
     EXPECT_EQ(vu, "College.TVL|College.TVL");
+    EnleverBaseOuverte();
+}
+
+// "Ajouter une base" offers, in the main base's folder, only what it can open beside it: whole
+// bases in one file (a ".sav" copy, a timer's copy, a base of an older version), not a base in
+// per-table files nor another file.
+TEST(FenetresBase, AjouterUneBaseNeProposeQueCeQuIlPeutOuvrir) {
+    QTemporaryDir dossier;
+    auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    };
+    const QByteArray unFichier("\xFF\xFF\x09\x00\x00\x00\x01\x00", 8);
+    ecrire("Copie.sav", unFichier);
+    ecrire("Minute.TVL.tmp", unFichier);
+    ecrire("Vieille.TVL", unFichier);
+    ecrire("College.TVL", QByteArray("\x09\x00\x00\x00\x01\x00", 6) + QByteArray(200, 0));
+    ecrire("notes.txt", unFichier);
+    ASSERT_TRUE(AjouterBaseOuverte());
+    EntreeCourante()->SetNomFichier("College.TVL");
+    EntreeCourante()->SetRepertoire(win::FromQString(dossier.path()));
+    EntreeCourante()->SetCharge(true);
+    QStringList vus;
+    test::Repondeur<QFileDialog> choix([&](QFileDialog* d) {
+        auto* vue = d->findChild<QAbstractItemView*>("listView");
+        ASSERT_NE(vue, nullptr);
+        // the folder is listed in the background
+        QTRY_COMPARE_WITH_TIMEOUT(vue->model()->rowCount(vue->rootIndex()), 3, 5000);
+        for (int i = 0; i < vue->model()->rowCount(vue->rootIndex()); ++i) vus << vue->model()->index(i, 0, vue->rootIndex()).data().toString();
+        d->reject();
+    });
+    test::Repondeur<TFicheMultiBases> liste([&](TFicheMultiBases* f) {
+        QTest::mouseClick(f->BtnAjouter, Qt::LeftButton);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(RegistreCoquille().Executer("CmdBasesOuvertes"));
+    vus.sort();
+    EXPECT_EQ(vus, (QStringList{"Copie.sav", "Minute.TVL.tmp", "Vieille.TVL"}));
+    EntreeCourante()->SetCharge(false);
     EnleverBaseOuverte();
 }

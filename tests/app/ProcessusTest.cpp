@@ -4,8 +4,10 @@
 // the login deciding what each user sees of the demonstration base.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -155,11 +158,11 @@ TEST(Programme, QuitterDemandeSiLaBaseEstModifieeEtFinitSurNon) {
 
 // A profiles file where the supervisor has a password and MM belongs to a modification group
 // without the staff and teacher-file rights.
-std::string ProfilsSuperviseurEtSecretaire() {
+std::string ProfilsSuperviseurEtSecretaire(const char* motDePasseSuperviseur = "CHEF") {
     using namespace tvl;
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     ChercherUtilisateurParCode(kCodeSuperviseur);
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true);
+    if (*motDePasseSuperviseur) ChangerMotDePasseUtilisateur(TMotDePasse::Coder(motDePasseSuperviseur, {}), true);
     CreerUtilisateur("MM");
     const uint32_t mm = UtilisateurCourant().Ident;
     ChercherUtilisateurParCode("MM");
@@ -251,6 +254,73 @@ TEST(Connexion, OngletDonneesSelonLesDroits) {
         EXPECT_NE(sortie.find(c.attendu), std::string::npos) << sortie;
         EXPECT_EQ(sortie.find("mot de passe"), std::string::npos) << "no teacher, the same establishment password: nothing asked\n" << sortie;
     }
+}
+
+// Every file under the folder, by its path there, with the hash of its bytes.
+std::map<QString, QByteArray> Empreintes(const QString& dossier) {
+    std::map<QString, QByteArray> r;
+    QDirIterator i(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        QFile f(i.next());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        r[QDir(dossier).relativeFilePath(f.fileName())] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    }
+    return r;
+}
+
+void ComparerEmpreintes(const std::map<QString, QByteArray>& avant, const std::map<QString, QByteArray>& apres) {
+    for (const auto& [nom, empreinte] : apres) {
+        const auto a = avant.find(nom);
+        if (a == avant.end()) ADD_FAILURE() << "added: " << nom.toStdString();
+        else EXPECT_EQ(a->second, empreinte) << "rewritten: " << nom.toStdString();
+    }
+    for (const auto& [nom, empreinte] : avant)
+        if (!apres.count(nom)) ADD_FAILURE() << "removed: " << nom.toStdString();
+}
+
+// A base opened and left by File > Quit without a change is not rewritten: every file of its
+// folder has the same bytes after, no file is added or left behind; as a user without the staff
+// rights and as the supervisor (whose password is the base's: a different one is written into
+// the base at its opening).
+TEST(Programme, OuvrirPuisQuitterSansChangementNeReecritRien) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::string profils = ProfilsSuperviseurEtSecretaire("");
+    QTemporaryDir dossier;
+    const QString base = CopierBaseDemo(dossier);
+    const std::map<QString, QByteArray> avant = Empreintes(dossier.path());
+    ASSERT_GT(avant.size(), 100u);
+    for (const char* connexion : {"MM:ECOLE", "SPR:"}) {
+        SCOPED_TRACE(connexion);
+        QTemporaryDir reglages;
+        Copie copie(reglages.path(), {base}, TVL_STATION_COQUILLE, profils, connexion);
+        ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+        copie.Dire("classes");
+        ASSERT_TRUE(copie.Attendre("classes")) << copie.Sortie();
+        EXPECT_NE(copie.Sortie().find("classes base=1 "), std::string::npos) << copie.Sortie();
+        copie.Dire("quitter");
+        EXPECT_EQ(copie.Fin(), 0) << copie.Erreurs();
+        EXPECT_EQ(copie.Sortie().find("message: "), std::string::npos) << "nothing to ask, nothing to say\n" << copie.Sortie();
+        ComparerEmpreintes(avant, Empreintes(dossier.path()));
+    }
+}
+
+// The program itself, on a base named on its command line, ended by the end of the session once
+// the base is open: nothing of the base rewritten, its lock gone.
+TEST(Programme, FinDeSessionSansChangementNeReecritRien) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    QTemporaryDir dossier, reglages;
+    const QString base = CopierBaseDemo(dossier);
+    const std::map<QString, QByteArray> avant = Empreintes(dossier.path());
+    Copie programme(reglages.path(), {base}, TVL_TAVELIN);
+    // the lock is taken as the base opens, which the loop follows
+    const QDeadlineTimer limite(kAttenteMs);
+    while (!QFileInfo::exists(dossier.filePath("Demo.sem")) && !limite.hasExpired() &&
+           programme.Processus().state() != QProcess::NotRunning)
+        programme.Processus().waitForFinished(50);
+    ASSERT_TRUE(QFileInfo::exists(dossier.filePath("Demo.sem"))) << programme.Erreurs();
+    ::kill(static_cast<pid_t>(programme.Processus().processId()), SIGTERM);
+    EXPECT_EQ(programme.Fin(), 0) << programme.Erreurs();
+    ComparerEmpreintes(avant, Empreintes(dossier.path()));
 }
 
 // A base whose consultation mode 1 has a password, opened in consultation: the password window

@@ -45,8 +45,21 @@ TEST_F(Engagement, RemplaceEtGardeLesAnciens) {
     ASSERT_TRUE(EngagerEnregistrement(Chemin("b.TVL"), Deux(true)));
     EXPECT_EQ(Lire(Chemin("b.ELE")), "eleves2");
     EXPECT_EQ(Lire(Chemin("b.CLA")), "classes2");
-    EXPECT_EQ(Lire(Chemin("b_ancien.ELE")), "eleves1");
-    EXPECT_EQ(Fichiers(), (QStringList{"b.CLA", "b.ELE", "b_ancien.ELE"}));
+    // the previous version in the folder of previous versions, not among the bases
+    EXPECT_EQ(Lire(Chemin("Versions précédentes/b_ancien.ELE")), "eleves1");
+    EXPECT_EQ(Fichiers(), (QStringList{"b.CLA", "b.ELE"}));
+    EXPECT_EQ(ReprendreEnregistrementInterrompu(Chemin("b.TVL")), RepriseEnregistrement::Aucune);
+}
+
+// Where the folder of previous versions cannot be made (a file holds its name), the save still
+// puts the new files in place, keeping no previous version.
+TEST_F(Engagement, SansDossierDesVersionsPrecedentes) {
+    Ecrire(Chemin("b.ELE"), "eleves1");
+    Ecrire(Chemin("Versions précédentes"), "un fichier");
+    ASSERT_TRUE(EngagerEnregistrement(Chemin("b.TVL"), Deux(true)));
+    EXPECT_EQ(Lire(Chemin("b.ELE")), "eleves2");
+    EXPECT_EQ(Lire(Chemin("b.CLA")), "classes2");
+    EXPECT_EQ(Lire(Chemin("Versions précédentes")), "un fichier");
     EXPECT_EQ(ReprendreEnregistrementInterrompu(Chemin("b.TVL")), RepriseEnregistrement::Aucune);
 }
 

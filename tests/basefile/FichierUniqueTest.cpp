@@ -3,6 +3,8 @@
 // the steps the table units run once the file is read.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/FichierBase.h"
+#include "basefile/FichiersAnnexes.h"
 #include "basefile/FluxFichierBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
@@ -324,6 +327,93 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     // Every byte written again as it was read.
     EXPECT_EQ(Image(), fichier);
     EXPECT_EQ(fichier.size(), avant.size());
+}
+
+// The ".cfg" and ".imp" that an older installation kept beside the program for a base: read when
+// that base is loaded (its column choices, its copy timer, its printer set-ups, its sort columns);
+// a base without them gets the defaults; a base read beside the open one leaves them alone.
+TEST_F(FichierUniqueTest, FichiersAnnexesLusAuChargement) {
+    Remplir();
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const QString programme = dossier_.path() + "/programme";
+    ASSERT_TRUE(QDir().mkpath(programme));
+    std::vector<std::string> journal;
+    const QByteArray avant = qgetenv("TAVELIN_DATA_DIR");
+    const bool avaitDossier = qEnvironmentVariableIsSet("TAVELIN_DATA_DIR");
+    qputenv("TAVELIN_DATA_DIR", programme.toUtf8());
+    struct Retour {
+        QByteArray valeur;
+        bool present;
+        ~Retour() {
+            if (present) qputenv("TAVELIN_DATA_DIR", valeur);
+            else qunsetenv("TAVELIN_DATA_DIR");
+            InitialiserConfiguration();
+        }
+    } retour{avant, avaitDossier};
+    auto mot = [](std::vector<uint8_t>& o, size_t at, uint16_t v) {
+        o[at] = uint8_t(v);
+        o[at + 1] = uint8_t(v >> 8);
+    };
+    // version 9.0.1.6, one column row, copies off every 30 minutes (index 5), six sort columns
+    std::vector<uint8_t> cfg(66, 0);
+    for (size_t i = 0; i < 4; ++i) mot(cfg, 2 + 2 * i, std::array<uint16_t, 4>{9, 0, 1, 6}[i]);
+    mot(cfg, 2 + 8, 1);
+    cfg.insert(cfg.end(), 108, 0x31);
+    cfg.insert(cfg.end(), {0, 0, 5, 0});
+    for (const char* nom : {"Nom", "Code", "Classe", "Nom", "Pr\xE9nom", "Classe"}) {
+        std::vector<uint8_t> s(31, 0);
+        s[0] = uint8_t(std::strlen(nom));
+        std::memcpy(&s[1], nom, s[0]);
+        cfg.insert(cfg.end(), s.begin(), s.end());
+    }
+    cfg.insert(cfg.end(), {0xF0, 0xF0, 0xF0, 0, 1, 0, 0, 0, 1});
+    // one column row and one printer set-up of 50 bytes
+    std::vector<uint8_t> imp(66, 0);
+    for (size_t i = 0; i < 4; ++i) mot(imp, 2 + 2 * i, std::array<uint16_t, 4>{9, 0, 1, 6}[i]);
+    mot(imp, 2 + 8, 1);
+    mot(imp, 2 + 10, 1);
+    imp.insert(imp.end(), 108, 0x32);
+    std::vector<uint8_t> imprimante(50, 0);
+    mot(imprimante, 36, 40);
+    mot(imprimante, 38, 10);
+    imp.insert(imp.end(), imprimante.begin(), imprimante.end());
+
+    DialoguesDonnees.AppliquerColonneStockee = [&](const uint8_t* r, bool) { journal.push_back(std::string("colonne ") + char(r[0])); };
+    CoquilleDonnees.AppliquerSauvegardeAutomatique = [&](bool active, int index) {
+        journal.push_back("copies " + std::to_string(active) + " " + std::to_string(index));
+    };
+    EditionsDonnees.GarderReglageImprimante = [&](const uint8_t*, size_t taille) { journal.push_back("imprimante " + std::to_string(taille)); };
+    struct Cas {
+        bool fichiers;
+        bool autreBase;
+        std::vector<std::string> attendu;
+    };
+    for (const Cas& c : {Cas{true, false, {"colonne 2", "imprimante 50", "copies 1 2", "colonne 1", "copies 0 5"}},
+                         Cas{false, false, {"copies 1 2"}}, Cas{true, true, {}}}) {
+        SCOPED_TRACE(std::to_string(c.fichiers) + std::to_string(c.autreBase));
+        QFile::remove(programme + "/Ecole.cfg");
+        QFile::remove(programme + "/Ecole.imp");
+        if (c.fichiers) {
+            EcrireTout((programme + "/Ecole.cfg").toStdString(), cfg);
+            EcrireTout((programme + "/Ecole.imp").toStdString(), imp);
+        }
+        LibererTables();
+        InitialiserEnteteBase();
+        InitialiserConfiguration();
+        journal.clear();
+        LectureAutreBase = c.autreBase;
+        const bool lu = LireFichierBase(chemin);
+        LectureAutreBase = false;
+        ASSERT_TRUE(lu);
+        EXPECT_EQ(journal, c.attendu);
+        if (c.fichiers && !c.autreBase) {
+            EXPECT_EQ(Configuration.ColonnesTri[4], "Pr\xE9nom");
+            EXPECT_EQ(Configuration.IndexIntervalle, 5);
+        }
+    }
+    // the files stay where they were: read, never written
+    EXPECT_EQ(LireTout((programme + "/Ecole.cfg").toStdString()), cfg);
 }
 
 // A file cut anywhere, or whose counts announce more records than it holds, is refused with a
@@ -707,10 +797,19 @@ TEST_F(FichierUniqueTest, CopiesSavEtTemporaire) {
     SauvegarderBaseTemporaire();
     EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.tmp")));
     modifiee = true;
+    FichierSauvegarde.SetModifie(true);
     SauvegarderBaseTemporaire();
     SauvegarderBaseTemporaire();
     EXPECT_TRUE(fs::exists(Chemin("Ecole.TVL.tmp")));
     EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.bak")));
+    // the copy holds the last change: the next ticks write nothing until another change
+    EXPECT_FALSE(FichierSauvegarde.Modifie());
+    fs::remove(Chemin("Ecole.TVL.tmp"));
+    SauvegarderBaseTemporaire();
+    EXPECT_FALSE(fs::exists(Chemin("Ecole.TVL.tmp")));
+    FichierSauvegarde.SetModifie(true);
+    SauvegarderBaseTemporaire();
+    EXPECT_TRUE(fs::exists(Chemin("Ecole.TVL.tmp")));
 }
 
 // Reading the tables in the order of older files: the periods, the letters sent, the retired

@@ -500,6 +500,29 @@ TEST_F(Base, EnregistrerSous) {
     EXPECT_EQ(essai_base::Contenu(), contenu);
 }
 
+// A save keeps the previous version of every file in the folder of previous versions beside the
+// base: nothing "_ancien" among the bases, and the copies there open as a whole base.
+TEST_F(Base, VersionsPrecedentesDansLeurDossier) {
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    essai_base::Remplir(1);
+    EnregistrerBase(0);
+    essai_base::Remplir(2);
+    EnregistrerBase(0);
+    EXPECT_TRUE(Fichiers().filter("_ancien").isEmpty()) << Fichiers().join(" ").toStdString();
+    const QDir anciens(dossier.path() + "/Versions précédentes");
+    const QStringList copies = anciens.entryList(QDir::Files);
+    EXPECT_TRUE(copies.contains("b_ancien.TVL"));
+    EXPECT_TRUE(copies.contains("b_ancien.USR"));
+    EXPECT_GT(copies.size(), 100) << "every table file";
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("Versions pr\xE9" "c\xE9" "dentes/b_ancien.TVL"), false));
+    EXPECT_TRUE(BaseChargee());
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "b_ancien.TVL");
+    // at least what the save before held: the three functions of each of its fills
+    const uint32_t fonctions = UniteParTag(".FCT")->Compter();
+    EXPECT_GE(fonctions, 9u);
+}
+
 // A new base left unnamed lives in memory; its first save asks for a name.
 TEST_F(Base, BaseVidePuisPremierEnregistrement) {
     CreerBaseVide();
@@ -914,13 +937,38 @@ TEST_F(Base, AutreBaseOuverteACote) {
     ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
     EXPECT_FALSE(OuvrirAutreBase(Chemin("Copie.sav")));
     EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 4u);
+
+    // Closing the second of three keeps the numbers of the others, which are those of their
+    // tables; the next base takes the freed number; the entries closed at the end go. The main
+    // base is not closed this way.
+    EXPECT_FALSE(FermerAutreBase(0));
+    ASSERT_TRUE(FermerAutreBase(2));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 4u);
+    EXPECT_FALSE(TMultiFichier::EstCharge(&FichiersTVL, 2));
+    EXPECT_EQ(FichiersTVL.NombreActives(), 2u);
+    EXPECT_EQ(TMultiFichier::DonnerNomFichier(&FichiersTVL, 3), "Copie.sav");
+    EmpilerBaseCourante();
+    NumeroBaseCourante = 3;
+    EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
+    DepilerBaseCourante();
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    EXPECT_TRUE(TMultiFichier::EstCharge(&FichiersTVL, 2));
+    ASSERT_TRUE(FermerAutreBase(3));
+    ASSERT_TRUE(FermerAutreBase(2));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 2u);
+    EXPECT_TRUE(BaseChargee());
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    ASSERT_TRUE(OuvrirAutreBase(Chemin("Copie.sav")));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 4u);
+
     EnregistrerBase(0);
     EXPECT_TRUE(BaseChargee());
     EXPECT_EQ(essai_base::Contenu(".IBA"), contenu);
-    for (int n = 1; n < kNombreBasesOuvertes; ++n) {
-        EmpilerBaseCourante();
-        NumeroBaseCourante = n;
-        LibererToutesLesTables();
-        DepilerBaseCourante();
-    }
+    // the bases beside the main one are closed with it: nothing is left in the list
+    FermerBase();
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 0u);
+    EXPECT_EQ(FichiersTVL.NombreActives(), 0u);
+    ASSERT_TRUE(OuvrirBase(Chemin("College.TVL"), false));
+    EXPECT_EQ(TMultiFichier::NombreBases(&FichiersTVL), 1u);
+    EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
 }

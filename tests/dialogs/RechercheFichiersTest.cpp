@@ -132,6 +132,18 @@ TEST_F(Arbre, ParcoursDuDisque) {
     EXPECT_EQ(p.Dossiers, 2);
 }
 
+// The previous versions that saves keep beside a base are no bases: a search for bases does not
+// go into their folder; a search for them ("*_ancien.TVL", typed in any case) does.
+TEST_F(Arbre, VersionsPrecedentesSeulementPourLeurMasque) {
+    Ecrire(R + "/a/Versions précédentes/Lycee_ancien.TVL", "v");
+    const std::string copie = "/a/Versions pr\xE9" "c\xE9" "dentes/Lycee_ancien.TVL";
+    for (const char* masque : {"*.TVL", "*.*", "Lycee*"}) {
+        const std::vector<std::string> r = Trouves(masque);
+        EXPECT_EQ(std::count(r.begin(), r.end(), copie), 0) << masque;
+    }
+    for (const char* masque : {"*_ancien.TVL", "*_ANCIEN.tvl"}) EXPECT_EQ(Trouves(masque), std::vector<std::string>{copie}) << masque;
+}
+
 TEST(RechercheFichiers, MasquesEtTailles) {
     EXPECT_TRUE(CorrespondMasque("college.tvl", "*.TVL"));
     EXPECT_TRUE(CorrespondMasque("Coll\xC8GE_ancien.TVL", "*_ANCIEN.tvl"));

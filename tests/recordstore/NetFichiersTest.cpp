@@ -83,7 +83,8 @@ TEST_F(NetFichiersTest, RegenerationDUnFichier) {
     EXPECT_EQ(Fichiers(), (std::vector<std::string>{"base.ESS"}));
 
     ASSERT_TRUE(ReseauRegenererFichierTable(essai::IndexRegistre, true));
-    EXPECT_EQ(Lire(Chemin("base_ancien.ESS")), avant);
+    EXPECT_EQ(Lire(Chemin("Versions précédentes/base_ancien.ESS")), avant);
+    EXPECT_EQ(Fichiers(), (std::vector<std::string>{"base.ESS"}));
     EXPECT_TRUE(ReseauEntree(essai::IndexRegistre)->Libres.empty());
     std::map<uint32_t, int32_t> contenu;
     ASSERT_TRUE(essai::ContenuFichier(Chemin("base.ESS"), contenu));
@@ -96,7 +97,7 @@ TEST_F(NetFichiersTest, RegenerationDUnFichier) {
 TEST_F(NetFichiersTest, CopieEtNomAncien) {
     std::string n = "/d/base.ETA";
     NomFichierAncien(n);
-    EXPECT_EQ(n, "/d/base_ancien.ETA");
+    EXPECT_EQ(n, "/d/Versions pr\xE9" "c\xE9" "dentes/base_ancien.ETA");
     Ecrire(Chemin("src"), std::vector<uint8_t>(3000, 7));
     Ecrire(Chemin("dst"), {1});
     EXPECT_FALSE(CopierFichier(Chemin("absent"), Chemin("dst"), false));
