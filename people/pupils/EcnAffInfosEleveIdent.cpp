@@ -812,10 +812,17 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
 void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     if (!AllerAuPremier()) return;
     Eleve image = EleveCourant();
-    double date = image.DateNaissance > 0 ? image.DateNaissance : std::floor(Maintenant());
+    const double stockee = image.DateNaissance, aujourdhui = std::floor(Maintenant());
+    double date = stockee > 0 ? stockee : aujourdhui;
     TypeToucheDeValidation touche = tvAucune;
     const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateNaissance->Width(), VyxPanelDateNaissance->Height());
     if (!SaisirDateDansRectangle(VyxPanelDateNaissance, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
+    // le champ s'ouvre sur aujourd'hui quand la naissance n'est pas connue : validé tel quel, elle le reste
+    if (stockee <= 0 && date == aujourdhui) return;
+    if (date > aujourdhui) {
+        Message(DateEnTexteCourt(date) + " " + Texte("EcnEleveNEstPasDateValide"));
+        return;
+    }
     bool ok = false;
     {
         // les changements des autres stations entrent d'abord, et restent
