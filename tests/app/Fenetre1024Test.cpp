@@ -1,5 +1,6 @@
 // The main window at its default size, 1024 x 700, on a copy of the demonstration base: the texts of
-// the subjects' list and of a pupil's file fit their places, and the file's right column its width. The pictures go to build/test-artifacts
+// the subjects' list, of a pupil's file and of the base's history fit their places, and the file's
+// right column its width. The pictures go to build/test-artifacts
 // (fenetre-1024-*.png) to be looked at.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "Boucle.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
+#include "app/FenetresBase.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -39,6 +42,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlInformationBase.h"
 #include "tables/TvlMatieres.h"
 #include "controls/AdministrationPourEcrans.h"
 
@@ -144,6 +148,22 @@ TEST_F(Fenetre1024, TextesEntiers) {
         EXPECT_FALSE(place(fiche->VyxPanelPhoto).intersects(place(voisin))) << voisin->objectName().toStdString();
     test::SauverImage(f, "fenetre-1024-fiche-eleve");
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The base's history of operations shows each date whole beside its text.
+TEST_F(Fenetre1024, DatesDeLHistorique) {
+    ASSERT_TRUE(AjouterInformationBase(0, "Essai", 46372.5));  // 16/12/2026
+    TFicheInformationBase fiche(f);
+    fiche.show();
+    essai_coquille::TournerJusquAOisivete();
+    QTreeWidget* l = fiche.ListeOperations;
+    ASSERT_GT(l->topLevelItemCount(), 0);
+    const QFontMetrics m(l->font());
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        const QString date = l->topLevelItem(i)->text(0);
+        EXPECT_LT(m.horizontalAdvance(date), l->columnWidth(0) - 4) << date.toStdString();
+    }
+    test::SauverImage(&fiche, "fenetre-1024-historique");
 }
 
 } // namespace
