@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,7 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/ListeMatieres.h"
 #include "people/FicheDonnees.h"
+#include "people/FicheServices.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
@@ -148,6 +151,23 @@ TEST_F(Fenetre1024, TextesEntiers) {
         EXPECT_FALSE(place(fiche->VyxPanelPhoto).intersects(place(voisin))) << voisin->objectName().toStdString();
     test::SauverImage(f, "fenetre-1024-fiche-eleve");
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The services tab: every column title whole (a narrow last column once cut "Volume horaire").
+TEST_F(Fenetre1024, TitresDesServices) {
+    constexpr int kOngletServices = 2;
+    SelectionnerOnglet(kOngletServices, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheServices(), nullptr);
+    ASSERT_NE(FicheServices()->AffichageService, nullptr);
+    QTableWidget* g = FicheServices()->AffichageService->Grille;
+    ASSERT_GT(g->columnCount(), 0);
+    const QFontMetrics m(g->horizontalHeader()->font());
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const QString titre = g->horizontalHeaderItem(c)->text();
+        EXPECT_LE(m.horizontalAdvance(titre) + 8, g->columnWidth(c)) << titre.toStdString();
+    }
+    test::SauverImage(f, "fenetre-1024-services");
 }
 
 // The base's history of operations shows each date whole beside its text.
