@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -20,6 +22,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "people/DialoguesServices.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
@@ -162,6 +165,42 @@ TEST_F(DateNaissanceTapee, EntreeSansRienTaper) {
     ASSERT_NO_FATAL_FAILURE(Taper(eleve, ""));
     EXPECT_EQ(Naissance(eleve), 0.0);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// La date d'entrée des élèves dans une classe, tapée avec ses séparateurs dans sa fenêtre, puis
+// Entrée : la date tapée, ou un refus qui garde la fenêtre ouverte sur la date d'avant.
+TEST(DateEntreeTapee, FenetreDeLaDateDEntree) {
+    std::vector<std::string> messages;
+    const TProcAfficherMessage ancien = ProcAfficherMessage;
+    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        messages.push_back(t);
+        return int(vcl::mrOk);
+    };
+    const double debut = Jour(2025, 9, 1), fin = Jour(2026, 7, 4);
+    std::vector<std::string> vus;
+    QTimer minuteur;
+    int etape = 0;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* saisie = d ? d->findChild<QDateEdit*>("SaisieDateEntree") : nullptr;
+        if (!saisie || etape > 1) return;
+        saisie->setFocus();
+        // d'abord un texte qui n'est pas une date, puis une date avec des tirets
+        QTest::keyClicks(saisie, etape == 0 ? "31/02/2026" : "3-11-2025");
+        QTest::keyClick(saisie, Qt::Key_Return);
+        vus.push_back(saisie->text().toStdString() + (d->isVisible() ? " ouverte" : " fermee"));
+        ++etape;
+    });
+    minuteur.start(5);
+    double date = Jour(2025, 10, 6);
+    EXPECT_TRUE(ChoisirDateEntreeEleves(date, true, debut, fin));
+    QApplication::processEvents();
+    ProcAfficherMessage = ancien;
+    EXPECT_EQ(date, Jour(2025, 11, 3));
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0], "06/10/2025 ouverte") << "refused, the date before is back";
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("31/02/2026"), std::string::npos) << messages[0];
 }
 
 } // namespace
