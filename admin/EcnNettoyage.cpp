@@ -13,6 +13,7 @@
 #include "basefile/NettoyageBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclSaisie.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Calendrier.h"
 #include "objectdb/Traduction.h"
@@ -48,7 +49,7 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     L2->setFont(gras);
     L3 = label("L3", 72, 34);
     L4 = label("L4", 110, 20);
-    DT1erJour = new vcl::TDateTimePicker(this);
+    DT1erJour = new TSaisieDate(this);
     DT1erJour->setObjectName("DT1erJour");
     DT1erJour->SetDropDown(true);
     DT1erJour->setGeometry(16, 132, 140, 24);

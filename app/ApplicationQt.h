@@ -11,4 +11,9 @@ public:
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
+// The French texts of Qt's own dialogs and menus (file dialogs, the text fields' context menus,
+// the standard buttons), from the translations installed with Qt. False when none are found: the
+// program still runs, those texts stay in English.
+bool ChargerTraductionsQt();
+
 } // namespace tvl

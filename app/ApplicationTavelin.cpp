@@ -268,6 +268,7 @@ void SignalerExceptionFatale(std::exception_ptr e) {
 
 int LancerTavelin(int argc, char** argv, std::initializer_list<ListeModules> modulesEnPlus) {
     TApplicationQt qapp(argc, argv);
+    ChargerTraductionsQt();
     finalisationAuGrandJour = false;
     int code = 0;
     try {

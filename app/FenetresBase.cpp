@@ -376,6 +376,9 @@ TFicheInformationBase::TFicheInformationBase(QWidget* parent) : QDialog(parent) 
             },
             ListeOperations);
     }
+    // the dates whole, whatever the font
+    ListeOperations->resizeColumnToContents(0);
+    ListeOperations->setColumnWidth(0, std::max(75, ListeOperations->columnWidth(0) + 8));
     v->addWidget(ListeOperations);
     BtnFermer = new QPushButton(T("TvlConstFermer"), this);
     auto* b = new QHBoxLayout;

@@ -23,6 +23,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/EcritureBase.h"
+#include "basefile/FichierBase.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
 #include "controls/CorrectionOrthographique.h"
@@ -324,6 +325,12 @@ void InscrireCommandesFichier() {
                        },
                        [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || EditionsEcrans.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
+    r.AjouterCommande({"CmdAPropos", "FenCmdAPropos", kMenuAide, 99, 0, -1, 0,
+                       [](int32_t) {
+                           AfficherMessage(true, std::string("Tavelin\r") + Texte("FenAProposVersion") + " " + TexteVersion(kVersionFichierCourante),
+                                           Texte("FenCmdAPropos"), gmInformation, mbOK);
+                       },
+                       {}});
 
     // The slot of the families' entries in the exchanges menu; the folder that writes the teachers'
     // marks files answers it, with the family as tag.

@@ -258,7 +258,15 @@ TVyxMessageForm* CreerFicheMessage(const std::string& texte, const std::string& 
     TColor couleur = kCouleurVert;
     TImage* image = m->ImageInformation;
     switch (genre) {
-        case gmSimple: legende = boutons == mbOK ? "Information" : "Confirmation"; break;
+        case gmSimple:
+            // a question (a delete to confirm) shows the question mark, a plain message the "i"
+            if (boutons & (mbOui | mbNon)) {
+                legende = "Confirmation";
+                image = m->ImageConfirmation;
+            } else if (boutons != mbOK) {
+                legende = "Confirmation";
+            }
+            break;
         case gmConfirmation: legende = "Confirmation"; couleur = kCouleurBleu; image = m->ImageConfirmation; break;
         case gmConseil: legende = "Conseil"; break;
         case gmInformation: break;

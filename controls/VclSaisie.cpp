@@ -9,6 +9,8 @@
 
 #include "controls/SaisieDuree.h"
 #include "controls/VCLEdit.h"
+#include "controls/VclDialogue.h"
+#include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 
 namespace tvl {
@@ -370,6 +372,21 @@ void TChampsSaisieDate::DoExit() {
     Quitter(false);
 }
 
+void TChampsSaisieDate::FrappeRefusee(const std::string& frappe) {
+    rejetee_ = frappe;
+    FinSaisie |= fsAbandonnee;
+}
+
+void TSaisieDate::FrappeRefusee(const std::string& frappe) {
+    // after the event that read it: the box must not take the focus from inside a focus change
+    QMetaObject::invokeMethod(this, [this, frappe] { AfficherMessage(true, TexteDateRefusee(frappe), "", gmSimple, mbOK, this); },
+                              Qt::QueuedConnection);
+}
+
+std::string TexteDateRefusee(const std::string& frappe) {
+    return TraduireCle("VclSaisieDateRefusee1") + "\xA0" + frappe + "\xA0" + TraduireCle("VclSaisieDateRefusee2");
+}
+
 // ---- The common run ---------------------------------------------------------------------------
 namespace saisie {
 
@@ -549,10 +566,14 @@ bool SaisirDateDansRectangleParDefaut(QWidget* parent, const TRect& r, bool obli
     champ->TestTouche = test ? test : TesterToucheEntree;
     saisie::Placer(champ, Rect(r.Left - 2, r.Top - 2, r.Right, r.Bottom));
     if (!r.Empty()) champ->setGeometry(r.Left - 2, r.Top - 2, r.Width() + 1, r.Height() + 1);
-    const bool ok = saisie::Boucle(champ, champ, test, touche);
+    bool ok = saisie::Boucle(champ, champ, test, touche);
+    // ended from outside (a click elsewhere) while a date was being typed
+    if (ok && champ && !champ->ResoudreFrappe()) ok = false;
+    const std::string rejetee = champ ? champ->FrappeRejetee() : std::string();
     if (ok && champ) date = std::floor(champ->Valeur());
     delete champ.data();
     ChampSaisieDate = nullptr;
+    if (!rejetee.empty()) AfficherMessage(true, TexteDateRefusee(rejetee), "", gmSimple, mbOK, parent);
     return ok;
 }
 

@@ -114,13 +114,30 @@ public:
     void KeyPress(char& key) override;
     void DoExit() override;
 
+    // The typed text that was no date (empty when none): the entry ends unvalidated.
+    const std::string& FrappeRejetee() const { return rejetee_; }
+
 protected:
     bool Vide() const override { return false; }
     bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+    void FrappeRefusee(const std::string& frappe) override;
 
 private:
     bool efface_ = false;
+    std::string rejetee_;
 };
+
+// A date field of a form: a typed text that is no date is refused with a message.
+class TSaisieDate : public vcl::TDateTimePicker {
+public:
+    using vcl::TDateTimePicker::TDateTimePicker;
+
+protected:
+    void FrappeRefusee(const std::string& frappe) override;
+};
+
+// The message telling that the typed text is no date.
+std::string TexteDateRefusee(const std::string& frappe);
 
 // The field of each kind in progress (null otherwise).
 extern QPointer<TChampsSaisieSimple> ChampSaisieSimple;

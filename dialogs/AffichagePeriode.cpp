@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/LiensCoquille.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
@@ -101,13 +102,13 @@ TFicheAffichagePeriode::TFicheAffichagePeriode(QWidget* owner) : TForm(owner) {
     Label1 = new TLabel(PanelDates);
     Label1->SetName("Label1");
     Label1->SetBounds(2, 5, 20, 16);
-    SaisieDateDebutPeriode = new TDateTimePicker(PanelDates);
+    SaisieDateDebutPeriode = new TSaisieDate(PanelDates);
     SaisieDateDebutPeriode->SetName("SaisieDateDebutPeriode");
     SaisieDateDebutPeriode->SetBounds(24, 3, 92, 20);
     Label2 = new TLabel(PanelDates);
     Label2->SetName("Label2");
     Label2->SetBounds(120, 5, 16, 16);
-    SaisieDateFinPeriode = new TDateTimePicker(PanelDates);
+    SaisieDateFinPeriode = new TSaisieDate(PanelDates);
     SaisieDateFinPeriode->SetName("SaisieDateFinPeriode");
     SaisieDateFinPeriode->SetBounds(138, 3, 92, 20);
     QObject::connect(SaisieDateDebutPeriode, &QDateEdit::editingFinished, SaisieDateDebutPeriode,

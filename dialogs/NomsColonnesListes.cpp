@@ -12,11 +12,12 @@ namespace {
 
 const ColonneDefinie kMatieres[] = {
     {"ColMatiereBidon", nullptr, nullptr, {0, 0, 0, 0, 0, 0, 0, 0, 0, 16}},
-    {"ColMatiereCode", "TvlConstCode", "TvlConstCode", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
-    {"ColMatiereLibelle", "TvlConstLibelle", "TvlConstLibelle", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
-    {"ColMatiereLibelleLong", "TvlConstLibelleLong", "TvlConstLibelleLong", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
-    {"ColMatiereEquivalence", "EcnMatiereLibelleEquivalenceCourt", "EcnMatiereLibelleEquivalenceLong", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
-    {"ColMatiereEquivalenceLong", "EcnMatiereLibelleBrevet", "EcnMatiereLibelleBrevet", {45, 50, 55, 70, 85, 95, 105, 110, 115, 90}},
+    {"ColMatiereCode", "TvlConstCode", "TvlConstCode", {45, 50, 55, 60, 70, 80, 90, 95, 100, 80}},
+    // les trente caractères d'un libellé entiers dès une fenêtre de 1024 points
+    {"ColMatiereLibelle", "TvlConstLibelle", "TvlConstLibelle", {90, 110, 130, 180, 190, 200, 210, 220, 230, 190}},
+    {"ColMatiereLibelleLong", "TvlConstLibelleLong", "TvlConstLibelleLong", {60, 70, 80, 100, 120, 150, 180, 200, 220, 150}},
+    {"ColMatiereEquivalence", "EcnMatiereLibelleEquivalenceCourt", "EcnMatiereLibelleEquivalenceLong", {60, 70, 80, 100, 110, 120, 130, 140, 150, 110}},
+    {"ColMatiereEquivalenceLong", "EcnMatiereLibelleBrevet", "EcnMatiereLibelleBrevet", {60, 70, 80, 100, 110, 120, 130, 140, 150, 110}},
 };
 const ColonneDefinie kProfesseurs[] = {
     {"ColProfBidon", nullptr, nullptr, {0, 0, 0, 0, 0, 0, 0, 0, 0, 16}},

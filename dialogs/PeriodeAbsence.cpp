@@ -8,6 +8,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/VclSaisie.h"
 #include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -154,12 +155,12 @@ TFichePeriodeAbsence::TFichePeriodeAbsence(QWidget* owner) : TForm(owner) {
         if (!enRemplissage_) ComboPeriodeChange();
     };
     LabelDu = libelle("LabelDu", "du", 198, 8, 21);
-    SaisieDateDebut = new TDateTimePicker(PanelPeriodeAbsence);
+    SaisieDateDebut = new TSaisieDate(PanelPeriodeAbsence);
     SaisieDateDebut->SetName("SaisieDateDebut");
     SaisieDateDebut->SetBounds(219, 7, 83, 22);
     SaisieDateDebut->SetDropDown(true);
     LabelAu = libelle("LabelAu", "au", 304, 8, 18);
-    SaisieDateFin = new TDateTimePicker(PanelPeriodeAbsence);
+    SaisieDateFin = new TSaisieDate(PanelPeriodeAbsence);
     SaisieDateFin->SetName("SaisieDateFin");
     SaisieDateFin->SetBounds(323, 7, 84, 22);
     SaisieDateFin->SetDropDown(true);

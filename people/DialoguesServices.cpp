@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "people/TextesEcrans.h"
 #include "platform/vcl/Forms.h"
@@ -105,7 +106,8 @@ std::string RefusDateEntree(double date, double debut, double fin) {
 }
 
 bool ChoisirDateEntreeEleves(double& date, bool classe, double debut, double fin) {
-    auto* saisie = new QDateEdit(VersQDate(date));
+    auto* saisie = new TSaisieDate();
+    saisie->setDate(VersQDate(date));
     saisie->setObjectName("SaisieDateEntree");
     saisie->setDisplayFormat("dd/MM/yyyy");
     double choisie = date;

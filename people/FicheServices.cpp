@@ -153,7 +153,8 @@ TFicheAffichageService::TFicheAffichageService(QWidget* parent) : QWidget(parent
     Grille->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grille->verticalHeader()->hide();
-    Grille->horizontalHeader()->setStretchLastSection(true);
+    // la dernière colonne prend la place qui reste, jamais moins que son titre (voir Remplir)
+    Grille->horizontalHeader()->setStretchLastSection(false);
     Grille->setItemDelegate(new TDelegueServices(Grille));
     Grille->installEventFilter(this);
     l->addWidget(Grille);
@@ -211,6 +212,16 @@ void TFicheAffichageService::Remplir() {
     }
     Grille->resizeColumnsToContents();
     for (int c = 0; c < 3; ++c) Grille->setColumnWidth(c, std::max(Grille->columnWidth(c), 140));
+    largeurDerniere_ = Grille->columnCount() > 0 ? Grille->columnWidth(Grille->columnCount() - 1) : 0;
+    RemplirLargeur();
+}
+
+void TFicheAffichageService::RemplirLargeur() {
+    const int derniere = Grille->columnCount() - 1;
+    if (derniere < 0) return;
+    int occupee = 0;
+    for (int c = 0; c < derniere; ++c) occupee += Grille->columnWidth(c);
+    Grille->setColumnWidth(derniere, std::max(largeurDerniere_, Grille->viewport()->width() - occupee));
 }
 
 std::vector<uint32_t> TFicheAffichageService::ServicesSelectionnes() const {
@@ -245,6 +256,7 @@ bool TFicheAffichageService::SupprimerSelection() {
 }
 
 bool TFicheAffichageService::eventFilter(QObject* o, QEvent* e) {
+    if (o == Grille && e->type() == QEvent::Resize) QMetaObject::invokeMethod(this, [this] { RemplirLargeur(); }, Qt::QueuedConnection);
     if (o == Grille && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         SupprimerSelection();
         return true;

@@ -41,6 +41,9 @@ public:
 private:
     bool eventFilter(QObject* o, QEvent* e) override;
     void Remplir();
+    // La dernière colonne prend la largeur qui reste, jamais moins que son titre et ses valeurs.
+    void RemplirLargeur();
+    int largeurDerniere_ = 0;
 };
 
 // Le coefficient de la ligne pour la période (256 = 1,00) ; -1 sans lien ou sans coefficient.

@@ -383,7 +383,10 @@ TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
 
 void TFicheAffichageInfosEleveIdent::Disposer() {
     // la barre de défilement verticale prise sur la largeur : pas de barre horizontale sans besoin
-    const int W = std::max(PanelInfosEleveIdent->Width() - Defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent), 640);
+    const int W = std::max(PanelInfosEleveIdent->Width() - Defilement->style()->pixelMetric(QStyle::PM_ScrollBarExtent), 540);
+    // en dessous de 640 points (la fenêtre de 1024), les prénoms suivants et la colonne de droite de
+    // l'adresse se resserrent pour que la photo, la ville et l'e-mail restent entiers
+    const int serre = std::clamp(640 - W, 0, 100);
     PanelTitreEleveIdent->SetBounds(0, 0, PanelInfosEleveIdent->Width(), 22);
     const int haut = !PanelSortieEtablissement->isHidden() ? 42 : 22;
     PanelSortieEtablissement->SetBounds(0, 22, PanelInfosEleveIdent->Width(), 20);
@@ -394,25 +397,27 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
     const int largeur = W - 8 - (etroit ? 8 : 16);
     // des lignes faites d'une légende au-dessus de ses champs
     int y = 4 + lh;
-    VyxPanelNom->SetBounds(8, y, 160, h);
-    VyxPanelPrenoms->SetBounds(8 + 160 + 16, y, 110, h);
-    VyxPanelPrenom2->SetBounds(VyxPanelPrenoms->Left() + 110 + 4, y, 110, h);
-    VyxPanelPrenom3->SetBounds(VyxPanelPrenom2->Left() + 110 + 4, y, 110, h);
-    const int xPhoto = VyxPanelPrenom3->Left() + 110 + 10;
+    const int wNom = 160 - 3 * serre / 10, wPrenom = 110 - 2 * serre / 5;
+    const int wLieu = 170 - 7 * serre / 10, wNat = 150 - 13 * serre / 20;
+    VyxPanelNom->SetBounds(8, y, wNom, h);
+    VyxPanelPrenoms->SetBounds(8 + wNom + 16, y, wPrenom, h);
+    VyxPanelPrenom2->SetBounds(VyxPanelPrenoms->Left() + wPrenom + 4, y, wPrenom, h);
+    VyxPanelPrenom3->SetBounds(VyxPanelPrenom2->Left() + wPrenom + 4, y, wPrenom, h);
+    const int xPhoto = VyxPanelPrenom3->Left() + wPrenom + 10;
     VyxPanelPhoto->SetBounds(xPhoto, 4, 80, 102);
     ButtonSelectionPhoto->setGeometry(xPhoto + 80 + (ClasseLargeurFiche() == 3 ? 2 : 5), 4, 24, 24);
     y += h + 4 + lh;
     VyxPanelDateNaissance->SetBounds(8, y, 110, h);
-    CBLieuNaissance->setGeometry(8 + 110 + 16, y, 170, h);
-    BtnLieuNaissance->setGeometry(CBLieuNaissance->x() + 170 + 2, y - 1, 24, h);
+    CBLieuNaissance->setGeometry(8 + 110 + 16, y, wLieu, h);
+    BtnLieuNaissance->setGeometry(CBLieuNaissance->x() + wLieu + 2, y - 1, 24, h);
     const int xNat = BtnLieuNaissance->x() + 24 + 10;
-    CBNationalite->setGeometry(xNat, y, 150, h);
-    BtnNationalite->setGeometry(xNat + 150 + 2, y - 1, 24, h);
+    CBNationalite->setGeometry(xNat, y, wNat, h);
+    BtnNationalite->setGeometry(xNat + wNat + 2, y - 1, 24, h);
     y += h + 4 + lh;
     RBMasculin->setGeometry(8, y, 90, h);
     RBFeminin->setGeometry(100, y, 90, h);
     CBEleveMajeur->setGeometry(190 + 12, y, CBEleveMajeur->sizeHint().width(), h);
-    VyxPanelNumeroNational->SetBounds(xNat, y, 150 + 2 + 24, h);
+    VyxPanelNumeroNational->SetBounds(xNat, y, wNat + 2 + 24, h);
     y += h + 4;
     const bool identifiant = !VyxPanelIdentifiant->isHidden();
     if (identifiant) {
@@ -427,18 +432,19 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
         legende->setVisible(!champ->isHidden());
         legende->setGeometry(champ->x(), champ->y() - lh - (champ == RBMasculin ? 0 : 1), std::max(champ->width(), 100), lh);
     }
-    VyxPanelAdresse->SetBounds(-5, y, 600, 152);
+    VyxPanelAdresse->SetBounds(-5, y, 600 - serre, 152);
     const int hAdresse = 21;
-    VyxPanelAdresse1->SetBounds(8, 14, 280, hAdresse);
-    VyxPanelAdresse2->SetBounds(8, 38, 280, hAdresse);
-    VyxPanelAdresse3->SetBounds(8, 62, 280, hAdresse);
-    VyxPanelAdresse4->SetBounds(8, 86, 280, hAdresse);
-    VyxPanelCP1->SetBounds(300, 14, 90, hAdresse);
-    VyxPanelVille1->SetBounds(400, 14, 190, hAdresse);
-    CBPays1->setGeometry(300, 52, 164, hAdresse);
-    BtnNationalite1->setGeometry(300 + 164 + 2, 51, 24, hAdresse);
-    MaskPortable1->setGeometry(300, 90, 150, hAdresse);
-    VyxPanelEmail1->SetBounds(300, 128, 290, hAdresse);
+    const int wLigne = 280 - serre / 2, xDroite = 300 - serre / 2, wDroite = 290 - (serre + 1) / 2;
+    VyxPanelAdresse1->SetBounds(8, 14, wLigne, hAdresse);
+    VyxPanelAdresse2->SetBounds(8, 38, wLigne, hAdresse);
+    VyxPanelAdresse3->SetBounds(8, 62, wLigne, hAdresse);
+    VyxPanelAdresse4->SetBounds(8, 86, wLigne, hAdresse);
+    VyxPanelCP1->SetBounds(xDroite, 14, 90, hAdresse);
+    VyxPanelVille1->SetBounds(xDroite + 100, 14, wDroite - 100, hAdresse);
+    CBPays1->setGeometry(xDroite, 52, 164, hAdresse);
+    BtnNationalite1->setGeometry(xDroite + 164 + 2, 51, 24, hAdresse);
+    MaskPortable1->setGeometry(xDroite, 90, 150, hAdresse);
+    VyxPanelEmail1->SetBounds(xDroite, 128, wDroite, hAdresse);
     const int hIdentite = std::max((7 + identifiant) * lh + (7 + identifiant) * h + 16, y + 152 + 4);
     VyxPanelIdentite->SetBounds(8, 0, largeur, hIdentite);
     const int bas = DisposerScolarite(hIdentite + 2, W - 8);
@@ -813,10 +819,17 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
 void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     if (!AllerAuPremier()) return;
     Eleve image = EleveCourant();
-    double date = image.DateNaissance > 0 ? image.DateNaissance : std::floor(Maintenant());
+    const double stockee = image.DateNaissance, aujourdhui = std::floor(Maintenant());
+    double date = stockee > 0 ? stockee : aujourdhui;
     TypeToucheDeValidation touche = tvAucune;
     const vcl::TRect r = vcl::Rect(0, 0, VyxPanelDateNaissance->Width(), VyxPanelDateNaissance->Height());
     if (!SaisirDateDansRectangle(VyxPanelDateNaissance, r, false, 0, 0, false, TesterToucheNavigation, touche, date)) return;
+    // le champ s'ouvre sur aujourd'hui quand la naissance n'est pas connue : validé tel quel, elle le reste
+    if (stockee <= 0 && date == aujourdhui) return;
+    if (date > aujourdhui) {
+        Message(DateEnTexteCourt(date) + " " + Texte("EcnEleveNEstPasDateValide"));
+        return;
+    }
     bool ok = false;
     {
         // les changements des autres stations entrent d'abord, et restent

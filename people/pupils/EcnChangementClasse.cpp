@@ -14,6 +14,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "people/TextesEcrans.h"
@@ -105,7 +106,7 @@ TFicheChangement::TFicheChangement(QWidget* parent) : QDialog(parent) {
     LabelNouvelleClasse = libelle("LabelNouvelleClasse");
     PanelNouvelleClasse = panneau("PanelNouvelleClasse");
     LabelDateChangement = libelle("LabelDateChangement");
-    SaisieDateChangement = new QDateEdit(this);
+    SaisieDateChangement = new TSaisieDate(this);
     SaisieDateChangement->setObjectName("SaisieDateChangement");
     SaisieDateChangement->setDisplayFormat("dd/MM/yyyy");
     SaisieDateChangement->setCalendarPopup(true);

@@ -1272,6 +1272,7 @@ bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     }
     l->addWidget(liste);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    boutons->button(QDialogButtonBox::Cancel)->setText(win::ToQString(Texte("TvlConstAnnuler")));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);

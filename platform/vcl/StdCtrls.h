@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QCheckBox>
 #include <QScrollArea>
+#include <optional>
 
 #include "platform/vcl/Controls.h"
 
@@ -103,6 +104,14 @@ public:
     void SetPosition(int p) { setValue(p); }
 };
 
+// A date typed as a user writes it: day, month and year parted by "/", "-", "." or spaces ("12/03/2014",
+// "1-3-14", "12 3"), or run together ("12032014", "120314", "1203"). A year left out is the
+// reference's. A two-digit year falls in this century unless
+// that puts it more than ten years after today. Empty when the text is no real date.
+std::optional<QDate> LireDateTapee(const QString& texte, const QDate& reference, const QDate& aujourdhui);
+
+// The typed characters are kept as typed and read as a whole when the entry closes (Enter, Tab, a
+// move, leaving the field): the sections of the Qt editor would turn "12/03/2014" into another date.
 class TDateTimePicker : public TControlT<QDateEdit> {
 public:
     explicit TDateTimePicker(QWidget* parent = nullptr);
@@ -112,6 +121,25 @@ public:
     void SetMinDate(double d);
     void SetMaxDate(double d);
     void SetDropDown(bool calendar) { setCalendarPopup(calendar); }
+
+    bool FrappeEnCours() const { return frappe_.has_value(); }
+    // Reads what was typed: false when it is no date within the bounds; the date shown before typing
+    // is then back, and FrappeRefusee has been called.
+    bool ResoudreFrappe();
+    void KeyDown(uint16_t& key, TShiftState s) override;
+    void KeyPress(char& key) override;
+    bool DialogKey(uint16_t key, TShiftState s) override;
+
+protected:
+    bool event(QEvent* e) override;
+    // While typing, the Qt editor neither reads nor mends the text: it is read as a whole at the end.
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    virtual void FrappeRefusee(const std::string& /*frappe*/) {}
+
+private:
+    void AnnulerFrappe();
+    std::optional<QString> frappe_;
 };
 
 } // namespace tvl::vcl

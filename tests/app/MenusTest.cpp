@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
+#include "basefile/FichierBase.h"
+#include "tables/EtatBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
@@ -279,6 +282,29 @@ TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
     EXPECT_EQ(FicheMenus()->Menu(kMenuEleves)->title(), QString::fromUtf8("É&lèves"));
     ASSERT_NE(FicheMenus()->Menu(kMenuAide), nullptr);
     EXPECT_EQ(FicheMenus()->Menu(kMenuAide)->title(), "&Aide");
+}
+
+// The Help menu's "À propos" shows the program's name and version.
+TEST_F(Menus, AProposDonneNomEtVersion) {
+    // kept alive for the questions of the closing, after this body; answered No as in SetUp
+    auto vus = std::make_shared<std::vector<std::string>>();
+    ProcAfficherMessage = [vus](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        vus->push_back(t);
+        return int((boutons & mbNon) ? vcl::mrNo : vcl::mrOk);
+    };
+    std::vector<std::string>& textes = *vus;
+    NouvelleBase();
+    QMenu* aide = Ouvrir(kMenuAide);
+    ASSERT_NE(aide, nullptr);
+    QAction* a = Action("CmdAPropos");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible() && a->isEnabled());
+    EXPECT_EQ(a->text(), QString::fromUtf8("À propos"));
+    Photo({aide}, "menu-aide.png");
+    Cliquer(aide, a);
+    TournerJusquAOisivete();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_EQ(textes[0], "Tavelin\rVersion " + TexteVersion(kVersionFichierCourante));
 }
 
 // A base opened from the recent bases while another is open: the views of the first leave before

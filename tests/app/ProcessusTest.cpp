@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -352,6 +353,29 @@ TEST(Connexion, ConsultationProtegeeParSonMotDePasse) {
         EXPECT_NE(sortie.find(c.attendu), std::string::npos) << sortie;
         EXPECT_EQ(sortie.find(c.motDePasse), std::string::npos) << "the password is never shown\n" << sortie;
     }
+}
+
+// Qt's own texts in the started program: a text field's context menu, the file dialogs' buttons and
+// the standard buttons are French (scripts/install-deps installs Qt's French translations).
+TEST(Programme, DialoguesEtMenusDeQtEnFrancais) {
+    ASSERT_TRUE(QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+        << "Qt's French translations are missing: run scripts/install-deps";
+    QTemporaryDir reglages;
+    Copie copie(reglages.path());
+    ASSERT_TRUE(copie.Attendre("pret")) << copie.Sortie() << copie.Erreurs();
+    copie.Dire("francais");
+    ASSERT_TRUE(copie.Attendre("francais ")) << copie.Sortie();
+    const std::string sortie = copie.Sortie();
+    const std::string ligne = sortie.substr(sortie.rfind("francais menu="));
+    for (const char* t : {"menu=Annuler", "|Copier|", "|Coller|", "|Couper|", "|Tout s\xC3\xA9lectionner", "Annuler", "OK"})
+        EXPECT_NE(ligne.find(t), std::string::npos) << t << "\n" << ligne;
+    EXPECT_NE(ligne.find(" fichiers="), std::string::npos);
+    EXPECT_NE(ligne.substr(ligne.find(" fichiers=")).find("Annuler"), std::string::npos) << ligne;
+    EXPECT_NE(ligne.substr(ligne.find(" boutons=")).find("Annuler"), std::string::npos) << ligne;
+    for (const char* anglais : {"Cancel", "Copy", "Paste", "Select All", "Undo"})
+        EXPECT_EQ(ligne.find(anglais), std::string::npos) << anglais << "\n" << ligne;
+    copie.Dire("fin");
+    EXPECT_EQ(copie.Fin(), 0);
 }
 
 } // namespace

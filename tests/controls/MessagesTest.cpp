@@ -209,6 +209,7 @@ TEST(Messages, ImagesDesGenres) {
     constexpr TColor vert = 0x99CC99, bleu = 0x9999CC, jaune = 0xCCCC99, rouge = 0x0000FF;
     std::map<std::string, QImage> dessins;
     for (const Cas& c : {Cas{gmSimple, mbOK, "message-simple", "Information", vert, info},
+                         Cas{gmSimple, mbOui | mbNon, "message-question", "Confirmation", vert, confirmation},
                          Cas{gmConfirmation, mbOui | mbNon, "message-confirmation", "Confirmation", bleu, confirmation},
                          Cas{gmConseil, mbOK | mbAnnuler, "message-conseil", "Conseil", vert, info},
                          Cas{gmInformation, mbOK, "message-information", "Information", vert, info},

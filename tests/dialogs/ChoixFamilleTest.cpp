@@ -89,7 +89,7 @@ TEST_F(ChoixFamille, ValiderSansChangementNeTouchePersonne) {
     std::vector<uint8_t> marques;
     test::Repondeur<TFicheListeChoixFamille> r([&](TFicheListeChoixFamille* f) {
         marques = f->Marques.at(0);
-        EXPECT_EQ(f->Caption(), "El\xE8ves");
+        EXPECT_EQ(f->Caption(), "\xC9l\xE8ves");
         test::SauverImage(f, "choix-famille-ouvert");
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });

@@ -117,7 +117,7 @@ TEST_F(ChoixEleves, TextesDesOptions) {
 TEST_F(ChoixEleves, ListeSimpleDepliee) {
     std::vector<std::string> avant, apres;
     test::Repondeur<TFicheSelection> script([&](TFicheSelection* f) {
-        EXPECT_EQ(f->Caption(), "El\xE8ves");
+        EXPECT_EQ(f->Caption(), "\xC9l\xE8ves");
         EXPECT_EQ(f->BoutonAnnuler->Caption(), "Fermer");
         EXPECT_EQ(Liste()->ColCount(), 3);
         avant = Lignes();

@@ -272,7 +272,7 @@ TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
     EXPECT_EQ(appels, (std::vector<std::string>{NomSuiviEleve(SuiviEleve::ListeClasses), NomSuiviEleve(SuiviEleve::Bulletin),
                                                 NomSuiviEleve(SuiviEleve::PageInformations),
                                                 NomSuiviEleve(SuiviEleve::SaisieSanction)}));
-    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30");
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 30");
     EXPECT_EQ(FicheListeElevesSelection->TitreSelectionListeElevesSelection->Caption(), "1");
     const PlacementPanel p = CalculerPlacementPanelElevesSelection(610, 0, 300);
     EXPECT_EQ(p.Gauche, 5);
@@ -347,16 +347,16 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
     AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     EcransAncres.Bulletin = true;
     Ancrer({classeB});
-    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30") << "both his classes";
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 30") << "both his classes";
     EcransAncres.Bulletin = false;
     EcransAncres.FicheBrevet = true;
     MettreAJourTitrePanelElevesSelection();
-    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 15") << "his 3EME class only";
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 15") << "his 3EME class only";
     AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
     EcransAncres.FicheBrevet = false;
     EcransAncres.Bulletin = true;
     MettreAJourTitrePanelElevesSelection();
-    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "El\xE8ves : 15 / 30");
+    EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 30");
 }
 
 TEST_F(Panel, LOngletVieScolairePrendSaPlageDeDates) {

@@ -208,7 +208,7 @@ TEST_F(ListeEleves, SousVueInscriteEtLignesDesElevesExtraits) {
     disposition.ClasseLargeur = 5;
     Montrer(kVueRessourceEleves);
     EXPECT_EQ(Noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN", "ROBERT", "THOMAS"}));
-    EXPECT_EQ(FicheListeEleves()->LabelEleves->Caption(), win::FromQString(QString::fromUtf8("Elèves")) + " : 5/4");
+    EXPECT_EQ(FicheListeEleves()->LabelEleves->Caption(), win::FromQString(QString::fromUtf8("Élèves")) + " : 5/4");
     EXPECT_EQ(FicheListeEleves()->TitreSelectionListeEleves->Caption(), "0");
     EXPECT_GE(Grille()->LireNumeroColonne("ColEleveNaissance"), 0) << "data tab: the full set of columns";
     test::SauverImage(&fenetre, "liste-eleves-donnees");

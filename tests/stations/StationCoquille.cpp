@@ -10,7 +10,9 @@
 //   "quitter" opens the File menu with the mouse and types Quit's accelerator, the question about the
 //   unsaved changes answered No (the program is expected to end);
 //   "classes" answers "classes base=<loaded> onglet=<tab shown> table=<names> liste=<rows of the classes list>",
-//   names (in record order) and rows separated by commas.
+//   names (in record order) and rows separated by commas;
+//   "francais" answers "francais menu=<a text field's context menu> fichiers=<a file dialog's buttons>
+//   boutons=<OK and Cancel of a button box>", each list parted by "|".
 // With --lever-au-demarrage, a form created at start-up throws. With TAVELIN_ESSAI_CONNEXION set to
 // "LOGIN:MOT DE PASSE", the login window is answered at the keyboard, and its OK button clicked, each
 // time it shows; with TAVELIN_ESSAI_MOT_DE_PASSE, the password window is answered the same way and
@@ -31,7 +33,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -111,6 +118,21 @@ void Ordre(const std::string& ordre) {
              " mode=" + std::to_string(int(tvl::ModeAcces)));
     }
     if (ordre == "donnees") RepondreDonnees();
+    if (ordre == "francais") {
+        auto textes = [](const auto& liste, auto texte) {
+            std::string r;
+            for (const auto* x : liste) r += (r.empty() ? "" : "|") + texte(x).remove('&').section('\t', 0, 0).toStdString();
+            return r;
+        };
+        QLineEdit champ;
+        std::unique_ptr<QMenu> menu(champ.createStandardContextMenu());
+        QFileDialog fichiers(nullptr, "Ouvrir");
+        fichiers.setOption(QFileDialog::DontUseNativeDialog);
+        QDialogButtonBox boutons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        Dire("francais menu=" + textes(menu->actions(), [](const QAction* a) { return a->text(); }) +
+             " fichiers=" + textes(fichiers.findChildren<QPushButton*>(), [](const QPushButton* b) { return b->text(); }) +
+             " boutons=" + textes(boutons.buttons(), [](const QAbstractButton* b) { return b->text(); }));
+    }
     if (ordre == "proteger") {
         auto poser = [](tvl::ModeConsultation& m, const char* motDePasse, bool fiches) {
             // the main file keeps the code in a field a zero byte ends: a code holding one is drawn again
