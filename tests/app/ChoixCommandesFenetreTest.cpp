@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
+#include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -118,6 +120,21 @@ public:
         return 0;
     }
 };
+
+// A consultation forced on a base (its files could not be written) ends when it is closed: a new
+// base made next may be saved.
+TEST_F(ChoixCommandesFenetre, UneConsultationForceeFinitAvecSaBase) {
+    PasserEnConsultationForcee();
+    TournerJusquAOisivete();
+    EXPECT_FALSE(EnregistrementPossible());
+    Commande("MenuFichier", "CmdFermer");
+    ASSERT_FALSE(BaseChargee());
+    ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+    TournerJusquAOisivete();
+    ASSERT_TRUE(BaseChargee());
+    EXPECT_TRUE(EnregistrementPossible());
+    EnregistrerFermerRouvrir();
+}
 
 // ---- Pupils ------------------------------------------------------------------------------------
 
@@ -288,6 +305,21 @@ TEST_F(PeriodesActivesFenetre, LeServiceCourantSansLaPeriodeParLeMenuEdition) {
     EXPECT_TRUE(ServiceActifPourPeriodeDe(autre, kPeriodeT2)) << "the other service keeps its period";
 }
 
+// A user who may not change the base finds both commands greyed.
+TEST_F(PeriodesActivesFenetre, GriseesEnConsultation) {
+    CliquerService(0);
+    // a user whose rights do not allow changes (the fixture puts the rights back)
+    AdministrationEcrans.AccesModification = [] { return false; };
+    TournerJusquAOisivete();
+    QMenu* m = OuvrirMenu("MenuEdition");
+    ASSERT_NE(m, nullptr);
+    for (const char* id : {"CmdPeriodesActivesService", "CmdPeriodesActivesServices"}) {
+        ASSERT_NE(FicheMenus()->Action(id), nullptr) << id;
+        EXPECT_FALSE(FicheMenus()->Action(id)->isEnabled()) << id;
+    }
+    m->close();
+}
+
 TEST_F(PeriodesActivesFenetre, LesServicesChoisisEnsembleParLeMenuEdition) {
     QMenu* m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);
@@ -445,6 +477,7 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
     ASSERT_TRUE(generer->isVisible()) << AdministrationEcrans.AutoriseGenerationFichierNotes()
                                       << AdministrationEcrans.AccesModification() << ModeEnseignant();
     ASSERT_TRUE(generer->isEnabled());
+    EXPECT_FALSE(FicheDonneeProfesseur()->BtnImporterBase->isVisible()) << "no import of the marks files yet";
 
     QTemporaryDir destination;
     std::vector<std::string> messages;
@@ -455,6 +488,7 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
     };
     bool vu = false;
+    std::string choisi;
     QTimer attente;
     QObject::connect(&attente, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -463,14 +497,19 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
                 continue;
             vu = true;
             test::SauverImage(d, "choix-dossier-fichiers-notes");
+            // the dialog moved to the folder, its name field left empty, then its button clicked
             d->setDirectory(destination.path());
-            d->selectFile(destination.path());
+            auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nom, nullptr);
+            nom->clear();
+            choisi = d->selectedFiles().join("|").toStdString();
             auto* boutons = d->findChild<QDialogButtonBox*>();
+            ASSERT_NE(boutons, nullptr);
             for (QAbstractButton* b : boutons->buttons())
                 if (boutons->buttonRole(b) == QDialogButtonBox::AcceptRole)
-                    b->click();
+                    QTest::mouseClick(b, Qt::LeftButton);
             if (d->isVisible())
-                QMetaObject::invokeMethod(d, "accept");
+                QMetaObject::invokeMethod(d, "reject");
         }
     });
     attente.start(20);
@@ -479,7 +518,10 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
     attente.stop();
     EXPECT_TRUE(vu) << "the folder dialog opened";
     const QStringList fichiers = QDir(destination.path()).entryList({"*.dvr"}, QDir::Files);
-    EXPECT_EQ(fichiers.size(), 2) << fichiers.join(", ").toStdString();
+    EXPECT_EQ(fichiers.size(), 2)
+        << fichiers.join(", ").toStdString() << ::testing::PrintToString(messages) << choisi << " / "
+        << destination.path().toStdString()
+        << " base: " << QDir(dossier.path()).entryList({"*.dvr"}, QDir::Files).join(",").toStdString();
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), TraduireCle("TvlFichierCopiesSucces"));
 }
