@@ -328,6 +328,12 @@ TEST_F(PeriodesActivesFenetre, LesServicesChoisisEnsembleParLeMenuEdition) {
     CliquerService(0);
     CliquerService(1, Qt::ControlModifier);
     ASSERT_EQ(ServicesSelectionnes().size(), 2u);
+    m = OuvrirMenu("MenuEdition");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(FicheMenus()->Action("CmdPeriodesActivesServices")->text().toStdString(),
+              "P\xC3\xA9riodes actives des services s\xC3\xA9lectionn\xC3\xA9s...");
+    test::SauverImage(m, "MenuEdition-Services");
+    m->close();
     std::vector<std::string> textes;
     bool cochable = false;
     {
