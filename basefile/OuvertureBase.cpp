@@ -607,6 +607,8 @@ void FermerBase() {
         ModeAcces = ModeAccesAvantConsultation;
         ConsultationForceeBase = false;
     }
+    // a consultation forced on the base ends with it: the next base, even a new one, may be saved
+    ConsultationForcee = false;
     // the layouts of an older version were those of this base's files only
     ConversionEnCours = FichiersTablesAnterieurs = false;
 }

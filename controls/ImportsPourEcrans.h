@@ -12,8 +12,9 @@ namespace tvl {
 struct ImportsPourEcrans {
     // The import of the teachers' marks files. Unset: nothing.
     std::function<void()> ImporterFichiersNotes;
-    // The import of an appraisal file; by default nothing is imported.
-    std::function<void(const std::string& chemin)> ImporterFichierAppreciations = [](const std::string&) {};
+    // The import of an appraisal file. Unset: nothing is imported, and the search for such a file
+    // has no command.
+    std::function<void(const std::string& chemin)> ImporterFichierAppreciations;
 
     // The base's settings that the teachers' file names read. By default long names, no
     // compression, the school taken from the base's printed name (unset).

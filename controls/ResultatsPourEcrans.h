@@ -20,8 +20,9 @@ struct ResultatsPourEcrans {
 
     // The exam's label (record number), empty without an exam.
     std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
-    // The choice of a brevet series; True when confirmed with a row chosen. By default not.
-    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
+    // The choice of a brevet series; True when confirmed with a row chosen. Unset while no folder
+    // keeps the school exams: the commands that would ask it are greyed.
+    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet;
     std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
         [](const std::vector<uint32_t>&, uint32_t) {};
 };

@@ -5,10 +5,13 @@
 #include "controls/CommunicationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheServices.h"
+#include "tables/ListeServices.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
@@ -29,6 +32,15 @@
 #include "tables/TvlSituation.h"
 #include "tables/TvlSMSType.h"
 #include "tables/SelectionPeriodes.h"
+#include "basefile/EnteteBase.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/LibellesHeures.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlService.h"
 
 namespace tvl {
 
@@ -550,6 +562,30 @@ std::string DureeEnHeures(int minutes) {
 }
 } // namespace
 
+bool SelectionnerEnumeration(QWidget*) {
+    if (!Commencer(0, "")) return false;
+    Colonne("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        TTableStockage* t = UniteEnumerations().Table();
+        if (!t) return;
+        TPositionSauvee garde(t);
+        if (!EnumerationsAllerAuNieme(0, static_cast<uint32_t>(row - liste->FixedRows() + 1))) return;
+        liste->Canvas().Font.SetStyle(vcl::fsBold);
+        Texte(liste, r, EnumerationCourante().Libelle.Texte());
+    });
+    ChoixSimple(false);
+    Lignes();
+    return Executer(UniteEnumerations().Table() ? static_cast<int>(EnumerationsCompterGenre(0)) : 0);
+}
+
+bool SelectionnerLibelleHeure(QWidget*) {
+    return ListeFixe(TraduireCle("EcnSelectionSelectionnerLibelleHeure"), std::max(0, PlacesParJour()), 100, [](int r) {
+        std::string t;
+        RecupererLibelleHeureDebut(r, t);
+        return t;
+    });
+}
+
 bool SelectionnerDuree(QWidget*) {
     return ListeFixe(TraduireCle("EcnSelectionSelectionnerUnDuree"), 10, 100,
                      [](int r) { return DureeEnHeures(30 * (r + 1)); });
@@ -763,7 +799,225 @@ bool SelectionnerNiveau() {
     return ChoisirDepuisLaPremiere();
 }
 
+// ---- Périodes et services -----------------------------------------------------------------------
+
+namespace {
+// Le nom d'une période, « Année continue » pour celle du genre continu.
+std::string NomPeriodeSelection(uint32_t periode) {
+    if (GenreDuMot(GenrePeriode(periode)) == 3) return TraduireCle("EcnSelectionAnneeContinue");
+    std::string nom;
+    RecupererNomPeriode(periode, nom);
+    return nom;
+}
+
+// Le texte gris d'une ligne qu'on ne peut pas prendre ou changer, blanc sur la sélection.
+void EncreLigne(TVyxCustomList* liste, TListVyxDrawState etat, bool active) {
+    if (!(etat & gdSelected)) liste->Canvas().Font.SetColor(active ? vcl::clBlack : vcl::clGray);
+}
+
+// La période d'une ligne des genres 21 (un lien) et 22 (une période).
+uint32_t PeriodeDeLigne(const LigneSelection& l) {
+    if (F()->Genre() != 21) return l.Element;
+    TTableStockage* t = UniteRelationsPeriodeService().Table();
+    if (!t) return 0;
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, l.Element) ? RelationPeriodeServiceCourante().Periode : 0;
+}
+
+bool LienActif(uint32_t lien) {
+    TTableStockage* t = UniteRelationsPeriodeService().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, lien) && RelationPeriodeServiceCourante().PeriodeActive;
+}
+
+void CellulePeriodeActive(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+    PreparerCellule(liste, r, etat);
+    if (!AllerALigne(liste, row)) return;
+    const LigneSelection l = LigneSel();
+    if (col == 0) {
+        EncreLigne(liste, etat, l.Cochable);
+        return Texte(liste, r, NomPeriodeSelection(PeriodeDeLigne(l)), 5);
+    }
+    const bool active = F()->Genre() == 21 ? LienActif(l.Element) : l.Rattachee != 0;
+    if (active) DessinerCoche(liste, r, l.Cochable ? F()->ImageCoche : F()->ImageCocheFixe);
+}
+
+// L'activation d'une ligne : la première choisie, seulement quand son activité peut changer.
+void BasculerPeriodeActive(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    if (L()->NombreLignesSelectionnees() == 0 || !AllerALigneSelection(L()->LigneSelectionnee(1))) return;
+    LigneSelection& l = LigneSel();
+    if (!l.Cochable) return;
+    TTableStockage* liens = UniteRelationsPeriodeService().Table();
+    if (!liens) return;
+    bool change = false;
+    if (F()->Genre() == 21) {
+        TPositionSauvee garde(liens);
+        const uint32_t service = ServiceCourantSelection();
+        if (StockageAllerAuRecord(liens, l.Element)) {
+            const uint32_t periode = RelationPeriodeServiceCourante().Periode;
+            TPositionSauvee gs(UniteServices().Table()), gp(UnitePeriodes().Table());
+            StockageAllerAuRecord(UniteServices().Table(), service);
+            StockageAllerAuRecord(UnitePeriodes().Table(), periode);
+            StockageAllerAuRecord(liens, l.Element);
+            change = ActiverDesactiverRelationPeriodeService();
+        }
+    } else {
+        const uint32_t periode = l.Element;
+        for (uint32_t s : ServicesPeriodesActives) {
+            TPositionSauvee garde(liens);
+            Service sv{};
+            {
+                TPositionSauvee gs(UniteServices().Table());
+                if (!StockageAllerAuRecord(UniteServices().Table(), s)) continue;
+                sv = ServiceCourant();
+            }
+            // un service de classe et de groupe emprunte les liens de son groupe : on ne les change pas par lui
+            if (sv.Classe != 0 && sv.Groupe != 0) continue;
+            if (!ChercherRelationPeriodeService(periode, s)) continue;
+            TPositionSauvee gs(UniteServices().Table()), gp(UnitePeriodes().Table());
+            StockageAllerAuRecord(UniteServices().Table(), s);
+            StockageAllerAuRecord(UnitePeriodes().Table(), periode);
+            ChercherRelationPeriodeService(periode, s);
+            change = ActiverDesactiverRelationPeriodeService() || change;
+        }
+        if (AllerALigneSelection(L()->LigneSelectionnee(1))) {
+            LigneSel().Rattachee = !LigneSel().Rattachee;
+            StockageModifierRecord(TableSelection);
+        }
+    }
+    if (change) FichierBaseDonnees.MarquerBaseModifiee();
+    liste->Invalidate();
+}
+
+bool ExecuterPeriodesActives(uint8_t genre) {
+    if (!Commencer(genre, TraduireCle("EcnSelectionPeriodesActives"))) return false;
+    L()->AjouterColonne("1", 100, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
+    L()->AjouterColonne("2", 50, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
+    ChoixSimple();
+    Lignes();
+    return Executer(CompterLignesAffichees(), true);
+}
+} // namespace
+
+bool SelectionnerPeriode(QWidget*, bool avecAucun) {
+    if (!Commencer(20, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
+    Colonne("1", 170, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCellule(liste, r, etat);
+        if (!AllerALigne(liste, row)) return;
+        const LigneSelection l = LigneSel();
+        EncreLigne(liste, etat, l.Rattachee);
+        Texte(liste, r, l.Element == 0 ? TraduireCle("EcnSelectionAucune") : NomPeriodeSelection(l.Element));
+    });
+    return Choisir();
+}
+
+bool SelectionnerServices(QWidget*, bool sousServices) {
+    TTableStockage* t = UniteServices().Table();
+    if (!t || !Prendre()) return false;
+    std::string titre;
+    {
+        TPositionSauvee garde(t);
+        const uint32_t service = ServiceCourantSelection();
+        if (service == 0 || !StockageAllerAuRecord(t, service)) return false;
+        if (ServiceCourant().Principal == 0) ServiceAllerAuPere();
+        const Service s = ServiceCourant();
+        if (sousServices) {
+            titre = TraduireCle("EcnSelectionSousServicesDuService") + " " + LibelleMatiereService();
+        } else if (s.Groupe != 0) {
+            TPositionSauvee gg(UniteGroupes().Table());
+            std::string nom;
+            if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) nom = Rec<Groupe>(UniteGroupes()).Nom.Texte();
+            titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDuGroupe") + " " + nom;
+        } else {
+            TPositionSauvee gc(UniteClasses().Table());
+            std::string nom;
+            if (StockageAllerAuRecord(UniteClasses().Table(), s.Classe)) nom = Rec<Classe>(UniteClasses()).Nom.Texte();
+            titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDeLaClasse") + " " + nom;
+        }
+    }
+    F()->SetCaption(titre);
+    F()->Preparer(sousServices ? 24 : 23, nullptr, false, false);
+    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L()->SupprimerColonnes();
+    // les services principaux sur fond jaune, leurs sous-services sur fond blanc
+    const auto fond = [](TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat) {
+        if (!(etat & gdSelected) && ServiceCourant().Principal) {
+            liste->Canvas().Brush.Color = vcl::clYellow;
+            liste->Canvas().FillRect(r);
+        }
+    };
+    Colonne("1", 200, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+                if (!t) return;
+                fond(liste, r, etat);
+                Texte(liste, r, LibelleMatiereService(), ServiceCourant().Principal && ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) > 0 ? 17 : 2);
+            }));
+    Colonne("2", 150, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+                if (!t) return;
+                fond(liste, r, etat);
+                if (ServiceCourant().Principal && ServiceAvecSousServices())
+                    return Texte(liste, r, std::to_string(ServiceCompterProfesseursSousServices()) + " " + TraduireCle("TvlAffServiceCoEnseignants"));
+                const uint32_t professeur = ServiceCourant().Professeur;
+                TTableStockage* p = UniteProfesseurs().Table();
+                if (!p || professeur == 0) return;
+                TPositionSauvee garde(p);
+                if (StockageAllerAuRecord(p, professeur)) Texte(liste, r, FormaterNomPrenomProfesseurCourant(false, true));
+            }));
+    ChoixSimple(false);
+    Lignes();
+    return Executer(CompterLignesAffichees());
+}
+
+bool SelectionnerPeriodesActivesService(QWidget*) { return ExecuterPeriodesActives(21); }
+
+bool SelectionnerPeriodesActivesServices(const std::vector<uint32_t>& services) {
+    if (!SelectionLibre()) return false;
+    ServicesPeriodesActives = services;
+    return ExecuterPeriodesActives(22);
+}
+
+namespace {
+// L'onglet des services montré, en modification.
+bool OngletServicesModifiable() {
+    return FicheServices() && FicheServices()->isVisible() && AdministrationEcrans.AccesModification();
+}
+
+void ActualiserServices() {
+    if (FicheServices()) FicheServices()->Actualiser();
+}
+} // namespace
+
 void InitialiserEntreesSelection() {
+    TRegistreCoquille& r = RegistreCoquille();
+    TCommandeCoquille c;
+    c.Id = "CmdPeriodesActivesService";
+    c.Libelle = "EcnSelectionCmdPeriodesActivesService";
+    c.Menu = "MenuEdition";
+    c.Ordre = 60;
+    c.Onglets = 1u << 2;
+    c.Active = [] { return OngletServicesModifiable() && LigneCouranteServices() >= 0; };
+    c.Executer = [](int32_t) {
+        const int32_t ligne = LigneCouranteServices();
+        TTableStockage* t = UniteServices().Table();
+        if (ligne < 0 || !t || size_t(ligne) >= ListeServices().Lignes.size()) return;
+        {
+            TPositionSauvee garde(t);
+            if (!StockageAllerAuRecord(t, ListeServices().Lignes[size_t(ligne)].Service)) return;
+            SelectionnerPeriodesActivesService(FicheServices());
+        }
+        ActualiserServices();
+    };
+    r.AjouterCommande(c);
+    c.Id = "CmdPeriodesActivesServices";
+    c.Libelle = "EcnSelectionCmdPeriodesActivesServices";
+    c.Ordre = 61;
+    c.Active = [] { return OngletServicesModifiable() && !ServicesSelectionnes().empty(); };
+    c.Executer = [](int32_t) {
+        SelectionnerPeriodesActivesServices(ServicesSelectionnes());
+        ActualiserServices();
+    };
+    r.AjouterCommande(c);
     // Un régime créé ou renommé dans sa petite liste paraît aussitôt dans la sélection des régimes ouverte.
     DialoguesEcrans.PreparerSelectionRegimes = [] {
         if (!FicheSelection || !FicheSelection->isVisible() || FicheSelection->Genre() != 30) return;

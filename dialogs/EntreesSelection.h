@@ -45,6 +45,10 @@ bool SelectionnerCategorieLettreType54();
 bool SelectionnerCategorieInternet(QWidget* ancre);
 bool SelectionnerSituation(QWidget* ancre);
 bool SelectionnerDuree(QWidget* ancre);
+// Un libellé d'énumération du genre 0 : la ligne choisie est son rang (depuis 1) dans l'ordre des libellés.
+bool SelectionnerEnumeration(QWidget* ancre);
+// Une place de la journée par son heure de début : la ligne choisie est la place + 1.
+bool SelectionnerLibelleHeure(QWidget* ancre);
 bool SelectionnerModeDevoirFacultatif(QWidget* ancre);
 bool SelectionnerEvolution(QWidget* ancre, std::string& texte);
 bool SelectionnerCategorieAppreciation(QWidget* ancre);
@@ -64,6 +68,14 @@ bool SelectionnerClasses(QWidget* ancre, bool avecAucun, bool multiple, bool san
 bool SelectionnerClassePersonnalisee(QWidget* ancre, bool libelleBulletin);
 bool SelectionnerGroupe(QWidget* ancre, bool multiple);
 bool SelectionnerNiveau();
+
+// Périodes et services du service courant (le curseur des services, ou celui que montre la fiche
+// service ancrée). Les deux listes des périodes actives changent la base à chaque activation d'une
+// ligne ; fermer ne défait rien. Le genre 22 agit sur les services donnés.
+bool SelectionnerPeriode(QWidget* ancre, bool avecAucun);
+bool SelectionnerServices(QWidget* ancre, bool sousServices);
+bool SelectionnerPeriodesActivesService(QWidget* ancre);
+bool SelectionnerPeriodesActivesServices(const std::vector<uint32_t>& services);
 
 void InitialiserEntreesSelection();
 void FinaliserEntreesSelection();

@@ -320,6 +320,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
     const std::string chemin = CheminSelectionne();
     if (chemin.empty()) return;
     if (mode_ == 1) {
+        if (!ImportsEcrans.ImporterFichierAppreciations) return;
         ImportsEcrans.ImporterFichierAppreciations(chemin);
         Annuler->setText(T("EcnRechFermer"));
         return;
@@ -371,8 +372,8 @@ void InitialiserFicheRechercheFichiers() {
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterCommande({"CmdRechercherBase", "FenCmdRechercherBase", "MenuFichier", 30, 0, -1, 0,
                        [](int32_t) { OuvrirRechercheFichiers(0, QApplication::activeWindow()); }, {}});
-    r.AjouterCommande({"CmdRechercherFichierAppreciations", "FenCmdRechercherFichierAppreciations", "MenuFichier", 31, 0, -1, 0,
-                       [](int32_t) { OuvrirRechercheFichiers(1, QApplication::activeWindow()); }, {}});
+    // la recherche d'un fichier d'appréciations n'a de commande qu'avec son import : le dossier des
+    // imports l'inscrit avec lui (OuvrirRechercheFichiers(1, ...))
 }
 
 void FinaliserFicheRechercheFichiers() {

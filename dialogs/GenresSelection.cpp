@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -33,6 +34,11 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlEntreprises.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/ServicesParcours.h"
@@ -80,6 +86,7 @@ bool ServiceSelectionAvecSousServices() {
 }
 
 uint32_t CategoriesLettresAutorisees = 0;
+std::vector<uint32_t> ServicesPeriodesActives;
 
 namespace {
 
@@ -597,6 +604,180 @@ int RechercherPosition(TUniteTable& u, uint32_t index, Champ T::*champ, const st
 
 // Le premier élément à partir du texte qui a une ligne dans la table de travail : la position de
 // cette ligne ; le nombre de lignes montrées quand aucun.
+
+// ---- Périodes et services -----------------------------------------------------------------------
+
+// Sur ce service et cette période, les deux curseurs rendus après.
+template <class F>
+bool SurServiceEtPeriode(uint32_t service, uint32_t periode, F f) {
+    TTableStockage* ts = UniteServices().Table();
+    TTableStockage* tp = UnitePeriodes().Table();
+    if (!ts || !tp) return false;
+    TPositionSauvee gs(ts), gp(tp);
+    if (!StockageAllerAuRecord(ts, service) || !StockageAllerAuRecord(tp, periode)) return false;
+    return f();
+}
+
+bool LireServiceSel(uint32_t service, Service& s) {
+    TTableStockage* t = UniteServices().Table();
+    if (!t || service == 0) return false;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, service)) return false;
+    s = ServiceCourant();
+    return true;
+}
+
+// Les services principaux entiers de la classe du service courant.
+void RemplirServicesDeLaClasse() {
+    const uint32_t service = ServiceCourantSelection();
+    Service s{};
+    if (!LireServiceSel(service, s) || !s.Principal || s.Classe == 0) return;
+    if (AvecAucun()) AjouterLigneSelection(Aucun(19, true, true));
+    int32_t ordre = 0;
+    if (TTableStockage* c = UniteClasses().Table()) {
+        TPositionSauvee garde(c);
+        if (StockageAllerAuRecord(c, s.Classe)) ordre = Position(UniteClasses(), kIndexNomClasse) * 100000;
+    }
+    std::vector<uint32_t> autres;
+    {
+        TPositionSauvee garde(UniteServices().Table());
+        StockageAllerAuRecord(UniteServices().Table(), service);
+        ServicesDeLaClasseParcourir(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteServices().Table()));
+                return false;
+            },
+            &autres);
+    }
+    for (uint32_t a : autres) {
+        NouvelleLigne l = Valide(19, ordre, true);
+        l.Element = a;
+        AjouterLigneSelection(l);
+    }
+}
+
+// Les périodes de la classe du service courant : les standard de son genre, puis les libres.
+void RemplirPeriodesClasse(uint8_t genre) {
+    const uint32_t service = ServiceCourantSelection();
+    Service s{};
+    if (!LireServiceSel(service, s) || s.Classe == 0) return;
+    if (AvecAucun()) AjouterLigneSelection(Aucun(genre, true, true));
+    std::vector<uint32_t> periodes;
+    switch (LireGenreNotationClasse(s.Classe)) {
+    case 1: periodes = {kPeriodeT1, kPeriodeT2, kPeriodeT3}; break;
+    case 2: periodes = {kPeriodeS1, kPeriodeS2}; break;
+    case 3: periodes = {kPeriodeAnnee}; break;
+    default: break;
+    }
+    for (uint32_t i = 0; const uint32_t libre = PeriodeLibreALaPosition(i); ++i) periodes.push_back(libre);
+    for (uint32_t p : periodes) {
+        if (!PeriodeExiste(p)) continue;
+        NouvelleLigne l = Valide(genre, CompterLignesAffichees());
+        l.Genre = 13;
+        l.Element = p;
+        l.Rattachee = ServiceActifPourPeriodeDe(service, p) && !TesterClotureNotesPeriodeClasse(p, s.Classe);
+        AjouterLigneSelection(l);
+    }
+}
+
+// Un lien par période que le service courant peut employer ; cochable quand son activité peut changer.
+void RemplirLiensPeriodesService() {
+    const uint32_t service = ServiceCourantSelection();
+    TTableStockage* liens = UniteRelationsPeriodeService().Table();
+    if (service == 0 || !liens) return;
+    std::vector<std::pair<uint32_t, uint32_t>> trouves; // lien, période
+    {
+        TPositionSauvee garde(liens);
+        RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
+            if (RelationPeriodeServiceCourante().Periode != 0)
+                trouves.emplace_back(StockageNumeroRecordCourant(liens), RelationPeriodeServiceCourante().Periode);
+            return false;
+        });
+    }
+    for (auto [lien, periode] : trouves) {
+        if (!PeriodeCompatibleAvecServiceDe(service, periode)) continue;
+        NouvelleLigne l = Valide(21, CompterLignesAffichees(), true);
+        l.Element = lien;
+        l.Cochable = SurServiceEtPeriode(service, periode, [] { return PeutChangerPeriodeActiveService(); });
+        AjouterLigneSelection(l);
+    }
+}
+
+// Chaque période que tous les services choisis peuvent employer : cochable quand leur activité peut
+// changer pour tous, rattachée quand tous y sont actifs.
+void RemplirPeriodesServices() {
+    TTableStockage* t = UnitePeriodes().Table();
+    if (!t) return;
+    std::vector<uint32_t> periodes;
+    {
+        TPositionSauvee garde(t);
+        for (bool ok = StockageAllerAuPremier(t, kOrdreRecords); ok; ok = StockageAllerAuSuivant(t, kOrdreRecords))
+            periodes.push_back(StockageNumeroRecordCourant(t));
+    }
+    const std::vector<uint32_t>& services = ServicesPeriodesActives;
+    for (uint32_t p : periodes) {
+        if (!PeriodeCompatibleAvecServices(services, p)) continue;
+        NouvelleLigne l = Valide(22, CompterLignesAffichees());
+        l.Element = p;
+        l.Cochable = std::all_of(services.begin(), services.end(), [p](uint32_t s) {
+            return SurServiceEtPeriode(s, p, [] { return PeutChangerPeriodeActiveService(); });
+        });
+        l.Rattachee = ServicesActifsPourPeriode(services, p);
+        AjouterLigneSelection(l);
+    }
+}
+
+// Les services du groupe ou de la classe du service courant (genre 23), ou le service principal et
+// ses sous-services (genre 24) ; le principal avant ses sous-services.
+void RemplirServicesPourDevoir(uint8_t genre) {
+    TTableStockage* t = UniteServices().Table();
+    uint32_t depart = ServiceCourantSelection();
+    if (!t || depart == 0) return;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, depart)) return;
+    if (ServiceCourant().Principal == 0 && ServiceAllerAuPere()) depart = StockageNumeroRecordCourant(t);
+    std::vector<uint32_t> services;
+    const auto collecter = [](void* d) {
+        static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteServices().Table()));
+        return false;
+    };
+    if (genre == 24) {
+        services.push_back(depart);
+        ServiceParcourirSousServicesDansPeriode(collecter, &services, false, AffichagePeriodes.Selection.Periode);
+    } else if (ServiceCourant().Groupe != 0) {
+        const uint32_t groupe = ServiceCourant().Groupe;
+        if (TTableStockage* g = UniteGroupes().Table()) {
+            TPositionSauvee gg(g);
+            if (StockageAllerAuRecord(g, groupe)) GroupeParcourirServicesSansClasse(collecter, &services);
+        }
+    } else if (const uint32_t classe = ServiceCourant().Classe; classe != 0) {
+        if (TTableStockage* c = UniteClasses().Table()) {
+            TPositionSauvee gc(c);
+            if (StockageAllerAuRecord(c, classe)) ClasseParcourirServices(collecter, &services, false);
+        }
+    }
+    const uint32_t professeur = ModeEnseignant() ? ProfesseurConnecte : 0;
+    std::map<uint32_t, int32_t> rangs; // le rang d'un sous-service parmi ceux de son père
+    for (uint32_t s : services) {
+        if (!StockageAllerAuRecord(t, s)) continue;
+        const Service sv = ServiceCourant();
+        if (professeur != 0 && !ServiceEstDuProfesseur(professeur)) {
+            bool parSousService = false;
+            if (sv.Principal)
+                for (uint32_t sous : ServicesParcourus(s, ServiceParcourirSousServices))
+                    parSousService = parSousService || ServiceEstDuProfesseurDe(sous, professeur);
+            if (!parSousService) continue;
+        }
+        if (!ServiceActifPourPeriodeDe(s, AffichagePeriodes.Selection.Periode)) continue;
+        NouvelleLigne l = Valide(genre, 0, true);
+        l.Element = s;
+        const int32_t rang = sv.Principal ? 0 : ++rangs[sv.Pere];
+        l.Ordre = int32_t(sv.Pere) * 1000 + rang;
+        l.NombreLignesTexte = sv.Principal && ServiceAvecSousServices() ? 2 : 1;
+        AjouterLigneSelection(l);
+    }
+}
+
 template <class Poser>
 int RechercherDansTravail(TUniteTable& u, uint32_t index, Poser poser, const std::string& texte) {
     TTableStockage* t = u.Table();
@@ -657,6 +838,12 @@ void InitialiserGenresSelection() {
                                     return RechercherDansTravail(UniteEntreprises(), kIndexRaisonSociale, [](const std::string& x) { Rec<Entreprise>(UniteEntreprises()).RaisonSociale.Affecter(x); }, s);
                                 }});
     InscrireGenreSelection(18, {RemplirElevesSousClasses, nullptr});
+    InscrireGenreSelection(19, {RemplirServicesDeLaClasse, nullptr});
+    InscrireGenreSelection(20, {[] { RemplirPeriodesClasse(20); }, nullptr});
+    InscrireGenreSelection(21, {RemplirLiensPeriodesService, nullptr});
+    InscrireGenreSelection(22, {RemplirPeriodesServices, nullptr});
+    InscrireGenreSelection(23, {[] { RemplirServicesPourDevoir(23); }, nullptr});
+    InscrireGenreSelection(24, {[] { RemplirServicesPourDevoir(24); }, nullptr});
     InscrireGenreSelection(27, {RemplirSMSTypes, nullptr});
     InscrireGenreSelection(30, {RemplirRegimes, nullptr});
     InscrireGenreSelection(37, {RemplirReponsesConseil, nullptr});
@@ -676,6 +863,7 @@ void InitialiserGenresSelection() {
 void FinaliserGenresSelection() {
     for (int g = 0; g < kNombreGenresSelection; ++g) DesinscrireGenreSelection(static_cast<uint8_t>(g));
     CategoriesLettresAutorisees = 0;
+    ServicesPeriodesActives.clear();
 }
 
 } // namespace tvl

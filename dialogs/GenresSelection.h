@@ -20,6 +20,8 @@ bool ServiceSelectionAvecSousServices();
 
 // Les catégories de lettres types autorisées pour le genre 26 (bit c : catégorie c).
 extern uint32_t CategoriesLettresAutorisees;
+// Les services dont le genre 22 montre et change les périodes actives.
+extern std::vector<uint32_t> ServicesPeriodesActives;
 
 void InitialiserGenresSelection();
 void FinaliserGenresSelection();

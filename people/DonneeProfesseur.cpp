@@ -177,7 +177,8 @@ void TFicheAffichageDonneeProfesseur::MettreAJourBoutonsBase() {
     const AdministrationPourEcrans& a = AdministrationEcrans;
     const bool liste = pages.Courante() == kPageListeProfesseurs;
     const bool generer = liste && a.AutoriseGenerationFichierNotes() && !ModeEnseignant() && a.AccesModification();
-    const bool importer = liste && a.AutoriseImportFichierNotes();
+    // sans l'import des fichiers de notes, pas de bouton qui ne ferait rien
+    const bool importer = liste && a.AutoriseImportFichierNotes() && static_cast<bool>(ImportsEcrans.ImporterFichiersNotes);
     BtnGenererBase->setVisible(generer);
     BtnGenererBase->setEnabled(SelectionRessources.Courante().Nombre() > 0);
     BtnImporterBase->setVisible(importer);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 
 #include "basefile/CreationBase.h"
@@ -226,6 +228,17 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
     return ok;
 }
 
+std::string ChoisirDossierFichiersNotes(const std::string& propose) {
+    QFileDialog d(QApplication::activeWindow(), win::ToQString(TraduireCle("TvlFichierChoisirDossierNotes")),
+                  QString::fromStdString(propose));
+    d.setObjectName("DialogueDossierFichiersNotes");
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    d.setFileMode(QFileDialog::Directory);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front().toStdString();
+}
+
 bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
     if (!RegenerationApresImport && BaseModifiee()) {
         if (!Question(TraduireCle("TvlFichierVousDevezEnregistrer"))) {
@@ -328,9 +341,10 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     if (propose.empty() || !fs::is_directory(propose, ec)) propose = fs::path(CheminBase).parent_path().string();
     parCourrier = false;
     messageCourrier.clear();
-    if (!ImportsEcrans.ChoisirDossier) return;
-    const std::string dossier =
-        ImportsEcrans.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier);
+    // sans le transfert des imports (envoi par courrier, message), un simple choix de dossier
+    const std::string dossier = ImportsEcrans.ChoisirDossier
+                                    ? ImportsEcrans.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier)
+                                    : ChoisirDossierFichiersNotes(propose);
     if (dossier.empty()) return;
     // la sonde d'écriture, sur le dossier choisi quel que soit le lecteur (Maj la saute)
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) && DossierProtegeEnEcriture(dossier)) {

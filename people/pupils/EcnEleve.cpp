@@ -1189,7 +1189,8 @@ void ModifierEntrepriseElevesSelectionnes() {
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (Selection().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet(examen)) return;
+    if (Selection().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
+        return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
 
@@ -1757,6 +1758,9 @@ void InscrireListeEleves() {
         const auto executer = m.executer;
         k.Executer = [executer](int32_t) { executer(); };
         k.Active = active;
+        // sans les examens scolaires, pas de série à choisir
+        if (k.Id == "CmdAffecterExamenScolaireAEleve")
+            k.Active = [active] { return active() && static_cast<bool>(ResultatsEcrans.SelectionnerSerieBrevet); };
         r.AjouterCommande(k);
     }
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeEleves", [] { return VueRessourceCourante == kVueRessourceEleves; },

@@ -306,10 +306,15 @@ TEST_F(Arbre, FichierAppreciationsInconnu) {
     EXPECT_TRUE(EchecChargement);
     EXPECT_EQ(f.windowTitle(), titre);
     EchecChargement = false;
+    // without the import, opening the file does nothing and says nothing was done
+    const QString annuler = f.Annuler->text();
+    essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
+    ImportsEcrans.ImporterFichierAppreciations = nullptr;
+    QTest::mouseClick(f.OuvrirFichier, Qt::LeftButton);
+    EXPECT_EQ(f.Annuler->text(), annuler);
     std::string importe;
     ImportsEcrans.ImporterFichierAppreciations = [&](const std::string& c) { importe = c; };
     QTest::mouseClick(f.OuvrirFichier, Qt::LeftButton);
-    ImportsEcrans = {};
     EXPECT_EQ(importe, (R + "/a/b/c/App.app").toStdString());
     EXPECT_EQ(f.Annuler->text(), win::ToQString(TraduireCle("EcnRechFermer")));
     EXPECT_TRUE(f.isVisible());
@@ -354,7 +359,8 @@ TEST(RechercheFichiers, ArretPendantLeParcours) {
 
 TEST(RechercheFichiers, CommandesEtLecteurs) {
     EXPECT_TRUE(RegistreCoquille().Visible("CmdRechercherBase"));
-    EXPECT_TRUE(RegistreCoquille().Visible("CmdRechercherFichierAppreciations"));
+    // registered with the appraisal import only, which no folder gives yet
+    EXPECT_FALSE(RegistreCoquille().Visible("CmdRechercherFichierAppreciations"));
     const std::vector<std::string> l = TRechercheFichiers::Lecteurs();
     ASSERT_FALSE(l.empty());
     EXPECT_EQ(l.front(), "/");

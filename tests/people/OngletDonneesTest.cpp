@@ -34,6 +34,7 @@
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/ImportsPourEcrans.h"
 
 namespace tvl {
 namespace {
@@ -198,6 +199,9 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     AdministrationEcrans.AutoriseGenerationFichierNotes = [] { return true; };
     AdministrationEcrans.AccesModification = [] { return true; };
     AdministrationEcrans.AutoriseImportFichierNotes = [] { return true; };
+    // the import button shows with the import only
+    essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
+    ImportsEcrans.ImporterFichiersNotes = [] {};
     Ouvrir(kPageProfesseurs);
     TFicheAffichageDonneeProfesseur* d = FicheDonneeProfesseur();
     ASSERT_NE(d, nullptr);
