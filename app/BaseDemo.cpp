@@ -64,7 +64,8 @@ constexpr MatiereDemo kMatieres[] = {
     {"Math\xE9matiques", "MATHS", 0xC00000, {270, 210, 210, 210}},
     {"Histoire-G\xE9ographie", "HG", 0x00A000, {180, 180, 180, 210}},
     {"Anglais LV1", "AGL1", 0x808000, {240, 180, 180, 180}},
-    {"Sciences de la vie et de la Terre", "SVT", 0x008080, {90, 90, 90, 90}},
+    // the label holds 30 characters: the usual short form of the subject
+    {"Sciences vie et Terre", "SVT", 0x008080, {90, 90, 90, 90}},
 };
 // The disciplines of the staff and inspectors, with their national codes.
 struct DisciplineDemo {

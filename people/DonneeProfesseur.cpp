@@ -139,7 +139,7 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     BtnImporterBase->setObjectName("BtnImporterBase");
     BtnImporterBase->setFixedSize(200, 25);
     BtnGenererBase =
-        new QPushButton(QString::fromUtf8("Générer les fichiers de notes des professeurs selectionnés"), PanelBoutonsBase);
+        new QPushButton(QString::fromUtf8("Générer les fichiers de notes des professeurs sélectionnés"), PanelBoutonsBase);
     BtnGenererBase->setObjectName("BtnGenererBase");
     BtnGenererBase->setFixedSize(380, 25);
     lbb->addWidget(BtnImporterBase);
