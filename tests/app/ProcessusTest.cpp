@@ -21,6 +21,7 @@
 #include <string>
 
 #include "CopieStation.h"
+#include "ProfilsEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
@@ -30,6 +31,7 @@ namespace {
 
 using essai_coquille::Copie;
 using essai_coquille::kAttenteMs;
+using essai_coquille::ProfilsSuperviseurEtSecretaire;
 
 TEST(UneSeuleCopie, LaSecondeMetLaPremiereAuPremierPlanEtSeTait) {
     QTemporaryDir reglages;
@@ -155,31 +157,6 @@ TEST(Programme, QuitterDemandeSiLaBaseEstModifieeEtFinitSurNon) {
     EXPECT_EQ(sortie.find("message: "), sortie.rfind("message: ")) << sortie;
     EXPECT_EQ(sortie.find("sans menu"), std::string::npos) << sortie;
     EXPECT_EQ(sortie.find("menu ferme"), std::string::npos) << sortie;
-}
-
-// A profiles file where the supervisor has a password and MM belongs to a modification group
-// without the staff and teacher-file rights.
-std::string ProfilsSuperviseurEtSecretaire(const char* motDePasseSuperviseur = "CHEF") {
-    using namespace tvl;
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    ChercherUtilisateurParCode(kCodeSuperviseur);
-    if (*motDePasseSuperviseur) ChangerMotDePasseUtilisateur(TMotDePasse::Coder(motDePasseSuperviseur, {}), true);
-    CreerUtilisateur("MM");
-    const uint32_t mm = UtilisateurCourant().Ident;
-    ChercherUtilisateurParCode("MM");
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("ECOLE", {}), true);
-    CreerGroupeUtilisateurs("Secr\xE9tariat");
-    TDroitsFonctionnels d;
-    d.Droits.fill(1);
-    for (Droit sans : {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
-                       Droit::SBModifFicheProfesseur})
-        d[sans] = 0;
-    d.SemainesAvant = d.SemainesApres = 0;
-    EnregistrerDroitsGroupeCourant(d);
-    AffecterUtilisateurAuProfilUtilPourPrfSrv(mm, GroupeUtilisateursCourant().Ident, ChercherIdentProfilServeur(kProfilBidon));
-    const std::string octets = EcrireBaseUtilisateursOctets();
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    return octets;
 }
 
 // The program asks who works before anything: each user then gets what his group allows; three

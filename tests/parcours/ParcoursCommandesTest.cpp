@@ -21,6 +21,7 @@
 
 #include "Artefacts.h"
 #include "app/CopieStation.h"
+#include "app/ProfilsEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Codage.h"
@@ -44,31 +45,6 @@ private:
     const char* nom_;
     std::optional<QByteArray> ancienne_;
 };
-
-// The profiles file: the supervisor with a password, MM in a modification group without the staff
-// and teacher-file rights.
-std::string Profils() {
-    using namespace tvl;
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    ChercherUtilisateurParCode(kCodeSuperviseur);
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true);
-    CreerUtilisateur("MM");
-    const uint32_t mm = UtilisateurCourant().Ident;
-    ChercherUtilisateurParCode("MM");
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("ECOLE", {}), true);
-    CreerGroupeUtilisateurs("Secr\xE9tariat");
-    TDroitsFonctionnels d;
-    d.Droits.fill(1);
-    for (Droit sans : {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
-                       Droit::SBModifFicheProfesseur})
-        d[sans] = 0;
-    d.SemainesAvant = d.SemainesApres = 0;
-    EnregistrerDroitsGroupeCourant(d);
-    AffecterUtilisateurAuProfilUtilPourPrfSrv(mm, GroupeUtilisateursCourant().Ident, ChercherIdentProfilServeur(kProfilBidon));
-    const std::string octets = EcrireBaseUtilisateursOctets();
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    return octets;
-}
 
 // The commands known to do nothing yet: one id a line, what follows a "#" is a comment.
 std::set<std::string> Connues() {
@@ -151,7 +127,7 @@ Parcours Parcourir(const std::string& profils, const std::string& connexion) {
 
 TEST(Parcours, ChaqueCommandeFaitQuelqueChosePourChaqueUtilisateur) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
-    const std::string profils = Profils();
+    const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
     const std::set<std::string> connues = Connues();
     std::set<std::string> sansEffetVues;
     for (const char* connexion : {"MM:ECOLE", "SPR:CHEF"}) {

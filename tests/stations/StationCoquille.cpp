@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "ConnexionEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
@@ -209,30 +210,6 @@ void RepondreClasses(int essais) {
          " liste=" + liste);
 }
 
-// Types the login and password into the login window when it shows, and clicks OK.
-void RepondreALaConnexion() {
-    const char* reponse = std::getenv("TAVELIN_ESSAI_CONNEXION");
-    if (!reponse) return;
-    const std::string texte = reponse;
-    const std::string login = texte.substr(0, texte.find(':'));
-    const std::string motDePasse = texte.find(':') == std::string::npos ? std::string() : texte.substr(texte.find(':') + 1);
-    auto* minuterie = new QTimer(QCoreApplication::instance());
-    QObject::connect(minuterie, &QTimer::timeout, [login, motDePasse] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
-            if (!fiche || !fiche->isVisible() || !fiche->Password->text().isEmpty()) continue;
-            Dire("connexion");
-            if (fiche->UserName->isEnabled()) {
-                fiche->UserName->clear();
-                QTest::keyClicks(fiche->UserName, QString::fromStdString(login));
-            }
-            QTest::keyClicks(fiche->Password, QString::fromStdString(motDePasse));
-            QTest::mouseClick(fiche->BtnOk, Qt::LeftButton);
-        }
-    });
-    minuterie->start(50);
-}
-
 // Types the password into the password window when it shows, and clicks OK.
 void RepondreAuMotDePasse() {
     const char* reponse = std::getenv("TAVELIN_ESSAI_MOT_DE_PASSE");
@@ -254,7 +231,7 @@ void RepondreAuMotDePasse() {
 }
 
 void InitialiserStation() {
-    RepondreALaConnexion();
+    essai_station::RepondreALaConnexion(Dire);
     RepondreAuMotDePasse();
     tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         std::string ligne = texte;

@@ -46,6 +46,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ConnexionEssai.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
 #include "app/Boucle.h"
@@ -110,29 +111,6 @@ void Oisivete() {
 // ---------------------------------------------------------------- the login, typed as a user does
 
 bool EstConnexion(QWidget* w) { return dynamic_cast<tvl::TFicheConnexion*>(w); }
-
-void RepondreALaConnexion() {
-    const char* reponse = std::getenv("TAVELIN_ESSAI_CONNEXION");
-    if (!reponse) return;
-    const std::string texte = reponse;
-    const QString login = QString::fromStdString(texte.substr(0, texte.find(':')));
-    const QString motDePasse = QString::fromStdString(texte.find(':') == std::string::npos ? std::string() : texte.substr(texte.find(':') + 1));
-    auto* minuterie = new QTimer(QCoreApplication::instance());
-    QObject::connect(minuterie, &QTimer::timeout, [login, motDePasse] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
-            if (!fiche || !fiche->isVisible() || !fiche->Password->text().isEmpty()) continue;
-            Dire("connexion");
-            if (fiche->UserName->isEnabled()) {
-                fiche->UserName->clear();
-                QTest::keyClicks(fiche->UserName, login);
-            }
-            QTest::keyClicks(fiche->Password, motDePasse);
-            QTest::mouseClick(fiche->BtnOk, Qt::LeftButton);
-        }
-    });
-    minuterie->start(50);
-}
 
 // ---------------------------------------------------------------- what a command did
 
@@ -480,7 +458,7 @@ void Commencer(int essais) {
 void Initialiser() {
     Signe();
     ChienDeGarde();
-    RepondreALaConnexion();
+    essai_station::RepondreALaConnexion(Dire);
     // a command of the walk's own that does nothing: the walk must say so
     tvl::RegistreCoquille().AjouterCommande({"CmdEssaiParcoursSansEffet", "EssaiParcoursSansEffet", tvl::kMenuAide, 9999, 0, -1, 0,
                                              [](int32_t) {}, {}});
