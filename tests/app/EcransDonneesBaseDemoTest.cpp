@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -71,60 +72,22 @@
 namespace tvl {
 namespace {
 
-using AccesDroit = std::function<bool()> AdministrationPourEcrans::*;
+using essai_demo::AccesDroit;
 
-class DonneesDemo : public ::testing::Test {
+class DonneesDemo : public essai_demo::FenetreSurDemo {
 public:
-    QTemporaryDir dossier;
-    ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     ::essai::GardeCrochet<EmploiDuTempsPourEcrans> emploiDuTemps_{EmploiDuTempsEcrans};
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     ::essai::GardeCrochet<TypeDomaineHebdomadaire> semaines_{SemainesChoisiesCoursVyx()};
-    std::vector<std::string> messages;
-    TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
-        int copies = 0;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            copies += QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        ASSERT_GT(copies, 1);
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
         // an administrator with every right of the data tab
-        for (AccesDroit d : {&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
-                             &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesListePersonnel,
-                             &AdministrationPourEcrans::AutoriseGestionInspecteurs, &AdministrationPourEcrans::AutoriseModifListePersonnel,
-                             &AdministrationPourEcrans::AutoriseImportFichierNotes, &AdministrationPourEcrans::AutoriseGenerationFichierNotes,
-                             &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
-                             &AdministrationPourEcrans::AutoriseAccesService})
-            AdministrationEcrans.*d = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1280, 760);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        // what the File > Open command does with the chosen file
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
-        ASSERT_TRUE(BaseChargee());
-        essai_coquille::TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-    }
-
-    void Page(int page) {
-        SelectionnerOnglet(kOngletDonnees, page, true);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(PageDonneesCourante(), page);
+        Ouvrir({&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
+                &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesListePersonnel,
+                &AdministrationPourEcrans::AutoriseGestionInspecteurs, &AdministrationPourEcrans::AutoriseModifListePersonnel,
+                &AdministrationPourEcrans::AutoriseImportFichierNotes, &AdministrationPourEcrans::AutoriseGenerationFichierNotes,
+                &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
+                &AdministrationPourEcrans::AutoriseAccesService},
+               1280, 760);
     }
     // The picture, once the page shown lies whole in the window and takes most of its height.
     void Image(const std::string& nom) {

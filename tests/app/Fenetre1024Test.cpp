@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FenetresBase.h"
@@ -52,48 +53,15 @@
 namespace tvl {
 namespace {
 
-using AccesDroit = std::function<bool()> AdministrationPourEcrans::*;
+using essai_demo::AccesDroit;
 
-class Fenetre1024 : public ::testing::Test {
+// an administrator with the rights of the pages looked at
+class Fenetre1024 : public essai_demo::FenetreSurDemo {
 public:
-    QTemporaryDir dossier;
-    ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    std::vector<std::string> messages;
-    TEcranPrincipal* f = nullptr;
-
     void SetUp() override {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        for (AccesDroit d : {&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
-                             &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesService})
-            AdministrationEcrans.*d = [] { return true; };
-        CreerFenetrePrincipale();
-        f = EcranPrincipal();
-        f->SetBounds(0, 0, 1024, 700);
-        f->show();
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
-        essai_coquille::TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        if (f) {
-            if (BaseChargee()) FermerBaseApresConfirmation();
-            LibererFenetrePrincipale();
-        }
-        LibererFichesOuvertes();
-    }
-    void Page(int page) {
-        SelectionnerOnglet(kOngletDonnees, page, true);
-        essai_coquille::TournerJusquAOisivete();
-        ASSERT_EQ(PageDonneesCourante(), page);
+        Ouvrir({&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
+                &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesService},
+               1024, 700);
     }
 };
 
