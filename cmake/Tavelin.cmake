@@ -73,7 +73,8 @@ endfunction()
 # tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
 function(tvl_test name)
-  cmake_parse_arguments(A "" "LAYER" "DEPS" ${ARGN})
+  # SEUL: the program holds one test, so running it whole would only run that test again.
+  cmake_parse_arguments(A "SEUL" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -116,6 +117,9 @@ function(tvl_test name)
   # take over a minute to start.
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(A_SEUL)
+    return()
+  endif()
   # The program run whole in a random order (the seed is printed) catches what one test leaves
   # behind for the next, which the one-test-per-process entries above cannot.
   add_test(NAME test_${name}.entier COMMAND test_${name} --gtest_shuffle)
