@@ -244,3 +244,24 @@ TEST(CalendrierScolaire, AnneeDAujourdHuiAvecLesDeuxCases) {
     EXPECT_TRUE(EstDansPeriodes(n->Periodes, D(2027, 5, 6)));
     EXPECT_FALSE(EstDansPeriodes(n->Periodes, D(2026, 10, 20)));
 }
+
+TEST(CalendrierScolaire, ChaqueLigneEstUneAnneeScolaireBienFormee) {
+    int lignes = 0;
+    for (uint8_t zone = 1; zone <= 13; ++zone) {
+        for (int32_t annee = 2000; annee <= 2030; ++annee) {
+            const auto t = DonnerVacancesScolaires(annee, zone);
+            if (t.empty()) continue;
+            ++lignes;
+            if (zone != 10 && zone != 13) {
+                EXPECT_EQ(t.front().Debut, D(annee, 7, 31)) << int(zone) << " " << annee;
+            }
+            for (size_t i = 0; i < t.size(); ++i) {
+                EXPECT_LT(t[i].Debut, t[i].Fin) << int(zone) << " " << annee << " #" << i;
+                if (i > 0) {
+                    EXPECT_LE(t[i - 1].Debut, t[i].Debut) << int(zone) << " " << annee << " #" << i;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(lignes, 74 + 2);
+}
