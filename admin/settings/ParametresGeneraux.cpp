@@ -148,6 +148,13 @@ TFicheParamGeneraux::TFicheParamGeneraux(QWidget* owner) : vcl::TForm(owner) {
 
     Onglets->SurChangement = [this](int place) { return ChangementPermis(place); };
     QObject::connect(Onglets, &QTabBar::currentChanged, this, [this](int place) { OngletChange(place); });
+    // la page d'un onglet caché est montrée sous l'onglet courant de la barre : un clic sur celui-ci
+    // doit encore l'ouvrir
+    QObject::connect(Onglets, &QTabBar::tabBarClicked, this, [this](int place) {
+        const int onglet = OngletDeLaPlace(place);
+        if (onglet < 0 || place != Onglets->currentIndex() || Pile->currentWidget() == Pages[onglet]) return;
+        if (ChangementPermis(place)) OngletChange(place);
+    });
     OnShow = [this](vcl::TObject*) { MontrerOnglet(OngletParametresCourant); };
 }
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,26 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
     EXPECT_EQ(journal.front(), "O0/2");
     EXPECT_EQ(SousPagesParametres[opEtablissement], 2);
 
+    // the supervisor in consultation sent to the internet tab, which he does not see: the tab that
+    // the bar holds as current still opens with a click
+    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur, false);
+    vu = false;
+    QTimer::singleShot(0, [&] {
+        TFicheParamGeneraux* d = FicheParamGeneraux;
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        EXPECT_FALSE(d->OngletVisible(opInternet));
+        EXPECT_TRUE(d->OngletVisible(opEtablissement));
+        EXPECT_EQ(OngletMontre(d), opInternet);
+        journal.clear();
+        CliquerOnglet(d, opEtablissement);
+        EXPECT_EQ(OngletMontre(d), opEtablissement);
+        EXPECT_EQ(journal.back(), "O0/0");
+        Fermer(d);
+    });
+    AdministrationEcrans.OuvrirParametresGeneraux(opInternet, 0);
+    EXPECT_TRUE(vu);
+
     QTimer::singleShot(0, [&] { Fermer(FicheParamGeneraux); });
     EXPECT_EQ(OuvrirParametresGeneraux(opGeneraux, 8), 48);
     EXPECT_EQ(SousPagesParametres[opGeneraux], 8);
@@ -271,6 +293,22 @@ TEST_F(ParametresGenerauxFenetre, LesClassesSuiventLaPremiereDateChangeeAvantLes
     EXPECT_EQ(debutVuParLeFermeur, avant + 7);
     EXPECT_EQ(LireDateDebutClasseEleveEntreDates(eleve, avant, fin), avant + 7);
 
+    // saved with File > Save, closed and read again from its file
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.filePath("Annee.TVL").toStdString();
+    CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+        return std::optional<std::string>(chemin);
+    };
+    QMenu* fichier = OuvrirMenu("MenuFichier");
+    ASSERT_NE(fichier, nullptr);
+    QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
+    TournerJusquAOisivete();
+    ASSERT_FALSE(BaseModifiee());
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    TournerJusquAOisivete();
+    EXPECT_EQ(PremiereDate(), avant + 7);
+    EXPECT_EQ(LireDateDebutClasseEleveEntreDates(eleve, avant, fin), avant + 7);
 }
 
 } // namespace
