@@ -162,7 +162,12 @@ TEST_F(ParametresGenerauxFenetre, LesOngletsSuiventLesDroitsDeLUtilisateurConnec
         SCOPED_TRACE(c.code);
         Connecter(profils, c.code, c.modification);
         TournerJusquAOisivete();
-        ChoisirDansLeMenu("CmdParametresFamilles", [&](TFicheParamGeneraux* d) { EXPECT_EQ(Libelles(d), c.onglets); });
+        ChoisirDansLeMenu("CmdParametresFamilles", [&](TFicheParamGeneraux* d) {
+            EXPECT_EQ(Libelles(d), c.onglets);
+            // Escape closes as the close button does
+            QTest::keyClick(d, Qt::Key_Escape);
+            EXPECT_EQ(d->ModalResult(), vcl::mrCancel);
+        });
     }
     // the establishment's entry is not offered to the secretary
     QAction* etablissement = FicheMenus()->Action("CmdParametresEtablissement");
