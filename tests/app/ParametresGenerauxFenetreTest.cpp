@@ -316,5 +316,52 @@ TEST_F(ParametresGenerauxFenetre, LesClassesSuiventLaPremiereDateChangeeAvantLes
     EXPECT_EQ(LireDateDebutClasseEleveEntreDates(eleve, avant, fin), avant + 7);
 }
 
+// A settings sub-menu whose entries open the dialog on a tab's sub-pages ticks, once the dialog is
+// closed, the entry of the sub-page the dialog was last opened on; a click on a tab changes nothing.
+TEST_F(ParametresGenerauxFenetre, LeSousMenuCocheLaSousPageOuverteParLaFenetre) {
+    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
+    TRegistreCoquille& r = RegistreCoquille();
+    const std::string sousMenu = std::string(kMenuParametres) + "/&Test absences";
+    ASSERT_TRUE(r.AjouterSousMenuParametres(sousMenu, opAbsences));
+    const char* pages[] = {"&Grille", "&Motifs", "&Retards"};
+    for (int32_t page = 0; page < 3; ++page)
+        ASSERT_TRUE(r.AjouterCommande({"CmdEssaiAbsences" + std::to_string(page), pages[page], sousMenu, 90 + page, page, -1, 0,
+                                       [](int32_t tag) { AdministrationEcrans.OuvrirParametresGeneraux(opAbsences, tag); }, {}}));
+    TournerJusquAOisivete();
+    auto cochees = [] {
+        std::vector<bool> v;
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = FicheMenus()->Action("CmdEssaiAbsences" + std::to_string(i));
+            v.push_back(a && a->isChecked());
+        }
+        return v;
+    };
+    EXPECT_EQ(cochees(), (std::vector<bool>{true, false, false}));
+    QMenu* parametres = OuvrirMenu(kMenuParametres);
+    ASSERT_NE(parametres, nullptr);
+    QMenu* sous = FicheMenus()->Menu(sousMenu);
+    ASSERT_NE(sous, nullptr);
+    // the sub-menu opened by its accelerator
+    QTest::keyClick(parametres, Qt::Key_T);
+    ASSERT_TRUE(sous->isVisible());
+    bool vu = false;
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, [&] {
+        if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
+        vu = true;
+        attente.stop();
+        EXPECT_EQ(journal.front(), "O3/2");
+        CliquerOnglet(FicheParamGeneraux, opFamilles);
+        Fermer(FicheParamGeneraux);
+    });
+    attente.start(5);
+    QTest::mouseClick(sous, Qt::LeftButton, {}, sous->actionGeometry(FicheMenus()->Action("CmdEssaiAbsences2")).center());
+    TournerJusquAOisivete();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(SousPagesParametres[opAbsences], 2);
+    EXPECT_EQ(SousPagesParametres[opFamilles], 0);
+    EXPECT_EQ(cochees(), (std::vector<bool>{false, false, true}));
+}
+
 } // namespace
 } // namespace tvl
