@@ -7,6 +7,7 @@
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
+#include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -108,6 +109,7 @@ constexpr Module kModules[] = {
     // les valeurs par défaut du démarrage, une fois les droits et les paramètres prêts
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
+    {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
 };
 
 } // namespace
