@@ -457,6 +457,8 @@ TEST_F(CreationEleve, ChampsDeclares) {
     ASSERT_TRUE(CreerRegimeEleve("Demi-pension", 1));
     const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
     essai::GardeCrochet garde(ConversionsEleves);
+    // a regime given to a pupil fills the meal recaps' selection, which outlives the base
+    essai::GardeCrochet gardeSelection(SelectionRegimes);
     ConversionsEleves.JourOuvre = [](int jour) { return jour < 5 && jour != 2; };
     ASSERT_TRUE(Aller(a));
     EXPECT_TRUE(ModifierChampEleve(ChampEleve::Regime, regime));
