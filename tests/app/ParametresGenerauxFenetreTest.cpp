@@ -21,6 +21,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/VclSaisie.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/NetFile.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -42,8 +43,13 @@ public:
     essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
     essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
     essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    // the users base the tests log in with is written to a profiles file of their own, never to the
+    // one the programs started after them read
+    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
+    QTemporaryDir dossierProfils;
 
     void SetUp() override {
+        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
         journal.clear();
         OuvrirFenetre(1024, 700);
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
@@ -59,6 +65,10 @@ public:
                                                 return o == opGeneraux ? 40 + page : 0;
                                             },
                                             [o] { journal.push_back("F" + std::to_string(o)); }});
+    }
+    void TearDown() override {
+        FenetreEssai::TearDown();
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     }
     // The profiles file read and that user logged in, as the login window leaves them.
     static void Connecter(const std::string& profils, const std::string& code, bool modification = true) {
