@@ -6,9 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QFileSystemModel>
 #include <QListView>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -78,16 +76,14 @@ TEST_F(Dialogue, PlusieursFichiersChoisisALaSouris) {
         // the two bases clicked in the list, the second with Ctrl held, then Enter
         auto* liste = f->findChild<QListView*>("listView");
         ASSERT_NE(liste, nullptr);
-        // the folder is read by the dialog's model in the background: its end is waited for
-        auto* modele = f->findChild<QFileSystemModel*>();
-        ASSERT_NE(modele, nullptr);
-        if (liste->model()->rowCount(liste->rootIndex()) < 2) {
-            QSignalSpy lu(modele, &QFileSystemModel::directoryLoaded);
-            ASSERT_TRUE(lu.wait(10000));
-        }
+        // the folder is read by the dialog's model in the background, and its rows come in batches:
+        // each name is waited for in the list, however loaded the machine is
+        const auto trouver = [&](const QString& nom) {
+            return liste->model()->match(liste->model()->index(0, 0, liste->rootIndex()), Qt::DisplayRole, nom, 1, Qt::MatchExactly);
+        };
         auto cliquer = [&](const QString& nom, Qt::KeyboardModifiers m) {
-            const QModelIndexList trouves =
-                liste->model()->match(liste->model()->index(0, 0, liste->rootIndex()), Qt::DisplayRole, nom, 1, Qt::MatchExactly);
+            [&] { QTRY_VERIFY_WITH_TIMEOUT(trouver(nom).size() == 1, 10000); }();
+            const QModelIndexList trouves = trouver(nom);
             ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
             QTest::mouseClick(liste->viewport(), Qt::LeftButton, m, liste->visualRect(trouves.front()).center());
         };
