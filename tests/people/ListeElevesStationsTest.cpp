@@ -37,6 +37,9 @@ class ListeElevesDeuxStations : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
+    // une base déchargée par un essai précédent a pu laisser le réseau inactif : cette station écrit
+    essai::GardeCrochet<bool> gardeInactif{ReseauInactif};
+    essai::GardeCrochet<uint8_t> gardeMode{ModeAcces};
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     TDispositionFenetrePrincipale disposition;
@@ -60,6 +63,7 @@ TEST_F(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation)
     ASSERT_EQ(autre.Demander("eleves").substr(0, 1), "0");
 
     // cette station ouvre la même base, comme le fait le chargement d'une base partagée
+    ReseauInactif = false;
     ReseauLibererRegistre();
     DefinirTables();
     DeclarerTables();
