@@ -64,12 +64,7 @@ public:
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
         ASSERT_TRUE(CreerPays("ITA", "Italie", "Italienne"));
-        auto* l = new QHBoxLayout(&fenetre);
-        l->setContentsMargins(0, 0, 0, 0);
-        hote = new QWidget(&fenetre);
-        l->addWidget(hote);
-        fenetre.resize(1000, 330);
-        RegistreCoquille().InitialiserVues();
+        hote = test::PoserHoteDeVues(fenetre, 1000, 330);
         ASSERT_NE(FicheListeEleves(), nullptr);
         test::MontrerVueRessource(fenetre, hote, kVueRessourceEleves);
     }

@@ -39,16 +39,14 @@
 #include "controls/DialoguesPourEcrans.h"
 #include "people/DialoguesPourPersonnes.h"
 
+#include "GrilleElevesEssai.h"
+
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
-int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
-QPoint Centre(int col, int row) {
-    vcl::TRect r;
-    Grille()->RectangleCellule(col, row, r);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+TVyxStringList* Grille() { return test::GrilleEleves(); }
+int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
+QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
 // Le catalogue réduit aux colonnes données (affichées et modifiables), les autres affichables.
 std::vector<ColonneCatalogueEleves> Catalogue(const std::vector<std::string>& montrees) {

@@ -53,10 +53,13 @@
 #include "people/DialoguesPourPersonnes.h"
 #include "controls/PersonnesPourEcrans.h"
 
+#include "GrilleElevesEssai.h"
+#include "controls/VueRessourceEssai.h"
+
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+TVyxStringList* Grille() { return test::GrilleEleves(); }
 
 // Les noms des lignes, dans l'ordre affiché.
 std::vector<std::string> Noms() {
@@ -77,11 +80,7 @@ std::string NomDe(uint32_t eleve) {
     return StockageAllerAuRecord(UniteEleves().Table(), eleve) ? EleveCourant().Nom.Texte() : std::string();
 }
 
-QPoint Centre(int col, int row) {
-    vcl::TRect r;
-    Grille()->RectangleCellule(col, row, r);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
 // Chaque nouvelle saisie simple reçoit le texte suivant puis Entrée ; ensuite, Échap.
 class Saisies {
@@ -108,7 +107,7 @@ private:
     QTimer minuteur_;
 };
 
-int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
+int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
 
 class ListeEleves : public ::testing::Test {
 public:
@@ -156,12 +155,7 @@ public:
             ASSERT_TRUE(CreerEleve(noms[i], prenoms[i], i < 3 ? classeA : classeB, naissances[i]));
             eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
         }
-        auto* l = new QHBoxLayout(&fenetre);
-        l->setContentsMargins(0, 0, 0, 0);
-        hote = new QWidget(&fenetre);
-        l->addWidget(hote);
-        fenetre.resize(1000, 330);
-        RegistreCoquille().InitialiserVues();
+        hote = test::PoserHoteDeVues(fenetre, 1000, 330);
         ASSERT_NE(FicheListeEleves(), nullptr);
     }
     void TearDown() override {
@@ -180,16 +174,7 @@ public:
             if (v.Desactiver) v.Desactiver();
         }
         if (vue == 0) return;
-        VueRessourceCourante = vue;
-        SelectionRessources.Genre = vue;
-        fenetre.show();
-        QApplication::processEvents();
-        const TVueCoquille& v = RegistreCoquille().VueRessource(vue);
-        v.Activer(hote, 0);
-        v.Actualiser(0);
-        QApplication::processEvents();
-        v.Redimensionner();
-        QApplication::processEvents();
+        test::MontrerVueRessource(fenetre, hote, vue);
     }
     std::vector<uint32_t> Selection() { return SelectionRessources[kVueRessourceEleves].OrdreSelection(); }
     void Cliquer(int row, Qt::KeyboardModifiers m = Qt::NoModifier) {

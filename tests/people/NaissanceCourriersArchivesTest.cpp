@@ -29,16 +29,14 @@
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 
+#include "GrilleElevesEssai.h"
+
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
-int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
-QPoint Centre(int col, int row) {
-    vcl::TRect r;
-    Grille()->RectangleCellule(col, row, r);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+TVyxStringList* Grille() { return test::GrilleEleves(); }
+int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
+QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
 class NaissanceCourriers : public ::testing::Test {
 public:
@@ -71,12 +69,7 @@ public:
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerEleve("DURAND", "Marie", classe, 39000));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
-        auto* l = new QHBoxLayout(&fenetre);
-        l->setContentsMargins(0, 0, 0, 0);
-        hote = new QWidget(&fenetre);
-        l->addWidget(hote);
-        fenetre.resize(1400, 260);
-        RegistreCoquille().InitialiserVues();
+        hote = test::PoserHoteDeVues(fenetre, 1400, 260);
         ASSERT_NE(FicheListeEleves(), nullptr);
         test::MontrerVueRessource(fenetre, hote, kVueRessourceEleves);
     }
