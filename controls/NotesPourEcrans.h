@@ -76,6 +76,15 @@ struct NotesPourEcrans {
 
     // The pair (current period, level) is one of the fixed pairs of the mock brevets; by default none.
     std::function<bool(uint32_t niveau)> CoupleBrevetBlancFixe = [](uint32_t) { return false; };
+    // The links of a period to levels (record numbers): the period's levels, a link made (True when
+    // made), a link removed, and whether a link is one of the protected mock-exam links. By default no
+    // period has a level, no link is made and none is protected.
+    std::function<std::vector<uint32_t>(uint32_t periode)> NiveauxPeriode = [](uint32_t) { return std::vector<uint32_t>(); };
+    std::function<bool(uint32_t periode, uint32_t niveau)> CreerRelationPeriodeNiveau = [](uint32_t, uint32_t) { return false; };
+    std::function<void(uint32_t periode, uint32_t niveau)> SupprimerRelationPeriodeNiveau = [](uint32_t, uint32_t) {};
+    std::function<bool(uint32_t periode, uint32_t niveau)> RelationPeriodeNiveauProtegee = [](uint32_t, uint32_t) {
+        return false;
+    };
     // The pupil's overall average for the class or group, in hundredths; by default none (negative).
     std::function<int32_t(uint32_t eleve, uint32_t ressource)> MoyenneGenerale = [](uint32_t, uint32_t) { return -1; };
     // The pupil has marks over the interval; by default not.
