@@ -262,6 +262,33 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
     EXPECT_EQ(Bornes(), ecrites);
 }
 
+// Le calendrier du champ : les jours parcourus pendant qu'il est ouvert ne sont pas écrits, le jour
+// choisi l'est quand il se referme, avec l'ordre des bornes.
+TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
+    auto* page = new TPagePeriodesNotation(&fenetre);
+    page->show();
+    for (int i = 0; i < 6; ++i) parametres::ModifierTableauDate(i, premiere + std::vector<int>{90, 180, 300, 150, 300, 300}[size_t(i)]);
+    page->Actualiser();
+    QApplication::processEvents();
+    TSaisieDate* e = page->Bornes[0];
+    QCalendarWidget* calendrier = e->calendarWidget();
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 6, e->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(calendrier->isVisible(), 3000);
+    QWidget* jours = calendrier->focusProxy() ? calendrier->focusProxy() : calendrier;
+    // trois mois plus loin, au-delà du début du 3e trimestre
+    for (int i = 0; i < 3; ++i) QTest::keyClick(jours, Qt::Key_PageDown);
+    QApplication::processEvents();
+    EXPECT_EQ(TableauDate(0), premiere + 90) << "nothing written while the calendar is open";
+    QTest::keyClick(jours, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!calendrier->isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(TableauDate(0) != premiere + 90, 3000);
+    const double choisie = double(QDate(1899, 12, 30).daysTo(e->date()));
+    EXPECT_GT(choisie, premiere + 180);
+    EXPECT_EQ(TableauDate(0), choisie);
+    EXPECT_EQ(TableauDate(1), choisie + 1);
+    delete page;
+}
+
 // Sans droit d'administrateur en modification, les deux pages sont grisées, sans bouton de suppression.
 TEST_F(PeriodesNotation, PagesGriseesSansDroit) {
     ModeAcces = kAccesConsultation;
