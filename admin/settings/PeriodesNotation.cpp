@@ -540,8 +540,6 @@ void TPageHorsPeriodes::SaisirDebut(TVyxCustomList* liste, int col, int row, Typ
     date = std::clamp(std::trunc(date), std::trunc(premiere), std::trunc(derniere));
     if (creation) {
         enCreation_.DateDebut = date;
-        // une fin tapée avant le début le suit
-        if (enCreation_.DateFin > 0 && enCreation_.DateFin < date) enCreation_.DateFin = date;
         continuer = true;
         touche = tvRetour;
         liste->Invalidate();
