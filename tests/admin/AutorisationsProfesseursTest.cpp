@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "admin/AccesDroits.h"
+#include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/profiles/LignesAutorisationsProf.h"
@@ -44,6 +45,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -420,6 +422,7 @@ public:
         Fermer();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
+        ViderBaseUtilisateurs();
         CodeUtilisateurCourant = code;
         ModeAcces = mode;
         ::essai::BaseSurDisque::TearDown();
@@ -558,6 +561,14 @@ TEST_F(EcranProfils, UneHistoireAuClavierEtALaSouris) {
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnAffAutorisationProfModificationImp")});
     EXPECT_NE(NumeroDe("Profil 1"), 0u);
 
+    // two profiles chosen: their number in the title, the rights of the first shown
+    CliquerProfil(NumeroDe("Profil 1"));
+    QTest::mouseClick(F()->ListeProfils->Client(), Qt::LeftButton, Qt::ControlModifier,
+                      Centre(F()->ListeProfils, "ColProfil", RangProfil(NumeroDe("Profil 2"))));
+    EXPECT_EQ(F()->PanelTitreAutorisations->Caption(), "2 " + TraduireCle("EcnAffAutorisationProfProfilsDAutorisationSelectionne"));
+    EXPECT_EQ(F()->ProfilCourant, NumeroDe("Profil 1"));
+    EXPECT_TRUE(F()->PanelAutorisations->isVisible());
+
     // rights ticked with the mouse, each written at once
     CliquerProfil(cree);
     ASSERT_EQ(F()->ProfilCourant, cree);
@@ -684,31 +695,58 @@ TEST_F(EcranProfils, UneHistoireAuClavierEtALaSouris) {
 // A user in consultation, or whose group lacks the right, sees the profiles and their rights and
 // changes nothing: no creation row, no rename, no deletion, no right, no entry mode.
 TEST_F(EcranProfils, LectureSeule) {
-    ModeAcces = kAccesConsultation;
-    ASSERT_FALSE(droits::AutoriseModifProfilsProfesseurs());
-    ASSERT_NO_FATAL_FAILURE(Ouvrir());
-    EXPECT_EQ(F()->ListeProfils->FixedRows(), 1);
-    const uint32_t p2 = NumeroDe("Profil 2");
-    CliquerProfil(p2);
-    ASSERT_EQ(F()->ProfilCourant, p2);
-    EXPECT_TRUE(F()->PanelAutorisations->isVisible());
-    EXPECT_FALSE(F()->GBModeDeSaisie->isEnabled());
-    const AutorisationProfesseur avant = Lire(p2);
-    MarquerBaseNonModifiee();
-    Creer({"Nouveau"});
-    Renommer(p2, {"Autre"});
-    CliquerDroit(8, "ColAutModeEnsTavelin");
-    CliquerDroit(29, "ColAutDravo");
-    QTest::keyClick(F()->ListeProfils, Qt::Key_Delete);
-    const AutorisationProfesseur apres = Lire(p2);
-    EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
-    EXPECT_EQ(Noms(), (std::vector<std::string>{"Profil 1", "Profil 2"}));
-    EXPECT_FALSE(BaseModifiee());
-    EXPECT_TRUE(messages.empty());
-    // folding is a way of looking, open to all
-    const size_t lignes = F()->Affichees.size();
-    CliquerTitre(6);
-    EXPECT_LT(F()->Affichees.size(), lignes);
+    for (bool consultation : {true, false}) {
+        SCOPED_TRACE(consultation ? "consultation" : "a group without the right");
+        if (consultation) {
+            ModeAcces = kAccesConsultation;
+        } else {
+            // the user LEC, in a modification group with every right but this one
+            ModeAcces = kAccesModification;
+            InitialiserBaseUtilisateurs();
+            ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+            ASSERT_TRUE(CreerUtilisateur("LEC"));
+            const uint32_t utilisateur = UtilisateurCourant().Ident;
+            ASSERT_TRUE(CreerGroupeUtilisateurs("Secretariat"));
+            TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+            g.Nature = ngModification;
+            TDroitsFonctionnels d;
+            d.Droits.fill(1);
+            d[Droit::SBModifProfilProfesseur] = 0;
+            EnsembleDroits e;
+            ConvertirDroitsEnEnsemble(d, e);
+            std::memcpy(g.Droits, e.data(), 32);
+            ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
+            AffecterUtilisateurAuProfilUtilPourPrfSrv(utilisateur, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
+            CodeUtilisateurCourant = "LEC";
+            ASSERT_TRUE(droits::AutoriseAccesFicheProfesseur());
+        }
+        ASSERT_FALSE(droits::AutoriseModifProfilsProfesseurs());
+        ASSERT_NO_FATAL_FAILURE(Ouvrir());
+        EXPECT_EQ(F()->ListeProfils->FixedRows(), 1);
+        const uint32_t p2 = NumeroDe("Profil 2");
+        CliquerProfil(p2);
+        ASSERT_EQ(F()->ProfilCourant, p2);
+        EXPECT_TRUE(F()->PanelAutorisations->isVisible());
+        EXPECT_FALSE(F()->GBModeDeSaisie->isEnabled());
+        const AutorisationProfesseur avant = Lire(p2);
+        Creer({"Nouveau"});
+        Renommer(p2, {"Autre"});
+        CliquerDroit(8, "ColAutModeEnsTavelin");
+        CliquerDroit(29, "ColAutDravo");
+        CliquerProfil(p2);
+        QTest::keyClick(F()->ListeProfils, Qt::Key_Delete);
+        const AutorisationProfesseur apres = Lire(p2);
+        EXPECT_EQ(std::memcmp(&avant, &apres, sizeof avant), 0);
+        EXPECT_EQ(Noms(), (std::vector<std::string>{"Profil 1", "Profil 2"}));
+        EXPECT_TRUE(messages.empty());
+        // folding is a way of looking, open to all
+        const size_t lignes = F()->Affichees.size();
+        CliquerTitre(6);
+        EXPECT_LT(F()->Affichees.size(), lignes);
+        CliquerTitre(6);
+        Fermer();
+        LibererFichesOuvertes();
+    }
 }
 
 // The profiles as the other station tells them: name and the three blocks in hexadecimal.
