@@ -333,7 +333,8 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
         client->setToolTip(QString());
     };
 
-    // un mode de saisie web toujours caché : le cadre en est d'autant plus court
+    // seules les cases des modes se grisent : la liste des droits reste ouverte au défilement et
+    // au pliage, ses clics ne changent rien sans le droit
     GBModeDeSaisie->setEnabled(Modifiable);
     PanelAutorisations->hide();
 }
