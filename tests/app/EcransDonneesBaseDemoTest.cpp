@@ -86,7 +86,7 @@ public:
                 &AdministrationPourEcrans::AutoriseGestionInspecteurs, &AdministrationPourEcrans::AutoriseModifListePersonnel,
                 &AdministrationPourEcrans::AutoriseImportFichierNotes, &AdministrationPourEcrans::AutoriseGenerationFichierNotes,
                 &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
-                &AdministrationPourEcrans::AutoriseAccesService},
+                &AdministrationPourEcrans::AutoriseAccesService, &AdministrationPourEcrans::AutoriseModifProfilProfesseur},
                1280, 760);
     }
     // The picture, once the page shown lies whole in the window and takes most of its height.
