@@ -8,6 +8,7 @@
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -110,6 +111,7 @@ constexpr Module kModules[] = {
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
+    {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
 };
 
 } // namespace
