@@ -94,9 +94,10 @@ protected:
         QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, Centre(col, ligne));
     }
     // Entries answered with these texts, then Escape.
-    void Saisir(std::deque<std::string> textes, const std::function<void()>& geste) {
+    int Saisir(std::deque<std::string> textes, const std::function<void()>& geste) {
         test::RepondeurSaisie r(std::move(textes));
         geste();
+        return r.Reponses();
     }
     // Drags the row to a point of the list (or outside it); the ghost's colour where it was let go.
     vcl::TColor Glisser(int ligne, QPoint vers) {
@@ -181,6 +182,30 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         EXPECT_EQ(NombreUtilisateurs(), nombre);
         EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
         EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
+        // a new code puts the user again among his group's users, and the entry ends there
+        const uint32_t ab = Utilisateur("AB");
+        EXPECT_EQ(Saisir({"za", "Intrus"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(ab)); }), 1);
+        EXPECT_EQ(Utilisateur("ZA"), ab);
+        EXPECT_EQ(f->LigneDeUtilisateur(vs), 4);
+        EXPECT_EQ(f->LigneDeUtilisateur(ab), 5);
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, ab);
+        Saisir({"ab"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(ab)); });
+        ASSERT_EQ(Utilisateur("AB"), ab);
+        // a new user whose name is abandoned keeps his code; a new group whose name is abandoned goes
+        Saisir({"tt"}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
+        const uint32_t tt = Utilisateur("TT");
+        ASSERT_NE(tt, 0u);
+        EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, tt);
+        Glisser(f->LigneDeUtilisateur(tt), Dehors());
+        EXPECT_EQ(Utilisateur("TT"), 0u);
+        const uint32_t groupes = NombreGroupesUtilisateurs();
+        Saisir({}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
+        EXPECT_EQ(NombreGroupesUtilisateurs(), groupes);
+        EXPECT_FALSE(f->NouveauGroupeEnAttente);
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
+        EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("TT") + " ?"});
 
         // refusals: each message, nothing written
         const QByteArray avant = Fichier();
