@@ -1,5 +1,6 @@
-// A user made on the users screen logs in to the program run as a process of its own, and gets what
-// his group allows; a wrong password of his ends that program at the login.
+// The users screen reached from the File menu of the main window, through the supervisor's password;
+// a user made on it logs in to the program run as a process of its own, and gets what his group
+// allows; a wrong password of his ends that program at the login.
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
@@ -9,12 +10,16 @@
 #include <string>
 
 #include "CopieStation.h"
+#include "FenetreEssai.h"
+#include "app/FicheMenus.h"
+#include "dialogs/ConnexionUtilisateur.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "foundation/Codage.h"
+#include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "tables/BaseUtilisateurs.h"
 
@@ -93,6 +98,51 @@ TEST(UtilisateursConnexion, LUtilisateurCreeALEcranSeConnecte) {
         copie.Dire("fin");
         EXPECT_EQ(copie.Fin(), 0);
     }
+}
+
+// File > Users and groups, with the mouse, no base open: the supervisor's password asked (his login
+// locked), then the screen.
+class MenuUtilisateurs : public essai_coquille::FenetreEssai {};
+
+TEST_F(MenuUtilisateurs, LeMenuFichierOuvreLEcranApresLeMotDePasse) {
+    QTemporaryDir dossier;
+    const std::string chemin = CheminFichierProfils, code = CodeUtilisateurCourant;
+    CheminFichierProfils = dossier.path().toStdString() + "/Tvl2007.Profils";
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true);
+    OuvrirFenetre(1024, 700);
+    bool connexion = false, ecran = false;
+    test::Repondeur<TFicheConnexion> c([&](TFicheConnexion* fiche) {
+        connexion = true;
+        EXPECT_EQ(fiche->UserName->Text(), kCodeSuperviseur);
+        EXPECT_FALSE(fiche->UserName->Enabled());
+        QTest::keyClicks(fiche->Password, "chef");
+        QTest::keyClick(fiche->Password, Qt::Key_Return);
+    });
+    test::Repondeur<TFicheAdministrationUtilisateurs> e([&](TFicheAdministrationUtilisateurs* fiche) {
+        ecran = true;
+        EXPECT_EQ(fiche->ListeGroupesModif->RowCount() - fiche->ListeGroupesModif->FixedRows(), 2);
+        QTest::keyClick(fiche->ListeGroupesModif, Qt::Key_Escape); // the dialog's cancel button
+    });
+    QMenu* m = FicheMenus()->Menu("MenuFichier");
+    ASSERT_NE(m, nullptr);
+    QAction* a = FicheMenus()->Action("CmdAdministrationUtilisateurs");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible() && a->isEnabled());
+    QMenuBar* barre = FicheMenus()->BarreMenus;
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
+    ASSERT_TRUE(m->isVisible());
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(connexion);
+    EXPECT_TRUE(ecran);
+    EXPECT_EQ(FicheAdministrationUtilisateurs(), nullptr);
+    EXPECT_EQ(CodeUtilisateurCourant, kCodeSuperviseur);
+    CodeUtilisateurCourant = code;
+    FermerFichierProfils();
+    CheminFichierProfils = chemin;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
 }
 
 } // namespace
