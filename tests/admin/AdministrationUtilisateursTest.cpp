@@ -124,12 +124,24 @@ protected:
 
 TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
     const std::string admin = Cle("GroupeUtilisateursAdministration");
+    // the reserved "ENT", like the guest, is never listed
+    ASSERT_TRUE(CreerUtilisateur(kCodeEnt));
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, IdentGroupeAdministrationParDefaut(),
+                                              ChercherIdentProfilServeur(kProfilBidon));
+    EnregistrerFichierProfils();
     std::optional<test::Repondeur<TFicheConnexion>> connexion;
     connexion.emplace([&](TFicheConnexion* f) {
         EXPECT_EQ(f->UserName->Text(), kCodeSuperviseur);
         EXPECT_FALSE(f->UserName->Enabled()) << "the supervisor's login is locked";
         QTest::keyClicks(f->Password, "chef");
         QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    // every change of the users base is made with the screen disabled
+    int changements = 0, activee = 0;
+    const int jeton = AbonnerBaseUtilisateurs([&] {
+        if (!F) return;
+        ++changements;
+        if (F->isEnabled()) ++activee;
     });
     bool vu = false;
     test::Repondeur<TFicheAdministrationUtilisateurs> r([&](TFicheAdministrationUtilisateurs* f) {
@@ -282,6 +294,11 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
         EXPECT_EQ(GroupeDe("AB"), test::A("Secrétariat"));
         EXPECT_EQ(f->Selection.NumeroUtilisateur, Utilisateur("AB"));
         EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("AB")), f->LigneDuGroupe(secretariat) + 1);
+        // dropped on the row of another group's user, he joins that user's group
+        messages.clear();
+        Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Centre(0, f->LigneDeUtilisateur(vs)));
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(GroupeDe("AB"), "Vie scolaire");
         messages.clear();
         Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Dehors());
         EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("Assistant") + " ?"});
@@ -307,6 +324,9 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
     });
     EXPECT_TRUE(OuvrirAdministrationUtilisateurs(false));
     EXPECT_TRUE(vu);
+    DesabonnerBaseUtilisateurs(jeton);
+    EXPECT_GT(changements, 20);
+    EXPECT_EQ(activee, 0);
     EXPECT_EQ(CodeUtilisateurCourant, kCodeSuperviseur) << "the supervisor stays logged in";
     EXPECT_EQ(FicheAdministrationUtilisateurs(), nullptr);
     EXPECT_EQ(TableLignesDeListe(1), nullptr);
