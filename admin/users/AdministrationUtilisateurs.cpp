@@ -127,7 +127,7 @@ const QImage& IconeGroupe() {
         QPainter p(&i);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QColor(40, 40, 90));
-        for (const auto& [x, c] : {std::pair{1, QColor(110, 140, 210)}, std::pair{7, QColor(70, 100, 180)}}) {
+        for (const auto& [x, c] : {std::pair{1, QColor(170, 200, 245)}, std::pair{7, QColor(120, 160, 230)}}) {
             p.setBrush(c);
             p.drawEllipse(x + 2, 0, 5, 5);
             p.drawRoundedRect(x, 6, 9, 5, 2, 2);
