@@ -185,6 +185,17 @@ TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
             ASSERT_TRUE(ChercherUtilisateurParCode("AB"));
             EXPECT_TRUE(EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte()));
         }
+        // a password shows one star per character, none without a password
+        Cliquer(1, f->LigneDuGroupe(vie));
+        {
+            const QImage image = Client()->grab().toImage();
+            vcl::TRect avec, sans;
+            l->RectangleCellule(2, f->LigneDeUtilisateur(vs) + l->FixedRows() - 1, avec);
+            l->RectangleCellule(2, f->LigneDeUtilisateur(Utilisateur("AB")) + l->FixedRows() - 1, sans);
+            const auto zone = [](const vcl::TRect& r) { return QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2); };
+            EXPECT_FALSE(test::BoiteEncre(image, zone(avec), Qt::white).isEmpty());
+            EXPECT_TRUE(test::BoiteEncre(image, zone(sans), Qt::white).isEmpty());
+        }
         // the users of a group follow it by code
         EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("AB")), 4);
         EXPECT_EQ(f->LigneDeUtilisateur(vs), 5);
