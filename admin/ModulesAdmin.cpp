@@ -9,6 +9,7 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -112,6 +113,7 @@ constexpr Module kModules[] = {
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
+    {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
 };
 
 } // namespace

@@ -1,0 +1,736 @@
+#include "admin/users/AdministrationUtilisateurs.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "controls/IdentiteLignes.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/Collation.h"
+#include "recordstore/NetFile.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+namespace {
+
+// L'index d'affichage des tables de lignes (octet constant, position du groupe, genre, position
+// de la ligne) et leur index unique (genre, enregistrement).
+constexpr uint32_t kIndexLignesGenre = 1, kIndexLignesOrdre = 2;
+constexpr uint8_t kLigneGroupe = 0, kLigneUtilisateur = 1;
+constexpr int kListeModification = 1;
+constexpr int kLongueurCode = 2, kLongueurNom = 32, kLongueurMotDePasse = 12;
+constexpr TColor kGrisGroupe = 0xE1E1E1;  // RGB 225, 225, 225
+constexpr uint32_t kFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr const char* kColCode = "ColCode";
+constexpr const char* kColNom = "ColNom";
+constexpr const char* kColMdp = "ColMdp";
+
+TFicheAdministrationUtilisateurs* fiche = nullptr;
+
+TTableStockage* Lignes() { return TableLignesDeListe(kListeModification); }
+const LigneListeAdministration& LigneCourante() { return EnregistrementCourant<LigneListeAdministration>(Lignes()); }
+
+// Place la table des lignes sur la ligne de données (1 = la première), puis les groupes sur son
+// groupe et, pour la ligne d'un utilisateur, les utilisateurs sur lui.
+bool AllerALaLigne(int ligne) {
+    TTableStockage* t = Lignes();
+    if (!t || ligne < 1 || !StockageAllerALaPosition(t, kIndexLignesOrdre, uint32_t(ligne))) return false;
+    const LigneListeAdministration& l = LigneCourante();
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, l.NumeroGroupe)) return false;
+    return l.Genre != kLigneUtilisateur || StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, l.NumeroLigne);
+}
+
+bool SuivreLigneCourante() {
+    const LigneListeAdministration& l = LigneCourante();
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, l.NumeroGroupe)) return false;
+    return l.Genre != kLigneUtilisateur || StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, l.NumeroLigne);
+}
+
+// Les curseurs des lignes, des groupes et des utilisateurs gardés autour d'un parcours.
+struct TCurseursGardes {
+    TPositionSauvee lignes{Lignes()};
+    TPositionSauvee groupes{BaseUtilisateurs.Groupes};
+    TPositionSauvee utilisateurs{BaseUtilisateurs.Utilisateurs};
+};
+
+int LigneDe(uint8_t genre, uint32_t numero) {
+    TTableStockage* t = Lignes();
+    if (!t || numero == 0) return 0;
+    TPositionSauvee garde(t);
+    auto& l = EnregistrementCourant<LigneListeAdministration>(t);
+    l.Genre = genre;
+    l.NumeroLigne = numero;
+    StockageChercherCle(t, kIndexLignesGenre);
+    if (StockageStatut != 1) return 0;
+    return int(StockagePositionCourante(t, kIndexLignesOrdre));
+}
+
+std::string Entre(const std::string& texte) { return " '" + texte + "'"; }
+void Dire(const std::string& message) { AfficherMessage(true, message, "", gmSimple, mbOK); }
+bool Confirmer(const std::string& question) {
+    return AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes;
+}
+
+std::string NomUtilisateur() { return UtilisateurCourant().Nom.Texte(); }
+std::string NomOuCodeUtilisateur() {
+    const std::string nom = NomUtilisateur();
+    return nom.empty() ? UtilisateurCourant().Code.Texte() : nom;
+}
+std::string NomGroupe() { return GroupeUtilisateursCourant().Nom.Texte(); }
+
+std::string Rogner(const std::string& s) {
+    const size_t debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+// Le texte tel que tapé au moment de la validation : le champ rend le sien rogné, et un texte de
+// blancs se distingue ainsi d'une cellule vidée.
+std::string TexteTape;
+bool TesterEntreeEnGardantLeTexte(uint16_t touche, TShiftState etat, bool debut, bool fin, TypeToucheDeValidation& t) {
+    if (!TesterToucheEntree(touche, etat, debut, fin, t)) return false;
+    if (ChampSaisieSimple) TexteTape = ChampSaisieSimple->Text();
+    return true;
+}
+
+// Le bouton Fermer n'annule plus le dialogue pendant une saisie en place : Échap revient à la saisie.
+class TGardeAnnulation {
+public:
+    explicit TGardeAnnulation(TVyxSpeedButton* b) : bouton_(b), avant_(b->Cancel) { b->Cancel = false; }
+    ~TGardeAnnulation() {
+        if (bouton_) bouton_->Cancel = avant_;
+    }
+
+private:
+    QPointer<TVyxSpeedButton> bouton_;
+    bool avant_;
+};
+
+const QImage& IconeGroupe() {
+    static const QImage icone = [] {
+        const QImage ressource = LoadResource("IMAGERESSOURCE", TResourceType::Bitmap);
+        if (!ressource.isNull()) return ressource;
+        QImage i(16, 12, QImage::Format_ARGB32);
+        i.fill(Qt::transparent);
+        QPainter p(&i);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(40, 40, 90));
+        for (const auto& [x, c] : {std::pair{1, QColor(170, 200, 245)}, std::pair{7, QColor(120, 160, 230)}}) {
+            p.setBrush(c);
+            p.drawEllipse(x + 2, 0, 5, 5);
+            p.drawRoundedRect(x, 6, 9, 5, 2, 2);
+        }
+        return i;
+    }();
+    return icone;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- la liste
+
+void TListeGroupesAdministration::MouseMove(TShiftState s, int x, int y) {
+    DernierPoint = {x, y};
+    TVyxStringList::MouseMove(s, x, y);
+}
+
+bool TListeGroupesAdministration::PointDansListe() const {
+    return DernierPoint.X >= 0 && DernierPoint.Y >= 0 && DernierPoint.X < Width() && DernierPoint.Y < Height();
+}
+
+void TListeGroupesAdministration::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+    const bool glisse = FantomeAffiche();
+    const bool retrait = glisse && EtatSaisie == esSuppression;
+    DernierPoint = {x, y};
+    LacherEnCours = retrait;
+    // hors de la liste, la liste lève elle-même l'événement de suppression
+    TVyxStringList::MouseUp(b, s, x, y);
+    if (retrait && PointDansListe()) Suppression();
+    LacherEnCours = false;
+    if (glisse || b != TMouseButton::mbLeft) return;
+    const TListCoord c = CelluleSousSouris(x, y);
+    if (c.X >= 0 && c.Y >= FixedRows() && SurClicRelache) SurClicRelache(c.X, c.Y);
+}
+
+void TListeGroupesAdministration::Modifier(int col, int row) { DemarrerModification(col, row); }
+
+void TListeGroupesAdministration::Editer(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    AppelerEdition(col, row, touche, continuer);
+}
+
+// ---------------------------------------------------------------- la fiche
+
+TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owner) : TForm(owner) {
+    fiche = this;
+    SetName("FicheAdministrationUtilisateurs");
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    Position = TPosition::poScreenCenter;
+    SetBounds(0, 0, 796, 588);
+    SetCaption(TraduireCle("EcnAdminAdministrationUtilisateurs"));
+
+    PanelAdministrationUtilisateurs = new TVyxPanel(this);
+    PanelAdministrationUtilisateurs->SetName("PanelAdministrationUtilisateurs");
+    PanelAdministrationUtilisateurs->SetBevelOuter(TBevelCut::bvNone);
+    PanelGroupes = new TVyxPanel(PanelAdministrationUtilisateurs);
+    PanelGroupes->SetName("PanelGroupes");
+    PanelGroupes->SetBevelOuter(TBevelCut::bvNone);
+    PanelGroupesModif = new TVyxPanel(PanelGroupes);
+    PanelGroupesModif->SetName("PanelGroupesModif");
+    PanelGroupesModif->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreModif = new TVyxPanel(PanelGroupesModif);
+    PanelTitreModif->SetName("PanelTitreModif");
+    PanelTitreModif->SetAlignment(TAlignment::taLeftJustify);
+    PanelTitreModif->SetColor(clNavy);
+    PanelTitreModif->Font().SetColor(clWhite);
+    PanelTitreModif->Font().SetStyle(fsBold);
+    PanelTitreModif->SetCaption(" " + TraduireCle("EcnAdminGroupesEnModification"));
+    BtnGroupesModif = new TVyxSpeedButton(PanelTitreModif);
+    BtnGroupesModif->SetName("BtnGroupesModif");
+    BtnGroupesModif->SetCaption(TraduireCle("EcnAdminCreerUnGroupe"));
+    BtnGroupesModif->OnClick = [this](TObject*) { BtnCreerGroupesClick(); };
+
+    ListeGroupesModif = new TListeGroupesAdministration(PanelGroupesModif);
+    ListeGroupesModif->SetName("ListeGroupesModif");
+    ListeGroupesModif->Tag = kListeModification;
+    ListeGroupesModif->SetFixedCols(0);
+    ListeGroupesModif->SetFixedRows(1);
+    ListeGroupesModif->SetDefaultRowHeight(16);
+    ListeGroupesModif->SetScrollBars(TScrollStyle::ssVertical);
+    ListeGroupesModif->SetVyxOptions(AvecSuppression | AvecModification);
+    ListeGroupesModif->ShowVyxHint = true;
+
+    PanelAutorisations = new TPanelAutorisations(PanelAdministrationUtilisateurs);
+    PanelAutorisations->setObjectName("PanelAutorisations");
+
+    PanelBoutons = new TVyxPanel(PanelAdministrationUtilisateurs);
+    PanelBoutons->SetName("PanelBoutons");
+    PanelBoutons->SetBevelOuter(TBevelCut::bvNone);
+    BtnFermer = new TVyxSpeedButton(PanelBoutons);
+    BtnFermer->SetName("BtnFermer");
+    BtnFermer->SetCaption(TraduireCle("EcnAdminFermer"));
+    BtnFermer->Cancel = true;
+    BtnFermer->ModalResult = mrCancel;
+
+    PanelAutorisations->ActualiserCategories(kListeModification);
+    ConstruireLignesAdministration();
+    DeclarerColonnesGroupesModif();
+
+    auto* l = ListeGroupesModif;
+    l->SurSauverPointeurs = [](TObject*) {
+        StockageSauverPosition(Lignes());
+        StockageSauverPosition(BaseUtilisateurs.Groupes);
+        StockageSauverPosition(BaseUtilisateurs.Utilisateurs);
+    };
+    l->SurRestaurerPointeurs = [](TObject*) {
+        StockageRestaurerPosition(BaseUtilisateurs.Utilisateurs);
+        StockageRestaurerPosition(BaseUtilisateurs.Groupes);
+        StockageRestaurerPosition(Lignes());
+    };
+    l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigne(c.Y - l->FixedRows() + 1); };
+    l->SurAvancer = [](TObject*, TListCoord) {
+        return Lignes() && StockageAllerAuSuivant(Lignes(), kIndexLignesOrdre) && SuivreLigneCourante();
+    };
+    l->SurSelection = [this](TObject*) { GererSelection(); };
+    l->SurSuppression = [this](TObject*) { SurSuppressionListe(); };
+    l->SurAccederInfoFantome = [l](TObject*, int, int row) -> std::string {
+        TCurseursGardes garde;
+        if (!AllerALaLigne(row - l->FixedRows() + 1)) return {};
+        return LigneCourante().Genre == kLigneUtilisateur ? UtilisateurCourant().Code.Texte() : NomGroupe();
+    };
+    l->SurAccederCouleursFantome = [l](TObject*, TColor& fond, TColor& forme) {
+        fond = l->PointDansListe() ? clGreen : clRed;
+        forme = clWhite;
+    };
+    // un clic dans la première colonne de la ligne d'un groupe y crée un utilisateur
+    l->SurClicRelache = [this, l](int col, int row) {
+        if (col != 0 || Selection.genre == SelectionAutorisations::Genre::Utilisateur) return;
+        if (!l->EstLigneSelectionnee(row - l->FixedRows() + 1) || l->EditionEnCours()) return;
+        l->Modifier(col, row);
+    };
+    DefinirIdentiteLignes(*l, [](int ligne) -> uint64_t {
+        if (!Lignes()) return 0;
+        TPositionSauvee garde(Lignes());
+        if (ligne < 1 || !StockageAllerALaPosition(Lignes(), kIndexLignesOrdre, uint32_t(ligne))) return 0;
+        const LigneListeAdministration& r = LigneCourante();
+        return (uint64_t(r.Genre) << 32 | r.NumeroLigne) + 1;
+    });
+    l->DefinirNombreLignes(int(StockageNombreRecords(Lignes())), 0, 0);
+    ViderSelection();
+    OnResize = [this](TObject*) { Disposer(); };
+    Disposer();
+}
+
+TFicheAdministrationUtilisateurs::~TFicheAdministrationUtilisateurs() {
+    DefinirIdentiteLignes(*ListeGroupesModif, {});
+    ListeGroupesModif->SurSelection = nullptr;
+    LibererTablesLignesAdministration();
+    if (fiche == this) fiche = nullptr;
+}
+
+void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
+    auto* l = ListeGroupesModif;
+    l->SupprimerColonnes();
+    const auto titre = [](const std::string& texte) -> TDessinColonne {
+        return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            TCanvas& c = liste->Canvas();
+            c.Brush.Color = liste->FixedColor();
+            c.FillRect(r);
+            c.Font.SetColor(clBlack);
+            c.Font.SetStyle(fsBold);
+            DessinerTexteCellule(c, r, 3, 0, texte, kFormat);
+        };
+    };
+    // le fond d'une cellule : choisie, d'un groupe ou d'un utilisateur ; la police d'un utilisateur
+    const auto preparer = [](TVyxCustomList* liste, TRect& r, TListVyxDrawState etat) {
+        TCanvas& c = liste->Canvas();
+        const bool groupe = LigneCourante().Genre == kLigneGroupe;
+        const bool choisie = etat & gdSelected;
+        c.Brush.Color = choisie ? clNavy : groupe ? kGrisGroupe : clWhite;
+        c.FillRect(r);
+        c.Font.SetColor(choisie ? clWhite : clBlack);
+        if (groupe) {
+            c.Font.SetStyle(fsBold);
+        } else {
+            c.Font.SetName("Arial");
+            c.Font.SetStyle(fsItalic);
+        }
+        return groupe;
+    };
+    const TDessinColonne code = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
+        if (preparer(liste, r, etat)) {
+            const QImage& icone = IconeGroupe();
+            liste->Canvas().Draw(r.Left + 2, r.Top + (r.Height() - icone.height()) / 2, icone);
+            return;
+        }
+        DessinerTexteCellule(liste->Canvas(), r, 5, 0, UtilisateurCourant().Code.Texte(), kFormat);
+    };
+    const TDessinColonne nom = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
+        const bool groupe = preparer(liste, r, etat);
+        DessinerTexteCellule(liste->Canvas(), r, groupe ? 5 : 15, 0, groupe ? NomGroupe() : NomUtilisateur(), kFormat);
+    };
+    const TDessinColonne motDePasse = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
+        if (preparer(liste, r, etat)) return;
+        // une étoile par caractère, rien pour le mot de passe par défaut (aucun mot de passe)
+        const std::string clair = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
+        if (clair == MotDePasseParDefaut()) return;
+        DessinerTexteCellule(liste->Canvas(), r, 5, 0, std::string(std::min<size_t>(clair.size(), kLongueurMotDePasse), '*'), kFormat);
+    };
+    const auto edition = [this](void (TFicheAdministrationUtilisateurs::*routine)(TVyxCustomList*, int, int,
+                                                                                 TypeToucheDeValidation&, bool&)) {
+        return TEditionColonne([this, routine](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                               bool& continuer) { (this->*routine)(liste, col, row, touche, continuer); });
+    };
+    l->AjouterColonne(kColCode, 42, titre(TraduireCle("EcnAdminCode")), nullptr, code, edition(&TFicheAdministrationUtilisateurs::EditerCodeUtilisateur), "");
+    l->AjouterColonne(kColNom, 145, titre(TraduireCle("EcnAdminNom")), nullptr, nom, edition(&TFicheAdministrationUtilisateurs::EditerNom), "");
+    l->AjouterColonne(kColMdp, 55, titre(TraduireCle("EcnAdminMotDePasseAbrege")), nullptr, motDePasse,
+                      edition(&TFicheAdministrationUtilisateurs::EditerMotDePasse), TraduireCle("EcnAdminMotDePasse"));
+}
+
+void TFicheAdministrationUtilisateurs::Disposer() {
+    const int w = Width(), h = Height();
+    PanelAdministrationUtilisateurs->SetBounds(0, 0, w, h);
+    const int hb = 40;
+    PanelBoutons->SetBounds(0, std::max(0, h - hb), w, hb);
+    BtnFermer->SetBounds(std::max(0, w - 110), 7, 100, 26);
+    const int largeur = ListeGroupesModif->CalculerLargeurTotale() + 24;
+    const int hg = std::max(0, h - hb - 20 - 10);
+    PanelGroupes->SetBounds(10, 10, largeur, hg);
+    PanelGroupesModif->SetBounds(0, 0, largeur, hg);
+    PanelTitreModif->SetBounds(0, 0, largeur, 22);
+    BtnGroupesModif->SetBounds(std::max(0, largeur - 112), 1, 110, 20);
+    ListeGroupesModif->SetBounds(0, 24, largeur, std::max(0, hg - 24));
+    const int x = 10 + largeur + 10;
+    PanelAutorisations->setGeometry(x, 10, std::max(0, w - 10 - x), hg);
+}
+
+// ---------------------------------------------------------------- lignes et choix
+
+int TFicheAdministrationUtilisateurs::LigneDuGroupe(uint32_t numero) const { return LigneDe(kLigneGroupe, numero); }
+int TFicheAdministrationUtilisateurs::LigneDeUtilisateur(uint32_t numero) const { return LigneDe(kLigneUtilisateur, numero); }
+
+void TFicheAdministrationUtilisateurs::Reconstruire() {
+    {
+        TPositionSauvee groupes(BaseUtilisateurs.Groupes);
+        TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+        ConstruireLignesAdministration();
+    }
+    ListeGroupesModif->DefinirNombreLignes(int(StockageNombreRecords(Lignes())), 0, 0);
+    Actualiser();
+}
+
+void TFicheAdministrationUtilisateurs::Actualiser() { ListeGroupesModif->Invalidate(); }
+
+void TFicheAdministrationUtilisateurs::GererSelection() {
+    TCurseursGardes garde;
+    Selection = {};
+    auto* l = ListeGroupesModif;
+    if (l->NombreLignesSelectionnees() > 0 && AllerALaLigne(l->LigneSelectionnee(1))) {
+        const LigneListeAdministration& r = LigneCourante();
+        Selection.NumeroGroupe = r.NumeroGroupe;
+        if (r.Genre == kLigneUtilisateur) {
+            Selection.genre = SelectionAutorisations::Genre::Utilisateur;
+            Selection.NumeroUtilisateur = r.NumeroLigne;
+        } else {
+            Selection.genre = SelectionAutorisations::Genre::Groupe;
+        }
+    }
+    PanelAutorisations->ActualiserAutorisations(Selection);
+}
+
+void TFicheAdministrationUtilisateurs::SelectionnerLigne(int ligne) {
+    auto* l = ListeGroupesModif;
+    l->ViderSelection();
+    if (ligne > 0) l->SelectionnerLigne(ligne);
+    l->MontrerSelection();
+    GererSelection();
+    Actualiser();
+}
+
+void TFicheAdministrationUtilisateurs::ViderSelection() { SelectionnerLigne(0); }
+
+void TFicheAdministrationUtilisateurs::SelectionnerUtilisateurCourant(uint32_t numero) {
+    Reconstruire();
+    SelectionnerLigne(LigneDeUtilisateur(numero));
+    NouvelUtilisateurEnAttente = false;
+}
+
+void TFicheAdministrationUtilisateurs::SelectionnerGroupeCourant(uint32_t numero) {
+    Reconstruire();
+    SelectionnerLigne(LigneDuGroupe(numero));
+    NouveauGroupeEnAttente = false;
+}
+
+bool TFicheAdministrationUtilisateurs::Sync(const std::function<bool()>& operation, bool enregistrerToujours) {
+    setEnabled(false);
+    const bool ok = operation();
+    setEnabled(true);
+    // le fichier des profils garde le changement pour les prochaines connexions
+    if ((ok || enregistrerToujours) && !CheminFichierProfils.empty()) EnregistrerFichierProfils();
+    return ok;
+}
+
+// ---------------------------------------------------------------- saisies
+
+void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* liste, int col, int row,
+                                                             TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const int ligne = row - liste->FixedRows() + 1;
+    if (!AllerALaLigne(ligne)) return;
+    if (LigneCourante().Genre == kLigneGroupe) {
+        // un nouvel utilisateur, sans code, premier de son groupe : sa saisie suit sur la ligne suivante
+        const uint32_t groupe = LigneCourante().NumeroGroupe;
+        if (!Sync([] { return CreerUtilisateur(""); })) return;
+        const uint32_t identUtilisateur = UtilisateurCourant().Ident;
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, groupe)) return;
+        const uint32_t identGroupe = GroupeUtilisateursCourant().Ident;
+        Sync([&] {
+            AffecterUtilisateurAuProfilUtilPourPrfSrv(identUtilisateur, identGroupe, ChercherIdentProfilServeur(kProfilBidon));
+            return true;
+        });
+        Reconstruire();
+        NouvelUtilisateurEnAttente = true;
+        touche = tvRetour;
+        continuer = true;
+        return;
+    }
+    const uint32_t numero = LigneCourante().NumeroLigne;
+    if (EstUtilisateurSuperviseur()) {
+        Dire(TraduireCle("EcnAdminModifCodeUtilImpossible") + Entre(NomUtilisateur()));
+        return;
+    }
+    std::string texte = UtilisateurCourant().Code.Texte();
+    TexteTape.clear();
+    bool valide;
+    {
+        TGardeAnnulation garde(BtnFermer);
+        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurCode, true, false,
+                                        TesterEntreeEnGardantLeTexte, touche, texte);
+    }
+    // une cellule vidée vaut abandon ; des blancs sont un code trop court
+    if (valide && texte.empty() && TexteTape.empty()) valide = false;
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) return;
+    if (!valide) {
+        if (!NouvelUtilisateurEnAttente) return;
+        Sync([] { return SupprimerUtilisateurCourant(); });
+        NouvelUtilisateurEnAttente = false;
+        Reconstruire();
+        ViderSelection();
+        return;
+    }
+    texte = win::UpperCase1252(texte);
+    if (std::count_if(texte.begin(), texte.end(), [](char c) { return c != ' '; }) < kLongueurCode) {
+        Dire(TraduireCle("EcnAdminLoginDeuxCaracteresObligatoires"));
+        touche = tvAucune;
+        continuer = true;
+        return;
+    }
+    TUtilisateur u = UtilisateurCourant();
+    u.Code.Affecter(texte);
+    u.Login.Affecter(texte);
+    if (!Sync([&] { return ModifierUtilisateurCourant(u); })) {
+        Dire(TraduireCle("EcnAdminLoginDejaExistant"));
+        Actualiser();
+        touche = tvAucune;
+        continuer = true;
+        return;
+    }
+    if (NouvelUtilisateurEnAttente) {
+        // la ligne reste en place jusqu'au bout de la chaîne : le nom, puis le mot de passe
+        Actualiser();
+        touche = tvTabulationAvant;
+        continuer = true;
+        return;
+    }
+    // le nouveau code range l'utilisateur ailleurs parmi ceux de son groupe
+    Reconstruire();
+    SelectionnerLigne(LigneDeUtilisateur(numero));
+}
+
+void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                                 bool& continuer) {
+    continuer = false;
+    const int ligne = row - liste->FixedRows() + 1;
+    if (!AllerALaLigne(ligne)) return;
+    const LigneListeAdministration r = LigneCourante();
+    if (r.Genre == kLigneGroupe) {
+        if (r.NumeroGroupe == 1) {
+            Dire(TraduireCle("EcnAdminModifImpossibleNomGroupe") + Entre(NomGroupe()));
+            return;
+        }
+        std::string texte = NomGroupe();
+        TexteTape.clear();
+        bool valide;
+        {
+            TGardeAnnulation garde(BtnFermer);
+            valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNom, true, false,
+                                            TesterEntreeEnGardantLeTexte, touche, texte);
+        }
+        if (valide && texte.empty() && TexteTape.empty()) valide = false;
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, r.NumeroGroupe)) return;
+        if (!valide) {
+            if (!NouveauGroupeEnAttente) return;
+            Sync([] { return SupprimerGroupeUtilisateursCourant(); });
+            NouveauGroupeEnAttente = false;
+            Reconstruire();
+            ViderSelection();
+            return;
+        }
+        texte = Rogner(texte);
+        if (texte.empty()) {
+            Dire(TraduireCle("EcnAdminGroupeNonVide"));
+            touche = tvAucune;
+            continuer = true;
+            return;
+        }
+        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+        g.Nom.Affecter(texte);
+        if (!Sync([&] { return ModifierGroupeUtilisateursCourant(g); })) {
+            Dire(TraduireCle("EcnAdminGroupeDejaExistant"));
+            touche = tvAucune;
+            continuer = true;
+            return;
+        }
+        SelectionnerGroupeCourant(r.NumeroGroupe);
+        return;
+    }
+    if (EstUtilisateurSuperviseur()) {
+        Dire(TraduireCle("EcnAdminModifNomUtilImpossible") + Entre(NomUtilisateur()));
+        return;
+    }
+    std::string texte = NomUtilisateur();
+    bool valide;
+    {
+        TGardeAnnulation garde(BtnFermer);
+        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNom, true, false, nullptr, touche, texte);
+    }
+    if (!valide) {
+        SelectionnerUtilisateurCourant(r.NumeroLigne);
+        return;
+    }
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, r.NumeroLigne)) return;
+    TUtilisateur u = UtilisateurCourant();
+    u.Nom.Affecter(Rogner(texte));
+    if (!Sync([&] { return ModifierUtilisateurCourant(u); })) {
+        Dire(TraduireCle("EcnAdminLoginDejaExistant"));
+        Actualiser();
+        touche = tvAucune;
+        continuer = true;
+        return;
+    }
+    Actualiser();
+    if (NouvelUtilisateurEnAttente) {
+        touche = tvTabulationAvant;
+        continuer = true;
+    }
+}
+
+void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
+                                                        bool& continuer) {
+    continuer = false;
+    const int ligne = row - liste->FixedRows() + 1;
+    if (!AllerALaLigne(ligne) || LigneCourante().Genre != kLigneUtilisateur) return;
+    const uint32_t numero = LigneCourante().NumeroLigne;
+    std::string texte = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
+    if (texte == MotDePasseParDefaut()) texte.clear();
+    bool valide;
+    {
+        TGardeAnnulation garde(BtnFermer);
+        valide = SaisirMotDePasseDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurMotDePasse, false,
+                                                  nullptr, touche, texte);
+    }
+    if (valide && StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) {
+        texte = win::UpperCase1252(texte).substr(0, kLongueurMotDePasse);
+        const std::string code = TMotDePasse::Coder(texte.empty() ? MotDePasseParDefaut() : texte, {});
+        Sync([&] { return ChangerMotDePasseUtilisateur(code, true); });
+    }
+    SelectionnerUtilisateurCourant(numero);
+}
+
+void TFicheAdministrationUtilisateurs::BtnCreerGroupesClick() {
+    if (TesterChampSaisieActif()) {
+        TerminerChampSaisieActif(false);
+        return;
+    }
+    BtnGroupesModif->SetEnabled(false);
+    if (!Sync([] { return CreerGroupeUtilisateurs(""); })) {
+        BtnGroupesModif->SetEnabled(true);
+        return;
+    }
+    const uint32_t numero = StockageNumeroRecordCourant(BaseUtilisateurs.Groupes);
+    Reconstruire();
+    SelectionnerLigne(LigneDuGroupe(numero));
+    NouveauGroupeEnAttente = true;
+    auto* l = ListeGroupesModif;
+    const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(kColNom)) - 1;
+    bool continuer = true;
+    while (continuer) {
+        const int ligne = LigneDuGroupe(numero);
+        if (ligne == 0) break;
+        TypeToucheDeValidation touche = tvRetour;
+        continuer = false;
+        l->Editer(col, ligne + l->FixedRows() - 1, touche, continuer);
+    }
+    if (BtnGroupesModif) BtnGroupesModif->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- glisser
+
+void TFicheAdministrationUtilisateurs::SurSuppressionListe() {
+    auto* l = ListeGroupesModif;
+    if (Selection.genre == SelectionAutorisations::Genre::Aucun) return;
+    // lâchée sur une ligne de données, la ligne désigne le groupe de cette ligne
+    uint32_t cible = 0;
+    if (l->LacherEnCours && l->PointDansListe()) {
+        const TListCoord c = l->CelluleSousSouris(l->DernierPoint.X, l->DernierPoint.Y);
+        if (c.Y >= l->FixedRows() && c.Y < l->RowCount()) {
+            TCurseursGardes garde;
+            if (AllerALaLigne(c.Y - l->FixedRows() + 1)) cible = LigneCourante().NumeroGroupe;
+        }
+    }
+    if (cible != 0) DeplacerUtilisateur(cible);
+    else SupprimerLigneChoisie();
+}
+
+void TFicheAdministrationUtilisateurs::DeplacerUtilisateur(uint32_t cible) {
+    const SelectionAutorisations s = Selection;
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, s.NumeroGroupe)) return;
+    const std::string nomGroupe = NomGroupe();
+    if (s.genre == SelectionAutorisations::Genre::Groupe) {
+        if (EstGroupeAdministration()) Dire(TraduireCle("EcnAdminImpossibleDeplacerGroupe") + Entre(nomGroupe));
+        return;
+    }
+    if (cible == s.NumeroGroupe || !StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur)) return;
+    const std::string nom = NomUtilisateur();
+    if (EstUtilisateurSuperviseur()) {
+        Dire(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom));
+        return;
+    }
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, cible)) return;
+    const std::string nomCible = NomGroupe();
+    if (EstGroupeAdministration()) {
+        Dire(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom) + " " +
+             TraduireCle("EcnAdminImpossibleDeplacerUtilisateurVersLeGroupe") + Entre(nomCible));
+        return;
+    }
+    if (!Confirmer(TraduireCle("EcnAdminVoulezVousDeplacerUtilisateur") + Entre(nom) + " " +
+                   TraduireCle("EcnAdminVoulezVousDeplacerUtilisateurDuGroupe") + Entre(nomGroupe) + " " +
+                   TraduireCle("EcnAdminVoulezVousDeplacerUtilisateurVersLeGroupe") + Entre(nomCible) + " ?"))
+        return;
+    if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, cible) ||
+        !StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur))
+        return;
+    const uint32_t identUtilisateur = UtilisateurCourant().Ident, identGroupe = GroupeUtilisateursCourant().Ident;
+    Sync(
+        [&] {
+            AffecterUtilisateurAuProfilUtilPourPrfSrv(identUtilisateur, identGroupe, ChercherIdentProfilServeur(kProfilBidon));
+            return true;
+        },
+        true);
+    SelectionnerUtilisateurCourant(s.NumeroUtilisateur);
+}
+
+void TFicheAdministrationUtilisateurs::SupprimerLigneChoisie() {
+    const SelectionAutorisations s = Selection;
+    if (s.genre == SelectionAutorisations::Genre::Utilisateur) {
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur)) return;
+        const std::string nom = NomOuCodeUtilisateur();
+        if (EstUtilisateurPredefini()) {
+            Dire(TraduireCle("EcnAdminImpossibleSupprimerUtilisateur") + Entre(nom));
+            return;
+        }
+        if (!Confirmer(TraduireCle("EcnAdminVoulezVousSupprimerUtilisateur") + Entre(nom) + " ?")) return;
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur)) return;
+        Sync([] { return SupprimerUtilisateurCourant(); });
+    } else {
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, s.NumeroGroupe)) return;
+        const std::string nom = NomGroupe();
+        if (EstGroupeNonSupprimable()) {
+            Dire(TraduireCle("EcnAdminSuppressionGroupeImpossible") + Entre(nom));
+            return;
+        }
+        if (!Confirmer(TraduireCle("EcnAdminVoulezVousSupprimerGroupe") + Entre(nom) + " ?")) return;
+        if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, s.NumeroGroupe)) return;
+        Sync([] { return SupprimerGroupeUtilisateursCourant(); });
+    }
+    Reconstruire();
+    ViderSelection();
+}
+
+// ---------------------------------------------------------------- ouverture
+
+bool OuvrirAdministrationUtilisateurs(bool sansConnexion) {
+    if (!BaseUtilisateurs.Utilisateurs) return false;
+    if (!sansConnexion &&
+        DemanderConnexionUtilisateur(TraduireCle("EcnAdminConnectionAdministrateur"), kCodeSuperviseur, "", true) == 0)
+        return false;
+    TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
+    TFicheAdministrationUtilisateurs f;
+    f.ShowModal();
+    return true;
+}
+
+TFicheAdministrationUtilisateurs* FicheAdministrationUtilisateurs() { return fiche; }
+
+void InitialiserAdministrationUtilisateurs() {
+    fiche = nullptr;
+    // avec ou sans base : la base des utilisateurs est celle du poste
+    constexpr uint32_t kTousLesOnglets = (1u << kNombreOnglets) - 1;
+    RegistreCoquille().AjouterCommande({"CmdAdministrationUtilisateurs", "FenCmdAdministrationUtilisateurs", "MenuFichier", 39, 0,
+                                        -1, kTousLesOnglets, [](int32_t) { OuvrirAdministrationUtilisateurs(false); }, {}});
+}
+
+void FinaliserAdministrationUtilisateurs() { fiche = nullptr; }
+
+} // namespace tvl

@@ -1,0 +1,377 @@
+// The users and groups screen worked with the mouse and the keyboard: the supervisor's password opens
+// it; a group and its users are made in the cells of the list, a user is dragged to another group
+// and deleted by dropping it outside. Each refusal shows its message and leaves the profiles file as
+// it was; the file read back holds what the screen did.
+#include <gtest/gtest.h>
+
+#include "GardeCrochet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "admin/users/AdministrationUtilisateurs.h"
+#include "controls/Ecran.h"
+#include "controls/Fantome.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
+#include "tables/BaseUtilisateurs.h"
+
+using namespace tvl;
+
+namespace {
+
+class EcranUtilisateurs : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    void SetUp() override {
+        InitialiserBaseUtilisateurs();
+        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+        ASSERT_TRUE(ChercherUtilisateurParCode(kCodeSuperviseur));
+        ASSERT_TRUE(ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true));
+        chemin_ = CheminFichierProfils;
+        CheminFichierProfils = dossier_.path().toStdString() + "/Tvl2007.Profils";
+        EnregistrerFichierProfils();
+        codeAvant_ = CodeUtilisateurCourant;
+        CodeUtilisateurCourant.clear();
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (boutons & mbOui) return static_cast<int>(oui ? vcl::mrYes : vcl::mrNo);
+            return static_cast<int>(vcl::mrOk);
+        };
+    }
+    void TearDown() override {
+        FermerFichierProfils();
+        CheminFichierProfils = chemin_;
+        CodeUtilisateurCourant = codeAvant_;
+        InitialiserBaseUtilisateurs();
+    }
+
+    QByteArray Fichier() const {
+        QFile f(QString::fromStdString(CheminFichierProfils));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static uint32_t Groupe(const std::string& nom) {
+        TPositionSauvee p(BaseUtilisateurs.Groupes);
+        return ChercherGroupeUtilisateursParNom(nom) ? StockageNumeroRecordCourant(BaseUtilisateurs.Groupes) : 0;
+    }
+    static uint32_t Utilisateur(const std::string& code) {
+        TPositionSauvee p(BaseUtilisateurs.Utilisateurs);
+        return ChercherUtilisateurParCode(code) ? StockageNumeroRecordCourant(BaseUtilisateurs.Utilisateurs) : 0;
+    }
+    // The name of the group a user belongs to, empty when none.
+    static std::string GroupeDe(const std::string& code) {
+        TPositionSauvee pu(BaseUtilisateurs.Utilisateurs);
+        TPositionSauvee pg(BaseUtilisateurs.Groupes);
+        if (!ChercherUtilisateurParCode(code)) return {};
+        return ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, ChercherIdentProfilServeur(kProfilBidon))
+                   ? GroupeUtilisateursCourant().Nom.Texte()
+                   : std::string();
+    }
+    static std::string Cle(const char* cle) { return TraduireCle(cle); }
+    static std::string Q(const std::string& t) { return " '" + t + "'"; }
+
+    // The centre of a cell: column 0 code, 1 name, 2 password; data row from 1.
+    QPoint Centre(int col, int ligne) const {
+        vcl::TRect r;
+        F->ListeGroupesModif->RectangleCellule(col, ligne + F->ListeGroupesModif->FixedRows() - 1, r);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    QWidget* Client() const { return F->ListeGroupesModif->Client(); }
+    void Cliquer(int col, int ligne) { QTest::mouseClick(Client(), Qt::LeftButton, Qt::NoModifier, Centre(col, ligne)); }
+    // A double click, then the release that ends it.
+    void DoubleCliquer(int col, int ligne) {
+        QTest::mouseDClick(Client(), Qt::LeftButton, Qt::NoModifier, Centre(col, ligne));
+        QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, Centre(col, ligne));
+    }
+    // Entries answered with these texts, then Escape.
+    int Saisir(std::deque<std::string> textes, const std::function<void()>& geste) {
+        test::RepondeurSaisie r(std::move(textes));
+        geste();
+        return r.Reponses();
+    }
+    // Drags the row to a point of the list (or outside it); the ghost's colour where it was let go.
+    vcl::TColor Glisser(int ligne, QPoint vers) {
+        const QPoint de = Centre(1, ligne);
+        QTest::mousePress(Client(), Qt::LeftButton, Qt::NoModifier, de);
+        QTest::mouseMove(Client(), de + QPoint(10, 0));
+        EXPECT_TRUE(F->ListeGroupesModif->FantomeAffiche());
+        if (Fantome) {
+            EXPECT_EQ(Fantome->Color(), vcl::clGreen) << "over the list";
+        }
+        QTest::mouseMove(Client(), vers);
+        const vcl::TColor couleur = Fantome ? Fantome->Color() : vcl::clNone;
+        QTest::mouseRelease(Client(), Qt::LeftButton, Qt::NoModifier, vers);
+        return couleur;
+    }
+    QPoint Dehors() const { return {Centre(1, 1).x(), Client()->height() + 40}; }
+
+    QTemporaryDir dossier_;
+    std::string chemin_, codeAvant_;
+    std::vector<std::string> messages;
+    bool oui = true;
+    TFicheAdministrationUtilisateurs* F = nullptr;
+};
+
+TEST_F(EcranUtilisateurs, HistoireDuSuperviseur) {
+    const std::string admin = Cle("GroupeUtilisateursAdministration");
+    // the reserved "ENT", like the guest, is never listed
+    ASSERT_TRUE(CreerUtilisateur(kCodeEnt));
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, IdentGroupeAdministrationParDefaut(),
+                                              ChercherIdentProfilServeur(kProfilBidon));
+    EnregistrerFichierProfils();
+    std::optional<test::Repondeur<TFicheConnexion>> connexion;
+    connexion.emplace([&](TFicheConnexion* f) {
+        EXPECT_EQ(f->UserName->Text(), kCodeSuperviseur);
+        EXPECT_FALSE(f->UserName->Enabled()) << "the supervisor's login is locked";
+        QTest::keyClicks(f->Password, "chef");
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+    });
+    // every change of the users base is made with the screen disabled
+    int changements = 0, activee = 0;
+    const int jeton = AbonnerBaseUtilisateurs([&] {
+        if (!F) return;
+        ++changements;
+        if (F->isEnabled()) ++activee;
+    });
+    bool vu = false;
+    test::Repondeur<TFicheAdministrationUtilisateurs> r([&](TFicheAdministrationUtilisateurs* f) {
+        connexion.reset();
+        vcl::DefinirSurveillance(vcl::Surveillance::Surveillee); // the login's scripted user is gone, this one stays
+        vu = true;
+        F = f;
+        auto* l = f->ListeGroupesModif;
+        // at first: the administrators and the supervisor, nothing chosen
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 2);
+        EXPECT_EQ(f->LigneDuGroupe(Groupe(admin)), 1);
+        EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("SPR")), 2);
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
+        EXPECT_FALSE(f->PanelAutorisations->isVisible());
+
+        // the group "Vie scolaire"
+        Saisir({"Vie scolaire"}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
+        const uint32_t vie = Groupe("Vie scolaire");
+        ASSERT_NE(vie, 0u);
+        EXPECT_FALSE(f->NouveauGroupeEnAttente);
+        EXPECT_EQ(f->LigneDuGroupe(vie), 3);
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Groupe);
+        EXPECT_EQ(f->Selection.NumeroGroupe, vie);
+        EXPECT_TRUE(f->PanelAutorisations->isVisible());
+        EXPECT_TRUE(messages.empty());
+
+        // a click on the group's icon makes a user: code, name and password follow; a 13th
+        // character of the password is not taken, small letters are stored as capitals
+        Saisir({"vs", "Vie Scolaire CPE", "abcdefghijklm"}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
+        const uint32_t vs = Utilisateur("VS");
+        ASSERT_NE(vs, 0u);
+        EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, vs);
+        EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
+        // a second one without password
+        Saisir({"ab", "Assistant", ""}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
+        ASSERT_NE(Utilisateur("AB"), 0u);
+        EXPECT_TRUE(messages.empty());
+        {
+            TPositionSauvee p(BaseUtilisateurs.Utilisateurs);
+            ASSERT_TRUE(ChercherUtilisateurParCode("AB"));
+            EXPECT_TRUE(EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte()));
+        }
+        // a password shows one star per character, none without a password
+        Cliquer(1, f->LigneDuGroupe(vie));
+        {
+            const QImage image = Client()->grab().toImage();
+            vcl::TRect avec, sans;
+            l->RectangleCellule(2, f->LigneDeUtilisateur(vs) + l->FixedRows() - 1, avec);
+            l->RectangleCellule(2, f->LigneDeUtilisateur(Utilisateur("AB")) + l->FixedRows() - 1, sans);
+            const auto zone = [](const vcl::TRect& r) { return QRect(r.Left + 1, r.Top + 1, r.Width() - 2, r.Height() - 2); };
+            EXPECT_FALSE(test::BoiteEncre(image, zone(avec), Qt::white).isEmpty());
+            EXPECT_TRUE(test::BoiteEncre(image, zone(sans), Qt::white).isEmpty());
+        }
+        // the users of a group follow it by code
+        EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("AB")), 4);
+        EXPECT_EQ(f->LigneDeUtilisateur(vs), 5);
+        // a new user whose code is abandoned leaves nobody behind
+        const uint32_t nombre = NombreUtilisateurs();
+        Saisir({}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
+        EXPECT_EQ(NombreUtilisateurs(), nombre);
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
+        EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
+        // a new code puts the user again among his group's users, and the entry ends there
+        const uint32_t ab = Utilisateur("AB");
+        EXPECT_EQ(Saisir({"za", "Intrus"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(ab)); }), 1);
+        EXPECT_EQ(Utilisateur("ZA"), ab);
+        EXPECT_EQ(f->LigneDeUtilisateur(vs), 4);
+        EXPECT_EQ(f->LigneDeUtilisateur(ab), 5);
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, ab);
+        Saisir({"ab"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(ab)); });
+        ASSERT_EQ(Utilisateur("AB"), ab);
+        // a new user whose name is abandoned keeps his code; a new group whose name is abandoned goes
+        Saisir({"tt"}, [&] { Cliquer(0, f->LigneDuGroupe(vie)); });
+        const uint32_t tt = Utilisateur("TT");
+        ASSERT_NE(tt, 0u);
+        EXPECT_FALSE(f->NouvelUtilisateurEnAttente);
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, tt);
+        Glisser(f->LigneDeUtilisateur(tt), Dehors());
+        EXPECT_EQ(Utilisateur("TT"), 0u);
+        const uint32_t groupes = NombreGroupesUtilisateurs();
+        Saisir({}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
+        EXPECT_EQ(NombreGroupesUtilisateurs(), groupes);
+        EXPECT_FALSE(f->NouveauGroupeEnAttente);
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
+        EXPECT_EQ(l->RowCount() - l->FixedRows(), 5);
+        EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("TT") + " ?"});
+
+        // refusals: each message, nothing written
+        const QByteArray avant = Fichier();
+        ASSERT_FALSE(avant.isEmpty());
+        struct Refus {
+            const char* quoi;
+            std::function<void()> geste;
+            std::vector<std::string> attendus;
+        };
+        const std::vector<Refus> refus = {
+            {"code too short, then taken", [&] { Saisir({"a", "ab"}, [&] { DoubleCliquer(0, f->LigneDeUtilisateur(vs)); }); },
+             {Cle("EcnAdminLoginDeuxCaracteresObligatoires"), Cle("EcnAdminLoginDejaExistant")}},
+            {"group name of blanks, then taken",
+             [&] { Saisir({"   ", admin}, [&] { DoubleCliquer(1, f->LigneDuGroupe(vie)); }); },
+             {Cle("EcnAdminGroupeNonVide"), Cle("EcnAdminGroupeDejaExistant")}},
+            {"first group keeps its name", [&] { Saisir({"Chefs"}, [&] { DoubleCliquer(1, 1); }); },
+             {Cle("EcnAdminModifImpossibleNomGroupe") + Q(admin)}},
+            {"supervisor's code and name",
+             [&] {
+                 Saisir({"XX", "Chef"}, [&] {
+                     DoubleCliquer(0, 2);
+                     DoubleCliquer(1, 2);
+                 });
+             },
+             {Cle("EcnAdminModifCodeUtilImpossible") + Q(""), Cle("EcnAdminModifNomUtilImpossible") + Q("")}},
+            {"supervisor moved", [&] { Glisser(2, Centre(1, f->LigneDuGroupe(vie))); },
+             {Cle("EcnAdminImpossibleDeplacerUtilisateur") + Q("")}},
+            {"user moved into the administrators", [&] { Glisser(f->LigneDeUtilisateur(vs), Centre(1, 2)); },
+             {Cle("EcnAdminImpossibleDeplacerUtilisateur") + Q("Vie Scolaire CPE") + " " +
+              Cle("EcnAdminImpossibleDeplacerUtilisateurVersLeGroupe") + Q(admin)}},
+            {"user dropped on his own group", [&] { Glisser(f->LigneDeUtilisateur(vs), Centre(2, f->LigneDuGroupe(vie))); }, {}},
+            {"administrators moved", [&] { Glisser(1, Centre(1, f->LigneDuGroupe(vie))); },
+             {Cle("EcnAdminImpossibleDeplacerGroupe") + Q(admin)}},
+            {"administrators deleted", [&] { EXPECT_EQ(Glisser(1, Dehors()), vcl::clRed); },
+             {Cle("EcnAdminSuppressionGroupeImpossible") + Q(admin)}},
+            {"supervisor deleted", [&] { Glisser(2, Dehors()); }, {Cle("EcnAdminImpossibleSupprimerUtilisateur") + Q("SPR")}},
+            {"deletion answered No",
+             [&] {
+                 oui = false;
+                 Glisser(f->LigneDeUtilisateur(vs), Dehors());
+                 oui = true;
+             },
+             {Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("Vie Scolaire CPE") + " ?"}},
+        };
+        for (const Refus& c : refus) {
+            SCOPED_TRACE(c.quoi);
+            messages.clear();
+            c.geste();
+            EXPECT_EQ(messages, c.attendus);
+            EXPECT_EQ(Fichier(), avant);
+            EXPECT_TRUE(f->isVisible());
+        }
+        EXPECT_EQ(Utilisateur("VS"), vs);
+        EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
+        EXPECT_EQ(GroupeDe("SPR"), admin);
+
+        // Escape ends an entry, not the dialog
+        messages.clear();
+        Saisir({}, [&] { DoubleCliquer(1, f->LigneDeUtilisateur(vs)); });
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->BtnFermer->Cancel);
+        EXPECT_EQ(Fichier(), avant);
+
+        // a second group; the assistant moves to it, then is deleted, then the group
+        Saisir({test::A("Secrétariat")}, [&] { QTest::mouseClick(f->BtnGroupesModif, Qt::LeftButton); });
+        const uint32_t secretariat = Groupe(test::A("Secrétariat"));
+        ASSERT_NE(secretariat, 0u);
+        messages.clear();
+        EXPECT_EQ(Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Centre(1, f->LigneDuGroupe(secretariat))), vcl::clGreen);
+        EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousDeplacerUtilisateur") + Q("Assistant") + " " +
+                                                     Cle("EcnAdminVoulezVousDeplacerUtilisateurDuGroupe") + Q("Vie scolaire") + " " +
+                                                     Cle("EcnAdminVoulezVousDeplacerUtilisateurVersLeGroupe") +
+                                                     Q(test::A("Secrétariat")) + " ?"});
+        EXPECT_EQ(GroupeDe("AB"), test::A("Secrétariat"));
+        EXPECT_EQ(f->Selection.NumeroUtilisateur, Utilisateur("AB"));
+        EXPECT_EQ(f->LigneDeUtilisateur(Utilisateur("AB")), f->LigneDuGroupe(secretariat) + 1);
+        // dropped on the row of another group's user, he joins that user's group
+        messages.clear();
+        Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Centre(0, f->LigneDeUtilisateur(vs)));
+        EXPECT_EQ(messages.size(), 1u);
+        EXPECT_EQ(GroupeDe("AB"), "Vie scolaire");
+        messages.clear();
+        Glisser(f->LigneDeUtilisateur(Utilisateur("AB")), Dehors());
+        EXPECT_EQ(messages, std::vector<std::string>{Cle("EcnAdminVoulezVousSupprimerUtilisateur") + Q("Assistant") + " ?"});
+        EXPECT_EQ(Utilisateur("AB"), 0u);
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Aucun);
+        Glisser(f->LigneDuGroupe(secretariat), Dehors());
+        EXPECT_EQ(Groupe(test::A("Secrétariat")), 0u);
+
+        // the supervisor's password may change
+        Saisir({"nouveau"}, [&] { DoubleCliquer(2, 2); });
+
+        // pictures: a group, a user, the administrators chosen
+        Cliquer(1, f->LigneDuGroupe(vie));
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Groupe);
+        test::SauverImage(f, "utilisateurs-groupe-choisi");
+        Cliquer(1, f->LigneDeUtilisateur(vs));
+        EXPECT_EQ(f->Selection.genre, SelectionAutorisations::Genre::Utilisateur);
+        test::SauverImage(f, "utilisateurs-utilisateur-choisi");
+        Cliquer(1, 1);
+        EXPECT_EQ(f->Selection.NumeroGroupe, Groupe(admin));
+        test::SauverImage(f, "utilisateurs-administrateurs-choisis");
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    EXPECT_TRUE(OuvrirAdministrationUtilisateurs(false));
+    EXPECT_TRUE(vu);
+    DesabonnerBaseUtilisateurs(jeton);
+    EXPECT_GT(changements, 20);
+    EXPECT_EQ(activee, 0);
+    EXPECT_EQ(CodeUtilisateurCourant, kCodeSuperviseur) << "the supervisor stays logged in";
+    EXPECT_EQ(FicheAdministrationUtilisateurs(), nullptr);
+    EXPECT_EQ(TableLignesDeListe(1), nullptr);
+
+    // the profiles file read back
+    FermerFichierProfils();
+    ASSERT_TRUE(ChargerFichierProfils(nullptr, true));
+    ASSERT_NE(Utilisateur("VS"), 0u);
+    ChercherUtilisateurParCode("VS");
+    EXPECT_EQ(UtilisateurCourant().Login.Texte(), "VS");
+    EXPECT_EQ(UtilisateurCourant().Nom.Texte(), "Vie Scolaire CPE");
+    EXPECT_TRUE(VerifierMotDePasse("ABCDEFGHIJKL", UtilisateurCourant().MotDePasse.Texte()));
+    EXPECT_EQ(GroupeDe("VS"), "Vie scolaire");
+    ASSERT_NE(Groupe("Vie scolaire"), 0u);
+    ChercherGroupeUtilisateursParNom("Vie scolaire");
+    EXPECT_EQ(GroupeUtilisateursCourant().Nature, ngModification);
+    EXPECT_EQ(Utilisateur("AB"), 0u);
+    EXPECT_EQ(Groupe(test::A("Secrétariat")), 0u);
+    EXPECT_EQ(NombreGroupesUtilisateurs(), 2u);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    EXPECT_TRUE(VerifierMotDePasse("NOUVEAU", UtilisateurCourant().MotDePasse.Texte()));
+}
+
+// A refused or cancelled login opens nothing.
+TEST_F(EcranUtilisateurs, SansLeMotDePasseDuSuperviseurRienNeSOuvre) {
+    test::Repondeur<TFicheConnexion> connexion([](TFicheConnexion* f) { QTest::mouseClick(f->BtnCancel, Qt::LeftButton); });
+    bool vu = false;
+    test::Repondeur<TFicheAdministrationUtilisateurs> r([&](TFicheAdministrationUtilisateurs* f) {
+        vu = true;
+        f->SetModalResult(vcl::mrCancel);
+    });
+    EXPECT_FALSE(OuvrirAdministrationUtilisateurs(false));
+    EXPECT_FALSE(vu);
+    EXPECT_TRUE(CodeUtilisateurCourant.empty());
+}
+
+} // namespace
