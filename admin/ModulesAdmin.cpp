@@ -4,6 +4,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "admin/EcnNettoyage.h"
 #include "admin/MotDePasse.h"
+#include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
@@ -110,6 +111,7 @@ constexpr Module kModules[] = {
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
+    {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
 };
 
 } // namespace
