@@ -508,8 +508,9 @@ void OuvrirModesConsultation() {
     InscrireFicheOuverte(f, &FicheModeConsult);
 }
 
+// Avec les réglages de la base, après les onglets de la fenêtre des paramètres.
 void InitialiserModesConsultation() {
-    RegistreCoquille().AjouterCommande({"CmdModesConsultation", "FenCmdModesConsultation", "MenuFichier", 42, 0, -1, 0,
+    RegistreCoquille().AjouterCommande({"CmdModesConsultation", "FenCmdModesConsultation", kMenuParametres, 40, 0, -1, 0,
                                         [](int32_t) { OuvrirModesConsultation(); },
                                         [] { return BaseChargee() && droits::EstAdministrateurEnModification(); }});
 }

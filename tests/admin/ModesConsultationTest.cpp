@@ -373,4 +373,8 @@ TEST_F(ModesConsultation, CommandeDuMenu) {
     const TCommandeCoquille* c = RegistreCoquille().Commande("CmdModesConsultation");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(TraduireCle(c->Libelle.c_str()), "M&odes de consultation...");
+    EXPECT_EQ(c->Menu, kMenuParametres);
+    ModeAcces = kAccesConsultation;
+    EXPECT_FALSE(c->Active());
+    ModeAcces = kAccesModification;
 }
