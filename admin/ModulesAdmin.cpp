@@ -4,6 +4,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "admin/EcnNettoyage.h"
 #include "admin/MotDePasse.h"
+#include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
@@ -114,6 +115,7 @@ constexpr Module kModules[] = {
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
     {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
+    {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
 };
 
 } // namespace

@@ -36,6 +36,12 @@ std::unique_ptr<TPile> PileBases;
 
 bool Avant(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFichierAnterieure(a, b, c, d); }
 
+// A coded consultation password whose 16 characters the single file can keep whole.
+bool CodeConsultationEntier(const ModeConsultation& m) {
+    return m.MotDePasse[0] == 16 && m.MotDePasse[1] > 16 &&
+           std::find(m.MotDePasse.begin() + 1, m.MotDePasse.end(), 0) == m.MotDePasse.end();
+}
+
 // Bounded reads over a base stream: a short read raises EFinEntete.
 class Lecteur {
 public:
@@ -178,8 +184,11 @@ void EcrireCorps(Ecrivain& e, const ParametresBase& p, Forme forme) {
         }
     e.Tableau(p.ParametresEtablissement);
     for (const ModeConsultation& m : p.Consultation) {
-        // The single file keeps the first 16 bytes of the field, the main file its 16 characters.
-        e.Octets(m.MotDePasse.data() + (forme == Forme::FichierUnique ? 0 : 1), 16);
+        // The main file keeps the field's 16 characters. The single file has 16 bytes for the length
+        // byte and the characters: a whole code of 16 characters goes without its length byte when
+        // its first character cannot be taken for one (above 16) and it holds no zero, anything else
+        // as the first 16 bytes of the field.
+        e.Octets(m.MotDePasse.data() + (forme == Forme::FichierUnique && !CodeConsultationEntier(m) ? 0 : 1), 16);
         e.Tableau(m.Acces);
     }
     e.Texte(p.LibelleAnnee);
@@ -367,7 +376,12 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
             m.MotDePasse.fill(0);
             if (forme == Forme::FichierUnique) {
                 l.Octets(m.MotDePasse.data(), 16);
-                m.MotDePasse[0] = std::min<uint8_t>(m.MotDePasse[0], 15);
+                if (m.MotDePasse[0] > 16) {
+                    std::memmove(m.MotDePasse.data() + 1, m.MotDePasse.data(), 16);
+                    m.MotDePasse[0] = 16;
+                } else {
+                    m.MotDePasse[0] = std::min<uint8_t>(m.MotDePasse[0], 15);
+                }
             } else {
                 l.Octets(m.MotDePasse.data() + 1, 16);
                 m.MotDePasse[0] = uint8_t(std::find(m.MotDePasse.begin() + 1, m.MotDePasse.end(), 0) - m.MotDePasse.begin() - 1);

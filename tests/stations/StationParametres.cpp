@@ -5,6 +5,7 @@
 //   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
+//   "consultation"       "mode1=<password> mode2=<password> orientation1=<0|1>"
 //   "fermer", "fin"
 #include <QApplication>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <sstream>
 #include <string>
 
+#include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/Parametres.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/OuvertureBase.h"
@@ -83,6 +86,10 @@ int main(int argc, char** argv) {
         } else if (cmd == "lire") {
             Dire("nom=" + tvl::NomEtablissement() + " premiere=" + Nombre(tvl::PremiereDate()) + " derniere=" +
                  Nombre(tvl::DerniereDate()) + " annee=" + tvl::AnneeScolaire());
+        } else if (cmd == "consultation") {
+            const auto& modes = tvl::ParametresBaseCourante().Consultation;
+            Dire("mode1=" + tvl::MotDePasseModeConsultation(0) + " mode2=" + tvl::MotDePasseModeConsultation(1) +
+                 " orientation1=" + std::to_string(int(modes[0].Acces[tvl::kFctOrientation])));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
