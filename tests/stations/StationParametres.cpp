@@ -5,8 +5,12 @@
 //   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
+//   "feries"             the holiday periods in start order: "feries=<debut>-<fin> ..." (day numbers)
 //   "fermer", "fin"
 #include <QApplication>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -22,6 +26,8 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/UniteTable.h"
 
 namespace {
 
@@ -83,6 +89,16 @@ int main(int argc, char** argv) {
         } else if (cmd == "lire") {
             Dire("nom=" + tvl::NomEtablissement() + " premiere=" + Nombre(tvl::PremiereDate()) + " derniere=" +
                  Nombre(tvl::DerniereDate()) + " annee=" + tvl::AnneeScolaire());
+        } else if (cmd == "feries") {
+            std::vector<std::pair<double, double>> v;
+            tvl::ParcourirNumeros(tvl::UniteJoursFeries().Table(), [&] {
+                v.emplace_back(tvl::JourFerieCourant().DateDebut, tvl::JourFerieCourant().DateFin);
+                return false;
+            });
+            std::sort(v.begin(), v.end());
+            std::string t = "feries=";
+            for (const auto& [d, f] : v) t += Nombre(d) + "-" + Nombre(f) + " ";
+            Dire(t);
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
