@@ -818,7 +818,7 @@ void TFicheParametreAnneeScolaire::ListeJoursFeriesSurSuppression() {
 }
 
 void TFicheParametreAnneeScolaire::BtnCalculJoursFeriesClick() {
-    if (!ChoisirDatesAcademie(this)) return;
+    if (!ChoisirDatesAcademie(PanelParametresAnneeScolaire->window())) return;
     const bool garde = std::exchange(garde_, true);
     DT1erJour->SetDate(PremiereDate());
     ActualiserListeJoursFeries(1);

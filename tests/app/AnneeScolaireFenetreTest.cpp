@@ -6,6 +6,7 @@
 #include "FenetreEssai.h"
 #include "ProfilsEssai.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -196,6 +197,17 @@ TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
             EXPECT_EQ(PremiereDate(), D(31, 8, 2026));
             EXPECT_EQ(DerniereDate(), D(29, 8, 2027));
         }
+        // the year's label: a double click, a new text typed, Enter; the stored label keeps 12
+        // characters
+        QTimer::singleShot(0, [&] {
+            QWidget* champ = QApplication::focusWidget();
+            ASSERT_NE(champ, nullptr);
+            QTest::keyClicks(champ, "2026-2027 bis");
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        QTest::mouseDClick(f->AnneeScolaire, Qt::LeftButton);
+        EXPECT_EQ(AnneeScolaire(), "2026-2027 bi");
+        EXPECT_EQ(f->AnneeScolaire->Caption(), "2026-2027 bis");
         messages.clear();
         Taper(f->DTDernierJour, "03/07/2027");
         EXPECT_TRUE(messages.empty());
@@ -281,6 +293,29 @@ TEST_F(AnneeScolaireFenetre, LesGlissementsDuMoisCoupentEtRecousentLesPeriodes) 
         }();
         QTest::mouseClick(f->ListeJoursFeries->Client(), Qt::LeftButton, {}, ligne);
         EXPECT_EQ(f->TabSetCalendrier->currentIndex(), 2);
+        // its published label typed longer than its 80 characters
+        QTimer::singleShot(0, [&] {
+            QWidget* champ = QApplication::focusWidget();
+            ASSERT_NE(champ, nullptr);
+            QTest::keyClicks(champ, QString(90, 'x'));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        const QPoint libelle = [&] {
+            vcl::TRect r;
+            f->ListeJoursFeries->RectangleCellule(2, 1, r);
+            return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        }();
+        QTest::mouseDClick(f->ListeJoursFeries->Client(), Qt::LeftButton, {}, libelle);
+        ASSERT_EQ(f->PeriodesListe().size(), 1u);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteJoursFeries().Table(), f->PeriodesListe()[0]));
+        EXPECT_EQ(JourFerieCourant().Libelle.Texte(), std::string(80, 'x'));
+        // the selected period deleted with the Delete key
+        QTest::mouseClick(f->ListeJoursFeries->Client(), Qt::LeftButton, {}, ligne);
+        QTest::keyClick(f->ListeJoursFeries, Qt::Key_Delete);
+        EXPECT_EQ(PeriodesBase(), Periodes{});
+        EXPECT_EQ(f->ListeJoursFeries->RowCount(), 1);
+        ASSERT_NO_FATAL_FAILURE(ChoisirMois(f, 2));
+        ASSERT_TRUE(CreerJourFerie(D(19, 10, 2026), D(27, 10, 2026)));
         // a drag begun before the first day of the year marks nothing
         ChoisirMois(f, 0);
         ASSERT_EQ(f->PremiereDateGrilleMois(), D(27, 7, 2026));
@@ -317,6 +352,26 @@ TEST_F(AnneeScolaireFenetre, LesDemiJourneesFermentLeJourSaufLePremierDeLaSemain
     });
 }
 
+// With the grid lock (a timetable was imported), a click on a half-day of a closed day does nothing
+// and an open day never closes through the grid; the days' boxes are disabled.
+TEST_F(AnneeScolaireFenetre, AvecLaGrilleFigeeLesJoursOuvertsLeRestent) {
+    struct Gel {
+        Gel() { FixerGeleParametreGrille(true); }
+        ~Gel() { FixerGeleParametreGrille(false); }
+    } gel;
+    OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) {
+        QWidget* cellules = f->GrilleSaisieOuvres->PanelCellules();
+        auto clic = [&](int col, int row) { QTest::mouseClick(cellules, Qt::LeftButton, {}, Centre(f->GrilleSaisieOuvres, col, row)); };
+        EXPECT_FALSE(f->CBJour[2]->isEnabled());
+        clic(6, 0);
+        EXPECT_EQ(DemiJournees()[12], 0);
+        EXPECT_EQ(JoursOuvres()[6], 0);
+        clic(2, 0);
+        EXPECT_EQ(DemiJournees()[4], 0);
+        EXPECT_EQ(JoursOuvres()[2], 1);
+    });
+}
+
 #ifdef TVL_STATION_PARAMETRES
 // A holiday drawn in the month grid on this station of a saved base, read by another station run as
 // a real process, which opens the base from its files.
@@ -329,10 +384,15 @@ TEST_F(AnneeScolaireFenetre, UnJourFerieTraceSurUnPosteEstLuParUnAutre) {
         Glisser(f, 2, 3, 3, 3);
     });
     EXPECT_EQ(PeriodesBase(), (Periodes{{D(18, 11, 2026), D(19, 11, 2026)}}));
+    // the first date a week earlier: the year would pass 364 days, its last date is taken back to
+    // the 52nd week and reaches the other station too
+    OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) { Taper(f->DT1erJour, "24/08/2026"); });
+    EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
+    EXPECT_EQ(DerniereDate(), D(22, 8, 2027));
     test::ProcessusStation autre(TVL_STATION_PARAMETRES);
     ASSERT_EQ(autre.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(autre.Demander("feries"), "feries=46344-46345 ");
-    EXPECT_EQ(autre.Demander("lire").substr(0, 12), "nom=VELMAR p");
+    EXPECT_EQ(autre.Demander("lire"), "nom=VELMAR premiere=46258 derniere=46621 annee=2026-2027");
     autre.Envoyer("fin");
 }
 #endif
