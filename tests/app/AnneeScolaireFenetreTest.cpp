@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -146,6 +147,22 @@ public:
         QTest::mouseMove(cellules, Centre(f->GrilleSaisieQuinzaine, c2, r2));
         QTest::mouseRelease(cellules, Qt::LeftButton, {}, Centre(f->GrilleSaisieQuinzaine, c2, r2));
     }
+    // Types the text into the entry in place once it is open, then Enter; the entry runs its own
+    // loop, which this timer's events reach.
+    static void TaperDansLaSaisie(const QString& texte) {
+        auto* t = new QTimer;
+        auto essais = std::make_shared<int>(0);
+        QObject::connect(t, &QTimer::timeout, [t, texte, essais] {
+            QWidget* champ = ChampSaisieSimple.data();
+            if ((!champ || !champ->isVisible()) && ++*essais < 400) return;
+            t->stop();
+            t->deleteLater();
+            ASSERT_NE(champ, nullptr) << "no entry in place";
+            QTest::keyClicks(champ, texte);
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        t->start(5);
+    }
     static void Taper(vcl::TDateTimePicker* p, const char* texte) {
         p->setFocus();
         QTest::keyClicks(p, texte);
@@ -199,12 +216,7 @@ TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
         }
         // the year's label: a double click, a new text typed, Enter; the stored label keeps 12
         // characters
-        QTimer::singleShot(0, [&] {
-            QWidget* champ = QApplication::focusWidget();
-            ASSERT_NE(champ, nullptr);
-            QTest::keyClicks(champ, "2026-2027 bis");
-            QTest::keyClick(champ, Qt::Key_Return);
-        });
+        TaperDansLaSaisie("2026-2027 bis");
         QTest::mouseDClick(f->AnneeScolaire, Qt::LeftButton);
         EXPECT_EQ(AnneeScolaire(), "2026-2027 bi");
         EXPECT_EQ(f->AnneeScolaire->Caption(), "2026-2027 bis");
@@ -294,12 +306,7 @@ TEST_F(AnneeScolaireFenetre, LesGlissementsDuMoisCoupentEtRecousentLesPeriodes) 
         QTest::mouseClick(f->ListeJoursFeries->Client(), Qt::LeftButton, {}, ligne);
         EXPECT_EQ(f->TabSetCalendrier->currentIndex(), 2);
         // its published label typed longer than its 80 characters
-        QTimer::singleShot(0, [&] {
-            QWidget* champ = QApplication::focusWidget();
-            ASSERT_NE(champ, nullptr);
-            QTest::keyClicks(champ, QString(90, 'x'));
-            QTest::keyClick(champ, Qt::Key_Return);
-        });
+        TaperDansLaSaisie(QString(90, 'x'));
         const QPoint libelle = [&] {
             vcl::TRect r;
             f->ListeJoursFeries->RectangleCellule(2, 1, r);
