@@ -814,7 +814,6 @@ void TFicheParametreAnneeScolaire::ListeJoursFeriesSurSuppression() {
     ListeJoursFeries->ViderSelection();
     ActualiserListeJoursFeries(1);
     GrilleSaisieQuinzaine->RafraichirGrille();
-    CalendrierModifie = true;
 }
 
 void TFicheParametreAnneeScolaire::BtnCalculJoursFeriesClick() {
@@ -825,7 +824,6 @@ void TFicheParametreAnneeScolaire::BtnCalculJoursFeriesClick() {
     ActualiserCalendrier();
     garde_ = garde;
     GrilleSaisieQuinzaine->RafraichirGrille();
-    CalendrierModifie = true;
 }
 
 // ---- Ouverture et fermeture
