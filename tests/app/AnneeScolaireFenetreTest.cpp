@@ -199,6 +199,14 @@ TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
         EXPECT_EQ(f->TabSetCalendrier->count(), 13);
         EXPECT_EQ(f->TabSetCalendrier->currentIndex(), 4);
 
+        // a click on the text of either picker only takes the focus: the year stays as it is
+        for (vcl::TDateTimePicker* p : {static_cast<vcl::TDateTimePicker*>(f->DT1erJour), static_cast<vcl::TDateTimePicker*>(f->DTDernierJour)}) {
+            QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, p->height() / 2));
+            QTest::mouseClick(p, Qt::LeftButton);
+            EXPECT_TRUE(p->hasFocus());
+        }
+        EXPECT_EQ(PremiereDate(), D(31, 8, 2026));
+        EXPECT_EQ(DerniereDate(), D(29, 8, 2027));
         struct Cas {
             vcl::TDateTimePicker* picker;
             const char* texte;
