@@ -9,6 +9,7 @@
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
+#include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
@@ -116,6 +117,8 @@ constexpr Module kModules[] = {
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
     {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
     {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
+    // les onglets s'inscrivent une fois la fenêtre des paramètres prête
+    {"AnneeScolaire", InitialiserAnneeScolaire, FinaliserAnneeScolaire},
 };
 
 } // namespace

@@ -24,6 +24,14 @@ struct VieScolairePourEcrans {
     // 16 exclusions. Unset: nothing.
     std::function<uint32_t(uint32_t eleve, double debut, double fin)> EvenementsEleveEntreDates =
         [](uint32_t, double, double) { return 0u; };
+    // What the school-year settings ask once the year's dates or its closed days have changed:
+    // the pupils' exemptions cut to the year, the absence screens' filters reset, the school-life
+    // tab's own date range (when it is the main window's current tab), the pupil file's absences
+    // page and the absence-entry grid's weeks shown again. Unset: nothing to do.
+    std::function<void()> BornerDispensesAnneeScolaire = [] {};
+    std::function<void()> ReinitialiserFiltresAbsences = [] {};
+    std::function<void(double debut, double fin)> DefinirPlageOngletVieScolaire = [](double, double) {};
+    std::function<void()> ActualiserAbsencesApresCalendrier = [] {};
 };
 extern VieScolairePourEcrans VieScolaireEcrans;
 

@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <cmath>
 
@@ -264,6 +267,21 @@ bool TDateTimePicker::DialogKey(uint16_t key, TShiftState s) {
         return true;
     }
     return TControlT<QDateEdit>::DialogKey(key, s);
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* e) {
+    if (calendarPopup() && e->button() == Qt::LeftButton) {
+        QStyleOptionComboBox o;
+        o.initFrom(this);
+        o.editable = true;
+        o.subControls = QStyle::SC_All;
+        if (style()->hitTestComplexControl(QStyle::CC_ComboBox, &o, e->position().toPoint(), this) != QStyle::SC_ComboBoxArrow) {
+            setFocus(Qt::MouseFocusReason);
+            e->accept();
+            return;
+        }
+    }
+    TControlT<QDateEdit>::mousePressEvent(e);
 }
 
 bool TDateTimePicker::event(QEvent* e) {

@@ -132,6 +132,9 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // With the calendar, a press on the text would step the date back a day (Qt reads the combo
+    // box's edit field as the spin box's down button): only the arrow opens the calendar.
+    void mousePressEvent(QMouseEvent* e) override;
     // While typing, the Qt editor neither reads nor mends the text: it is read as a whole at the end.
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;

@@ -6,8 +6,12 @@
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
 //   "consultation"       "mode1=<password> mode2=<password> orientation1=<0|1>"
+//   "feries"             the holiday periods in start order: "feries=<debut>-<fin> ..." (day numbers)
 //   "fermer", "fin"
 #include <QApplication>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +29,8 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/UniteTable.h"
 
 namespace {
 
@@ -90,6 +96,16 @@ int main(int argc, char** argv) {
             const auto& modes = tvl::ParametresBaseCourante().Consultation;
             Dire("mode1=" + tvl::MotDePasseModeConsultation(0) + " mode2=" + tvl::MotDePasseModeConsultation(1) +
                  " orientation1=" + std::to_string(int(modes[0].Acces[tvl::kFctOrientation])));
+        } else if (cmd == "feries") {
+            std::vector<std::pair<double, double>> v;
+            tvl::ParcourirNumeros(tvl::UniteJoursFeries().Table(), [&] {
+                v.emplace_back(tvl::JourFerieCourant().DateDebut, tvl::JourFerieCourant().DateFin);
+                return false;
+            });
+            std::sort(v.begin(), v.end());
+            std::string t = "feries=";
+            for (const auto& [d, f] : v) t += Nombre(d) + "-" + Nombre(f) + " ";
+            Dire(t);
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
