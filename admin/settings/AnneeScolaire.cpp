@@ -148,7 +148,7 @@ TFicheParametreAnneeScolaire::TFicheParametreAnneeScolaire(QWidget* owner) : vcl
         w->setEnabled(modification);
     LabelCommentaireJoursOuvres->setEnabled(!GeleParametreGrille());
     OngletParametreAnneeScolaire->setTabVisible(0, EstAdministrateur());
-    OngletParametreAnneeScolaire->setTabVisible(2, ProfesseurConnecte != 1);
+    OngletParametreAnneeScolaire->setTabVisible(2, PagePeriodesPersonnaliseesVisible());
     ActualiserCheckBoxs();
     ActiverDesactiverCheckBoxes();
     Creation = false;
@@ -853,6 +853,8 @@ void FermerOngletAnneeScolaire() {
     TFicheParametreAnneeScolaire* f = FicheParametreAnneeScolaire;
     if (!f || f->Fermee) return;
     f->Fermee = true;
+    // une date tapée et non validée dans les périodes compte avant les conséquences du calendrier
+    FermerPeriodesNotation(f->PagePeriodesNotation, f->PageHorsPeriodes);
     f->PanelPremierLundi->setParent(f->PlacesBande[0]);
     if (JoursOuvres() != f->JoursOuvresOuverture || CalendrierModifie) SupprimerDonneesVieScolaireJoursFermes(1);
     CalendrierModifie = false;
