@@ -100,12 +100,12 @@ uint32_t PeriodeContenant(double date) {
 }
 
 // Les périodes (numéro, début, fin) dans l'ordre des numéros.
-struct Periode {
+struct PeriodeConge {
     uint32_t Numero;
     double Debut, Fin;
 };
-std::vector<Periode> Periodes() {
-    std::vector<Periode> v;
+std::vector<PeriodeConge> PeriodesConges() {
+    std::vector<PeriodeConge> v;
     if (!TableFeries()) return v;
     TPositionSauvee position(TableFeries());
     ParcourirNumeros(TableFeries(), [&] {
@@ -743,7 +743,7 @@ void TFicheParametreAnneeScolaire::AppliquerGlissement() {
     }
     if (EstJourFerie(h + 1) && AllerALaPeriode(PeriodeContenant(h + 1)) && JourFerieCourant().DateDebut < h + 1)
         ModifierDateDebutJourFerie(h + 1);
-    for (const Periode& p : Periodes())
+    for (const PeriodeConge& p : PeriodesConges())
         if (p.Debut >= g && p.Debut <= h && AllerALaPeriode(p.Numero)) SupprimerJourFerie();
     for (int i = 0; i < 42;) {
         if (!marques_[size_t(i)]) {
@@ -777,10 +777,10 @@ void TFicheParametreAnneeScolaire::AppliquerGlissement() {
 // ---- Liste des périodes
 
 void TFicheParametreAnneeScolaire::ActualiserListeJoursFeries(int premiere) {
-    std::vector<Periode> v = Periodes();
-    std::stable_sort(v.begin(), v.end(), [](const Periode& a, const Periode& b) { return a.Debut < b.Debut; });
+    std::vector<PeriodeConge> v = PeriodesConges();
+    std::stable_sort(v.begin(), v.end(), [](const PeriodeConge& a, const PeriodeConge& b) { return a.Debut < b.Debut; });
     periodes_.clear();
-    for (const Periode& p : v) periodes_.push_back(p.Numero);
+    for (const PeriodeConge& p : v) periodes_.push_back(p.Numero);
     const int avant = ListeJoursFeries->RowCount();
     ListeJoursFeries->DefinirNombreLignes(int(periodes_.size()), 0, premiere);
     ListeJoursFeries->SetVyxOptions(EstAdministrateurEnModification() ? TVyxOptions(AvecSuppression | AvecModification)
