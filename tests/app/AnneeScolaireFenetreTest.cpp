@@ -203,7 +203,8 @@ TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
         for (vcl::TDateTimePicker* p : {static_cast<vcl::TDateTimePicker*>(f->DT1erJour), static_cast<vcl::TDateTimePicker*>(f->DTDernierJour)}) {
             QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(20, p->height() / 2));
             QTest::mouseClick(p, Qt::LeftButton);
-            EXPECT_TRUE(p->hasFocus());
+            // the offscreen platform may leave the main window active under the dialog
+            EXPECT_EQ(p->window()->focusWidget(), p);
         }
         EXPECT_EQ(PremiereDate(), D(31, 8, 2026));
         EXPECT_EQ(DerniereDate(), D(29, 8, 2027));
