@@ -62,6 +62,7 @@
 #include "tables/UniteTable.h"
 #include "tables/UnitesServices.h"
 #include "tables/UnitesLiensPeriodes.h"
+#include "tables/ValeursNotes.h"
 
 namespace tvl {
 
@@ -80,6 +81,7 @@ void FinaliserCrochets() {
 constexpr Module kModules[] = {
     {"CrochetsTables", ReinitialiserEtatBase, FinaliserCrochets},
     {"CatalogueTables", InitialiserCatalogueTables, FinaliserCatalogueTables},
+    {"ValeursNotes", InitialiserValeursNotes, FinaliserValeursNotes},
     {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
     {"Fonctions", InitialiserFonctions, FinaliserFonctions},
     {"ChainesTexte", InitialiserChainesTexte, FinaliserChainesTexte},

@@ -8,11 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace tvl {
+#include "tables/ValeursNotes.h"
 
-// The special marks (a mark is 16 bits, 5120 = 20.00, 0xFFFE empty).
-constexpr uint16_t kNoteAbsent = 0xFFFD, kNoteDispense = 0xFFFC, kNoteNonNote = 0xFFFB, kNoteInapte = 0xFFFA,
-                   kNoteNonRendu = 0xFFF9;
+namespace tvl {
 
 // The appraisal bank's two tables: records in the disk layout of the version read.
 struct EnregistrementsAppreciations {
@@ -68,7 +66,6 @@ struct NotesPourDonnees {
     std::function<bool(uint32_t devoir, uint32_t eleve, uint16_t& note)> NoteEleve = [](uint32_t, uint32_t, uint16_t&) {
         return false;
     };
-    std::function<bool(uint16_t note)> NoteEstNumerique = [](uint16_t note) { return note < kNoteNonRendu; };
     // The pupils who have a mark record in the test.
     std::function<std::vector<uint32_t>(uint32_t devoir)> ElevesNotes = [](uint32_t) { return std::vector<uint32_t>{}; };
     // The tests screens' current selection, in its order.

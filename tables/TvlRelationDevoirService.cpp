@@ -28,6 +28,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
+#include "tables/ValeursNotes.h"
 
 namespace tvl {
 
@@ -880,7 +881,7 @@ uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches)
 }
 
 uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches) {
-    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return NotesDonnees.NoteEstNumerique(n); });
+    return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return NoteEstNumerique(n); });
 }
 uint32_t CompterDevoirsAbsentEleveDuService(bool avecSous, bool avecRattaches) {
     return CompterNotesEleve(avecSous, avecRattaches, [](uint16_t n) { return n == kNoteAbsent; });

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "tables/UniteTable.h"
+#include "tables/ValeursNotes.h"
 
 namespace tvl {
 
@@ -25,8 +26,9 @@ constexpr uint32_t CM_MODIFIER_BONUS_RELATION_ELEVE_SERVICE = 0x80330201;
 constexpr uint32_t CM_MODIFIER_NUMERO_RELATION_PERIODE_SERVICE_RELATION_ELEVE_SERVICE = 0x80330202;
 constexpr uint32_t CM_SUPPRIMER_RELATION_ELEVE_SERVICE = 0x80330300;
 
-constexpr int16_t kBonusMaximum = 5120; // 20.00
-constexpr int16_t kNoteVide = int16_t(0xFFFE);
+// Bonuses are read signed, hence the signed forms of the mark values.
+constexpr int16_t kBonusMaximum = int16_t(kNoteVingt);
+constexpr int16_t kNoteVide = int16_t(kNoteSansValeur);
 
 TUniteTable& UniteRelationsEleveService();
 DescriptionTable DescriptionRelationsEleveService();

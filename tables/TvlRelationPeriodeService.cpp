@@ -20,6 +20,7 @@
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/ValeursNotes.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -933,7 +934,7 @@ void AnnulerArrondisServicesDeClasse() {
 
 void RelationsPeriodeServiceCorrigerCoefficients() {
     ParcourirNumeros(Table(), [] {
-        const auto vide = [](int16_t c) { return uint16_t(c) == 0xFFFE || uint16_t(c) == 0xFFFF; };
+        const auto vide = [](int16_t c) { return !NoteEstRenseignee(uint16_t(c)); };
         if (vide(C().CoefficientNoteHaute)) ModifierCoefficientNoteHauteRelationPeriodeService(256);
         if (vide(C().CoefficientNoteBasse)) ModifierCoefficientNoteBasseRelationPeriodeService(256);
         return false;
