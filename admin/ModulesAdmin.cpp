@@ -7,6 +7,7 @@
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
+#include "admin/settings/Etablissement.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -110,6 +111,8 @@ constexpr Module kModules[] = {
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
+    // l'onglet s'inscrit une fois le registre des onglets vidé par la fenêtre
+    {"OngletEtablissement", InitialiserOngletEtablissement, FinaliserOngletEtablissement},
 };
 
 } // namespace

@@ -5,6 +5,9 @@
 //   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
+//   "champ N TEXTE"      the establishment's identity field N (1 to 10) stored as the tab stores it
+//   "ligne1 TEXTE"       line 1 of the letterhead stored
+//   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
 //   "fermer", "fin"
 #include <QApplication>
 #include <cstdio>
@@ -14,10 +17,13 @@
 #include <string>
 
 #include "admin/parameters/Parametres.h"
+#include "admin/settings/Etablissement.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "platform/Modules.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
@@ -83,6 +89,21 @@ int main(int argc, char** argv) {
         } else if (cmd == "lire") {
             Dire("nom=" + tvl::NomEtablissement() + " premiere=" + Nombre(tvl::PremiereDate()) + " derniere=" +
                  Nombre(tvl::DerniereDate()) + " annee=" + tvl::AnneeScolaire());
+        } else if (cmd == "champ") {
+            int champ = 0;
+            std::string texte;
+            in >> champ;
+            std::getline(in >> std::ws, texte);
+            Dire(tvl::EnregistrerChampIdentite(champ, texte) ? "vrai" : "faux");
+        } else if (cmd == "ligne1") {
+            std::string texte;
+            std::getline(in >> std::ws, texte);
+            tvl::TEnTeteEtablissement e = tvl::EnTeteBaseCourante();
+            e.FixerLigne(0, texte);
+            Dire(tvl::ModifierParametresEtablissement(e.Octets) ? "ok" : "ko");
+        } else if (cmd == "identite") {
+            Dire("adresse=" + tvl::AdresseEtablissement() + "|departement=" + tvl::DepartementEtablissement() +
+                 "|fax=" + tvl::FaxEtablissement() + "|ligne1=" + tvl::EnTeteBaseCourante().Ligne(0));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
