@@ -453,9 +453,11 @@ void TFicheParametreEtablissement::SaisirChampIdentite(int champ) {
 
 namespace {
 
-// La police de ce nom parmi celles de la liste (sans égard à la casse), sinon la première.
+// La police de ce nom parmi celles de la liste (sans égard à la casse), ou sa jumelle installée,
+// sinon la première.
 void ChoisirPolice(QComboBox* c, const std::string& nom) {
-    const int i = c->findText(Q(nom), Qt::MatchFixedString);
+    int i = c->findText(Q(nom), Qt::MatchFixedString);
+    if (i < 0 && !nom.empty()) i = c->findText(vcl::MapFontName(nom), Qt::MatchFixedString);
     c->setCurrentIndex(i >= 0 ? i : (c->count() > 0 ? 0 : -1));
 }
 

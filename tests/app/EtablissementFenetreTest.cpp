@@ -27,8 +27,10 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/OngletsVeto.h"
 #include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/EnTeteEtablissement.h"
+#include "recordstore/NetBases.h"
 #include "tables/BaseUtilisateurs.h"
 
 namespace tvl {
@@ -207,9 +209,8 @@ TEST_F(EtablissementFenetre, IdentiteAuClavierEnTeteALaSourisEtBaseRelue) {
         EXPECT_EQ(EnTeteBaseCourante().LargeurLogo(), 168);
         EXPECT_EQ(EnTeteBaseCourante().HauteurLogo(), 84);
         EXPECT_EQ(EnTeteBaseCourante().CheminLogo(), large);
-        // the height bar moved by the keyboard takes the width with it
-        f->ScrollH->setFocus();
-        QTest::keyClick(f->ScrollH, Qt::Key_Left);
+        // the height bar's left arrow clicked: the width follows
+        QTest::mouseClick(f->ScrollH, Qt::LeftButton, {}, QPoint(4, f->ScrollH->height() / 2));
         EXPECT_EQ(EnTeteBaseCourante().HauteurLogo(), 83);
         EXPECT_EQ(EnTeteBaseCourante().LargeurLogo(), 166);
 
