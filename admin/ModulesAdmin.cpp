@@ -10,6 +10,7 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/AnneeScolaire.h"
+#include "admin/settings/Etablissement.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
@@ -119,6 +120,8 @@ constexpr Module kModules[] = {
     {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
     // les onglets s'inscrivent une fois la fenêtre des paramètres prête
     {"AnneeScolaire", InitialiserAnneeScolaire, FinaliserAnneeScolaire},
+    // l'onglet s'inscrit une fois le registre des onglets vidé par la fenêtre
+    {"OngletEtablissement", InitialiserOngletEtablissement, FinaliserOngletEtablissement},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "print/WebPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/ChoixDate.h"
@@ -39,6 +40,7 @@ constexpr Module kModules[] = {
     {"CrochetsDialoguesImpression", nullptr, FinaliserCrochetsDialoguesImpression},
     {"ProprietesImpression", InitialiserProprietesImpression, FinaliserProprietesImpression},
     {"ChoixDateEcrans", InitialiserChoixDateEcrans, nullptr},
+    {"EnTeteEtablissement", InscrireLogoIntegre, nullptr},
 };
 } // namespace
 

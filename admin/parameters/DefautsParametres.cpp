@@ -6,6 +6,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/SauvegardesBase.h"
 #include "admin/parameters/VoisinsParametres.h"
+#include "admin/settings/Etablissement.h"
 #include "foundation/Calendrier.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -110,6 +111,7 @@ void InitialiserParametresBase() {
     Entete.BaseProfesseur = false;
     // 7
     InitialiserSauvegardeAutomatique();
+    InitialiserEnTeteEtablissement();
     // 9
     ModesConsultationParDefaut();
     // 10

@@ -7,6 +7,9 @@
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
 //   "consultation"       "mode1=<password> mode2=<password> orientation1=<0|1>"
 //   "feries"             the holiday periods in start order: "feries=<debut>-<fin> ..." (day numbers)
+//   "champ N TEXTE"      the establishment's identity field N (1 to 10) stored as the tab stores it
+//   "ligne1 TEXTE"       line 1 of the letterhead stored
+//   "identite"           "adresse=<...>|departement=<...>|fax=<...>|ligne1=<...>"
 //   "fermer", "fin"
 #include <QApplication>
 #include <algorithm>
@@ -21,10 +24,13 @@
 #include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
+#include "admin/settings/Etablissement.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
 #include "platform/Modules.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
@@ -106,6 +112,21 @@ int main(int argc, char** argv) {
             std::string t = "feries=";
             for (const auto& [d, f] : v) t += Nombre(d) + "-" + Nombre(f) + " ";
             Dire(t);
+        } else if (cmd == "champ") {
+            int champ = 0;
+            std::string texte;
+            in >> champ;
+            std::getline(in >> std::ws, texte);
+            Dire(tvl::EnregistrerChampIdentite(champ, texte) ? "vrai" : "faux");
+        } else if (cmd == "ligne1") {
+            std::string texte;
+            std::getline(in >> std::ws, texte);
+            tvl::TEnTeteEtablissement e = tvl::EnTeteBaseCourante();
+            e.FixerLigne(0, texte);
+            Dire(tvl::ModifierParametresEtablissement(e.Octets) ? "ok" : "ko");
+        } else if (cmd == "identite") {
+            Dire("adresse=" + tvl::AdresseEtablissement() + "|departement=" + tvl::DepartementEtablissement() +
+                 "|fax=" + tvl::FaxEtablissement() + "|ligne1=" + tvl::EnTeteBaseCourante().Ligne(0));
         } else if (cmd == "fermer") {
             tvl::FermerBase();
             Dire("ok");
