@@ -420,7 +420,9 @@ void TPageGrilleHoraire::PoserEtiquettes() {
         auto* e = new TEtiquetteBorne(this, int(Bornes.size()), Grille);
         Bornes.push_back(e);
     }
-    const int haut = Defilement->verticalScrollBar()->value(), bas = haut + Defilement->viewport()->height();
+    // avant la première mise en page la vue n'a pas encore sa hauteur : celle du cadre en tient lieu
+    const int haut = Defilement->verticalScrollBar()->value(),
+              bas = haut + std::max(Defilement->viewport()->height(), Defilement->height() - 2 * Defilement->frameWidth());
     for (int32_t k = 0; k <= n; ++k) {
         QLabel* e = Bornes[size_t(k)];
         e->setText(vcl::AnsiToQString(LibelleBorne(k)));

@@ -226,6 +226,8 @@ TEST_F(PageGrille, ValeursDuneBaseNeuve) {
     EXPECT_EQ(page->ComboSequences->currentIndex(), HeuresParJour() - 2);
     EXPECT_EQ(page->ComboMiJournee->count(), PlacesParJour() - 1);
     EXPECT_EQ(page->ComboMiJournee->currentText().toStdString(), Borne(PlaceDemiJournee()));
+    // a day of 20 places fits the view: every boundary shows
+    for (QLabel* e : page->Bornes) EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
     test::SauverImage(&hote, "grille-horaire-base-neuve");
 }
 
