@@ -119,9 +119,18 @@ void AjusterCompteursUnites() {
     });
 }
 
+// The boundaries read with the header, one per place and the day's end, each with its label.
+static bool LibellesHeuresLus() {
+    const GrilleLibelles g = GrilleCourante();
+    if (!g.Debut || !g.Fin || g.PlacesParJour <= 0) return false;
+    const size_t n = size_t(g.PlacesParJour) + 1;
+    return g.Debut->size() == n && g.Fin->size() == n && !TexteLibelle((*g.Debut)[0]).empty();
+}
+
 void InitialiserEtatBaseOuverte() {
     CalculerDebutSemaineAnnee();
-    CreerLibellesHeures();
+    // rebuilt from 08:00 only when the header brought none: the times set on the grid stay
+    if (!LibellesHeuresLus()) CreerLibellesHeures();
     InitialiserDatesVieScolaire();
     InitialiserFiltresVieScolaire();
 }

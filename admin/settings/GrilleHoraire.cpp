@@ -1,0 +1,641 @@
+#include "admin/settings/GrilleHoraire.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "admin/AccesDroits.h"
+#include "admin/parameters/Parametres.h"
+#include "admin/parameters/ReglesAnnee.h"
+#include "admin/parameters/VoisinsParametres.h"
+#include "basefile/EnteteBase.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/LibellesHeures.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+using namespace droits;
+using namespace parametres;
+
+namespace {
+
+// Le mot des paramètres supplémentaires qui fait recompter les heures pleines après la mi-journée.
+constexpr size_t kMotHeuresPleinesApresMidi = 7;
+constexpr int kHauteurLigne = 20, kHauteurTitres = 20, kLargeurBornes = 64, kLargeurColonne = 80;
+
+int32_t EnMinutes(double heure) { return int32_t(std::lround(heure * 1440.0)); }
+
+// L'heure de la borne k : le début de la place k, la fin de la dernière pour k = places par jour.
+double HeureBorne(int32_t k) {
+    const GrilleLibelles g = GrilleCourante();
+    if (!g.Debut || !g.Fin || k < 0) return 0;
+    if (k < g.PlacesParJour && size_t(k) < g.Debut->size()) return HeureLibelle((*g.Debut)[size_t(k)]);
+    if (k == g.PlacesParJour && k > 0 && size_t(k - 1) < g.Fin->size()) return HeureLibelle((*g.Fin)[size_t(k - 1)]);
+    return 0;
+}
+
+std::string LibelleBorne(int32_t k) {
+    std::string s;
+    RecupererLibelleHeureDebut(k, s);
+    return s;
+}
+
+bool BornePleine(int32_t k) {
+    const GrilleLibelles g = GrilleCourante();
+    return g.Debut && k >= 0 && size_t(k) < g.Debut->size() && HeurePleine((*g.Debut)[size_t(k)]);
+}
+
+// 0 lundi ... 6 dimanche, depuis 1 dimanche ... 7 samedi.
+int JourLundi(int32_t jourSemaine) { return (jourSemaine + 5) % 7; }
+
+// Une écriture hors des setters : dans le crochet, qui relit l'en-tête avant et l'écrit après ;
+// écrite hors crochet, la relecture du setter suivant l'effacerait.
+template <class F> void Ecrire(F&& f) {
+    TCrochetTable crochet;
+    f();
+    FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+bool Question(const std::string& texte) {
+    return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- règles sans écran
+
+bool LireSaisieHeureBorne(const std::string& saisie, std::string& resultat) {
+    // les cinq positions, les blancs que le champ a ôtés aux bords rendus
+    std::string h, m;
+    const size_t sep = saisie.find_first_of(":h");
+    if (sep == std::string::npos) {
+        std::string s = saisie;
+        s.resize(5, ' ');
+        h = s.substr(0, 2);
+        m = s.substr(3, 2);
+    } else {
+        h = saisie.substr(0, sep);
+        m = saisie.substr(sep + 1);
+    }
+    if (h.size() > 2 || m.size() > 2) return false;
+    h.resize(2, ' ');
+    m.resize(2, ' ');
+    const auto blanc = [](char c) { return c == ' ' || c == '_'; };
+    const auto chiffre = [](char c, char max) { return c >= '0' && c <= max; };
+    if (blanc(h[0]) && blanc(h[1]) && blanc(m[0]) && blanc(m[1])) {
+        resultat.clear();
+        return true;
+    }
+    if (chiffre(h[0], '9') && blanc(h[1])) h = std::string(" ") + h[0];
+    if (!blanc(h[0]) && !chiffre(h[0], '2')) return false;
+    if (blanc(h[1])) h[1] = '0';
+    else if (!chiffre(h[1], h[0] == '2' ? '3' : '9')) return false;
+    if (blanc(h[0])) h[0] = '0';
+    if (blanc(m[0])) m[0] = '0';
+    else if (!chiffre(m[0], '5')) return false;
+    if (blanc(m[1])) m[1] = '0';
+    else if (!chiffre(m[1], '9')) return false;
+    resultat = h + "h" + m;
+    return true;
+}
+
+int32_t DecalageDebutJournee(double ancien, double nouveau, int32_t minutesParPlace) {
+    if (minutesParPlace <= 0) return 0;
+    const int32_t ecart = EnMinutes(ancien) - EnMinutes(nouveau);
+    return ecart / minutesParPlace;
+}
+
+int32_t DecalerPlaceGrille(int32_t place, int32_t decalage, int32_t placesParJour, bool fin) {
+    if (placesParJour <= 0) return place;
+    const int32_t jour = place / placesParJour, rang = place % placesParJour;
+    const int32_t nouveau = std::clamp(rang + decalage, fin ? -1 : 0, placesParJour);
+    return jour * placesParJour + nouveau;
+}
+
+int32_t DecalerCreneauPunition(int32_t creneau, int32_t decalage, int32_t placesParJour) {
+    if (creneau == 0) return 0;
+    const int32_t c = creneau + decalage;
+    if (c <= 0) return 0;
+    return c > placesParJour ? placesParJour + 1 : c;
+}
+
+int32_t PlaceMiJourneeConservee(int32_t placeDuLibelle, int32_t placesParJour) {
+    return placeDuLibelle > 0 && placeDuLibelle < placesParJour ? placeDuLibelle : placesParJour / 2;
+}
+
+uint8_t PertesDecalageDebut(double ancienDebut, double nouveauDebut) {
+    const int32_t decalage = DecalageDebutJournee(ancienDebut, nouveauDebut, MinutesParPlace());
+    return VieScolaireAdministration.DecalerHoraires(decalage, PlacesParJour(), nouveauDebut, true);
+}
+
+void DecalerDonneesHoraires(double ancienDebut, double nouveauDebut) {
+    const int32_t decalage = DecalageDebutJournee(ancienDebut, nouveauDebut, MinutesParPlace());
+    VieScolaireAdministration.DecalerHoraires(decalage, PlacesParJour(), nouveauDebut, false);
+}
+
+// ---------------------------------------------------------------- la vue de la grille
+
+class TVueGrilleHoraire : public QWidget {
+public:
+    explicit TVueGrilleHoraire(TPageGrilleHoraire* page, QWidget* parent) : QWidget(parent), page_(page) {
+        setObjectName("GrilleHoraire");
+        setMouseTracking(true);
+    }
+    // La hauteur d'une ligne : plus serrée pour une grille importée.
+    int Ligne() const { return GeleParametreGrille() ? 17 : kHauteurLigne; }
+    int YBorne(int k) const { return kHauteurTitres + k * Ligne(); }
+    QRect Cellule(int colonne, int rang) const {
+        return QRect(kLargeurBornes + colonne * kLargeurColonne, YBorne(rang), kLargeurColonne, Ligne());
+    }
+    void Ajuster() {
+        setFixedSize(kLargeurBornes + int(page_->JoursColonnes().size()) * kLargeurColonne + 1,
+                     YBorne(PlacesParJour()) + 1);
+        update();
+    }
+    bool Glisse() const { return glisse_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        const int32_t n = PlacesParJour(), pph = std::max(1, PlacesParHeure());
+        const int cols = int(page_->JoursColonnes().size());
+        const auto& noms = Reglages().NomsLongsJours;
+        for (int c = 0; c < cols; ++c) {
+            const QRect t(kLargeurBornes + c * kLargeurColonne, 0, kLargeurColonne, kHauteurTitres);
+            p.drawText(t, Qt::AlignCenter, vcl::AnsiToQString(noms[(page_->JoursColonnes()[size_t(c)] + 1) % 7]));
+        }
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < n; ++r)
+                p.fillRect(Cellule(c, r), page_->DemiJourneeOuverte(c, r) ? QColor(255, 255, 225) : QColor(Qt::red));
+        const GrilleLibelles g = GrilleCourante();
+        const int xFin = kLargeurBornes + cols * kLargeurColonne;
+        for (int r = 0; r <= n; ++r) {
+            const int rang = g.RepriseApresMidi && r >= g.PremierePlaceApresMidi ? r - g.PremierePlaceApresMidi : r;
+            const int pos = rang % pph;
+            p.setPen(pos == 0 ? QPen(Qt::black, 2) : pos == pph / 2 ? QPen(Qt::darkGray, 1) : QPen(Qt::lightGray, 1));
+            p.drawLine(kLargeurBornes, YBorne(r), xFin, YBorne(r));
+            // une grille importée n'a pas d'étiquettes : les heures pleines en titre de ligne
+            if (GeleParametreGrille() && r < n && BornePleine(r))
+                p.drawText(QRect(0, YBorne(r), kLargeurBornes - 4, Ligne()), Qt::AlignRight | Qt::AlignVCenter,
+                           vcl::AnsiToQString(LibelleBorne(r)));
+        }
+        p.setPen(QPen(Qt::gray, 1));
+        for (int c = 0; c <= cols; ++c)
+            p.drawLine(kLargeurBornes + c * kLargeurColonne, kHauteurTitres, kLargeurBornes + c * kLargeurColonne, YBorne(n));
+        // la barre de la mi-journée
+        const int yBarre = YBorne(PlaceDemiJournee());
+        p.fillRect(QRect(kLargeurBornes, yBarre - 2, xFin - kLargeurBornes, 5), QColor(0, 0, 160));
+        if (glisse_) {
+            p.setPen(QPen(QColor(0, 0, 160), 2, Qt::DashLine));
+            p.drawRect(QRect(kLargeurBornes, YBorne(rangGlisse_) - 2, xFin - kLargeurBornes, 4));
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        const QPoint pt = e->position().toPoint();
+        if (pt.x() < kLargeurBornes || pt.y() < kHauteurTitres) return;
+        if (std::abs(pt.y() - YBorne(PlaceDemiJournee())) <= 3 && EstAdministrateurEnModification()) {
+            glisse_ = true;
+            rangGlisse_ = PlaceDemiJournee();
+            update();
+            return;
+        }
+        const int c = (pt.x() - kLargeurBornes) / kLargeurColonne, r = (pt.y() - kHauteurTitres) / Ligne();
+        if (c < int(page_->JoursColonnes().size()) && r < PlacesParJour()) page_->CliquerCellule(c, r);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!glisse_) return;
+        const int r = (e->position().toPoint().y() - kHauteurTitres + Ligne() / 2) / Ligne();
+        rangGlisse_ = std::clamp(r, 1, PlacesParJour() - 1);
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!glisse_ || e->button() != Qt::LeftButton) return;
+        glisse_ = false;
+        if (rangGlisse_ != PlaceDemiJournee()) page_->PlacerMiJournee(rangGlisse_);
+        update();
+    }
+
+private:
+    TPageGrilleHoraire* page_;
+    bool glisse_ = false;
+    int rangGlisse_ = 0;
+};
+
+namespace {
+
+// Une étiquette de borne : un clic en saisit l'heure sur place.
+class TEtiquetteBorne : public QLabel {
+public:
+    TEtiquetteBorne(TPageGrilleHoraire* page, int n, QWidget* parent) : QLabel(parent), page_(page), n_(n) {
+        setObjectName(QString("Borne%1").arg(n));
+        setAlignment(Qt::AlignCenter);
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Raised);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) page_->CliquerBorne(n_);
+    }
+
+private:
+    TPageGrilleHoraire* page_;
+    int n_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- la page
+
+TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
+    setObjectName("PageGrilleHoraire");
+    // l'instantané que la fermeture compare
+    instantane_.Debut = HeureBorne(0);
+    instantane_.PlaceMiJournee = PlaceDemiJournee();
+    instantane_.MiJournee = HeureBorne(instantane_.PlaceMiJournee);
+    instantane_.Origine = OrigineGrille();
+    instantane_.DemiJournees = DemiJournees();
+    instantane_.Bloc = ParametresBaseCourante().Grille.Valeurs;
+    for (int32_t k = 0; k <= PlacesParJour(); ++k) instantane_.Bornes.push_back(HeureBorne(k));
+    CalculerColonnes();
+
+    auto* lPremier = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrillePremierJour")), this);
+    lPremier->setGeometry(8, 8, 150, 20);
+    ComboPremierJour = new QComboBox(this);
+    ComboPremierJour->setObjectName("ComboPremierJour");
+    ComboPremierJour->setGeometry(8, 28, 150, 22);
+    for (int j = 1; j <= 7; ++j) ComboPremierJour->addItem(vcl::AnsiToQString(Reglages().NomsLongsJours[j % 7]));
+    ComboPremierJour->setCurrentIndex(PremierJourSemaine() == 1 ? 6 : PremierJourSemaine() - 2);
+
+    auto* lSeq = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleNombreSequences")), this);
+    lSeq->setGeometry(8, 58, 150, 20);
+    ComboSequences = new QComboBox(this);
+    ComboSequences->setObjectName("ComboSequences");
+    ComboSequences->setGeometry(8, 78, 150, 22);
+    const std::string seq = TraduireCle("EcnParametreGrilleSequences");
+    for (int i = 2; i <= 24; ++i)
+        ComboSequences->addItem(vcl::AnsiToQString((i < 10 ? " " : "") + std::to_string(i) + " " + seq));
+    ComboSequences->setCurrentIndex(HeuresParJour() - 2);
+
+    auto* groupePas = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnParametreGrillePas")), this);
+    groupePas->setGeometry(8, 108, 150, 118);
+    auto* boutons = new QButtonGroup(this);
+    const std::string textes[4] = {TraduireCle("EcnParametreGrillePasUneHeure"), TraduireCle("EcnParametreGrillePasTrenteMinutes"),
+                                   TraduireCle("EcnParametreGrillePasQuinzeMinutes"), TraduireCle("EcnParametreGrillePasDixMinutes")};
+    const int choisi = PlacesParHeure() == 1 ? 0 : PlacesParHeure() == 2 ? 1 : PlacesParHeure() == 4 ? 2 : 3;
+    for (int t = 0; t < 4; ++t) {
+        BoutonsPas[size_t(t)] = new QRadioButton(vcl::AnsiToQString(textes[t]), groupePas);
+        BoutonsPas[size_t(t)]->setObjectName(QString("BoutonPas%1").arg(t));
+        BoutonsPas[size_t(t)]->setGeometry(10, 20 + t * 23, 130, 21);
+        BoutonsPas[size_t(t)]->setChecked(t == choisi);
+        boutons->addButton(BoutonsPas[size_t(t)], t);
+    }
+
+    GroupeMiJournee = new QGroupBox(this);
+    GroupeMiJournee->setGeometry(8, 234, 150, 56);
+    ComboMiJournee = new QComboBox(GroupeMiJournee);
+    ComboMiJournee->setObjectName("ComboMiJournee");
+    ComboMiJournee->setGeometry(10, 24, 130, 22);
+    RemplirMiJournee();
+
+    CaseHeuresPleines = new QCheckBox(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeuresPleinesApresMidi")), this);
+    CaseHeuresPleines->setObjectName("CaseHeuresPleines");
+    CaseHeuresPleines->setChecked(Entete.Supplementaires[kMotHeuresPleinesApresMidi] != 0);
+    // le libellé est long : il passe à la ligne à côté de la case
+    CaseHeuresPleines->setText("");
+    CaseHeuresPleines->setGeometry(8, 296, 20, 20);
+    auto* lPleines = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeuresPleinesApresMidi")), this);
+    lPleines->setWordWrap(true);
+    lPleines->setGeometry(28, 296, 130, 60);
+    lPleines->setBuddy(CaseHeuresPleines);
+
+    Defilement = new QScrollArea(this);
+    Defilement->setGeometry(166, 8, 572, 432);
+    Grille = new TVueGrilleHoraire(this, nullptr);
+    Defilement->setWidget(Grille);
+    Defilement->setWidgetResizable(false);
+
+    const bool modifiable = Modifiable();
+    const bool admin = EstAdministrateurEnModification();
+    ComboPremierJour->setEnabled(modifiable);
+    ComboSequences->setEnabled(modifiable);
+    for (QRadioButton* b : BoutonsPas) b->setEnabled(modifiable);
+    GroupeMiJournee->setTitle(vcl::AnsiToQString(admin ? TraduireCle("EcnParametreGrilleMiJournee")
+                                                           : TraduireCle("EcnParametreGrilleHeureDelimMiJournee")));
+    ComboMiJournee->setEnabled(admin);
+    CaseHeuresPleines->setEnabled(admin);
+
+    PoserEtiquettes();
+    Redessiner();
+
+    connect(ComboPremierJour, &QComboBox::currentIndexChanged, this, [this](int i) { ChangerPremierJour(i); });
+    connect(ComboSequences, &QComboBox::currentIndexChanged, this, [this](int i) { ChangerSequences(i); });
+    connect(ComboMiJournee, &QComboBox::currentIndexChanged, this, [this](int i) { ChangerMiJournee(i); });
+    connect(boutons, &QButtonGroup::idClicked, this, [this](int t) { ChangerPas(t); });
+    connect(CaseHeuresPleines, &QCheckBox::toggled, this, [this](bool b) { ChangerHeuresPleines(b); });
+    connect(Defilement->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PoserEtiquettes(); });
+    construction_ = false;
+}
+
+TPageGrilleHoraire::~TPageGrilleHoraire() = default;
+
+QWidget* TPageGrilleHoraire::VueGrille() const { return Grille; }
+
+bool TPageGrilleHoraire::Modifiable() const { return !GeleParametreGrille() && EstAdministrateurEnModification(); }
+
+void TPageGrilleHoraire::CalculerColonnes() {
+    jours_.clear();
+    const std::array<uint8_t, 7> ouverts = JoursOuvres();
+    const int premier = JourLundi(PremierJourSemaine());
+    for (int i = 0; i < 7; ++i) {
+        const int j = (premier + i) % 7;
+        if (ouverts[size_t(j)] || i == 0) jours_.push_back(j);
+    }
+}
+
+bool TPageGrilleHoraire::DemiJourneeOuverte(int colonne, int rang) const {
+    if (colonne < 0 || size_t(colonne) >= jours_.size()) return false;
+    const std::array<uint8_t, 14> d = DemiJournees();
+    return d[size_t(jours_[size_t(colonne)] * 2 + (rang < PlaceDemiJournee() ? 0 : 1))] != 0;
+}
+
+void TPageGrilleHoraire::RemplirMiJournee() {
+    const bool construction = construction_;
+    construction_ = true;
+    ComboMiJournee->clear();
+    for (int32_t k = 1; k < PlacesParJour(); ++k) ComboMiJournee->addItem(vcl::AnsiToQString(LibelleBorne(k)));
+    ComboMiJournee->setCurrentIndex(PlaceDemiJournee() - 1);
+    libelleMiJournee_ = LibelleBorne(PlaceDemiJournee());
+    construction_ = construction;
+}
+
+void TPageGrilleHoraire::RecalculerCoupure() {
+    const int32_t n = PlacesParJour();
+    ModifierPlaceDemiJournee(PlaceMiJourneeConservee(ChercherPlaceDeLibelle(libelleMiJournee_), n));
+    Ecrire(MarquerHeuresPleines);
+    libelleMiJournee_ = LibelleBorne(PlaceDemiJournee());
+}
+
+void TPageGrilleHoraire::RecalculerPlaces() {
+    ModifierPlacesParJour(PlacesParHeure() * HeuresParJour());
+    ModifierPlacesParSemaine(PlacesParJour() * JoursParSemaine());
+    ModifierPlacesParSemaineComplete(PlacesParJour() * 7);
+}
+
+void TPageGrilleHoraire::ReconstruireBornes() {
+    if (GeleParametreGrille()) return;
+    const int32_t ancienne = int32_t(GrilleCourante().Debut ? GrilleCourante().Debut->size() : 1) - 1;
+    const double debut = HeureBorne(0);
+    Ecrire([&] { RedimensionnerEtConstruireLibellesHeures(ancienne, debut); });
+}
+
+void TPageGrilleHoraire::PoserEtiquettes() {
+    if (GeleParametreGrille() || fermee_) return;
+    const int32_t n = PlacesParJour();
+    while (int32_t(Bornes.size()) > n + 1) {
+        delete Bornes.back();
+        Bornes.pop_back();
+    }
+    while (int32_t(Bornes.size()) < n + 1) {
+        auto* e = new TEtiquetteBorne(this, int(Bornes.size()), Grille);
+        Bornes.push_back(e);
+    }
+    // avant la première mise en page la vue n'a pas encore sa hauteur : celle du cadre en tient lieu
+    const int haut = Defilement->verticalScrollBar()->value(),
+              bas = haut + std::max(Defilement->viewport()->height(), Defilement->height() - 2 * Defilement->frameWidth());
+    for (int32_t k = 0; k <= n; ++k) {
+        QLabel* e = Bornes[size_t(k)];
+        e->setText(vcl::AnsiToQString(LibelleBorne(k)));
+        const int y = Grille->YBorne(k);
+        if (BornePleine(k)) {
+            e->setFont(font());
+            e->setGeometry(17, y - 8, 38, 17);
+        } else {
+            QFont f = font();
+            f.setPointSize(7);
+            e->setFont(f);
+            e->setGeometry(24, y - 7, 30, 15);
+        }
+        e->setVisible(y >= haut && y <= bas);
+    }
+}
+
+void TPageGrilleHoraire::Redessiner() {
+    CalculerColonnes();
+    Grille->Ajuster();
+    PoserEtiquettes();
+}
+
+void TPageGrilleHoraire::ChangerPremierJour(int entree) {
+    if (construction_ || entree < 0) return;
+    const int32_t jour = entree == 6 ? 1 : entree + 2;
+    Ecrire([&] { FixerPremierJourSemaine(jour); });
+    CalculerDebutSemaineAnnee();
+    const int j = JourLundi(jour);
+    std::array<uint8_t, 7> ouverts = JoursOuvres();
+    if (!ouverts[size_t(j)]) {
+        ouverts[size_t(j)] = 1;
+        ModifierJoursOuvres(ouverts);
+        std::array<uint8_t, 14> d = DemiJournees();
+        d[size_t(j * 2)] = d[size_t(j * 2 + 1)] = 1;
+        ModifierDemiJourneesEtablissement(d);
+    }
+    ModifierJoursParSemaine(CompterJoursOuvresSemaine());
+    Redessiner();
+}
+
+void TPageGrilleHoraire::ChangerSequences(int entree) {
+    if (construction_ || entree < 0) return;
+    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    ModifierHeuresParJour(entree + 2);
+    RecalculerPlaces();
+    VieScolaireAdministration.GrilleAbsenceRecalculerSemaine();
+    ReconstruireBornes();
+    grilleChangee_ = true;
+    RecalculerCoupure();
+    RemplirMiJournee();
+    Redessiner();
+}
+
+void TPageGrilleHoraire::ChangerPas(int tag) {
+    if (construction_ || tag < 0 || tag > 3) return;
+    static constexpr int32_t kPlaces[4] = {1, 2, 4, 6};
+    if (kPlaces[tag] == PlacesParHeure()) return;
+    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    ModifierPlacesParHeure(kPlaces[tag]);
+    RecalculerPlaces();
+    ModifierMinutesParPlace(DureeHeure() / kPlaces[tag]);
+    ReconstruireBornes();
+    RecalculerCoupure();
+    RemplirMiJournee();
+    VieScolaireAdministration.GrilleAbsenceRecalculerSemaine();
+    grilleChangee_ = true;
+    Redessiner();
+}
+
+void TPageGrilleHoraire::ChangerMiJournee(int entree) {
+    if (construction_ || entree < 0) return;
+    ModifierPlaceDemiJournee(entree + 1);
+    libelleMiJournee_ = LibelleBorne(entree + 1);
+    coupureChangee_ = PlaceDemiJournee() != instantane_.PlaceMiJournee;
+    Ecrire(MarquerHeuresPleines);
+    Redessiner();
+}
+
+void TPageGrilleHoraire::PlacerMiJournee(int place) {
+    if (place < 1 || place >= PlacesParJour()) return;
+    // la liste suit la barre, et c'est elle qui applique
+    ComboMiJournee->setCurrentIndex(place - 1);
+}
+
+void TPageGrilleHoraire::ChangerHeuresPleines(bool active) {
+    if (construction_) return;
+    Ecrire([&] {
+        Entete.Supplementaires[kMotHeuresPleinesApresMidi] = active ? 1 : 0;
+        MarquerHeuresPleines();
+    });
+    Redessiner();
+}
+
+void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
+    if (!EstAdministrateurEnModification() || colonne < 0 || size_t(colonne) >= jours_.size()) return;
+    const int jour = jours_[size_t(colonne)];
+    if (GeleParametreGrille() && !JoursOuvres()[size_t(jour)]) return;
+    const int demi = rang < PlaceDemiJournee() ? 0 : 1;
+    std::array<uint8_t, 14> d = DemiJournees();
+    uint8_t& drapeau = d[size_t(jour * 2 + demi)];
+    if (drapeau && EmploiDuTempsAdministration.CoursSurDemiJournee(jour, demi)) {
+        if (CahierTextesAdministration.SeancesSurDemiJournee(jour, demi)) {
+            AfficherMessage(true, TraduireCle("EcnParametreCahierDeTexteSurDemiJournee"), "", gmInformation, mbOK);
+            return;
+        }
+        if (!Question(TraduireCle("EcnParametreCoursSurDemiJournee"))) return;
+    }
+    drapeau = drapeau ? 0 : 1;
+    ModifierDemiJourneesEtablissement(d);
+    Redessiner();
+}
+
+void TPageGrilleHoraire::CliquerBorne(int n) {
+    if (!EstAdministrateurEnModification() || n < 0 || size_t(n) >= Bornes.size()) return;
+    QLabel* e = Bornes[size_t(n)];
+    std::string texte = LibelleBorne(n);
+    if (texte.size() == 5) texte[2] = ':';
+    TypeToucheDeValidation touche = tvAucune;
+    const QRect r = e->geometry();
+    // le champ n'accepte qu'une heure lisible : sinon il revient avec ce qui a été tapé
+    std::string lu;
+    do {
+        if (!SaisirImageDansRectangle(Grille, TTypeDonnee::tdHeure, vcl::TRect{r.left(), r.top(), r.left() + 44, r.top() + 19},
+                                      "99:99", true, false, nullptr, touche, texte))
+            return;
+    } while (!LireSaisieHeureBorne(texte, lu));
+    ModifierBorne(n, lu);
+}
+
+bool TPageGrilleHoraire::ModifierBorne(int n, const std::string& saisie) {
+    std::string lu;
+    if (!LireSaisieHeureBorne(saisie, lu)) return false;
+    const int32_t places = PlacesParJour();
+    // une saisie blanche ne donne aucune heure : la borne garde la sienne
+    if (lu.empty() || lu == LibelleBorne(n) || n < 0 || n > places) return true;
+    const double heure = ConvertirLibelleHeureEnHeure(lu);
+    const int32_t m = EnMinutes(heure);
+    if (n > 0) {
+        if (m <= EnMinutes(HeureBorne(n - 1)) || (n < places && m >= EnMinutes(HeureBorne(n + 1)))) {
+            AfficherMessage(true, TraduireCle("EcnParametreGrilleAletreHorsBornes"), "", gmSimple, mbOK);
+            return false;
+        }
+        if (n == places && m < EnMinutes(HeureBorne(n))) finAvancee_ = true;
+        Ecrire([&] { ModifierHeurePlace(n, heure); });
+        // la liste de la mi-journée montre les heures des bornes
+        RemplirMiJournee();
+    } else {
+        if (const uint8_t pertes = PertesDecalageDebut(instantane_.Debut, heure)) {
+            const std::pair<uint8_t, std::string> genres[4] = {
+                {kPertePunitions, TraduireCle("EcnParametreGrilleMessagePunition")},
+                {kPerteAbsences, TraduireCle("EcnParametreGrilleMessageAbsence")},
+                {kPerteRetards, TraduireCle("EcnParametreGrilleMessageRetard")},
+                {kPerteInfirmerie, TraduireCle("EcnParametreGrilleMessageInfirmerie")}};
+            std::string noms;
+            for (const auto& [bit, nom] : genres)
+                if (pertes & bit) noms += (noms.empty() ? "" : "/") + nom;
+            const std::string q = TraduireCle("EcnParametreGrilleMessageSup") + " " + noms + "\n" +
+                                  TraduireCle("EcnParametreGrilleMessageConfirmezVous");
+            if (AfficherMessage(true, q, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
+        }
+        const bool repercuter = m >= EnMinutes(HeureBorne(1)) || Question(TraduireCle("EcnParametreGrilleVoulezVousRepercuter"));
+        if (repercuter) {
+            Ecrire([&] { ConstruireLibellesHeures(heure); });
+            RecalculerCoupure();
+        } else {
+            Ecrire([&] { ModifierHeurePlace(0, heure); });
+        }
+        RemplirMiJournee();
+    }
+    Redessiner();
+    return true;
+}
+
+std::vector<int32_t> TPageGrilleHoraire::Correspondance() const {
+    // chaque ancienne place va là où tombe son heure, comptée depuis le début de la journée : le
+    // déplacement du début lui-même est l'affaire du décalage
+    const int32_t ancienne = int32_t(instantane_.Bornes.size()) - 1;
+    std::vector<int32_t> c(size_t(std::max(ancienne, 0)) + 1, -1);
+    const double debut = HeureBorne(0);
+    for (int32_t i = 0; i < ancienne; ++i)
+        c[size_t(i)] = PlaceDeHeure(debut + (instantane_.Bornes[size_t(i)] - instantane_.Bornes[0]));
+    c[size_t(ancienne)] = PlacesParJour();
+    return c;
+}
+
+void TPageGrilleHoraire::AppliquerFermeture() {
+    if (fermee_) return;
+    fermee_ = true;
+    if (DemiJournees() != instantane_.DemiJournees) VieScolaireAdministration.RecompterDemiJournees(instantane_.DemiJournees);
+    if (!grilleChangee_ && coupureChangee_) VieScolaireAdministration.ReplacerAbsences(instantane_.Bloc);
+    if (grilleChangee_) {
+        const std::vector<int32_t> c = Correspondance();
+        ConvertirPlacesDonneesVieScolaire(c);
+        EmploiDuTempsAdministration.ConvertirPlaces(c);
+        VieScolaireAdministration.ReconstruireSelectionsHeures();
+        VieScolaireAdministration.AdapterGrilleAbsencesEleve();
+    }
+    const bool debutDeplace = EnMinutes(HeureBorne(0)) != EnMinutes(instantane_.Debut);
+    if (debutDeplace) {
+        VieScolaireAdministration.ReconstruireSelectionsHeures();
+        VieScolaireAdministration.InfirmerieBornerJournee();
+    }
+    if (OrigineGrille() != instantane_.Origine) {
+        ReinitialiserSemainesCourantes();
+        RecalerDonneesSurNouvelleOrigine(instantane_.Origine);
+    }
+    if (debutDeplace) DecalerDonneesHoraires(instantane_.Debut, HeureBorne(0));
+    else if (finAvancee_) VieScolaireAdministration.InfirmerieFinJournee(HeureBorne(PlacesParJour()));
+    const double miJournee = HeureBorne(PlaceDemiJournee());
+    if (EnMinutes(miJournee) != EnMinutes(instantane_.MiJournee)) VieScolaireAdministration.InfirmerieMiJournee(miJournee);
+    for (QLabel* e : Bornes) delete e;
+    Bornes.clear();
+}
+
+} // namespace tvl

@@ -1,0 +1,408 @@
+// The time-grid page: the reading of a time typed in a boundary, the shift of the places when the
+// day starts at another time, the mid-day kept at its clock label across changes of step and of
+// sequences, and the page used with the mouse and the keyboard on a base saved and opened again.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "admin/parameters/Parametres.h"
+#include "admin/parameters/VoisinsParametres.h"
+#include "admin/settings/GrilleHoraire.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/EssaiBaseDisque.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/EssaiTables.h"
+#include "tables/LibellesHeures.h"
+
+using namespace tvl;
+using namespace tvl::parametres;
+
+namespace {
+
+// ---------------------------------------------------------------- rules without a screen
+
+TEST(LectureHeureBorne, Cas) {
+    struct Cas {
+        const char* saisie;
+        bool lue;
+        const char* attendu;
+    };
+    for (const Cas& c : {
+             Cas{"08:30", true, "08h30"},
+             Cas{"08h30", true, "08h30"},
+             Cas{"8 :30", true, "08h30"},   // a lone hour digit goes to the second position
+             Cas{" 8:30", true, "08h30"},
+             Cas{"2 h5", true, "02h50"},    // blanks become zeros where the picture puts them
+             Cas{"12: 5", true, "12h05"},
+             Cas{"  :  ", true, ""},        // four blanks: no time
+             Cas{"", true, ""},
+             Cas{"23:59", true, "23h59"},
+             Cas{"20:00", true, "20h00"},
+             Cas{"25h00", false, ""},
+             Cas{"24:00", false, ""},
+             Cas{"30:00", false, ""},       // no hour above 23 whatever its second digit
+             Cas{"90:00", false, ""},
+             Cas{"09:60", false, ""},
+             Cas{"1a:00", false, ""},
+             Cas{"10:5x", false, ""},
+         }) {
+        SCOPED_TRACE(c.saisie);
+        std::string lu = "inchangé";
+        EXPECT_EQ(LireSaisieHeureBorne(c.saisie, lu), c.lue);
+        if (c.lue) {
+            EXPECT_EQ(lu, c.attendu);
+        }
+    }
+}
+
+constexpr double H(int h, int m) { return (h * 60 + m) / 1440.0; }
+
+TEST(DecalagePlaces, DebutDeJournee) {
+    struct Cas {
+        double ancien, nouveau;
+        int32_t minutes, attendu;
+    };
+    for (const Cas& c : {Cas{H(8, 0), H(8, 30), 30, -1}, Cas{H(8, 30), H(8, 0), 30, 1}, Cas{H(8, 0), H(8, 10), 30, 0},
+                         Cas{H(8, 0), H(7, 15), 15, 3}, Cas{H(8, 0), H(9, 50), 10, -11}, Cas{H(8, 0), H(8, 0), 60, 0},
+                         Cas{H(8, 0), H(6, 0), 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.minutes) + " " + std::to_string(c.attendu));
+        EXPECT_EQ(DecalageDebutJournee(c.ancien, c.nouveau, c.minutes), c.attendu);
+    }
+}
+
+TEST(DecalagePlaces, PlaceEtCreneau) {
+    struct Cas {
+        int32_t place, decalage;
+        bool fin;
+        int32_t attendu;
+    };
+    // 20 places a day; place 43 is the fourth place of the third day
+    for (const Cas& c : {
+             Cas{0, -1, false, 0},    // a start stays on its day
+             Cas{0, -1, true, -1},    // an end falls on the previous day
+             Cas{20, -1, true, 19},
+             Cas{20, -3, true, 19},   // kept at −1
+             Cas{19, 1, true, 20},    // the next day
+             Cas{19, 5, false, 20},   // kept at the number of places
+             Cas{43, 2, false, 45},
+             Cas{43, -3, false, 40},
+             Cas{43, -4, false, 40},
+             Cas{43, -4, true, 39},
+             Cas{59, 0, true, 59},
+         }) {
+        SCOPED_TRACE(std::to_string(c.place) + (c.fin ? " fin " : " ") + std::to_string(c.decalage));
+        EXPECT_EQ(DecalerPlaceGrille(c.place, c.decalage, 20, c.fin), c.attendu);
+    }
+    struct Creneau {
+        int32_t creneau, decalage, attendu;
+    };
+    for (const Creneau& c : {Creneau{0, 3, 0}, Creneau{1, -1, 0}, Creneau{2, -1, 1}, Creneau{19, 2, 21}, Creneau{20, 0, 20},
+                             Creneau{5, -10, 0}}) {
+        SCOPED_TRACE(std::to_string(c.creneau) + " " + std::to_string(c.decalage));
+        EXPECT_EQ(DecalerCreneauPunition(c.creneau, c.decalage, 20), c.attendu);
+    }
+}
+
+// ---------------------------------------------------------------- the page on a base
+
+std::string Borne(int32_t k) {
+    std::string s;
+    RecupererLibelleHeureDebut(k, s);
+    return s;
+}
+
+class PageGrille : public essai::BaseSurDisque {
+protected:
+    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
+    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
+    essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
+    essai::GardeCrochet<EmploiDuTempsPourAdministration> edt_{EmploiDuTempsAdministration};
+    std::vector<std::string> messages;
+    // the answers to the questions, in order; an empty queue answers No
+    std::deque<int> reponses;
+    std::vector<std::string> ports;
+    QWidget hote;
+    TPageGrilleHoraire* page = nullptr;
+
+    void SetUp() override {
+        PreparerCoquille();
+        choix = Chemin("Grille.TVL");
+        ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
+        ASSERT_TRUE(BaseChargee());
+        InitialiserBaseUtilisateurs();
+        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
+        CodeUtilisateurCourant = kCodeSuperviseur;
+        ModeAcces = kAccesModification;
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (!(boutons & mbOui)) return int(vcl::mrOk);
+            const int r = reponses.empty() ? int(vcl::mrNo) : reponses.front();
+            if (!reponses.empty()) reponses.pop_front();
+            return r;
+        };
+        auto& v = VieScolaireAdministration;
+        v.ConvertirPlaces = [this](const std::vector<int32_t>& c) {
+            std::string s = "ConvertirPlaces";
+            for (int32_t p : c) s += " " + std::to_string(p);
+            ports.push_back(s);
+        };
+        v.DecalerHoraires = [this](int32_t d, int32_t n, double, bool simuler) -> uint8_t {
+            ports.push_back((simuler ? "Simuler " : "Decaler ") + std::to_string(d) + "/" + std::to_string(n));
+            return simuler ? pertes : 0;
+        };
+        v.RecompterDemiJournees = [this](const std::array<uint8_t, 14>&) { ports.push_back("RecompterDemiJournees"); };
+        v.ReplacerAbsences = [this](const std::array<int32_t, 8>&) { ports.push_back("ReplacerAbsences"); };
+        v.ReconstruireSelectionsHeures = [this] { ports.push_back("SelectionsHeures"); };
+        v.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
+        v.InfirmerieBornerJournee = [this] { ports.push_back("InfirmerieBorner"); };
+        v.InfirmerieFinJournee = [this](double) { ports.push_back("InfirmerieFin"); };
+        v.InfirmerieMiJournee = [this](double) { ports.push_back("InfirmerieMiJournee"); };
+        EmploiDuTempsAdministration.ConvertirPlaces = [this](const std::vector<int32_t>&) { ports.push_back("CoursConvertir"); };
+        hote.resize(746, 448);
+        hote.show();
+        Ouvrir();
+    }
+    void TearDown() override {
+        delete page;
+        page = nullptr;
+        ViderBaseUtilisateurs();
+        BaseSurDisque::TearDown();
+    }
+    void Ouvrir() {
+        delete page;
+        page = new TPageGrilleHoraire(&hote);
+        page->setGeometry(0, 0, 746, 448);
+        page->show();
+        QApplication::processEvents();
+    }
+    uint8_t pertes = 0;
+
+    // Types into the in-place field the next click on a boundary opens; each text is one entry,
+    // validated with Return; an empty list ends with Escape.
+    void Saisir(int n, std::vector<std::string> frappes) {
+        std::deque<std::string> attente(frappes.begin(), frappes.end());
+        std::deque<std::string>* reste = &attente;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [reste] {
+            TChampsSaisieImage* champ = ChampSaisieImage.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlVu").toBool()) return;
+            champ->setProperty("tvlVu", true);
+            if (reste->empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(champ, Qt::Key_Home);
+            QTest::keyClicks(champ, QString::fromStdString(reste->front()));
+            reste->pop_front();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur.start(5);
+        ASSERT_LT(size_t(n), page->Bornes.size());
+        QLabel* e = page->Bornes[size_t(n)];
+        page->Defilement->ensureWidgetVisible(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        minuteur.stop();
+    }
+};
+
+TEST_F(PageGrille, ValeursDuneBaseNeuve) {
+    EXPECT_EQ(PlacesParHeure(), 2);
+    EXPECT_EQ(page->Bornes.size(), size_t(PlacesParJour()) + 1);
+    EXPECT_TRUE(page->BoutonsPas[1]->isChecked());
+    EXPECT_EQ(page->ComboSequences->currentIndex(), HeuresParJour() - 2);
+    EXPECT_EQ(page->ComboMiJournee->count(), PlacesParJour() - 1);
+    EXPECT_EQ(page->ComboMiJournee->currentText().toStdString(), Borne(PlaceDemiJournee()));
+    // a day of 20 places fits the view: every boundary shows
+    for (QLabel* e : page->Bornes) EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
+    test::SauverImage(&hote, "grille-horaire-base-neuve");
+}
+
+// The mid-day stays at its clock label while that label is still a boundary inside the day,
+// else it goes to the middle of the day.
+TEST_F(PageGrille, MiJourneeGardeeAuFilDesChangements) {
+    const std::string debut = Borne(0);
+    // the mid-day list, as the user picks an entry in it
+    const auto Midi = [this](int32_t place) { page->ComboMiJournee->setCurrentIndex(place - 1); };
+    struct Etape {
+        const char* nom;
+        std::function<void()> changer;
+        const char* attendu; // nullptr: the middle of the day
+    };
+    Midi(ChercherPlaceDeLibelle("12h00"));
+    ASSERT_EQ(Borne(PlaceDemiJournee()), "12h00");
+    for (const Etape& e : {
+             Etape{"15 minutes", [&] { page->ChangerPas(2); }, "12h00"},
+             Etape{"10 minutes", [&] { page->ChangerPas(3); }, "12h00"},
+             Etape{"mi-journée 12h10", [&] { Midi(ChercherPlaceDeLibelle("12h10")); }, "12h10"},
+             Etape{"1 heure", [&] { page->ChangerPas(0); }, nullptr},
+             Etape{"mi-journée 11h00", [&] { Midi(ChercherPlaceDeLibelle("11h00")); }, "11h00"},
+             Etape{"3 séquences", [&] { page->ChangerSequences(1); }, nullptr},   // 11h00 is now the end of the day
+             // the middle of three places is remembered, and found again in a longer day
+             Etape{"10 séquences", [&] { page->ChangerSequences(8); }, "09h00"},
+             Etape{"30 minutes", [&] { page->ChangerPas(1); }, "09h00"},
+         }) {
+        SCOPED_TRACE(e.nom);
+        e.changer();
+        if (e.attendu) {
+            EXPECT_EQ(Borne(PlaceDemiJournee()), e.attendu);
+        } else {
+            EXPECT_EQ(PlaceDemiJournee(), PlacesParJour() / 2);
+        }
+        EXPECT_EQ(page->ComboMiJournee->currentIndex(), PlaceDemiJournee() - 1);
+        EXPECT_EQ(Borne(0), debut);
+    }
+}
+
+TEST_F(PageGrille, DixMinutesEtVingtQuatreSequences) {
+    page->ComboSequences->setFocus();
+    QTest::keyClick(page->ComboSequences, Qt::Key_End);
+    EXPECT_EQ(HeuresParJour(), 24);
+    QTest::mouseClick(page->BoutonsPas[3], Qt::LeftButton);
+    EXPECT_EQ(PlacesParHeure(), 6);
+    EXPECT_EQ(MinutesParPlace(), 10);
+    EXPECT_EQ(PlacesParJour(), 144);
+    EXPECT_EQ(page->Bornes.size(), 145u);
+    EXPECT_EQ(page->ComboMiJournee->count(), 143);
+    // the labels below the visible rows are hidden
+    EXPECT_TRUE(page->Bornes[0]->isVisible());
+    EXPECT_FALSE(page->Bornes[144]->isVisible());
+    test::SauverImage(&hote, "grille-horaire-144-places");
+}
+
+// The step from 30 to 15 minutes and the start of the day moved with Yes, by mouse and keyboard;
+// then the base saved, closed, opened again and read back.
+TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
+    const int32_t sequences = HeuresParJour();
+    QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
+    EXPECT_EQ(PlacesParHeure(), 4);
+    EXPECT_EQ(MinutesParPlace(), 15);
+    EXPECT_EQ(PlacesParJour(), 4 * sequences);
+    EXPECT_EQ(PlacesParSemaineComplete(), 28 * sequences);
+    EXPECT_EQ(page->Bornes.size(), size_t(PlacesParJour()) + 1);
+    EXPECT_EQ(Borne(1), "08h15");
+    EXPECT_EQ(page->Bornes[1]->text().toStdString(), "08h15");
+    EXPECT_TRUE(page->GrilleChangee());
+
+    // a start earlier than the first boundary: asked whether to carry it to every boundary
+    reponses = {vcl::mrYes};
+    Saisir(0, {"0745"});
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreGrilleVoulezVousRepercuter")});
+    EXPECT_EQ(Borne(0), "07h45");
+    EXPECT_EQ(Borne(1), "08h00");
+    EXPECT_EQ(page->Bornes[0]->text().toStdString(), "07h45");
+    EXPECT_EQ(ports, std::vector<std::string>{"Simuler 1/" + std::to_string(PlacesParJour())});
+    test::SauverImage(&hote, "grille-horaire-15-minutes-debut-7h45");
+    const std::string miJournee = Borne(PlaceDemiJournee());
+
+    ports.clear();
+    page->AppliquerFermeture();
+    ASSERT_GE(ports.size(), 5u);
+    EXPECT_EQ(ports[0].rfind("ConvertirPlaces 0 2 4 ", 0), 0u) << ports[0];
+    EXPECT_EQ(ports[1], "CoursConvertir");
+    EXPECT_NE(std::find(ports.begin(), ports.end(), "Decaler 1/" + std::to_string(PlacesParJour())), ports.end());
+    EXPECT_TRUE(page->Bornes.empty());
+
+    EnregistrerBase(0);
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(Chemin("Grille.TVL"), false));
+    EXPECT_EQ(PlacesParHeure(), 4);
+    EXPECT_EQ(MinutesParPlace(), 15);
+    EXPECT_EQ(PlacesParJour(), 4 * sequences);
+    EXPECT_EQ(Borne(0), "07h45");
+    EXPECT_EQ(Borne(PlaceDemiJournee()), miJournee);
+    Ouvrir();
+    EXPECT_TRUE(page->BoutonsPas[2]->isChecked());
+    EXPECT_EQ(page->Bornes[0]->text().toStdString(), "07h45");
+}
+
+// Times that do not read or that leave the boundary's neighbours change nothing.
+TEST_F(PageGrille, SaisiesRefusees) {
+    const std::string b2 = Borne(2), b3 = Borne(3);
+    // not a time: the field comes back with what was typed, Escape leaves it
+    Saisir(3, {"2500"});
+    EXPECT_EQ(Borne(3), b3);
+    EXPECT_TRUE(messages.empty());
+    // before the previous boundary, after the next one
+    ASSERT_EQ(b2, "09h00");
+    for (const char* t : {"0800", "0900", "1000", "2300"}) {
+        SCOPED_TRACE(t);
+        messages.clear();
+        Saisir(3, {t});
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreGrilleAletreHorsBornes")});
+        EXPECT_EQ(Borne(3), b3);
+        EXPECT_EQ(page->Bornes[3]->text().toStdString(), b3);
+    }
+    // inside its neighbours: taken
+    messages.clear();
+    EXPECT_TRUE(page->ModifierBorne(3, b2.substr(0, 3) + "20"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Borne(3), b2.substr(0, 3) + "20");
+    // a start of the day that would delete records needs Yes
+    pertes = kPerteAbsences | kPerteRetards;
+    reponses = {vcl::mrNo};
+    EXPECT_FALSE(page->ModifierBorne(0, "09h00"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("EcnParametreGrilleMessageSup") + " " + TraduireCle("EcnParametreGrilleMessageAbsence") +
+                               "/" + TraduireCle("EcnParametreGrilleMessageRetard") + "\n" +
+                               TraduireCle("EcnParametreGrilleMessageConfirmezVous"));
+    EXPECT_EQ(Borne(0), "08h00");
+    // nothing changed the grid: the closing converts and shifts nothing
+    ports.clear();
+    page->AppliquerFermeture();
+    EXPECT_EQ(ports, std::vector<std::string>{});
+}
+
+// A start moved later with No to the carrying question moves only the first boundary; the
+// closing then shifts the stored data by the whole places between the two starts.
+TEST_F(PageGrille, DebutRetardeSansRepercuter) {
+    const std::string b1 = Borne(1);
+    reponses = {};
+    EXPECT_TRUE(page->ModifierBorne(0, "08h15"));
+    EXPECT_EQ(Borne(0), "08h15");
+    EXPECT_EQ(Borne(1), b1);
+    ports.clear();
+    page->AppliquerFermeture();
+    EXPECT_EQ(ports, (std::vector<std::string>{"SelectionsHeures", "InfirmerieBorner", "Decaler 0/" + std::to_string(PlacesParJour())}));
+}
+
+// A half-day closed by a click on a cell, the mid-day dragged with the mouse.
+TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
+    const std::array<uint8_t, 14> avant = DemiJournees();
+    const int lundi = page->JoursColonnes()[0];
+    QWidget* g = page->VueGrille();
+    const int ligne = 20, titres = 20, gauche = 64, colonne = 80;
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(gauche + colonne / 2, titres + ligne / 2));
+    EXPECT_NE(DemiJournees()[size_t(lundi * 2)], avant[size_t(lundi * 2)]);
+    EXPECT_FALSE(page->DemiJourneeOuverte(0, 0) == (avant[size_t(lundi * 2)] != 0));
+    // the bar dragged two rows down
+    const int32_t place = PlaceDemiJournee();
+    const int y = titres + place * ligne;
+    QTest::mousePress(g, Qt::LeftButton, {}, QPoint(gauche + 20, y));
+    QMouseEvent deplacement(QEvent::MouseMove, QPointF(gauche + 20, y + 2 * ligne), g->mapToGlobal(QPointF(gauche + 20, y + 2 * ligne)),
+                            Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g, &deplacement);
+    QTest::mouseRelease(g, Qt::LeftButton, {}, QPoint(gauche + 20, y + 2 * ligne));
+    EXPECT_EQ(PlaceDemiJournee(), place + 2);
+    EXPECT_EQ(page->ComboMiJournee->currentIndex(), place + 1);
+    EXPECT_TRUE(page->CoupureChangee());
+    test::SauverImage(&hote, "grille-horaire-demi-journee-fermee");
+    ports.clear();
+    page->AppliquerFermeture();
+    EXPECT_EQ(ports, (std::vector<std::string>{"RecompterDemiJournees", "ReplacerAbsences", "InfirmerieMiJournee"}));
+}
+
+} // namespace
