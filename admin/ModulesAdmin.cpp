@@ -7,6 +7,7 @@
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
+#include "admin/settings/OngletGeneral.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -110,6 +111,8 @@ constexpr Module kModules[] = {
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
+    // les onglets s'inscrivent dans la fenêtre une fois celle-ci remise à zéro
+    {"OngletGeneral", InitialiserOngletGeneral, FinaliserOngletGeneral},
 };
 
 } // namespace
