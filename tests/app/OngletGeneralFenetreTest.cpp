@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -96,6 +97,9 @@ std::string LibellePurge() {
 
 class OngletGeneralFenetre : public essai_coquille::FenetreEssai {
 public:
+    // the sub-pages the dialog remembers for the menu, as the modules left them
+    essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
+    essai::GardeCrochet<int> ongletCourant_{OngletParametresCourant};
     essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
     essai::GardeCrochet<uint8_t> mode_{ModeAcces};
     essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
