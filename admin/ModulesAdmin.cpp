@@ -11,6 +11,7 @@
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/Etablissement.h"
+#include "admin/settings/OngletGeneral.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
@@ -122,6 +123,8 @@ constexpr Module kModules[] = {
     {"AnneeScolaire", InitialiserAnneeScolaire, FinaliserAnneeScolaire},
     // l'onglet s'inscrit une fois le registre des onglets vidé par la fenêtre
     {"OngletEtablissement", InitialiserOngletEtablissement, FinaliserOngletEtablissement},
+    // les onglets s'inscrivent dans la fenêtre une fois celle-ci remise à zéro
+    {"OngletGeneral", InitialiserOngletGeneral, FinaliserOngletGeneral},
 };
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "controls/OrientationPourEcrans.h"
+
+namespace tvl {
+
+OrientationPourEcrans OrientationEcrans;
+
+} // namespace tvl

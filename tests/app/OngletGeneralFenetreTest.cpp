@@ -1,0 +1,288 @@
+// The general lists tab of the settings dialog, opened from the settings menu (or as another screen
+// opens it) by the supervisor logged in with the profiles file, and driven with the mouse and the
+// keyboard: a level created, refused when blank or already there, counted by the purge button and
+// purged; a discipline created in two steps, or not at all when left after its code; deletions of a
+// used level and of a default stream refused with their message. The base is then saved, closed and
+// read again from its file.
+#include "Artefacts.h"
+#include "FenetreEssai.h"
+#include "ProfilsEssai.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "admin/settings/OngletGeneral.h"
+#include "admin/settings/ParametresGeneraux.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclBtns.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/RepondeurSaisie.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDiscipline.h"
+#include "tables/TvlFiliere.h"
+#include "tables/TvlNiveau.h"
+
+namespace tvl {
+namespace {
+
+using essai_coquille::TournerJusquAOisivete;
+
+TVyxStringList* Liste() { return FicheParametre->ListeArticles->Liste; }
+QPoint Centre(int col, int row) {
+    vcl::TRect r;
+    Liste()->RectangleCellule(col, row, r);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+void DoubleCliquer(int col, int row) { QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+
+// The grid row of a record of the list shown: titles and creation row, then the records in label
+// order, the levels without their first.
+int Ligne(uint32_t numero) {
+    TTableStockage* t = TableDuGenre(FicheParametre->Genre);
+    TPositionSauvee p(t);
+    return int(StockagePositionDuRecord(t, numero, 2) - SautDuGenre(FicheParametre->Genre)) + Liste()->FixedRows() - 1;
+}
+uint32_t Niveau(const std::string& nom) {
+    TPositionSauvee p(UniteNiveaux().Table());
+    return NiveauxTrouverParNom(nom) ? StockageNumeroRecordCourant(UniteNiveaux().Table()) : 0;
+}
+uint32_t Discipline(const std::string& code) {
+    TPositionSauvee p(UniteDisciplines().Table());
+    return DisciplinesChercherParCode(code) ? StockageNumeroRecordCourant(UniteDisciplines().Table()) : 0;
+}
+void Image(QWidget* w, const char* nom) {
+    QDir().mkpath(essai::DossierArtefacts());
+    w->grab().save(essai::DossierArtefacts() + "/" + nom + ".png", "PNG");
+}
+// The next entry field gets the text and Return; true when an entry is still open after that (the
+// same field or a new one), which is then left with Escape.
+bool EntreeRestee(const std::string& texte, const std::function<void()>& geste) {
+    int etape = 0;
+    bool restee = false;
+    QTimer t;
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        TChampsSaisieSimple* c = ChampSaisieSimple.data();
+        if (!c || !c->isVisible() || etape == 2) return;
+        if (etape++ == 0) {
+            c->selectAll();
+            QTest::keyClicks(c, QString::fromLatin1(texte.c_str()));
+            QTest::keyClick(c, Qt::Key_Return);
+            return;
+        }
+        restee = true;
+        QTest::keyClick(c, Qt::Key_Escape);
+    });
+    t.start(5);
+    geste();
+    return restee;
+}
+std::string Legende() { return FicheParametre->LabelArticles->text().toStdString(); }
+std::string LibellePurge() {
+    uint32_t n = 0;
+    return FicheParametre->LibellePurge(n);
+}
+
+class OngletGeneralFenetre : public essai_coquille::FenetreEssai {
+public:
+    // the sub-pages the dialog remembers for the menu, as the modules left them
+    essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
+    essai::GardeCrochet<int> ongletCourant_{OngletParametresCourant};
+    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
+    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
+    QTemporaryDir dossierProfils;
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+
+    void SetUp() override {
+        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+        OuvrirFenetre(1024, 700);
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+        TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (boutons & mbOK) return int(vcl::mrOk);
+            if (reponses.empty()) return int(vcl::mrNo);
+            const int r = reponses.front();
+            reponses.pop_front();
+            return r;
+        };
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+        const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
+        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
+        ConnecterUtilisateur(true, kCodeSuperviseur);
+        ModeAcces = kAccesModification;
+        TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        FenetreEssai::TearDown();
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    }
+    // `pendant` runs inside the dialog's modal loop; the dialog is closed after it.
+    void Pendant(std::function<void(TFicheParamGeneraux*)> pendant, bool& vu) {
+        vu = false;
+        QTimer::singleShot(0, [&vu, pendant] {
+            TFicheParamGeneraux* d = FicheParamGeneraux;
+            ASSERT_NE(d, nullptr);
+            vu = true;
+            pendant(d);
+            if (FicheParamGeneraux && FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+    }
+    void ChoisirDansLeMenu(const char* id, std::function<void(TFicheParamGeneraux*)> pendant) {
+        QMenu* m = OuvrirMenu(kMenuParametres);
+        ASSERT_NE(m, nullptr);
+        QAction* a = FicheMenus()->Action(id);
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << id;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
+            vu = true;
+            attente.stop();
+            pendant(FicheParamGeneraux);
+            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        TournerJusquAOisivete();
+        EXPECT_TRUE(vu);
+    }
+    // File > Save to a file of the test's, the base closed and read again from it.
+    void EnregistrerEtRouvrir(const QTemporaryDir& dossier) {
+        const std::string chemin = dossier.filePath("Listes.TVL").toStdString();
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        QMenu* fichier = OuvrirMenu("MenuFichier");
+        ASSERT_NE(fichier, nullptr);
+        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
+        TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        FermerBase();
+        ASSERT_TRUE(OuvrirBase(chemin, false));
+        TournerJusquAOisivete();
+    }
+};
+
+TEST_F(OngletGeneralFenetre, UnNiveauCreeRefuseCompteEtPurge) {
+    const uint32_t niveaux = UniteNiveaux().Compter();
+    std::optional<test::RepondeurSaisie> saisies;
+    ChoisirDansLeMenu("CmdParametresGeneraux", [&](TFicheParamGeneraux* d) {
+        ASSERT_NE(FicheParametre, nullptr);
+        EXPECT_TRUE(d->Hotes[opGeneraux]->isAncestorOf(FicheParametre->PanelParametres));
+        EXPECT_EQ(FicheParametre->Genre, sgNiveaux);
+        // the first level in label order (the empty one) is neither listed nor counted
+        const std::string n = std::to_string(niveaux - 1);
+        EXPECT_EQ(Legende(), TraduireCle("EcnParametreNiveaux") + " : " + n + " / " + n);
+        // the built-in levels cannot be purged: none counted, the plural caption, disabled
+        EXPECT_EQ(LibellePurge(), TraduireCle("EcnParametreSupprimerNiveauxNonUtilises"));
+        EXPECT_FALSE(FicheParametre->BtnPurgerArticles->isEnabled());
+
+        saisies.emplace(std::deque<std::string>{"ZNIV"});
+        Cliquer(0, 1); // created
+        ASSERT_NE(Niveau("ZNIV"), 0u);
+        // blank: the entry stays open, and once left nothing is created
+        saisies.reset();
+        EXPECT_TRUE(EntreeRestee("   ", [] { Cliquer(0, 1); }));
+        EXPECT_EQ(UniteNiveaux().Compter(), niveaux + 1);
+        EXPECT_EQ(LibellePurge(), TraduireCle("EcnParametreSupprimerNiveauNonUtilise"));
+        EXPECT_TRUE(FicheParametre->BtnPurgerArticles->isEnabled());
+        saisies.emplace(std::deque<std::string>{"ZNIV", "YNIV", "XNIV", "6EME"});
+        Cliquer(0, 1); // a name already there: the entry stays open for a new one
+        EXPECT_NE(Niveau("YNIV"), 0u);
+        Cliquer(0, 1);
+        EXPECT_EQ(LibellePurge(), TraduireCle("EcnParametreSupprimerLes") + " 3 " + TraduireCle("EcnParametreNiveauxNonUtilises"));
+        // a built-in level cannot be renamed
+        DoubleCliquer(0, Ligne(Niveau(TraduireCle("TvlNiveau6EME"))));
+        Image(d, "onglet-general-niveaux");
+        // the purge asked, then done
+        reponses = {int(vcl::mrYes)};
+        QTest::mouseClick(FicheParametre->BtnPurgerArticles, Qt::LeftButton);
+        EXPECT_EQ(Niveau("ZNIV"), 0u);
+        EXPECT_EQ(Niveau("YNIV"), 0u);
+        EXPECT_FALSE(FicheParametre->BtnPurgerArticles->isEnabled());
+    });
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnParametreLibelleDejaDansListe"),
+                                                  TraduireCle("EcnParametreNiveauNonModifiable"),
+                                                  TraduireCle("EcnParametreConfirmerSuppressionNiveaux")}));
+    // the sixth answer (the built-in name) was never asked: the built-in level was refused first
+    EXPECT_EQ(saisies->Reponses(), 3);
+    EXPECT_EQ(UniteNiveaux().Compter(), niveaux);
+}
+
+TEST_F(OngletGeneralFenetre, UneDisciplineCreeeEnDeuxTempsEtEnregistree) {
+    test::RepondeurSaisie saisies({"MATH", "Mathematiques", "MATH", "HIST"});
+    bool vu = false;
+    Pendant([&](TFicheParamGeneraux*) {
+        ASSERT_NE(FicheParametre, nullptr);
+        EXPECT_EQ(FicheParametre->Genre, sgDisciplines);
+        EXPECT_FALSE(FicheParametre->PanelFondCommentaire->isVisible());
+        Cliquer(0, 1); // code then label
+        ASSERT_NE(Discipline("MATH"), 0u);
+        // a code already there refused, then a new code left without its label: nothing created
+        Cliquer(0, 1);
+        EXPECT_EQ(Discipline("HIST"), 0u);
+        Image(FicheParamGeneraux, "onglet-general-disciplines");
+    }, vu);
+    // as the teachers' discipline chooser opens it: a fresh tab selects nothing and answers 0
+    EXPECT_EQ(OuvrirParametresGeneraux(opGeneraux, sgDisciplines), 0);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnParametreCodeDejaDansListe")});
+    EXPECT_EQ(Discipline("HIST"), 0u);
+
+    QTemporaryDir dossier;
+    EnregistrerEtRouvrir(dossier);
+    const uint32_t maths = Discipline("MATH");
+    ASSERT_NE(maths, 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteDisciplines().Table(), maths));
+    EXPECT_EQ(DisciplineCourante().Libelle.Texte(), "Mathematiques");
+    EXPECT_EQ(UniteDisciplines().Compter(), 1u);
+}
+
+TEST_F(OngletGeneralFenetre, LesSuppressionsRefuseesLaissentTout) {
+    // a built-in level that a class uses: its use is told first
+    const uint32_t sixieme = Niveau(TraduireCle("TvlNiveau6EME"));
+    ASSERT_NE(sixieme, 0u);
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(ClasseCourante().Niveau == sixieme || ModifierNiveauClasse(sixieme));
+    const uint32_t filieres = UniteFilieres().Compter();
+    ASSERT_GT(filieres, 0u);
+    bool vu = false;
+    Pendant([&](TFicheParamGeneraux*) {
+        ASSERT_NE(FicheParametre, nullptr);
+        Cliquer(0, Ligne(sixieme));
+        QTest::keyClick(Liste(), Qt::Key_Delete);
+        // the streams' page through its tab; a default stream
+        const int place = 2;
+        QTest::mouseClick(FicheParametre->OngletParametre, Qt::LeftButton, {}, FicheParametre->OngletParametre->tabRect(place).center());
+        ASSERT_EQ(FicheParametre->Genre, sgFilieres);
+        Cliquer(0, 2);
+        QTest::keyClick(Liste(), Qt::Key_Delete);
+        // several rows: the table's deletion of a selection, which keeps the default streams
+        QTest::keyClick(Liste(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(FicheParametre->Selection.size(), size_t(filieres));
+    }, vu);
+    EXPECT_EQ(OuvrirParametresGeneraux(opGeneraux, sgNiveaux), 0);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnParametreNiveauUtilisee"), TraduireCle("EcnParametreFiliereUtilisee")}));
+    EXPECT_EQ(Niveau(TraduireCle("TvlNiveau6EME")), sixieme);
+    EXPECT_EQ(UniteFilieres().Compter(), filieres);
+}
+
+} // namespace
+} // namespace tvl
