@@ -7,7 +7,9 @@
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
+#include "admin/settings/Familles.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/settings/Preferences.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
@@ -110,6 +112,7 @@ constexpr Module kModules[] = {
     {"DefautsParametres", InitialiserDefautsParametres, nullptr},
     {"Nettoyage", InitialiserNettoyage, FinaliserNettoyage},
     {"ParametresGeneraux", InitialiserParametresGeneraux, FinaliserParametresGeneraux},
+    {"PreferencesFamilles", [] { InitialiserPreferences(), InitialiserOngletFamilles(); }, [] { FinaliserOngletFamilles(), FinaliserPreferences(); }},
 };
 
 } // namespace
