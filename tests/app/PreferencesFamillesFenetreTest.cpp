@@ -182,7 +182,7 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
         QTest::keyClicks(f->EditEMail, "notes@college.fr");
         QTest::keyClick(f->EditEMail, Qt::Key_Return);
         EXPECT_EQ(EmailEtablissement(), "notes@college.fr");
-        f->grab().save(essai::DossierArtefacts() + "/preferences-generalites.png", "PNG");
+        FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/preferences-generalites.png", "PNG");
 
         // the company file off: the pupils' company columns go with it
         Onglet(f->OngletPreference, f->TabResultats);
@@ -190,7 +190,7 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
         Cliquer(f->CBActivationGestionEntreprise);
         EXPECT_FALSE(ActiviteEntreprise());
         EXPECT_FALSE(AdministrationEcrans.ActiviteEntreprises());
-        f->grab().save(essai::DossierArtefacts() + "/preferences-affichages.png", "PNG");
+        FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/preferences-affichages.png", "PNG");
     });
     EnregistrerFermerRouvrir();
     EXPECT_EQ(Entete.Supplementaires[4], 1);
@@ -304,7 +304,7 @@ TEST_F(PreferencesFamillesFenetre, DesFamillesEtDesRubriquesCreeesRenommeesRefus
         QTest::keyClick(familles, Qt::Key_Delete);
         EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnParametreRubriqueUtilisee"), TraduireCle("EcnParametreFamilleUtilisee")}));
         EXPECT_EQ(f->Familles.size(), 2u);
-        f->grab().save(essai::DossierArtefacts() + "/parametres-familles.png", "PNG");
+        FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/parametres-familles.png", "PNG");
 
         // "Zumba", the column's family, deleted after Yes: no family chosen
         messages.clear();
