@@ -28,6 +28,7 @@
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ChoixFamille.h"
 #include "objectdb/Traduction.h"
@@ -136,6 +137,17 @@ TEST(Preferences, LeSeuilDePagesRefuseZeroEtCeQuiNEstPasUnEntier) {
 }
 
 TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuseRestaureLAncien) {
+    // the automatic copy is the station's setting: the windows of the next tests find it as it was
+    struct GardeSauvegarde {
+        TRegistre r{"SauvegardeAutomatique"};
+        const bool active = r.LireBooleen("Active", true);
+        const int32_t intervalle = r.LireEntier("Intervalle", 2);
+        ~GardeSauvegarde() {
+            r.EcrireBooleen("Active", active);
+            r.EcrireEntier("Intervalle", intervalle);
+            r.Enregistrer();
+        }
+    } garde;
     ChoisirDansLeMenu("CmdParametresPreferences", [&](TFicheParamGeneraux*) {
         TFichePreference* f = FichePreference;
         ASSERT_NE(f, nullptr);
