@@ -11,8 +11,10 @@
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/Etablissement.h"
+#include "admin/settings/Familles.h"
 #include "admin/settings/OngletGeneral.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "admin/settings/Preferences.h"
 #include "admin/users/AdministrationUtilisateurs.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -119,12 +121,12 @@ constexpr Module kModules[] = {
     {"AutorisationsProfesseurs", InitialiserAutorisationsProfesseurs, FinaliserAutorisationsProfesseurs},
     {"AdministrationUtilisateurs", InitialiserAdministrationUtilisateurs, FinaliserAdministrationUtilisateurs},
     {"ModesConsultation", InitialiserModesConsultation, FinaliserModesConsultation},
-    // les onglets s'inscrivent une fois la fenêtre des paramètres prête
+    // les onglets s'inscrivent une fois la fenêtre des paramètres prête, son registre vidé
     {"AnneeScolaire", InitialiserAnneeScolaire, FinaliserAnneeScolaire},
-    // l'onglet s'inscrit une fois le registre des onglets vidé par la fenêtre
     {"OngletEtablissement", InitialiserOngletEtablissement, FinaliserOngletEtablissement},
-    // les onglets s'inscrivent dans la fenêtre une fois celle-ci remise à zéro
     {"OngletGeneral", InitialiserOngletGeneral, FinaliserOngletGeneral},
+    {"Preferences", InitialiserPreferences, FinaliserPreferences},
+    {"OngletFamilles", InitialiserOngletFamilles, FinaliserOngletFamilles},
 };
 
 } // namespace

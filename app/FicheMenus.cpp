@@ -258,6 +258,9 @@ void InstallerDialoguesFichiers() {
     CoquilleDonnees.AppliquerSauvegardeAutomatique = [](bool active, int index) {
         if (ficheMenus) ficheMenus->AppliquerSauvegardeAutomatique(active, index);
     };
+    CoquilleEcrans.ReglerSauvegardeAutomatique = [](bool active, int index) {
+        if (ficheMenus) ficheMenus->ReglerSauvegardeAutomatique(active, index);
+    };
     // A base closed inside a command that opens or makes another one: its views leave now, so that
     // the next base gets its views set up again rather than those of the base gone.
     CoquilleDonnees.LibererDonneesModules = [] {
@@ -661,6 +664,19 @@ void TFicheMenus::AppliquerSauvegardeAutomatique(bool active, int index) {
     const QSignalBlocker sansEcriture(ComboIntervalle);
     ComboIntervalle->setCurrentIndex(index);
     TimerSauvegarde->setInterval(IntervalleSauvegardeMs(index));
+}
+
+void TFicheMenus::ReglerSauvegardeAutomatique(bool active, int index) {
+    if (index < 0 || index >= kNombreIntervallesSauvegarde) index = kIntervalleSauvegardeParDefaut;
+    SauvegardeAutomatique = active;
+    // the list's change sets the interval and keeps the entry
+    ComboIntervalle->setCurrentIndex(index);
+    ChoisirIntervalle(index);
+    TRegistre r(kCleSauvegarde);
+    r.EcrireBooleen("Active", active);
+    r.Enregistrer();
+    if (active) TimerSauvegarde->start();
+    else TimerSauvegarde->stop();
 }
 
 void TFicheMenus::SauvegarderBase() {

@@ -66,6 +66,7 @@ public:
     // An older base's setting, for this session: the copy on or off, the interval shown and used
     // (the user's own choice stays for the next start).
     void AppliquerSauvegardeAutomatique(bool active, int index);
+    void ReglerSauvegardeAutomatique(bool active, int index);
 
     // Once idle, the main window goes into the PNG and the program ends.
     void DemanderCapture(const std::string& png);

@@ -43,6 +43,9 @@ struct CoquillePourEcrans {
     // The school-life switch: a pupil's file shows the school-life absences rather than the plain
     // ones. On by default.
     std::function<bool()> GestionVieScolaire = [] { return true; };
+    // The user's automatic copy: the menu form's timer on or off and its delay list on that entry,
+    // every (index + 1) x 5 minutes, both kept for the next sessions. Default: no menu form.
+    std::function<void(bool active, int index)> ReglerSauvegardeAutomatique = [](bool, int) {};
 };
 extern CoquillePourEcrans CoquilleEcrans;
 
