@@ -113,6 +113,16 @@ function(tvl_test name)
     target_compile_options(test_${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
       -Wno-restrict)
   endif()
+  # The test sources are compiled eight to a unit: alone, a source spent some 4 s of its 6 s loading
+  # the precompiled header and parsing the project's and Qt's headers, and the test programs were
+  # some 60 % of a cold build. Always on, so that two sources of a folder defining the same name in
+  # their anonymous namespaces (or leaving a macro defined) fail at once for everyone: such names
+  # must differ across the whole folder, since adding a source shifts the batches after it. GCC
+  # warns of a test built on a fixture of an anonymous namespace once its source is included.
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
   # take over a minute to start.
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600

@@ -72,7 +72,8 @@ public:
     TBouton& Bouton10() { return Bouton(10); }
     TBouton& Bouton11() { return Bouton(11); }
     TBouton& Bouton12() { return Bouton(12); }
-    TPosition& Position() { return *position_; }
+    // Qualified: a source that uses vcl would otherwise also see vcl::TPosition.
+    tvl::TPosition& Position() { return *position_; }
 
     int32_t BoutonActif() const { return boutonActif_; }
     void SetBoutonActif(int32_t b);
@@ -91,7 +92,7 @@ public:
 private:
     void SourisDeplacee(int x, int y);
     std::array<std::unique_ptr<TBouton>, kNombreBoutons> boutons_;
-    std::unique_ptr<TPosition> position_;
+    std::unique_ptr<tvl::TPosition> position_;
     int32_t boutonActif_ = 0, boutonSelection_ = 0;
     struct Zone {
         int32_t haut = 0, bas = 0, gauche = 0, droite = 0;

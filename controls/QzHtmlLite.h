@@ -5,11 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "controls/StyleDefilement.h"
 #include "platform/vcl/Controls.h"
 
 namespace tvl {
-
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TQzhtmlLite : public vcl::TControlT<QTextBrowser> {
 public:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/SaisieCelluleListe.h"
+#include "controls/StyleDefilement.h"
 #include "controls/VclSaisie.h"
 #include "foundation/LongSet.h"
 #include "platform/vcl/Forms.h"
@@ -41,7 +42,6 @@ enum TVyxOption : uint8_t {
 using TVyxOptions = uint8_t;
 
 enum class TCreateBitmap : uint8_t { cbNone, cbIndicators, cbPlus, cbCustom };
-enum class TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 enum : uint8_t { gdSelected = 1, gdFixed = 2 };
 using TListVyxDrawState = uint8_t;

@@ -85,3 +85,10 @@ private:
 };
 
 } // namespace tvl::essai
+
+// Inside tvl this namespace hides ::essai, which holds the other test helpers (the hooks' guard,
+// the artefacts' folder): `essai::` reaches them through it as well.
+namespace essai {}
+namespace tvl::essai {
+using namespace ::essai;
+}

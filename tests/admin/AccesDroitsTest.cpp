@@ -203,11 +203,11 @@ TEST_F(Acces, CasLimites) {
 // The roll calls not done follow the base's parameter, shown by default; the Zentil tab follows the
 // user's setting that hides it.
 TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
-    essai::GardeCrochet cours(EmploiDuTempsEcrans.ParcourirCours);
+    ::essai::GardeCrochet cours(EmploiDuTempsEcrans.ParcourirCours);
     EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) {
         action(CoursEmploiDuTemps{});
     };
-    essai::GardeCrochet reglages(ReglagesUtilisateur);
+    ::essai::GardeCrochet reglages(ReglagesUtilisateur);
     ModeAcces = kAccesModification;
     ProfesseurConnecte = 0;
     CodeUtilisateurCourant = "BT";
@@ -223,7 +223,7 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
 // A main service always takes appraisals; a sub-service takes them by the flag of the service its
 // main service is attached to, else by its main service's own flag. The cursor stays on it.
 TEST_F(Acces, AppreciationsDesSousServices) {
-    essai::BaseServices base;
+    ::essai::BaseServices base;
     ModeAcces = kAccesModification;
     ProfesseurConnecte = 0;
     CodeUtilisateurCourant = "BT";

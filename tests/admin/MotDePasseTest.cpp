@@ -198,7 +198,7 @@ TEST_F(FicheMotDePasse, ChoixInitial) {
 // no password, and never mode 2.
 TEST_F(FicheMotDePasse, ModesDeConsultation) {
     // a week-limited user: the window of the absences he may see is set by the login
-    essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
+    ::essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
     AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
     struct Cas {
         const char* mode1;
@@ -238,7 +238,7 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
 // 1's, else mode 2's; in modification nothing is asked. Asked or not, a week-limited user's
 // absence window is set.
 TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
-    essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
+    ::essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
     AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
     PeriodeConsultationAbsences = {};
     int vues = 0;
@@ -270,7 +270,7 @@ class FicheMotDePasseProfesseurs : public FicheMotDePasse {
 protected:
     void SetUp() override {
         FicheMotDePasse::SetUp();
-        essai::PreparerBase();
+        ::essai::PreparerBase();
         DefinirTables();
         CivilitesCreerParDefaut();
         CreerAutorisationsProfParDefaut();
@@ -290,7 +290,7 @@ protected:
         ChoixEntreeEnseignant = choix_;
         IdentProfesseurConnecte = 0;
         ReinitialiserProfesseurConnecte();
-        essai::RendreBase();
+        ::essai::RendreBase();
         ConnecterUtilisateur(G_ModeModification, code_);
         FicheMotDePasse::TearDown();
     }

@@ -71,9 +71,9 @@ protected:
     void TearDown() override { FermerBase(); }
 
     std::vector<std::string> messages;
-    essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
-    essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
-    essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
+    ::essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
+    ::essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
 };
 
 // ---------------------------------------------------------------- defaults and layouts
@@ -140,7 +140,7 @@ TEST(BlocsParametres, OctetsDesBlocsParDefaut) {
 
 // The 80 bytes of the two consultation modes and the dates of a new base's main-file header.
 TEST_F(Parametres, EnTeteDUneNouvelleBase) {
-    essai::GardeCrochet<HorlogeFichierBase> horloge(HorlogeBase);
+    ::essai::GardeCrochet<HorlogeFichierBase> horloge(HorlogeBase);
     HorlogeBase.Maintenant = [] { return 46371.5; };
     FluxBaseMemoire flux;
     EcrireEnteteFichierPrincipal(flux);
@@ -222,11 +222,11 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
     };
     for (const CasModificateur& c : cas) {
         {
-            essai::Journal journal;
+            ::essai::Journal journal;
             EXPECT_TRUE(c.appel()) << c.nom;
             EXPECT_EQ(journal.Texte(), "V1 M D1 |") << c.nom;
         }
-        essai::Journal journal;
+        ::essai::Journal journal;
         EXPECT_EQ(c.appel(), c.toujours) << c.nom;
         EXPECT_EQ(journal.Texte(), c.toujours ? "V1 M D1 |" : "") << c.nom;
         EXPECT_EQ(ProfondeurPileCommandes(), 0u) << c.nom;
@@ -306,7 +306,7 @@ TEST_F(Parametres, LaDerniereDateResteDansCinquanteDeuxSemaines) {
     const Cas cas[] = {{kPremiere, false}, {kPremiere + 1, true}, {kPremiere + 363, true}, {kPremiere + 364, false},
                        {0, false},         {-1e9, false},         {1e12, false},          {std::nan(""), false}};
     for (const Cas& c : cas) {
-        essai::Journal journal;
+        ::essai::Journal journal;
         const double avant = DerniereDate();
         EXPECT_EQ(ModifierDerniereDate(c.date), c.accepte) << c.date;
         EXPECT_EQ(journal.Texte(), "") << c.date; // never a command of its own
@@ -317,7 +317,7 @@ TEST_F(Parametres, LaDerniereDateResteDansCinquanteDeuxSemaines) {
 }
 
 TEST_F(Parametres, LOrdreDeLaDerniereDateEcritSansControler) {
-    essai::Journal journal;
+    ::essai::Journal journal;
     TOrdreModifierDerniereDateAnneeScolaire ordre(kPremiere + 500);
     EXPECT_EQ(ordre.Executer(), nullptr);
     EXPECT_EQ(DerniereDate(), kPremiere + 500);
@@ -450,7 +450,7 @@ TEST_F(ReglesAnnee, BornesDesDonneesDatees) {
     EXPECT_EQ(b.Fin, 0);
     CalculerBornesDatesVieScolaireOuAnnee(b);
     EXPECT_EQ(b.Debut, kAucuneDate);
-    essai::GardeCrochet<NotesPourAdministration> notes(NotesAdministration);
+    ::essai::GardeCrochet<NotesPourAdministration> notes(NotesAdministration);
     NotesAdministration.BornesDevoirs = [](double& debut, double& fin) {
         debut = kPremiere + 20;
         fin = kPremiere + 200;
@@ -464,7 +464,7 @@ TEST_F(ReglesAnnee, ChangerLaPremiereDate) {
     // a year moved a week later, journalled: the label is kept (same calendar year), the last
     // date follows the new origin
     {
-        essai::Journal journal;
+        ::essai::Journal journal;
         ChangerPremiereDateAnnee(false, false, false, kPremiere + 7, false, true);
         EXPECT_NE(journal.Texte(), "");
     }
@@ -486,7 +486,7 @@ TEST_F(ReglesAnnee, ChangerLaPremiereDate) {
 }
 
 TEST_F(ReglesAnnee, LesClassesDesElevesSuiventLaPremiereDate) {
-    essai::InstallerInterlocuteurLocal();
+    ::essai::InstallerInterlocuteurLocal();
     ASSERT_TRUE(CreerClasse("6A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
     ASSERT_TRUE(CreerEleve("MARTIN", "Lucie", classe, 39000));

@@ -65,10 +65,10 @@ protected:
     }
 
     QTemporaryDir dossier;
-    essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
-    essai::GardeCrochet<OptionsNettoyage> nettoyage_{OptionsNettoyageBase};
+    ::essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    ::essai::GardeCrochet<OptionsNettoyage> nettoyage_{OptionsNettoyageBase};
 };
 
 TEST_F(AnneeNouvelleBase, UneNouvelleBaseALAnneeDAujourdhui) {
@@ -116,7 +116,7 @@ TEST_F(AnneeNouvelleBase, LaBaseDeLAnneeDernierePartDesDefauts) {
     EnregistrerBase(0);
     FermerBase();
 
-    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    ::essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
     AdministrationDonnees.ConstruireDepuisAnneePrecedente = [] {
         OptionsNettoyageBase.PremierJour = PremiereDate() + 365;
         return true;

@@ -30,12 +30,12 @@ using namespace tvl;
 
 namespace {
 
-double Aujourdhui() { return 46371.4; } // 15/12/2026
+double AujourdhuiBaseDemo() { return 46371.4; } // 15/12/2026
 
 class BaseDemoConstruite : public ::testing::Test {
 protected:
     void SetUp() override {
-        AujourdhuiPeriodes = &Aujourdhui;
+        AujourdhuiPeriodes = &AujourdhuiBaseDemo;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
@@ -119,9 +119,9 @@ protected:
     }
 
     QTemporaryDir dossier;
-    essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
+    ::essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::GardeCrochet<CoquillePourDonnees> coquille_{CoquilleDonnees};
 };
 
 TEST_F(BaseDemoConstruite, DesElevesAvecLeursResponsablesDansChaqueClasseEtLaMemeBaseChaqueFois) {

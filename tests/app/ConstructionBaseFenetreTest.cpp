@@ -49,8 +49,8 @@ namespace {
 class Construction : public essai_coquille::FenetreEssai {
 protected:
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
-    essai::GardeCrochet<HorlogeFichierBase> horloge{HorlogeBase};
-    essai::GardeCrochet<OptionsNettoyage> nettoyage{OptionsNettoyageBase};
+    ::essai::GardeCrochet<HorlogeFichierBase> horloge{HorlogeBase};
+    ::essai::GardeCrochet<OptionsNettoyage> nettoyage{OptionsNettoyageBase};
     std::vector<std::string> pages;
     std::optional<std::string> nouveauNom, ancienneBase;
     uint32_t classes = 0;

@@ -32,7 +32,7 @@ using namespace tvl;
 namespace {
 
 void Sauver(QWidget* w, const char* nom) {
-    const QString dossier = essai::DossierArtefacts();
+    const QString dossier = ::essai::DossierArtefacts();
     QDir().mkpath(dossier);
     EXPECT_TRUE(w->grab().save(dossier + "/" + nom));
 }

@@ -37,7 +37,7 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-std::string Artefact(const std::string& nom) {
+std::string ArtefactMenuMatieres(const std::string& nom) {
     essai::DossierArtefacts();
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
@@ -132,7 +132,7 @@ TEST_F(MenuMatieres, AffecterUneMatiereDEquivalenceParLeMenu) {
         QPainter p(&image);
         p.drawPixmap(f->mapFromGlobal(m->pos()), m->grab());
         p.end();
-        EXPECT_TRUE(image.save(QString::fromStdString(Artefact("menu-edition-matieres.png"))));
+        EXPECT_TRUE(image.save(QString::fromStdString(ArtefactMenuMatieres("menu-edition-matieres.png"))));
     }
 
     // the chemistry's reference subject chosen in the chooser

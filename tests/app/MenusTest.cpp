@@ -39,7 +39,7 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-std::string Artefact(const std::string& nom) {
+std::string ArtefactMenus(const std::string& nom) {
     essai::DossierArtefacts();
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
@@ -100,7 +100,7 @@ public:
             QPainter p(&image);
             for (QMenu* m : ouverts) p.drawPixmap(f->mapFromGlobal(m->pos()), m->grab());
         }
-        EXPECT_TRUE(image.save(QString::fromStdString(Artefact(nom))));
+        EXPECT_TRUE(image.save(QString::fromStdString(ArtefactMenus(nom))));
     }
     static std::vector<QAction*> EntreesFamilles() {
         std::vector<QAction*> entre;

@@ -35,7 +35,7 @@ using essai_coquille::TournerJusquAOisivete;
 
 // What the tabs' openers and closers were asked, in order: "O3/0" opened tab 3 on sub-page 0,
 // "F7" closed tab 7.
-std::vector<std::string> journal;
+std::vector<std::string> journalParametres;
 
 class ParametresGenerauxFenetre : public essai_coquille::FenetreEssai {
 public:
@@ -50,7 +50,7 @@ public:
 
     void SetUp() override {
         CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-        journal.clear();
+        journalParametres.clear();
         OuvrirFenetre(1024, 700);
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         TournerJusquAOisivete();
@@ -58,13 +58,13 @@ public:
         // every tab records its opening and closing; each docks a label naming it
         for (int o = 0; o < kNombreOngletsParametres; ++o)
             EnregistrerOngletParametres(o, {[o](QWidget* hote, int32_t page) {
-                                                journal.push_back("O" + std::to_string(o) + "/" + std::to_string(page));
+                                                journalParametres.push_back("O" + std::to_string(o) + "/" + std::to_string(page));
                                                 auto* l = new QLabel(QString("onglet %1 page %2").arg(o).arg(page), hote);
                                                 l->setObjectName("Contenu");
                                                 l->show();
                                                 return o == opGeneraux ? 40 + page : 0;
                                             },
-                                            [o] { journal.push_back("F" + std::to_string(o)); }});
+                                            [o] { journalParametres.push_back("F" + std::to_string(o)); }});
     }
     void TearDown() override {
         FenetreEssai::TearDown();
@@ -128,26 +128,26 @@ TEST_F(ParametresGenerauxFenetre, LeSuperviseurVoitLesOngletsDansLeurOrdreEtChan
                                                           "ABSENCES", "SANCTIONS", "ORIENTATIONS", "INTERNET", "FAMILLES"}));
         EXPECT_EQ(d->windowTitle().toStdString(), "Param\xC3\xA8tres g\xC3\xA9n\xC3\xA9raux");
         // the administrator's absences tab opens on the time grid
-        EXPECT_EQ(journal, (std::vector<std::string>{"O3/0"}));
+        EXPECT_EQ(journalParametres, (std::vector<std::string>{"O3/0"}));
         EXPECT_EQ(OngletMontre(d), opAbsences);
         EXPECT_EQ(d->Onglets->currentIndex(), TFicheParamGeneraux::PlaceDeLOnglet(opAbsences));
         d->grab().save(QString::fromStdString(essai::DossierArtefacts().toStdString() + "/parametres-absences.png"), "PNG");
 
-        journal.clear();
+        journalParametres.clear();
         CliquerOnglet(d, opAnneeScolaire);
         std::vector<std::string> attendu = kFermeurs;
         attendu.push_back("O7/0");
-        EXPECT_EQ(journal, attendu);
+        EXPECT_EQ(journalParametres, attendu);
         EXPECT_EQ(OngletMontre(d), opAnneeScolaire);
         EXPECT_EQ(OngletParametresCourant, opAnneeScolaire);
         // the tab clicked, not the menu: the remembered sub-page stays the menu's
-        journal.clear();
+        journalParametres.clear();
         CliquerOnglet(d, opGeneraux);
-        EXPECT_EQ(journal.back(), "O1/1");
-        journal.clear();
+        EXPECT_EQ(journalParametres.back(), "O1/1");
+        journalParametres.clear();
     });
     // closing gives every tab back, in the closers' order
-    EXPECT_EQ(journal, kFermeurs);
+    EXPECT_EQ(journalParametres, kFermeurs);
     EXPECT_EQ(SousPagesParametres[opAbsences], 0);
     EXPECT_EQ(SousPagesParametres[opGeneraux], 0);
     // the closed dialog waits in the open-form registry, freed at the next idle time or opening
@@ -203,7 +203,7 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
     });
     AdministrationEcrans.OuvrirParametresGeneraux(opEtablissement, 2);
     EXPECT_TRUE(vu);
-    EXPECT_EQ(journal.front(), "O0/2");
+    EXPECT_EQ(journalParametres.front(), "O0/2");
     EXPECT_EQ(SousPagesParametres[opEtablissement], 2);
 
     // the supervisor in consultation sent to the internet tab, which he does not see: the tab that
@@ -217,10 +217,10 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
         EXPECT_FALSE(d->OngletVisible(opInternet));
         EXPECT_TRUE(d->OngletVisible(opEtablissement));
         EXPECT_EQ(OngletMontre(d), opInternet);
-        journal.clear();
+        journalParametres.clear();
         CliquerOnglet(d, opEtablissement);
         EXPECT_EQ(OngletMontre(d), opEtablissement);
-        EXPECT_EQ(journal.back(), "O0/0");
+        EXPECT_EQ(journalParametres.back(), "O0/0");
         Fermer(d);
     });
     AdministrationEcrans.OuvrirParametresGeneraux(opInternet, 0);
@@ -230,10 +230,10 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
     EXPECT_EQ(OuvrirParametresGeneraux(opGeneraux, 8), 48);
     EXPECT_EQ(SousPagesParametres[opGeneraux], 8);
     // a number past the last tab builds nothing and remembers nothing
-    journal.clear();
+    journalParametres.clear();
     QTimer::singleShot(0, [&] { Fermer(FicheParamGeneraux); });
     EXPECT_EQ(OuvrirParametresGeneraux(9, 3), 0);
-    EXPECT_EQ(journal, kFermeurs);
+    EXPECT_EQ(journalParametres, kFermeurs);
 }
 
 // An entry in place runs in a tab: the first click on another tab only commits it, the second
@@ -243,7 +243,7 @@ TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaVa
     std::string saisi = "ancien";
     bool valide = false;
     EnregistrerOngletParametres(opPreferences, {[&](QWidget* hote, int32_t) {
-                                                    journal.push_back("O2");
+                                                    journalParametres.push_back("O2");
                                                     auto* b = new QPushButton("Modifier", hote);
                                                     b->setObjectName("Modifier");
                                                     QObject::connect(b, &QPushButton::clicked, hote, [&, hote] {
@@ -254,7 +254,7 @@ TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaVa
                                                     b->show();
                                                     return 0;
                                                 },
-                                                [] { journal.push_back("F2"); }});
+                                                [] { journalParametres.push_back("F2"); }});
     ChoisirDansLeMenu("CmdParametresPreferences", [&](TFicheParamGeneraux* d) {
         ASSERT_EQ(OngletMontre(d), opPreferences);
         auto* modifier = d->Hotes[opPreferences]->findChild<QPushButton*>("Modifier");
@@ -266,18 +266,18 @@ TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaVa
             ASSERT_NE(champ, nullptr);
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(champ, "nouveau");
-            journal.clear();
+            journalParametres.clear();
             CliquerOnglet(d, opFamilles);
         });
         QTest::mouseClick(modifier, Qt::LeftButton);
         EXPECT_TRUE(dansLaSaisie);
         EXPECT_TRUE(valide);
         EXPECT_EQ(saisi, "nouveau");
-        EXPECT_TRUE(journal.empty());
+        EXPECT_TRUE(journalParametres.empty());
         EXPECT_EQ(OngletMontre(d), opPreferences);
         CliquerOnglet(d, opFamilles);
         EXPECT_EQ(OngletMontre(d), opFamilles);
-        EXPECT_EQ(journal.back(), "O8/0");
+        EXPECT_EQ(journalParametres.back(), "O8/0");
     });
 }
 
@@ -360,7 +360,7 @@ TEST_F(ParametresGenerauxFenetre, LeSousMenuCocheLaSousPageOuverteParLaFenetre) 
         if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
         vu = true;
         attente.stop();
-        EXPECT_EQ(journal.front(), "O3/2");
+        EXPECT_EQ(journalParametres.front(), "O3/2");
         CliquerOnglet(FicheParamGeneraux, opFamilles);
         Fermer(FicheParamGeneraux);
     });

@@ -205,7 +205,7 @@ DescriptionTable DescriptionLiensNiveaux() {
     return d;
 }
 
-QString Modele() {
+QString ModeleImport() {
     const QString shm = "/dev/shm";
     return QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + "/tavelin-XXXXXX" : QDir::tempPath() + "/tavelin-XXXXXX";
 }
@@ -220,7 +220,7 @@ class ImportAutreBase : public ::testing::Test {
 public:
     // first: the ports go back once everything below is gone
     essai::GardesPortsBase ports_;
-    QTemporaryDir dossier{Modele()};
+    QTemporaryDir dossier{ModeleImport()};
     std::vector<std::string> messages;
     std::optional<std::string> choix;
     std::unique_ptr<TUniteTable> accueils, langues, liens;
@@ -575,7 +575,7 @@ TEST_F(ImportAutreBase, SourceAbimeeLaisseLaBaseOuverteTelleQuelle) {
 
 // ---------------------------------------------------------------- recovery and previous year
 
-std::map<QString, std::pair<QByteArray, qint64>> Empreintes(const QString& dossier) {
+std::map<QString, std::pair<QByteArray, qint64>> EmpreintesImport(const QString& dossier) {
     std::map<QString, std::pair<QByteArray, qint64>> e;
     // the source's files and its archive, not the open base's
     for (const QFileInfo& f : QDir(dossier).entryInfoList(QDir::Files)) {
@@ -598,7 +598,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     }
     zip::EcrireArchive(Chemin("DocJoint.zip"), {{documents.toStdString() + "/note.txt", "12/345/note.txt"}});
     CreerOuverte();
-    const auto avant = Empreintes(dossier.path());
+    const auto avant = EmpreintesImport(dossier.path());
 
     int copies = 0;
     std::string dossierDocuments;
@@ -619,7 +619,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     EXPECT_TRUE(documentLu);
     EXPECT_TRUE(dossierDocuments.size() > 8 && dossierDocuments.substr(dossierDocuments.size() - 8) == "/12/345/");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(dossierDocuments))); // the extraction is gone
-    EXPECT_EQ(Empreintes(dossier.path()), avant);
+    EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
     EXPECT_TRUE(BaseChargee());
     NumeroBaseCourante = 1;
     EXPECT_EQ(accueils->Table(), nullptr);
@@ -632,7 +632,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     RecupererCahiersDepuis(Chemin("Source.sav"));
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(Contient(messages, "Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e"));
-    EXPECT_EQ(Empreintes(dossier.path()), avant);
+    EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
 }
 
 TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {

@@ -42,7 +42,7 @@ TableVoisine Decalee(const char* tag) {
 
 // Every record of the seven tables by tag and Ident, as its memory bytes after the file key.
 using Images = std::map<std::string, std::map<uint32_t, std::vector<uint8_t>>>;
-Images Lire() {
+Images LireServices() {
     Images images;
     for (const char* tag : kTags) {
         TUniteTable& u = *UniteParTag(tag);
@@ -126,7 +126,7 @@ TEST_F(ServicesBase, SeptTablesEnregistreesPuisRelues) {
     ASSERT_TRUE(GroupeAjouterEleve(13, latin, 46000, 46300));
     ASSERT_TRUE(GroupeRetirerEleveEntreDates(13, latin, 46100, 46200));
 
-    const Images avant = Lire();
+    const Images avant = LireServices();
     for (const char* tag : kTags) ASSERT_FALSE(avant.at(tag).empty()) << tag;
     const std::string chemin = dossier_.path().toStdString() + "/Ecole.TVL";
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
@@ -134,7 +134,7 @@ TEST_F(ServicesBase, SeptTablesEnregistreesPuisRelues) {
     InitialiserEnteteBase();
     ASSERT_TRUE(LireFichierBase(chemin));
     ASSERT_FALSE(EchecChargement);
-    const Images apres = Lire();
+    const Images apres = LireServices();
     for (const char* tag : kTags) {
         SCOPED_TRACE(tag);
         ASSERT_EQ(apres.at(tag).size(), avant.at(tag).size());

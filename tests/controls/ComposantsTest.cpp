@@ -17,7 +17,7 @@ namespace {
 
 using namespace vcl;
 
-QColor Pixel(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
+QColor PixelComposants(QWidget* w, int x, int y) { return w->grab().toImage().pixelColor(x, y); }
 
 TEST(Panneaux, AlignementDansLOrdreDeLaPlateforme) {
     TForm fiche;
@@ -88,9 +88,9 @@ TEST(Panneaux, CouleursEtLegende) {
     p->SetColor(0x00FF00);
     p->SetDisabledColor(clNone);
     p->SetEnabled(false);
-    EXPECT_EQ(Pixel(p, 100, 5), QColor(0, 255, 0));
+    EXPECT_EQ(PixelComposants(p, 100, 5), QColor(0, 255, 0));
     p->SetDisabledColor(0x0000FF);
-    EXPECT_EQ(Pixel(p, 100, 5), QColor(255, 0, 0));
+    EXPECT_EQ(PixelComposants(p, 100, 5), QColor(255, 0, 0));
     // A caption taller than the panel is not drawn: the panel stays one colour.
     auto* petit = new TVyxPanel(&fiche);
     petit->SetBevelOuter(TBevelCut::bvNone);

@@ -32,14 +32,14 @@ TEST(Dessin, TexteFormate) {
     EXPECT_EQ(PreparerTexteFormate(c, r, t, DT_WORDBREAK), DT_WORDBREAK | DT_NOPREFIX);
 }
 
-QImage Surface(int w, int h) {
+QImage SurfaceDessin(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     return img;
 }
 
 TEST(Dessin, TexteVideEtEsperluette) {
-    QImage img = Surface(60, 20);
+    QImage img = SurfaceDessin(60, 20);
     TCanvas c;
     c.Begin(&img);
     c.Brush.Color = clYellow;
@@ -47,7 +47,7 @@ TEST(Dessin, TexteVideEtEsperluette) {
     c.End();
     for (int x = 0; x < 60; x += 7) ASSERT_EQ(img.pixelColor(x, 10), QColor(Qt::yellow));
     // The ampersand is drawn: wider than the same text without it.
-    QImage a = Surface(80, 20), b = Surface(80, 20);
+    QImage a = SurfaceDessin(80, 20), b = SurfaceDessin(80, 20);
     for (auto [img2, texte] : {std::pair{&a, "A&B"}, std::pair{&b, "AB"}}) {
         TCanvas k;
         k.Begin(img2);
@@ -66,7 +66,7 @@ TEST(Dessin, TexteVideEtEsperluette) {
 }
 
 TEST(Dessin, Hachures) {
-    QImage img = Surface(20, 10);
+    QImage img = SurfaceDessin(20, 10);
     TCanvas c;
     c.Begin(&img);
     c.Pen.Color = clRed;

@@ -131,7 +131,7 @@ TEST(Graphes, Image) {
         DessinerPointValeur(c, -11, 0, clRed, {115, 65}, 14.25);
         DessinerCercleTirets(c, {210, 45}, 43, clBlue);
     }
-    const QString dossier = essai::DossierArtefacts();
+    const QString dossier = ::essai::DossierArtefacts();
     QDir().mkpath(dossier);
     img.save(dossier + "/graphes-degrades.png");
     // The vertical band runs from one of its colours to the other, through what lies between.

@@ -49,7 +49,7 @@ std::unique_ptr<TVyxDrawList> Liste(int colonnes, int donnees, int largeur = 300
 
 void Peindre(TVyxCustomList& l) { l.Client()->repaint(); }
 
-std::vector<int> Selection(const TVyxCustomList& l) {
+std::vector<int> SelectionGrille(const TVyxCustomList& l) {
     std::vector<int> v;
     for (int i = 1; i <= l.NombreLignesSelectionnees(); ++i) v.push_back(l.LigneSelectionnee(i));
     return v;
@@ -263,7 +263,7 @@ TEST(GrilleSelection, Clics) {
         l->SurSelection = [&](TObject*) { ++selections; };
         l->MouseDown(TMouseButton::mbLeft, c.touches, 100, 25 * c.ligne + 10);
         l->MouseUp(TMouseButton::mbLeft, c.touches, 100, 25 * c.ligne + 10);
-        EXPECT_EQ(Selection(*l), c.apres) << c.nom;
+        EXPECT_EQ(SelectionGrille(*l), c.apres) << c.nom;
         EXPECT_EQ(l->EtatSaisie, 0) << c.nom;
         EXPECT_EQ(selections, c.selections) << c.nom;
     }
@@ -275,10 +275,10 @@ TEST(GrilleSelection, ClicReelEtRequeteRefusee) {
     int clics = 0;
     l->OnClick = [&](TObject*) { ++clics; };
     QTest::mouseClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 25 * 3 + 10));
-    EXPECT_EQ(Selection(*l), std::vector<int>{3});
+    EXPECT_EQ(SelectionGrille(*l), std::vector<int>{3});
     EXPECT_EQ(clics, 1);
     QTest::mouseClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 25 * 2 + 10));
-    EXPECT_EQ(Selection(*l), std::vector<int>{3});
+    EXPECT_EQ(SelectionGrille(*l), std::vector<int>{3});
 }
 
 // ---- Keys and type-ahead ---------------------------------------------------------------------
@@ -308,7 +308,7 @@ TEST(GrilleClavier, Navigation) {
     for (const Pas& p : pas) {
         uint16_t t = p.touche;
         l->KeyDown(t, p.etat);
-        EXPECT_EQ(Selection(*l), p.selection) << p.touche;
+        EXPECT_EQ(SelectionGrille(*l), p.selection) << p.touche;
         EXPECT_EQ(l->TopRow(), p.haut) << p.touche;
     }
 }
@@ -346,7 +346,7 @@ TEST(GrilleClavier, RechercheAuClavier) {
         l->KeyPress(c);
     }
     EXPECT_EQ(recus, (std::vector<std::string>{"D", "Du", "r", "", ""}));
-    EXPECT_EQ(Selection(*l), std::vector<int>{25});
+    EXPECT_EQ(SelectionGrille(*l), std::vector<int>{25});
     EXPECT_EQ(l->TopRow(), 25);
     HorlogeListes = [] { return int64_t(QDateTime::currentMSecsSinceEpoch()); };
 }

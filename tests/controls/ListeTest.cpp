@@ -17,7 +17,7 @@ namespace {
 
 using namespace vcl;
 
-std::unique_ptr<TVyxStringList> Liste(const std::vector<std::string>& noms, TEditionColonne edition = nullptr) {
+std::unique_ptr<TVyxStringList> ListeTestee(const std::vector<std::string>& noms, TEditionColonne edition = nullptr) {
     auto l = std::make_unique<TVyxStringList>();
     l->SetBorderStyle(TBorderStyle::bsNone);
     l->SetScrollBars(TScrollStyle::ssNone);
@@ -44,7 +44,7 @@ std::vector<std::string> Completes(const TVyxStringList& l) {
 using Noms = std::vector<std::string>;
 
 TEST(ListeColonnes, DeclarationEtOrdres) {
-    auto l = Liste({"Nom", "Prenom", "Classe"});
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"});
     EXPECT_EQ(l->LireNumeroColonne("Classe"), 3);
     EXPECT_EQ(l->ColCount(), 3);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(l->LireOrdreSaisie(r), r);
@@ -64,12 +64,12 @@ TEST(ListeColonnes, DeclarationEtOrdres) {
 }
 
 TEST(ListeColonnes, DeplacerParRang) {
-    auto l = Liste({"Nom", "Prenom", "Classe"});
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"});
     l->DeplacerColonneNommee("Classe", 1);
     EXPECT_EQ(Completes(*l), (Noms{"Classe", "Nom", "Prenom"}));
     EXPECT_EQ(Affichees(*l), (Noms{"Classe", "Nom", "Prenom"}));
 
-    auto m = Liste({"Nom", "Prenom", "Classe"});
+    auto m = ListeTestee({"Nom", "Prenom", "Classe"});
     m->AfficherColonneNommee("Nom", false);
     m->DeplacerColonneNommee("Classe", 1);
     EXPECT_EQ(Completes(*m), (Noms{"Classe", "Nom", "Prenom"}));
@@ -79,7 +79,7 @@ TEST(ListeColonnes, DeplacerParRang) {
 }
 
 TEST(ListeColonnes, GlisserUnTitre) {
-    auto l = Liste({"Nom", "Prenom", "Classe"});
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"});
     l->SetFixedCols(0);
     l->SetOptions(l->Options() | goColMoving);
     int de = -1, a = -1;
@@ -101,7 +101,7 @@ TEST(ListeColonnes, GlisserUnTitre) {
 }
 
 TEST(ListeColonnes, LargeursEtAbscisses) {
-    auto l = Liste({"Nom", "Prenom", "Classe"});
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"});
     int changements = 0, tailles = 0;
     l->OnColWidthsChanged = [&](TObject*) { ++changements; };
     l->SurTailleColonneChangee = [&](TObject*, int) { ++tailles; };
@@ -130,7 +130,7 @@ TEST(ListeColonnes, NomsLongsDoublonsEtEdition) {
         messages.push_back(t);
         return 1;
     };
-    auto l = Liste({"Nom", "", "Nom"});
+    auto l = ListeTestee({"Nom", "", "Nom"});
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "ATTENTION : impossible de g\xE9rer une colonne nomm\xE9" "e '' ");
     EXPECT_EQ(messages[1], "ATTENTION : la colonne nomm\xE9" "e 'Nom' existe d\xE9j\xE0 ");
@@ -143,7 +143,7 @@ TEST(ListeColonnes, NomsLongsDoublonsEtEdition) {
 }
 
 TEST(ListeColonnes, TitresFusionnes) {
-    auto l = Liste({"A", "B", "C", "D"});
+    auto l = ListeTestee({"A", "B", "C", "D"});
     l->SetFixedRows(2);
     l->FusionnerCellule("B", 2, 0);
     l->FusionnerCellule("C", 2, 0);
@@ -179,7 +179,7 @@ struct Script {
 
 TEST(ListeSaisie, CreationEchapDansLaPremiereColonne) {
     Script s;
-    auto l = Liste({"Nom", "Prenom", "Classe"}, s.Routine());
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"}, s.Routine());
     l->SetVyxOptions(AvecMultiSelec | AvecCreation);
     l->SetFixedRows(2);  // title row and creation row
     int fins = 0;
@@ -194,7 +194,7 @@ TEST(ListeSaisie, CreationEchapDansLaPremiereColonne) {
 
 TEST(ListeSaisie, CreationEnchaineUneNouvelleLigne) {
     Script s;
-    auto l = Liste({"Nom", "Prenom", "Classe"}, s.Routine());
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"}, s.Routine());
     l->SetFixedCols(0);
     l->SetVyxOptions(AvecMultiSelec | AvecCreation);
     l->SetFixedRows(2);
@@ -206,7 +206,7 @@ TEST(ListeSaisie, CreationEnchaineUneNouvelleLigne) {
 
 TEST(ListeSaisie, ModificationSuitLesFlechesEtSArreteAuBord) {
     Script s;
-    auto l = Liste({"Nom", "Prenom", "Classe"}, s.Routine());
+    auto l = ListeTestee({"Nom", "Prenom", "Classe"}, s.Routine());
     l->SetFixedCols(0);
     l->SetVyxOptions(AvecMultiSelec | AvecModification);
     int modifications = 0, fins = 0, doubles = 0;
@@ -224,7 +224,7 @@ TEST(ListeSaisie, ModificationSuitLesFlechesEtSArreteAuBord) {
 }
 
 TEST(ListeSaisie, ModificationSurUneColonneSansRoutine) {
-    auto l = Liste({"Nom", "Prenom"});
+    auto l = ListeTestee({"Nom", "Prenom"});
     l->SetVyxOptions(AvecMultiSelec | AvecModification);
     int modifications = 0, fins = 0, doubles = 0;
     l->SurModification = [&](TObject*) { ++modifications; };
@@ -237,7 +237,7 @@ TEST(ListeSaisie, ModificationSurUneColonneSansRoutine) {
 }
 
 TEST(ListeSaisie, UneErreurDeLaRoutineLibereLaCellule) {
-    auto l = Liste({"Nom"}, [](TVyxCustomList*, int, int, TypeToucheDeValidation&, bool&) { throw std::runtime_error("x"); });
+    auto l = ListeTestee({"Nom"}, [](TVyxCustomList*, int, int, TypeToucheDeValidation&, bool&) { throw std::runtime_error("x"); });
     l->SetVyxOptions(AvecMultiSelec | AvecModification);
     EXPECT_THROW(l->MouseDown(TMouseButton::mbLeft, ssDouble, 10, 60), std::runtime_error);
     EXPECT_FALSE(l->EditionEnCours());

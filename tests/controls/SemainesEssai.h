@@ -18,3 +18,10 @@ inline TypeDomaineHebdomadaire Semaines(std::initializer_list<std::pair<int, int
 inline std::string Texte(const TypeDomaineHebdomadaire& d) { return TMethodesDomaine::EnTexte(d, 55); }
 
 } // namespace tvl::essai
+
+// Inside tvl this namespace hides ::essai, which holds the other test helpers (the hooks' guard,
+// the artefacts' folder): `essai::` reaches them through it as well.
+namespace essai {}
+namespace tvl::essai {
+using namespace ::essai;
+}

@@ -21,7 +21,7 @@ using namespace tvl;
 
 namespace {
 
-double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+double DAffichage(int a, int m, int j) { return EncoderDate(a, m, j); }
 
 class ChoixPeriode : public ::testing::Test {
 protected:
@@ -38,8 +38,8 @@ protected:
         ASSERT_TRUE(CreerClasse("6A"));
         ASSERT_TRUE(ModifierGenreNotationClasse(1));
         CalendrierBase c = LireCalendrier();
-        c.PremierJour = D(2024, 9, 1);
-        c.DernierJour = D(2025, 6, 30);
+        c.PremierJour = DAffichage(2024, 9, 1);
+        c.DernierJour = DAffichage(2025, 6, 30);
         EcrireCalendrier(c);
         CalculerBornesPeriodesParDefaut(false);
         InitialiserSelectionPeriodes();
@@ -109,11 +109,11 @@ TEST_F(ChoixPeriode, ModeZeroTrimestres) {
     EXPECT_EQ(AffichagePeriodes.GenreSelection, 3);
     ASSERT_TRUE(f->PanelDates->Visible());
     TaperDate(f->SaisieDateFinPeriode, "01032025");
-    EXPECT_EQ(LireCalendrier().NotationFin, D(2025, 3, 1));
-    ChoisirDate(f->SaisieDateDebutPeriode, D(2025, 4, 15));
-    EXPECT_EQ(LireCalendrier().NotationDebut, D(2025, 3, 1));
-    EXPECT_EQ(LireCalendrier().NotationFin, D(2025, 4, 15));
-    EXPECT_EQ(AffichagePeriodes.Selection.DateDebut, D(2025, 3, 1));
+    EXPECT_EQ(LireCalendrier().NotationFin, DAffichage(2025, 3, 1));
+    ChoisirDate(f->SaisieDateDebutPeriode, DAffichage(2025, 4, 15));
+    EXPECT_EQ(LireCalendrier().NotationDebut, DAffichage(2025, 3, 1));
+    EXPECT_EQ(LireCalendrier().NotationFin, DAffichage(2025, 4, 15));
+    EXPECT_EQ(AffichagePeriodes.Selection.DateDebut, DAffichage(2025, 3, 1));
     test::SauverImage(&hote, "choix-periode-dates");
 
     // A free period chosen, then deleted: the next rebuild falls back to the remembered period.

@@ -30,11 +30,11 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeSelection->ListeSelection->Liste; }
+TVyxStringList* GrilleBoutons() { return FicheListeSelection->ListeSelection->Liste; }
 void CliquerCellule(int col, int row) {
     vcl::TRect r;
-    Grille()->RectangleCellule(col, row, r);
-    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    GrilleBoutons()->RectangleCellule(col, row, r);
+    QTest::mouseClick(GrilleBoutons()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
 bool AnnulationActive(TFicheListeSelection* f) {
     auto* b = dynamic_cast<TBoutonDialogue*>(f->BtnAnnuler);
@@ -67,7 +67,7 @@ struct Saisie {
     }
 };
 
-void RemplirListeRegimes() {
+void RemplirListeRegimesBoutons() {
     TFicheListeSelection* f = FicheListeSelection;
     f->ListeSelection->SupprimerColonnes();
     f->ModeCoche = 0;
@@ -113,7 +113,7 @@ TEST_F(BoutonsSaisie, EchapEtEntreeNeFermentPasLaFenetrePendantUneSaisie) {
         {"régimes",
          [](auto geste) {
              test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
-             return OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
+             return OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimesBoutons, nullptr, 4);
          },
          [] { return RegimesEleveTrouverParLibelle("PENSION COMPLETE"); }},
     };

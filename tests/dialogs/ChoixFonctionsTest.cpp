@@ -26,14 +26,14 @@ using namespace tvl;
 
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+TVyxStringList* ListeChoixFonctions() { return FicheListeSelection->ListeSelection->Liste; }
 
-void Cliquer(int col, int row) {
+void CliquerChoixFonctions(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    ListeChoixFonctions()->RectangleCellule(col, row, r);
+    QTest::mouseClick(ListeChoixFonctions()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerChoixFonctions(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 std::vector<std::string> Elements(const QComboBox& c) {
     std::vector<std::string> v;
@@ -46,7 +46,7 @@ uint32_t Fonction(const std::string& nom) {
 }
 
 // The grid row of a function: the title and creation rows, then the user-defined functions.
-int Ligne(const std::string& nom) {
+int LigneChoixFonctions(const std::string& nom) {
     const uint32_t f = Fonction(nom);
     return f ? int(StockagePositionDuRecord(UniteFonctions().Table(), f, 4)) + 1 : 0;
 }
@@ -112,16 +112,16 @@ TEST_F(ChoixFonctions, ChoixEtEdition) {
     test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
         valideSansLigne = f->BtnValider->isEnabled();
-        Cliquer(0, 1); // "Accueil" exists
-        Cliquer(0, 1); // "Cuisine"
+        CliquerChoixFonctions(0, 1); // "Accueil" exists
+        CliquerChoixFonctions(0, 1); // "Cuisine"
         // The held "Secretaire" stays; the unused "Accueil" goes.
-        Cliquer(0, Ligne("Secr\xE9taire"));
-        QTest::keyClick(Liste(), Qt::Key_Delete);
-        Cliquer(0, Ligne("Accueil"));
-        QTest::keyClick(Liste(), Qt::Key_Delete);
+        CliquerChoixFonctions(0, LigneChoixFonctions("Secr\xE9taire"));
+        QTest::keyClick(ListeChoixFonctions(), Qt::Key_Delete);
+        CliquerChoixFonctions(0, LigneChoixFonctions("Accueil"));
+        QTest::keyClick(ListeChoixFonctions(), Qt::Key_Delete);
         test::SauverImage(f, "fonctions-choix");
-        Cliquer(0, Ligne("Cuisine"));
-        Cliquer(f->BtnValider);
+        CliquerChoixFonctions(0, LigneChoixFonctions("Cuisine"));
+        CliquerChoixFonctions(f->BtnValider);
     });
     const uint32_t modifiables = FonctionsCompterModifiables();
     EXPECT_TRUE(SelectionnerOuEditerFonction());

@@ -37,14 +37,14 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeSelection->ListeSelection->Liste; }
-QPoint Centre(int col, int row) {
+TVyxStringList* GrilleChoixIdentite() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint CentreChoixIdentite(int col, int row) {
     vcl::TRect r;
-    Grille()->RectangleCellule(col, row, r);
+    GrilleChoixIdentite()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-void Cliquer(int col, int row) { QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerChoixIdentite(int col, int row) { QTest::mouseClick(GrilleChoixIdentite()->Client(), Qt::LeftButton, {}, CentreChoixIdentite(col, row)); }
+void CliquerChoixIdentite(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 class ChoixIdentite : public ::testing::Test {
 protected:
@@ -84,10 +84,10 @@ TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
         // sans code, sigle, nom et ville d'un établissement existant : refusé
         test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "LYON"});
         Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
-            Cliquer(0, 1);
+            CliquerChoixIdentite(0, 1);
             TVL_ATTENDRE_QUE(saisies.Reponses() >= 4);
             EXPECT_GE(saisies.Reponses(), 4);
-            Cliquer(f->BtnAnnuler);
+            CliquerChoixIdentite(f->BtnAnnuler);
         });
     }
     EXPECT_EQ(UniteEtablissements().Compter(), 1u);
@@ -98,11 +98,11 @@ TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
     {
         test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "VILLEURBANNE"});
         choisi = Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
-            Cliquer(0, 1);
+            CliquerChoixIdentite(0, 1);
             TVL_ATTENDRE_QUE(saisies.Reponses() >= 4);
             EXPECT_GE(saisies.Reponses(), 4);
             test::SauverImage(f, "choix-etablissements");
-            Cliquer(f->BtnValider);
+            CliquerChoixIdentite(f->BtnValider);
         });
     }
     EXPECT_TRUE(messages.empty());
@@ -133,8 +133,8 @@ TEST_F(ChoixIdentite, ClassesSansLaClasseVide) {
     int lignes = -1;
     const bool choisi = Ouvrir(ListeChoix::Classes, [&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
-        Cliquer(0, 2 + 1); // la deuxième ligne sous le titre et la ligne de création
-        Cliquer(f->BtnValider);
+        CliquerChoixIdentite(0, 2 + 1); // la deuxième ligne sous le titre et la ligne de création
+        CliquerChoixIdentite(f->BtnValider);
     });
     EXPECT_EQ(lignes, 3) << "the default empty class is not listed";
     ASSERT_TRUE(choisi);
@@ -149,17 +149,17 @@ TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::LieuNaissance, annecy));
     reponses = {vcl::mrNo};
     Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
-        Cliquer(0, 2);
-        QTest::keyClick(Grille(), Qt::Key_Delete);
-        Cliquer(f->BtnAnnuler);
+        CliquerChoixIdentite(0, 2);
+        QTest::keyClick(GrilleChoixIdentite(), Qt::Key_Delete);
+        CliquerChoixIdentite(f->BtnAnnuler);
     });
     EXPECT_EQ(UniteLieux().Compter(), 2u) << "answered no: kept";
     EXPECT_EQ(messages.size(), 1u);
     messages.clear();
     Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
-        Cliquer(0, 3);
-        QTest::keyClick(Grille(), Qt::Key_Delete);
-        Cliquer(f->BtnAnnuler);
+        CliquerChoixIdentite(0, 3);
+        QTest::keyClick(GrilleChoixIdentite(), Qt::Key_Delete);
+        CliquerChoixIdentite(f->BtnAnnuler);
     });
     EXPECT_TRUE(messages.empty()) << "a place no pupil refers to goes without a question";
     EXPECT_EQ(UniteLieux().Compter(), 1u);
@@ -169,10 +169,10 @@ TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
 TEST_F(ChoixIdentite, FrappeDansLesLieux) {
     for (const char* l : {"ANNECY", "BREST", "CAEN"}) ASSERT_TRUE(CreerLieu(0, 0, l));
     const bool choisi = Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
-        Grille()->setFocus();
-        QTest::keyClicks(Grille(), "BO");
+        GrilleChoixIdentite()->setFocus();
+        QTest::keyClicks(GrilleChoixIdentite(), "BO");
         QApplication::processEvents();
-        Cliquer(f->BtnValider);
+        CliquerChoixIdentite(f->BtnValider);
     });
     ASSERT_TRUE(choisi);
     EXPECT_EQ(LieuCourant().Libelle.Texte(), "BREST");
@@ -210,15 +210,15 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
     {
         test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
-            Cliquer(0, 1);
+            CliquerChoixIdentite(0, 1);
             TVL_ATTENDRE_QUE(saisies.Reponses() >= 1);
             EXPECT_GE(saisies.Reponses(), 1);
-            Cliquer(0, 1);
+            CliquerChoixIdentite(0, 1);
             TVL_ATTENDRE_QUE(saisies.Reponses() >= 2);
             EXPECT_GE(saisies.Reponses(), 2);
             lignesApresCreation = f->NombreLignes;
             test::SauverImage(f, "liste-regimes");
-            Cliquer(f->BtnAnnuler);
+            CliquerChoixIdentite(f->BtnAnnuler);
         });
         OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
     }
@@ -237,8 +237,8 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
     auto cliquerMidi = [&] {
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
             // un double clic sur la case "RM" du régime
-            QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(1, LigneRegime(demi)));
-            Cliquer(f->BtnAnnuler);
+            QTest::mouseDClick(GrilleChoixIdentite()->Client(), Qt::LeftButton, {}, CentreChoixIdentite(1, LigneRegime(demi)));
+            CliquerChoixIdentite(f->BtnAnnuler);
         });
         OuvrirListeSelection({100, 100}, "Régimes", "", RemplirListeRegimes, nullptr, 4);
     };

@@ -29,14 +29,14 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
-QPoint Centre(int col, int row) {
+TVyxStringList* ListeChoixPays() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint CentreChoixPays(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
+    ListeChoixPays()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerChoixPays(int col, int row) { QTest::mouseClick(ListeChoixPays()->Client(), Qt::LeftButton, {}, CentreChoixPays(col, row)); }
+void CliquerChoixPays(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // The grid row of a country: the title and creation rows, then the countries by name.
 int Ligne(const std::string& nom) {
@@ -82,14 +82,14 @@ TEST_F(ChoixPays, CreationCorrectionEtChoix) {
     int lignes = -1;
     const bool choisi = Executer([&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
-        Cliquer(0, 1); // code, name, nationality in a row: created
+        CliquerChoixPays(0, 1); // code, name, nationality in a row: created
         ASSERT_GT(Ligne("Italie"), 1);
-        Cliquer(0, 1); // a name that exists: refused
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(1, Ligne("Italie"))); // the name corrected
-        Cliquer(0, 1); // code and name, the nationality abandoned
-        Cliquer(0, Ligne("Italia"));
+        CliquerChoixPays(0, 1); // a name that exists: refused
+        QTest::mouseDClick(ListeChoixPays()->Client(), Qt::LeftButton, {}, CentreChoixPays(1, Ligne("Italie"))); // the name corrected
+        CliquerChoixPays(0, 1); // code and name, the nationality abandoned
+        CliquerChoixPays(0, Ligne("Italia"));
         test::SauverImage(f, "choix-pays");
-        Cliquer(f->BtnValider);
+        CliquerChoixPays(f->BtnValider);
     });
     EXPECT_EQ(lignes, int(avant));
     EXPECT_TRUE(choisi);
@@ -112,14 +112,14 @@ TEST_F(ChoixPays, SuppressionApresConfirmation) {
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::Nationalite, zanzibar));
     reponses = {int(vcl::mrNo), int(vcl::mrYes)};
     Executer([&](TFicheListeSelection* f) {
-        Cliquer(0, Ligne("Zorbie"));
-        QTest::keyClick(Liste(), Qt::Key_Delete); // unused: gone at once
-        Cliquer(0, Ligne("Zanzibar"));
-        QTest::keyClick(Liste(), Qt::Key_Delete); // No
+        CliquerChoixPays(0, Ligne("Zorbie"));
+        QTest::keyClick(ListeChoixPays(), Qt::Key_Delete); // unused: gone at once
+        CliquerChoixPays(0, Ligne("Zanzibar"));
+        QTest::keyClick(ListeChoixPays(), Qt::Key_Delete); // No
         EXPECT_GT(Ligne("Zanzibar"), 0);
-        Cliquer(0, Ligne("Zanzibar"));
-        QTest::keyClick(Liste(), Qt::Key_Delete); // Yes
-        Cliquer(f->BtnAnnuler);
+        CliquerChoixPays(0, Ligne("Zanzibar"));
+        QTest::keyClick(ListeChoixPays(), Qt::Key_Delete); // Yes
+        CliquerChoixPays(f->BtnAnnuler);
     });
     EXPECT_EQ(Numero("Zorbie"), 0u);
     EXPECT_EQ(Numero("Zanzibar"), 0u);

@@ -30,14 +30,14 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
-QPoint Centre(int col, int row) {
+TVyxStringList* ListeChoixResponsables() { return FicheListeSelection->ListeSelection->Liste; }
+QPoint CentreChoixResponsables(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
+    ListeChoixResponsables()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerChoixResponsables(int col, int row) { QTest::mouseClick(ListeChoixResponsables()->Client(), Qt::LeftButton, {}, CentreChoixResponsables(col, row)); }
+void CliquerChoixResponsables(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 class ChoixResponsables : public ::testing::Test {
 protected:
@@ -88,14 +88,14 @@ TEST_F(ChoixResponsables, SituationsCreeesRefuseesEtGardees) {
         // le code puis, à la touche Entrée, le libellé ; puis le même couple, refusé
         test::RepondeurSaisie saisies({"CEL", "Celibataire", "CEL", "Celibataire"});
         const bool valide = Executer(ChoisirSituationResponsable, [&](TFicheListeSelection* f) {
-            Cliquer(0, 1);
-            Cliquer(0, 1);
+            CliquerChoixResponsables(0, 1);
+            CliquerChoixResponsables(0, 1);
             // "Marié" vient après "Celibataire" : troisième ligne ; utilisée, elle reste
-            Cliquer(1, 3);
-            QTest::keyClick(Liste(), Qt::Key_Delete);
+            CliquerChoixResponsables(1, 3);
+            QTest::keyClick(ListeChoixResponsables(), Qt::Key_Delete);
             test::SauverImage(f, "liste-situations-responsables");
-            Cliquer(1, 2);
-            Cliquer(f->BtnValider);
+            CliquerChoixResponsables(1, 2);
+            CliquerChoixResponsables(f->BtnValider);
         });
         EXPECT_TRUE(valide);
     }
@@ -103,7 +103,7 @@ TEST_F(ChoixResponsables, SituationsCreeesRefuseesEtGardees) {
     EXPECT_EQ(SituationCourante().Code.Texte(), "CEL") << "the validated row is current";
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlConstSituationDejaDansListe"), TraduireCle("TvlAffInfosEleveRespSupImp")}));
     // la fenêtre fermée par Annuler ne choisit rien
-    EXPECT_FALSE(Executer(ChoisirSituationResponsable, [](TFicheListeSelection* f) { Cliquer(f->BtnAnnuler); }));
+    EXPECT_FALSE(Executer(ChoisirSituationResponsable, [](TFicheListeSelection* f) { CliquerChoixResponsables(f->BtnAnnuler); }));
 }
 
 TEST_F(ChoixResponsables, CategoriesDeGenreZeroSeulement) {
@@ -116,13 +116,13 @@ TEST_F(ChoixResponsables, CategoriesDeGenreZeroSeulement) {
     {
         test::RepondeurSaisie saisies({"Cadre", "Cadre"});
         Executer(ChoisirCategorieSocialeResponsable, [&](TFicheListeSelection* f) {
-            Cliquer(0, 1);
-            Cliquer(0, 1);
+            CliquerChoixResponsables(0, 1);
+            CliquerChoixResponsables(0, 1);
             EXPECT_EQ(f->NombreLignes, int32_t(avant + 1)) << "only the labels of kind 0 are rows";
             // "Employé" est la dernière ligne ; utilisée, elle reste
-            Cliquer(0, f->NombreLignes + 1);
-            QTest::keyClick(Liste(), Qt::Key_Delete);
-            Cliquer(f->BtnAnnuler);
+            CliquerChoixResponsables(0, f->NombreLignes + 1);
+            QTest::keyClick(ListeChoixResponsables(), Qt::Key_Delete);
+            CliquerChoixResponsables(f->BtnAnnuler);
         });
     }
     EXPECT_EQ(EnumerationsCompterGenre(0), avant + 1);

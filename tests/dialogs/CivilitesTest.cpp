@@ -27,18 +27,18 @@ using namespace tvl;
 
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+TVyxStringList* ListeCivilites() { return FicheListeSelection->ListeSelection->Liste; }
 
-QPoint Centre(int col, int row) {
+QPoint CentreCivilites(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
+    ListeCivilites()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerCivilites(int col, int row) { QTest::mouseClick(ListeCivilites()->Client(), Qt::LeftButton, {}, CentreCivilites(col, row)); }
+void CliquerCivilites(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // The grid row of a civility: the title and the creation rows, then the civilities after the empty one.
-int Ligne(const std::string& libelle) {
+int LigneCivilites(const std::string& libelle) {
     TPositionSauvee p(UniteCivilites().Table());
     const uint32_t n = UniteCivilites().Compter();
     for (uint32_t position = 2; position <= n; ++position)
@@ -131,19 +131,19 @@ TEST_F(Civilites, ChoixEtEditionAuClavierEtALaSouris) {
     int lignes = -1;
     const int32_t r = Executer(SelectionnerOuEditerCivilite, [&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
-        Cliquer(0, 1); // creation row: "  Dr"
-        Cliquer(0, 1); // creation row: a label that exists
-        Cliquer(0, 1); // creation row: blanks only
+        CliquerCivilites(0, 1); // creation row: "  Dr"
+        CliquerCivilites(0, 1); // creation row: a label that exists
+        CliquerCivilites(0, 1); // creation row: blanks only
         // A built-in civility: Delete keeps it without a word.
-        Cliquer(0, Ligne(premiere));
-        QTest::keyClick(Liste(), Qt::Key_Delete);
+        CliquerCivilites(0, LigneCivilites(premiere));
+        QTest::keyClick(ListeCivilites(), Qt::Key_Delete);
         test::SauverImage(f, "civilites-choix");
         // "Dr" renamed "Docteur" by a double click on its row.
-        const int rangDr = Ligne("Dr");
+        const int rangDr = LigneCivilites("Dr");
         ASSERT_GT(rangDr, 0);
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, rangDr));
-        Cliquer(0, Ligne("Docteur"));
-        Cliquer(f->BtnValider);
+        QTest::mouseDClick(ListeCivilites()->Client(), Qt::LeftButton, {}, CentreCivilites(0, rangDr));
+        CliquerCivilites(0, LigneCivilites("Docteur"));
+        CliquerCivilites(f->BtnValider);
     });
     EXPECT_EQ(lignes, int(avant.size()) - 1) << "the empty civility is no row";
     EXPECT_EQ(r, 1);
@@ -158,9 +158,9 @@ TEST_F(Civilites, ChoixEtEditionAuClavierEtALaSouris) {
     // The created civility is not used: Delete removes it.
     const size_t n = Libelles().size();
     Executer(SelectionnerOuEditerCivilite, [&](TFicheListeSelection* f) {
-        Cliquer(0, Ligne("Docteur"));
-        QTest::keyClick(Liste(), Qt::Key_Delete);
-        Cliquer(f->BtnAnnuler);
+        CliquerCivilites(0, LigneCivilites("Docteur"));
+        QTest::keyClick(ListeCivilites(), Qt::Key_Delete);
+        CliquerCivilites(f->BtnAnnuler);
     });
     EXPECT_EQ(Libelles().size(), n - 1);
 }

@@ -60,7 +60,7 @@ const Cas kCas[] = {
      "ColInspecteurPrenoms", "EcnColonListeInspecteurs"},
 };
 
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerColonnes(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 LigneColonneListe Entree(uint8_t genre, const char* nom) {
     TPositionSauvee p(CatalogueColonnesListes);
@@ -182,11 +182,11 @@ TEST_F(ColonnesListesDonnees, LeBoutonOuvreLeChoixEtLaListeGardeCeQuIlCache) {
             ++ouvertures;
             titre = f->TitreEditionListe->Caption();
             genre = f->GenreListe;
-            Cliquer(f->VyxSelectionColonnes->BtnAucun);
+            CliquerColonnes(f->VyxSelectionColonnes->BtnAucun);
             test::SauverImage(f, std::string("colonnes-") + c.Nom);
-            Cliquer(f->BtnFermer);
+            CliquerColonnes(f->BtnFermer);
         });
-        Cliquer(b);
+        CliquerColonnes(b);
         EXPECT_EQ(ouvertures, 1);
         EXPECT_EQ(titre, TraduireCle(c.Titre));
         EXPECT_EQ(genre, c.Genre);

@@ -29,7 +29,7 @@
 namespace tvl {
 namespace {
 
-std::vector<std::string> Elements(const QComboBox& c) {
+std::vector<std::string> ElementsComptes(const QComboBox& c) {
     std::vector<std::string> v;
     for (int i = 0; i < c.count(); ++i) v.push_back(vcl::QStringToAnsi(c.itemText(i)));
     return v;
@@ -80,8 +80,8 @@ TEST_F(ComptesAgents, CombosEtMotDePasse) {
         std::string mdp = "avant";
         AfficherCompteUtilisateurAgent(c.utilisateur, &utilisateurs, &groupes, mdp, genre);
         EXPECT_EQ(mdp, c.attendu);
-        EXPECT_EQ(Elements(utilisateurs), (V{"ABC", "DEF"})) << "neither the web account nor the guest";
-        EXPECT_EQ(Elements(groupes), (V{"Vie scolaire", "Intendance"})) << "the groups of the user's kind";
+        EXPECT_EQ(ElementsComptes(utilisateurs), (V{"ABC", "DEF"})) << "neither the web account nor the guest";
+        EXPECT_EQ(ElementsComptes(groupes), (V{"Vie scolaire", "Intendance"})) << "the groups of the user's kind";
         EXPECT_EQ(vcl::QStringToAnsi(groupes.currentText()), "Vie scolaire");
         EXPECT_EQ(genre, ngModification);
     }

@@ -28,15 +28,15 @@
 namespace tvl {
 namespace {
 
-struct Cas {
+struct CasDeuxPostes {
     const char* Nom;
     bool AutrePortable; // le champ que change l'autre station ; l'écran change l'autre
 };
 
 // le nom du cas dans les noms des essais, plutôt que les octets de la structure
-void PrintTo(const Cas& c, std::ostream* os) { *os << c.Nom; }
+void PrintTo(const CasDeuxPostes& c, std::ostream* os) { *os << c.Nom; }
 
-const Cas kCas[] = {{"AutrePortableEcranEmail", true}, {"AutreEmailEcranPortable", false}};
+const CasDeuxPostes kCasDeuxPostes[] = {{"AutrePortableEcranEmail", true}, {"AutreEmailEcranPortable", false}};
 
 constexpr const char* kPortableAvant = "0600000000";
 constexpr const char* kEmailAvant = "avant@exemple.fr";
@@ -45,7 +45,7 @@ constexpr const char* kEmailAutre = "autre@exemple.fr";
 constexpr const char* kPortableEcran = "0622222222";
 constexpr const char* kEmailEcran = "ecran@exemple.fr";
 
-class DeuxPostesFicheProfesseur : public ::testing::TestWithParam<Cas> {
+class DeuxPostesFicheProfesseur : public ::testing::TestWithParam<CasDeuxPostes> {
 protected:
     void SetUp() override {
         ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
@@ -139,8 +139,8 @@ TEST_P(DeuxPostesFicheProfesseur, FicheIdentite) {
     relireIci("rouverte ici");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, DeuxPostesFicheProfesseur, ::testing::ValuesIn(kCas),
-                         [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Cas, DeuxPostesFicheProfesseur, ::testing::ValuesIn(kCasDeuxPostes),
+                         [](const ::testing::TestParamInfo<CasDeuxPostes>& i) { return std::string(i.param.Nom); });
 
 } // namespace
 } // namespace tvl

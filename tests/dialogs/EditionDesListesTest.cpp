@@ -35,7 +35,7 @@ namespace {
 
 constexpr uint8_t kProfs = 2;
 
-struct Ligne {
+struct LigneEdition {
     std::string Nom;
     uint8_t Drapeaux;
     uint32_t Ordre;
@@ -43,8 +43,8 @@ struct Ligne {
 };
 
 // The catalogue rows of a kind in rank order.
-std::vector<Ligne> Rangees(uint8_t genre) {
-    std::vector<Ligne> v;
+std::vector<LigneEdition> RangeesEdition(uint8_t genre) {
+    std::vector<LigneEdition> v;
     TPositionSauvee p(CatalogueColonnesListes);
     for (bool ok = StockageAllerAuPremier(CatalogueColonnesListes, 2); ok; ok = StockageAllerAuSuivant(CatalogueColonnesListes, 2)) {
         const LigneColonneListe& l = LigneCouranteColonnes();
@@ -54,18 +54,18 @@ std::vector<Ligne> Rangees(uint8_t genre) {
 }
 std::vector<std::string> Affichees(uint8_t genre) {
     std::vector<std::string> v;
-    for (const Ligne& l : Rangees(genre))
+    for (const LigneEdition& l : RangeesEdition(genre))
         if (l.Ordre > 0 && (l.Drapeaux & kColonneDisponible) && (l.Drapeaux & kColonneAffichee)) v.push_back(l.Nom);
     return v;
 }
-void Ecrire(uint8_t genre, const std::string& nom, uint32_t ordre) {
+void EcrireEdition(uint8_t genre, const std::string& nom, uint32_t ordre) {
     ASSERT_TRUE(ChercherColonneListe(genre, nom));
     LigneCouranteColonnes().Ordre = ordre;
     StockageModifierRecord(CatalogueColonnesListes);
 }
 
 TFicheEditionDesListes* F() { return FicheEditionDesListes; }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerEdition(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 // A click on the element of that row of one side (from 0).
 void CliquerLigne(TVyxStringList* l, int element) {
     vcl::TRect r;
@@ -145,7 +145,7 @@ public:
     void Ouvrir(const std::function<void()>& geste) {
         test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes*) {
             geste();
-            Cliquer(F()->BtnFermer);
+            CliquerEdition(F()->BtnFermer);
         });
         OuvrirEditionDesListes();
     }
@@ -162,16 +162,16 @@ TEST_F(EditionDesListes, CacherToutPuisToutAfficher) {
         titre = F()->TitreEditionListe->Caption();
         const TVyxSelection* s = F()->VyxSelectionColonnes;
         listees = s->ElementsOrigine.Nombre + s->ElementsDestination.Nombre;
-        Cliquer(F()->VyxSelectionColonnes->BtnAucun);
+        CliquerEdition(F()->VyxSelectionColonnes->BtnAucun);
         apresAucune = Affichees(kProfs);
         emailAffiche = Prof()->EstColonneNommeeAffichee("ColProfEMail");
         test::SauverImage(F(), "edition-listes-aucune");
-        Cliquer(F()->VyxSelectionColonnes->BtnTous);
+        CliquerEdition(F()->VyxSelectionColonnes->BtnTous);
         apresToutes = Affichees(kProfs);
     });
     EXPECT_EQ(titre, TraduireCle("EcnColonListeProfesseurs"));
-    const std::vector<Ligne> rangees = Rangees(kProfs);
-    const auto disponibles = std::count_if(rangees.begin(), rangees.end(), [](const Ligne& l) {
+    const std::vector<LigneEdition> rangees = RangeesEdition(kProfs);
+    const auto disponibles = std::count_if(rangees.begin(), rangees.end(), [](const LigneEdition& l) {
         return l.Ordre > 0 && (l.Drapeaux & kColonneDisponible);
     });
     EXPECT_EQ(listees, uint32_t(disponibles)) << "neither the anchor nor the unavailable column";
@@ -204,14 +204,14 @@ TEST_F(EditionDesListes, MonterEtDescendre) {
         SCOPED_TRACE(std::string(c.nom) + (c.monter ? " up" : " down"));
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
-        for (const auto& [nom, rang] : c.rangs) Ecrire(kProfs, nom, rang);
+        for (const auto& [nom, rang] : c.rangs) EcrireEdition(kProfs, nom, rang);
         std::vector<std::string> avant, apres, listeProf;
         Ouvrir([&] {
             avant = CoteAffiche();
             const int row = RangAffiche(c.nom);
             ASSERT_GE(row, 0);
             CliquerLigne(F()->VyxSelectionColonnes->ListeDestination, row);
-            Cliquer(c.monter ? F()->VyxSelectionColonnes->BtnHaut : F()->VyxSelectionColonnes->BtnBas);
+            CliquerEdition(c.monter ? F()->VyxSelectionColonnes->BtnHaut : F()->VyxSelectionColonnes->BtnBas);
             apres = CoteAffiche();
             for (int p = 1; p <= Prof()->LireNombreColonnes(); ++p)
                 if (Prof()->EstColonneAffichee(Prof()->LireNumeroColonneOrdre(p))) listeProf.push_back(Prof()->LireNomColonne(Prof()->LireNumeroColonneOrdre(p)));
@@ -224,7 +224,7 @@ TEST_F(EditionDesListes, MonterEtDescendre) {
         EXPECT_EQ(apres, attendu) << "the shown side refilled in the new rank order";
         EXPECT_EQ(Affichees(kProfs), attendu) << "the stored order is the one shown";
         std::vector<uint32_t> rangs;
-        for (const Ligne& l : Rangees(kProfs))
+        for (const LigneEdition& l : RangeesEdition(kProfs))
             if (l.Ordre > 0 && (l.Drapeaux & kColonneAffichee)) rangs.push_back(l.Ordre);
         EXPECT_EQ(std::adjacent_find(rangs.begin(), rangs.end()), rangs.end()) << "no two shown columns share a rank";
         // The list shows only the columns its own rules allow, in the catalogue's order.
@@ -249,9 +249,9 @@ TEST_F(EditionDesListes, DescendreLaisseUnTrou) {
     std::vector<std::string> ordre;
     Ouvrir([&] {
         CliquerLigne(F()->VyxSelectionColonnes->ListeDestination, RangAffiche("ColProfCiv"));
-        Cliquer(F()->VyxSelectionColonnes->BtnBas);
+        CliquerEdition(F()->VyxSelectionColonnes->BtnBas);
         apresUn = {rang("ColProfNom"), rang("ColProfCiv"), rang("ColProfPrenom"), rang("ColProfClassePrincipale")};
-        Cliquer(F()->VyxSelectionColonnes->BtnBas);
+        CliquerEdition(F()->VyxSelectionColonnes->BtnBas);
         ordre = CoteAffiche();
     });
     EXPECT_EQ(apresUn, (std::vector<uint32_t>{2, 3, 4, 5}));
@@ -271,7 +271,7 @@ TEST_F(EditionDesListes, LargeursParDefaut) {
     AppliquerCatalogueColonnesProfesseurs();
     ASSERT_EQ(Prof()->LireLargeurColonneNommee("ColProfEMail"), 7);
     const std::vector<std::string> affichees = Affichees(kProfs);
-    Ouvrir([&] { Cliquer(F()->LargeursParDefaut); });
+    Ouvrir([&] { CliquerEdition(F()->LargeursParDefaut); });
     ASSERT_TRUE(ChercherColonneListe(kProfs, "ColProfEMail"));
     EXPECT_TRUE(std::equal(std::begin(avant.Largeurs), std::end(avant.Largeurs), LigneCouranteColonnes().Largeurs))
         << "all ten widths back";
@@ -287,7 +287,7 @@ TEST_F(EditionDesListes, DepuisLesAbsences) {
     test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
         titre = f->TitreEditionListe->Caption();
         genre = f->GenreListe;
-        Cliquer(f->BtnFermer);
+        CliquerEdition(f->BtnFermer);
     });
     OuvrirEditionDesListesAbsences();
     EXPECT_EQ(genre, 18);

@@ -30,7 +30,7 @@ using namespace tvl;
 
 namespace {
 
-TVyxStringList* Liste() { return FicheSelection->ListeSelection->Liste; }
+TVyxStringList* ListeEntrees() { return FicheSelection->ListeSelection->Liste; }
 
 // The texts of column 0 and 1 of the shown rows, as "name first-name" for pupils and the class
 // name for a header.
@@ -51,9 +51,9 @@ std::vector<std::string> Lignes() {
     return v;
 }
 
-QPoint Centre(int col, int row) {
+QPoint CentreEntrees(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
+    ListeEntrees()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
@@ -119,11 +119,11 @@ TEST_F(ChoixEleves, ListeSimpleDepliee) {
     test::Repondeur<TFicheSelection> script([&](TFicheSelection* f) {
         EXPECT_EQ(f->Caption(), "\xC9l\xE8ves");
         EXPECT_EQ(f->BoutonAnnuler->Caption(), "Fermer");
-        EXPECT_EQ(Liste()->ColCount(), 3);
+        EXPECT_EQ(ListeEntrees()->ColCount(), 3);
         avant = Lignes();
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, 0));
+        QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, {}, CentreEntrees(0, 0));
         apres = Lignes();
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(1, 2)); // DURAND, second in name order
+        QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, {}, CentreEntrees(1, 2)); // DURAND, second in name order
         test::SauverImage(f, "choix-eleves-simple");
         if (!f->BoutonValider->isEnabled()) return ADD_FAILURE() << "Valider disabled", f->BoutonAnnulerClick();
         QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
@@ -144,7 +144,7 @@ TEST_F(ChoixEleves, TriGardeDUneOuvertureALAutre) {
             EXPECT_EQ(s->NombreTris(), 2);
             EXPECT_EQ(s->LireColonneTri(1), "Nom");
             EXPECT_EQ(s->LireColonneTri(2), "Prenom");
-            QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, 1));
+            QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, {}, CentreEntrees(0, 1));
             parNom = Lignes();
             // the cursor dragged from its column and dropped over the first-name column
             TCurseurTri* c = s->Curseur(1);
@@ -162,15 +162,15 @@ TEST_F(ChoixEleves, TriGardeDUneOuvertureALAutre) {
     EXPECT_EQ(ColonneTriElevesSelection(1), "Prenom");
     EXPECT_EQ(ColonneTriElevesSelection(2), "Nom") << "dropped on the second cursor's column, the two swap";
     EXPECT_EQ(FicheSelection->ListeSelection->NombreTris(), 0) << "the list is left without its sort levels";
-    EXPECT_EQ(Liste()->FixedRows(), 0);
+    EXPECT_EQ(ListeEntrees()->FixedRows(), 0);
 
     Rearmer();
     test::Repondeur<TFicheSelection> seconde([&](TFicheSelection* f) {
         EXPECT_EQ(f->ListeSelection->LireColonneTri(1), "Prenom");
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, 1));
+        QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, {}, CentreEntrees(0, 1));
         rouverte = Lignes();
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::ControlModifier, Centre(0, 3)); // ARNAUD
-        QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::ControlModifier, Centre(0, 4)); // DURAND
+        QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, Qt::ControlModifier, CentreEntrees(0, 3)); // ARNAUD
+        QTest::mouseClick(ListeEntrees()->Client(), Qt::LeftButton, Qt::ControlModifier, CentreEntrees(0, 4)); // DURAND
         test::SauverImage(f, "choix-eleves-options");
         if (!f->BoutonValider->isEnabled()) return ADD_FAILURE() << "Valider disabled", f->BoutonAnnulerClick();
         QTest::mouseClick(f->BoutonValider, Qt::LeftButton);

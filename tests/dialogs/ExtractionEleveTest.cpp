@@ -33,11 +33,11 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
-void Cliquer(int col, int row) {
+TVyxStringList* ListeExtraction() { return FicheListeSelection->ListeSelection->Liste; }
+void CliquerExtraction(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    ListeExtraction()->RectangleCellule(col, row, r);
+    QTest::mouseClick(ListeExtraction()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
 
 class DialogueExtraction : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(DialogueExtraction, CriteresPuisExtraire) {
     test::Repondeur<TFicheListeSelection> liste([&](TFicheListeSelection* f) {
         ++listes;
         QTest::mouseClick(f->BtnDecocher, Qt::LeftButton);
-        Cliquer(1, 2); // 6A, après 5B
+        CliquerExtraction(1, 2); // 6A, après 5B
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
     test::Repondeur<TFicheExtractionEleve> dialogue([&](TFicheExtractionEleve* f) {

@@ -13,7 +13,7 @@ using namespace tvl;
 
 namespace {
 
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerFicPanel(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 DescriptionsCases Cases(int nombre, int* clics = nullptr) {
     DescriptionsCases d;
@@ -72,10 +72,10 @@ TEST(PanelVYXMessage, ChoixALaSouris) {
     test::SauverImage(p, "panel-message-cases");
     ASSERT_NE(f.CasesACocher[1], nullptr);
     EXPECT_TRUE(f.CasesACocher[1]->Checked());
-    Cliquer(f.CasesACocher[1]);
+    CliquerFicPanel(f.CasesACocher[1]);
     EXPECT_EQ(clics, 1);
     EXPECT_FALSE(f.CasesACocher[1]->Checked());
-    Cliquer(f.CasesACocher[2]); // no event: it only toggles
+    CliquerFicPanel(f.CasesACocher[2]); // no event: it only toggles
     EXPECT_TRUE(f.CasesACocher[2]->Checked());
     EXPECT_EQ(TFichePanelVYXMessage::RetournerCheckBox(f.PanelCheckBoxEtRadioBouton, 3), f.CasesACocher[3]);
     EXPECT_EQ(TFichePanelVYXMessage::RetournerCheckBox(f.PanelCheckBoxEtRadioBouton, 9), nullptr);
@@ -89,7 +89,7 @@ TEST(PanelVYXMessage, ChoixALaSouris) {
     auto* deux = static_cast<QAbstractButton*>(TFichePanelVYXMessage::RetournerCheckBox(g.PanelCheckBoxEtRadioBouton, 2));
     ASSERT_TRUE(un && deux);
     EXPECT_TRUE(un->isChecked());
-    Cliquer(deux);
+    CliquerFicPanel(deux);
     EXPECT_TRUE(deux->isChecked());
     EXPECT_FALSE(un->isChecked()) << "radio buttons of one panel are exclusive";
     q->setParent(&g);
@@ -109,7 +109,7 @@ TEST(PanelVYXMessage, Boutons) {
     EXPECT_EQ(dessus->Width(), 80);
     p->setParent(nullptr);
     p->show();
-    Cliquer(dessus);
+    CliquerFicPanel(dessus);
     EXPECT_EQ(clics, 10) << "the last button on top";
     p->setParent(&f);
 }

@@ -24,7 +24,7 @@ using namespace tvl;
 namespace {
 
 // A click on the box's square, as a user ticks it.
-void Cliquer(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
+void CliquerImport(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
 
 TEST(ImportDonnees, LesCasesRemplissentLEnsembleEtValiderLeRemetAVide) {
     TFicheImportDonnees fiche;
@@ -41,18 +41,18 @@ TEST(ImportDonnees, LesCasesRemplissentLEnsembleEtValiderLeRemetAVide) {
     EXPECT_TRUE(TablesSelectionneesImport.EstVide());
 
     // ticking and unticking the same box leaves the set empty
-    Cliquer(fiche.CBOrientation);
+    CliquerImport(fiche.CBOrientation);
     EXPECT_TRUE(fiche.CBOrientation->isChecked());
     EnsembleTablesImport orientation;
     InitialiserTablesImportOrientation(orientation);
     EXPECT_EQ(TablesSelectionneesImport, orientation);
-    Cliquer(fiche.CBOrientation);
+    CliquerImport(fiche.CBOrientation);
     EXPECT_TRUE(TablesSelectionneesImport.EstVide());
 
-    Cliquer(fiche.CBBulletin);
-    Cliquer(fiche.CBSMSType);
-    Cliquer(fiche.CBMotifAbsence);
-    Cliquer(fiche.CBMotifAbsence);
+    CliquerImport(fiche.CBBulletin);
+    CliquerImport(fiche.CBSMSType);
+    CliquerImport(fiche.CBMotifAbsence);
+    CliquerImport(fiche.CBMotifAbsence);
     QTest::mouseClick(fiche.BtnParcourir, Qt::LeftButton);
     EXPECT_TRUE(fiche.BtnValider->isEnabled());
     EXPECT_EQ(NomBaseImport, "/bases/2023/College.TVL");
@@ -79,7 +79,7 @@ TEST(ImportDonnees, FermerParLaCaseDeFermetureNImporteRien) {
     fiche.Importer = [&](const std::string&) { importe = true; };
     bool cochee = false;
     QTimer::singleShot(0, &fiche, [&] {
-        Cliquer(fiche.CBAppreciations);
+        CliquerImport(fiche.CBAppreciations);
         QTest::mouseClick(fiche.BtnParcourir, Qt::LeftButton);
         cochee = TablesSelectionneesImport.Contient(104);
         fiche.close(); // what the system menu's Close does
@@ -106,7 +106,7 @@ TEST(ImportDonnees, LaCommandeEstInscrite) {
     bool vue = false;
     test::Repondeur<TFicheImportDonnees> r([&](TFicheImportDonnees* f) {
         vue = true;
-        Cliquer(f->CBSMSType);
+        CliquerImport(f->CBSMSType);
         EXPECT_TRUE(TablesSelectionneesImport.Contient(58));
         f->close();
     });

@@ -34,11 +34,11 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+TVyxStringList* GrilleSelectionnees() { return FicheListeEleves()->ListeEleves->Liste; }
 
 std::string NomCourant() { return EleveCourant().Nom.Texte(); }
 
-std::vector<uint32_t> Lignes() {
+std::vector<uint32_t> LignesSelectionnees() {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= LignesElevesSelectionnees.Nombre; ++i) v.push_back(LignesElevesSelectionnees[i]);
     return v;
@@ -129,8 +129,8 @@ public:
     }
     void Cliquer(int ligne, Qt::KeyboardModifiers m = Qt::NoModifier) {
         vcl::TRect r;
-        Grille()->RectangleCellule(0, Grille()->FixedRows() + ligne - 1, r);
-        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        GrilleSelectionnees()->RectangleCellule(0, GrilleSelectionnees()->FixedRows() + ligne - 1, r);
+        QTest::mouseClick(GrilleSelectionnees()->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
     }
 };
@@ -142,12 +142,12 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     MontrerListeEleves();
     LongSetAjouter(99, LignesElevesSelectionnees);
     Cliquer(3); // MARTIN
-    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{99})) << "no screen follows the rows: the shared set is left alone";
+    EXPECT_EQ(LignesSelectionnees(), (std::vector<uint32_t>{99})) << "no screen follows the rows: the shared set is left alone";
 
     EcransAncres.Releve = true;
     Cliquer(3);                       // MARTIN
     Cliquer(1, Qt::ControlModifier);  // BERNARD
-    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(LignesSelectionnees(), (std::vector<uint32_t>{1, 3}));
     EXPECT_EQ(NomSurLigne(1), "BERNARD");
     EXPECT_EQ(NomSurLigne(2), "MARTIN");
     EXPECT_EQ(NomSurLigne(3), "") << "no third selected row: the cursor is not moved";
@@ -155,7 +155,7 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     // par date de naissance : DUBOIS, MARTIN, ROBERT, THOMAS, BERNARD
     FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveNaissance");
     FicheListeEleves()->ListeElevesSurTrierColonnes();
-    EXPECT_EQ(Lignes(), (std::vector<uint32_t>{2, 5})) << "the rows of the same pupils after the sort";
+    EXPECT_EQ(LignesSelectionnees(), (std::vector<uint32_t>{2, 5})) << "the rows of the same pupils after the sort";
     EXPECT_EQ(NomSurLigne(1), "MARTIN");
     EXPECT_EQ(NomSurLigne(2), "BERNARD");
     test::SauverImage(&fenetre, "lignes-eleves-selectionnees");
@@ -168,11 +168,11 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
         EcransAncres.*ecran = true;
         LongSetVider(LignesElevesSelectionnees);
         Cliquer(4);
-        EXPECT_EQ(Lignes(), (std::vector<uint32_t>{4}));
+        EXPECT_EQ(LignesSelectionnees(), (std::vector<uint32_t>{4}));
     }
 
     ViderSelectionEleves();
-    EXPECT_TRUE(Lignes().empty());
+    EXPECT_TRUE(LignesSelectionnees().empty());
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Nombre(), 0u);
     EXPECT_EQ(FicheListeEleves()->ListeEleves->NombreLignesSelectionnees(), 0);
 }

@@ -40,7 +40,7 @@ namespace {
 
 TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
 int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
-QPoint Centre(TVyxCustomList* l, int col, int row) {
+QPoint CentreColonnesFamilles(TVyxCustomList* l, int col, int row) {
     vcl::TRect r;
     l->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
@@ -159,7 +159,7 @@ TEST_F(ListeElevesColonnesFamilles, MenuDesFamillesPuisSousFamilleDUnEleve) {
             QTest::keyClick(m, Qt::Key_Down);
             QTest::keyClick(m, Qt::Key_Return);
         });
-        const QPoint titre = Centre(Grille(), col, 0);
+        const QPoint titre = CentreColonnesFamilles(Grille(), col, 0);
         QTest::mousePress(Grille()->Client(), Qt::LeftButton, {}, titre);
         QTest::mouseRelease(Grille()->Client(), Qt::LeftButton, {}, titre);
         QApplication::processEvents();
@@ -180,11 +180,11 @@ TEST_F(ListeElevesColonnesFamilles, MenuDesFamillesPuisSousFamilleDUnEleve) {
             for (size_t j = 0; j < f->SousFamilles[0].size(); ++j)
                 if (f->SousFamilles[0][j] == latin) ligneLatin = int(j) + 1;
             ASSERT_GT(ligneLatin, 0);
-            QTest::mouseClick(f->ListeChoixFamille->Client(), Qt::LeftButton, {}, Centre(f->ListeChoixFamille, 0, ligneLatin));
+            QTest::mouseClick(f->ListeChoixFamille->Client(), Qt::LeftButton, {}, CentreColonnesFamilles(f->ListeChoixFamille, 0, ligneLatin));
             test::SauverImage(f, "liste-eleves-choix-sous-famille");
             QTest::mouseClick(f->BtnValider, Qt::LeftButton);
         });
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(Grille(), col, Grille()->FixedRows() + 1));
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, CentreColonnesFamilles(Grille(), col, Grille()->FixedRows() + 1));
         QApplication::processEvents();
     }
     EXPECT_NE(legende.find("DUBOIS"), std::string::npos) << legende;

@@ -32,13 +32,13 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
-QPoint Centre(TVyxStringList* l, int col, int row) {
+TVyxStringList* GrilleColonnesPays() { return FicheListeEleves()->ListeEleves->Liste; }
+QPoint CentreColonnesPays(TVyxStringList* l, int col, int row) {
     vcl::TRect r;
     l->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerColonnesPays(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 class ListeElevesColonnesPays : public ::testing::Test {
 public:
@@ -84,7 +84,7 @@ public:
 TEST_F(ListeElevesColonnesPays, MontrerLaColonnePuisChoisirLePays) {
     ASSERT_TRUE(ModifierDrapeauxColonneListe(8, "ColElevePays", false, kColonneAffichee));
     AppliquerCatalogueColonnesEleves();
-    ASSERT_FALSE(Grille()->EstColonneNommeeAffichee("ColElevePays"));
+    ASSERT_FALSE(GrilleColonnesPays()->EstColonneNommeeAffichee("ColElevePays"));
 
     bool ouvert = false;
     {
@@ -106,16 +106,16 @@ TEST_F(ListeElevesColonnesPays, MontrerLaColonnePuisChoisirLePays) {
                 if (rect.Bottom > rect.Top && rect.Bottom <= s->ListeOrigine->Client()->height()) break;
                 s->ListeOrigine->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             }
-            QTest::mouseClick(s->ListeOrigine->Client(), Qt::LeftButton, {}, Centre(s->ListeOrigine, 1, ligne));
-            Cliquer(s->BtnAjouter);
-            Cliquer(f->BtnFermer);
+            QTest::mouseClick(s->ListeOrigine->Client(), Qt::LeftButton, {}, CentreColonnesPays(s->ListeOrigine, 1, ligne));
+            CliquerColonnesPays(s->BtnAjouter);
+            CliquerColonnesPays(f->BtnFermer);
         });
-        Cliquer(FicheListeEleves()->SButtonEditerColonnesEleves);
+        CliquerColonnesPays(FicheListeEleves()->SButtonEditerColonnesEleves);
     }
     EXPECT_TRUE(ouvert) << "the chooser edits the pupils list";
-    ASSERT_TRUE(Grille()->EstColonneNommeeAffichee("ColElevePays")) << "the list shows the column at once";
+    ASSERT_TRUE(GrilleColonnesPays()->EstColonneNommeeAffichee("ColElevePays")) << "the list shows the column at once";
 
-    const int col = Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne("ColElevePays")) - 1;
+    const int col = GrilleColonnesPays()->LirePositionAfficheeColonne(GrilleColonnesPays()->LireNumeroColonne("ColElevePays")) - 1;
     int lignePays = -1;
     {
         TPositionSauvee p(UnitePays().Table());
@@ -124,11 +124,11 @@ TEST_F(ListeElevesColonnesPays, MontrerLaColonnePuisChoisirLePays) {
     }
     test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
         TVyxStringList* l = f->ListeSelection->Liste;
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, Centre(l, 0, lignePays));
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, CentreColonnesPays(l, 0, lignePays));
         test::SauverImage(&fenetre, "liste-eleves-colonne-pays");
-        Cliquer(f->BtnValider);
+        CliquerColonnesPays(f->BtnValider);
     });
-    QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(Grille(), col, Grille()->FixedRows()));
+    QTest::mouseDClick(GrilleColonnesPays()->Client(), Qt::LeftButton, {}, CentreColonnesPays(GrilleColonnesPays(), col, GrilleColonnesPays()->FixedRows()));
     QApplication::processEvents();
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
     ASSERT_NE(EleveCourant().Pays, 0u);

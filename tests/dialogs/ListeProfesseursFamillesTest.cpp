@@ -35,14 +35,14 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeProfesseurs()->ListeProfesseurs->Liste; }
-int Colonne(const std::string& nom) { return Grille()->LirePositionAfficheeColonne(Grille()->LireNumeroColonne(nom)) - 1; }
-QPoint Centre(TVyxCustomList* l, int col, int row) {
+TVyxStringList* GrilleListeProfesseurs() { return FicheListeProfesseurs()->ListeProfesseurs->Liste; }
+int ColonneListeProfesseurs(const std::string& nom) { return GrilleListeProfesseurs()->LirePositionAfficheeColonne(GrilleListeProfesseurs()->LireNumeroColonne(nom)) - 1; }
+QPoint CentreListeProfesseurs(TVyxCustomList* l, int col, int row) {
     vcl::TRect r;
     l->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
-uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+uint32_t CourantListeProfesseurs(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
 
 class ListeProfesseursFamilles : public ::testing::Test {
 public:
@@ -78,7 +78,7 @@ public:
         OngletCourant = 1;
         for (const char* nom : {"BERNARD", "DUBOIS"}) {
             ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
-            professeurs.push_back(Courant(UniteProfesseurs()));
+            professeurs.push_back(CourantListeProfesseurs(UniteProfesseurs()));
         }
         ExtraireTousProfesseurs(true);
         auto* l = new QHBoxLayout(&fenetre);
@@ -133,17 +133,17 @@ public:
 TEST_F(ListeProfesseursFamilles, MenuDesFamillesPuisSousFamilleDUnProfesseur) {
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Salles"));
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Equipes"));
-    const uint32_t equipes = Courant(UniteFamilles());
+    const uint32_t equipes = CourantListeProfesseurs(UniteFamilles());
     ASSERT_TRUE(SousFamilleCreer(equipes, "Lettres"));
-    const uint32_t lettres = Courant(UniteSousFamilles());
+    const uint32_t lettres = CourantListeProfesseurs(UniteSousFamilles());
     ASSERT_TRUE(SousFamilleCreer(equipes, "Sciences"));
     ASSERT_TRUE(FamilleCreer(kFamilleEleves, "Options"));
     ASSERT_TRUE(ModifierDrapeauxColonneListe(2, "ColProfFamille", true, kColonneDisponible | kColonneAffichee | kColonneEditable));
     Activer();
-    const int col = Colonne("ColProfFamille");
+    const int col = ColonneListeProfesseurs("ColProfFamille");
     ASSERT_GE(col, 0);
-    ASSERT_TRUE(Grille()->EstColonneNommeeAffichee("ColProfFamille"));
-    Grille()->EcrirePremiereColVisible(col);
+    ASSERT_TRUE(GrilleListeProfesseurs()->EstColonneNommeeAffichee("ColProfFamille"));
+    GrilleListeProfesseurs()->EcrirePremiereColVisible(col);
     QApplication::processEvents();
 
     // the title: "Nouveau", then the teachers' families in label order; Equipes, by keyboard
@@ -161,9 +161,9 @@ TEST_F(ListeProfesseursFamilles, MenuDesFamillesPuisSousFamilleDUnProfesseur) {
             QTest::keyClick(m, Qt::Key_Down);
             QTest::keyClick(m, Qt::Key_Return);
         });
-        const QPoint titre = Centre(Grille(), col, 0);
-        QTest::mousePress(Grille()->Client(), Qt::LeftButton, {}, titre);
-        QTest::mouseRelease(Grille()->Client(), Qt::LeftButton, {}, titre);
+        const QPoint titre = CentreListeProfesseurs(GrilleListeProfesseurs(), col, 0);
+        QTest::mousePress(GrilleListeProfesseurs()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mouseRelease(GrilleListeProfesseurs()->Client(), Qt::LeftButton, {}, titre);
         QApplication::processEvents();
     }
     EXPECT_EQ(vus, (QStringList{"Nouveau", "Equipes", "Salles"}));
@@ -180,12 +180,12 @@ TEST_F(ListeProfesseursFamilles, MenuDesFamillesPuisSousFamilleDUnProfesseur) {
             for (size_t j = 0; j < f->SousFamilles[0].size(); ++j)
                 if (f->SousFamilles[0][j] == lettres) ligne = int(j) + 1;
             ASSERT_GT(ligne, 0);
-            QTest::mouseClick(f->ListeChoixFamille->Client(), Qt::LeftButton, {}, Centre(f->ListeChoixFamille, 0, ligne));
+            QTest::mouseClick(f->ListeChoixFamille->Client(), Qt::LeftButton, {}, CentreListeProfesseurs(f->ListeChoixFamille, 0, ligne));
             QTest::mouseClick(f->BtnValider, Qt::LeftButton);
         });
-        const QPoint dubois = Centre(Grille(), col, Grille()->FixedRows() + 1);
-        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, dubois);
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, dubois);
+        const QPoint dubois = CentreListeProfesseurs(GrilleListeProfesseurs(), col, GrilleListeProfesseurs()->FixedRows() + 1);
+        QTest::mouseClick(GrilleListeProfesseurs()->Client(), Qt::LeftButton, {}, dubois);
+        QTest::mouseDClick(GrilleListeProfesseurs()->Client(), Qt::LeftButton, {}, dubois);
         QApplication::processEvents();
     }
     EXPECT_NE(legende.find("DUBOIS"), std::string::npos) << legende;
@@ -217,7 +217,7 @@ TEST_F(ListeProfesseursFamilles, IdentifiantENTDansLeCatalogue) {
         const uint8_t ouverte = kColonneDisponible | kColonneAffichee;
         for (uint8_t genre : {uint8_t(2), uint8_t(3)})
             EXPECT_EQ(Ligne(genre, "ColProfLoginENT").Drapeaux & ouverte, c.ouverte ? ouverte : 0) << int(genre);
-        EXPECT_EQ(Grille()->EstColonneNommeeAffichee("ColProfLoginENT"), c.ouverte);
+        EXPECT_EQ(GrilleListeProfesseurs()->EstColonneNommeeAffichee("ColProfLoginENT"), c.ouverte);
     }
 }
 

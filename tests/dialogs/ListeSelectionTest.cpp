@@ -53,15 +53,15 @@ LongSet Ensemble(std::initializer_list<uint32_t> valeurs) {
     return e;
 }
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+TVyxStringList* ListeChoisie() { return FicheListeSelection->ListeSelection->Liste; }
 
-QPoint Centre(int col, int row) {
+QPoint CentreChoisie(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
+    ListeChoisie()->RectangleCellule(col, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
-void Cliquer(int col, int row) { QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(col, row)); }
+void Cliquer(int col, int row) { QTest::mouseClick(ListeChoisie()->Client(), Qt::LeftButton, {}, CentreChoisie(col, row)); }
 void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 // The ticks of the work table in display order.
@@ -140,7 +140,7 @@ TEST_F(ListeACocher, DimensionsSelonLignesColonnesEtCreation) {
         DimensionnerFicheListeSelection(f, {10, 20}, "");
         const int fixes = c.creation ? 2 : 1;
         EXPECT_EQ(f->ListeSelection->Height(), (fixes + c.lignesVisibles) * 20 + 4) << c.lignes;
-        EXPECT_EQ(Liste()->RowCount(), c.creation ? std::max(2, c.lignes + 2) : c.lignesGrille) << c.lignes;
+        EXPECT_EQ(ListeChoisie()->RowCount(), c.creation ? std::max(2, c.lignes + 2) : c.lignesGrille) << c.lignes;
         // the columns' own width (scroll bar included when the rows overflow) plus 6, at least 160
         EXPECT_EQ(f->Width(), std::max(160, f->ListeSelection->CalculerLargeurTotale() + 6)) << c.largeurColonnes;
         EXPECT_EQ(f->Height(), f->ListeSelection->Height() + 31) << "no tick panel, no comment";
@@ -504,7 +504,7 @@ TEST_F(Reglages, LieuxDesDossiersTenusPourUtilisesTantQueLaVieScolaireNeDitRien)
     ASSERT_TRUE(CreerActeurDossier(r));
     Executer([] { return EditerLieuxDossier() ? 1 : 2; }, [](TFicheListeSelection* f) {
         Cliquer(0, 2);
-        QTest::keyClick(Liste(), Qt::Key_Delete);
+        QTest::keyClick(ListeChoisie(), Qt::Key_Delete);
         Cliquer(f->BtnAnnuler);
     });
     EXPECT_EQ(suppressions, 0);
@@ -518,7 +518,7 @@ TEST_F(Reglages, EditeurDesRegroupementsCreeCoupeRefuse) {
         // creation row: the label is cut to 12 characters, then the entry of the next creation is left
         Cliquer(0, 1);
         // a double click on "Sciences hum" (second row), renamed to the existing "Lettres"
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, 3));
+        QTest::mouseDClick(ListeChoisie()->Client(), Qt::LeftButton, {}, CentreChoisie(0, 3));
         test::SauverImage(f, "EditeurRegroupements");
         Cliquer(f->BtnAnnuler);
     });
@@ -538,7 +538,7 @@ TEST_F(Reglages, SuppressionRefuseeQuandUnServiceTientLeRegroupement) {
     ServicesSurMatieres.Services.Tenu = [](uint32_t) { return true; };
     Executer([] { return EditerSurMatieres() ? 1 : 2; }, [](TFicheListeSelection* f) {
         Cliquer(0, 2);
-        QTest::keyClick(Liste(), Qt::Key_Delete);
+        QTest::keyClick(ListeChoisie(), Qt::Key_Delete);
         Cliquer(f->BtnAnnuler);
     });
     EXPECT_EQ(UniteSurMatieres().Compter(), 1u);

@@ -27,16 +27,16 @@ using namespace tvl;
 
 namespace {
 
-TVyxStringList* Liste() { return FicheListeSelection->ListeSelection->Liste; }
+TVyxStringList* ListeListes() { return FicheListeSelection->ListeSelection->Liste; }
 
-void Cliquer(int col, int row) {
+void CliquerListes(int col, int row) {
     vcl::TRect r;
-    Liste()->RectangleCellule(col, row, r);
-    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    ListeListes()->RectangleCellule(col, row, r);
+    QTest::mouseClick(ListeListes()->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
 }
-void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void CliquerListes(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-std::vector<std::string> Elements(const QComboBox& c) {
+std::vector<std::string> ElementsListes(const QComboBox& c) {
     std::vector<std::string> v;
     for (int i = 0; i < c.count(); ++i) v.push_back(vcl::QStringToAnsi(c.itemText(i)));
     return v;
@@ -70,7 +70,7 @@ protected:
 TEST_F(ListesEnumerations, ListesDeroulantes) {
     QComboBox combo;
     RemplirComboEnumerations(&combo, 3);
-    const std::vector<std::string> statuts = Elements(combo);
+    const std::vector<std::string> statuts = ElementsListes(combo);
     ASSERT_GE(statuts.size(), 3u);
     EXPECT_EQ(statuts.front(), "") << "an empty first item";
     const uint32_t redoublant = Enumeration("Redoublant", 3);
@@ -104,11 +104,11 @@ TEST_F(ListesEnumerations, EditionDUnGenre) {
     int lignes = -1;
     test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
-        Cliquer(0, 1); // "Cadre": a social category, not a status: accepted
-        Cliquer(0, 1); // "Redoublant": already a status
-        Cliquer(0, 1); // "Interne"
+        CliquerListes(0, 1); // "Cadre": a social category, not a status: accepted
+        CliquerListes(0, 1); // "Redoublant": already a status
+        CliquerListes(0, 1); // "Interne"
         test::SauverImage(f, "enumerations-statuts");
-        Cliquer(f->BtnValider);
+        CliquerListes(f->BtnValider);
     });
     EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite");
     EXPECT_EQ(lignes, int(statutsAvant));
@@ -138,12 +138,12 @@ TEST_F(ListesEnumerations, RenommerEtChoisir) {
     test::RepondeurSaisie saisies({"Boursier national", "Redoublant"});
     test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
         vcl::TRect rect;
-        Liste()->RectangleCellule(0, ligne("Boursier"), rect);
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
-        Liste()->RectangleCellule(0, ligne("Boursier national"), rect);
-        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
-        Cliquer(0, ligne("Boursier national"));
-        Cliquer(f->BtnValider);
+        ListeListes()->RectangleCellule(0, ligne("Boursier"), rect);
+        QTest::mouseDClick(ListeListes()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+        ListeListes()->RectangleCellule(0, ligne("Boursier national"), rect);
+        QTest::mouseDClick(ListeListes()->Client(), Qt::LeftButton, {}, QPoint((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2));
+        CliquerListes(0, ligne("Boursier national"));
+        CliquerListes(f->BtnValider);
     });
     EXPECT_TRUE(EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite"));
     EXPECT_EQ(StockageNumeroRecordCourant(UniteEnumerations().Table()), boursier) << "the chosen label current";
@@ -160,13 +160,13 @@ TEST_F(ListesEnumerations, LigneDeCreationSelonLesPolices) {
         GrandesPolices = grandes;
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
             vcl::TRect rect;
-            Liste()->RectangleCellule(0, 1, rect);
-            const QImage image = Liste()->Client()->grab().toImage();
+            ListeListes()->RectangleCellule(0, 1, rect);
+            const QImage image = ListeListes()->Client()->grab().toImage();
             // The text alone: the row's end marks and grid lines left out.
             const QRect zone(rect.Left + 12, rect.Top + 1, 90, rect.Bottom - rect.Top - 2);
             hauteurs[grandes] = test::BoiteEncre(image, zone, image.pixelColor(zone.right(), zone.center().y())).height();
             if (grandes) test::SauverImage(f, "enumerations-grandes-polices");
-            Cliquer(f->BtnAnnuler);
+            CliquerListes(f->BtnAnnuler);
         });
         EditerEnumerationsDansListe(3, "EcnCiviliteSelectionnerOuEditerCivilite");
     }

@@ -554,7 +554,7 @@ TEST_F(Editions, DatesDeNaissance) {
 // The scripted user of the pupils' choice: unfolds the class, ticks each pupil with Ctrl and
 // validates, after a picture of the dialog; a further choice (the list moving on to the next cell
 // of the creation row after a confirmed change) is cancelled.
-struct ChoixEleves {
+struct ChoixElevesPanelEleves {
     std::vector<std::string> noms;
     std::string classe;
     std::string image;
@@ -615,7 +615,7 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
         EXPECT_EQ(d->PanelNouvelleClasse->text().toStdString(), "6B");
         QTest::mouseClick(d->BtnValider, Qt::LeftButton);
     });
-    ChoixEleves choix{{kNoms[0], kNoms[1], kNoms[2]}, "6A", "PanelElevesChoixEleves"};
+    ChoixElevesPanelEleves choix{{kNoms[0], kNoms[1], kNoms[2]}, "6A", "PanelElevesChoixEleves"};
     Ancrer({classeB});
     const int avant = Liste()->RowCount();
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));
@@ -639,7 +639,7 @@ TEST_F(Editions, EleveAjouteAuGroupe) {
     IdentProfesseurConnecte = 0;
     VueRessourceCourante = kVueRessourceGroupes;
     const uint32_t nouveau = eleves[16]; // of 6B, not in the group
-    ChoixEleves choix{{kNoms[16]}, "6B", "PanelElevesChoixElevesGroupe"};
+    ChoixElevesPanelEleves choix{{kNoms[16]}, "6B", "PanelElevesChoixElevesGroupe"};
     Ancrer({groupe});
     const int avant = Liste()->RowCount();
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, {}, Centre(0, Liste()->FixedRows() - 1));

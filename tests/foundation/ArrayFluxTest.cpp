@@ -105,6 +105,7 @@ TEST(ArrayFlux, AllerRetourDeChaqueClasseEnregistree) {
     TVL_ALLER_RETOUR(TObject, TObjet*, nullptr);
     AllerRetour<TArrayOfClasses, ClasseRef>({TArrayOfInteger::Classe(), nullptr});
 }
+#undef TVL_ALLER_RETOUR
 
 TEST(ArrayFlux, ObjetsPossedesRelusParLeurClasse) {
     TArrayOfTObject t(32, true, true);

@@ -9,9 +9,9 @@ using namespace tvl;
 
 namespace {
 int liberes = 0;
-class TCompte : public TObjet {
+class TCompteAssociations : public TObjet {
 public:
-    ~TCompte() override { ++liberes; }
+    ~TCompteAssociations() override { ++liberes; }
 };
 
 std::vector<uint32_t> ValeursDeCle(TMultiAssociationCardinalCardinal& a, uint32_t k) {
@@ -77,22 +77,22 @@ TEST(Associations, LiberationDesObjets) {
     liberes = 0;
     {
         TAssociationCardinalObjet a(true, false);
-        auto* premier = new TCompte;
+        auto* premier = new TCompteAssociations;
         a.Affecter(1, premier);
-        a.Affecter(1, new TCompte);  // le remplacement ne libère pas l'ancien
+        a.Affecter(1, new TCompteAssociations);  // le remplacement ne libère pas l'ancien
         EXPECT_EQ(liberes, 0);
         delete premier;
         liberes = 0;
         a.Affecter(1, nullptr);  // la suppression libère
         EXPECT_EQ(liberes, 1);
-        a.Affecter(2, new TCompte);
+        a.Affecter(2, new TCompteAssociations);
     }
     EXPECT_EQ(liberes, 2);  // la destruction vide en libérant
 }
 
 TEST(Associations, LiberationRetenueTantQuUneAutreEntreeTientLaValeur) {
     liberes = 0;
-    auto* partage = new TCompte;
+    auto* partage = new TCompteAssociations;
     {
         TAssociationCardinalObjet a(true, true);
         a.Affecter(1, partage);
@@ -101,7 +101,7 @@ TEST(Associations, LiberationRetenueTantQuUneAutreEntreeTientLaValeur) {
         EXPECT_EQ(liberes, 0);
         a.Affecter(2, nullptr);
         EXPECT_EQ(liberes, 1);
-        a.Affecter(3, new TCompte);
+        a.Affecter(3, new TCompteAssociations);
         a.Affecter(4, a.Valeur(3));
     }
     EXPECT_EQ(liberes, 2);  // une valeur tenue deux fois n'est libérée qu'une fois

@@ -157,7 +157,7 @@ TEST(Codage, GenererCode) {
 }
 
 namespace {
-std::vector<uint8_t> Ecrire(TObjet* o) {
+std::vector<uint8_t> EcrireCodage(TObjet* o) {
     rtl::MemoryStream m;
     TBinaryFormatter f(&m);
     f.EcrireObjet(o, nullptr);
@@ -167,7 +167,7 @@ std::vector<uint8_t> Ecrire(TObjet* o) {
 
 TEST(Codage, FluxDUneValeurCodee) {
     TLogin login("DUPONT");
-    const std::vector<uint8_t> octets = Ecrire(&login);
+    const std::vector<uint8_t> octets = EcrireCodage(&login);
     // "TLogin", "NIL", la longueur 36 puis les 36 octets du code.
     ASSERT_EQ(octets.size(), 4u + 6 + 4 + 3 + 4 + 36);
     EXPECT_EQ(std::string(octets.begin() + 4, octets.begin() + 10), "TLogin");
@@ -206,7 +206,7 @@ TEST(Codage, FluxPrefixeDeSaTaille) {
 
 TEST(Codage, FluxCoupeOuLongueurAberrante) {
     TMotDePasse mdp("abc");
-    std::vector<uint8_t> octets = Ecrire(&mdp);
+    std::vector<uint8_t> octets = EcrireCodage(&mdp);
     std::vector<uint8_t> coupe(octets.begin(), octets.end() - 3);
     std::vector<uint8_t> aberrant = octets;
     const std::size_t longueur = aberrant.size() - 16 - 4;

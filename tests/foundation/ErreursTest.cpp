@@ -13,7 +13,7 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint8_t> Hex(const std::string& h) {
+std::vector<uint8_t> HexErreurs(const std::string& h) {
     std::vector<uint8_t> r;
     for (size_t i = 0; i < h.size(); ++i) {
         if (h[i] == ' ') continue;
@@ -114,7 +114,7 @@ TEST(Erreurs, OctetsDUneErreur) {
     TBinaryFormatter f(&m);
     f.EcrireObjet(e, nullptr);
     // "TErreur", "NIL", "x", 0 enfant.
-    EXPECT_EQ(m.Bytes(), Hex("07000000 54457272657572 03000000 4E494C 01000000 78 00000000"));
+    EXPECT_EQ(m.Bytes(), HexErreurs("07000000 54457272657572 03000000 4E494C 01000000 78 00000000"));
     Repos();
 }
 
@@ -146,13 +146,13 @@ TEST(Erreurs, FluxDArbreIllisibles) {
         "07000000 54457272657572 03000000 4E494C 05000000 78",  // message coupé
     };
     for (const char* h : cas) {
-        rtl::MemoryStream m(Hex(h));
+        rtl::MemoryStream m(HexErreurs(h));
         TBinaryFormatter f(&m);
         EXPECT_THROW(delete f.LireObjet(nullptr), rtl::EReadError) << h;
     }
     // Un enfant qui n'est pas un arbre : un flux faux, refusé comme les autres, rien ne reste.
     TGestionnaireNomsDeClasse::EnregistrerClasse(TCustomSerializable::Classe());
-    rtl::MemoryStream m(Hex("07000000 54457272657572 03000000 4E494C 01000000 78 01000000"
+    rtl::MemoryStream m(HexErreurs("07000000 54457272657572 03000000 4E494C 01000000 78 01000000"
                             "13000000 54437573746F6D53657269616C697A61626C65 03000000 4E494C"));
     TBinaryFormatter f(&m);
     EXPECT_THROW(delete f.LireObjet(nullptr), rtl::EReadError);

@@ -13,7 +13,7 @@ using namespace tvl;
 
 namespace {
 
-std::vector<uint32_t> Valeurs(const LongSet& e) { return {e.Valeurs, e.Valeurs + e.Nombre}; }
+std::vector<uint32_t> ValeursLongSet(const LongSet& e) { return {e.Valeurs, e.Valeurs + e.Nombre}; }
 
 LongSet Ensemble(std::initializer_list<uint32_t> v) {
     LongSet e{};
@@ -35,7 +35,7 @@ struct Liberateur {
 TEST(LongSet, AjoutTrieCroissanceEtDoublon) {
     LongSet e = Ensemble({3, 1, 2});
     Liberateur l{{&e}};
-    EXPECT_EQ(Valeurs(e), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(ValeursLongSet(e), (std::vector<uint32_t>{1, 2, 3}));
     EXPECT_EQ(e.Capacite, 5u);
     EXPECT_FALSE(LongSetAjouter(2, e));
     EXPECT_EQ(e.Nombre, 3u);
@@ -79,7 +79,7 @@ TEST(LongSet, RetraitsEtRetrecissement) {
     EXPECT_EQ(e.Capacite, 5u);
     EXPECT_FALSE(LongSetSupprimer(5, e));
     EXPECT_TRUE(LongSetSupprimerSansTri(8, e));
-    EXPECT_EQ(Valeurs(e), (std::vector<uint32_t>{6, 7, 9, 10}));
+    EXPECT_EQ(ValeursLongSet(e), (std::vector<uint32_t>{6, 7, 9, 10}));
     for (uint32_t x : {6u, 7u, 9u, 10u}) LongSetSupprimer(x, e);
     // Vidé depuis cinq cases : le bloc est libéré et l'ensemble redevient non alloué.
     EXPECT_EQ(e.Valeurs, nullptr);
@@ -94,7 +94,7 @@ TEST(LongSet, InsertionAPositionEtEnFin) {
     LongSetInitialiser(e);
     EXPECT_FALSE(LongSetInserer(1, 0, e));
     EXPECT_TRUE(LongSetInserer(7, 4, e));
-    EXPECT_EQ(Valeurs(e), (std::vector<uint32_t>{0, 0, 0, 7}));
+    EXPECT_EQ(ValeursLongSet(e), (std::vector<uint32_t>{0, 0, 0, 7}));
     EXPECT_TRUE(LongSetInserer(9, 12, e));
     EXPECT_EQ(e.Capacite, 15u);
     EXPECT_EQ(e.Nombre, 12u);
@@ -111,22 +111,22 @@ TEST(LongSet, OperationsEnsemblistes) {
     LongSet a = Ensemble({1, 3, 5, 7}), b = Ensemble({3, 4, 7, 9}), n{};
     Liberateur l{{&a, &b, &n}};
     LongSetReunir(b, a);
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{1, 3, 4, 5, 7, 9}));
+    EXPECT_EQ(ValeursLongSet(a), (std::vector<uint32_t>{1, 3, 4, 5, 7, 9}));
     EXPECT_EQ(a.Capacite, 10u);  // agrandi une fois pour tenir les deux nombres
     LongSetReunir(b, n);         // destination non allouée : une copie
-    EXPECT_EQ(Valeurs(n), Valeurs(b));
+    EXPECT_EQ(ValeursLongSet(n), ValeursLongSet(b));
     EXPECT_EQ(n.Capacite, b.Capacite);
     EXPECT_NE(n.Valeurs, b.Valeurs);
     LongSetSoustraire(b, a);
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{1, 5}));
+    EXPECT_EQ(ValeursLongSet(a), (std::vector<uint32_t>{1, 5}));
     LongSet c = Ensemble({1, 2, 5, 9}), d = Ensemble({2, 9, 11});
     l.ensembles.push_back(&c);
     l.ensembles.push_back(&d);
     EXPECT_TRUE(LongSetIntersecter(c, d));
-    EXPECT_EQ(Valeurs(c), (std::vector<uint32_t>{2, 9}));
+    EXPECT_EQ(ValeursLongSet(c), (std::vector<uint32_t>{2, 9}));
     LongSetRetirerCommuns(c, d);
-    EXPECT_EQ(Valeurs(c), (std::vector<uint32_t>{}));
-    EXPECT_EQ(Valeurs(d), (std::vector<uint32_t>{11}));
+    EXPECT_EQ(ValeursLongSet(c), (std::vector<uint32_t>{}));
+    EXPECT_EQ(ValeursLongSet(d), (std::vector<uint32_t>{11}));
     EXPECT_FALSE(LongSetIntersecter(c, d));
 }
 
@@ -138,9 +138,9 @@ TEST(LongSet, SommeComparaisonParcoursTri) {
     EXPECT_EQ(LongSetComparer(a, c), -1);
     EXPECT_EQ(LongSetComparer(a, a), 0);
     LongSetAdditionner(c, a);
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{2, 5}));
+    EXPECT_EQ(ValeursLongSet(a), (std::vector<uint32_t>{2, 5}));
     LongSetAdditionner(b, a);  // nombres différents : rien
-    EXPECT_EQ(Valeurs(a), (std::vector<uint32_t>{2, 5}));
+    EXPECT_EQ(ValeursLongSet(a), (std::vector<uint32_t>{2, 5}));
 
     uint32_t p = 99;
     auto stopA5 = [](uint32_t v, void* d) { ++*static_cast<int*>(d); return v == 5; };
@@ -158,7 +158,7 @@ TEST(LongSet, SommeComparaisonParcoursTri) {
     l.ensembles.push_back(&t);
     for (uint32_t x : {5u, 4294967295u, 1u, 5u, 0u}) LongSetAjouterEnFin(x, t);
     LongSetTrier(t);
-    EXPECT_EQ(Valeurs(t), (std::vector<uint32_t>{0, 1, 5, 5, 4294967295u}));
+    EXPECT_EQ(ValeursLongSet(t), (std::vector<uint32_t>{0, 1, 5, 5, 4294967295u}));
 }
 
 // Suites tirées au hasard contre un modèle qui retire une valeur à la fois, comme les algorithmes
@@ -220,7 +220,7 @@ TEST(LongSet, DifferentielCapacites) {
                 for (uint32_t x : absents) m.Retirer(x);
             }
             LongSetLiberer(s);
-            ASSERT_EQ(Valeurs(e), m.v) << "tour " << tour << " pas " << pas << " op " << op;
+            ASSERT_EQ(ValeursLongSet(e), m.v) << "tour " << tour << " pas " << pas << " op " << op;
             ASSERT_EQ(e.Capacite, m.cap) << "tour " << tour << " pas " << pas << " op " << op;
             if (!e.Valeurs) {  // libéré quand vidé depuis cinq cases : on recommence
                 LongSetInitialiser(e);

@@ -10,14 +10,14 @@ using namespace tvl;
 
 namespace {
 
-std::vector<std::string> journal;
+std::vector<std::string> journalServices;
 
-class TEcoute : public TObjetAbonne {
+class TEcouteServices : public TObjetAbonne {
 public:
     bool RecevoirEvenement(TObjet*, TypeEventId id, void* donnee) override {
-        if (id == TServiceVelmar::EvenementEtatModifie()) journal.push_back("etat");
+        if (id == TServiceVelmar::EvenementEtatModifie()) journalServices.push_back("etat");
         else if (id == TServiceVelmar::EvenementExecute())
-            journal.push_back(std::string("execute:") + (donnee ? static_cast<TObjet*>(donnee)->ClassName() : "nil"));
+            journalServices.push_back(std::string("execute:") + (donnee ? static_cast<TObjet*>(donnee)->ClassName() : "nil"));
         return true;
     }
 };
@@ -37,10 +37,10 @@ public:
     TObjet* resultat = nullptr;
 };
 
-int liberes = 0;
-class TCompte : public TObjet {
+int liberesServices = 0;
+class TCompteServices : public TObjet {
 public:
-    ~TCompte() override { ++liberes; }
+    ~TCompteServices() override { ++liberesServices; }
 };
 
 // Une classe d'accès de test.
@@ -55,18 +55,18 @@ TVL_DEFINIR_CLASSE_ACCES(TAccesEssai, TServiceObjetsApp)
 
 TEST(ServicesApplication, ExecuterEtEvenements) {
     TServiceEssai s;
-    TEcoute e;
+    TEcouteServices e;
     s.Abonner(&e, {-1});
-    journal.clear();
+    journalServices.clear();
     EXPECT_EQ(s.Executer(), nullptr);  // inactif : rien
     EXPECT_EQ(s.executions, 0);
     s.SetActif(true);
     s.SetActif(true);  // même valeur : pas de notification
     EXPECT_EQ(s.Executer(), nullptr);
-    TCompte r;
+    TCompteServices r;
     s.resultat = &r;
     EXPECT_EQ(s.Executer(), &r);
-    EXPECT_EQ(journal, (std::vector<std::string>{"etat", "execute:TObjet"}));
+    EXPECT_EQ(journalServices, (std::vector<std::string>{"etat", "execute:TObjet"}));
     s.resultat = nullptr;
     s.Desabonner(&e);
 }
@@ -84,7 +84,7 @@ TEST(ServicesApplication, UneExceptionNeLaissePasLeServiceEnCours) {
 
 TEST(ServicesApplication, ListeDObjets) {
     TServiceEssai s;
-    TCompte a, b, c;
+    TCompteServices a, b, c;
     EXPECT_TRUE(s.Ajouter(&a));
     EXPECT_FALSE(s.Ajouter(&a));
     s.Ajouter(&b);
@@ -101,8 +101,8 @@ TEST(ServicesApplication, ClasseDAccesEtRegistre) {
     EXPECT_EQ(ServiceExistant(TAccesEssai::Classe()), nullptr);  // Retirer ne crée rien
     EXPECT_EQ(TServiceObjetsApp::IndexDe(TAccesEssai::Classe(), nullptr), -3);
 
-    liberes = 0;
-    TServiceObjetsApp::Ajouter(TAccesEssai::Classe(), new TCompte);
+    liberesServices = 0;
+    TServiceObjetsApp::Ajouter(TAccesEssai::Classe(), new TCompteServices);
     auto* s = static_cast<TServiceEssai*>(ServiceExistant(TAccesEssai::Classe()));
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->GetActif());  // enregistré, donc activé
@@ -113,7 +113,7 @@ TEST(ServicesApplication, ClasseDAccesEtRegistre) {
 
     // Libérer un service actif l'exécute une dernière fois, libère ses objets et efface le singleton.
     TAccesService<TAccesEssai>::Finaliser();
-    EXPECT_EQ(liberes, 1);
+    EXPECT_EQ(liberesServices, 1);
     EXPECT_EQ(ServiceExistant(TAccesEssai::Classe()), nullptr);
     TServicesApplication::ExecuterServices();  // le service libéré n'est plus dans les listes
 }

@@ -8,11 +8,11 @@
 using namespace tvl;
 
 namespace {
-int liberes = 0;
+int liberesTemporaires = 0;
 class TTemp : public TObjetTemporaire {
 public:
     explicit TTemp(bool enregistrer) : TObjetTemporaire(enregistrer) {}
-    ~TTemp() override { ++liberes; }
+    ~TTemp() override { ++liberesTemporaires; }
 };
 
 // Un temporaire dont le destructeur en crée un autre.
@@ -22,7 +22,7 @@ public:
     ~TEnchaine() override { new TTemp(true); }
 };
 
-void Repos() { TServicesApplication::ExecuterServices(); }
+void ReposTemporaires() { TServicesApplication::ExecuterServices(); }
 
 class TCollectableEssai : public TCustomCollectable {
 public:
@@ -36,22 +36,22 @@ public:
 } // namespace
 
 TEST(Temporaires, RamassageAuRepos) {
-    liberes = 0;
+    liberesTemporaires = 0;
     auto* garde = new TTemp(false);
     new TTemp(true);
     auto* deuxFois = new TTemp(true);
     deuxFois->Enregistrer();
     delete new TTemp(true);  // libéré par son appelant : pas une seconde fois
-    EXPECT_EQ(liberes, 1);
-    Repos();
-    EXPECT_EQ(liberes, 3);
-    Repos();
-    EXPECT_EQ(liberes, 3);
+    EXPECT_EQ(liberesTemporaires, 1);
+    ReposTemporaires();
+    EXPECT_EQ(liberesTemporaires, 3);
+    ReposTemporaires();
+    EXPECT_EQ(liberesTemporaires, 3);
     delete garde;
     new TEnchaine;  // le temporaire créé pendant la passe est libéré dans la même passe
-    liberes = 0;
-    Repos();
-    EXPECT_EQ(liberes, 1);
+    liberesTemporaires = 0;
+    ReposTemporaires();
+    EXPECT_EQ(liberesTemporaires, 1);
     EXPECT_EQ(TRamasseMiettes::Service()->Nombre(), 0);
 }
 
@@ -59,7 +59,7 @@ TEST(Temporaires, CollectableInscritNEstPlusCollecte) {
     auto* c = new TCustomCollectable(true);
     TRamasseMiettes::Ajouter(c);
     EXPECT_FALSE(c->GetCollecteActive());
-    Repos();
+    ReposTemporaires();
 }
 
 TEST(Temporaires, Collecter) {
@@ -85,7 +85,7 @@ TEST(Temporaires, Collecter) {
     TErreur* e2 = nullptr;
     racine.Collecter(0xF, e2);
     EXPECT_EQ(e2, nullptr);
-    Repos();  // l'arbre non gardé est ramassé
+    ReposTemporaires();  // l'arbre non gardé est ramassé
 }
 
 TEST(Temporaires, TexteDesOptions) {

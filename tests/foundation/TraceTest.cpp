@@ -10,13 +10,13 @@
 using namespace tvl;
 
 namespace {
-std::string Lire(const std::string& chemin) {
+std::string LireTrace(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
 }
-std::string Dossier() {
+std::string DossierTrace() {
     const char* d = std::getenv("TAVELIN_DATA_DIR");
     return d ? d : "/tmp";
 }
@@ -63,8 +63,8 @@ TEST(Trace, Formats) {
 }
 
 TEST(TraceSimple, NiveauxEtMessagesDEtat) {
-    const std::string fichier = Dossier() + "/journaux/sous/essai.log";
-    std::filesystem::remove_all(Dossier() + "/journaux");
+    const std::string fichier = DossierTrace() + "/journaux/sous/essai.log";
+    std::filesystem::remove_all(DossierTrace() + "/journaux");
     auto* j = new TTraceSimple("Essai", fichier, false, 0, true);
     TTraceSimple::Tracer(j, "avant", 1);  // niveau 0 : rien
     TTraceSimple::Activer(j, 1);
@@ -76,7 +76,7 @@ TEST(TraceSimple, NiveauxEtMessagesDEtat) {
     TTraceSimple::Desactiver(j);
     TTraceSimple::Tracer(j, "apres", 1);
     delete j;
-    EXPECT_EQ(Lire(fichier), "Trace activ\xE9" "e (1).\r\nun\r\n  n=5\r\n  Trace d\xE9sactiv\xE9" "e.\r\n");
+    EXPECT_EQ(LireTrace(fichier), "Trace activ\xE9" "e (1).\r\nun\r\n  n=5\r\n  Trace d\xE9sactiv\xE9" "e.\r\n");
 }
 
 TEST(TraceSimple, IndentationEtJournalNul) {

@@ -10,7 +10,7 @@ using namespace tvl;
 
 namespace {
 
-void Repos() { TServicesApplication::ExecuterServices(); }
+void ReposVerification() { TServicesApplication::ExecuterServices(); }
 
 class TVerifiableEssai : public TCustomVerifiable {
 public:
@@ -24,14 +24,14 @@ public:
     int verifications = 0;
 };
 
-std::vector<std::string> journal;
+std::vector<std::string> journalVerification;
 
 class TApplicationEssai : public TApplicationDBVelmar {
 public:
     bool RecevoirEvenement(TObjet* emetteur, TypeEventId id, void* donnee) override {
-        if (id == TServiceVerifiables::EvenementErreurVerification()) journal.push_back("erreur");
-        else if (id == TServiceVelmar::EvenementEtatModifie()) journal.push_back("etat");
-        else if (id == TServiceVelmar::EvenementExecute()) journal.push_back("execute");
+        if (id == TServiceVerifiables::EvenementErreurVerification()) journalVerification.push_back("erreur");
+        else if (id == TServiceVelmar::EvenementEtatModifie()) journalVerification.push_back("etat");
+        else if (id == TServiceVelmar::EvenementExecute()) journalVerification.push_back("execute");
         return TApplicationDBVelmar::RecevoirEvenement(emetteur, id, donnee);
     }
 };
@@ -57,7 +57,7 @@ TEST(Verification, VerifierLesElements) {
     TErreur* e2 = nullptr;
     racine.Verifier(0xF, e2);
     EXPECT_EQ(e2, nullptr);
-    Repos();
+    ReposVerification();
 }
 
 TEST(Verification, TexteDesOptions) {
@@ -81,18 +81,18 @@ TEST(Verification, ServiceDeLApplication) {
     EXPECT_TRUE(TServiceVerifiablesApplication::Ajouter(Supports<IInterface>(&mauvais)));
     EXPECT_FALSE(TServiceVerifiablesApplication::Ajouter(Supports<IInterface>(&bon)));
 
-    journal.clear();
-    Repos();
-    EXPECT_EQ(journal, (std::vector<std::string>{"erreur", "etat", "execute"}));
+    journalVerification.clear();
+    ReposVerification();
+    EXPECT_EQ(journalVerification, (std::vector<std::string>{"erreur", "etat", "execute"}));
     EXPECT_FALSE(s->GetActif());
     const int avant = mauvais.verifications;
-    Repos();  // service arrêté : plus de vérification
+    ReposVerification();  // service arrêté : plus de vérification
     EXPECT_EQ(mauvais.verifications, avant);
 
     EXPECT_TRUE(TServiceVerifiablesApplication::Retirer(Supports<IInterface>(&bon)));
     EXPECT_TRUE(TServiceVerifiablesApplication::Retirer(Supports<IInterface>(&mauvais)));
     s->SetActif(true);
-    Repos();
+    ReposVerification();
 }
 
 TEST(Verification, EvenementDErreurPortantAutreChose) {
@@ -118,7 +118,7 @@ TEST(Verification, DelegueDeVerification) {
     EXPECT_EQ(table.appels, 1);
     ASSERT_NE(e, nullptr);
     EXPECT_FALSE(d.OwnsObjects());
-    Repos();
+    ReposVerification();
 }
 
 TEST(ApplicationVelmar, NomDeLExecutable) {

@@ -68,3 +68,10 @@ TArticle* AjouterEleve(TTable& t, const std::string& nom, int32_t age, TArticle*
 void Collecter();
 
 } // namespace tvl::essai
+
+// Dans tvl, cet espace cache ::essai, qui tient les autres aides des essais (la garde des crochets,
+// le dossier des artefacts) : `essai::` les atteint aussi par lui.
+namespace essai {}
+namespace tvl::essai {
+using namespace ::essai;
+}

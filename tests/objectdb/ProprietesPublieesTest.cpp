@@ -108,7 +108,7 @@ TEST_F(Publiees, ParametresAttaches) {
     EXPECT_EQ(liste.ParametreDeRang(2), nullptr);  // aucun paramètre pour ce nom de type
 }
 
-std::vector<uint8_t> Image(TCustomSerializable& o) {
+std::vector<uint8_t> ImageProprietes(TCustomSerializable& o) {
     rtl::MemoryStream flux;
     TBinaryFormatter f(&flux);
     o.Ecrire(&f, nullptr);
@@ -118,7 +118,7 @@ std::vector<uint8_t> Image(TCustomSerializable& o) {
 TEST_F(Publiees, Flux) {
     TProprietePubliee classe(TEssaiFille::Classe(), "Liste", "TArrayOfInteger", tkClass, TArrayOfInteger::Classe(), true);
     TProprietePubliee entier(TEssaiFille::Classe(), "Numero", "Integer", tkInteger, TObjet::Classe(), true);
-    const auto a = Image(classe), b = Image(entier);
+    const auto a = ImageProprietes(classe), b = ImageProprietes(entier);
     // Cinq champs contre quatre : le nom de la classe en plus.
     EXPECT_EQ(a.size(), 4 + 11 + 4 + 5 + 4 + 15 + 4 + 4 + 15);
     EXPECT_EQ(b.size(), 4 + 11 + 4 + 6 + 4 + 7 + 4);

@@ -44,7 +44,7 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return test::GrilleEleves(); }
+TVyxStringList* GrilleColonnes() { return test::GrilleEleves(); }
 int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
 QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
@@ -175,7 +175,7 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
         return true;
     };
     NotesEcrans.ChoisirJeuCoefficientsEleve = [&](QWidget* liste, uint32_t c, int lignes) {
-        EXPECT_EQ(liste, Grille());
+        EXPECT_EQ(liste, GrilleColonnes());
         appels.push_back("choisir " + std::to_string(c) + " " + std::to_string(lignes));
         libelle = "Choisi";
         return true;
@@ -183,7 +183,7 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
     Montrer(kVueRessourceEleves);
     const int col = Colonne("ColEleveJeuCoeff");
     ASSERT_GE(col, 0);
-    const int ligne = Grille()->FixedRows(); // BERNARD
+    const int ligne = GrilleColonnes()->FixedRows(); // BERNARD
     struct Cas {
         int nombre;
         std::string appel, texte;
@@ -192,7 +192,7 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsDepuisLaCellule) {
     for (const Cas& c : cas) {
         nombre = c.nombre;
         appels.clear();
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, ligne));
+        QTest::mouseDClick(GrilleColonnes()->Client(), Qt::LeftButton, {}, Centre(col, ligne));
         QApplication::processEvents();
         EXPECT_EQ(appels, c.appel.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.appel}) << c.nombre;
         EXPECT_EQ(TexteJeu(eleves[0]), c.texte) << c.nombre;
@@ -213,12 +213,12 @@ TEST_F(ColonnesListeEleves, JeuDeCoefficientsMontrePresDesServices) {
         OngletCourant = c.onglet;
         SousVueDonneeEleveCourante = c.sousVue;
         Montrer(kVueRessourceEleves);
-        EXPECT_EQ(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"), c.montree) << c.onglet << " " << c.sousVue;
+        EXPECT_EQ(GrilleColonnes()->EstColonneNommeeAffichee("ColEleveJeuCoeff"), c.montree) << c.onglet << " " << c.sousVue;
     }
     // hors de la vue des élèves, le catalogue seul décide
     VueRessourceCourante = kVueRessourceClasses;
     AppliquerColonnesListeEleves();
-    EXPECT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
+    EXPECT_FALSE(GrilleColonnes()->EstColonneNommeeAffichee("ColEleveJeuCoeff"));
     VueRessourceCourante = kVueRessourceEleves;
 }
 
@@ -228,10 +228,10 @@ TEST_F(ColonnesListeEleves, LesFichiersAnnexesReappliquentLesColonnes) {
     DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom"}); };
     Montrer(0);
     Montrer(kVueRessourceEleves);
-    ASSERT_FALSE(Grille()->EstColonneNommeeAffichee("ColEleveSexe"));
+    ASSERT_FALSE(GrilleColonnes()->EstColonneNommeeAffichee("ColEleveSexe"));
     DialoguesPersonnes.LignesCatalogueEleves = [] { return Catalogue({"ColEleveNom", "ColEleveSexe"}); };
     PersonnesDonnees.AppliquerColonnesListeEleves();
-    EXPECT_TRUE(Grille()->EstColonneNommeeAffichee("ColEleveSexe"));
+    EXPECT_TRUE(GrilleColonnes()->EstColonneNommeeAffichee("ColEleveSexe"));
 }
 
 // Chaque déclaration pose dans le catalogue la colonne des entreprises selon l'activité des
@@ -278,7 +278,7 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
     Montrer(kVueRessourceEleves);
     const int col = Colonne("ColEleveFamille");
     ASSERT_GE(col, 0);
-    ASSERT_TRUE(Grille()->ShowVyxHint);
+    ASSERT_TRUE(GrilleColonnes()->ShowVyxHint);
 
     // le menu vu par un utilisateur, puis l'article choisi à la souris
     auto ouvrir = [&](const QString& article) {
@@ -287,7 +287,7 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
         test::Repondeur<QMenu> r([&](QMenu* m) {
             ou = m->pos();
             for (QAction* a : m->actions()) vus << a->text();
-            EXPECT_FALSE(Grille()->ShowVyxHint) << "hints off while the menu is open";
+            EXPECT_FALSE(GrilleColonnes()->ShowVyxHint) << "hints off while the menu is open";
             if (vus.contains("Nouveau")) test::SauverImage(m, "liste-eleves-menu-familles");
             // un menu que le geste a laissé ouvert fait échouer l'essai, puis se ferme
             QTimer::singleShot(5000, m, [m] {
@@ -306,17 +306,17 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
         // le menu est le même à chaque ouverture : il est de nouveau à répondre
         FicheListeEleves()->PopupFamilleEleve->setProperty("tvlRepondu", false);
         const QPoint titre = Centre(col, 0);
-        QTest::mousePress(Grille()->Client(), Qt::LeftButton, {}, titre);
-        QTest::mouseRelease(Grille()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mousePress(GrilleColonnes()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mouseRelease(GrilleColonnes()->Client(), Qt::LeftButton, {}, titre);
         QApplication::processEvents();
         vcl::TRect cellule;
-        Grille()->RectangleCellule(col, 1, cellule);
-        EXPECT_EQ(ou, Grille()->Client()->mapToGlobal(QPoint(cellule.Left, cellule.Top))) << "under the title";
+        GrilleColonnes()->RectangleCellule(col, 1, cellule);
+        EXPECT_EQ(ou, GrilleColonnes()->Client()->mapToGlobal(QPoint(cellule.Left, cellule.Top))) << "under the title";
         return vus;
     };
     EXPECT_EQ(ouvrir("Sports"), (QStringList{"Nouveau", "Options", "Sports"}));
     EXPECT_EQ(montree, 2);
-    EXPECT_TRUE(Grille()->ShowVyxHint) << "hints back";
+    EXPECT_TRUE(GrilleColonnes()->ShowVyxHint) << "hints back";
     EXPECT_TRUE(parametres.empty());
     test::SauverImage(&fenetre, "liste-eleves-famille-choisie");
     ouvrir("Nouveau");
@@ -332,8 +332,8 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
             QTest::keyClick(m, Qt::Key_Escape);
         });
         const QPoint titre = Centre(Colonne("ColEleveNom"), 0);
-        QTest::mousePress(Grille()->Client(), Qt::LeftButton, {}, titre);
-        QTest::mouseRelease(Grille()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mousePress(GrilleColonnes()->Client(), Qt::LeftButton, {}, titre);
+        QTest::mouseRelease(GrilleColonnes()->Client(), Qt::LeftButton, {}, titre);
         QApplication::processEvents();
     }
     EXPECT_FALSE(ouvert);
@@ -342,7 +342,7 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
     EXPECT_EQ(montree, 1);
     ModeAcces = kAccesModification;
 
-    QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, Grille()->FixedRows() + 1));
+    QTest::mouseDClick(GrilleColonnes()->Client(), Qt::LeftButton, {}, Centre(col, GrilleColonnes()->FixedRows() + 1));
     QApplication::processEvents();
     EXPECT_EQ(choixSur, std::vector<uint32_t>{eleves[1]}) << "the row's pupil, DUBOIS";
 }
@@ -371,8 +371,8 @@ TEST_F(ColonnesListeEleves, CasesSMSEtSecourisme) {
     };
     auto doubleClic = [&](const std::string& colonne, uint32_t eleve) {
         ASSERT_GE(ligneDe(eleve), 0);
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {},
-                           Centre(Colonne(colonne), Grille()->FixedRows() + ligneDe(eleve)));
+        QTest::mouseDClick(GrilleColonnes()->Client(), Qt::LeftButton, {},
+                           Centre(Colonne(colonne), GrilleColonnes()->FixedRows() + ligneDe(eleve)));
         QApplication::processEvents();
     };
     doubleClic("ColEleveSmsAutorise", eleves[0]);
@@ -381,8 +381,8 @@ TEST_F(ColonnesListeEleves, CasesSMSEtSecourisme) {
     EXPECT_EQ(relire(eleves[1]).first, 1);
     doubleClic("ColEleveAFPS", eleves[1]);
     EXPECT_TRUE(relire(eleves[1]).second);
-    Grille()->ViderSelection();
-    Grille()->Invalidate();
+    GrilleColonnes()->ViderSelection();
+    GrilleColonnes()->Invalidate();
     QApplication::processEvents();
     test::SauverImage(&fenetre, "liste-eleves-cases");
     doubleClic("ColEleveSmsAutorise", eleves[1]);

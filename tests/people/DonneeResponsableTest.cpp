@@ -43,7 +43,7 @@
 namespace tvl {
 namespace {
 
-bool saisieEnCours = false;
+bool saisieEnCoursDonnee = false;
 
 class DonneeResponsable : public ::testing::Test {
 public:
@@ -285,13 +285,13 @@ TEST_F(DonneeResponsable, VuesEtAncrages) {
     EXPECT_EQ(FicheDonneeResponsable(), f);
 
     // un clic de bouton pendant une saisie en place la termine et ne change pas de vue
-    saisieEnCours = true;
-    const TTestSaisieEnCours avant = DefinirTestSaisieEnCours([] { return saisieEnCours; });
+    saisieEnCoursDonnee = true;
+    const TTestSaisieEnCours avant = DefinirTestSaisieEnCours([] { return saisieEnCoursDonnee; });
     f->BtnAfficherClick(f->BtnAfficherListeRespStatistique);
     EXPECT_EQ(VueDonneeResponsableCourante(), kVueListeRespEleve);
     EXPECT_TRUE(f->BtnAfficherListeRespEleve->Down());
     EXPECT_FALSE(f->BtnAfficherListeRespStatistique->Down());
-    saisieEnCours = false;
+    saisieEnCoursDonnee = false;
     DefinirTestSaisieEnCours(avant);
 
     // les statistiques (non inscrites ici) : la page des élèves part, le panneau prend l'hôte

@@ -49,7 +49,7 @@
 namespace tvl {
 namespace {
 
-std::string Artefact(const std::string& nom) {
+std::string ArtefactEcransBase(const std::string& nom) {
     essai::DossierArtefacts();
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
@@ -62,7 +62,7 @@ bool Capturer(QWidget* w, const std::string& nom) {
     if (image.isNull() || image.size() != w->size() * image.devicePixelRatio()) return false;
     const QColor fond = image.pixelColor(0, 0);
     if (test::BoiteEncre(image, image.rect(), fond).isEmpty()) return false;
-    return image.save(QString::fromStdString(Artefact(nom)));
+    return image.save(QString::fromStdString(ArtefactEcransBase(nom)));
 }
 
 class BaseDemo : public ::testing::Test {

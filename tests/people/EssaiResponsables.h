@@ -104,3 +104,10 @@ private:
 };
 
 } // namespace tvl::essai
+
+// Dans tvl, cet espace cache ::essai, qui tient les autres aides des essais (la garde des crochets,
+// le dossier des artefacts) : `essai::` les atteint aussi par lui.
+namespace essai {}
+namespace tvl::essai {
+using namespace ::essai;
+}

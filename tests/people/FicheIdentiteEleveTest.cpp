@@ -103,7 +103,7 @@ private:
     QTimer minuteur_;
 };
 
-QByteArray Jpeg(int w, int h) {
+QByteArray JpegIdentite(int w, int h) {
     QImage i(w, h, QImage::Format_RGB888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) i.setPixelColor(x, y, QColor((x * 3) % 256, (y * 2) % 256, 128));
@@ -748,7 +748,7 @@ TEST_F(FicheIdentite, ImportDePhoto) {
         b.open(QIODevice::WriteOnly);
         QImageWriter(&b, "png").write(QImage(40, 50, QImage::Format_RGB888));
     }
-    const std::string png1 = ecrire("photo.png", png), bmp1 = ecrire("photo.bmp", bmp), jpg1 = ecrire("photo.jpg", Jpeg(120, 150));
+    const std::string png1 = ecrire("photo.png", png), bmp1 = ecrire("photo.bmp", bmp), jpg1 = ecrire("photo.jpg", JpegIdentite(120, 150));
     const std::string faux = ecrire("faux.jpg", png);
     Choisir({eleves[1]});
     StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);
@@ -782,7 +782,7 @@ TEST_F(FicheIdentite, ImportDePhoto) {
     CheminPhotoEleve(eleves[1], chemin);
     QFile abime(QString::fromStdString(chemin + ".jpg"));
     ASSERT_TRUE(abime.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    abime.write(Jpeg(120, 150).left(300));
+    abime.write(JpegIdentite(120, 150).left(300));
     abime.close();
     Choisir({eleves[1]});
     EXPECT_EQ(F()->ImagePhoto->text().toStdString(), "(Vide)");
@@ -826,7 +826,7 @@ TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
     QTemporaryDir dossier;
     QFile f(dossier.path() + "/photo.jpg");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Jpeg(70, 90));
+    f.write(JpegIdentite(70, 90));
     f.close();
     F()->ChoisirFichierPhoto = [&] { return f.fileName().toStdString(); };
     importer->Executer(0);
@@ -850,7 +850,7 @@ TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
 // bas-droit tiré garde le 7 × 9 ; un quart de tour ; Valider range le recadrage après Oui.
 TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
     TFluxMemoire f;
-    const QByteArray jpeg = Jpeg(640, 480);
+    const QByteArray jpeg = JpegIdentite(640, 480);
     f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
     ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
     Choisir({eleves[0]});
@@ -892,7 +892,7 @@ TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
 // est en biais près de ses coins.
 TEST_F(FicheIdentite, RetoucheAbandonneeParNon) {
     TFluxMemoire f;
-    const QByteArray jpeg = Jpeg(640, 480);
+    const QByteArray jpeg = JpegIdentite(640, 480);
     f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
     ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
     Choisir({eleves[0]});
@@ -944,7 +944,7 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     // le professeur courant : sa photo, à lui
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
     TFluxMemoire f;
-    const QByteArray jpeg = Jpeg(300, 600);
+    const QByteArray jpeg = JpegIdentite(300, 600);
     f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
     ASSERT_TRUE(EcrirePhotoProfesseur(1, f));
     TFrameSelectionPhotoProfesseur prof;
@@ -956,7 +956,7 @@ TEST_F(FicheIdentite, RetoucheSansPhotoEtPhotoTropGrande) {
     // plus petite que la zone : montrée à sa taille, recadrée à pleine résolution
     {
         TFluxMemoire p;
-        const QByteArray petite = Jpeg(200, 150);
+        const QByteArray petite = JpegIdentite(200, 150);
         p.Ecrire(petite.constData(), size_t(petite.size()));
         ASSERT_TRUE(EcrirePhotoEleve(eleves[2], p));
         StockageAllerAuRecord(UniteEleves().Table(), eleves[2]);

@@ -37,9 +37,9 @@ namespace tvl {
 namespace {
 
 // Chaque nouvelle saisie simple reçoit le texte suivant puis sa touche ; ensuite, Échap.
-class Saisies {
+class SaisiesIdentiteStations {
 public:
-    explicit Saisies(std::deque<std::pair<std::string, Qt::Key>> textes) : textes_(std::move(textes)) {
+    explicit SaisiesIdentiteStations(std::deque<std::pair<std::string, Qt::Key>> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
@@ -118,7 +118,7 @@ TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     QApplication::processEvents();
     ASSERT_TRUE(f->VyxPanelAdresse1->isEnabled());
     {
-        Saisies s({{"3 place Carnot", Qt::Key_Return},
+        SaisiesIdentiteStations s({{"3 place Carnot", Qt::Key_Return},
                    {"Batiment B", Qt::Key_Tab},
                    {"", Qt::Key_Return},
                    {"", Qt::Key_Return},

@@ -16,7 +16,7 @@
 namespace tvl {
 namespace {
 
-std::string Artefact(const std::string& nom) {
+std::string ArtefactFicheService(const std::string& nom) {
     essai::DossierArtefacts();
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
@@ -55,7 +55,7 @@ TEST(FicheServiceRedemarrage, DetacheeEtParametresCachesApresUnRedemarrage) {
         // read back at start-up, before the tab is opened
         EXPECT_EQ(second.Demander("etat"), "detachee=1 parametres=0 fenetre=1 visible=0");
         EXPECT_EQ(second.Demander("onglet"), "detachee=1 parametres=0 fenetre=1 visible=1");
-        const std::string png = Artefact("fiche-service-detachee-apres-redemarrage.png");
+        const std::string png = ArtefactFicheService("fiche-service-detachee-apres-redemarrage.png");
         ASSERT_EQ(second.Demander("capture " + png), "ok");
         const QImage image(QString::fromStdString(png));
         EXPECT_FALSE(image.isNull());

@@ -58,7 +58,7 @@
 namespace tvl {
 namespace {
 
-QByteArray Jpeg(int w, int h, int graine = 0) {
+QByteArray JpegFiches(int w, int h, int graine = 0) {
     QImage i(w, h, QImage::Format_RGB888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) i.setPixelColor(x, y, QColor((x * 3 + graine * 40) % 256, (y * 2 + graine * 70) % 256, (x ^ y) % 256));
@@ -524,7 +524,7 @@ TEST_F(Trombinoscope, HuitElevesA895Points) {
     // des photos pour trois élèves, une photo illisible pour un quatrième
     for (int i : {0, 2, 5}) {
         TFluxMemoire flux;
-        const QByteArray j = Jpeg(160, 200, i);
+        const QByteArray j = JpegFiches(160, 200, i);
         flux.Ecrire(j.constData(), size_t(j.size()));
         ASSERT_TRUE(EcrirePhotoEleve(eleves3A[size_t(i)], flux));
     }
@@ -533,7 +533,7 @@ TEST_F(Trombinoscope, HuitElevesA895Points) {
         CheminPhotoEleve(eleves3A[1], chemin);
         QFile f(QString::fromStdString(chemin) + ".jpg");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Jpeg(40, 40).left(300)); // tronqué
+        f.write(JpegFiches(40, 40).left(300)); // tronqué
     }
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe3A});
     DisposerTrombinoscope(hote);

@@ -80,12 +80,12 @@ std::string NomDe(uint32_t eleve) {
     return StockageAllerAuRecord(UniteEleves().Table(), eleve) ? EleveCourant().Nom.Texte() : std::string();
 }
 
-QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
+QPoint CentreListeEleves(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
 // Chaque nouvelle saisie simple reçoit le texte suivant puis Entrée ; ensuite, Échap.
-class Saisies {
+class SaisiesListeEleves {
 public:
-    explicit Saisies(std::deque<std::string> textes) : textes_(std::move(textes)) {
+    explicit SaisiesListeEleves(std::deque<std::string> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
@@ -107,7 +107,7 @@ private:
     QTimer minuteur_;
 };
 
-int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
+int ColonneListeEleves(const std::string& nom) { return test::ColonneEleves(nom); }
 
 class ListeEleves : public ::testing::Test {
 public:
@@ -180,7 +180,7 @@ public:
     void Cliquer(int row, Qt::KeyboardModifiers m = Qt::NoModifier) {
         ASSERT_GT(Grille()->Client()->height(), (row + 1) * Grille()->DefaultRowHeight())
             << Grille()->Client()->width() << "x" << Grille()->Client()->height() << " host " << hote->width() << "x" << hote->height();
-        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, Centre(0, row));
+        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, CentreListeEleves(0, row));
         QApplication::processEvents();
     }
 };
@@ -303,7 +303,7 @@ TEST_F(ListeEleves, CreationAuClavier) {
         QTest::keyClick(champ, Qt::Key_Return);
     });
     minuteur.start(5);
-    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(0, rangCreation));
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, CentreListeEleves(0, rangCreation));
     minuteur.stop();
     EXPECT_EQ(dates, 1);
     EXPECT_TRUE(textes.empty()) << textes.size() << " texts left";
@@ -353,7 +353,7 @@ TEST_F(ListeEleves, DateFutureRefuseeSurLaLigneDeCreation) {
         QTest::keyClick(champ, Qt::Key_Return);
     });
     minuteur.start(5);
-    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, Centre(0, Grille()->FixedRows() - 1));
+    QTest::mouseClick(Grille()->Client(), Qt::LeftButton, {}, CentreListeEleves(0, Grille()->FixedRows() - 1));
     minuteur.stop();
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.front().find("n'est pas une date valide"), std::string::npos) << messages.front();
@@ -421,7 +421,7 @@ TEST_F(ListeEleves, MotDePasseMasqueGarde) {
     const std::string avant = EleveCourant().MotDePasse.Texte();
     Montrer(kVueRessourceEleves);
     const int fixes = Grille()->FixedRows();
-    const int col = Colonne("ColEleveMotDePasse");
+    const int col = ColonneListeEleves("ColEleveMotDePasse");
     ASSERT_GE(col, 0);
     struct Cas {
         std::string tape;
@@ -430,8 +430,8 @@ TEST_F(ListeEleves, MotDePasseMasqueGarde) {
     } cas[] = {{"*****", true, false}, {"  ab  ", true, true}, {"nouveau1", false, false}};
     for (const Cas& c : cas) {
         messages.clear();
-        Saisies rep({c.tape});
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, fixes + 0));
+        SaisiesListeEleves rep({c.tape});
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, CentreListeEleves(col, fixes + 0));
         QApplication::processEvents();
         StockageAllerAuRecord(UniteEleves().Table(), eleves[1]);
         EXPECT_EQ(EleveCourant().MotDePasse.Texte() == avant, c.garde) << c.tape;
@@ -563,11 +563,11 @@ TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
         return v;
     };
     Montrer(kVueRessourceEleves);
-    const int col = Colonne("ColEleveBrevetInfoInternet");
+    const int col = ColonneListeEleves("ColEleveBrevetInfoInternet");
     ASSERT_GE(col, 0);
     for (bool v : {false, true}) {
         valider = v;
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, Grille()->FixedRows() + 0));
+        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, CentreListeEleves(col, Grille()->FixedRows() + 0));
         QApplication::processEvents();
         StockageAllerAuRecord(UniteEleves().Table(), eleves[1]); // BERNARD, première ligne
         EXPECT_EQ(EleveCourant().NiveauB2I, v ? 2 : 0) << v;

@@ -41,9 +41,9 @@ namespace tvl {
 namespace {
 
 // Chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ; les textes épuisés, Échap.
-class Clavier {
+class ClavierProfStations {
 public:
-    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+    explicit ClavierProfStations(std::deque<std::string> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
@@ -66,13 +66,13 @@ private:
 
 TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
 
-QPoint Centre(const std::string& colonne, int row) {
+QPoint CentreProfStations(const std::string& colonne, int row) {
     vcl::TRect r;
     L()->RectangleCellule(L()->LirePositionAfficheeColonne(L()->LireNumeroColonne(colonne)) - 1, row, r);
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
-int LigneDe(const std::string& nom) {
+int LigneDeProfStations(const std::string& nom) {
     const auto& t = TableTriProfesseurs();
     TPositionSauvee garde(UniteProfesseurs().Table());
     for (size_t i = 0; i < t.size(); ++i) {
@@ -83,10 +83,10 @@ int LigneDe(const std::string& nom) {
 }
 
 // Un clic puis un double-clic sur la cellule : la saisie s'ouvre et reçoit les textes.
-void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
-    Clavier c(std::move(textes));
-    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
-    if (row >= L()->Liste->FixedRows()) QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
+void EditerProfStations(const std::string& colonne, int row, std::deque<std::string> textes) {
+    ClavierProfStations c(std::move(textes));
+    QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, CentreProfStations(colonne, row));
+    if (row >= L()->Liste->FixedRows()) QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, CentreProfStations(colonne, row));
     TVL_ATTENDRE_QUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     EXPECT_TRUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     QApplication::processEvents();
@@ -163,10 +163,10 @@ TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutre
     ASSERT_TRUE(L()->Liste->VyxOptions() & AvecCreation);
 
     // la ligne de création : le nom, puis le prénom qui crée le professeur ; Échap arrête
-    Editer("ColProfNom", L()->Liste->FixedRows() - 1, {"Durand", "Paul"});
+    EditerProfStations("ColProfNom", L()->Liste->FixedRows() - 1, {"Durand", "Paul"});
     EXPECT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Durand", "Paul"));
-    ASSERT_NE(LigneDe("Durand"), -1);
+    ASSERT_NE(LigneDeProfStations("Durand"), -1);
 
     // les identifiants et les mots de passe, comptés après rognage ; chaque refus ne stocke rien
     struct Cas {
@@ -197,7 +197,7 @@ TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutre
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.colonne) + " \"" + c.tape + "\"");
         messages.clear();
-        Editer(c.colonne, LigneDe("Durand"), {c.tape});
+        EditerProfStations(c.colonne, LigneDeProfStations("Durand"), {c.tape});
         if (*c.refus) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0], TraduireCle(c.refus));

@@ -52,9 +52,9 @@ namespace {
 
 // Un utilisateur au clavier : chaque nouvelle saisie en place reçoit le texte suivant puis Entrée
 // (ou la touche donnée) ; les textes épuisés, Échap.
-class Clavier {
+class ClavierProf {
 public:
-    explicit Clavier(std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) : textes_(std::move(textes)) {
+    explicit ClavierProf(std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this, valider] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             const bool visible = champ && champ->isVisible();
@@ -174,7 +174,7 @@ public:
     }
     // Double-clic sur la cellule d'un professeur, les textes tapés dans l'ordre.
     void Editer(const std::string& colonne, int row, std::deque<std::string> textes, Qt::Key valider = Qt::Key_Return) {
-        Clavier c(std::move(textes), valider);
+        ClavierProf c(std::move(textes), valider);
         QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(L()->Liste->Client(), Qt::LeftButton, {}, Centre(colonne, row));
         TVL_ATTENDRE_QUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());

@@ -45,9 +45,9 @@ namespace tvl {
 namespace {
 
 // Chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ; les textes épuisés, Échap.
-class Clavier {
+class ClavierAgentsStations {
 public:
-    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+    explicit ClavierAgentsStations(std::deque<std::string> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
@@ -72,7 +72,7 @@ TFicheListeAgents* F() {
     return VueRessourceCourante == kVueRessourcePersonnels ? FicheListePersonnels() : FicheListeInspecteurs();
 }
 
-QPoint Centre(const std::string& colonne, int row) {
+QPoint CentreAgentsStations(const std::string& colonne, int row) {
     auto* l = F()->Liste;
     vcl::TRect r;
     l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, row, r);
@@ -90,10 +90,10 @@ int LigneDe(const std::string& nom) {
 
 // Un clic puis un double-clic sur la cellule : la saisie s'ouvre et reçoit les textes.
 void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
-    Clavier c(std::move(textes));
+    ClavierAgentsStations c(std::move(textes));
     auto* client = F()->Liste->Liste->Client();
-    QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
-    if (row >= F()->Liste->Liste->FixedRows()) QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));
+    QTest::mouseClick(client, Qt::LeftButton, {}, CentreAgentsStations(colonne, row));
+    if (row >= F()->Liste->Liste->FixedRows()) QTest::mouseDClick(client, Qt::LeftButton, {}, CentreAgentsStations(colonne, row));
     TVL_ATTENDRE_QUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     EXPECT_TRUE(c.Restants() == 0 && (!ChampSaisieSimple || !ChampSaisieSimple->isVisible()));
     QApplication::processEvents();

@@ -43,9 +43,9 @@ namespace tvl {
 namespace {
 
 // Chaque nouvelle saisie en place reçoit le texte suivant puis Entrée ; les textes épuisés, Échap.
-class Clavier {
+class ClavierAgents {
 public:
-    explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
+    explicit ClavierAgents(std::deque<std::string> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible()) {
@@ -143,7 +143,7 @@ public:
         return -1;
     }
     void Editer(const std::string& colonne, int row, std::deque<std::string> textes) {
-        Clavier c(std::move(textes));
+        ClavierAgents c(std::move(textes));
         auto* client = F()->Liste->Liste->Client();
         QTest::mouseClick(client, Qt::LeftButton, {}, Centre(colonne, row));
         QTest::mouseDClick(client, Qt::LeftButton, {}, Centre(colonne, row));

@@ -34,9 +34,9 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return test::GrilleEleves(); }
-int Colonne(const std::string& nom) { return test::ColonneEleves(nom); }
-QPoint Centre(int col, int row) { return test::CentreCelluleEleves(col, row); }
+TVyxStringList* GrilleNaissance() { return test::GrilleEleves(); }
+int ColonneNaissance(const std::string& nom) { return test::ColonneEleves(nom); }
+QPoint CentreNaissance(int col, int row) { return test::CentreCelluleEleves(col, row); }
 
 class NaissanceCourriers : public ::testing::Test {
 public:
@@ -109,9 +109,9 @@ TEST_F(NaissanceCourriers, CourriersArchivesSuiventLaNouvelleDate) {
         t = tvRetour;
         return true;
     };
-    const int col = Colonne("ColEleveNaissance");
+    const int col = ColonneNaissance("ColEleveNaissance");
     ASSERT_GE(col, 0);
-    const int ligne = Grille()->FixedRows();
+    const int ligne = GrilleNaissance()->FixedRows();
     const double demain = std::floor(Maintenant()) + 1;
     struct Cas {
         double date;
@@ -121,7 +121,7 @@ TEST_F(NaissanceCourriers, CourriersArchivesSuiventLaNouvelleDate) {
     for (const Cas& c : cas) {
         proposees = {c.date};
         appels.clear();
-        QTest::mouseDClick(Grille()->Client(), Qt::LeftButton, {}, Centre(col, ligne));
+        QTest::mouseDClick(GrilleNaissance()->Client(), Qt::LeftButton, {}, CentreNaissance(col, ligne));
         QApplication::processEvents();
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
         EXPECT_EQ(EleveCourant().DateNaissance, c.stockee) << c.date;

@@ -40,9 +40,9 @@
 namespace tvl {
 namespace {
 
-double Jour(int a, int m, int j) { return double(QDate(1899, 12, 30).daysTo(QDate(a, m, j))); }
+double JourSaisie(int a, int m, int j) { return double(QDate(1899, 12, 30).daysTo(QDate(a, m, j))); }
 
-struct Cas {
+struct CasSaisie {
     const char* tape;
     double avant;    // la date de naissance connue avant (0 : aucune)
     double attendu;  // celle enregistrée ensuite
@@ -113,10 +113,10 @@ public:
 };
 
 TEST_F(DateNaissanceTapee, TableauDesTextesTapes) {
-    const double connue = Jour(2006, 10, 11), d = Jour(2014, 3, 12);
-    const std::vector<Cas> cas = {
+    const double connue = JourSaisie(2006, 10, 11), d = JourSaisie(2014, 3, 12);
+    const std::vector<CasSaisie> cas = {
         {"12/03/2014", 0, d, false}, {"12-03-2014", 0, d, false}, {"12.03.2014", 0, d, false},
-        {"12 03 2014", 0, d, false}, {"12/3/2014", 0, d, false}, {"1/3/14", 0, Jour(2014, 3, 1), false},
+        {"12 03 2014", 0, d, false}, {"12/3/2014", 0, d, false}, {"1/3/14", 0, JourSaisie(2014, 3, 1), false},
         {"12032014", 0, d, false}, {"120314", connue, d, false}, {"12/03/2014", connue, d, false},
         // refusés : la date d'avant reste, connue ou non
         {"31/02/2014", connue, connue, true}, {"12/13/2014", connue, connue, true}, {"12/03/201", 0, 0, true},
@@ -132,7 +132,7 @@ TEST_F(DateNaissanceTapee, TableauDesTextesTapes) {
     }
     DisposerInfosEleveIdent(&fenetre);
     for (size_t i = 0; i < cas.size(); ++i) {
-        const Cas& c = cas[i];
+        const CasSaisie& c = cas[i];
         SCOPED_TRACE(c.tape);
         messages.clear();
         ASSERT_NO_FATAL_FAILURE(Taper(eleves[i], c.tape));
@@ -176,7 +176,7 @@ TEST(DateEntreeTapee, FenetreDeLaDateDEntree) {
         messages.push_back(t);
         return int(vcl::mrOk);
     };
-    const double debut = Jour(2025, 9, 1), fin = Jour(2026, 7, 4);
+    const double debut = JourSaisie(2025, 9, 1), fin = JourSaisie(2026, 7, 4);
     std::vector<std::string> vus;
     QTimer minuteur;
     int etape = 0;
@@ -192,11 +192,11 @@ TEST(DateEntreeTapee, FenetreDeLaDateDEntree) {
         ++etape;
     });
     minuteur.start(5);
-    double date = Jour(2025, 10, 6);
+    double date = JourSaisie(2025, 10, 6);
     EXPECT_TRUE(ChoisirDateEntreeEleves(date, true, debut, fin));
     QApplication::processEvents();
     ProcAfficherMessage = ancien;
-    EXPECT_EQ(date, Jour(2025, 11, 3));
+    EXPECT_EQ(date, JourSaisie(2025, 11, 3));
     ASSERT_EQ(vus.size(), 2u);
     EXPECT_EQ(vus[0], "06/10/2025 ouverte") << "refused, the date before is back";
     ASSERT_EQ(messages.size(), 1u);

@@ -32,7 +32,7 @@
 namespace tvl {
 namespace {
 
-TVyxStringList* Grille() { return FicheListeEleves()->ListeEleves->Liste; }
+TVyxStringList* GrilleScolarite() { return FicheListeEleves()->ListeEleves->Liste; }
 
 class ScolariteListe : public ::testing::Test {
 public:
@@ -98,8 +98,8 @@ public:
     }
     void Cliquer(int ligne, Qt::KeyboardModifiers m) {
         vcl::TRect r;
-        Grille()->RectangleCellule(0, Grille()->FixedRows() + ligne - 1, r);
-        QTest::mouseClick(Grille()->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        GrilleScolarite()->RectangleCellule(0, GrilleScolarite()->FixedRows() + ligne - 1, r);
+        QTest::mouseClick(GrilleScolarite()->Client(), Qt::LeftButton, m, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
     }
 };

@@ -44,9 +44,9 @@ namespace tvl {
 namespace {
 
 // Chaque nouvelle saisie sur place reçoit le texte suivant puis sa touche ; ensuite, Échap.
-class Saisies {
+class SaisiesStages {
 public:
-    explicit Saisies(std::deque<std::pair<std::string, Qt::Key>> textes) : textes_(std::move(textes)) {
+    explicit SaisiesStages(std::deque<std::pair<std::string, Qt::Key>> textes) : textes_(std::move(textes)) {
         QObject::connect(&minuteur_, &QTimer::timeout, [this] {
             TChampsSaisieSimple* champ = ChampSaisieSimple.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
@@ -211,7 +211,7 @@ TEST_F(Stages, NouvelleEntrepriseAvecSonAdresse) {
         QListWidget* l = f->ListeEnregistrements;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
     });
-    Saisies adresse({{"5 quai Perrache", Qt::Key_Return}, {"", Qt::Key_Return}, {"", Qt::Key_Return}, {"", Qt::Key_Return}});
+    SaisiesStages adresse({{"5 quai Perrache", Qt::Key_Return}, {"", Qt::Key_Return}, {"", Qt::Key_Return}, {"", Qt::Key_Return}});
     QTimer fin;
     QObject::connect(&fin, &QTimer::timeout, [&] {
         TFicheSaisieEntreprise* f = FicheSaisieEntreprise;
@@ -416,7 +416,7 @@ TEST_F(Stages, SaisiesSurPlaceDuMaitre) {
     Choisir({eleves[0]});
     auto saisir = [&](TVyxPanel* panel, std::deque<std::pair<std::string, Qt::Key>> textes) {
         const size_t n = textes.size();
-        Saisies s(std::move(textes));
+        SaisiesStages s(std::move(textes));
         QTest::mouseClick(panel, Qt::LeftButton);
         TVL_ATTENDRE_QUE(size_t(s.reponses) >= n);
         QApplication::processEvents();
@@ -472,7 +472,7 @@ TEST_F(Stages, MaitreDUneAutreEntrepriseRefuseParLaFenetre) {
         ++identifications;
         QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
     });
-    Saisies email({{"eva@roux.fr", Qt::Key_Return}});
+    SaisiesStages email({{"eva@roux.fr", Qt::Key_Return}});
     test::Repondeur<TFicheSaisieMaitreDeStage> saisie([&](TFicheSaisieMaitreDeStage* f) {
         f->ComboBoxNom->setFocus();
         QTest::keyClicks(f->ComboBoxNom->lineEdit(), "ROUX");

@@ -153,7 +153,7 @@ TEST(Imprimante, ImprimanteNonListeeAjouteeEtChoixParIndice) {
     EXPECT_EQ(p.PrinterIndex(), 0);
 }
 
-std::unique_ptr<TBlocReglages> Bloc(const std::string& format, int16_t code, int16_t largeur, int16_t longueur) {
+std::unique_ptr<TBlocReglages> BlocImprimante(const std::string& format, int16_t code, int16_t largeur, int16_t longueur) {
     auto b = std::make_unique<TBlocReglages>();
     b->DefinirNomPeripherique("Bureau");
     b->DefinirMot(36, TBlocReglages::kTaille);
@@ -186,7 +186,7 @@ TEST(Imprimante, NomsEtTaillesDuPapier) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code);
-        VyxPrinter().SelectPrinter("Bureau", "", "", Bloc(c.format, c.code, c.largeur, c.longueur));
+        VyxPrinter().SelectPrinter("Bureau", "", "", BlocImprimante(c.format, c.code, c.largeur, c.longueur));
         EXPECT_EQ(VyxPrinter().PaperShortName(), c.court);
         const TDescriptionPapier d = VyxPrinter().PaperDescription();
         EXPECT_EQ(d.LargeurMm, c.l);
@@ -194,7 +194,7 @@ TEST(Imprimante, NomsEtTaillesDuPapier) {
         EXPECT_EQ(d.Libelle, c.libelle);
     }
     // The paper code reaches the device: A3 is 842 points wide, 7017 pixels at 600 dpi.
-    VyxPrinter().SelectPrinter("Bureau", "", "", Bloc("", 8, 0, 0));
+    VyxPrinter().SelectPrinter("Bureau", "", "", BlocImprimante("", 8, 0, 0));
     EXPECT_EQ(VyxPrinter().PageWidth(), 7017);
 }
 

@@ -254,7 +254,7 @@ LigneLue Lire(const char* nom) {
     const LigneColonneListe& l = LigneCouranteColonnes();
     return {l.Drapeaux, l.Ordre, l.Largeurs[9]};
 }
-uint32_t Enregistrement(const char* nom) {
+uint32_t EnregistrementListeParametrable(const char* nom) {
     EXPECT_TRUE(ChercherColonneListe(5, nom));
     return StockageNumeroRecordCourant(CatalogueColonnesListes);
 }
@@ -428,8 +428,8 @@ TEST(GestionnaireColonnes, MonterEchangeEtAppliquerRefuseUnCoteVide) {
               (std::vector<std::string>{"ColGroupeNom", "ColGroupeClasse", "ColGroupeEffectif", "ColGroupeNotation"}));
 
     // A compulsory column may not leave the printed side.
-    EXPECT_FALSE(f.G->EstColonneDeplacable(Enregistrement("ColGroupeNom")));
-    EXPECT_TRUE(f.G->EstColonneDeplacable(Enregistrement("ColGroupeNotation")));
+    EXPECT_FALSE(f.G->EstColonneDeplacable(EnregistrementListeParametrable("ColGroupeNom")));
+    EXPECT_TRUE(f.G->EstColonneDeplacable(EnregistrementListeParametrable("ColGroupeNotation")));
     EXPECT_FALSE(f.G->EstColonneDeplacable(0));
 
     // Emptying the printed side (as a chooser whose permissions a printout answered yes would) is
@@ -454,8 +454,8 @@ TEST(GestionnaireColonnes, LesOrdresRestentDistinctsQuandLaMonteeRenumerote) {
     ASSERT_TRUE(ChercherColonneListe(5, "ColGroupeEffectif"));
     LigneCouranteColonnes().Ordre = 2;
     StockageModifierRecord(CatalogueColonnesListes);
-    const uint32_t nom = Enregistrement("ColGroupeNom"), classe = Enregistrement("ColGroupeClasse"),
-                   effectif = Enregistrement("ColGroupeEffectif"), notation = Enregistrement("ColGroupeNotation");
+    const uint32_t nom = EnregistrementListeParametrable("ColGroupeNom"), classe = EnregistrementListeParametrable("ColGroupeClasse"),
+                   effectif = EnregistrementListeParametrable("ColGroupeEffectif"), notation = EnregistrementListeParametrable("ColGroupeNotation");
     LongSet& d = f.P->Selection->ElementsDestination;
     LongSetVider(d);
     for (uint32_t e : {nom, effectif, classe, notation}) LongSetAjouterEnFin(e, d);

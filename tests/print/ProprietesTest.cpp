@@ -22,7 +22,7 @@ std::string Message(const std::function<void()>& f) {
     return "(aucune)";
 }
 
-TValeur Booleen(bool b) {
+TValeur BooleenProprietes(bool b) {
     TValeur v;
     ConstruireValeurBooleen(b, v);
     return v;
@@ -69,13 +69,13 @@ TEST(Proprietes, CheminsSansEgardALaCasseEtTypesStricts) {
     TProprietes t;
     TProprietes& police = AjouterArbre(t, "Police");
     police.Ajouter("Name", Chaine("Arial"));
-    t.Ajouter("Portrait", Booleen(true));
-    t.Ajouter("Marge", Booleen(false));
+    t.Ajouter("Portrait", BooleenProprietes(true));
+    t.Ajouter("Marge", BooleenProprietes(false));
 
     std::string s;
     t.LireChaine("police.name", "", s);
     EXPECT_EQ(s, "Arial");
-    EXPECT_EQ(Message([&] { t.Ajouter("POLICE", Booleen(true)); }).rfind("Propri\xE9t\xE9 d\xE9j\xE0 pr\xE9sente", 0), 0u);
+    EXPECT_EQ(Message([&] { t.Ajouter("POLICE", BooleenProprietes(true)); }).rfind("Propri\xE9t\xE9 d\xE9j\xE0 pr\xE9sente", 0), 0u);
 
     // Absent node: the default; a node that is no tree: the accented message; Existe says false.
     TProprietes vide;
@@ -99,17 +99,17 @@ TEST(Proprietes, CheminsSansEgardALaCasseEtTypesStricts) {
 
 TEST(Proprietes, UnAppelQuiEchoueNeChangeRien) {
     TProprietes t;
-    t.Ajouter("Portrait", Booleen(true));
+    t.Ajouter("Portrait", BooleenProprietes(true));
     EXPECT_THROW(t.Ajouter("portrait", Entier(1)), EExceptionPropriete);
     EXPECT_TRUE(t.LireBooleen("Portrait", false));
     EXPECT_EQ(t.NombreProprietes(), 1);
-    t.Modifier("PORTRAIT", Booleen(false));
+    t.Modifier("PORTRAIT", BooleenProprietes(false));
     EXPECT_FALSE(t.LireBooleen("Portrait", true));
     EXPECT_EQ(t.NombreProprietes(), 1);
 
     // Entries come back sorted by the collation, case ignored; a NUL cuts a text.
     t.Ajouter("marge", Chaine(std::string("10\0" "0", 4)));
-    t.Ajouter("Date", Booleen(true));
+    t.Ajouter("Date", BooleenProprietes(true));
     std::string noms, nom;
     TValeur v;
     for (int32_t i = 0; i < t.NombreProprietes(); ++i) {
@@ -137,7 +137,7 @@ TEST(Proprietes, CopieProfondeIndependanteEtExtraction) {
     EXPECT_EQ(style[0], 3);
     EXPECT_EQ(style[1], 0);
 
-    copie->Ajouter("Portrait", Booleen(true));
+    copie->Ajouter("Portrait", BooleenProprietes(true));
     EXPECT_EQ(ExtraireProprietes(copie, "Portrait"), nullptr);  // not a tree: left in place
     EXPECT_TRUE(copie->Existe("Portrait"));
     std::unique_ptr<TProprietes> extrait(ExtraireProprietes(copie, "police"));
@@ -153,7 +153,7 @@ TEST(SauvegardeurTLV, OctetsEcritsAlaMain) {
     EXPECT_EQ(Ecrire(vide), Octets().Entete(0).b);
 
     TProprietes portrait;
-    portrait.Ajouter("Portrait", Booleen(true));
+    portrait.Ajouter("Portrait", BooleenProprietes(true));
     EXPECT_EQ(Ecrire(portrait), Octets().Entete(1).Nom("Portrait").U8(5).I32(1).U8(1).b);
 
     // A nested tree has no size field; an empty text has size 0 and no bytes; entries in collation order.

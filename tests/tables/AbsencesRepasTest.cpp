@@ -21,7 +21,7 @@ using namespace tvl;
 
 namespace {
 
-constexpr double P = 45900;
+constexpr double PAbsences = 45900;
 
 // The records a walk visits.
 template <class Parcours>
@@ -43,8 +43,8 @@ protected:
         for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteAbsencesRepas()})
             u->DefinirTable();
         CalendrierBase c = LireCalendrier();
-        c.PremierJour = P;
-        c.DernierJour = P + 364;
+        c.PremierJour = PAbsences;
+        c.DernierJour = PAbsences + 364;
         EcrireCalendrier(c);
         eleve = Eleve_("DURAND");
         VieScolaireDonnees.CreerSuiviAbsenceRepas = [this] { suivis.push_back(AbsenceRepasCourante().Ident); };
@@ -69,55 +69,55 @@ protected:
 
 TEST_F(AbsencesRepas_, MidiPuisSoirPuisEffaces) {
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
-    MarquerRepasManque(0, P + 3);
-    MarquerRepasManque(1, P + 3);
+    MarquerRepasManque(0, PAbsences + 3);
+    MarquerRepasManque(1, PAbsences + 3);
     ASSERT_EQ(AbsencesRepasCompter(), 1u);
-    ASSERT_TRUE(ChercherAbsenceRepasEleve(P + 3));
+    ASSERT_TRUE(ChercherAbsenceRepasEleve(PAbsences + 3));
     EXPECT_EQ(AbsenceRepasCourante().Repas, 3);
-    EXPECT_EQ(CompterRepasManquesEleve(P, P + 364), 2u);
-    EffacerRepasManque(0, P + 3);
+    EXPECT_EQ(CompterRepasManquesEleve(PAbsences, PAbsences + 364), 2u);
+    EffacerRepasManque(0, PAbsences + 3);
     EXPECT_EQ(AbsencesRepasCompter(), 1u);
-    EffacerRepasManque(1, P + 3);
+    EffacerRepasManque(1, PAbsences + 3);
     EXPECT_EQ(AbsencesRepasCompter(), 0u);
     EXPECT_EQ(suivis, (std::vector<int>{1, -1})) << "the follow-up comes and goes with it";
-    EXPECT_FALSE(CreerAbsenceRepas(999, 1, P)) << "no such pupil";
-    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, P));
+    EXPECT_FALSE(CreerAbsenceRepas(999, 1, PAbsences)) << "no such pupil";
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, PAbsences));
     const uint32_t compteur = UniteAbsencesRepas().Compteur();
-    EXPECT_FALSE(CreerAbsenceRepas(eleve, 2, P)) << "one record a pupil and day";
+    EXPECT_FALSE(CreerAbsenceRepas(eleve, 2, PAbsences)) << "one record a pupil and day";
     EXPECT_EQ(UniteAbsencesRepas().Compteur(), compteur);
 }
 
 TEST_F(AbsencesRepas_, EnsemblesRendentLesChanges) {
     LongSet absences{};
     LongSetInitialiser(absences);
-    for (double d : {P + 1, P + 2, P + 3}) {
+    for (double d : {PAbsences + 1, PAbsences + 2, PAbsences + 3}) {
         ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, d));
         LongSetAjouter(StockageNumeroRecordCourant(UniteAbsencesRepas().Table()), absences);
     }
     SupprimerAbsenceRepasNumero(absences[2]);
     ModifierReglementAbsencesRepasDuTableau(absences, true);
     EXPECT_EQ(absences.Nombre, 2u);
-    EXPECT_EQ(CompterRepasNonReglesClasse(0, P, P + 364), 0u);
+    EXPECT_EQ(CompterRepasNonReglesClasse(0, PAbsences, PAbsences + 364), 0u);
     ModifierLettreTypeAbsencesRepasDuTableau(absences, 4242);
     EXPECT_EQ(absences.Nombre, 2u) << "a missing letter template changes nothing";
     LongSetLiberer(absences);
 }
 
 TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
-    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, P + 7));
-    ASSERT_TRUE(ModifierAbsenceRepasPublipostage(0, true, P + 30));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, PAbsences + 7));
+    ASSERT_TRUE(ModifierAbsenceRepasPublipostage(0, true, PAbsences + 30));
     ASSERT_TRUE(ModifierReglementAbsenceRepas(true));
     FluxBaseMemoire flux;
     AbsencesRepasEnregistrer(flux, nullptr);
     essai::Octets attendu(48);
-    attendu.U32(0, 1).U32(4, EleveIdentParHandle(eleve)).Double(8, P + 7).U8(16, 2).U8(17, 1).Double(24, P + 30).U8(32, 1);
+    attendu.U32(0, 1).U32(4, EleveIdentParHandle(eleve)).Double(8, PAbsences + 7).U8(16, 2).U8(17, 1).Double(24, PAbsences + 30).U8(32, 1);
     EXPECT_EQ(flux.Octets(), attendu.Vecteur());
     // A base of version 8: 24 bytes, the follow-up fields empty, a follow-up each after the load.
     UniteAbsencesRepas().DefinirTable();
     suivis.clear();
     VersionFichierLu = {8, 0, 5, 0};
     essai::Octets ancien(24);
-    ancien.U32(0, 5).U32(4, EleveIdentParHandle(eleve)).Double(8, P + 8).U8(16, 3);
+    ancien.U32(0, 5).U32(4, EleveIdentParHandle(eleve)).Double(8, PAbsences + 8).U8(16, 3);
     FluxBaseMemoire lu(ancien.Vecteur());
     AbsencesRepasCharger(lu, 1);
     AbsencesRepasCompleterSuivisApresChargement(false);
@@ -144,35 +144,35 @@ TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
 TEST_F(AbsencesRepas_, AnneeTexteEtCriteres) {
     ASSERT_TRUE(CreerClasse("6A"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, P, P + 20));
-    ASSERT_TRUE(CreerAbsenceRepas(eleve, 3, P - 1));
-    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, P + 40));
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, PAbsences, PAbsences + 20));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 3, PAbsences - 1));
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 2, PAbsences + 40));
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
-    EXPECT_TRUE(ChercherAbsenceRepasEleve(P - 1)) << "the day before the year is found";
-    EXPECT_EQ(CompterRepasManquesEleve(P - 10, P + 364), 1u) << "but not counted";
+    EXPECT_TRUE(ChercherAbsenceRepasEleve(PAbsences - 1)) << "the day before the year is found";
+    EXPECT_EQ(CompterRepasManquesEleve(PAbsences - 10, PAbsences + 364), 1u) << "but not counted";
     EXPECT_EQ(Visites(ParcourirAbsencesRepasEleve), 1u);
-    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, P - 1), 0);
-    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, P + 40), 7);
+    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, PAbsences - 1), 0);
+    EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, PAbsences + 40), 7);
     CriteresPublipostage criteres{};
-    criteres.DateDebut = P - 5;
-    criteres.DateFin = P + 364;
+    criteres.DateDebut = PAbsences - 5;
+    criteres.DateFin = PAbsences + 364;
     criteres.Reglement = 2;
     EXPECT_EQ(Visites([&](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasEleveFiltre(criteres, r, d); }), 2u);
     criteres.Reglement = 1;
     EXPECT_EQ(Visites([&](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasEleveFiltre(criteres, r, d); }), 0u);
     // The class walk visits the pupil who left it, with all his records of the year.
     StockageAllerAuRecord(UniteClasses().Table(), classe);
-    EXPECT_EQ(Visites([](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasClasse(r, d, P + 10, P + 30); }), 1u);
-    EXPECT_EQ(CompterRepasNonReglesClasse(classe, P, P + 364), 1u);
-    ASSERT_TRUE(ChercherAbsenceRepasEleve(P + 40));
+    EXPECT_EQ(Visites([](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasClasse(r, d, PAbsences + 10, PAbsences + 30); }), 1u);
+    EXPECT_EQ(CompterRepasNonReglesClasse(classe, PAbsences, PAbsences + 364), 1u);
+    ASSERT_TRUE(ChercherAbsenceRepasEleve(PAbsences + 40));
     std::string texte;
     FormaterAbsenceRepas(texte);
-    EXPECT_EQ(texte, FormaterDateHeure("ddd", P + 40) + " " + FormaterDateHeure("dd/mm", P + 40) + " " +
+    EXPECT_EQ(texte, FormaterDateHeure("ddd", PAbsences + 40) + " " + FormaterDateHeure("dd/mm", PAbsences + 40) + " " +
                          TraduireCle("TvlAbsenceRepasSoir") + " ");
     double premiere = 0, derniere = 0;
     DatesExtremesAbsencesRepas(premiere, derniere);
-    EXPECT_EQ(premiere, P - 1);
-    EXPECT_EQ(derniere, P + 40);
+    EXPECT_EQ(premiere, PAbsences - 1);
+    EXPECT_EQ(derniere, PAbsences + 40);
     UniteAbsencesRepas().DefinirTable();
     DatesExtremesAbsencesRepas(premiere, derniere);
     EXPECT_EQ(premiere, 9223372036854775808.0);

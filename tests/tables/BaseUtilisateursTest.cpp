@@ -61,7 +61,7 @@ std::string Fichier(bool marque, uint16_t versionGroupes = 6, const std::string&
            (marque ? H("FFFF") : "") + Section(1, 1, kProfilBidon) + Section(1, 1, kAffectation);
 }
 
-bool Lire(const std::string& o) {
+bool LireUtilisateurs(const std::string& o) {
     return LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(o.data()), o.size(), nullptr);
 }
 
@@ -99,7 +99,7 @@ TEST(Golden, LesEnregistrementsOntLaTailleDuFormat) {
 TEST_F(BaseUtilisateursTest, AllerRetourAvecEtSansMarqueDeFin) {
     for (bool marque : {true, false}) {
         SCOPED_TRACE(marque);
-        ASSERT_TRUE(Lire(Fichier(marque)));
+        ASSERT_TRUE(LireUtilisateurs(Fichier(marque)));
         ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
         EXPECT_EQ(UtilisateurCourant().Nom.Texte(), "Chef");
         EXPECT_EQ(UtilisateurCourant().MotDePasse.Texte(), "ABCDEFGHIJKLMNOP");
@@ -126,7 +126,7 @@ TEST_F(BaseUtilisateursTest, NaturesDesVersions1Et2EtMiseAJourDesDroits) {
         versions.clear();
         std::string groupe = kGroupeAdmin;
         groupe[37] = static_cast<char>(c.lue);
-        ASSERT_TRUE(Lire(Fichier(c.version >= 3, c.version, groupe)));
+        ASSERT_TRUE(LireUtilisateurs(Fichier(c.version >= 3, c.version, groupe)));
         ASSERT_TRUE(ChercherGroupeUtilisateursParIdent(1));
         EXPECT_EQ(GroupeUtilisateursCourant().Nature, c.attendue);
         EXPECT_EQ(GroupeUtilisateursCourant().Droits[1], c.version == 6 ? 0xFF : 0x5A);
@@ -159,7 +159,7 @@ TEST_F(BaseUtilisateursTest, ContenuAbimeRefuse) {
                          Cas{"code en double", doublon, "UtilisateursFichierDoublon"},
                          Cas{"superviseur altere", superviseurAltere, "UtilisateursFichierSansSuperviseur"}}) {
         SCOPED_TRACE(c.nom);
-        EXPECT_FALSE(Lire(c.octets));
+        EXPECT_FALSE(LireUtilisateurs(c.octets));
         EXPECT_EQ(ErreurBaseUtilisateurs, c.cle);
         EXPECT_EQ(NombreUtilisateurs(), 0u);
         EXPECT_FALSE(ChercherUtilisateurParCode("SPR"));
@@ -180,7 +180,7 @@ TEST_F(BaseUtilisateursTest, ContenuVideDonneLesPredefinis) {
     EXPECT_EQ(ChercherIdentProfilServeur("Bidon"), 1u);
     // a second load of what was written adds nothing
     const std::string ecrit = EcrireBaseUtilisateursOctets();
-    ASSERT_TRUE(Lire(ecrit));
+    ASSERT_TRUE(LireUtilisateurs(ecrit));
     EXPECT_EQ(EcrireBaseUtilisateursOctets(), ecrit);
 }
 
@@ -360,7 +360,7 @@ TEST_F(BaseUtilisateursTest, LignesAdministration) {
 TEST_F(BaseUtilisateursTest, UtilisateursOrphelinsSupprimes) {
     ASSERT_TRUE(CreerUtilisateur("SEU"));
     DefinirSuppressionUtilisateursOrphelins(true);
-    ASSERT_TRUE(Lire(EcrireBaseUtilisateursOctets()));
+    ASSERT_TRUE(LireUtilisateurs(EcrireBaseUtilisateursOctets()));
     EXPECT_EQ(Codes(), (std::vector<std::string>{"SPR", "INV"}));
     DefinirSuppressionUtilisateursOrphelins(false);
 }

@@ -11,7 +11,7 @@ using namespace tvl;
 namespace {
 
 double D(int a, int m, int j) { return EncoderDate(a, m, j); }
-PeriodeConges P(double debut, double fin) { return {debut, fin}; }
+PeriodeConges PCalendrier(double debut, double fin) { return {debut, fin}; }
 PeriodeConges J(double d) { return {d, d}; }
 
 std::string Texte(const PeriodesFeriees& periodes) {
@@ -57,8 +57,8 @@ TEST(CalendrierScolaire, AnneeCommenceeLe4Septembre2006) {
     AjouterJoursFeriesNationaux(p, D(2006, 9, 4));
     // Easter and its Monday, Whit Sunday and Monday join into two-day periods.
     EXPECT_EQ(Texte(p), Texte({J(D(2006, 11, 1)), J(D(2006, 11, 11)), J(D(2006, 12, 25)), J(D(2007, 1, 1)),
-                               P(D(2007, 4, 8), D(2007, 4, 9)), J(D(2007, 5, 1)), J(D(2007, 5, 8)), J(D(2007, 5, 17)),
-                               P(D(2007, 5, 27), D(2007, 5, 28)), J(D(2007, 7, 14)), J(D(2007, 8, 15))}));
+                               PCalendrier(D(2007, 4, 8), D(2007, 4, 9)), J(D(2007, 5, 1)), J(D(2007, 5, 8)), J(D(2007, 5, 17)),
+                               PCalendrier(D(2007, 5, 27), D(2007, 5, 28)), J(D(2007, 7, 14)), J(D(2007, 8, 15))}));
     EXPECT_FALSE(EstDansPeriodes(p, D(2006, 7, 14)));
     EXPECT_FALSE(EstDansPeriodes(p, D(2007, 9, 3)));
 }
@@ -71,16 +71,16 @@ TEST(CalendrierScolaire, JoursFeriesContrePeriodesExistantes) {
         PeriodesFeriees absents;
     } cas[] = {
         // 1 May extends the first, 8 May the second; 2 to 7 May keep them apart.
-        {"1er et 8 mai", {P(D(2007, 4, 20), D(2007, 4, 30)), P(D(2007, 5, 9), D(2007, 5, 12))},
-         {P(D(2007, 4, 20), D(2007, 5, 1)), P(D(2007, 5, 8), D(2007, 5, 12))}, {J(D(2007, 5, 1)), J(D(2007, 5, 8))}},
+        {"1er et 8 mai", {PCalendrier(D(2007, 4, 20), D(2007, 4, 30)), PCalendrier(D(2007, 5, 9), D(2007, 5, 12))},
+         {PCalendrier(D(2007, 4, 20), D(2007, 5, 1)), PCalendrier(D(2007, 5, 8), D(2007, 5, 12))}, {J(D(2007, 5, 1)), J(D(2007, 5, 8))}},
         // The holiday fills the one-day gap: both periods and the day become one.
-        {"un jour d'écart", {P(D(2006, 10, 25), D(2006, 10, 31)), P(D(2006, 11, 2), D(2006, 11, 6))},
-         {P(D(2006, 10, 25), D(2006, 11, 6))}, {P(D(2006, 11, 2), D(2006, 11, 6))}},
+        {"un jour d'écart", {PCalendrier(D(2006, 10, 25), D(2006, 10, 31)), PCalendrier(D(2006, 11, 2), D(2006, 11, 6))},
+         {PCalendrier(D(2006, 10, 25), D(2006, 11, 6))}, {PCalendrier(D(2006, 11, 2), D(2006, 11, 6))}},
         // Same gap reached from the period that begins the day after.
-        {"un jour d'écart, ordre inverse", {P(D(2007, 7, 15), D(2007, 7, 20)), P(D(2007, 7, 1), D(2007, 7, 13))},
-         {P(D(2007, 7, 1), D(2007, 7, 20))}, {P(D(2007, 7, 1), D(2007, 7, 13))}},
+        {"un jour d'écart, ordre inverse", {PCalendrier(D(2007, 7, 15), D(2007, 7, 20)), PCalendrier(D(2007, 7, 1), D(2007, 7, 13))},
+         {PCalendrier(D(2007, 7, 1), D(2007, 7, 20))}, {PCalendrier(D(2007, 7, 1), D(2007, 7, 13))}},
         // Ascension inside a school holiday: nothing added.
-        {"Ascension dans un congé", {P(D(2007, 5, 12), D(2007, 5, 20))}, {P(D(2007, 5, 12), D(2007, 5, 20))},
+        {"Ascension dans un congé", {PCalendrier(D(2007, 5, 12), D(2007, 5, 20))}, {PCalendrier(D(2007, 5, 12), D(2007, 5, 20))},
          {J(D(2007, 5, 17))}},
     };
     for (const Cas& c : cas) {
@@ -101,18 +101,18 @@ TEST(CalendrierScolaire, TableDesZonesPorteeTelleQuelle) {
     EXPECT_TRUE(DonnerVacancesScolaires(2005, 13).empty());
     EXPECT_TRUE(DonnerVacancesScolaires(2002, 1).empty());
     EXPECT_EQ(Texte(DonnerVacancesScolaires(2006, 1)),
-              Texte({P(D(2006, 7, 31), D(2006, 9, 4)), P(D(2006, 10, 25), D(2006, 11, 6)),
-                     P(D(2006, 12, 23), D(2007, 1, 8)), P(D(2007, 2, 10), D(2007, 2, 26)),
-                     P(D(2007, 3, 31), D(2007, 4, 16)), P(D(2007, 7, 4), D(2007, 8, 31))}));
+              Texte({PCalendrier(D(2006, 7, 31), D(2006, 9, 4)), PCalendrier(D(2006, 10, 25), D(2006, 11, 6)),
+                     PCalendrier(D(2006, 12, 23), D(2007, 1, 8)), PCalendrier(D(2007, 2, 10), D(2007, 2, 26)),
+                     PCalendrier(D(2007, 3, 31), D(2007, 4, 16)), PCalendrier(D(2007, 7, 4), D(2007, 8, 31))}));
     // Overlapping elements are kept as they stand.
     const auto z9 = DonnerVacancesScolaires(2004, 9);
     ASSERT_EQ(z9.size(), 7u);
-    EXPECT_EQ(z9[4], P(D(2005, 4, 26), D(2005, 4, 28)));
-    EXPECT_EQ(z9[5], P(D(2005, 4, 27), D(2005, 5, 9)));
+    EXPECT_EQ(z9[4], PCalendrier(D(2005, 4, 26), D(2005, 4, 28)));
+    EXPECT_EQ(z9[5], PCalendrier(D(2005, 4, 27), D(2005, 5, 9)));
     const auto z13 = DonnerVacancesScolaires(2006, 13);
     ASSERT_EQ(z13.size(), 10u);
-    EXPECT_EQ(z13.front(), P(D(2005, 12, 1), D(2006, 2, 14)));
-    EXPECT_EQ(z13.back(), P(D(2006, 12, 15), D(2007, 1, 31)));
+    EXPECT_EQ(z13.front(), PCalendrier(D(2005, 12, 1), D(2006, 2, 14)));
+    EXPECT_EQ(z13.back(), PCalendrier(D(2006, 12, 15), D(2007, 1, 31)));
     ASSERT_EQ(DonnerVacancesScolaires(2009, 11).size(), 8u);
     EXPECT_EQ(Academies()[0].Nom, std::string("Aix-Marseille"));
     EXPECT_EQ(Academies()[34].Zone, 13);
@@ -171,13 +171,13 @@ TEST(CalendrierScolaire, ZoneA2006ParLeChoix) {
     const auto r = CalculerConges({}, annee, choix);
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->MarquerModifiee);
-    EXPECT_EQ(Texte(r->Periodes), Texte({P(D(2006, 10, 26), D(2006, 11, 5)), P(D(2006, 12, 24), D(2007, 1, 7)),
-                                         P(D(2007, 2, 11), D(2007, 2, 25)), P(D(2007, 4, 1), D(2007, 4, 15))}));
+    EXPECT_EQ(Texte(r->Periodes), Texte({PCalendrier(D(2006, 10, 26), D(2006, 11, 5)), PCalendrier(D(2006, 12, 24), D(2007, 1, 7)),
+                                         PCalendrier(D(2007, 2, 11), D(2007, 2, 25)), PCalendrier(D(2007, 4, 1), D(2007, 4, 15))}));
 }
 
 TEST(CalendrierScolaire, ReponsesAuxQuestionsDuChoix) {
     const AnneeScolaireConges annee{D(2006, 9, 4), D(2007, 7, 3), D(2007, 6, 15)};
-    const PeriodesFeriees existantes = {P(D(2006, 9, 20), D(2006, 9, 22))};
+    const PeriodesFeriees existantes = {PCalendrier(D(2006, 9, 20), D(2006, 9, 22))};
     ChoixConges choix;
     choix.Academie = Index("Lyon");
 
@@ -226,9 +226,9 @@ TEST(CalendrierScolaire, AnneeDAujourdHuiAvecLesDeuxCases) {
     const auto r = CalculerConges({}, {D(2025, 9, 1), D(2026, 7, 3), D(2026, 6, 30)}, choix);
     ASSERT_TRUE(r);
     EXPECT_EQ(Texte(r->Periodes),
-              Texte({P(D(2025, 10, 19), D(2025, 11, 2)), J(D(2025, 11, 11)), P(D(2025, 12, 21), D(2026, 1, 4)),
-                     P(D(2026, 2, 8), D(2026, 2, 22)), P(D(2026, 4, 5), D(2026, 4, 19)), J(D(2026, 5, 1)),
-                     J(D(2026, 5, 8)), P(D(2026, 5, 14), D(2026, 5, 17)), P(D(2026, 5, 24), D(2026, 5, 25)),
+              Texte({PCalendrier(D(2025, 10, 19), D(2025, 11, 2)), J(D(2025, 11, 11)), PCalendrier(D(2025, 12, 21), D(2026, 1, 4)),
+                     PCalendrier(D(2026, 2, 8), D(2026, 2, 22)), PCalendrier(D(2026, 4, 5), D(2026, 4, 19)), J(D(2026, 5, 1)),
+                     J(D(2026, 5, 8)), PCalendrier(D(2026, 5, 14), D(2026, 5, 17)), PCalendrier(D(2026, 5, 24), D(2026, 5, 25)),
                      J(D(2026, 7, 14)), J(D(2026, 8, 15))}));
     // Zone B's winter for an academy that left zone A in the reform.
     choix.Academie = Index("Nantes");

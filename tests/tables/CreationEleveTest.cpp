@@ -37,7 +37,7 @@ using namespace tvl;
 
 namespace {
 
-constexpr double P = 45900;
+constexpr double PCreation = 45900;
 
 class CreationEleve : public ::testing::Test {
 protected:
@@ -49,8 +49,8 @@ protected:
             u->DefinirTable();
         for (int i = 0; i < kNombreCompteursIdents; ++i) CompteursIdents[0][i] = 0;
         CalendrierBase c = LireCalendrier();
-        c.PremierJour = P;
-        c.DernierJour = P + 364;
+        c.PremierJour = PCreation;
+        c.DernierJour = PCreation + 364;
         EcrireCalendrier(c);
         ASSERT_TRUE(CreerClasse("6A"));
         classe = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -89,8 +89,8 @@ TEST_F(CreationEleve, CreePlaceEtIdentifie) {
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DURAND");
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().MotDePasse.Texte()).size(), 6u);
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginENT.Texte()).size(), 16u);
-    EXPECT_EQ(LireClasseEleveALaDate(a, P), classe);
-    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 364);
+    EXPECT_EQ(LireClasseEleveALaDate(a, PCreation), classe);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, PCreation, PCreation + 364), PCreation + 364);
     // The same name, another birth date: the login takes a try number.
     Creer("DURAND", 40001);
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DURAND1");
@@ -130,13 +130,13 @@ TEST_F(CreationEleve, HomonymeHistoriqueRavive) {
     const uint32_t ancien = Creer("DURAND");
     const uint32_t ident = EleveCourant().Ident;
     ASSERT_TRUE(ModifierHistoriqueEleve(true));
-    AffecterEleveALaClasse(ancien, 0, P, P + 364);
+    AffecterEleveALaClasse(ancien, 0, PCreation, PCreation + 364);
     ASSERT_TRUE(CreerEleve("DURAND", "Paul", classe, 40000));
     EXPECT_EQ(Courant(), ancien);
     EXPECT_EQ(EleveCourant().Ident, ident);
     EXPECT_EQ(EleveCourant().Historique, 0);
     EXPECT_EQ(ElevesCompter(), 1u);
-    EXPECT_EQ(LireClasseEleveALaDate(ancien, P + 10), classe);
+    EXPECT_EQ(LireClasseEleveALaDate(ancien, PCreation + 10), classe);
     // Revived but not placeable: he goes back to the history and the creation fails.
     ASSERT_TRUE(ModifierHistoriqueEleve(true));
     NotesDonnees.CompterNotesEntreDates = [](uint32_t, double, double) { return 1u; };
@@ -163,7 +163,7 @@ TEST_F(CreationEleve, IdentiteEtHomonymes) {
     EXPECT_EQ(transferts, (std::vector<std::pair<uint32_t, uint32_t>>{{a, b}}));
     EXPECT_EQ(ElevesCompter(), 1u);
     EXPECT_FALSE(EnregistrementExiste(UniteEleves(), a));
-    EXPECT_EQ(LireClasseEleveALaDate(a, P), 0u) << "his memberships went with him";
+    EXPECT_EQ(LireClasseEleveALaDate(a, PCreation), 0u) << "his memberships went with him";
     ASSERT_TRUE(Aller(b));
     EXPECT_EQ(EleveCourant().Ident, identB);
     EXPECT_EQ(EleveCourant().Nom.Texte(), "DURAND");
@@ -179,7 +179,7 @@ TEST_F(CreationEleve, CascadesDansLOrdre) {
     const uint32_t a = Creer("DURAND");
     ASSERT_TRUE(GroupesCreer("Latin"));
     const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
-    ASSERT_TRUE(GroupeAjouterEleve(a, groupe, P, P + 100));
+    ASSERT_TRUE(GroupeAjouterEleve(a, groupe, PCreation, PCreation + 100));
     ASSERT_TRUE(Aller(a));
     SupprimerEleve();
     std::vector<int> toutes(kNombreCascadesEleve);
@@ -299,14 +299,14 @@ TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {
 TEST_F(CreationEleve, AffectationsCloseesALaSortie) {
     const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
     ASSERT_TRUE(Aller(a));
-    ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 30));
+    ASSERT_TRUE(ModifierDateSortieEleve(true, false, PCreation + 30));
     ASSERT_TRUE(Aller(b));
-    ASSERT_TRUE(ModifierDateSortieEleve(true, false, P + 40));
-    NotesDonnees.DerniereNote = [b](uint32_t e) { return e == b ? P + 50 : 0.0; };
+    ASSERT_TRUE(ModifierDateSortieEleve(true, false, PCreation + 40));
+    NotesDonnees.DerniereNote = [b](uint32_t e) { return e == b ? PCreation + 50 : 0.0; };
     EXPECT_EQ(ElevesCloreAffectationsALaSortie(), 0);
-    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 30);
-    EXPECT_EQ(LireDateFinClasseEleveEntreDates(b, P, P + 364), P + 50);
-    EXPECT_EQ(LireDateFinClasseEleveEntreDates(c, P, P + 364), P + 364) << "no exit date";
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, PCreation, PCreation + 364), PCreation + 30);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(b, PCreation, PCreation + 364), PCreation + 50);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(c, PCreation, PCreation + 364), PCreation + 364) << "no exit date";
 }
 
 // The year's first date moves: the days that leave the year lose their class and groups, the days
@@ -315,7 +315,7 @@ TEST_F(CreationEleve, DecalageDeLAnnee) {
     const uint32_t a = Creer("DURAND");
     ASSERT_TRUE(GroupesCreer("Latin"));
     const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
-    ASSERT_TRUE(GroupeAjouterEleve(a, groupe, P, P + 364));
+    ASSERT_TRUE(GroupeAjouterEleve(a, groupe, PCreation, PCreation + 364));
     auto bornes = [&] {
         return std::pair{LireDateDebutClasseEleveEntreDates(a, 0, kFinOuverte), LireDateFinClasseEleveEntreDates(a, 0, kFinOuverte)};
     };
@@ -323,21 +323,21 @@ TEST_F(CreationEleve, DecalageDeLAnnee) {
         Aller(a);
         return EleveEstDansGroupeALaDate(groupe, jour);
     };
-    ElevesDecalerAnnee(P, P + 30); // later: P..P+29 leave, P+365..P+394 enter
-    EXPECT_EQ(bornes(), std::pair(P + 30, P + 394));
+    ElevesDecalerAnnee(PCreation, PCreation + 30); // later: P..P+29 leave, P+365..P+394 enter
+    EXPECT_EQ(bornes(), std::pair(PCreation + 30, PCreation + 394));
     EXPECT_EQ(CompterElevesDeClasse(classe, 0, kFinOuverte), 1u);
-    EXPECT_FALSE(dansGroupe(P + 29));
-    EXPECT_TRUE(dansGroupe(P + 30));
-    EXPECT_TRUE(dansGroupe(P + 394));
-    ElevesDecalerAnnee(P + 30, P + 20); // earlier: P+385..P+394 leave, P+20..P+29 enter
-    EXPECT_EQ(bornes(), std::pair(P + 20, P + 384));
-    EXPECT_TRUE(dansGroupe(P + 20));
-    EXPECT_FALSE(dansGroupe(P + 385));
-    ElevesDecalerAnnee(P + 20, P + 20);
-    EXPECT_EQ(bornes(), std::pair(P + 20, P + 384)) << "the same date: nothing";
+    EXPECT_FALSE(dansGroupe(PCreation + 29));
+    EXPECT_TRUE(dansGroupe(PCreation + 30));
+    EXPECT_TRUE(dansGroupe(PCreation + 394));
+    ElevesDecalerAnnee(PCreation + 30, PCreation + 20); // earlier: P+385..P+394 leave, P+20..P+29 enter
+    EXPECT_EQ(bornes(), std::pair(PCreation + 20, PCreation + 384));
+    EXPECT_TRUE(dansGroupe(PCreation + 20));
+    EXPECT_FALSE(dansGroupe(PCreation + 385));
+    ElevesDecalerAnnee(PCreation + 20, PCreation + 20);
+    EXPECT_EQ(bornes(), std::pair(PCreation + 20, PCreation + 384)) << "the same date: nothing";
     // Two years that do not meet: his last class ever covers the new one.
-    ElevesDecalerAnnee(P + 20, P + 1000);
-    EXPECT_EQ(bornes(), std::pair(P + 1000, P + 1364));
+    ElevesDecalerAnnee(PCreation + 20, PCreation + 1000);
+    EXPECT_EQ(bornes(), std::pair(PCreation + 1000, PCreation + 1364));
 }
 
 // Commands on the selection of the pupil lists: asked, then run on the selection; the list refreshed.
@@ -477,15 +477,15 @@ TEST_F(CreationEleve, TableauxEtDateDeSortie) {
     ModifierChampElevesDuTableau(ChampEleve::Sexe, eleves, 1u);
     EXPECT_EQ(eleves.Nombre, 2u) << "no set variant: nothing done, the set kept";
     // An exit date before the last mark: silently that mark's date; asked and refused: nothing.
-    NotesDonnees.DerniereNote = [](uint32_t) { return P + 100; };
-    ModifierDateChampElevesDuTableau(ChampEleve::DateSortie, eleves, P + 50);
+    NotesDonnees.DerniereNote = [](uint32_t) { return PCreation + 100; };
+    ModifierDateChampElevesDuTableau(ChampEleve::DateSortie, eleves, PCreation + 50);
     ASSERT_TRUE(Aller(a));
-    EXPECT_EQ(EleveCourant().DateSortie, P + 100);
-    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, P, P + 364), P + 100) << "his class ends that day";
+    EXPECT_EQ(EleveCourant().DateSortie, PCreation + 100);
+    EXPECT_EQ(LireDateFinClasseEleveEntreDates(a, PCreation, PCreation + 364), PCreation + 100) << "his class ends that day";
     messages.clear();
-    EXPECT_FALSE(ModifierDateSortieEleve(false, false, P + 60)); // asked, answered no
+    EXPECT_FALSE(ModifierDateSortieEleve(false, false, PCreation + 60)); // asked, answered no
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(EleveCourant().DateSortie, P + 100);
+    EXPECT_EQ(EleveCourant().DateSortie, PCreation + 100);
     EXPECT_TRUE(ModifierNumeroGEPEleve("1234-ABCDEFGHIJ"));
     EXPECT_EQ(EleveCourant().NumeroGEP, 1234);
     EXPECT_EQ(EleveCourant().CodeGEP.Texte(), "ABCDEFGH");

@@ -24,7 +24,7 @@ namespace {
 
 using essai::Disque;
 
-std::vector<uint8_t> B(const Disque& d) { return d; }
+std::vector<uint8_t> BInfosAgents(const Disque& d) { return d; }
 
 class InfosAgents : public ::testing::Test {
 protected:
@@ -139,7 +139,7 @@ TEST_F(InfosAgents, Ordres) {
 }
 
 TEST_F(InfosAgents, EnregistrementSurDisque) {
-    const auto image = B(Disque(336)
+    const auto image = BInfosAgents(Disque(336)
                              .U32(0, 12)
                              .Chaine(4, "3 rue des Lilas")
                              .Chaine(103, "BP 4")
@@ -207,7 +207,7 @@ TEST_F(InfosAgents, PaysParIdentSurDisque) {
     ASSERT_NE(espagne, ident);
     const std::string codes[2] = {TLogin::Coder("AAAAA", ""), TLogin::Coder("BBBBB", "")};
     auto image = [&codes](uint32_t infos, uint32_t pays, int login) {
-        std::vector<uint8_t> v = B(Disque(336).U32(0, infos).Chaine(147, "Lyon").U32(178, pays));
+        std::vector<uint8_t> v = BInfosAgents(Disque(336).U32(0, infos).Chaine(147, "Lyon").U32(178, pays));
         const std::string& code = codes[login];
         for (size_t i = 0; i < code.size() && i < 36; ++i) v[280 + i] = uint8_t(code[i]);
         return v;

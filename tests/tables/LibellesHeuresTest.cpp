@@ -12,7 +12,7 @@ using namespace tvl;
 
 namespace {
 
-double H(int h, int m) { return (h * 60.0 + m) / 1440.0; }
+double HLibelles(int h, int m) { return (h * 60.0 + m) / 1440.0; }
 
 class Libelles : public ::testing::Test {
 protected:
@@ -48,7 +48,7 @@ TEST_F(Libelles, ConstruitsDepuisHuitHeures) {
     // The bytes of an entry: label, then the time at 8, the flags at 16 and 17.
     const LibellePlace& e = debut[3];
     EXPECT_EQ(std::vector<uint8_t>(e.begin(), e.begin() + 6), (std::vector<uint8_t>{5, '0', '9', 'h', '3', '0'}));
-    EXPECT_DOUBLE_EQ(HeureLibelle(e), H(9, 30));
+    EXPECT_DOUBLE_EQ(HeureLibelle(e), HLibelles(9, 30));
 }
 
 TEST_F(Libelles, NormalisationEtConversion) {
@@ -71,7 +71,7 @@ TEST_F(Libelles, NormalisationEtConversion) {
         EXPECT_EQ(h * 100 + m, c.H * 100 + c.M) << c.Libelle;
     }
     EXPECT_EQ(ConvertirLibelleHeureEnHeure(""), 0.0);
-    EXPECT_DOUBLE_EQ(ConvertirLibelleHeureEnHeure("10h15"), H(10, 15));
+    EXPECT_DOUBLE_EQ(ConvertirLibelleHeureEnHeure("10h15"), HLibelles(10, 15));
 }
 
 TEST_F(Libelles, PlacesDesLibellesEtDesHeures) {
@@ -79,15 +79,15 @@ TEST_F(Libelles, PlacesDesLibellesEtDesHeures) {
     EXPECT_EQ(ChercherPlaceDeLibelle("8h30"), 1) << "one leading zero left out";
     EXPECT_EQ(ChercherPlaceDeLibelle("18h00"), 20) << "the end of the day's last place";
     EXPECT_EQ(ChercherPlaceDeLibelle("07h00"), -1);
-    EXPECT_EQ(PlaceDeHeure(H(8, 0)), 0);
-    EXPECT_EQ(PlaceDeHeure(H(8, 29) + 59.0 / 86400), 0);
-    EXPECT_EQ(PlaceDeHeure(H(8, 30)), 1);
-    EXPECT_EQ(PlaceDeHeure(H(17, 59)), 19);
-    EXPECT_EQ(PlaceDeHeure(H(18, 0)), -1);
-    EXPECT_EQ(PlaceDeHeure(H(7, 0)), -1);
-    EXPECT_EQ(PlaceFinDeHeure(H(9, 0)), 2);
-    EXPECT_EQ(PlaceFinDeHeure(H(9, 10)), 3);
-    EXPECT_EQ(PlaceFinDeHeure(H(23, 0)), 20);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(8, 0)), 0);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(8, 29) + 59.0 / 86400), 0);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(8, 30)), 1);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(17, 59)), 19);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(18, 0)), -1);
+    EXPECT_EQ(PlaceDeHeure(HLibelles(7, 0)), -1);
+    EXPECT_EQ(PlaceFinDeHeure(HLibelles(9, 0)), 2);
+    EXPECT_EQ(PlaceFinDeHeure(HLibelles(9, 10)), 3);
+    EXPECT_EQ(PlaceFinDeHeure(HLibelles(23, 0)), 20);
     std::string t;
     RecupererLibelleHeureDebut(20, t);
     EXPECT_EQ(t, "18h00");
@@ -106,7 +106,7 @@ TEST_F(Libelles, PlacesDesLibellesEtDesHeures) {
 }
 
 TEST_F(Libelles, CompletesEtModifies) {
-    ASSERT_TRUE(ModifierHeurePlace(4, H(10, 15)));
+    ASSERT_TRUE(ModifierHeurePlace(4, HLibelles(10, 15)));
     EXPECT_EQ(TexteLibelle(debut[4]), "10h15");
     EXPECT_EQ(TexteLibelle(fin[3]), "10h15");
     for (int i : {0, 5}) EcrireDouble(0, &debut[size_t(i)][8]);
@@ -140,15 +140,15 @@ TEST_F(Libelles, GrillesEndommagees) {
         fin.assign(c.Taille, LibellePlace{});
         std::string t;
         EXPECT_LE(ChercherPlaceDeLibelle("08h00"), 0);
-        EXPECT_EQ(PlaceDeHeure(H(8, 0)), -1);
-        PlaceFinDeHeure(H(8, 0));
+        EXPECT_EQ(PlaceDeHeure(HLibelles(8, 0)), -1);
+        PlaceFinDeHeure(HLibelles(8, 0));
         RecupererLibelleHeureDebut(20, t);
         RecupererLibelleFinPlace(19, t);
         RecupererLibelleHeureFin(40, t);
         RecupererLibelleHeureDebutAbsolue(41, t);
         CompleterLibellesHeures();
         MarquerHeuresPleines();
-        ModifierHeurePlace(25, H(9, 0));
+        ModifierHeurePlace(25, HLibelles(9, 0));
         if (c.Taille < 21) {
             EXPECT_EQ(debut.size(), c.Taille) << "only a build resizes";
         }

@@ -118,7 +118,7 @@ TEST_F(NiveauxGroupes, ListeDeChoixDesGroupes) {
     EXPECT_EQ(selection.size(), 1u);
 }
 
-struct Cas {
+struct CasNiveaux {
     const char* Quoi;
     std::function<bool()> Action;
     bool Attendu;
@@ -129,7 +129,7 @@ struct Cas {
 TEST_F(NiveauxGroupes, CasDeCreationRechercheRenommageDoublonSuppression) {
     CreerNiveauxParDefaut();
     CreerGroupesParDefaut();
-    const Cas cas[] = {
+    const CasNiveaux cas[] = {
         // Levels: "3eme" is "3EME"; the name is cut to 10 characters.
         {"niveau cree", [] { return NiveauxCreer("Seconde pro", true); }, true, CM_CREER_NIVEAU},
         {"niveau trouve coupe a 10", [] { return NiveauxTrouverParNom("SECONDE PROFESSIONNELLE"); }, true, 0},
@@ -172,7 +172,7 @@ TEST_F(NiveauxGroupes, CasDeCreationRechercheRenommageDoublonSuppression) {
         {"meta-matiere supprimee", [] { return MetaMatieresTrouverParNom("lva") && MetaMatieresSupprimer(); }, true,
          CM_SUPPRIMER_METAMATIERE},
     };
-    for (const Cas& c : cas) {
+    for (const CasNiveaux& c : cas) {
         SCOPED_TRACE(c.Quoi);
         base.Messages.clear();
         essai::JournalCommandes journal;

@@ -76,7 +76,7 @@ std::string Bloc(const std::string& cle, uint16_t version, uint32_t taille, cons
     return o + octets;
 }
 
-void Lire(const std::string& o) {
+void LireParametres(const std::string& o) {
     LireParametresUtilisateurOctets(reinterpret_cast<const uint8_t*>(o.data()), o.size());
 }
 
@@ -110,7 +110,7 @@ TEST_F(ParametresUtilisateurTest, AllerRetour) {
     EXPECT_EQ(o.substr(128, 17), Bloc("Nombre", 3, 4, std::string("\x04\x03\x02\x01", 4)));
     c.Zero();
     ReglagesUtilisateur = {};
-    Lire(o);
+    LireParametres(o);
     EXPECT_EQ(c.nombre, 0x01020304u);
     EXPECT_EQ(c.versionLue, 3);
     EXPECT_EQ(c.texte, "Mes r\xE9glages");
@@ -146,7 +146,7 @@ TEST_F(ParametresUtilisateurTest, BlocsInconnusEtDefectueux) {
         SCOPED_TRACE(k.nom);
         c.Zero();
         c.texte = "avant";
-        Lire(k.octets);
+        LireParametres(k.octets);
         EXPECT_EQ(c.nombre, k.nombre);
         EXPECT_EQ(c.texte, k.texte);
         EXPECT_EQ(c.defautsNombre, k.defautsNombre);

@@ -69,13 +69,13 @@ protected:
     static void Aller(uint32_t agent) { ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent)); }
 };
 
-std::string Messages(TErreur* e) {
+std::string MessagesPersonnels(TErreur* e) {
     std::string s;
     if (!e) return s;
     s = e->GetMessage();
     if (e->NombreFils() == 0) return s;
     s += "[";
-    for (int32_t i = 0; i < e->NombreFils(); ++i) s += (i ? "|" : "") + Messages(static_cast<TErreur*>(e->Fils(i)));
+    for (int32_t i = 0; i < e->NombreFils(); ++i) s += (i ? "|" : "") + MessagesPersonnels(static_cast<TErreur*>(e->Fils(i)));
     return s + "]";
 }
 
@@ -90,7 +90,7 @@ TEST_F(Personnels, DisciplinesCreeesModifieesEtFormatees) {
     // A code held by another discipline, in another letter case: refused, the counter given back.
     std::unique_ptr<TOrdreReseau> ordre(new TOrdreCreerDiscipline("maths", "x"));
     std::unique_ptr<TErreur> e(ordre->Traiter(nullptr));
-    EXPECT_NE(Messages(e.get()).find("Impossible de cr\xE9" "er le Discipline"), std::string::npos) << Messages(e.get());
+    EXPECT_NE(MessagesPersonnels(e.get()).find("Impossible de cr\xE9" "er le Discipline"), std::string::npos) << MessagesPersonnels(e.get());
     EXPECT_FALSE(CreerDiscipline("Maths", "y"));
     EXPECT_EQ(UniteDisciplines().Compteur(), 2u);
     EXPECT_EQ(DisciplinesCompter(), 2u);
@@ -216,7 +216,7 @@ TEST_F(Personnels, OrdresDesLiens) {
         std::unique_ptr<TOrdreReseau> ordre(new TOrdreCreerRelationAgentDiscipline(LireIdentAgent(agent), idents));
         std::unique_ptr<TErreur> e(ordre->Traiter(nullptr));
         const std::string attendu = *c.Erreur ? std::string("TOrdreReseau.TraiterParDefaut[") + c.Erreur + "]" : "";
-        EXPECT_EQ(Messages(e.get()), attendu) << c.Nom;
+        EXPECT_EQ(MessagesPersonnels(e.get()), attendu) << c.Nom;
         EXPECT_EQ(Disciplines(agent), c.Disciplines) << c.Nom;
     }
     EXPECT_EQ(UniteRelationsAgentDiscipline().Compteur(), 3u) << "the refused link gave its ident back";
@@ -254,7 +254,7 @@ TEST_F(Personnels, LiensDesInspecteursEtDesAutresALaSuppression) {
     EXPECT_FALSE(verificateur.VerifierArticle(e));
     ASSERT_NE(e, nullptr);
     std::unique_ptr<TErreur> garde(e);
-    EXPECT_EQ(Messages(e), "V\xE9rification RelationAgentDiscipline : Perte r\xE9" "f\xE9rence Agent[Ident = 2;Agent = ;Discipline = Anglais;]");
+    EXPECT_EQ(MessagesPersonnels(e), "V\xE9rification RelationAgentDiscipline : Perte r\xE9" "f\xE9rence Agent[Ident = 2;Agent = ;Discipline = Anglais;]");
     EXPECT_EQ(RelationsAgentDisciplineCompter(), 0u);
 }
 
@@ -541,7 +541,7 @@ TEST_F(Personnels, VerificateurDuPersonnel) {
         TErreur* e = nullptr;
         EXPECT_EQ(verificateur.VerifierArticle(e), attendu.empty());
         std::unique_ptr<TErreur> garde(e);
-        EXPECT_EQ(Messages(e), attendu);
+        EXPECT_EQ(MessagesPersonnels(e), attendu);
     }
     Aller(agent);
     EXPECT_EQ(AgentCourant().Fonction, 0u);

@@ -44,7 +44,7 @@ struct Cas {
     std::function<void()> Verifier;
 };
 
-std::string Texte(const char* tag, uint32_t ident, size_t decalage, size_t capacite) {
+std::string TexteReferentiels(const char* tag, uint32_t ident, size_t decalage, size_t capacite) {
     TUniteTable& u = *UniteParTag(tag);
     if (!u.TrouverParIdent(ident)) return "<absent>";
     const uint8_t* m = u.Tampon() + decalage;
@@ -57,25 +57,25 @@ std::vector<Cas> TousLesCas() {
     const VersionFichier v9{9, 0, 1, 6};
     return {
         {"CiviliteCourante", ".CIV", v9, Disque(28).U32(0, 7).Chaine(4, "Mme"), 1, Disque(28).U32(0, 7).Chaine(4, "Mme"),
-         [] { EXPECT_EQ(Texte(".CIV", 7, 8, 20), "Mme"); }},
+         [] { EXPECT_EQ(TexteReferentiels(".CIV", 7, 8, 20), "Mme"); }},
         // A length byte above the capacity is cut to it.
         {"CiviliteLongueurCoupee", ".CIV", v9,
          Disque(28).U32(0, 2).Octet(4, 0xFF).Octets(5, std::vector<uint8_t>(20, 'a')).Octets(25, {9, 9, 9}), 1,
          Disque(28).U32(0, 2).Chaine(4, std::string(20, 'a')),
-         [] { EXPECT_EQ(Texte(".CIV", 2, 8, 20), std::string(20, 'a')); }},
+         [] { EXPECT_EQ(TexteReferentiels(".CIV", 2, 8, 20), std::string(20, 'a')); }},
         {"PaysCourant", ".PAY", v9, Disque(72).U32(0, 3).Chaine(4, "100").Chaine(8, k30).Chaine(39, "Fran\xE7" "aise"), 1,
          Disque(72).U32(0, 3).Chaine(4, "100").Chaine(8, k30).Chaine(39, "Fran\xE7" "aise"),
-         [] { EXPECT_EQ(Texte(".PAY", 3, 43, 30), "Fran\xE7" "aise"); }},
+         [] { EXPECT_EQ(TexteReferentiels(".PAY", 3, 43, 30), "Fran\xE7" "aise"); }},
         {"PaysAvant3", ".PAY", {2, 5, 0, 0}, Disque(52).U32(0, 4).Chaine(4, "216").Chaine(8, k20).Chaine(29, "Japonaise"),
          1, Disque(72).U32(0, 4).Chaine(4, "216").Chaine(8, k20).Chaine(39, "Japonaise"),
          [] {
-             EXPECT_EQ(Texte(".PAY", 4, 12, 30), k20);
-             EXPECT_EQ(Texte(".PAY", 4, 43, 30), "Japonaise");
+             EXPECT_EQ(TexteReferentiels(".PAY", 4, 12, 30), k20);
+             EXPECT_EQ(TexteReferentiels(".PAY", 4, 43, 30), "Japonaise");
          }},
         {"Etablissement", ".ETA", v9,
          Disque(84).U32(0, 9).Chaine(4, "0691234A").Chaine(13, "LYC").Chaine(20, "Ampere").Chaine(51, "Lyon"), 1,
          Disque(84).U32(0, 9).Chaine(4, "0691234A").Chaine(13, "LYC").Chaine(20, "Ampere").Chaine(51, "Lyon"),
-         [] { EXPECT_EQ(Texte(".ETA", 9, 55, 30), "Lyon"); }},
+         [] { EXPECT_EQ(TexteReferentiels(".ETA", 9, 55, 30), "Lyon"); }},
         {"RegimeCourant", ".RGM", v9, Disque(44).U32(0, 5).Chaine(4, "Interne").Octet(40, 3).Octet(41, 1), 1,
          Disque(44).U32(0, 5).Chaine(4, "Interne").Octet(40, 3).Octet(41, 1),
          [] {
@@ -104,7 +104,7 @@ std::vector<Cas> TousLesCas() {
         // The last byte of a module means nothing and is written as zero.
         {"Mef", ".MEF", v9, Disque(60).U32(0, 8).Chaine(4, "247").Chaine(11, "31122").Chaine(18, "2NDE GT").Octet(59, 0xEE),
          1, Disque(60).U32(0, 8).Chaine(4, "247").Chaine(11, "31122").Chaine(18, "2NDE GT"),
-         [] { EXPECT_EQ(Texte(".MEF", 8, 22, 40), "2NDE GT"); }},
+         [] { EXPECT_EQ(TexteReferentiels(".MEF", 8, 22, 40), "2NDE GT"); }},
         {"SMSTypeCourant", ".STY", v9,
          Disque(188).U32(0, 1).Chaine(4, "Convocation").Chaine(25, std::string(160, 't')).Octet(186, 3).Octet(187, 1), 1,
          Disque(188).U32(0, 1).Chaine(4, "Convocation").Chaine(25, std::string(160, 't')).Octet(186, 3).Octet(187, 1),

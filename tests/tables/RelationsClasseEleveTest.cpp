@@ -92,7 +92,7 @@ protected:
     uint32_t eleve = 0, autre = 0;
 };
 
-struct Cas {
+struct CasRelations {
     const char* Nom;
     std::vector<std::tuple<char, double, double>> Avant;
     char Classe;
@@ -101,7 +101,7 @@ struct Cas {
 };
 
 TEST_F(RelationsClasse, PlacementCasParCas) {
-    const std::vector<Cas> cas = {
+    const std::vector<CasRelations> cas = {
         {"open A, B to the year's end: A ends the day before, nothing kept after the year",
          {{'A', P, kFinOuverte}}, 'B', P + 100, Y, "A P+0..P+99 B P+100..P+364"},
         {"B for a month inside A's year: A keeps the days after it",
@@ -139,7 +139,7 @@ TEST_F(RelationsClasse, PlacementCasParCas) {
         {"a membership beginning inside and ending after, taken out",
          {{'A', P + 50, Y}}, '-', P, P + 80, "A P+81..P+364"},
     };
-    for (const Cas& c : cas) {
+    for (const CasRelations& c : cas) {
         SCOPED_TRACE(c.Nom);
         UniteRelationsClasseEleve().DefinirTable();
         for (auto [k, d, f] : c.Avant) Poser(eleve, k, d, f);

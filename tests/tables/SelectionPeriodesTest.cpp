@@ -19,7 +19,7 @@ using namespace tvl;
 
 namespace {
 
-double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+double DSelection(int a, int m, int j) { return EncoderDate(a, m, j); }
 std::string T(double d) { return d == 0 ? "0" : DateEnTexteCourt(d); }
 double Jour = 0;
 
@@ -37,8 +37,8 @@ protected:
         PeriodesDefinirTable();
         PeriodesCreerParDefaut();
         CalendrierBase c;
-        c.PremierJour = D(2024, 9, 1);
-        c.DernierJour = D(2025, 6, 30);
+        c.PremierJour = DSelection(2024, 9, 1);
+        c.DernierJour = DSelection(2025, 6, 30);
         EcrireCalendrier(c);
         CalculerDebutSemaineAnnee();
         CalculerBornesPeriodesParDefaut(false);
@@ -76,7 +76,7 @@ TEST_F(Calendrier, BornesJournalisees) {
     CalculerBornesPeriodesParDefaut(true);
     EXPECT_EQ(journal.Texte(), "") << "nothing changes: nothing is journalled";
     CalendrierBase c = LireCalendrier();
-    c.DernierJour = D(2025, 7, 4);
+    c.DernierJour = DSelection(2025, 7, 4);
     EcrireCalendrier(c);
     CalculerBornesPeriodesParDefaut(true);
     // The marking end, B0 (q = 76), B1, B2, B3 (h = 153), B4 and B5: one bracket each.
@@ -91,20 +91,20 @@ TEST_F(Calendrier, AjustementALaFinDeLAnnee) {
         double NouvelleFin;
         const char* Attendu;
     } cas[] = {
-        {"moved before B0", 0, D(2024, 11, 1),
+        {"moved before B0", 0, DSelection(2024, 11, 1),
          "01/09/2024-01/11/2024 | 16/09/2024 01/10/2024 01/11/2024 01/10/2024 01/11/2024 01/11/2024"},
-        {"moved later", 0, D(2025, 7, 4),
+        {"moved later", 0, DSelection(2025, 7, 4),
          "01/09/2024-04/07/2025 | 15/11/2024 29/01/2025 04/07/2025 30/01/2025 04/07/2025 04/07/2025"},
         // B0 kept from the longer year lies after the new start of T3: both are taken again.
-        {"B0 after the new B1", D(2024, 12, 20), D(2025, 1, 25),
+        {"B0 after the new B1", DSelection(2024, 12, 20), DSelection(2025, 1, 25),
          "01/09/2024-25/01/2025 | 07/10/2024 12/11/2024 25/01/2025 13/11/2024 25/01/2025 25/01/2025"},
-        {"B0 before the new B1", D(2024, 10, 1), D(2025, 1, 25),
+        {"B0 before the new B1", DSelection(2024, 10, 1), DSelection(2025, 1, 25),
          "01/09/2024-25/01/2025 | 01/10/2024 12/11/2024 25/01/2025 13/11/2024 25/01/2025 25/01/2025"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         CalendrierBase cal = LireCalendrier();
-        cal.DernierJour = D(2025, 6, 30);
+        cal.DernierJour = DSelection(2025, 6, 30);
         EcrireCalendrier(cal);
         CalculerBornesPeriodesParDefaut(false);
         if (c.B0) { ASSERT_TRUE(ModifierDateTableauPeriodes(0, c.B0)); }
@@ -118,17 +118,17 @@ TEST_F(Calendrier, AjustementALaFinDeLAnnee) {
 
 TEST_F(Calendrier, PeriodesLibresRameneesDansLAnnee) {
     ASSERT_TRUE(CreerPeriode("Apr\xE8s", 0, true));
-    ASSERT_TRUE(ModifierDateDebutPeriode(D(2025, 6, 1)));
-    ASSERT_TRUE(ModifierDateFinPeriode(D(2025, 6, 20)));
+    ASSERT_TRUE(ModifierDateDebutPeriode(DSelection(2025, 6, 1)));
+    ASSERT_TRUE(ModifierDateFinPeriode(DSelection(2025, 6, 20)));
     ASSERT_TRUE(CreerPeriode("Chevauche", 0, true));
-    ASSERT_TRUE(ModifierDateDebutPeriode(D(2025, 4, 1)));
-    ASSERT_TRUE(ModifierDateFinPeriode(D(2025, 6, 20)));
-    ASSERT_TRUE(ModifierDateFinAnnee(D(2025, 5, 15)));
+    ASSERT_TRUE(ModifierDateDebutPeriode(DSelection(2025, 4, 1)));
+    ASSERT_TRUE(ModifierDateFinPeriode(DSelection(2025, 6, 20)));
+    ASSERT_TRUE(ModifierDateFinAnnee(DSelection(2025, 5, 15)));
     ASSERT_TRUE(PeriodesTrouverParNom("Apr\xE8s"));
     EXPECT_EQ(T(PeriodeCourante().DateDebut) + "-" + T(PeriodeCourante().DateFin), "15/05/2025-15/05/2025");
     ASSERT_TRUE(PeriodesTrouverParNom("Chevauche"));
     EXPECT_EQ(T(PeriodeCourante().DateDebut) + "-" + T(PeriodeCourante().DateFin), "01/04/2025-15/05/2025");
-    EXPECT_FALSE(ModifierDateFinAnnee(D(2024, 8, 30))) << "not after the first date";
+    EXPECT_FALSE(ModifierDateFinAnnee(DSelection(2024, 8, 30))) << "not after the first date";
     EXPECT_FALSE(ModifierDateFinAnnee(OrigineGrille() + 364)) << "not beyond 52 weeks";
 }
 
@@ -138,10 +138,10 @@ TEST_F(Calendrier, OrigineDeLaGrille) {
         int32_t PremierJour;
         const char* Origine;
     } cas[] = {
-        {D(2024, 9, 2), 2, "02/09/2024"}, // a Monday
-        {D(2024, 9, 4), 1, "01/09/2024"}, // back to Sunday
-        {D(2024, 9, 4), 0, "29/08/2024"}, // a damaged weekday: six steps, no more
-        {D(2024, 9, 4), 9, "29/08/2024"},
+        {DSelection(2024, 9, 2), 2, "02/09/2024"}, // a Monday
+        {DSelection(2024, 9, 4), 1, "01/09/2024"}, // back to Sunday
+        {DSelection(2024, 9, 4), 0, "29/08/2024"}, // a damaged weekday: six steps, no more
+        {DSelection(2024, 9, 4), 9, "29/08/2024"},
     };
     for (const Cas& c : cas) {
         CalendrierBase cal = LireCalendrier();
@@ -153,7 +153,7 @@ TEST_F(Calendrier, OrigineDeLaGrille) {
         EXPECT_EQ(T(OrigineGrille()), c.Origine) << c.PremierJour;
     }
     CalendrierBase cal = LireCalendrier();
-    cal.PremierJour = D(2024, 9, 2);
+    cal.PremierJour = DSelection(2024, 9, 2);
     cal.DernierJour = cal.PremierJour + 400;
     cal.PremierJourSemaine = 2;
     EcrireCalendrier(cal);
@@ -161,7 +161,7 @@ TEST_F(Calendrier, OrigineDeLaGrille) {
     EXPECT_EQ(LireCalendrier().DernierJour, OrigineGrille() + 363) << "a year is cut to 52 weeks";
     FixerOrigineGrille(0);
     cal = LireCalendrier();
-    cal.PremierJour = D(2024, 9, 4);
+    cal.PremierJour = DSelection(2024, 9, 4);
     EcrireCalendrier(cal);
     EXPECT_EQ(T(OrigineGrille()), "02/09/2024") << "not computed yet: it follows the first date";
 }
@@ -169,7 +169,7 @@ TEST_F(Calendrier, OrigineDeLaGrille) {
 TEST_F(Calendrier, SelectionDUnePeriode) {
     ASSERT_TRUE(CreerPeriode("Stage", 0, true)); // 10, no dates
     ASSERT_TRUE(CreerPeriode("Bac 2", 0, true)); // 11
-    ASSERT_TRUE(ModifierDateFinPeriode(D(2025, 3, 1)));
+    ASSERT_TRUE(ModifierDateFinPeriode(DSelection(2025, 3, 1)));
     struct Cas {
         uint32_t Periode;
         const char* Attendu;
@@ -196,10 +196,10 @@ TEST_F(Calendrier, GenreEtRangDesDates) {
         double Date;
         uint16_t Mot;
     } cas[] = {
-        {1, D(2024, 9, 1), 0x0001},   {1, D(2024, 11, 15), 0x0001}, {1, D(2024, 11, 16), 0x0101},
-        {1, D(2025, 1, 29), 0x0101},  {1, D(2025, 1, 30), 0x0201},  {2, D(2025, 1, 30), 0x0002},
-        {2, D(2025, 1, 31), 0x0102},  {3, D(2025, 3, 1), 0x0003},   {1, D(2025, 6, 30), 0},
-        {1, D(2024, 8, 31), 0},
+        {1, DSelection(2024, 9, 1), 0x0001},   {1, DSelection(2024, 11, 15), 0x0001}, {1, DSelection(2024, 11, 16), 0x0101},
+        {1, DSelection(2025, 1, 29), 0x0101},  {1, DSelection(2025, 1, 30), 0x0201},  {2, DSelection(2025, 1, 30), 0x0002},
+        {2, DSelection(2025, 1, 31), 0x0102},  {3, DSelection(2025, 3, 1), 0x0003},   {1, DSelection(2025, 6, 30), 0},
+        {1, DSelection(2024, 8, 31), 0},
     };
     for (const Cas& c : cas) EXPECT_EQ(GenreEtRangDeDate(c.Genre, c.Date), c.Mot) << T(c.Date);
     struct Conv {
@@ -209,8 +209,8 @@ TEST_F(Calendrier, GenreEtRangDesDates) {
         bool Ok;
         uint32_t Attendu;
     } conv[] = {
-        {1, 2, D(2025, 3, 1), true, 5}, {5, 1, 0, true, 3}, {3, 2, 0, true, 5},
-        {2, 2, 0, true, 4},             {6, 1, 0, true, 1}, {2, 1, D(2026, 1, 1), false, 2},
+        {1, 2, DSelection(2025, 3, 1), true, 5}, {5, 1, 0, true, 3}, {3, 2, 0, true, 5},
+        {2, 2, 0, true, 4},             {6, 1, 0, true, 1}, {2, 1, DSelection(2026, 1, 1), false, 2},
     };
     for (const Conv& c : conv) {
         uint32_t p = c.Periode;
@@ -234,11 +234,11 @@ TEST_F(Calendrier, DatesDeLaPeriodePourUneClasse) {
     }
     // The end of each standard period by its class link: the 10th of month 10 + handle.
     DevoirsSelectionPeriodes.FinPeriodeClasse = [](uint32_t, uint32_t p) {
-        return p == 6 ? D(2025, 6, 30) : D(2024 + (9 + p) / 12, (9 + p) % 12 + 1, 10);
+        return p == 6 ? DSelection(2025, 6, 30) : DSelection(2024 + (9 + p) / 12, (9 + p) % 12 + 1, 10);
     };
     ASSERT_TRUE(CreerPeriode("Sans dates", 0, true)); // 10
     ASSERT_TRUE(CreerPeriode("Fin seule", 0, true));  // 11
-    ASSERT_TRUE(ModifierDateFinPeriode(D(2025, 2, 1)));
+    ASSERT_TRUE(ModifierDateFinPeriode(DSelection(2025, 2, 1)));
     struct Cas {
         uint8_t Genre;
         uint32_t Periode;
@@ -260,7 +260,7 @@ TEST_F(Calendrier, DatesDeLaPeriodePourUneClasse) {
         EXPECT_EQ(T(debut) + "-" + T(fin), c.Attendu) << "scheme " << int(c.Genre) << " period " << c.Periode;
     }
     SelectionPeriode plage;
-    ConstruireSelectionPeriode(3, 0, plage, D(2024, 10, 1), D(2024, 10, 20));
+    ConstruireSelectionPeriode(3, 0, plage, DSelection(2024, 10, 1), DSelection(2024, 10, 20));
     double debut, fin;
     CalculerDatesPeriodeClasse(classes[2], plage, debut, fin);
     EXPECT_EQ(T(debut) + "-" + T(fin), "01/10/2024-20/10/2024") << "a range keeps its dates";
@@ -306,9 +306,9 @@ TEST_F(Calendrier, AffichageEtChoixDuGenre) {
     AffichagePeriodes.Position(1) = 2; // T1 remembered
     EXPECT_TRUE(TesterPeriodeDansSelection(4, false)) << "S1 has T1's rank";
     AffichagePeriodes.Selection.Genre = 3;
-    AffichagePeriodes.Selection.DateDebut = D(2024, 10, 1);
-    AffichagePeriodes.Selection.DateFin = D(2024, 10, 31);
-    DevoirsSelectionPeriodes.DateDevoir = [] { return D(2024, 10, 31); };
+    AffichagePeriodes.Selection.DateDebut = DSelection(2024, 10, 1);
+    AffichagePeriodes.Selection.DateFin = DSelection(2024, 10, 31);
+    DevoirsSelectionPeriodes.DateDevoir = [] { return DSelection(2024, 10, 31); };
     EXPECT_TRUE(TesterPeriodeDansSelection(7, false));
 
     // A test of two links: the class's pupils decide.
@@ -353,13 +353,13 @@ TEST_F(Calendrier, DatesDAujourdhui) {
         const char* Mois;
         const char* JourCourant;
     } cas[] = {
-        {D(2024, 10, 16), "14/10/2024-20/10/2024", "07/10/2024-13/10/2024", "01/10/2024-31/10/2024",
+        {DSelection(2024, 10, 16), "14/10/2024-20/10/2024", "07/10/2024-13/10/2024", "01/10/2024-31/10/2024",
          "16/10/2024-16/10/2024"},
-        {D(2024, 9, 3), "02/09/2024-08/09/2024", "01/09/2024-08/09/2024", "01/09/2024-30/09/2024",
+        {DSelection(2024, 9, 3), "02/09/2024-08/09/2024", "01/09/2024-08/09/2024", "01/09/2024-30/09/2024",
          "03/09/2024-03/09/2024"},
-        {D(2024, 7, 1), "01/09/2024-07/09/2024", "01/09/2024-08/09/2024", "01/09/2024-30/09/2024",
+        {DSelection(2024, 7, 1), "01/09/2024-07/09/2024", "01/09/2024-08/09/2024", "01/09/2024-30/09/2024",
          "01/09/2024-01/09/2024"},
-        {D(2025, 8, 20), "17/06/2025-23/06/2025", "11/08/2025-17/08/2025", "01/06/2025-30/06/2025",
+        {DSelection(2025, 8, 20), "17/06/2025-23/06/2025", "11/08/2025-17/08/2025", "01/06/2025-30/06/2025",
          "30/06/2025-30/06/2025"},
     };
     for (const Cas& c : cas) {
@@ -384,13 +384,13 @@ TEST_F(Calendrier, DatesDAujourdhui) {
 
 TEST_F(Calendrier, VieScolaireEtSemaines) {
     TypeDomaineHebdomadaire semaines{};
-    Jour = D(2024, 7, 1);
+    Jour = DSelection(2024, 7, 1);
     DomaineSemaineDuJour(semaines);
     EXPECT_EQ(TMethodesDomaine::PremiereSemaine(semaines), 1) << "before the year: week 1";
-    Jour = D(2025, 8, 20);
+    Jour = DSelection(2025, 8, 20);
     DomaineSemaineDuJour(semaines);
     EXPECT_EQ(TMethodesDomaine::PremiereSemaine(semaines), 45) << "after it: the last week";
-    Jour = D(2024, 9, 10);
+    Jour = DSelection(2024, 9, 10);
     DomaineSemaineDuJour(semaines);
     EXPECT_EQ(TMethodesDomaine::NombreSemaines(semaines), 1);
     EXPECT_EQ(TMethodesDomaine::PremiereSemaine(semaines), 3);
@@ -424,16 +424,16 @@ TEST_F(Calendrier, VieScolaireEtSemaines) {
     EXPECT_EQ(debut, LireCalendrier().DernierJour);
 
     // The shared range: an absence from before it that ends inside it passes.
-    Jour = D(2024, 10, 16);
+    Jour = DSelection(2024, 10, 16);
     InitialiserDatesVieScolaire();
     VieScolaireDonnees.DatesAbsence = [](double& d, double& f) {
-        d = D(2024, 10, 10);
-        f = D(2024, 10, 14);
+        d = DSelection(2024, 10, 10);
+        f = DSelection(2024, 10, 14);
         return true;
     };
     EXPECT_TRUE(AbsenceDansDatesVieScolaire());
     EXPECT_FALSE(RetardDansDatesVieScolaire()) << "no lateness table";
-    EXPECT_FALSE(EstDansDatesVieScolaire(D(2024, 10, 21), D(2024, 10, 30)));
+    EXPECT_FALSE(EstDansDatesVieScolaire(DSelection(2024, 10, 21), DSelection(2024, 10, 30)));
 
     // The kind list: the boarding absences never, the infirmary only on the pupils' absence screens.
     std::vector<std::string> items;

@@ -115,14 +115,14 @@ TEST_F(ServicesParcours, LePereManquantDonneRien) {
 }
 
 // Records the services visited; stops on the one named.
-struct Visites {
+struct VisitesServices {
     const essai::EcoleServices* Essai;
     std::string Arret;
     std::string Ordre;
     std::function<std::string()> Nom;
 };
 bool Noter(void* p) {
-    auto* v = static_cast<Visites*>(p);
+    auto* v = static_cast<VisitesServices*>(p);
     const std::string nom = v->Nom();
     v->Ordre += (v->Ordre.empty() ? "" : " ") + nom;
     return nom == v->Arret;
@@ -170,7 +170,7 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
             c.Placer();
             const uint32_t avant = Num();
             StockageAllerAuRecord(UniteGroupes().Table(), latin);
-            Visites v{this, arreter ? c.Arret : "", "", [this] { return Nom(Num()); }};
+            VisitesServices v{this, arreter ? c.Arret : "", "", [this] { return Nom(Num()); }};
             EXPECT_EQ(c.Parcourir(Noter, &v), arreter);
             std::string attendu = c.Ordre;
             if (arreter) attendu = attendu.substr(0, attendu.find(c.Arret) + std::string(c.Arret).size());

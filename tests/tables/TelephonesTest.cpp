@@ -17,7 +17,7 @@ namespace {
 
 using essai::Disque;
 
-std::vector<uint8_t> B(const Disque& d) { return d; }
+std::vector<uint8_t> BTelephones(const Disque& d) { return d; }
 
 class Telephones : public ::testing::Test {
 protected:
@@ -102,10 +102,10 @@ TEST_F(Telephones, ContactsSupprimesAvecLEleve) {
 TEST_F(Telephones, DispositionsEtElevesInconnus) {
     const uint32_t paul = Eleve("DURAND");
     const uint32_t ident = EleveCourant().Ident;
-    const auto actuel = B(Disque(104).U32(0, 7).U32(4, ident).U32(8, 1).Chaine(12, "Oncle").Chaine(58, "0102").Chaine(79, "0607")
+    const auto actuel = BTelephones(Disque(104).U32(0, 7).U32(4, ident).U32(8, 1).Chaine(12, "Oncle").Chaine(58, "0102").Chaine(79, "0607")
                               .Octet(100, 1).Octet(101, 0));
     std::vector<uint8_t> octets = actuel;
-    const auto inconnu = B(Disque(104).U32(0, 8).U32(4, 999).U32(8, 1).Chaine(12, "Perdu"));
+    const auto inconnu = BTelephones(Disque(104).U32(0, 8).U32(4, 999).U32(8, 1).Chaine(12, "Perdu"));
     octets.insert(octets.end(), inconnu.begin(), inconnu.end());
     FluxBaseMemoire flux(octets);
     UniteTelephones().Charger(flux, 2);
@@ -120,7 +120,7 @@ TEST_F(Telephones, DispositionsEtElevesInconnus) {
     // Before 5.0.3: 100 bytes, no SMS permission.
     UniteTelephones().DefinirTable();
     VersionFichierLu = {5, 0, 2, 0};
-    FluxBaseMemoire ancien(B(Disque(100).U32(0, 9).U32(4, ident).U32(8, 3).Chaine(12, "Grand-m\xE8re").Chaine(58, "0102")));
+    FluxBaseMemoire ancien(BTelephones(Disque(100).U32(0, 9).U32(4, ident).U32(8, 3).Chaine(12, "Grand-m\xE8re").Chaine(58, "0102")));
     UniteTelephones().Charger(ancien, 1);
     ASSERT_TRUE(TelephonesTrouverParIdent(9));
     EXPECT_EQ(TelephoneCourant().Numero, 3);

@@ -29,7 +29,7 @@ using namespace tvl;
 
 namespace {
 
-constexpr double P = 45900;
+constexpr double PTextes = 45900;
 
 // Class A holds a all year and b until P+149; b is in B from P+150; c is in B all year. The group G
 // holds a and b; the class C is empty.
@@ -39,8 +39,8 @@ protected:
         essai::PreparerBase();
         DefinirTables();
         CalendrierBase c = LireCalendrier();
-        c.PremierJour = P;
-        c.DernierJour = P + 364;
+        c.PremierJour = PTextes;
+        c.DernierJour = PTextes + 364;
         EcrireCalendrier(c);
         PeriodesCreerParDefaut();
         A = Classe("A");
@@ -49,11 +49,11 @@ protected:
         a = Eleve("ALAIN", A);
         b = Eleve("BRUNO", A);
         c3 = Eleve("CLAIRE", B);
-        ASSERT_EQ(AffecterEleveALaClasse(b, B, P + 150, P + 364), ResultatPlacement::Fait);
+        ASSERT_EQ(AffecterEleveALaClasse(b, B, PTextes + 150, PTextes + 364), ResultatPlacement::Fait);
         ASSERT_TRUE(GroupesCreer("G"));
         G = NumeroCourant(UniteGroupes());
-        ASSERT_TRUE(GroupeAjouterEleve(a, G, P, P + 364));
-        ASSERT_TRUE(GroupeAjouterEleve(b, G, P, P + 364));
+        ASSERT_TRUE(GroupeAjouterEleve(a, G, PTextes, PTextes + 364));
+        ASSERT_TRUE(GroupeAjouterEleve(b, G, PTextes, PTextes + 364));
         garde = AffichagePeriodes.Selection;
     }
     void TearDown() override {
@@ -100,16 +100,16 @@ TEST_F(TextesClasses, NombreDElevesSelonLaSelection) {
         uint32_t classe;
         const char* attendu;
     } cas[] = {
-        {1, P, P + 364, A, "2"},       {0, P + 200, P + 300, A, "1"}, {0, 0, 0, A, "2"},
-        {2, P, P + 100, A, "2"},       {2, P, P + 200, A, "1"},       {4, P + 140, P + 160, B, "2"},
-        {3, P + 100, P + 149, B, "1"}, {1, P, P + 364, C, "0"},
+        {1, PTextes, PTextes + 364, A, "2"},       {0, PTextes + 200, PTextes + 300, A, "1"}, {0, 0, 0, A, "2"},
+        {2, PTextes, PTextes + 100, A, "2"},       {2, PTextes, PTextes + 200, A, "1"},       {4, PTextes + 140, PTextes + 160, B, "2"},
+        {3, PTextes + 100, PTextes + 149, B, "1"}, {1, PTextes, PTextes + 364, C, "0"},
     };
     for (const Cas& k : cas) {
         Selection(k.genre, k.debut, k.fin);
         AllerClasse(k.classe);
         std::string texte = "x";
         TexteNombreElevesClasse(texte);
-        EXPECT_EQ(texte, k.attendu) << int(k.genre) << " " << k.debut - P << "-" << k.fin - P;
+        EXPECT_EQ(texte, k.attendu) << int(k.genre) << " " << k.debut - PTextes << "-" << k.fin - PTextes;
     }
 }
 
@@ -118,13 +118,13 @@ TEST_F(TextesClasses, ClassesDuGroupe) {
     struct Cas {
         double debut, fin;
         const char* attendu;
-    } cas[] = {{P, P + 100, "A (B)"}, {P + 200, P + 300, "A/B"}, {P + 100, P + 200, "A/B"}, {0, 0, "A/B"}};
+    } cas[] = {{PTextes, PTextes + 100, "A (B)"}, {PTextes + 200, PTextes + 300, "A/B"}, {PTextes + 100, PTextes + 200, "A/B"}, {0, 0, "A/B"}};
     for (const Cas& k : cas) {
         Selection(3, k.debut, k.fin);
         ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), G));
         std::string texte = "x";
         LireClassesGroupeCourant(texte);
-        EXPECT_EQ(texte, k.attendu) << k.debut - P << "-" << k.fin - P;
+        EXPECT_EQ(texte, k.attendu) << k.debut - PTextes << "-" << k.fin - PTextes;
     }
     ASSERT_TRUE(GroupesCreer("Vide"));
     std::string texte = "x";
@@ -163,13 +163,13 @@ TEST_F(TextesClasses, DateDuConseil) {
     AllerClasse(A);
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(A, 1));
     AllerClasse(A);
-    ASSERT_TRUE(ModifierDateConseilClasse(CalculerRangPeriodeStandard(1), false, P + 80));
+    ASSERT_TRUE(ModifierDateConseilClasse(CalculerRangPeriodeStandard(1), false, PTextes + 80));
     struct Cas {
         uint32_t periode;
         std::string attendu;
-    } cas[] = {{1, DateEnTexteCourt(P + 80)}, {2, ""}, {4, ""}, {0, ""}};
+    } cas[] = {{1, DateEnTexteCourt(PTextes + 80)}, {2, ""}, {4, ""}, {0, ""}};
     for (const Cas& k : cas) {
-        Selection(2, P, P + 90, k.periode);
+        Selection(2, PTextes, PTextes + 90, k.periode);
         AllerClasse(A);
         std::string texte = "x";
         LireDateConseilClasseCourante(texte);
@@ -182,7 +182,7 @@ TEST_F(TextesClasses, BulletinDeLaPeriode) {
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(A, 1));
     std::vector<uint32_t> demandes;
     const auto lire = [&](uint32_t periode) {
-        Selection(2, P, P + 90, periode);
+        Selection(2, PTextes, PTextes + 90, periode);
         AllerClasse(A);
         std::string texte = "x";
         LireBulletinClasseCourante(texte);

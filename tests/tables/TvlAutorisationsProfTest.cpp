@@ -173,7 +173,7 @@ TEST_F(AutorisationsProf, Droits) {
 
 // Old records, hand-made from the layouts: Ident, then the name, then the rights at the offsets
 // of their version.
-std::vector<uint8_t> Ancien(uint32_t taille, uint32_t ident, std::initializer_list<std::pair<int, uint8_t>> octets) {
+std::vector<uint8_t> AncienAutorisations(uint32_t taille, uint32_t ident, std::initializer_list<std::pair<int, uint8_t>> octets) {
     std::vector<uint8_t> d(taille, 0);
     EcrireU32(ident, d.data());
     d[4] = 2;
@@ -191,16 +191,16 @@ TEST_F(AutorisationsProf, AnciennesDispositions) {
         std::vector<std::pair<char, int>> Zeros;
     } cas[] = {
         // 6.x: t50 and w0 granted whatever the record held.
-        {{5, 2, 0, 0}, Ancien(76, 1, {{35, 1}, {72, 1}}), {{'o', 0}, {'o', 1}, {'t', 48}, {'t', 50}, {'w', 0}}, {{'t', 2}}},
+        {{5, 2, 0, 0}, AncienAutorisations(76, 1, {{35, 1}, {72, 1}}), {{'o', 0}, {'o', 1}, {'t', 48}, {'t', 50}, {'w', 0}}, {{'t', 2}}},
         // 7.5: the punishment rights S72, S73 serve for the sanctions too.
         {{7, 5, 0, 0},
-         Ancien(124, 2, {{72, 1}, {73, 1}, {74, 1}, {84, 1}, {115, 1}}),
+         AncienAutorisations(124, 2, {{72, 1}, {73, 1}, {74, 1}, {84, 1}, {115, 1}}),
          {{'t', 32}, {'t', 33}, {'t', 36}, {'t', 37}, {'t', 35}, {'t', 38}, {'w', 0}, {'w', 41}, {'t', 39}},
          {{'t', 34}, {'w', 1}}},
         // 6.5 from the base file: o4 and t43 are not granted.
-        {{6, 5, 0, 0}, Ancien(80, 3, {{76, 1}, {75, 1}}), {{'w', 0}, {'t', 52}, {'t', 6}, {'o', 5}}, {{'o', 4}, {'t', 43}}},
+        {{6, 5, 0, 0}, AncienAutorisations(80, 3, {{76, 1}, {75, 1}}), {{'w', 0}, {'t', 52}, {'t', 6}, {'o', 5}}, {{'o', 4}, {'t', 43}}},
         // 8.x: the 44-byte blocks; old index 34 is t39, old 43 is t52, the web block from S92.
-        {{8, 1, 0, 0}, Ancien(136, 4, {{45, 1}, {48 + 34, 1}, {48 + 43, 1}, {92 + 35, 1}}),
+        {{8, 1, 0, 0}, AncienAutorisations(136, 4, {{45, 1}, {48 + 34, 1}, {48 + 43, 1}, {92 + 35, 1}}),
          {{'o', 10}, {'t', 39}, {'t', 52}, {'w', 41}}, {{'t', 34}, {'t', 43}}},
     };
     for (const Cas& c : cas) {
@@ -240,7 +240,7 @@ TEST_F(AutorisationsProf, AncienneDispositionDuFichierDeTable) {
     ConversionEnCours = false;
     // An 80-byte record read through the per-table file grants o4 and t43.
     DescriptionTable d = DescriptionAutorisationsProf();
-    std::vector<uint8_t> disque = Ancien(80, 3, {});
+    std::vector<uint8_t> disque = AncienAutorisations(80, 3, {});
     AutorisationProfesseur r{};
     DecodageDepuisFichierTable = true;
     d.Dispositions[1].Decoder(disque.data(), &r, d);

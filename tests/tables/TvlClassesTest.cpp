@@ -29,12 +29,12 @@ using namespace tvl;
 
 namespace {
 
-double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+double DClasses(int a, int m, int j) { return EncoderDate(a, m, j); }
 
 // The school year 2025-2026: trimesters from 1 September, 1 December and 2 March; semesters from
 // 1 September and 26 January; the year ends on 4 July.
-const double kF = D(2025, 9, 1);
-const double kBornes[6] = {D(2025, 12, 1), D(2026, 3, 2), D(2026, 7, 4), D(2026, 1, 26), D(2026, 7, 4), D(2026, 8, 31)};
+const double kF = DClasses(2025, 9, 1);
+const double kBornes[6] = {DClasses(2025, 12, 1), DClasses(2026, 3, 2), DClasses(2026, 7, 4), DClasses(2026, 1, 26), DClasses(2026, 7, 4), DClasses(2026, 8, 31)};
 
 class Classes : public ::testing::Test {
 protected:
@@ -550,13 +550,13 @@ TEST_F(Classes, GenreNotationEtDatesDeBulletin) {
     ClassesCreerParDefaut();
     const uint32_t k = Creer("2A");
     // Column 2 still has its trimester default; column 3 a date chosen and published.
-    ASSERT_TRUE(ModifierDatesBulletinsClasse(1 << 3, D(2026, 2, 12)));
+    ASSERT_TRUE(ModifierDatesBulletinsClasse(1 << 3, DClasses(2026, 2, 12)));
     ASSERT_TRUE(ModifierGenreNotationClasse(2));
     const Classe& r = Aller(k);
     EXPECT_EQ(r.DatesBulletins[0], 0);
     EXPECT_EQ(r.PublierBulletins[0], 0);
     EXPECT_EQ(r.DatesBulletins[1], kBornes[3]);
-    EXPECT_EQ(r.DatesBulletins[2], D(2026, 2, 12)) << "a date the user chose is kept";
+    EXPECT_EQ(r.DatesBulletins[2], DClasses(2026, 2, 12)) << "a date the user chose is kept";
     EXPECT_EQ(r.PublierBulletins[2], 1);
     EXPECT_EQ(genres, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 2}}));
     // A column whose switch was clear takes the new default.
@@ -603,14 +603,14 @@ TEST_F(Classes, DatesDeSaisieDesOrientations) {
     const uint32_t k = Creer("3A");
     Aller(k);
     // T2 council (slot 3) on Friday 20 March, T3 council (slot 1) not set.
-    ModifierDateConseilClasse(3, false, D(2026, 3, 20));
+    ModifierDateConseilClasse(3, false, DClasses(2026, 3, 20));
     ASSERT_TRUE(ModifierDatesSaisieOrientationsClasse(0x7E, 2));
-    const double attendu[6] = {kBornes[0], kBornes[1], kBornes[1], kBornes[2], D(2026, 3, 23), kBornes[2]};
+    const double attendu[6] = {kBornes[0], kBornes[1], kBornes[1], kBornes[2], DClasses(2026, 3, 23), kBornes[2]};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Aller(k).DatesSaisieOrientations[i], attendu[i]) << "date " << i + 1;
     // Value 2 leaves the dates already set; a date is stored as given; 0 clears.
-    ModifierDatesSaisieOrientationsClasse(1 << 1, D(2025, 12, 15));
+    ModifierDatesSaisieOrientationsClasse(1 << 1, DClasses(2025, 12, 15));
     ModifierDatesSaisieOrientationsClasse(0x7E, 2);
-    EXPECT_EQ(Aller(k).DatesSaisieOrientations[0], D(2025, 12, 15));
+    EXPECT_EQ(Aller(k).DatesSaisieOrientations[0], DClasses(2025, 12, 15));
     ModifierDatesSaisieOrientationsClasse(0x7E, 0);
     for (double d : Aller(k).DatesSaisieOrientations) EXPECT_EQ(d, 0);
     // A semester class without an S1 council date: B3 - 1.

@@ -13,7 +13,7 @@ using namespace tvl;
 
 namespace {
 
-double D(int a, int m, int j) { return EncoderDate(a, m, j); }
+double DJoursFeries(int a, int m, int j) { return EncoderDate(a, m, j); }
 
 class JoursFeries : public ::testing::Test {
 protected:
@@ -23,8 +23,8 @@ protected:
         essai::PreparerBase();
         JoursFeriesDefinirTable();
         FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
-            premier = D(2026, 9, 1);
-            dernier = D(2027, 7, 4);
+            premier = DJoursFeries(2026, 9, 1);
+            dernier = DJoursFeries(2027, 7, 4);
         };
     }
     void TearDown() override { essai::RendreBase(); }
@@ -50,11 +50,11 @@ TEST_F(JoursFeries, LibellesAutomatiques) {
         double Debut, Fin;
         const char* Libelle;
     } cas[] = {
-        {D(2026, 12, 19), D(2027, 1, 3), "Vacances de No\xEBl"},
-        {D(2026, 10, 24), D(2026, 11, 3), "Vacances de la Toussaint"},
-        {D(2026, 11, 1), D(2026, 11, 2), "Vacances de la Toussaint"},
-        {D(2027, 2, 2), D(2027, 2, 12), ""},
-        {D(2026, 12, 26), D(2027, 1, 3), ""},
+        {DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3), "Vacances de No\xEBl"},
+        {DJoursFeries(2026, 10, 24), DJoursFeries(2026, 11, 3), "Vacances de la Toussaint"},
+        {DJoursFeries(2026, 11, 1), DJoursFeries(2026, 11, 2), "Vacances de la Toussaint"},
+        {DJoursFeries(2027, 2, 2), DJoursFeries(2027, 2, 12), ""},
+        {DJoursFeries(2026, 12, 26), DJoursFeries(2027, 1, 3), ""},
     };
     for (const Cas& c : cas) {
         std::string libelle;
@@ -64,51 +64,51 @@ TEST_F(JoursFeries, LibellesAutomatiques) {
 }
 
 TEST_F(JoursFeries, EstJourFerie) {
-    EXPECT_FALSE(EstJourFerie(D(2026, 12, 20)));
-    ASSERT_TRUE(CreerJourFerie(D(2026, 12, 19), D(2027, 1, 3)));
-    EXPECT_FALSE(CreerJourFerie(D(2026, 12, 19), D(2026, 12, 21))) << "two spans never start on one day";
-    EXPECT_FALSE(CreerJourFerie(D(2026, 12, 1), D(2027, 1, 3))) << "nor end on one day";
-    const double soir = D(2027, 1, 3) + 23.0 / 24;
+    EXPECT_FALSE(EstJourFerie(DJoursFeries(2026, 12, 20)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3)));
+    EXPECT_FALSE(CreerJourFerie(DJoursFeries(2026, 12, 19), DJoursFeries(2026, 12, 21))) << "two spans never start on one day";
+    EXPECT_FALSE(CreerJourFerie(DJoursFeries(2026, 12, 1), DJoursFeries(2027, 1, 3))) << "nor end on one day";
+    const double soir = DJoursFeries(2027, 1, 3) + 23.0 / 24;
     EXPECT_TRUE(EstJourFerie(soir));
     EXPECT_FALSE(EstDansJourFerie(soir));
-    EXPECT_FALSE(EstJourFerie(D(2027, 1, 4)));
+    EXPECT_FALSE(EstJourFerie(DJoursFeries(2027, 1, 4)));
     ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 1));
     const uint32_t numero = StockageNumeroRecordCourant(UniteJoursFeries().Table());
     JourFerie r = JourFerieCourant();
-    r.DateFin = D(2027, 1, 5);
+    r.DateFin = DJoursFeries(2027, 1, 5);
     EXPECT_TRUE(ModifierJourFerieDepuis(numero, r));
     EXPECT_FALSE(ModifierJourFerieDepuis(numero + 5, r));
-    EXPECT_TRUE(EstJourFerie(D(2027, 1, 5)));
+    EXPECT_TRUE(EstJourFerie(DJoursFeries(2027, 1, 5)));
 }
 
 TEST_F(JoursFeries, AjouterUnJour) {
-    ASSERT_TRUE(AjouterJourFerie(D(2026, 10, 24)));
-    ASSERT_TRUE(AjouterJourFerie(D(2026, 10, 23))) << "the day before the first day";
-    ASSERT_TRUE(AjouterJourFerie(D(2026, 10, 25))) << "the day after the last day";
-    EXPECT_FALSE(AjouterJourFerie(D(2026, 10, 24))) << "a day inside a span";
+    ASSERT_TRUE(AjouterJourFerie(DJoursFeries(2026, 10, 24)));
+    ASSERT_TRUE(AjouterJourFerie(DJoursFeries(2026, 10, 23))) << "the day before the first day";
+    ASSERT_TRUE(AjouterJourFerie(DJoursFeries(2026, 10, 25))) << "the day after the last day";
+    EXPECT_FALSE(AjouterJourFerie(DJoursFeries(2026, 10, 24))) << "a day inside a span";
     EXPECT_EQ(Spans(), "23/10-25/10");
-    ASSERT_TRUE(CreerJourFerie(D(2026, 10, 27), D(2026, 11, 2)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 10, 27), DJoursFeries(2026, 11, 2)));
     EXPECT_EQ(Spans(), "23/10-25/10, 27/10-2/11 Vacances de la Toussaint");
     // The gap day merges the three into one span, with the later span's label.
-    ASSERT_TRUE(AjouterJourFerie(D(2026, 10, 26)));
+    ASSERT_TRUE(AjouterJourFerie(DJoursFeries(2026, 10, 26)));
     EXPECT_EQ(Spans(), "23/10-2/11 Vacances de la Toussaint");
     EXPECT_EQ(JoursFeriesCompter(), 1u);
 }
 
 TEST_F(JoursFeries, BornesDeLAnnee) {
-    EXPECT_FALSE(AjouterJourFerie(D(2026, 9, 1))) << "the year starts after its first day";
+    EXPECT_FALSE(AjouterJourFerie(DJoursFeries(2026, 9, 1))) << "the year starts after its first day";
     EXPECT_EQ(JoursFeriesCompter(), 0u);
-    EXPECT_TRUE(AjouterJourFerie(D(2027, 7, 4)));
+    EXPECT_TRUE(AjouterJourFerie(DJoursFeries(2027, 7, 4)));
     EXPECT_EQ(Spans(), "4/7-4/7");
-    EXPECT_FALSE(AjouterJourFerie(D(2027, 7, 6)));
+    EXPECT_FALSE(AjouterJourFerie(DJoursFeries(2027, 7, 6)));
 
-    ASSERT_TRUE(CreerJourFerie(D(2026, 8, 20), D(2026, 9, 5)));
-    ASSERT_TRUE(CreerJourFerie(D(2026, 7, 1), D(2026, 7, 10)));
-    ASSERT_TRUE(CreerJourFerie(D(2027, 7, 1), D(2027, 7, 3)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 8, 20), DJoursFeries(2026, 9, 5)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 7, 1), DJoursFeries(2026, 7, 10)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2027, 7, 1), DJoursFeries(2027, 7, 3)));
     ASSERT_TRUE(StockageAllerAuPremier(UniteJoursFeries().Table(), 2));
     FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
-        premier = D(2026, 9, 1);
-        dernier = D(2027, 7, 2);
+        premier = DJoursFeries(2026, 9, 1);
+        dernier = DJoursFeries(2027, 7, 2);
     };
     RecadrerJoursFeriesSurAnnee();
     EXPECT_EQ(Spans(), "1/9-5/9, 1/7-2/7");
@@ -143,8 +143,8 @@ TEST_F(JoursFeries, AnciennesDispositions) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Taille);
         JoursFeriesDefinirTable();
-        std::vector<uint8_t> octets = record(c.Taille, 1, D(2026, 12, 19), D(2027, 1, 3));
-        const auto second = record(c.Taille, 2, D(2027, 5, 1), D(2027, 5, 1));
+        std::vector<uint8_t> octets = record(c.Taille, 1, DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3));
+        const auto second = record(c.Taille, 2, DJoursFeries(2027, 5, 1), DJoursFeries(2027, 5, 1));
         octets.insert(octets.end(), second.begin(), second.end());
         octets.push_back(0x77);
         VersionFichierLu = c.Version;
@@ -172,7 +172,7 @@ TEST_F(JoursFeries, DispositionDesFichiersDeTable) {
 }
 
 TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
-    ASSERT_TRUE(CreerJourFerie(D(2026, 12, 19), D(2027, 1, 3)));
+    ASSERT_TRUE(CreerJourFerie(DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3)));
     FluxBaseMemoire flux;
     JoursFeriesEnregistrer(flux, nullptr);
     uint32_t differences = 0;
@@ -182,7 +182,7 @@ TEST_F(JoursFeries, ComparaisonDuCalendrierImporte) {
     JoursFeriesCharger(flux, 1);
     EXPECT_EQ(differences, 0u);
     EXPECT_EQ(JoursFeriesCompter(), 1u) << "compared, not loaded";
-    ASSERT_TRUE(ModifierDateDebutJourFerie(D(2026, 12, 18)));
+    ASSERT_TRUE(ModifierDateDebutJourFerie(DJoursFeries(2026, 12, 18)));
     flux.Rembobiner();
     JoursFeriesCharger(flux, 1);
     EXPECT_EQ(differences, 8u);

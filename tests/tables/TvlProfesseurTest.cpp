@@ -49,7 +49,7 @@ protected:
     }
 };
 
-struct Cas {
+struct CasProfesseur {
     const char* Nom;
     VersionFichier Version;
     std::vector<uint8_t> Lu;
@@ -64,7 +64,7 @@ TEST_F(OctetsProfesseurs, DispositionsDuFichierUnique) {
         return std::vector<uint8_t>(Disque(92).U32(0, 4).U32(4, profil).Octet(8, extrait).Chaine(9, nom).Chaine(40, "Anne")
                                         .U32(60, 2).U32(64, 9).Octets(68, kCode).Octet(85, historique));
     };
-    const Cas kCas[] = {
+    const CasProfesseur kCas[] = {
         {"9.0", {9, 0, 1, 6},
          Disque(92).U32(0, 4).U32(4, 1).Octet(8, 1).Chaine(9, n30).Chaine(40, "Anne").U32(60, 2).U32(64, 9).Octets(68, kCode)
              .Octet(84, 1).Octet(85, 1).Octets(86, "\x77\x77"),
@@ -94,7 +94,7 @@ TEST_F(OctetsProfesseurs, DispositionsDuFichierUnique) {
              .Octets(72, kCode).Octet(89, 0).Octets(90, "qqqqqq"),
          ecrit(1, "Martin", 1, 0), 0},
     };
-    for (const Cas& c : kCas) {
+    for (const CasProfesseur& c : kCas) {
         SCOPED_TRACE(c.Nom);
         ProfesseursDefinirTable();
         VersionFichierLu = c.Version;

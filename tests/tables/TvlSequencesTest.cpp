@@ -24,7 +24,7 @@ namespace {
 
 using essai::Hex;
 
-double H(int h, int m) { return (h * 60.0 + m) / 1440.0; }
+double HSequences(int h, int m) { return (h * 60.0 + m) / 1440.0; }
 
 class Sequences : public ::testing::Test {
 protected:
@@ -141,12 +141,12 @@ TEST_F(Sequences, AbsencesParDefautEtDurees) {
     EXPECT_FALSE(CreerSequenceAbsence("M1", "07h00", "08h00", 0)) << "codes are unique";
     EXPECT_FALSE(CreerSequenceAbsence("X", "7h", "8h00", 1)) << "a label that is not a time";
     EXPECT_DOUBLE_EQ(DureeMatinee(), 5.0 / 24);
-    EXPECT_DOUBLE_EQ(DebutMatinee(), H(8, 0));
-    EXPECT_DOUBLE_EQ(FinMatinee(), H(13, 0));
-    EXPECT_DOUBLE_EQ(DebutApresMidi(), H(13, 0));
-    EXPECT_DOUBLE_EQ(FinApresMidi(), H(18, 0));
-    EXPECT_EQ(GenreSequenceAbsenceAHeure(true, H(14, 0)), 2);
-    EXPECT_EQ(GenreSequenceAbsenceAHeure(false, H(10, 30)), 0) << "the record at or after it";
+    EXPECT_DOUBLE_EQ(DebutMatinee(), HSequences(8, 0));
+    EXPECT_DOUBLE_EQ(FinMatinee(), HSequences(13, 0));
+    EXPECT_DOUBLE_EQ(DebutApresMidi(), HSequences(13, 0));
+    EXPECT_DOUBLE_EQ(FinApresMidi(), HSequences(18, 0));
+    EXPECT_EQ(GenreSequenceAbsenceAHeure(true, HSequences(14, 0)), 2);
+    EXPECT_EQ(GenreSequenceAbsenceAHeure(false, HSequences(10, 30)), 0) << "the record at or after it";
     EXPECT_EQ(HeureDebutSequenceParDefaut(1), "08:00:00");
     EXPECT_EQ(HeureFinSequenceParDefaut(10), "18:00:00");
     EXPECT_EQ(HeureDebutSequenceParDefaut(11), "00:00:00");
