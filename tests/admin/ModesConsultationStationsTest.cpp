@@ -28,7 +28,7 @@ TEST(ModesConsultationStations, UnModeLuParUnAutrePoste) {
 
     {
         // the main file's header written at each bracket's end, as the program wires it
-        essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+        ::essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
         InstallerCrochetsFichiers();
         test::PosteBasePartagee poste;
         poste.Ouvrir(chemin);

@@ -86,8 +86,8 @@ protected:
 
     int marques = 0;
     std::vector<std::string> messages;
-    essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
-    essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
+    ::essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
+    ::essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
     QTemporaryDir dossier_;
 };
 
