@@ -3,8 +3,7 @@
 // refused, the month grid's clicks and drags cutting and sewing the holiday periods at the edges of
 // its 42 days, the open half-days, and the base saved, reopened and read again.
 #include "Artefacts.h"
-#include "FenetreEssai.h"
-#include "ProfilsEssai.h"
+#include "ParametresFenetreEssai.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,70 +63,32 @@ std::string EnTexte(const Periodes& v) {
     return s;
 }
 
-class AnneeScolaireFenetre : public essai_coquille::FenetreEssai {
+class AnneeScolaireFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
-    essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
-    essai::GardeCrochet<int> mois_{MoisCourantCalendrier};
-    essai::GardeCrochet<bool> modifie_{CalendrierModifie};
-    essai::GardeCrochet<int> sousPage_{SousPageAnneeScolaire};
-    essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
-    QTemporaryDir dossierProfils;
-    std::vector<std::string> messages;
+    ::essai::GardeCrochet<double (*)()> aujourdhui_{AujourdhuiPeriodes};
+    ::essai::GardeCrochet<int> mois_{MoisCourantCalendrier};
+    ::essai::GardeCrochet<bool> modifie_{CalendrierModifie};
+    ::essai::GardeCrochet<int> sousPage_{SousPageAnneeScolaire};
+    ::essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
 
     void SetUp() override {
         AujourdhuiPeriodes = &Aujourdhui;
         MoisCourantCalendrier = -1;
         CalendrierModifie = false;
-        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-        OuvrirFenetre(1024, 700);
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            // a question (leaving the base unsaved among them) is answered No
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
-        ModeAcces = kAccesModification;
-        TournerJusquAOisivete();
+        ParametresFenetreEssai::SetUp();
         ASSERT_EQ(PremiereDate(), D(31, 8, 2026));
         ASSERT_EQ(DerniereDate(), D(29, 8, 2027));
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     }
 
     // Settings > School year chosen with the mouse; `pendant` runs inside the dialog's modal loop.
     void OuvrirAnneeScolaire(const std::function<void(TFicheParametreAnneeScolaire*)>& pendant) {
-        QMenu* m = OuvrirMenu(kMenuParametres);
-        ASSERT_NE(m, nullptr);
-        QAction* a = FicheMenus()->Action("CmdParametresAnneeScolaire");
-        ASSERT_NE(a, nullptr);
-        bool vu = false;
-        QTimer attente;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
-            vu = true;
-            attente.stop();
+        ChoisirDansLeMenu("CmdParametresAnneeScolaire", [&](TFicheParamGeneraux*) {
             TFicheParametreAnneeScolaire* f = FicheParametreAnneeScolaire;
             EXPECT_NE(f, nullptr);
-            if (f) {
-                EXPECT_EQ(f->OngletParametreAnneeScolaire->currentIndex(), 0);
-                pendant(f);
-            }
-            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+            if (!f) return;
+            EXPECT_EQ(f->OngletParametreAnneeScolaire->currentIndex(), 0);
+            pendant(f);
         });
-        attente.start(5);
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        TournerJusquAOisivete();
-        EXPECT_TRUE(vu);
     }
 
     static QPoint Centre(TCustomGrille* g, int col, int row) {

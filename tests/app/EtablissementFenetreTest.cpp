@@ -4,8 +4,7 @@
 // centred in the preview, the logo chosen, refused or removed, and all of it read back from the
 // base saved and opened again.
 #include "Artefacts.h"
-#include "FenetreEssai.h"
-#include "ProfilsEssai.h"
+#include "ParametresFenetreEssai.h"
 #include "dialogs/RepondeurSaisie.h"
 
 #include <QCheckBox>
@@ -39,55 +38,12 @@ namespace {
 using essai_coquille::TournerJusquAOisivete;
 using E = TEnTeteEtablissement;
 
-class EtablissementFenetre : public essai_coquille::FenetreEssai {
+class EtablissementFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
     QTemporaryDir dossier;
-    std::vector<std::string> messages;
 
-    void SetUp() override {
-        CheminFichierProfils = dossier.filePath("Tvl2007.Profils").toStdString();
-        OuvrirFenetre(1024, 700);
-        // messages kept; a question answered No
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(t);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-        const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
-        ModeAcces = kAccesModification;
-        TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
-    void ChoisirDansLeMenu(std::function<void(TFicheParamGeneraux*)> pendant) {
-        QMenu* m = OuvrirMenu(kMenuParametres);
-        ASSERT_NE(m, nullptr);
-        QAction* a = FicheMenus()->Action("CmdParametresEtablissement");
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(a->isVisible() && a->isEnabled());
-        bool vu = false;
-        QTimer attente;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
-            vu = true;
-            attente.stop();
-            pendant(FicheParamGeneraux);
-            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
-        });
-        attente.start(5);
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        TournerJusquAOisivete();
-        EXPECT_TRUE(vu);
+    void ChoisirDansLeMenu(const std::function<void(TFicheParamGeneraux*)>& pendant) {
+        ParametresFenetreEssai::ChoisirDansLeMenu("CmdParametresEtablissement", pendant);
     }
     static void Photo(QWidget* w, const char* nom) { w->grab().save(essai::DossierArtefacts() + "/" + nom, "PNG"); }
     // A bitmap of w × h pixels, grown with zero bytes to `taille` bytes when it is given.

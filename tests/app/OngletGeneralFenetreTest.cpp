@@ -5,8 +5,7 @@
 // used level and of a default stream refused with their message. The base is then saved, closed and
 // read again from its file.
 #include "Artefacts.h"
-#include "FenetreEssai.h"
-#include "ProfilsEssai.h"
+#include "ParametresFenetreEssai.h"
 
 #include <QDir>
 #include <QLabel>
@@ -95,43 +94,8 @@ std::string LibellePurge() {
     return FicheParametre->LibellePurge(n);
 }
 
-class OngletGeneralFenetre : public essai_coquille::FenetreEssai {
+class OngletGeneralFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    // the sub-pages the dialog remembers for the menu, as the modules left them
-    essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
-    essai::GardeCrochet<int> ongletCourant_{OngletParametresCourant};
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
-    QTemporaryDir dossierProfils;
-    std::vector<std::string> messages;
-    std::deque<int> reponses;
-
-    void SetUp() override {
-        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-        OuvrirFenetre(1024, 700);
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(t);
-            if (boutons & mbOK) return int(vcl::mrOk);
-            if (reponses.empty()) return int(vcl::mrNo);
-            const int r = reponses.front();
-            reponses.pop_front();
-            return r;
-        };
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-        const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
-        ModeAcces = kAccesModification;
-        TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
     // `pendant` runs inside the dialog's modal loop; the dialog is closed after it.
     void Pendant(std::function<void(TFicheParamGeneraux*)> pendant, bool& vu) {
         vu = false;
@@ -143,40 +107,7 @@ public:
             if (FicheParamGeneraux && FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
         });
     }
-    void ChoisirDansLeMenu(const char* id, std::function<void(TFicheParamGeneraux*)> pendant) {
-        QMenu* m = OuvrirMenu(kMenuParametres);
-        ASSERT_NE(m, nullptr);
-        QAction* a = FicheMenus()->Action(id);
-        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << id;
-        bool vu = false;
-        QTimer attente;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
-            vu = true;
-            attente.stop();
-            pendant(FicheParamGeneraux);
-            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
-        });
-        attente.start(5);
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        TournerJusquAOisivete();
-        EXPECT_TRUE(vu);
-    }
-    // File > Save to a file of the test's, the base closed and read again from it.
-    void EnregistrerEtRouvrir(const QTemporaryDir& dossier) {
-        const std::string chemin = dossier.filePath("Listes.TVL").toStdString();
-        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        QMenu* fichier = OuvrirMenu("MenuFichier");
-        ASSERT_NE(fichier, nullptr);
-        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
-        TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        FermerBase();
-        ASSERT_TRUE(OuvrirBase(chemin, false));
-        TournerJusquAOisivete();
-    }
+    void EnregistrerEtRouvrir(const QTemporaryDir& dossier) { EnregistrerFermerRouvrir(dossier.filePath("Listes.TVL").toStdString()); }
 };
 
 TEST_F(OngletGeneralFenetre, UnNiveauCreeRefuseCompteEtPurge) {

@@ -4,8 +4,7 @@
 // deleted by mouse and keyboard, the family of the lists' column following; the base saved and
 // opened again.
 #include "Artefacts.h"
-#include "FenetreEssai.h"
-#include "ProfilsEssai.h"
+#include "ParametresFenetreEssai.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,80 +44,13 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-class PreferencesFamillesFenetre : public essai_coquille::FenetreEssai {
+class PreferencesFamillesFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
-    essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<std::array<int32_t, 6>> affichees_{FamillesAffichees};
+    ::essai::GardeCrochet<std::array<int32_t, 6>> affichees_{FamillesAffichees};
     QTemporaryDir dossier;
-    std::string chemin;
-    std::vector<std::string> messages;
-    std::vector<int> reponses;
 
-    void SetUp() override {
-        CheminFichierProfils = dossier.filePath("Tvl2007.Profils").toStdString();
-        chemin = dossier.filePath("Preferences.TVL").toStdString();
-        OuvrirFenetre(1024, 700);
-        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(t);
-            if (boutons & mbOK) return int(vcl::mrOk);
-            const int r = reponses.empty() ? int(vcl::mrNo) : reponses.front();
-            if (!reponses.empty()) reponses.erase(reponses.begin());
-            return r;
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-        const std::string p = essai_coquille::ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(p.data()), p.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
-        ModeAcces = kAccesModification;
-        TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
-    void ChoisirDansLeMenu(const char* id, std::function<void(TFicheParamGeneraux*)> pendant) {
-        QMenu* m = OuvrirMenu(kMenuParametres);
-        ASSERT_NE(m, nullptr);
-        QAction* a = FicheMenus()->Action(id);
-        ASSERT_NE(a, nullptr) << id;
-        bool vu = false;
-        QTimer attente;
-        QObject::connect(&attente, &QTimer::timeout, [&] {
-            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
-            vu = true;
-            attente.stop();
-            pendant(FicheParamGeneraux);
-            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
-        });
-        attente.start(5);
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        TournerJusquAOisivete();
-        EXPECT_TRUE(vu);
-    }
-    // File > Save with the mouse, the base closed and opened again from its file.
-    void EnregistrerFermerRouvrir() {
-        essai::GardeCrochet<decltype(CoquilleDonnees.ChoisirFichierEnregistrement)> choix{CoquilleDonnees.ChoisirFichierEnregistrement};
-        const std::string c = chemin;
-        CoquilleDonnees.ChoisirFichierEnregistrement = [c](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(c);
-        };
-        QMenu* m = OuvrirMenu("MenuFichier");
-        ASSERT_NE(m, nullptr);
-        QAction* a = FicheMenus()->Action("CmdEnregistrer");
-        ASSERT_NE(a, nullptr);
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-        FermerBase();
-        ASSERT_TRUE(OuvrirBase(chemin, false));
-        TournerJusquAOisivete();
-    }
+    using ParametresFenetreEssai::EnregistrerFermerRouvrir;
+    void EnregistrerFermerRouvrir() { EnregistrerFermerRouvrir(dossier.filePath("Preferences.TVL").toStdString()); }
     // on the box's indicator, which a wide box's centre misses
     static void Cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
     static void Onglet(QTabWidget* t, QWidget* page) {

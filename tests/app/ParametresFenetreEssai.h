@@ -1,0 +1,101 @@
+#pragma once
+// The settings dialog as a user reaches it: a new base in the real main window, the supervisor
+// logged in through a profiles file of the test's, modification access; the dialog opened from the
+// Paramètres menu with the mouse, and the base saved with File > Save, closed and read again.
+#include <QTemporaryDir>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FenetreEssai.h"
+#include "ProfilsEssai.h"
+#include "admin/settings/ParametresGeneraux.h"
+#include "tables/BaseUtilisateurs.h"
+
+namespace essai_coquille {
+
+class ParametresFenetreEssai : public FenetreEssai {
+public:
+    ::essai::GardeCrochet<std::string> code_{tvl::CodeUtilisateurCourant};
+    ::essai::GardeCrochet<uint8_t> mode_{tvl::ModeAcces};
+    ::essai::GardeCrochet<std::string> profils_{tvl::CheminFichierProfils};
+    // the sub-pages and the tab the dialog remembers, as the modules left them
+    ::essai::GardeCrochet<std::array<int32_t, tvl::kNombreOngletsParametres>> sousPages_{tvl::SousPagesParametres};
+    ::essai::GardeCrochet<int> ongletCourant_{tvl::OngletParametresCourant};
+    QTemporaryDir dossierProfils;
+    // every message shown; the questions take these answers in turn, then No
+    std::vector<std::string> messages;
+    std::deque<int> reponses;
+
+    void SetUp() override {
+        using namespace tvl;
+        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+        OuvrirFenetre(1024, 700);
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(t);
+            if (boutons & mbOK) return int(vcl::mrOk);
+            if (reponses.empty()) return int(vcl::mrNo);
+            const int r = reponses.front();
+            reponses.pop_front();
+            return r;
+        };
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
+        TournerJusquAOisivete();
+        ASSERT_TRUE(BaseChargee());
+        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+        const std::string profils = ProfilsSuperviseurEtSecretaire();
+        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
+        ConnecterUtilisateur(true, kCodeSuperviseur);
+        ModeAcces = kAccesModification;
+        TournerJusquAOisivete();
+    }
+    void TearDown() override {
+        FenetreEssai::TearDown();
+        tvl::LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    }
+
+    // The menu entry `id` of Paramètres clicked; `pendant` runs inside the dialog's modal loop, and
+    // the dialog is closed with its button after it.
+    void ChoisirDansLeMenu(const char* id, const std::function<void(tvl::TFicheParamGeneraux*)>& pendant) {
+        using namespace tvl;
+        QMenu* m = OuvrirMenu(kMenuParametres);
+        ASSERT_NE(m, nullptr);
+        QAction* a = FicheMenus()->Action(id);
+        ASSERT_TRUE(a && a->isVisible() && a->isEnabled()) << id;
+        bool vu = false;
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&] {
+            if (vu || !FicheParamGeneraux || !FicheParamGeneraux->isVisible()) return;
+            vu = true;
+            attente.stop();
+            pendant(FicheParamGeneraux);
+            if (FicheParamGeneraux->isVisible()) QTest::mouseClick(FicheParamGeneraux->BtnFermer, Qt::LeftButton);
+        });
+        attente.start(5);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        TournerJusquAOisivete();
+        EXPECT_TRUE(vu) << id;
+    }
+
+    // File > Save with the mouse to `chemin`, the base closed and opened again from it.
+    void EnregistrerFermerRouvrir(const std::string& chemin) {
+        using namespace tvl;
+        ::essai::GardeCrochet<decltype(CoquilleDonnees.ChoisirFichierEnregistrement)> choix{CoquilleDonnees.ChoisirFichierEnregistrement};
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        QMenu* fichier = OuvrirMenu("MenuFichier");
+        ASSERT_NE(fichier, nullptr);
+        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
+        TournerJusquAOisivete();
+        ASSERT_FALSE(BaseModifiee());
+        FermerBase();
+        ASSERT_TRUE(OuvrirBase(chemin, false));
+        TournerJusquAOisivete();
+    }
+};
+
+} // namespace essai_coquille
