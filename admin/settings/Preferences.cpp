@@ -321,7 +321,7 @@ void TFichePreference::Remplir() {
 }
 
 void TFichePreference::AppliquerVisibilite() {
-    const bool administrateur = EstAdministrateur();
+    const bool administrateur = droits::EstAdministrateurEnModification();
     const bool modification = ModeAcces == kAccesModification;
     const bool consultation = ModeAcces == kAccesConsultation;
     GroupeZentils->setVisible(administrateur ||

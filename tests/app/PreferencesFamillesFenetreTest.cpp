@@ -148,10 +148,12 @@ TEST_F(PreferencesFamillesFenetre, EnConsultationLaSauvegardeEstCacheeSansTrou) 
     ModeAcces = kAccesConsultation;
     TFichePreference f;
     EXPECT_TRUE(f.GroupeSauvegarde->isHidden());
-    EXPECT_FALSE(f.GroupeBasesProfesseur->isHidden());
+    // the administrator's groups are for modification only
+    for (QWidget* w : {f.GroupeBasesProfesseur, f.GroupeEleves, f.GroupeImpression}) EXPECT_TRUE(w->isHidden());
     ModeAcces = kAccesModification;
     TFichePreference g;
     EXPECT_FALSE(g.GroupeSauvegarde->isHidden());
+    for (QWidget* w : {g.GroupeBasesProfesseur, g.GroupeEleves, g.GroupeImpression}) EXPECT_FALSE(w->isHidden());
     EXPECT_LT(f.TabGeneral->sizeHint().height(), g.TabGeneral->sizeHint().height());
 }
 
