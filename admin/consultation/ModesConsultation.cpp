@@ -100,15 +100,17 @@ std::string MotDePasseModeConsultation(int mode) {
     return TMotDePasse::Decoder(std::string(reinterpret_cast<const char*>(m.data() + 1), n));
 }
 
+void RemettreFonctionnalitesModesConsultation(std::array<ModeConsultation, 2>& modes) {
+    for (size_t n = 0; n < 2; ++n) RemettreFonctionnalites(modes[n].Acces, n == 0 ? 1 : 0);
+}
+
 void ModesConsultationParDefaut() {
     TCommandeEnCours commande(CM_MODIFIER_MODES_CONSULTATION);
     TCrochetTable crochet;
     // relu dans le crochet : l'en-tête vient d'y être relu
     auto& modes = ParametresBaseCourante().Consultation;
-    for (size_t n = 0; n < 2; ++n) {
-        modes[n].MotDePasse = CoderMotDePasseModeConsultation("");
-        RemettreFonctionnalites(modes[n].Acces, n == 0 ? 1 : 0);
-    }
+    for (ModeConsultation& m : modes) m.MotDePasse = CoderMotDePasseModeConsultation("");
+    RemettreFonctionnalitesModesConsultation(modes);
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 

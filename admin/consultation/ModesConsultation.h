@@ -8,6 +8,7 @@
 #include <string>
 
 #include "admin/AccesDroits.h"
+#include "basefile/EnteteBase.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
@@ -25,8 +26,11 @@ std::array<uint8_t, 17> CoderMotDePasseModeConsultation(const std::string& clair
 // Le mot de passe en clair d'un mode rangé ; vide pour un mode inactif.
 std::string MotDePasseModeConsultation(int mode);
 
-// Les deux modes remis à zéro dans la base courante : mots de passe vides ; fonctionnalités du mode 1
-// permises, du mode 2 refusées, 0 semaine avant et 1 après ; statistiques et semaine seule gardées.
+// Les fonctionnalités des deux modes remises à zéro : celles du mode 1 permises, du mode 2 refusées,
+// 0 semaine avant et 1 après ; statistiques et semaine seule gardées.
+void RemettreFonctionnalitesModesConsultation(std::array<ModeConsultation, 2>& modes);
+// Les deux modes de la base courante remis à zéro, mots de passe vides, dans un crochet ; la base
+// est marquée modifiée.
 void ModesConsultationParDefaut();
 
 struct TControlesModeConsult {

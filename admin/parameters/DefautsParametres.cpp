@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/ReglesAnnee.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/SauvegardesBase.h"
@@ -40,14 +41,15 @@ void ViderIdentiteEtablissement() {
     P().NomImprime.Affecter(kNom);
 }
 
-// Les deux modes : sans mot de passe, et tout permis. Le code vide se lit comme un mot de passe
-// vide ; le code salé du texte vide, lui, peut tenir un octet nul, que le champ de 16 caractères du
-// fichier principal prendrait pour sa fin.
-void ModesConsultationParDefaut() {
+// Les deux modes d'une base neuve : sans mot de passe (le code vide se lit comme un mot de passe
+// vide, et garde l'en-tête d'une base neuve le même d'une fois sur l'autre), tout permis, puis les
+// fonctionnalités remises comme le fait l'écran des modes.
+void ModesConsultationBaseNeuve() {
     for (ModeConsultation& m : P().Consultation) {
         m.MotDePasse.fill(0);
         InitialiserFonctionnalitesModeConsultation(m.Acces);
     }
+    RemettreFonctionnalitesModesConsultation(P().Consultation);
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void InitialiserParametresBase() {
     InitialiserSauvegardeAutomatique();
     InitialiserEnTeteEtablissement();
     // 9
-    ModesConsultationParDefaut();
+    ModesConsultationBaseNeuve();
     // 10
     OptionsParDefaut();
     Entete.ParametreExamen = {0, 0};

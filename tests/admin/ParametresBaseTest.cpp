@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "admin/AccesDroits.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/ReglesAnnee.h"
@@ -164,10 +165,15 @@ TEST_F(Parametres, EnTeteDUneNouvelleBase) {
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + kGrille, o.begin() + kGrille + 32),
               Hex("1e000000 02000000 0a000000 14000000 06000000 78000000 8c000000 0a000000"));
     constexpr size_t kModes = kGrille + 32 + 52 + 2 * 21 * 24 + 624;
-    // no password, then every feature but the current week only
+    // no password, then every feature but the current week only; the second mode has none of the
+    // eight features until it is set up
     const std::vector<uint8_t> mode = Hex("00000000000000000000000000000000 0101010101010101 00 010101 00000000 01000000 01010101");
+    std::vector<uint8_t> second = mode;
+    for (size_t champ : {kFctFichesEleves, kFctAbsences, kFctZentil, kFctBulletins, kFctOrientation, kFctImpressions,
+                         kFctImpressionBulletins, kFctPunitionsSanctions})
+        second[16 + champ] = 0;
     std::vector<uint8_t> deux = mode;
-    deux.insert(deux.end(), mode.begin(), mode.end());
+    deux.insert(deux.end(), second.begin(), second.end());
     EXPECT_EQ(std::vector<uint8_t>(o.begin() + kModes, o.begin() + kModes + 80), deux);
     EXPECT_EQ(std::string(o.begin() + kModes + 80, o.begin() + kModes + 90), "\x09" "2026-2027");
     // the options words: grade statistics 2, 2, 2; compression, averages shown and printed, raw
