@@ -10,6 +10,7 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/profiles/AutorisationsProfesseurs.h"
 #include "admin/settings/AnneeScolaire.h"
+#include "admin/settings/OngletAbsences.h"
 #include "admin/settings/Etablissement.h"
 #include "admin/settings/Familles.h"
 #include "admin/settings/OngletGeneral.h"
@@ -127,6 +128,7 @@ constexpr Module kModules[] = {
     {"OngletGeneral", InitialiserOngletGeneral, FinaliserOngletGeneral},
     {"Preferences", InitialiserPreferences, FinaliserPreferences},
     {"OngletFamilles", InitialiserOngletFamilles, FinaliserOngletFamilles},
+    {"OngletAbsences", InitialiserOngletAbsences, FinaliserOngletAbsences},
 };
 
 } // namespace

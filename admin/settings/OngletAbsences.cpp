@@ -1,0 +1,106 @@
+#include "admin/settings/OngletAbsences.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "admin/AccesDroits.h"
+#include "admin/settings/GrilleHoraire.h"
+#include "admin/settings/ParametresGeneraux.h"
+#include "controls/LiensCoquille.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+
+namespace tvl {
+
+using namespace droits;
+
+TFicheParametreGrille* FicheParametreGrille = nullptr;
+int SousPageAbsencesRetenue = 0;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+bool SousPageGrilleVisible() { return EstHorsModeEnseignant() && AutoriseAccesAbsences() && EstModeModification(); }
+
+TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheParametreGrille");
+    SetCaption(TraduireCle("EcnParametreGrilleTitreFenetre"));
+    resize(746, 448);
+    PanelAbsences = new QWidget(this);
+    PanelAbsences->setObjectName("PanelAbsences");
+    PanelAbsences->setGeometry(0, 0, 746, 448);
+    auto* l = new QVBoxLayout(PanelAbsences);
+    l->setContentsMargins(0, 0, 0, 0);
+    PageAbsences = new QTabWidget(PanelAbsences);
+    PageAbsences->setObjectName("PageAbsences");
+    l->addWidget(PageAbsences);
+    const std::array<std::pair<const char*, std::string>, 4> pages{{
+        {"TabGrilleHoraire", TraduireCle("EcnParametreAbsencesGrilleHoraire")},
+        {"TabMotifAbsence", TraduireCle("EcnParametreAbsencesMotifAbsence")},
+        {"TabMotifRetard", TraduireCle("EcnParametreAbsencesMotifRetard")},
+        {"TabOptions", TraduireCle("EcnParametreAbsencesOptions")},
+    }};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(pages[i].first);
+        auto* lp = new QVBoxLayout(page);
+        lp->setContentsMargins(0, 0, 0, 0);
+        PageAbsences->addTab(page, Q(pages[i].second));
+        SousPages[i] = page;
+    }
+    // la grille prend son instantané ici : l'ouverture de l'onglet en est la référence
+    PageGrille = new TPageGrilleHoraire(SousPages[spaGrilleHoraire]);
+    SousPages[spaGrilleHoraire]->layout()->addWidget(PageGrille);
+    PageAbsences->setTabVisible(spaGrilleHoraire, SousPageGrilleVisible());
+    // les motifs et les options n'ont pas encore de contenu
+    for (int i : {spaMotifAbsence, spaMotifRetard, spaOptions}) PageAbsences->setTabVisible(i, false);
+}
+
+int TFicheParametreGrille::AfficherSousPage(int sousPage) {
+    int montree = -1;
+    if (sousPage >= 0 && sousPage < int(SousPages.size()) && PageAbsences->isTabVisible(sousPage)) montree = sousPage;
+    else if (PageAbsences->isTabVisible(spaGrilleHoraire)) montree = spaGrilleHoraire;
+    // sans sous-page visible, le panneau reste vide plutôt que de montrer une page cachée
+    PageAbsences->setVisible(montree >= 0);
+    if (montree >= 0) PageAbsences->setCurrentIndex(montree);
+    return montree;
+}
+
+int32_t OuvrirOngletAbsences(QWidget* hote, int32_t sousPage) {
+    SousPageAbsencesRetenue = sousPage;
+    if (FicheParametreGrille && !FicheParametreGrille->Fermee) FermerOngletAbsences();
+    if (FicheParametreGrille && DesinscrireFicheOuverte(FicheParametreGrille)) {
+        delete FicheParametreGrille;
+        FicheParametreGrille = nullptr;
+    }
+    auto* f = new TFicheParametreGrille();
+    FicheParametreGrille = f;
+    PoserDansHote(f->PanelAbsences, hote);
+    f->PanelAbsences->show();
+    f->AfficherSousPage(sousPage);
+    return 0;
+}
+
+void FermerOngletAbsences() {
+    TFicheParametreGrille* f = FicheParametreGrille;
+    if (!f || f->Fermee) return;
+    f->Fermee = true;
+    f->PageGrille->AppliquerFermeture();
+    f->PanelAbsences->hide();
+    f->PanelAbsences->setParent(f);
+    InscrireFicheOuverte(f, &FicheParametreGrille);
+}
+
+void InitialiserOngletAbsences() {
+    SousPageAbsencesRetenue = 0;
+    EnregistrerOngletParametres(opAbsences, {OuvrirOngletAbsences, FermerOngletAbsences});
+}
+
+void FinaliserOngletAbsences() {
+    if (FicheParametreGrille && DesinscrireFicheOuverte(FicheParametreGrille)) delete FicheParametreGrille;
+    FicheParametreGrille = nullptr;
+    EnregistrerOngletParametres(opAbsences, {});
+}
+
+} // namespace tvl
