@@ -13,6 +13,9 @@
 #include "FenetreEssai.h"
 #include "ProfilsEssai.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "basefile/OuvertureBase.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
 #include "tables/BaseUtilisateurs.h"
 
 namespace essai_coquille {
