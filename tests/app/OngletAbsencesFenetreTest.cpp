@@ -2,8 +2,7 @@
 // with the profiles file: the time grid shown on its sub-page, a step changed with the mouse, the
 // tab left and reopened, then the base saved, reopened and read again.
 #include "Artefacts.h"
-#include "FenetreEssai.h"
-#include "ProfilsEssai.h"
+#include "ParametresFenetreEssai.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -29,33 +28,9 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-class OngletAbsencesFenetre : public essai_coquille::FenetreEssai {
+class OngletAbsencesFenetre : public essai_coquille::ParametresFenetreEssai {
 public:
-    ::essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    ::essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    ::essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
     ::essai::GardeCrochet<int> sousPage_{SousPageAbsencesRetenue};
-    QTemporaryDir dossierProfils;
-
-    void SetUp() override {
-        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
-        OuvrirFenetre(1024, 700);
-        ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
-        TournerJusquAOisivete();
-        ASSERT_TRUE(BaseChargee());
-        const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
-        ModeAcces = kAccesModification;
-        TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
 
     // `pendant` runs inside the dialog's modal loop, opened by `ouvrir`; the dialog is closed after.
     static void DansLaFenetre(const std::function<void()>& ouvrir, const std::function<void(TFicheParamGeneraux*)>& pendant) {
@@ -75,15 +50,7 @@ public:
     }
     // Settings > Absences chosen with the mouse.
     void OuvrirAbsencesParLeMenu(const std::function<void(TFicheParamGeneraux*)>& pendant) {
-        DansLaFenetre(
-            [this] {
-                QMenu* m = OuvrirMenu(kMenuParametres);
-                ASSERT_NE(m, nullptr);
-                QAction* a = FicheMenus()->Action("CmdParametresAbsences");
-                ASSERT_NE(a, nullptr);
-                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-            },
-            pendant);
+        ChoisirDansLeMenu("CmdParametresAbsences", pendant);
     }
     static void CliquerOngletParametres(TFicheParamGeneraux* d, int onglet) {
         const int place = TFicheParamGeneraux::PlaceDeLOnglet(onglet);
