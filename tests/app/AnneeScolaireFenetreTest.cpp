@@ -129,16 +129,6 @@ public:
         QTest::keyClicks(p, texte);
         QTest::keyClick(p, Qt::Key_Return);
     }
-    void Enregistrer(const std::string& chemin) {
-        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        QMenu* fichier = OuvrirMenu("MenuFichier");
-        ASSERT_NE(fichier, nullptr);
-        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
-        TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-    }
 };
 
 // The last day typed on the keyboard; a typed date below the pickers' bounds (the last school-life

@@ -213,18 +213,7 @@ TEST_F(EtablissementFenetre, IdentiteAuClavierEnTeteALaSourisEtBaseRelue) {
     EXPECT_EQ(DestinationDessin().Image(), nullptr);
 
     // saved with File > Save, closed and read again from its file
-    const std::string chemin = dossier.filePath("Etablissement.TVL").toStdString();
-    CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
-        return std::optional<std::string>(chemin);
-    };
-    QMenu* fichier = OuvrirMenu("MenuFichier");
-    ASSERT_NE(fichier, nullptr);
-    QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
-    TournerJusquAOisivete();
-    ASSERT_FALSE(BaseModifiee());
-    FermerBase();
-    ASSERT_TRUE(OuvrirBase(chemin, false));
-    TournerJusquAOisivete();
+    EnregistrerFermerRouvrir(dossier.filePath("Etablissement.TVL").toStdString());
     EXPECT_EQ(NomEtablissement(), "COLLEGE JEAN MOULIN");
     EXPECT_EQ(NomInfosEtablissement(), "Coll\xE8ge Jean Moulin");
     EXPECT_EQ(AdresseEtablissement(), "12 rue des Lilas" + std::string(24, ' ') + "BP 12");

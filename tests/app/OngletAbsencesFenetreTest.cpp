@@ -66,16 +66,6 @@ public:
         EXPECT_EQ(f->PageAbsences->tabText(0).toStdString(), "Grille horaire");
         for (int i = 1; i < 4; ++i) EXPECT_FALSE(f->PageAbsences->isTabVisible(i)) << i;
     }
-    void EnregistrerSous(const std::string& chemin) {
-        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
-            return std::optional<std::string>(chemin);
-        };
-        QMenu* fichier = OuvrirMenu("MenuFichier");
-        ASSERT_NE(fichier, nullptr);
-        QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
-        TournerJusquAOisivete();
-        ASSERT_FALSE(BaseModifiee());
-    }
 };
 
 // The step from 30 to 15 minutes clicked on the grid; leaving the tab for another one applies the
@@ -118,7 +108,7 @@ TEST_F(OngletAbsencesFenetre, LePasDeQuinzeMinutesResteApresLaBaseRelue) {
     EXPECT_TRUE(BaseModifiee());
     QTemporaryDir dossier;
     const std::string chemin = dossier.filePath("Grille.TVL").toStdString();
-    EnregistrerSous(chemin);
+    Enregistrer(chemin);
     FermerBase();
     ASSERT_TRUE(OuvrirBase(chemin, false));
     TournerJusquAOisivete();

@@ -83,8 +83,8 @@ public:
         EXPECT_TRUE(vu) << id;
     }
 
-    // File > Save with the mouse to `chemin`, the base closed and opened again from it.
-    void EnregistrerFermerRouvrir(const std::string& chemin) {
+    // File > Save with the mouse, to `chemin`.
+    void Enregistrer(const std::string& chemin) {
         using namespace tvl;
         ::essai::GardeCrochet<decltype(CoquilleDonnees.ChoisirFichierEnregistrement)> choix{CoquilleDonnees.ChoisirFichierEnregistrement};
         CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
@@ -95,6 +95,12 @@ public:
         QTest::mouseClick(fichier, Qt::LeftButton, {}, fichier->actionGeometry(FicheMenus()->Action("CmdEnregistrer")).center());
         TournerJusquAOisivete();
         ASSERT_FALSE(BaseModifiee());
+    }
+    // Saved so, then the base closed and opened again from its file.
+    void EnregistrerFermerRouvrir(const std::string& chemin) {
+        using namespace tvl;
+        Enregistrer(chemin);
+        if (::testing::Test::HasFatalFailure()) return;
         FermerBase();
         ASSERT_TRUE(OuvrirBase(chemin, false));
         TournerJusquAOisivete();
