@@ -46,6 +46,9 @@ public:
     essai::BaseResponsables b;
 
     void SetUp() override {
+        // la liste part de la classe sélectionnée dans la vue des classes : aucune, quoi qu'ait laissé
+        // un test d'avant
+        SelectionRessources.Reinitialiser();
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
