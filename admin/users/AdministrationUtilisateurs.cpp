@@ -118,6 +118,20 @@ private:
     bool avant_;
 };
 
+// Une saisie en place d'au plus `longueur` caractères, Fermer tenu hors d'Échap ; une cellule vidée
+// vaut abandon, tandis que des blancs tapés restent une saisie (trop courte ou vide, refusée après).
+bool SaisirTexteGarde(TVyxCustomList& liste, TVyxSpeedButton* fermer, int col, int row, int longueur,
+                      TypeToucheDeValidation& touche, std::string& texte) {
+    TexteTape.clear();
+    bool valide;
+    {
+        TGardeAnnulation garde(fermer);
+        valide = SaisirDansCelluleListe(liste, TTypeDonnee::tdChaine, col, row, longueur, true, false,
+                                        TesterEntreeEnGardantLeTexte, touche, texte);
+    }
+    return valide && !(texte.empty() && TexteTape.empty());
+}
+
 const QImage& IconeGroupe() {
     static const QImage icone = [] {
         const QImage ressource = LoadResource("IMAGERESSOURCE", TResourceType::Bitmap);
@@ -451,15 +465,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
         return;
     }
     std::string texte = UtilisateurCourant().Code.Texte();
-    TexteTape.clear();
-    bool valide;
-    {
-        TGardeAnnulation garde(BtnFermer);
-        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurCode, true, false,
-                                        TesterEntreeEnGardantLeTexte, touche, texte);
-    }
-    // une cellule vidée vaut abandon ; des blancs sont un code trop court
-    if (valide && texte.empty() && TexteTape.empty()) valide = false;
+    const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurCode, touche, texte);
     if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) return;
     if (!valide) {
         if (!NouvelUtilisateurEnAttente) return;
@@ -510,14 +516,7 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
             return;
         }
         std::string texte = NomGroupe();
-        TexteTape.clear();
-        bool valide;
-        {
-            TGardeAnnulation garde(BtnFermer);
-            valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNom, true, false,
-                                            TesterEntreeEnGardantLeTexte, touche, texte);
-        }
-        if (valide && texte.empty() && TexteTape.empty()) valide = false;
+        const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurNom, touche, texte);
         if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, r.NumeroGroupe)) return;
         if (!valide) {
             if (!NouveauGroupeEnAttente) return;
