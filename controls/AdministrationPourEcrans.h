@@ -60,9 +60,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The connected teacher's flag of the teachers' personal data.
     std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
-    // The settings dialog opened on a tab and a page; unset, nothing opens it and the choice dialogs
-    // offer no "Nouveau".
-    std::function<void(int onglet, int page)> OuvrirParametresGeneraux;
+    // The settings dialog opened on a tab and a page; answers, for the general tab, the position in
+    // the label index of the one row selected there (0 otherwise). Unset, nothing opens it and the
+    // choice dialogs offer no "Nouveau".
+    std::function<int32_t(int onglet, int page)> OuvrirParametresGeneraux;
     // The base's setting that tells the services' mode; 1 hides the services button.
     std::function<int()> ParametreServices = [] { return 2; };
 

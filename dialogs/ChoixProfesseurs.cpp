@@ -119,15 +119,17 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
     TTableStockage* t = UniteDisciplines().Table();
     if (!t) return false;
     // la liste éditée dans les paramètres généraux, puis la fenêtre remplie à nouveau, la discipline
-    // choisie là-bas choisie ici
+    // choisie là-bas choisie ici : celle que la fenêtre des paramètres rend, sinon la dernière que la
+    // table y a prise
     std::function<void()> nouveau;
     if (AdministrationEcrans.OuvrirParametresGeneraux)
         nouveau = [t] {
             SauverPositionsTables();
-            AdministrationEcrans.OuvrirParametresGeneraux(1, 8);
+            const int32_t rendue = AdministrationEcrans.OuvrirParametresGeneraux(1, 8);
             const uint32_t choisie = StockageNumeroRecordCourant(t);
             RestaurerPositionsTables();
             ActualiserSelection();
+            if (ChoisirLigneRendue(t, rendue)) return;
             if (const int position = choisie ? PositionElementSelection(choisie) : 0; position > 0) {
                 L()->SelectionnerLigne(position);
                 F()->ListeSelectionSurSelection();

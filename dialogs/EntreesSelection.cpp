@@ -151,14 +151,16 @@ bool ChoisirDepuisLaPremiere() {
 }
 
 // L'action « Nouveau » ordinaire : les curseurs gardés autour des paramètres, la liste remplie à nouveau.
-std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true) {
-    return [onglet, page, actualiser] {
+// Avec une table, la ligne que les paramètres généraux rendent y est choisie.
+std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true, TTableStockage* (*table)() = nullptr) {
+    return [onglet, page, actualiser, table] {
         if (!AdministrationEcrans.OuvrirParametresGeneraux) return;
         if (actualiser) SauverPositionsTables();
-        AdministrationEcrans.OuvrirParametresGeneraux(onglet, page);
+        const int32_t rendue = AdministrationEcrans.OuvrirParametresGeneraux(onglet, page);
         if (actualiser) {
             RestaurerPositionsTables();
             ActualiserSelection();
+            if (table) ChoisirLigneRendue(table(), rendue);
         }
     };
 }
@@ -244,6 +246,23 @@ void SelectionnerLignesCochees() {
 
 } // namespace
 
+bool ChoisirLigneRendue(TTableStockage* table, int32_t position) {
+    if (!table || position <= 0 || !F()->isVisible()) return false;
+    uint32_t element = 0;
+    {
+        TPositionSauvee garde(table);
+        if (!StockageAllerALaPosition(table, kIndexLibellesParametres, uint32_t(position))) return false;
+        element = StockageNumeroRecordCourant(table);
+    }
+    const int ligne = element ? PositionElementSelection(element) : 0;
+    if (ligne <= 0) return false;
+    L()->ViderSelection();
+    L()->SelectionnerLigne(ligne);
+    F()->ListeSelectionSurSelection();
+    L()->MontrerSelection();
+    return true;
+}
+
 // ---- La réponse ---------------------------------------------------------------------------------
 
 std::vector<int> LignesChoisies() {
@@ -314,7 +333,7 @@ bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
     metaMatiere = 0;
     if (!Prendre()) return false;
     // « Nouveau » ouvre les paramètres généraux où les matières d'équivalence se créent
-    F()->Preparer(6, ActionNouveau(1, 2), false, NouveauPossible());
+    F()->Preparer(6, ActionNouveau(1, 2, true, [] { return UniteMetaMatieres().Table(); }), false, NouveauPossible());
     F()->SetCaption(TraduireCle("EcnMatiereEquivalences"));
     F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
     L()->SupprimerColonnes();

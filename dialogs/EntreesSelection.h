@@ -12,11 +12,19 @@
 
 namespace tvl {
 
+struct TTableStockage;
+
 // La réponse : les éléments des lignes choisies, dans l'ordre d'affichage ; ceux des lignes cochées.
 std::vector<uint32_t> ElementsChoisis();
 std::vector<uint32_t> ElementsCoches();
 // Les lignes choisies (depuis 1), pour les listes fixes.
 std::vector<int> LignesChoisies();
+
+// Après un « Nouveau » : la position (depuis 1) d'un élément dans l'index des libellés de sa table,
+// telle que les paramètres généraux la rendent, choisit sa ligne dans la fenêtre montrée ; False
+// sans position ou sans cette ligne.
+inline constexpr uint32_t kIndexLibellesParametres = 2;
+bool ChoisirLigneRendue(TTableStockage* table, int32_t position);
 
 // Personnes et ce qui leur appartient.
 bool SelectionnerMatieres(QWidget* ancre, bool avecAucun, bool multiple);

@@ -1,15 +1,18 @@
 #include "admin/settings/AnneeScolaire.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "admin/AccesDroits.h"
@@ -19,6 +22,7 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "admin/settings/PeriodesNotation.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/GrilleLibellee.h"
 #include "controls/LiensCoquille.h"
 #include "controls/OngletsVeto.h"
@@ -37,6 +41,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlProfesseur.h"
@@ -117,6 +122,26 @@ std::vector<PeriodeConge> PeriodesConges() {
 }
 
 bool AllerALaPeriode(uint32_t numero) { return numero != 0 && TableFeries() && StockageAllerAuRecord(TableFeries(), numero); }
+
+// La fin de la saisie d'un sélecteur de date : son calendrier refermé, ou la saisie au clavier validée
+// ou quittée.
+class TFinSaisieDate : public QObject {
+public:
+    TFinSaisieDate(QObject* parent, std::function<void()> fin) : QObject(parent), fin_(std::move(fin)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide) QTimer::singleShot(0, parent(), fin_);
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> fin_;
+};
+
+void BrancherFinDeSaisie(TSaisieDate* p, const std::function<void()>& fin) {
+    QObject::connect(p, &QAbstractSpinBox::editingFinished, p, fin);
+    // le calendrier déroulé est une fenêtre à part, qui se cache en se refermant
+    if (QCalendarWidget* c = p->calendarWidget()) c->window()->installEventFilter(new TFinSaisieDate(p, fin));
+}
 
 QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, int x, int y, int w, int h) {
     auto* l = new QLabel(Q(texte), parent);
@@ -218,7 +243,7 @@ void TFicheParametreAnneeScolaire::Construire() {
     GrilleSaisieOuvres->SetVisibleCol(7);
     GrilleSaisieOuvres->SetVisibleRow(2);
     GrilleSaisieOuvres->SetEpaisseurTitreColonnes(20);
-    GrilleSaisieOuvres->SetEpaisseurTitreLignes(64);
+    GrilleSaisieOuvres->SetEpaisseurTitreLignes(GrandesPolices ? 78 : 64);
     GrilleSaisieOuvres->SetBounds(6, 46, 288, 96);
     for (int k = 0; k < 7; ++k) {
         auto* cb = new QCheckBox(GroupBox1);
@@ -264,14 +289,21 @@ void TFicheParametreAnneeScolaire::Construire() {
     ListeJoursFeries->SetDefaultRowHeight(18);
     ListeJoursFeries->SetScrollBars(TScrollStyle::ssVertical);
     ListeJoursFeries->setGeometry(8, 282, 292, 92);
-    LabelCommentaireFerie = Libelle(GroupBox2, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 306, 282, 116, 92);
+    if (GrandesPolices) {
+        // en grandes polices, la liste prend toute la largeur et le commentaire des fériés passe sous
+        // celui des jours ouvrés, dans la police de la fiche
+        ListeJoursFeries->setGeometry(8, 282, 412, 92);
+        LabelCommentaireFerie = Libelle(TabCalendriers, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 8, 284, 292, 100);
+    } else {
+        // en police normale, le commentaire des fériés à côté de leur liste, les deux commentaires en petit
+        LabelCommentaireFerie = Libelle(GroupBox2, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 306, 282, 116, 92);
+        QFont petit = LabelCommentaireFerie->font();
+        petit.setPixelSize(11);
+        LabelCommentaireFerie->setFont(petit);
+        LabelCommentaireJoursOuvres->setFont(petit);
+    }
     LabelCommentaireFerie->setWordWrap(true);
     LabelCommentaireFerie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // en police normale, les deux commentaires en petit
-    QFont petit = LabelCommentaireFerie->font();
-    petit.setPixelSize(11);
-    LabelCommentaireFerie->setFont(petit);
-    LabelCommentaireJoursOuvres->setFont(petit);
 
     // Les colonnes de la liste des périodes (InitialiserColonnesJoursFeries).
     const auto titre = [](const std::string& texte) {
@@ -329,7 +361,10 @@ void TFicheParametreAnneeScolaire::Construire() {
         const size_t i = size_t(row - ListeJoursFeries->FixedRows());
         if (ListeJoursFeries->LireNomColonneAffichee(col + 1) != "3" || i >= periodes_.size() || !AllerALaPeriode(periodes_[i]))
             return {};
-        return JourFerieCourant().Libelle.Texte();
+        // le libellé entier seulement quand la colonne le coupe
+        const std::string libelle = JourFerieCourant().Libelle.Texte();
+        if (ListeJoursFeries->fontMetrics().horizontalAdvance(Q(libelle)) + 4 <= ListeJoursFeries->LireLargeurColonneNommee("3")) return {};
+        return libelle;
     };
 
     // Les événements.
@@ -339,8 +374,10 @@ void TFicheParametreAnneeScolaire::Construire() {
         return !(FicheSelection && FicheSelection->isVisible());
     };
     QObject::connect(OngletParametreAnneeScolaire, &QTabWidget::currentChanged, this, [this] { OngletParametreAnneeScolaireChange(); });
-    QObject::connect(DT1erJour, &QDateEdit::dateChanged, this, [this] { VyxEdit1erJourCloseUp(); });
-    QObject::connect(DTDernierJour, &QDateEdit::dateChanged, this, [this] { DTDernierJourCloseUp(); });
+    // une date ne s'écrit qu'au bout de sa saisie : le calendrier refermé, Entrée, ou le champ quitté ;
+    // les pas des flèches n'écrivent rien
+    BrancherFinDeSaisie(DT1erJour, [this] { VyxEdit1erJourCloseUp(); });
+    BrancherFinDeSaisie(DTDernierJour, [this] { DTDernierJourCloseUp(); });
     AnneeScolaire->OnClick = [](vcl::TObject*) { TerminerChampSaisieActif(false); };
     AnneeScolaire->OnDblClick = [this](vcl::TObject*) { AnneeScolaireDblClick(); };
     QObject::connect(BtnInfosChangement1ereDate, &QPushButton::clicked, this, [this] { BtnInfosChangement1ereDateClick(); });
@@ -440,7 +477,7 @@ void TFicheParametreAnneeScolaire::OngletParametreAnneeScolaireChange() {
 // ---- Dates de l'année
 
 void TFicheParametreAnneeScolaire::VyxEdit1erJourCloseUp() {
-    if (garde_) return;
+    if (garde_ || Fermee) return;
     const double date = std::trunc(DT1erJour->Date());
     if (date == PremiereDate()) return;
     const double ecart = DerniereDate() - date;
@@ -462,13 +499,20 @@ void TFicheParametreAnneeScolaire::VyxEdit1erJourCloseUp() {
 }
 
 void TFicheParametreAnneeScolaire::DTDernierJourCloseUp() {
-    if (garde_) return;
+    if (garde_ || Fermee) return;
     const double date = std::trunc(DTDernierJour->Date());
     if (date == DerniereDate()) return;
     // refusée, la date enregistrée revient dans le calendrier au remplissage qui suit
     ModifierDateFinAnnee(date);
     VieScolaireEcrans.BornerDispensesAnneeScolaire();
     ApresChangementDates();
+}
+
+void TFicheParametreAnneeScolaire::TerminerSaisieDates() {
+    for (TSaisieDate* p : {DT1erJour, DTDernierJour})
+        if (p->FrappeEnCours()) p->ResoudreFrappe();
+    VyxEdit1erJourCloseUp();
+    DTDernierJourCloseUp();
 }
 
 void TFicheParametreAnneeScolaire::ApresChangementDates() {
@@ -484,6 +528,8 @@ void TFicheParametreAnneeScolaire::ApresChangementDates() {
     GrilleSaisieQuinzaine->RafraichirGrille();
     ActualiserListeJoursFeries(1);
     VieScolaireEcrans.ReinitialiserFiltresAbsences();
+    // les bornes des périodes suivent les dates de l'année : le choix de période ancré les relit
+    if (DialoguesDonnees.RemplirChoix) DialoguesDonnees.RemplirChoix();
 }
 
 void TFicheParametreAnneeScolaire::AnneeScolaireDblClick() {
@@ -633,13 +679,15 @@ void TFicheParametreAnneeScolaire::ActualiserCalendrier() {
         MoisCourantCalendrier = std::clamp(MoisCourantCalendrier, 0, nombre - 1);
         TabSetCalendrier->setCurrentIndex(MoisCourantCalendrier);
     }
-    std::vector<std::string> jours, courts;
+    std::vector<std::string> jours;
     for (int k = 0; k < 7; ++k) {
-        // noms du système, dimanche d'abord
-        jours.push_back(Reglages().NomsCourtsJours[(IndiceJourColonne(k) + 1) % 7]);
+        // noms du système, dimanche d'abord ; les longs en grandes polices
+        const int j = (IndiceJourColonne(k) + 1) % 7;
+        jours.push_back(GrandesPolices ? Reglages().NomsLongsJours[j] : Reglages().NomsCourtsJours[j]);
     }
     GrilleSaisieOuvres->SetTitreColonnes(jours);
-    GrilleSaisieOuvres->SetTitreLignes({TraduireCle("EcnParametreMatin"), TraduireCle("EcnParametreAMidiCourt")});
+    GrilleSaisieOuvres->SetTitreLignes(
+        {TraduireCle("EcnParametreMatin"), GrandesPolices ? TraduireCle("EcnParametreApresMidi") : TraduireCle("EcnParametreAMidiCourt")});
     GrilleSaisieQuinzaine->SetTitreColonnes(jours);
     RemplirBande();
     ActualiserListeJoursFeries(1);
@@ -852,6 +900,8 @@ int32_t OuvrirOngletAnneeScolaire(QWidget* hote, int32_t sousPage) {
 void FermerOngletAnneeScolaire() {
     TFicheParametreAnneeScolaire* f = FicheParametreAnneeScolaire;
     if (!f || f->Fermee) return;
+    // une date en cours de saisie compte : elle est écrite avant les conséquences des changements
+    f->TerminerSaisieDates();
     f->Fermee = true;
     // une date tapée et non validée dans les périodes compte avant les conséquences du calendrier
     FermerPeriodesNotation(f->PagePeriodesNotation, f->PageHorsPeriodes);
@@ -873,6 +923,9 @@ void InitialiserAnneeScolaire() {
     CalendrierModifie = false;
     SousPageAnneeScolaire = 1;
     EnregistrerOngletParametres(opAnneeScolaire, {OuvrirOngletAnneeScolaire, FermerOngletAnneeScolaire});
+    FinsSaisieParametres[opAnneeScolaire] = [] {
+        if (FicheParametreAnneeScolaire) FicheParametreAnneeScolaire->TerminerSaisieDates();
+    };
 }
 
 void FinaliserAnneeScolaire() {

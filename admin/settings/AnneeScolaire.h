@@ -96,6 +96,9 @@ public:
     void GrilleSaisieQuinzaineSurGrilleMouseMove(TCoordonneeGrille cellule);
     void GrilleSaisieQuinzaineSurGrilleMouseUp();
     void BtnCalculJoursFeriesClick();
+    // Les dates que montrent les sélecteurs, tapées ou pas encore écrites, écrites comme à la fin de
+    // leur saisie.
+    void TerminerSaisieDates();
     void ListeJoursFeriesSurSelection();
     void ListeJoursFeriesSurSuppression();
     void AllerAuMoisPeriodeFeriee(double debut);

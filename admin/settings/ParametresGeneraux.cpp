@@ -23,6 +23,7 @@ namespace tvl {
 using namespace droits;
 
 std::array<TOngletParametresFiche, kNombreOngletsParametres> OngletsParametres;
+std::array<std::function<void()>, kNombreOngletsParametres> FinsSaisieParametres;
 TFicheParamGeneraux* FicheParamGeneraux = nullptr;
 int OngletParametresCourant = 0;
 
@@ -203,6 +204,8 @@ namespace {
 // La fenêtre cachée : les classes suivent la première date quand elle a changé, puis les onglets
 // sont repris, puis la vue courante est refaite avec les nouveaux réglages.
 void FermerFicheParamGeneraux(TFicheParamGeneraux* f) {
+    for (const std::function<void()>& fin : FinsSaisieParametres)
+        if (fin) fin();
     const double avant = f->PremiereDateCreation;
     const double apres = PremiereDate();
     if (BaseChargee() && avant != apres) ElevesSuivreAnneeScolaire(avant, apres);
@@ -258,9 +261,10 @@ constexpr TEntreeParametres kEntreesParametres[] = {
 
 void InitialiserParametresGeneraux() {
     OngletsParametres = {};
+    FinsSaisieParametres = {};
     SousPagesParametres = {};
     OngletParametresCourant = 0;
-    AdministrationEcrans.OuvrirParametresGeneraux = [](int onglet, int sousPage) { OuvrirParametresGeneraux(onglet, sousPage); };
+    AdministrationEcrans.OuvrirParametresGeneraux = [](int onglet, int sousPage) { return OuvrirParametresGeneraux(onglet, sousPage); };
     int ordre = 10;
     for (const TEntreeParametres& e : kEntreesParametres) {
         const int onglet = e.Onglet;

@@ -33,6 +33,7 @@
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
 
@@ -54,6 +55,11 @@ struct BornesChamp {
     int depuisPremiere, avantDerniere;
 };
 constexpr BornesChamp kBornesChamps[6] = {{1, 3}, {2, 2}, {3, 0}, {1, 2}, {2, 0}, {2, 0}};
+
+// Le choix de période ancré dans la fenêtre principale : sa liste et ses dates relues.
+void ActualiserChoixPeriode() {
+    if (DialoguesDonnees.RemplirChoix) DialoguesDonnees.RemplirChoix();
+}
 
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
 void Refuser(const std::string& texte) {
@@ -273,6 +279,8 @@ void TPagePeriodesNotation::BorneChange(int indice) {
     if (e->calendarPopup() && e->calendarWidget() && e->calendarWidget()->isVisible()) return;
     ModifierBornePeriodes(indice, e->Date());
     Actualiser();
+    // les dates d'un trimestre ou d'un semestre choisi y ont bougé
+    ActualiserChoixPeriode();
 }
 
 void TPagePeriodesNotation::BtnTrimestreClick(int tag) {
@@ -463,13 +471,13 @@ void TPageHorsPeriodes::Supprimer(uint32_t periode) {
     }
     if (EstPeriodeUtilisee()) {
         Informer(TraduireCle("EcnParametrePeriodeUtilisee"));
-    } else {
-        if (AfficherMessage(true, TraduireCle("EcnParametreConfirmerSuppressionPeriode"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
-            return;
-        if (!StockageAllerAuRecord(T(), periode)) return;
+    } else if (AfficherMessage(true, TraduireCle("EcnParametreConfirmerSuppressionPeriode"), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes &&
+               StockageAllerAuRecord(T(), periode)) {
         SupprimerPeriode();
         ListePeriodes->ViderSelection();
         ActualiserListePeriodes();
+        // le choix ne doit plus proposer la période effacée
+        ActualiserChoixPeriode();
     }
     ActualiserVueCourante(false, 1);
 }
@@ -516,7 +524,10 @@ void TPageHorsPeriodes::SaisirNom(TVyxCustomList* liste, int col, int row, TypeT
             }
         }
     }
-    if (!continuer) EffacerPeriodeEnCreation();
+    if (!continuer) {
+        ActualiserChoixPeriode();
+        EffacerPeriodeEnCreation();
+    }
     liste->Invalidate();
 }
 
@@ -554,6 +565,7 @@ void TPageHorsPeriodes::SaisirDebut(TVyxCustomList* liste, int col, int row, Typ
     } else {
         ModifierDateDebutPeriode(date);
     }
+    ActualiserChoixPeriode();
     liste->Invalidate();
 }
 
@@ -584,7 +596,10 @@ void TPageHorsPeriodes::SaisirFin(TVyxCustomList* liste, int col, int row, TypeT
         return;
     }
     if (!AllerALaLigne(row)) return;
-    if (date != PeriodeCourante().DateFin) ModifierDateFinPeriode(date);
+    if (date != PeriodeCourante().DateFin) {
+        ModifierDateFinPeriode(date);
+        ActualiserChoixPeriode();
+    }
     liste->Invalidate();
 }
 
@@ -636,6 +651,7 @@ void TPageHorsPeriodes::SaisirNiveaux(TVyxCustomList* liste, int col, int row, T
                 NotesEcrans.SupprimerRelationPeriodeNiveau(periode, n);
             }
             ActualiserListePeriodes();
+            ActualiserChoixPeriode();
         }
     }
     LibererTableListeSelection();

@@ -36,6 +36,7 @@
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
+#include "tables/DialoguesPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
@@ -81,7 +82,10 @@ public:
     ::essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     ::essai::GardeCrochet<LiensPourPeriodes> gardeLiens{LiensPeriodes};
+    ::essai::GardeCrochet<DialoguesPourDonnees> gardeDialogues{DialoguesDonnees};
     std::vector<std::string> messages;
+    // les relectures du choix de période ancré
+    int choixRelus = 0;
     // la réponse aux confirmations
     int reponse = vcl::mrYes;
     // les liens des périodes aux niveaux, tenus ici à la place des notes
@@ -121,6 +125,7 @@ public:
         NotesEcrans.SupprimerRelationPeriodeNiveau = [this](uint32_t p, uint32_t n) { liens.erase({p, n}); };
         NotesEcrans.RelationPeriodeNiveauProtegee = [this](uint32_t p, uint32_t n) { return proteges.count({p, n}) > 0; };
         LiensPeriodes.PeriodeReferencee = [this](uint32_t p) { return utilisees.count(p) > 0; };
+        DialoguesDonnees.RemplirChoix = [this] { ++choixRelus; };
         fenetre.resize(740, 400);
         fenetre.show();
         QApplication::setActiveWindow(&fenetre);
@@ -478,8 +483,11 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
+        const int relus = choixRelus;
         EXPECT_EQ(renommer(stage, c.nom), 1);
         EXPECT_EQ(Relire(stage).Nom.Texte(), c.attendu);
+        // l'entrée finie, le choix de période ancré relit ses périodes
+        EXPECT_EQ(choixRelus, relus + 1);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0], TraduireCle(c.message));
@@ -508,7 +516,9 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
         QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre(colonne, Ligne(p)));
         QApplication::processEvents();
     };
+    int relus = choixRelus;
     dater(stage, "DateDebutPeriode", premiere + 30);
+    EXPECT_EQ(choixRelus, relus + 1) << "the chooser shows the period's new dates";
     EXPECT_EQ(Relire(stage).DateDebut, premiere + 30);
     EXPECT_EQ(Relire(stage).DateFin, premiere + 30);
     dater(stage, "DateFinPeriode", premiere + 35);
@@ -526,8 +536,10 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
         QTest::mouseClick(f->BtnDecocher, Qt::LeftButton);
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
+    relus = choixRelus;
     QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("NiveauPeriode", Ligne(brevet)));
     QApplication::processEvents();
+    EXPECT_EQ(choixRelus, relus + 1);
     EXPECT_EQ(liens.count({brevet, troisieme}), 1u);
     EXPECT_EQ(liens.count({brevet, sixieme}), 0u);
 
@@ -570,8 +582,11 @@ TEST_F(PeriodesPersonnalisees, SuppressionEtSesRefus) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         const uint32_t avant = UnitePeriodes().Compter();
+        const int relus = choixRelus;
         reponse = c.reponse;
         supprimer(c.periode);
+        // une période effacée n'est plus proposée par le choix ancré
+        EXPECT_EQ(choixRelus, relus + (c.supprimee ? 1 : 0));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], TraduireCle(c.message));
         EXPECT_EQ(UnitePeriodes().Compter(), avant - (c.supprimee ? 1 : 0));

@@ -6,7 +6,10 @@
 #include "ParametresFenetreEssai.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,14 +25,19 @@
 #include "admin/settings/AnneeScolaire.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/EtatFenetre.h"
 #include "controls/GrilleLibellee.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlRelationClasseEleve.h"
 
 #ifdef TVL_STATION_PARAMETRES
 #include "stations/ProcessusStation.h"
@@ -337,6 +345,98 @@ TEST_F(AnneeScolaireFenetre, AvecLaGrilleFigeeLesJoursOuvertsLeRestent) {
         EXPECT_EQ(DemiJournees()[4], 0);
         EXPECT_EQ(JoursOuvres()[2], 1);
     });
+}
+
+// The year's dates are written once, when their entry ends: arrow steps write nothing until Enter,
+// the days walked through in the calendar nothing until it closes on one, and steps left pending
+// when the dialog closes are written by the closing.
+TEST_F(AnneeScolaireFenetre, LesDatesSEcriventALaFinDeLeurSaisie) {
+    // a pupil in his class from the year's first date: his membership follows the first date
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), D(3, 3, 2014)));
+    auto debutsClasses = [] {
+        std::vector<double> v;
+        ParcourirNumeros(UniteRelationsClasseEleve().Table(), [&] {
+            v.push_back(RelationClasseEleveCourante().DateDebut);
+            return false;
+        });
+        return v;
+    };
+    ASSERT_EQ(debutsClasses(), std::vector<double>{D(31, 8, 2026)});
+    OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) {
+        vcl::TDateTimePicker* p = f->DTDernierJour;
+        p->setFocus();
+        QTest::keyClick(p, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(p, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(p->date(), QDate(2027, 8, 26));
+        EXPECT_EQ(DerniereDate(), D(29, 8, 2027));
+        QTest::keyClick(p, Qt::Key_Return);
+        EXPECT_EQ(DerniereDate(), D(26, 8, 2027));
+
+        // the calendar: two months back walked through, nothing written; Enter closes it on a day
+        QCalendarWidget* calendrier = p->calendarWidget();
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() - 6, p->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(calendrier->isVisible(), 3000);
+        QWidget* jours = calendrier->focusProxy() ? calendrier->focusProxy() : calendrier;
+        for (int i = 0; i < 2; ++i) QTest::keyClick(jours, Qt::Key_PageUp);
+        QApplication::processEvents();
+        EXPECT_EQ(DerniereDate(), D(26, 8, 2027));
+        QTest::keyClick(jours, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!calendrier->isVisible(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(DerniereDate(), D(26, 6, 2027), 3000);
+        EXPECT_EQ(f->TabSetCalendrier->count(), 11);
+
+        // the first date a week back with the arrows, left so: the dialog is closed with its button
+        p = f->DT1erJour;
+        p->setFocus();
+        QTest::keyClick(p, Qt::Key_Home);
+        for (int i = 0; i < 7; ++i) QTest::keyClick(p, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(PremiereDate(), D(31, 8, 2026));
+    });
+    EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
+    EXPECT_EQ(DerniereDate(), D(26, 6, 2027));
+    EXPECT_EQ(debutsClasses(), std::vector<double>{D(24, 8, 2026)});
+    QTemporaryDir dossier;
+    EnregistrerFermerRouvrir(dossier.filePath("Dates.TVL").toStdString());
+    EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
+    EXPECT_EQ(DerniereDate(), D(26, 6, 2027));
+    EXPECT_EQ(debutsClasses(), std::vector<double>{D(24, 8, 2026)});
+}
+
+// The large-font mode: the days' long names over both grids, the afternoon's full title, the
+// holidays' comment under the open days' one in the form's font, the holiday list as wide as the
+// calendar; the normal mode keeps the short titles and the small comments beside the list.
+TEST_F(AnneeScolaireFenetre, LesGrandesPolicesDonnentLesTitresLongs) {
+    ::essai::GardeCrochet<bool> grandes{GrandesPolices};
+    struct Cas {
+        bool grandes;
+        const char* lundi;
+        std::string apresMidi;
+        bool commentaireALaListe;
+        const char* image;
+    } cas[] = {
+        {false, "lun.", TraduireCle("EcnParametreAMidiCourt"), true, "annee-scolaire-police-normale.png"},
+        {true, "lundi", TraduireCle("EcnParametreApresMidi"), false, "annee-scolaire-grandes-polices.png"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.image);
+        GrandesPolices = c.grandes;
+        OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) {
+            ASSERT_EQ(f->GrilleSaisieOuvres->TitreLignes().size(), 2u);
+            EXPECT_EQ(f->GrilleSaisieOuvres->TitreLignes()[1], c.apresMidi);
+            EXPECT_EQ(f->GrilleSaisieOuvres->TitreColonnes().at(0), c.lundi);
+            EXPECT_EQ(f->GrilleSaisieQuinzaine->TitreColonnes().at(0), c.lundi);
+            EXPECT_EQ(f->LabelCommentaireFerie->parentWidget() == static_cast<QWidget*>(f->GroupBox2), c.commentaireALaListe);
+            EXPECT_EQ(f->LabelCommentaireFerie->testAttribute(Qt::WA_SetFont), !c.grandes) << "the small font of the normal mode";
+            EXPECT_TRUE(f->LabelCommentaireFerie->isVisible());
+            EXPECT_FALSE(f->LabelCommentaireFerie->geometry().intersects(f->ListeJoursFeries->geometry()) &&
+                         f->LabelCommentaireFerie->parentWidget() == f->ListeJoursFeries->parentWidget());
+            QTest::qWait(20);
+            FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/" + c.image, "PNG");
+        });
+    }
 }
 
 #ifdef TVL_STATION_PARAMETRES

@@ -163,11 +163,17 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     // « Nouveau » : la discipline créée et choisie dans les paramètres est choisie dans la fenêtre
     uint32_t espagnol = 0;
     auto droits = std::make_unique<essai::GardeCrochet<AdministrationPourEcrans>>(AdministrationEcrans);
-    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
+    // the settings answer the created discipline's place in the labels' order, the table's cursor
+    // left on another one: the answer decides
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) -> int32_t {
         EXPECT_EQ(onglet, 1);
         EXPECT_EQ(page, 8);
+        TTableStockage* t = UniteDisciplines().Table();
         EXPECT_TRUE(CreerDiscipline("L0426", "ESPAGNOL"));
-        espagnol = StockageNumeroRecordCourant(UniteDisciplines().Table());
+        espagnol = StockageNumeroRecordCourant(t);
+        const int32_t position = int32_t(StockagePositionDuRecord(t, espagnol, kIndexLibellesParametres));
+        EXPECT_TRUE(StockageAllerAuRecord(t, allemand));
+        return position;
     };
     if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
     test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {

@@ -31,6 +31,7 @@
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
 #include "tables/TvlService.h"
 #include "tables/ListeServices.h"
 #include "people/FicheServices.h"
@@ -456,6 +457,7 @@ TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
     AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
         EXPECT_EQ(onglet * 10 + page, 50);
         ++ouvertures;
+        return 0;
     };
     bool valider = false, validerApres = true;
     QImage img;
@@ -474,6 +476,34 @@ TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
     EXPECT_EQ(LignesChoisies(), std::vector<int>{2});
     // The "Nouveau" band is painted in its own colour just above the list.
     EXPECT_EQ(img.pixelColor(10, FicheSelection->PanelNouveau->y() + 3), QColor(vcl::ToQColor(15780004)));
+}
+
+// The reference subjects' "Nouveau": the settings answer a place in the labels' order, and the
+// refilled chooser selects that row, which Enter then takes; no answer selects nothing.
+TEST_F(Selection, MetaMatiereChoisieApresNouveau) {
+    for (const char* n : {"ARTS", "LETTRES", "SCIENCES"}) ASSERT_TRUE(MetaMatieresCreer(n, n, 1));
+    essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
+    int32_t rendue = 0;
+    uint32_t creee = 0;
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        EXPECT_EQ(onglet * 10 + page, 12);
+        TTableStockage* t = UniteMetaMatieres().Table();
+        EXPECT_TRUE(MetaMatieresCreer("HISTOIRE", "HISTOIRE", 1));
+        creee = StockageNumeroRecordCourant(t);
+        rendue = int32_t(StockagePositionDuRecord(t, creee, kIndexLibellesParametres));
+        return rendue;
+    };
+    int choisies = -1;
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        QTest::mouseClick(f->PanelNouveau, Qt::LeftButton);
+        choisies = f->ListeSelection->NombreLignesSelectionnees();
+        QTest::keyClick(f->ListeSelection->Liste, Qt::Key_Return);
+    });
+    uint32_t metaMatiere = 0;
+    EXPECT_TRUE(SelectionnerMetaMatiere(nullptr, metaMatiere));
+    EXPECT_GT(rendue, 0);
+    EXPECT_EQ(choisies, 1);
+    EXPECT_EQ(metaMatiere, creee);
 }
 
 TEST_F(Selection, ListeCoupeeAvecBarre) {

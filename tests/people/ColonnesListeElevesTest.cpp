@@ -269,7 +269,10 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
     };
     DialoguesEcrans.TitreColonneFamilleEleves = [&] { return montree ? std::string(montree == 1 ? "Options" : "Sports") : "Famille"; };
     essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
-    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        parametres.push_back({onglet, page});
+        return 0;
+    };
     std::vector<uint32_t> choixSur;
     DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));

@@ -645,7 +645,10 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
         return montree && ProfesseurCourant().Nom.Texte() == "Martin" ? std::string("Lettres") : std::string();
     };
     essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
-    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) { parametres.push_back({onglet, page}); };
+    AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
+        parametres.push_back({onglet, page});
+        return 0;
+    };
     std::vector<std::string> choixSur;
     DialoguesEcrans.ChoisirFamilles = [&] {
         choixSur.push_back(ProfesseurCourant().Nom.Texte());
