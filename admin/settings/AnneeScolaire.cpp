@@ -368,10 +368,13 @@ void TFicheParametreAnneeScolaire::Construire() {
     };
 
     // Les événements.
-    OngletParametreAnneeScolaire->Barre()->SurChangement = [](int) {
+    OngletParametreAnneeScolaire->Barre()->SurChangement = [this](int) {
         // un clic pendant une saisie en place ne fait que la valider
         if (TerminerChampSaisieActif(false)) return false;
-        return !(FicheSelection && FicheSelection->isVisible());
+        if (FicheSelection && FicheSelection->isVisible()) return false;
+        // la bande des dates change de page : une date en cours de saisie est écrite avant
+        TerminerSaisieDates();
+        return true;
     };
     QObject::connect(OngletParametreAnneeScolaire, &QTabWidget::currentChanged, this, [this] { OngletParametreAnneeScolaireChange(); });
     // une date ne s'écrit qu'au bout de sa saisie : le calendrier refermé, Entrée, ou le champ quitté ;

@@ -27,6 +27,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "controls/GrilleLibellee.h"
+#include "controls/OngletsVeto.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
@@ -387,6 +388,20 @@ TEST_F(AnneeScolaireFenetre, LesDatesSEcriventALaFinDeLeurSaisie) {
         QTRY_COMPARE_WITH_TIMEOUT(DerniereDate(), D(26, 6, 2027), 3000);
         EXPECT_EQ(f->TabSetCalendrier->count(), 11);
 
+        // a day back with the arrows, then the official periods' page chosen with the mouse: the
+        // date is written before the strip moves there, and that page shows it
+        p->setFocus();
+        QTest::keyClick(p, Qt::Key_Home);
+        QTest::keyClick(p, Qt::Key_Down);
+        EXPECT_EQ(DerniereDate(), D(26, 6, 2027));
+        QTabBar* pages = f->OngletParametreAnneeScolaire->Barre();
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());
+        ASSERT_EQ(f->OngletParametreAnneeScolaire->currentIndex(), 1);
+        EXPECT_EQ(DerniereDate(), D(25, 6, 2027));
+        EXPECT_EQ(f->DTDernierJour->date(), QDate(2027, 6, 25));
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(0).center());
+        ASSERT_EQ(f->OngletParametreAnneeScolaire->currentIndex(), 0);
+
         // the first date a week back with the arrows, left so: the dialog is closed with its button
         p = f->DT1erJour;
         p->setFocus();
@@ -396,12 +411,12 @@ TEST_F(AnneeScolaireFenetre, LesDatesSEcriventALaFinDeLeurSaisie) {
         EXPECT_EQ(PremiereDate(), D(31, 8, 2026));
     });
     EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
-    EXPECT_EQ(DerniereDate(), D(26, 6, 2027));
+    EXPECT_EQ(DerniereDate(), D(25, 6, 2027));
     EXPECT_EQ(debutsClasses(), std::vector<double>{D(24, 8, 2026)});
     QTemporaryDir dossier;
     EnregistrerFermerRouvrir(dossier.filePath("Dates.TVL").toStdString());
     EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
-    EXPECT_EQ(DerniereDate(), D(26, 6, 2027));
+    EXPECT_EQ(DerniereDate(), D(25, 6, 2027));
     EXPECT_EQ(debutsClasses(), std::vector<double>{D(24, 8, 2026)});
 }
 
