@@ -23,6 +23,7 @@
 #include "basefile/CreationBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
+#include "controls/CoquillePourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -215,8 +216,11 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
         QTest::keyClick(e, Qt::Key_Return);
         QApplication::processEvents();
     };
-    // le début du 2e trimestre tapé après celui du 3e : le 3e commence le lendemain
+    // le début du 2e trimestre tapé après celui du 3e : le 3e commence le lendemain ; le choix de
+    // période ancré relit ses dates
+    const int relus = choixRelus;
     taper(0, premiere + 200);
+    EXPECT_GT(choixRelus, relus);
     EXPECT_EQ(Bornes(), (std::vector<double>{premiere + 200, premiere + 201, premiere + 300, premiere + 150, premiere + 300,
                                              premiere + 300}));
     EXPECT_EQ(page->Bornes[1]->Date(), premiere + 201) << "the page is filled again";
@@ -567,24 +571,31 @@ TEST_F(PeriodesPersonnalisees, SuppressionEtSesRefus) {
         QTest::mouseClick(page->BtnSupprimerSelection, Qt::LeftButton);
         QApplication::processEvents();
     };
+    // la vue courante de la fenêtre principale, refaite après les refus d'une période utilisée et
+    // après la confirmation, quelle qu'en soit la réponse
+    ::essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
+    int vuesRefaites = 0;
+    CoquilleEcrans.ActualiserVueCourante = [&](bool, int32_t) { ++vuesRefaites; };
     struct Cas {
         const char* quoi;
         uint32_t periode;
         int reponse;
         const char* message;
         bool supprimee;
+        bool vueRefaite;
     } cas[] = {
-        {"prédéfinie", brevet, vcl::mrYes, "EcnParametrePeriodeDefaut", false},
-        {"utilisée", atelier, vcl::mrYes, "EcnParametrePeriodeUtilisee", false},
-        {"non à la confirmation", stage, vcl::mrNo, "EcnParametreConfirmerSuppressionPeriode", false},
-        {"oui à la confirmation", stage, vcl::mrYes, "EcnParametreConfirmerSuppressionPeriode", true},
+        {"prédéfinie", brevet, vcl::mrYes, "EcnParametrePeriodeDefaut", false, false},
+        {"utilisée", atelier, vcl::mrYes, "EcnParametrePeriodeUtilisee", false, true},
+        {"non à la confirmation", stage, vcl::mrNo, "EcnParametreConfirmerSuppressionPeriode", false, true},
+        {"oui à la confirmation", stage, vcl::mrYes, "EcnParametreConfirmerSuppressionPeriode", true, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         const uint32_t avant = UnitePeriodes().Compter();
-        const int relus = choixRelus;
+        const int relus = choixRelus, vues = vuesRefaites;
         reponse = c.reponse;
         supprimer(c.periode);
+        EXPECT_EQ(vuesRefaites, vues + (c.vueRefaite ? 1 : 0));
         // une période effacée n'est plus proposée par le choix ancré
         EXPECT_EQ(choixRelus, relus + (c.supprimee ? 1 : 0));
         ASSERT_EQ(messages.size(), 1u);
