@@ -14,7 +14,9 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlCategories.h"
+#include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlCivilite.h"
@@ -107,6 +109,8 @@ constexpr Module kModules[] = {
     {"Filieres", InitialiserFilieres, FinaliserFilieres},
     {"Mefs", InitialiserMefs, FinaliserMefs},
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"FamillesGeneriques", InitialiserFamillesGeneriques, FinaliserFamillesGeneriques},
+    {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
