@@ -55,13 +55,13 @@ FamilleLue LireFamille(const uint8_t* d, const VersionBanque& v, uint32_t rang, 
         f.Ident = LireU32(d);
         f.Categorie = d[4];
         f.Nom = Chaine(d + 5, 50);
-        f.Proprietaire = ProprietaireGeneriqueLu(LireU32(d + 56), kNumeroTableFamillesGeneriques);
+        f.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 56));
     } else {
         f.Ident = LireU32(d);
         f.Supprime = d[4] != 0;
         f.Categorie = d[5];
         f.Nom = Chaine(d + 6, 50);
-        f.Proprietaire = ProprietaireGeneriqueLu(LireU32(d + 60), kNumeroTableFamillesGeneriques);
+        f.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 60));
     }
     return f;
 }
@@ -82,12 +82,12 @@ TexteLu LireTexte(const uint8_t* d, const VersionBanque& v, uint32_t proprietair
     } else if (Avant(v, 6, 0, 0, 0)) {
         t.Famille = LireU32(d + 4);
         t.Texte = Chaine(d + 8, 255);
-        t.Proprietaire = ProprietaireGeneriqueLu(LireU32(d + 264), kNumeroTableAppreciationsGeneriques);
+        t.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 264));
     } else {
         t.Supprime = d[4] != 0;
         t.Famille = LireU32(d + 8);
         t.Texte = Chaine(d + 12, 255);
-        t.Proprietaire = ProprietaireGeneriqueLu(LireU32(d + 268), kNumeroTableAppreciationsGeneriques);
+        t.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 268));
     }
     return t;
 }

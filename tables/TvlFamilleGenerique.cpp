@@ -101,12 +101,21 @@ bool IgnorerALImport(const void* lu) { return static_cast<const FamilleGenerique
 } // namespace
 
 uint32_t ProprietaireGeneriqueLu(uint32_t ident, int numeroTable) {
-    const uint32_t numero = NumeroDepuisIdentLu(Professeurs, ident);
-    if (numero == 0 && ident != 0 && FichierBaseDonnees.EstTableSelectionnee(numeroTable)) return kProprietaireEtranger;
-    return numero;
+    if (ident == 0) return 0;
+    if (const uint32_t numero = NumeroDepuisIdentLu(Professeurs, ident)) return numero;
+    // Another base's teachers are neither read with its bank nor brought over: a record that names
+    // one stays owned, so that it is left out, rather than taken for a common one.
+    const bool sansProfesseurs = !UniteProfesseurs().Table() || UniteProfesseurs().Compter() == 0;
+    if (ident == kIdentProprietaireEtranger || sansProfesseurs || FichierBaseDonnees.EstTableSelectionnee(numeroTable))
+        return kProprietaireEtranger;
+    return 0;
 }
 
-uint32_t IdentProprietaireGenerique(uint32_t professeur) { return IdentPourDisque(Professeurs, professeur); }
+uint32_t ProfesseurGeneriqueLu(uint32_t ident) { return NumeroDepuisIdentLu(Professeurs, ident); }
+
+uint32_t IdentProprietaireGenerique(uint32_t professeur) {
+    return professeur == kProprietaireEtranger ? kIdentProprietaireEtranger : IdentPourDisque(Professeurs, professeur);
+}
 
 std::string LibelleCategorieGenerique(uint8_t categorie) {
     switch (categorie) {

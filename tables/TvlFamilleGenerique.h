@@ -36,12 +36,17 @@ constexpr int kNumeroTableFamillesGeneriques = 103;
 constexpr uint8_t kNombreCategoriesGeneriques = 11;
 // Index of (Supprime, Categorie, Nom, Proprietaire).
 constexpr uint32_t kIndexNomFamilleGenerique = 2;
-// While another base's records are applied: the owner of a record whose teacher did not come over.
+// While another base is read and its records applied: the owner of a record whose teacher did not
+// come over, and the ident that stands for it on disk.
 constexpr uint32_t kProprietaireEtranger = 0xFFFFFFFF;
+constexpr uint32_t kIdentProprietaireEtranger = 0xFFFFFFFF;
 
-// The owner read from a file as a teacher's Ident: its record number here (0 when absent), or
-// kProprietaireEtranger while another base's records of the table are applied.
+// The owner read from a file as a teacher's Ident: its record number here, 0 when absent, but
+// kProprietaireEtranger for another base's teacher (its records read without its teachers, or
+// applied here).
 uint32_t ProprietaireGeneriqueLu(uint32_t ident, int numeroTable);
+// The teacher's record number of an Ident, 0 when absent.
+uint32_t ProfesseurGeneriqueLu(uint32_t ident);
 uint32_t IdentProprietaireGenerique(uint32_t professeur);
 
 // The label of a category; empty out of range.
