@@ -91,7 +91,10 @@ void InsererLu(void* m, uint32_t identFichier) {
     }
     // a family the teacher deleted and the base never had stays deleted
     if (lue.Supprime) return;
-    if (CreerFamilleGenerique(lue.Categorie, lue.Nom.Texte(), lue.Proprietaire ? lue.Proprietaire : ProfesseurConnecte))
+    // a common family of the file becomes the teacher's: read back again, it is found as his
+    const uint32_t proprietaire = lue.Proprietaire ? lue.Proprietaire : ProfesseurConnecte;
+    if (CreerFamilleGenerique(lue.Categorie, lue.Nom.Texte(), proprietaire) ||
+        FamilleGeneriqueTrouver(lue.Categorie, lue.Nom.Texte(), proprietaire))
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableFamillesGeneriques, identFichier, C().Ident);
 }
 

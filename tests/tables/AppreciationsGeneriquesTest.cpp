@@ -248,6 +248,12 @@ TEST_F(BanqueGenerique, FichierProfesseurRelu) {
     ASSERT_TRUE(FamilleGeneriqueTrouver(0, "Nouvelle", martin));
     const uint32_t identNouvelle = FamilleGeneriqueCourante().Ident;
     EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{50, identCommune}, {52, identNouvelle}}));
+    // read back a second time, the family the file gave the teacher is found again
+    paires.clear();
+    FluxBaseMemoire encore(AgnOctets(familles.begin() + 128, familles.begin() + 192));
+    FamillesGeneriquesCharger(encore, 1);
+    EXPECT_EQ(FamillesGeneriquesNombre(), 2u);
+    EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{52, identNouvelle}}));
 
     paires.clear();
     const AgnOctets textes = [&] {
