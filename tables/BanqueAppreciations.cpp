@@ -139,7 +139,7 @@ void AjouterBanqueAppreciations(const EnregistrementsAppreciations& e, const Ver
         ++rang;
         if (r.size() != tailleFamille) continue;
         const FamilleLue f = LireFamille(r.data(), version, rang, proprietaire);
-        if (f.Supprime || f.Categorie >= kNombreCategoriesGeneriques) continue;
+        if (f.Supprime) continue;
         const uint32_t proprio = attribuer ? proprietaire : f.Proprietaire;
         bool trouvee = attribuer && (FamilleGeneriqueTrouver(f.Categorie, f.Nom, 0) ||
                                      FamilleGeneriqueTrouver(f.Categorie, f.Nom, proprietaire));
