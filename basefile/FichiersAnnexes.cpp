@@ -11,6 +11,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/BanqueAppreciations.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
@@ -249,16 +250,12 @@ void LireFichierImpression(const std::string& repertoire, const std::string& nom
 
 // ---------------------------------------------------------------- .app
 
-size_t TailleFamille(const VersionAnnexe& v) {
-    return Avant(v, 1, 1, 0, 3) ? 52 : Avant(v, 5, 0, 0, 0) ? 53 : Avant(v, 6, 0, 0, 0) ? 60 : 64;
-}
+size_t TailleFamille(const VersionAnnexe& v) { return TailleFamilleEchange(v); }
 
-size_t TailleAppreciation(const VersionAnnexe& v) {
-    return Avant(v, 1, 1, 0, 3) ? 260 : Avant(v, 5, 0, 0, 0) ? 264 : Avant(v, 6, 0, 0, 0) ? 268 : 272;
-}
+size_t TailleAppreciation(const VersionAnnexe& v) { return TailleAppreciationEchange(v); }
 
 std::vector<uint8_t> EcrireFluxAppreciations(int32_t& nombre, uint32_t proprietaire) {
-    const EnregistrementsAppreciations e = NotesDonnees.LireAppreciations(proprietaire);
+    const EnregistrementsAppreciations e = LireBanqueAppreciations(proprietaire);
     std::vector<uint8_t> o;
     auto mot = [&](uint16_t m) {
         o.push_back(uint8_t(m));
@@ -308,25 +305,31 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
         Avertir("TvlFichierFichierInconnu");
         return false;
     }
-    if (reinitialiser && !importer) NotesDonnees.ReinitialiserBanque();
+    // The whole file is checked before the bank changes: a refused file leaves it as it was.
+    EnregistrementsAppreciations e;
+    VersionAnnexe v{};
     try {
         Lecteur l(octets);
         l.Bloc(2);
         const uint8_t* h = l.Bloc(64);
-        const VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), Mot(h, 6)};
-        VersionAppreciations = v;
-        EnregistrementsAppreciations e;
+        v = {Mot(h, 0), Mot(h, 2), Mot(h, 4), Mot(h, 6)};
+        if (Apres(v, kVersionEcrite[0], kVersionEcrite[1], kVersionEcrite[2], kVersionEcrite[3])) {
+            EchecChargementAnnexe = true;
+            Avertir("TvlFichierAppreciationsVersionUlterieure");
+            return false;
+        }
         for (const uint8_t* r : l.Enregistrements(Mot(h, 8), TailleFamille(v))) e.Familles.emplace_back(r, r + TailleFamille(v));
         for (const uint8_t* r : l.Enregistrements(Mot(h, 10), TailleAppreciation(v)))
             e.Appreciations.emplace_back(r, r + TailleAppreciation(v));
-        NotesDonnees.AjouterAppreciations(e, importer, proprietaire);
-        return true;
     } catch (const EFinAnnexe&) {
-        if (!importer) NotesDonnees.ReinitialiserBanque();
         EchecChargementAnnexe = true;
         Avertir("TvlFichierInvalide");
         return false;
     }
+    VersionAppreciations = v;
+    if (reinitialiser && !importer) ReinitialiserBanqueAppreciations();
+    AjouterBanqueAppreciations(e, v, importer, proprietaire);
+    return true;
 }
 
 bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool importer, uint32_t proprietaire, const std::string& nomBase) {
@@ -342,13 +345,13 @@ bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool import
                 nom = court.substr(0, 8);
             }
         } else {
-            nom = NotesDonnees.NomFichierProfesseur(proprietaire);
+            nom = NomFichierBanqueProfesseur(proprietaire, Entete.Reglages[10] != 0);
         }
         chemin = Joindre(repertoireOuChemin, AvecExtension(nom, ".app"));
     }
     std::vector<uint8_t> octets;
     if (!LireFichier(chemin, octets)) {
-        if (!importer) NotesDonnees.ReinitialiserBanque();
+        if (!importer) ReinitialiserBanqueAppreciations();
         return !importer;
     }
     return LireFluxAppreciations(octets, true, importer, proprietaire);

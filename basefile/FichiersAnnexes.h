@@ -73,8 +73,8 @@ std::vector<uint8_t> EcrireFluxAppreciations(int32_t& nombre, uint32_t proprieta
 // Writes the owner's bank to the name with ".app", beside then renamed; nombre untouched when the
 // file cannot be written.
 void EcrireFichierAppreciations(const std::string& nom, int32_t& nombre, uint32_t proprietaire);
-// False when the file is not an appraisal file or cannot be read (message shown, file kept, the
-// bank emptied when not importing).
+// False when the file is not an appraisal file, comes from a newer program or cannot be read: its
+// message shown, the file kept, the bank as it was.
 bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialiser, bool importer, uint32_t proprietaire);
 // importer: the first argument is the file's path; else the base's (no owner) or the teacher's
 // ".app" in the folder. A missing file empties the bank, but when importing.

@@ -43,6 +43,7 @@
 #include "platform/windows/ResourceModules.h"
 #include "platform/zip/Zip.h"
 #include "people/pupils/photos/ImagesPhotos.h"
+#include "tables/BanqueAppreciations.h"
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
 #include "recordstore/CrochetsReseau.h"
@@ -479,6 +480,7 @@ std::vector<Octets> GrainesAppreciations() {
 }
 
 void LireAppreciations(const uint8_t* d, size_t n) {
+    ReinitialiserBanqueAppreciations();
     LireFluxAppreciations(Octets(d, d + n), false, true, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "tables/TextesClasses.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -27,6 +28,7 @@
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
 #include "tables/TvlEntreprises.h"
+#include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlInfosAgent.h"
@@ -107,6 +109,8 @@ constexpr Module kModules[] = {
     {"Filieres", InitialiserFilieres, FinaliserFilieres},
     {"Mefs", InitialiserMefs, FinaliserMefs},
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"FamillesGeneriques", InitialiserFamillesGeneriques, FinaliserFamillesGeneriques},
+    {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},

@@ -1,7 +1,7 @@
 #pragma once
-// What the data layers need of the marks (tests, marks, coefficient sets, report cards and the
-// appraisal bank), installed by the marks folder from its own start. The defaults answer as a
-// base without marks: no test is locked, dated or marked, nothing is deleted or moved.
+// What the data layers need of the marks (tests, marks, coefficient sets and report cards),
+// installed by the marks folder from its own start. The defaults answer as a base without marks:
+// no test is locked, dated or marked, nothing is deleted or moved.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,11 +11,6 @@
 #include "tables/ValeursNotes.h"
 
 namespace tvl {
-
-// The appraisal bank's two tables: records in the disk layout of the version read.
-struct EnregistrementsAppreciations {
-    std::vector<std::vector<uint8_t>> Familles, Appreciations;
-};
 
 struct NotesPourDonnees {
     // The date of the pupil's last mark; 0 when none.
@@ -79,17 +74,6 @@ struct NotesPourDonnees {
     std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles;
     // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
     std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
-
-    // The appraisal bank read and written through the ".app" files; by default empty, nothing kept.
-    std::function<void()> ReinitialiserBanque = [] {};
-    // The written form (64 and 272 bytes), in ascending ident order, of the owner (0: no owner).
-    std::function<EnregistrementsAppreciations(uint32_t proprietaire)> LireAppreciations = [](uint32_t) {
-        return EnregistrementsAppreciations{};
-    };
-    std::function<void(const EnregistrementsAppreciations& e, bool importer, uint32_t proprietaire)> AjouterAppreciations =
-        [](const EnregistrementsAppreciations&, bool, uint32_t) {};
-    // The ".app" name of a teacher's bank, without folder or extension.
-    std::function<std::string(uint32_t professeur)> NomFichierProfesseur = [](uint32_t) { return std::string(); };
 };
 extern NotesPourDonnees NotesDonnees;
 

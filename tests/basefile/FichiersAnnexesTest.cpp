@@ -16,7 +16,13 @@
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
+#include "tables/BanqueAppreciations.h"
+#include "tables/CatalogueTables.h"
 #include "tables/NotesPourDonnees.h"
+#include "tables/ShortString.h"
+#include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlFamilleGenerique.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/SelectionPeriodes.h"
 
 using namespace tvl;
@@ -68,8 +74,6 @@ public:
     std::vector<std::string> messages;
     int colonnes = 0;
     std::vector<std::pair<bool, int>> sauvegardes;
-    int reinitialisations = 0;
-    std::vector<EnregistrementsAppreciations> ajouts;
     std::vector<bool> sexes;
     // the column catalogue (dialogs), the menu form's copy timer (the shell) and the marks, recorded
     essai::GardesPortsBase ports_;
@@ -81,16 +85,32 @@ public:
             sexes.push_back(sexe);
         };
         CoquilleDonnees.AppliquerSauvegardeAutomatique = [this](bool a, int i) { sauvegardes.push_back({a, i}); };
-        NotesDonnees.ReinitialiserBanque = [this] { ++reinitialisations; };
-        NotesDonnees.AjouterAppreciations = [this](const EnregistrementsAppreciations& e, bool, uint32_t) { ajouts.push_back(e); };
         InitialiserConfiguration();
         colonnes = 0;
         sauvegardes.clear();
     }
     void TearDown() override {
         InitialiserConfiguration();
+        LibererTables();
     }
     QString Chemin(const QString& nom) const { return dossier.path() + "/" + nom; }
+    // The base's tables, the bank empty, its idents from 1.
+    static void BanqueVide() {
+        LibererTables();
+        DefinirTables();
+        ViderBanque();
+    }
+    static void ViderBanque() {
+        ReinitialiserBanqueAppreciations();
+        UniteFamillesGeneriques().Compteur() = 0;
+        UniteAppreciationsGeneriques().Compteur() = 0;
+    }
+    Octets Lire(const QString& nom) const {
+        QFile f(Chemin(nom));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        const QByteArray b = f.readAll();
+        return Octets(b.begin(), b.end());
+    }
     void Poser(const QString& nom, const Octets& o) {
         QFile f(Chemin(nom));
         f.open(QIODevice::WriteOnly);
@@ -248,37 +268,46 @@ TEST_F(Annexes, Impression) {
     EXPECT_TRUE(QFile::exists(Chemin("College.imp")));
 }
 
-// The bytes of a written appraisal file; read back; the owner's records only.
+// The bytes of a written appraisal file: the common records, or a teacher's and the common ones.
+// Read into an empty bank and written again, a file gives the same bytes.
 TEST_F(Annexes, AppreciationsEcritesEtRelues) {
-    uint32_t demande = 99;
-    NotesDonnees.LireAppreciations = [&](uint32_t p) {
-        demande = p;
-        EnregistrementsAppreciations e;
-        e.Familles.push_back(Octets(64, 0x11));
-        e.Appreciations.push_back(Octets(272, 0x22));
-        e.Appreciations.push_back(Octets(272, 0x33));
-        return e;
-    };
+    BanqueVide();
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const uint32_t identMartin = ProfesseurCourant().Ident;
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Travail", 0));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteFamillesGeneriques().Table());
+    ASSERT_TRUE(CreerFamilleGenerique(9, "Vie scolaire", martin));
+    const uint32_t vie = StockageNumeroRecordCourant(UniteFamillesGeneriques().Table());
+    ASSERT_TRUE(CreerAppreciationGenerique(travail, "Bon travail.", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(travail, "Peut mieux faire.", martin));
+    ASSERT_TRUE(CreerAppreciationGenerique(vie, "Ponctuel.", martin));
+
     int32_t nombre = -1;
     EcrireFichierAppreciations(Chemin("Export.TVL").toStdString(), nombre, 0);
-    EXPECT_EQ(nombre, 2);
-    EXPECT_EQ(demande, 0u);
-    QFile f(Chemin("Export.app"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray b = f.readAll();
-    ASSERT_EQ(b.size(), 66 + 64 + 2 * 272);
-    EXPECT_EQ(b.left(14), QByteArray("\xFE\xFF\x09\x00\x00\x00\x01\x00\x06\x00\x01\x00\x02\x00", 14));
-    EXPECT_EQ(b.mid(14, 52), QByteArray(52, '\0'));
-    EXPECT_EQ(uint8_t(b[66]), 0x11);
-    EXPECT_EQ(uint8_t(b[66 + 64 + 272]), 0x33);
+    EXPECT_EQ(nombre, 1);
+    const Octets commun = Lire("Export.app");
+    ASSERT_EQ(commun.size(), 66u + 64 + 272);
+    EXPECT_EQ(Octets(commun.begin(), commun.begin() + 14), (Octets{0xFE, 0xFF, 9, 0, 0, 0, 1, 0, 6, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(Octets(commun.begin() + 14, commun.begin() + 66), Octets(52, 0));
+    EXPECT_EQ(commun[66], 1) << "the family's ident";
+    EXPECT_EQ(commun[66 + 6], 7) << "its name's length";
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"Export.app"});
 
-    ASSERT_TRUE(LireFichierAppreciations(Chemin("Export.app").toStdString(), true, 5));
-    ASSERT_EQ(ajouts.size(), 1u);
-    EXPECT_EQ(ajouts[0].Familles.size(), 1u);
-    EXPECT_EQ(ajouts[0].Appreciations[1], Octets(272, 0x33));
-    EXPECT_EQ(reinitialisations, 0);
+    EcrireFichierAppreciations(Chemin("Martin.TVL").toStdString(), nombre, martin);
+    EXPECT_EQ(nombre, 3);
+    const Octets complet = Lire("Martin.app");
+    ASSERT_EQ(complet.size(), 66u + 2 * 64 + 3 * 272);
+    EXPECT_EQ(LireU32(complet.data() + 66 + 64 + 60), identMartin) << "the owner written as the teacher's ident";
+
+    ViderBanque();
+    ASSERT_TRUE(LireFluxAppreciations(complet, true, false, martin));
     EXPECT_EQ(VersionAppreciations, (VersionAnnexe{9, 0, 1, 6}));
+    EXPECT_EQ(FamillesGeneriquesNombre(), 2u);
+    EXPECT_EQ(AppreciationsGeneriquesNombre(), 3u);
+    int32_t relus = 0;
+    EXPECT_EQ(EcrireFluxAppreciations(relus, martin), complet);
+    EXPECT_EQ(relus, 3);
 
     // a folder that cannot be written: nothing, and the count as it was
     nombre = -1;
@@ -298,49 +327,56 @@ TEST(AppreciationsTailles, ParVersion) {
     }
 }
 
-// Damaged appraisal files: a foreign marker leaves the bank alone; a cut file empties it (but
-// when importing); either way the file stays and the user is told.
+// Refused appraisal files: a foreign marker, a newer program's file, a file cut short. The user is
+// told, the file stays, and the bank is left as it was, importing or not.
 TEST_F(Annexes, AppreciationsEndommagees) {
+    BanqueVide();
+    ASSERT_TRUE(CreerFamilleGenerique(2, "Avant", 0));
     Octets bon(66, 0);
     bon[0] = 0xFE;
     bon[1] = 0xFF;
     Mot(bon, 2, 9);
+    Mot(bon, 6, 1);
     Mot(bon, 8, 6);
     Mot(bon, 10, 2);
     Mot(bon, 12, 1);
-    bon.insert(bon.end(), 2 * 64 + 272, 0x41);
+    bon.insert(bon.end(), 2 * 64 + 272, 0x01);
+    Octets recent = bon;
+    Mot(recent, 8, 7);
     const struct {
         Octets o;
         bool importer;
         const char* message;
-        int vidages;
     } cas[] = {
-        {Octets{0x12, 0x34, 0, 0}, false, "TvlFichierFichierInconnu", 0},
-        {Octets{0xFE}, false, "TvlFichierFichierInconnu", 0},
-        {Octets(bon.begin(), bon.begin() + 40), false, "TvlFichierInvalide", 2},
-        {Octets(bon.begin(), bon.end() - 1), false, "TvlFichierInvalide", 2},
-        {Octets(bon.begin(), bon.end() - 1), true, "TvlFichierInvalide", 0},
+        {Octets{0x12, 0x34, 0, 0}, false, "TvlFichierFichierInconnu"},
+        {Octets{0xFE}, false, "TvlFichierFichierInconnu"},
+        {recent, false, "TvlFichierAppreciationsVersionUlterieure"},
+        {recent, true, "TvlFichierAppreciationsVersionUlterieure"},
+        {Octets(bon.begin(), bon.begin() + 40), false, "TvlFichierInvalide"},
+        {Octets(bon.begin(), bon.end() - 1), false, "TvlFichierInvalide"},
+        {Octets(bon.begin(), bon.end() - 1), true, "TvlFichierInvalide"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.message);
         messages.clear();
-        reinitialisations = 0;
-        ajouts.clear();
         EchecChargementAnnexe = false;
         Poser("College.app", c.o);
         EXPECT_FALSE(LireFichierAppreciations(c.importer ? Chemin("College.app").toStdString() : dossier.path().toStdString(),
                                               c.importer, 0, "College.TVL"));
         EXPECT_EQ(messages, std::vector<std::string>{TraduireCle(c.message)});
-        EXPECT_EQ(reinitialisations, c.vidages);
-        EXPECT_TRUE(ajouts.empty());
+        EXPECT_EQ(FamillesGeneriquesNombre(), 1u);
+        EXPECT_TRUE(FamilleGeneriqueTrouver(2, "Avant", 0));
+        EXPECT_EQ(AppreciationsGeneriquesNombre(), 0u);
         EXPECT_TRUE(EchecChargementAnnexe);
         EXPECT_TRUE(QFile::exists(Chemin("College.app")));
     }
-    // a missing file empties the bank when loading, changes nothing when importing
+    // the whole file: read
+    Poser("College.app", bon);
+    EXPECT_TRUE(LireFichierAppreciations(Chemin("College.app").toStdString(), true, 0));
+    // a missing file changes nothing when importing, empties the bank when loading
     QFile::remove(Chemin("College.app"));
-    reinitialisations = 0;
-    EXPECT_TRUE(LireFichierAppreciations(dossier.path().toStdString(), false, 0, "College.TVL"));
-    EXPECT_EQ(reinitialisations, 1);
     EXPECT_FALSE(LireFichierAppreciations(Chemin("College.app").toStdString(), true, 0));
-    EXPECT_EQ(reinitialisations, 1);
+    EXPECT_NE(FamillesGeneriquesNombre(), 0u);
+    EXPECT_TRUE(LireFichierAppreciations(dossier.path().toStdString(), false, 0, "College.TVL"));
+    EXPECT_EQ(FamillesGeneriquesNombre(), 0u);
 }

@@ -42,7 +42,10 @@
 #include "tables/CrochetsTables.h"
 #include "tables/DeclarationsImport.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlSMSType.h"
 #include "tables/UniteTable.h"
@@ -426,6 +429,37 @@ TEST_F(ImportAutreBase, BaseEnFichiersTablesPuisSecondImportQuiNAjouteRien) {
               TraduireCle("TvlImportDonneesD1AutreBaseAucuneDonneeImportee"));
     EXPECT_EQ(essai_base::Contenu(".IBA"), avant);
     EXPECT_GT(Historique().size(), entrees); // the entries are written again
+}
+
+// The bank of appraisals from another base: a family of the same category and name is matched
+// whatever its case and takes the source's name; the teachers' own families and texts stay behind.
+TEST_F(ImportAutreBase, BanqueDAppreciationsSansCeQuiEstAUnProfesseur) {
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Travail", 0));
+    const uint32_t travail = StockageNumeroRecordCourant(UniteFamillesGeneriques().Table());
+    ASSERT_TRUE(CreerFamilleGenerique(1, "Perso", martin));
+    ASSERT_TRUE(CreerAppreciationGenerique(travail, "Bon travail.", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(travail, "Priv\xE9.", martin));
+    EnregistrerBase(0);
+    FermerBase();
+
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    ASSERT_TRUE(CreerFamilleGenerique(0, "TRAVAIL", 0));
+    const uint32_t ici = StockageNumeroRecordCourant(UniteFamillesGeneriques().Table());
+    const uint32_t identIci = FamilleGeneriqueCourante().Ident;
+    ASSERT_TRUE(CreerAppreciationGenerique(ici, "D\xE9j\xE0 l\xE0.", 0));
+    EnregistrerBase(0);
+
+    const std::string rapport = Importer(Chemin("Source.TVL"), Groupes({GroupeImport::Appreciations}));
+    ASSERT_EQ(FamillesGeneriquesNombre(), 1u);
+    ASSERT_TRUE(FamilleGeneriqueTrouverParIdent(identIci));
+    EXPECT_EQ(FamilleGeneriqueCourante().Nom.Texte(), "Travail");
+    EXPECT_EQ(AppreciationsGeneriquesNombre(), 2u);
+    EXPECT_EQ(AppreciationsGeneriquesCompterFamilleProprietaire(ici, 0), 2u);
+    EXPECT_EQ(rapport, "1 " + TraduireCle("TvlImportDonneesD1AutreBaseAppreciationGeneriquesImport") + "\r\n  " +
+                           TraduireCle("TvlImportDonneesD1AutreBaseImportesImport"));
 }
 
 TEST_F(ImportAutreBase, RienDeCocheNeLitRien) {

@@ -54,6 +54,8 @@
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlSMSType.h"
+#include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
@@ -436,6 +438,22 @@ void EchantillonSMSType(int i, void* m) {
 void DoublonSMSType(int i, void* m) {
     EchantillonSMSType(i, m);
     static_cast<SMSType*>(m)->Libelle.Affecter("SMS " + N(i));
+}
+// The bank of appraisals: names and texts unique whatever their case.
+void EchantillonFamilleGenerique(int i, void* m) {
+    auto& r = *static_cast<FamilleGenerique*>(m);
+    r.Categorie = uint8_t(i % 11);
+    r.Nom.Affecter("famille " + N(i));
+}
+void DoublonFamilleGenerique(int i, void* m) {
+    EchantillonFamilleGenerique(i, m);
+    static_cast<FamilleGenerique*>(m)->Nom.Affecter("FAMILLE " + N(i));
+}
+void EchantillonAppreciationGenerique(int i, void* m) {
+    static_cast<AppreciationGenerique*>(m)->Texte.Affecter("texte " + N(i) + std::string(200, '.'));
+}
+void DoublonAppreciationGenerique(int i, void* m) {
+    static_cast<AppreciationGenerique*>(m)->Texte.Affecter("TEXTE " + N(i) + std::string(200, '.'));
 }
 void EchantillonDepartement(int i, void* m) {
     auto& r = *static_cast<Departement*>(m);
@@ -855,6 +873,8 @@ const Profil kProfils[] = {
     {".FIL", EchantillonFiliere, DoublonFiliere},
     {".MEF", EchantillonMef, DoublonMef},
     {".STY", EchantillonSMSType, DoublonSMSType},
+    {".FGN", EchantillonFamilleGenerique, DoublonFamilleGenerique},
+    {".AGN", EchantillonAppreciationGenerique, DoublonAppreciationGenerique},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
