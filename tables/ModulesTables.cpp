@@ -13,6 +13,7 @@
 #include "tables/TextesClasses.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -139,6 +140,7 @@ constexpr Module kModules[] = {
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+    {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
 };
 } // namespace
 

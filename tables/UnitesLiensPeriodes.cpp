@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
@@ -144,8 +145,11 @@ void InstallerReponsesLiensPeriodes() {
         RetirerPeriodeDesRelationsDevoirService(periode);
         SupprimerRelationsPeriodeServiceDePeriode(periode);
         SupprimerRelationsPeriodeClasseDePeriode(periode);
+        SupprimerAppreciationsPeriode(periode);
     };
-    LiensPeriodes.PeriodeReferencee = PeriodeUtiliseeParRelationsDevoirService;
+    LiensPeriodes.PeriodeReferencee = [](uint32_t periode) {
+        return PeriodeUtiliseeParRelationsDevoirService(periode) || PeriodeUtiliseeParAppreciations(periode);
+    };
     LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
     DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;
