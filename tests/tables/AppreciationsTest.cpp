@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
@@ -18,6 +19,7 @@
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
 
@@ -400,6 +402,22 @@ TEST_F(Appreciations_, PeriodesConvertiesAuSchema) {
     for (const auto& c : cas) EXPECT_EQ(AppreciationConvertirPeriode(c.Schema, c.Avant), c.Apres) << c.Schema << ":" << c.Avant;
 }
 
+// The pupil's class changed scheme: his appraisals move to the periods of the new one, unless the
+// place is taken.
+TEST_F(Appreciations_, PeriodesDeLElevesAuNouveauRythme) {
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 4, "S1"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 2, 5, "S2"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 3, 6, "Ann\xE9" "e"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 6, "Occup\xE9"));
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    int schema = 1;
+    EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
+    for (const auto& [genre, periode, texte] : {std::tuple{1, 1u, "S1"}, {2, 2u, "S2"}, {3, 1u, "Ann\xE9" "e"}, {1, 6u, "Occup\xE9"}}) {
+        ASSERT_TRUE(AppreciationGeneraleTrouver(eleve, genre, classe, periode)) << texte;
+        EXPECT_EQ(AppreciationCourante().Texte.Texte(), texte);
+    }
+}
+
 TEST_F(Appreciations_, CopieVersUneAutrePeriode) {
     const uint32_t service = Service_(classe);
     // A class of no period scheme: every period spans the school year.
@@ -429,6 +447,87 @@ TEST_F(Appreciations_, CopieVersUneAutrePeriode) {
     EXPECT_EQ(AppreciationCourante().Texte.Texte(), "Trimestre 1");
     EXPECT_EQ(AppreciationsNombre(), 6u);
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+}
+
+struct AprCasFichierProf {
+    uint32_t Ident;
+    uint8_t Supprime;
+    bool AvecService;
+    int32_t Genre;
+    uint32_t Periode;
+    const char* Texte;
+};
+
+// A teacher's marks file read back: his appraisals change, delete or create the base's; those he
+// may not write are ignored; the idents of the file are paired with the base's.
+TEST_F(Appreciations_, FichierProfesseurRelu) {
+    essai::GardeCrochet garde(FichierBaseDonnees);
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
+        EXPECT_EQ(table, 50);
+        paires.push_back({lu, base});
+    };
+    const uint32_t service = Service_(classe);
+    StockageAllerAuRecord(UniteServices().Table(), service);
+    ServiceCourant().Professeur = 5;
+    ASSERT_TRUE(StockageModifierRecord(UniteServices().Table()));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 1, 1, "Avant"));
+    const uint32_t identAvant = AppreciationCourante().Ident;
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 2, 1, "\xC0 supprimer"));
+    const AprCasFichierProf cas[] = {
+        {500, 0, true, 1, 1, "Apr\xE8s"},     // changed
+        {501, 1, true, 2, 1, ""},             // deleted
+        {502, 0, true, 3, 1, "Nouvelle"},     // created
+        {503, 1, true, 1, 2, ""},             // deleted there, not here: nothing
+        {504, 0, false, 4, 1, "G\xE9n\xE9rale"}, // general: his profile does not allow it
+        {505, 0, true, 8, 1, ""},             // an evolution code "-", created as such
+    };
+    std::vector<uint8_t> octets;
+    for (const auto& c : cas) {
+        essai::Octets r(284);
+        r.U32(0, c.Ident)
+            .U8(4, c.Supprime)
+            .U32(8, IdentDe(UniteEleves(), eleve))
+            .U32(12, IdentDe(UniteClasses(), classe))
+            .U32(16, c.AvecService ? IdentDe(UniteServices(), service) : 0)
+            .U32(20, IdentDe(UnitePeriodes(), c.Periode))
+            .U32(24, uint32_t(c.Genre))
+            .Texte(28, c.Texte);
+        if (c.Genre == kGenreEvolution) r.U8(28, kEvolutionMoins);
+        octets.insert(octets.end(), r.Vecteur().begin(), r.Vecteur().end());
+    }
+    ProfesseurConnecte = 5;
+    ModeTransfert = true;
+    AppreciationsCreeesParTransfert = AppreciationsSupprimeesParTransfert = 0;
+    FluxBaseMemoire flux(octets);
+    AppreciationsCharger(flux, 6);
+    ModeTransfert = false;
+    ProfesseurConnecte = 0;
+    EXPECT_EQ(AppreciationsCreeesParTransfert, 2u);
+    EXPECT_EQ(AppreciationsSupprimeesParTransfert, 1u);
+    EXPECT_EQ(AppreciationsNombre(), 3u);
+    ASSERT_TRUE(AppreciationTrouver(service, eleve, 1, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Texte(), "Apr\xE8s");
+    EXPECT_EQ(AppreciationCourante().Ident, identAvant);
+    EXPECT_FALSE(AppreciationTrouver(service, eleve, 2, classe, 1));
+    ASSERT_TRUE(AppreciationTrouver(service, eleve, 3, classe, 1));
+    const uint32_t identNouvelle = AppreciationCourante().Ident;
+    EXPECT_LT(identNouvelle, 500u) << "a new ident of the base";
+    ASSERT_TRUE(AppreciationTrouver(service, eleve, kGenreEvolution, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Longueur, kEvolutionMoins);
+    ASSERT_EQ(paires.size(), 3u);
+    EXPECT_EQ(paires[0], std::make_pair(500u, identAvant));
+    EXPECT_EQ(paires[1], std::make_pair(502u, identNouvelle));
+    EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+    // An ordinary load keeps a record deleted in a teacher's file only while a teacher is connected.
+    for (uint32_t professeur : {0u, 5u}) {
+        AppreciationsDefinirTable();
+        ProfesseurConnecte = professeur;
+        FluxBaseMemoire encore(octets);
+        AppreciationsCharger(encore, 2);
+        ProfesseurConnecte = 0;
+        EXPECT_EQ(AppreciationsNombre(), professeur ? 2u : 1u);
+    }
 }
 
 TEST_F(Appreciations_, TransfertReleveVersBulletin) {
