@@ -127,6 +127,72 @@ TEST_F(Appreciations_, ChaqueMutateurDansSonCrochet) {
     EXPECT_EQ(j.Texte(), "V1 D1 |");
 }
 
+struct AprCasValide {
+    const char* Nom;
+    bool AvecEleve;
+    bool AvecService;
+    int32_t Genre;
+    bool Valide;
+};
+
+TEST_F(Appreciations_, ValiditeDUneImage) {
+    const uint32_t service = Service_(classe);
+    const uint32_t sansClasse = Eleve_("SANSCLASSE");
+    const AprCasValide cas[] = {
+        {"classe dans un service", false, true, kGenreClasse, true},
+        {"sans eleve dans un service", false, true, 1, false},
+        {"generale sans eleve", false, false, 4, true},
+        {"eleve de la classe", true, true, 1, true},
+    };
+    for (const auto& c : cas) {
+        Appreciation r;
+        AppreciationInitialiserBuffer(r);
+        r.Eleve = c.AvecEleve ? eleve : 0;
+        r.Classe = classe;
+        r.Service = c.AvecService ? service : 0;
+        r.Genre = c.Genre;
+        EXPECT_EQ(AppreciationEstValide(r), c.Valide) << c.Nom;
+    }
+    Appreciation r;
+    AppreciationInitialiserBuffer(r);
+    r.Eleve = sansClasse;
+    EXPECT_FALSE(AppreciationEstValide(r)) << "no class during the year";
+    r.Eleve = 4242;
+    EXPECT_FALSE(AppreciationEstValide(r)) << "no such pupil";
+    r.Eleve = eleve;
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    ASSERT_TRUE(ModifierHistoriqueEleve(true));
+    EXPECT_FALSE(AppreciationEstValide(r)) << "historical";
+}
+
+// The walks and the report-card tests read the pupils, services and periods as they are current.
+TEST_F(Appreciations_, ParcoursEtBulletin) {
+    const uint32_t service = Service_(classe);
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, service, kGenreReleve, 2, "Relev\xE9"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 2, "G\xE9n\xE9rale"));
+    ASSERT_TRUE(CreerAppreciation(0, classe, 0, kGenreClasse, 2, "Classe"));
+    ASSERT_TRUE(CreerAppreciation(0, classe, service, kGenreClasse, 3, "Classe dans le service"));
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    StockageAllerAuRecord(UniteServices().Table(), service);
+    StockageAllerAuRecord(UniteClasses().Table(), classe);
+    StockageAllerAuRecord(UnitePeriodes().Table(), 2);
+    EXPECT_EQ(CompterParcours(AppreciationsParcourir), 4u);
+    EXPECT_EQ(CompterParcours(ServiceParcourirAppreciations), 2u);
+    EXPECT_EQ(CompterParcours(EleveParcourirAppreciations), 2u);
+    EXPECT_EQ(CompterParcours(EleveParcourirAppreciationsGenerales), 1u);
+    EXPECT_EQ(CompterParcours(PeriodeParcourirAppreciations), 3u);
+    EXPECT_EQ(CompterParcours(ClasseParcourirAppreciationsClasse), 1u);
+    AffichagePeriodes.PeriodeAffichee = 2;
+    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe)) << "a transcript appraisal only";
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, service, 2, 2, "Colonne 2"));
+    StockageAllerAuRecord(UniteAppreciations().Table(), 1);
+    EXPECT_TRUE(AppreciationBulletinServiceExiste(classe));
+    EXPECT_TRUE(AppreciationBulletinExiste(classe));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteAppreciations().Table()), 1u) << "cursor kept";
+    AffichagePeriodes.PeriodeAffichee = 3;
+    EXPECT_FALSE(AppreciationBulletinServiceExiste(classe));
+}
+
 struct AprCasEvolutionTexte {
     const char* Texte;
     uint8_t Code;
