@@ -7,6 +7,7 @@
 #include "tables/LibellesHeures.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChoixReponse.h"
@@ -77,6 +78,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     if (contexte.FichierProfesseur) return;
     // The version conversions.
     EnumerationsConvertirRegimes();
+    AppreciationsCorrigerApresLecture();
+    AppreciationsRecalerCompteurIdent();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
@@ -106,6 +109,7 @@ void VerifierUnitesChargees(bool reparation) {
     CategoriesMettreAJourApresChargement();
     ChoixReponseMettreAJourApresChargement();
     SupprimerRelationsGroupesAvecEleves();
+    AppreciationsVerifierCoherence();
     // The repair pass asked at the opening: the guardians, merge or not, and the guidance comments.
     if (reparation) {
         ResponsablesReparer();

@@ -14,6 +14,7 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -143,6 +144,7 @@ constexpr Module kModules[] = {
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+    {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
 };
 } // namespace
 

@@ -29,6 +29,18 @@ struct NotesPourDonnees {
     std::function<std::string(uint32_t maquette)> NomMaquetteReleve = [](uint32_t) { return std::string(); };
     std::function<bool(uint32_t maquette)> ReleveAfficheAppreciations = [](uint32_t) { return true; };
     std::function<bool(uint32_t maquette)> ReleveAppliqueOrdreMatieresBulletin = [](uint32_t) { return false; };
+    // What the appraisals read of the report-card templates and averages: the evolution tolerance
+    // of the class's template for the period in tenths of a point, the first appraisal column
+    // (1 to 3) its template shows (0 none or no template), and the averages of a pupil or of the
+    // class in a service (0: general) for a period. By default no template and no average.
+    std::function<uint32_t(uint32_t classe, uint32_t periode)> ToleranceEvolutionDixiemes = [](uint32_t, uint32_t) { return 0u; };
+    std::function<int(uint32_t classe, uint32_t periode)> PremiereColonneAppreciation = [](uint32_t, uint32_t) { return 0; };
+    std::function<TNote(uint32_t eleve, uint32_t service, uint32_t periode)> MoyenneEleveService = [](uint32_t, uint32_t, uint32_t) {
+        return kNoteSansValeur;
+    };
+    std::function<TNote(uint32_t classe, uint32_t service, uint32_t periode)> MoyenneClasseService = [](uint32_t, uint32_t, uint32_t) {
+        return kNoteSansValeur;
+    };
     // The brevet record of a pupil of a brevet class brought up to date by the conversions of a base
     // older than 9.0.1.0 (or forced); by default there is none to update.
     std::function<void(uint32_t eleve)> ActualiserDonneesBrevetEleve = [](uint32_t) {};

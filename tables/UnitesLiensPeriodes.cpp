@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
@@ -52,8 +53,9 @@ void CorrigerBulletinsDeClasse(uint32_t classe) {
         nullptr);
 }
 
-// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses move,
-// its links drop the templates outside the scheme, and a continuous class loses its roundings.
+// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses and
+// appraisals move, its links drop the templates outside the scheme, and a continuous class loses
+// its roundings.
 void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
     TTableStockage* classes = UniteClasses().Table();
     TPositionSauvee position(classes);
@@ -68,6 +70,8 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
         for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
             SurEnregistrement(UniteEleves(), eleve, [&] {
                 PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
+                int schema = genre;
+                EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
             });
     }
     CorrigerBulletinsDeClasse(classe);
@@ -144,8 +148,11 @@ void InstallerReponsesLiensPeriodes() {
         RetirerPeriodeDesRelationsDevoirService(periode);
         SupprimerRelationsPeriodeServiceDePeriode(periode);
         SupprimerRelationsPeriodeClasseDePeriode(periode);
+        SupprimerAppreciationsPeriode(periode);
     };
-    LiensPeriodes.PeriodeReferencee = PeriodeUtiliseeParRelationsDevoirService;
+    LiensPeriodes.PeriodeReferencee = [](uint32_t periode) {
+        return PeriodeUtiliseeParRelationsDevoirService(periode) || PeriodeUtiliseeParAppreciations(periode);
+    };
     LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
     DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;

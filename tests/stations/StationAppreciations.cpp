@@ -1,0 +1,137 @@
+// A station of a shared base for the several-process tests of the appraisals: reads one command per
+// line on its standard input, answers one line. Pupils and classes are named by their names,
+// texts written with '_' in place of spaces.
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+
+namespace {
+
+std::string chemin;
+
+bool Ouvrir() {
+    tvl::ReseauLibererRegistre();
+    tvl::DefinirTables();
+    tvl::DeclarerTables();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true;
+    if (ok) tvl::AjusterCompteursUnites();
+    return ok;
+}
+
+uint32_t NumeroClasse(const std::string& nom) {
+    tvl::ClasseCourante().Nom.Affecter(nom);
+    return tvl::UniteClasses().Chercher(2) ? tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table()) : 0;
+}
+
+uint32_t NumeroEleve(const std::string& nom) {
+    if (nom == "-") return 0;
+    return tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom
+               ? tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table())
+               : 0;
+}
+
+std::string Espaces(std::string s) {
+    for (char& c : s)
+        if (c == '_') c = ' ';
+    return s;
+}
+
+std::string Soulignes(std::string s) {
+    for (char& c : s)
+        if (c == ' ') c = '_';
+    return s;
+}
+
+} // namespace
+
+int main() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            std::string nom;
+            in >> chemin >> nom;
+            tvl::NomConnexion = nom;
+            tvl::CodeUtilisateurCourant = "ENS";
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "classe") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::CreerClasse(nom) ? "ok" : "ko";
+        } else if (cmd == "eleve") {
+            std::string nom;
+            in >> nom;
+            tvl::Eleve r;
+            tvl::ElevesInitialiserEnregistrement(r);
+            r.Nom.Affecter(nom);
+            reponse = tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE) ? "ok" : "ko";
+        } else if (cmd == "ecrire" || cmd == "modifier" || cmd == "lire" || cmd == "supprimer") {
+            // "<order> pupil class kind period [text]", pupil "-" for a class appraisal.
+            std::string eleve, classe, texte;
+            int genre = 0;
+            uint32_t periode = 0;
+            in >> eleve >> classe >> genre >> periode >> texte;
+            const uint32_t e = NumeroEleve(eleve), c = NumeroClasse(classe);
+            if (cmd == "ecrire") {
+                reponse = tvl::CreerAppreciation(e, c, 0, genre, periode, Espaces(texte)) ? "ok" : "ko";
+            } else if (!tvl::AppreciationGeneraleTrouver(e, genre, c, periode)) {
+                reponse = "aucune";
+            } else if (cmd == "modifier") {
+                reponse = tvl::ModifierIntituleAppreciation(Espaces(texte)) ? "ok" : "ko";
+            } else if (cmd == "supprimer") {
+                tvl::SupprimerAppreciation();
+                reponse = "ok";
+            } else {
+                std::string t;
+                tvl::AppreciationTexteCourant(false, t);
+                reponse = Soulignes(t);
+            }
+        } else if (cmd == "nombre") {
+            reponse = std::to_string(tvl::AppreciationsNombre());
+        } else if (cmd == "synchro") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else {
+            reponse = "inconnu";
+        }
+        std::cout << reponse << std::endl;
+    }
+    tvl::LibererTables();
+    tvl::FinaliserModules();
+    return 0;
+}
