@@ -50,6 +50,7 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlRelationAgentDiscipline.h"
@@ -134,6 +135,7 @@ constexpr Module kModules[] = {
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
+    {"RelationsProfMetaMatiere", InitialiserRelationsProfMetaMatiere, FinaliserRelationsProfMetaMatiere},
     {"Familles", InitialiserFamilles, FinaliserFamilles},
     {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},

@@ -57,6 +57,8 @@ struct NotesPourDonnees {
     std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse = [](uint32_t, uint32_t) {};
     std::function<void(const std::string& texte)> Informer = [](const std::string&) {};
     std::function<double(uint32_t devoir)> DateDevoir = [](uint32_t) { return 0.0; };
+    // The test's coefficient, 1.00 by default.
+    std::function<TNote(uint32_t devoir)> CoefficientDevoir = [](uint32_t) { return kNoteUn; };
     // The test's own service (record number, 0 none) and its change.
     std::function<uint32_t(uint32_t devoir)> ServiceDuDevoir = [](uint32_t) { return 0u; };
     std::function<void(uint32_t devoir, uint32_t service)> ModifierServiceDevoir = [](uint32_t, uint32_t) {};
