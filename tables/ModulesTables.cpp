@@ -38,6 +38,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -141,6 +142,7 @@ constexpr Module kModules[] = {
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+    {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "tables/ShortString.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlService.h"
 
@@ -369,10 +370,14 @@ bool ProfesseurParcourirRelationsMetaMatiere(uint32_t professeur, RappelRelation
 
 StatistiquesDevoir StatistiquesDevoirDepuisNotes(uint32_t devoir) {
     std::vector<TNote> notes;
-    for (uint32_t eleve : NotesDonnees.ElevesNotes(devoir)) {
-        uint16_t note = kNoteSansValeurEncore;
-        if (NotesDonnees.NoteEleve(devoir, eleve, note)) notes.push_back(note);
-    }
+    if (UniteNotesDEleve().Table())
+        NotesDEleveParcourirDevoirDonne(
+            devoir,
+            [](void* n) {
+                static_cast<std::vector<TNote>*>(n)->push_back(NoteDEleveCourante().Note);
+                return false;
+            },
+            &notes);
     return CalculerStatistiquesDevoir(notes);
 }
 

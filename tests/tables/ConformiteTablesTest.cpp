@@ -859,7 +859,7 @@ const Profil kProfils[] = {
     {".SSM", EchantillonSousMatiere, DoublonSousMatiere, PreparerServices, RendreServices},
     {".RNM", EchantillonLienNiveau, DoublonLienNiveau, PreparerServices, RendreServices},
     {".SER", EchantillonService, DoublonService, PreparerServices, RendreServices},
-    {".RPM", EchantillonStatistiquesProf, DoublonStatistiquesProf, PreparerServices, RendreServices},
+    {".RPM", EchantillonStatistiquesProf, DoublonStatistiquesProf, PreparerServices, RendreServices, true},
     {".RGE", EchantillonAppartenance, DoublonAppartenance, PreparerServices, RendreServices},
     {".CIV", EchantillonCivilite, DoublonCivilite},
     {".PAY", EchantillonPays, DoublonPays},

@@ -14,6 +14,7 @@
 #include "tables/OctetsHex.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 
 using namespace tvl;
@@ -133,7 +134,7 @@ TEST(RelationsProfMetaMatiereCalculs, UneDistributionSansCoefficientNEstPasDivis
 // Reference subjects FRA (subject 1, French) and MAT (every other subject); classes 1 and 2 of
 // level L1, the groups' services of level L2. Services of the school: FR (French, class 1,
 // teacher 1), MA (maths, class 2, teacher 1), LAT (group, teacher 2)... and FR2 (French, class 2,
-// teacher 2). Tests 1 to 6 in the tests table; their marks and coefficients here.
+// teacher 2). Pupils 1 to 3; tests 1 to 6 in the tests table, their coefficients here.
 class RelationsProfMetaMatiere : public essai::EcoleLiens {
 protected:
     void SetUp() override {
@@ -157,18 +158,11 @@ protected:
         ClassesServices.NiveauDeClasse = [this](uint32_t) { return L1; };
         FR2 = Creer(1, 2, 0, 2);
         UniteRelationsProfMetaMatiere().DefinirTable();
-        NotesDonnees.ElevesNotes = [this](uint32_t d) {
-            std::vector<uint32_t> eleves;
-            for (const auto& [cle, note] : notesDevoirs)
-                if (cle.first == d) eleves.push_back(cle.second);
-            return eleves;
-        };
-        NotesDonnees.NoteEleve = [this](uint32_t d, uint32_t e, uint16_t& n) {
-            const auto it = notesDevoirs.find({d, e});
-            if (it == notesDevoirs.end()) return false;
-            n = it->second;
-            return true;
-        };
+        UniteNotesDEleve().DefinirTable();
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter("ELEVE2");
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         NotesDonnees.CoefficientDevoir = [this](uint32_t d) { return coefficients.count(d) ? coefficients.at(d) : kNoteUn; };
         TroisiemeMoyenne = ParametresTroisiemeMoyenne{};
     }
@@ -177,14 +171,18 @@ protected:
         EcoleLiens::TearDown();
     }
 
-    // A mark entered, changed or taken away (kNoteSansValeurEncore), the test's contribution moved
-    // as the tests table moves it.
+    // A mark entered, changed or taken away (kNoteSansValeurEncore) in the marks table, the test's
+    // contribution moved as the tests table moves it.
     void Noter(uint32_t devoir, uint32_t eleve, TNote note) {
         const StatistiquesDevoir avant = StatistiquesDevoirDepuisNotes(devoir);
-        if (note == kNoteSansValeurEncore)
-            notesDevoirs.erase({devoir, eleve});
-        else
-            notesDevoirs[{devoir, eleve}] = note;
+        if (!NotesDEleveChercher(devoir, eleve)) {
+            if (note == kNoteSansValeurEncore) return;
+            ASSERT_TRUE(NoteDEleveCreer(note, eleve, devoir, false));
+        } else if (note == kNoteSansValeurEncore) {
+            NoteDEleveSupprimer(nullptr);
+        } else {
+            ASSERT_TRUE(NoteDEleveModifierValeur(note, false));
+        }
         RelationsProfMetaMatiereAjusterDevoir(devoir, avant, StatistiquesDevoirDepuisNotes(devoir), CoefficientDuDevoir(devoir));
     }
     // The records holding some test, by (teacher, reference subject, level).
@@ -220,7 +218,6 @@ protected:
     }
 
     uint32_t FRA = 0, MAT = 0, L1 = 0, L2 = 0, FR2 = 0;
-    std::map<std::pair<uint32_t, uint32_t>, TNote> notesDevoirs;
     std::map<uint32_t, TNote> coefficients;
 };
 
