@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tables/EcoleServicesLiens.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
 #include "tables/TvlMetaMatiere.h"
@@ -347,6 +348,56 @@ TEST_F(RelationsProfMetaMatiere, LesSommesTenuesDevoirParDevoirEgalentLaReconstr
     // Every mark of the teacher 2's only test taken away: his record holds no test.
     for (uint32_t e : {1u, 2u, 3u}) Noter(2, e, kNoteSansValeurEncore);
     EXPECT_EQ(Releve().size(), 2u);
+}
+
+// A base read whose counter lags behind its records: the sums are made again from the tests; a
+// counter in step leaves them as they are.
+TEST_F(RelationsProfMetaMatiere, UnCompteurEnRetardFaitRefaireLesSommes) {
+    ASSERT_TRUE(CreerRelationDevoirService(1, FR, 1, 0));
+    Noter(1, 1, RpmNote(12, 0));
+    Noter(1, 2, RpmNote(8, 0));
+    const auto tenues = Releve();
+    ASSERT_EQ(tenues.size(), 1u);
+    const uint32_t identFra = VoisineDeUnite(UniteMetaMatieres).IdentDe(FRA);
+    const uint32_t identL1 = VoisineDeUnite(UniteNiveaux).IdentDe(L1);
+    UniteRelationsProfMetaMatiere().DefinirTable();
+    UniteRelationsProfMetaMatiere().Compteur() = 0;
+    FluxBaseMemoire flux(essai::Disque(32).U32(0, 9).U32(4, 1002).U32(8, identFra).U32(12, identL1).U32(16, 0x5000).U32(28, 0x0100));
+    UniteRelationsProfMetaMatiere().Charger(flux, 1);
+    RelationsProfMetaMatiereAjusterCompteur();
+    EXPECT_EQ(Releve(), tenues);
+    EXPECT_GE(UniteRelationsProfMetaMatiere().Compteur(), 9u);
+    Sommes(2, FRA, L1, Distribution(5, 1, 1));
+    RelationsProfMetaMatiereAjusterCompteur();
+    EXPECT_EQ(Releve().size(), 2u);
+}
+
+// A teacher's file merged: each record is matched on its teacher, reference subject and level, or
+// created with zero sums, and its file Ident paired with this base's.
+TEST_F(RelationsProfMetaMatiere, UnFichierFusionneRepartDeSommesNulles) {
+    Sommes(2, FRA, L1, Distribution(12, 1, 1));
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    std::vector<std::tuple<int, uint32_t, uint32_t>> paires;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t ici) { paires.emplace_back(table, lu, ici); };
+    const uint32_t identFra = VoisineDeUnite(UniteMetaMatieres).IdentDe(FRA);
+    const uint32_t identL1 = VoisineDeUnite(UniteNiveaux).IdentDe(L1);
+    std::vector<uint8_t> octets = essai::Disque(32).U32(0, 40).U32(4, 1002).U32(8, identFra).U32(12, identL1).U32(16, 0x6300).U32(28, 0x0100);
+    const std::vector<uint8_t> autre = essai::Disque(32).U32(0, 41).U32(4, 1003).U32(8, identFra).U32(12, identL1).U32(16, 0x3200).U32(28, 0x0100);
+    octets.insert(octets.end(), autre.begin(), autre.end());
+    FluxBaseMemoire flux(octets);
+    struct Transfert {
+        Transfert() { ModeTransfert = true; }
+        ~Transfert() { ModeTransfert = false; }
+    };
+    {
+        Transfert transfert;
+        UniteRelationsProfMetaMatiere().Charger(flux, 2);
+    }
+    EXPECT_EQ(paires, (std::vector<std::tuple<int, uint32_t, uint32_t>>{{20, 40, 1}, {20, 41, 2}}));
+    ASSERT_TRUE(RelationProfMetaMatiereChercher(2, FRA, L1));
+    EXPECT_EQ(RpmTexte(RelationProfMetaMatiereCourante().Sommes), "12.00 1.00 1.00 /1.00");
+    ASSERT_TRUE(RelationProfMetaMatiereChercher(3, FRA, L1));
+    EXPECT_EQ(RpmTexte(RelationProfMetaMatiereCourante().Sommes), "0.00 0.00 0.00 /0.00");
 }
 
 // ---- bytes
