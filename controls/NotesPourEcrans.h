@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tables/ValeursNotes.h"
+
 class QWidget;
 
 namespace tvl {
-
-// The marks searches' answer when there is no mark after the date.
-constexpr double kAucuneNoteApres = 9223372036854775808.0;
 
 struct NotesPourEcrans {
     // The report cards' print state. The year's label; the resource kind (1 subjects, 2 teachers,

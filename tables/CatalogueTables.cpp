@@ -195,6 +195,7 @@ constexpr Connu kConnus[] = {
     {".ADS", -1, 0x62, 0, kCourante},    {".ABP", -1, 0x97, 0, kCourante},   {".ABF", -1, 0x44, 0, kCourante},
     {".CDC", -1, 0, 280, kCourante},     {".TAF", -1, 0, 280, kCourante},    {".RCP", 67, 0, 12, kCourante},
     {".ENV", -1, 0, 96, kToutes},        {".DSP", -1, 0, 32, kCourante},     {".RAD", -1, 0, 12, kCourante},
+    {".DEV", -1, 0x34, 80, kCourante},
 };
 
 const Connu* ChercherConnu(const char* tag) {

@@ -30,6 +30,7 @@
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -118,6 +119,8 @@ void VerifierUnitesChargees(bool reparation) {
 }
 
 void AjusterCompteursUnites() {
+    // First, so that the teachers' statistics see whether their counter had to move.
+    RelationsProfMetaMatiereAjusterCompteur();
     PourChaqueTable([](TUniteTable& u) {
         if (u.Table()) u.AjusterDernierIdent();
     });

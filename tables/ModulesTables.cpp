@@ -41,6 +41,7 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -53,6 +54,7 @@
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationMatiereEleve.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlRelationAgentDiscipline.h"
@@ -139,11 +141,13 @@ constexpr Module kModules[] = {
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
+    {"RelationsProfMetaMatiere", InitialiserRelationsProfMetaMatiere, FinaliserRelationsProfMetaMatiere},
     {"Familles", InitialiserFamilles, FinaliserFamilles},
     {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
     {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+    {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
 };
 } // namespace

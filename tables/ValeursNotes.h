@@ -30,6 +30,10 @@ constexpr TNote kNoteUn = 0x0100;        // 1.00, the neutral coefficient
 constexpr TNote kNoteMaximum = 0xFF63; // 255.99
 constexpr TNote kBitSigneNote = 0x8000;
 
+// The marks' date searches answer this (2^63) when no mark comes after the date, and 0 when none
+// comes before it.
+constexpr double kAucuneNoteApres = 9223372036854775808.0;
+
 constexpr bool NoteEstNumerique(TNote n) { return n < kNoteNonRendu; }
 constexpr bool NoteEstRenseignee(TNote n) { return n != kNoteSansValeur && n != kNoteSansValeurEncore; }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
@@ -58,6 +59,7 @@
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilles.h"
 #include "tables/TvlInfosAgent.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/PersonnesPourDonnees.h"
 
 namespace {
@@ -706,6 +708,57 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "devoir") {
+            // A test of the tests table (not built here: its placeholder); answers its ident.
+            tvl::TUniteTable& devoirs = *tvl::UniteParTag(".DEV");
+            std::vector<uint8_t> m(devoirs.Description().TailleMemoire);
+            devoirs.InitialiserEnregistrement(m.data());
+            reponse = devoirs.Creer(m.data(), devoirs.Commande(1, 0)) ? std::to_string(reinterpret_cast<const uint32_t*>(devoirs.Tampon())[1]) : "ko";
+        } else if (cmd == "note" || cmd == "changer_note" || cmd == "supprimer_note") {
+            // "<order> pupil test-ident [value]": the pupil's mark in the test.
+            std::string eleve;
+            uint32_t devoir = 0, valeur = 0;
+            in >> eleve >> devoir >> valeur;
+            tvl::TUniteTable& devoirs = *tvl::UniteParTag(".DEV");
+            bool ok = tvl::ElevesTrouverParNomSeul(eleve) && devoirs.TrouverParIdent(devoir);
+            const uint32_t e = tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table());
+            const uint32_t d = ok ? tvl::StockageNumeroRecordCourant(devoirs.Table()) : 0;
+            if (ok && cmd == "note") {
+                ok = tvl::NoteDEleveCreer(uint16_t(valeur), e, d, true);
+            } else if (ok) {
+                ok = tvl::NotesDEleveChercher(d, e);
+                bool recalculer = true;
+                if (ok && cmd == "changer_note") ok = tvl::NoteDEleveModifierValeur(uint16_t(valeur), true);
+                else if (ok) tvl::NoteDEleveSupprimer(&recalculer);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "notes_devoir" || cmd == "notes_eleve") {
+            // "n ident:pupil:test-ident:value ..." of a test's or a pupil's walk.
+            std::string qui;
+            in >> qui;
+            std::ostringstream s;
+            struct Vus {
+                std::ostringstream* s;
+                uint32_t n;
+            } vus{&s, 0};
+            auto ajouter = [](void* p) {
+                auto& v = *static_cast<Vus*>(p);
+                const tvl::NoteDEleve& r = tvl::NoteDEleveCourante();
+                *v.s << ' ' << r.Ident << ':';
+                tvl::SurEnregistrement(tvl::UniteEleves(), r.Eleve, [&] { *v.s << tvl::EleveCourant().Nom.Texte(); });
+                tvl::TUniteTable& devoirs = *tvl::UniteParTag(".DEV");
+                tvl::SurEnregistrement(devoirs, r.Devoir, [&] { *v.s << ':' << reinterpret_cast<const uint32_t*>(devoirs.Tampon())[1]; });
+                *v.s << ':' << r.Note;
+                ++v.n;
+                return false;
+            };
+            if (cmd == "notes_devoir") {
+                tvl::TUniteTable& devoirs = *tvl::UniteParTag(".DEV");
+                if (devoirs.TrouverParIdent(uint32_t(std::stoul(qui)))) tvl::NotesDEleveParcourirDevoir(ajouter, &vus);
+            } else if (tvl::ElevesTrouverParNomSeul(qui)) {
+                tvl::NotesDEleveParcourirEleve(ajouter, &vus);
+            }
+            reponse = std::to_string(vus.n) + s.str();
         } else {
             reponse = "inconnu";
         }

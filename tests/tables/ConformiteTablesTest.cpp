@@ -40,6 +40,7 @@
 #include "tables/TvlNiveau.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationNiveauMetaMatiere.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
 #include "tables/TvlLieu.h"
@@ -283,6 +284,17 @@ void EchantillonLienNiveau(int i, void* m) {
 void DoublonLienNiveau(int i, void* m) {
     EchantillonLienNiveau(i, m);
     static_cast<RelationNiveauMetaMatiere*>(m)->Ordre = 99;
+}
+void EchantillonStatistiquesProf(int i, void* m) {
+    auto& r = *static_cast<RelationProfMetaMatiere*>(m);
+    r.Professeur = uint32_t(i);
+    r.MetaMatiere = uint32_t(6 - i);
+    r.Niveau = uint32_t(i);
+    r.Sommes = {uint32_t(i) * 0x1000u + 0x32u, 0x0200u, uint32_t(i), 0x0100u * uint32_t(i)};
+}
+void DoublonStatistiquesProf(int i, void* m) {
+    EchantillonStatistiquesProf(i, m);
+    static_cast<RelationProfMetaMatiere*>(m)->Sommes = {};
 }
 void EchantillonService(int i, void* m) {
     auto& r = *static_cast<Service*>(m);
@@ -865,6 +877,7 @@ const Profil kProfils[] = {
     {".SSM", EchantillonSousMatiere, DoublonSousMatiere, PreparerServices, RendreServices},
     {".RNM", EchantillonLienNiveau, DoublonLienNiveau, PreparerServices, RendreServices},
     {".SER", EchantillonService, DoublonService, PreparerServices, RendreServices},
+    {".RPM", EchantillonStatistiquesProf, DoublonStatistiquesProf, PreparerServices, RendreServices, true},
     {".RGE", EchantillonAppartenance, DoublonAppartenance, PreparerServices, RendreServices},
     {".CIV", EchantillonCivilite, DoublonCivilite},
     {".PAY", EchantillonPays, DoublonPays},

@@ -65,12 +65,12 @@ protected:
     void TearDown() override {
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         VieScolaireDonnees = {};
-        NotesDonnees = {};
         essai::RendreBase();
     }
     // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
     essai::GardeCrochet<DependancesPourEleves> gardeDependances{DependancesEleves};
     essai::GardeCrochet<ResultatsPourDonnees> gardeResultats{ResultatsDonnees};
+    essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
     static uint32_t Courant() { return StockageNumeroRecordCourant(UniteEleves().Table()); }
     static bool Aller(uint32_t eleve) { return StockageAllerAuRecord(UniteEleves().Table(), eleve); }
     uint32_t Creer(const std::string& nom, double naissance = 40000) {
@@ -267,14 +267,14 @@ TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
     Creer("DURAND");
     DrapeauxDonneesEleve d{};
     EXPECT_FALSE(EleveADesDonnees(&d));
-    TUniteTable* notes = UniteParTag(".NOE");
-    ASSERT_TRUE(notes && EstSubstitut(*notes));
-    notes->DefinirTable();
-    std::vector<uint8_t> brut(notes->Description().TailleMemoire, 0);
-    ASSERT_TRUE(notes->Creer(brut.data(), notes->Commande(1, 0)));
+    TUniteTable* sanctions = UniteParTag(".SAN");
+    ASSERT_TRUE(sanctions && EstSubstitut(*sanctions));
+    sanctions->DefinirTable();
+    std::vector<uint8_t> brut(sanctions->Description().TailleMemoire, 0);
+    ASSERT_TRUE(sanctions->Creer(brut.data(), sanctions->Commande(1, 0)));
     EXPECT_TRUE(EleveADesDonnees(&d));
-    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Notes)]);
-    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
+    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
+    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Punitions)]);
 }
 
 TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {

@@ -30,6 +30,7 @@ constexpr double Y = P + 364;
 
 class RelationsClasse : public ::testing::Test {
 protected:
+    essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
     void SetUp() override {
         essai::PreparerBase();
         for (TUniteTable* u : {&UniteEleves(), &UniteClasses(), &UniteRelationsClasseEleve(), &UniteGroupes(),
@@ -47,7 +48,6 @@ protected:
         autre = NouvelEleve("MARTIN");
     }
     void TearDown() override {
-        NotesDonnees = {};
         VersionFichierLu = VersionFichier{};
         ModeTransfert = false;
         essai::RendreBase();

@@ -304,3 +304,33 @@ TEST_F(DeuxStations, FamillesEntreprisesEtLogins) {
 }
 
 } // namespace
+
+// A pupil's mark created on one station, changed then deleted on the other: after each change
+// both stations walk the same marks, by test and by pupil.
+TEST_F(DeuxStations, NoteEntreDeuxStations) {
+    ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
+    ASSERT_EQ(a.Demander("eleve MARTIN Anne"), "ok");
+    const std::string devoir = a.Demander("devoir");
+    ASSERT_NE(devoir, "ko");
+    ASSERT_EQ(a.Demander("note DUPONT " + devoir + " 3122"), "ok");
+    ASSERT_EQ(a.Demander("note MARTIN " + devoir + " 65533"), "ok");
+    EXPECT_EQ(a.Demander("note DUPONT " + devoir + " 2560"), "ko") << "one mark per pupil and test";
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string cree = b.Demander("notes_devoir " + devoir);
+    EXPECT_EQ(cree, "2 1:DUPONT:" + devoir + ":3122 2:MARTIN:" + devoir + ":65533");
+    EXPECT_EQ(cree, a.Demander("notes_devoir " + devoir));
+    EXPECT_EQ(b.Demander("note DUPONT " + devoir + " 2560"), "ko") << "the other station's mark holds the key";
+
+    ASSERT_EQ(b.Demander("changer_note DUPONT " + devoir + " 4096"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("notes_eleve DUPONT"), "1 1:DUPONT:" + devoir + ":4096");
+    EXPECT_EQ(a.Demander("notes_devoir " + devoir), b.Demander("notes_devoir " + devoir));
+
+    ASSERT_EQ(b.Demander("supprimer_note DUPONT " + devoir), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("notes_eleve DUPONT"), "0");
+    const std::string reste = a.Demander("notes_devoir " + devoir);
+    EXPECT_EQ(reste, "1 2:MARTIN:" + devoir + ":65533");
+    EXPECT_EQ(reste, b.Demander("notes_devoir " + devoir));
+    EXPECT_EQ(a.Demander("notes_eleve MARTIN"), b.Demander("notes_eleve MARTIN"));
+}

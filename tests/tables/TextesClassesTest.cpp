@@ -35,6 +35,8 @@ constexpr double PTextes = 45900;
 // holds a and b; the class C is empty.
 class TextesClasses : public ::testing::Test {
 protected:
+    // The finalisation below empties the marks' port: what the program installed comes back.
+    essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -59,7 +61,6 @@ protected:
     void TearDown() override {
         AffichagePeriodes.Selection = garde;
         FinaliserTextesClasses();
-        NotesDonnees.JeuCoefficientsEleve = nullptr;
         LibererListeServices();
         essai::RendreBase();
     }
