@@ -35,8 +35,6 @@ struct VieScolairePourDonnees {
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
     std::function<void()> SupprimerSuivisAbsenceRepas;
-    // The place of a date in the grid; unset, 0.
-    std::function<int32_t(double date)> PlaceDeDate;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 
