@@ -61,6 +61,8 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -114,6 +116,8 @@ constexpr Module kModules[] = {
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
     {"FamillesGeneriques", InitialiserFamillesGeneriques, FinaliserFamillesGeneriques},
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
+    {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
+    {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},

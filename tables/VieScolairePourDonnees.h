@@ -25,22 +25,16 @@ struct VieScolairePourDonnees {
     std::function<bool(double& debut, double& fin)> DatesRetard;
     std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie;
     std::function<bool(double& debut, double& fin)> DatesAbsenceInternat;
-    std::function<std::vector<uint32_t>()> MotifsAbsence;
-    std::function<std::vector<uint32_t>()> MotifsRetard;
     // Counts of the current pupil's events in [from, to], by kind 1-5.
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif;
-    // Unset: the weekdays Monday to Friday.
-    std::function<int32_t()> JoursOuvresSemaine;
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
     std::function<bool(int32_t semaine)> SemaineA;
 
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
     std::function<void()> SupprimerSuivisAbsenceRepas;
-    // The place of a date in the grid; unset, 0.
-    std::function<int32_t(double date)> PlaceDeDate;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 
@@ -54,13 +48,8 @@ struct VieScolairePourDonnees {
     ReferencesVersTable SMSTypesAbsences;      // ".ABE"
     ReferencesVersTable SMSTypesRetards;       // ".RET"
     ReferencesVersTable SMSTypesSuivis;        // ".SUI"
-    ReferencesVersTable SMSTypesMotifsAbsence; // ".MOS": cleared through the reason's own mutator
-    ReferencesVersTable SMSTypesMotifsRetard;  // ".MOR"
     // The differences found by the absence-module import (a partial load skips the templates then).
     std::function<bool()> DifferencesImportAbsences;
-    // A record of the retired table of absence reasons of older files (its Ident and label), turned
-    // into an absence reason. Unset without school life: such a file cannot be loaded whole.
-    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence;
     // Sets a bit of that import's difference word (8: the public holidays differ); nothing without
     // school life.
     std::function<void(uint32_t bit)> NoterDifferenceImportAbsences = [](uint32_t) {};
