@@ -27,6 +27,7 @@
 #include "controls/VclDialogue.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheServices.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -232,6 +233,7 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
     connect(CBMasquer, &QCheckBox::toggled, this, garde([](bool on) {
         ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = on;
         SelectionnerDonneesProfesseurConnecte(false);
+        if (TFicheServices* services = FicheServices()) services->Actualiser();
         ActualiserVueCourante(true, 0);
         Marquer();
     }));
