@@ -96,6 +96,9 @@ struct NotesPourEcrans {
     std::function<bool(uint32_t professeur, uint32_t service)> ProfesseurADesDevoirs = [](uint32_t, uint32_t) { return false; };
     // The base shows the A2 and B2i evaluations as short codes rather than words; by default not.
     std::function<bool()> EvaluationsEnCodes = [] { return false; };
+    // Every report-card template takes the base's general-average display setting and is updated;
+    // without templates, nothing.
+    std::function<void(bool afficher)> AfficherMoyenneGeneraleBulletins = [](bool) {};
 };
 extern NotesPourEcrans NotesEcrans;
 

@@ -524,6 +524,23 @@ void TFicheParametreEtablissement::MontrerEnTete() {
         ScrollW->setValue(e.LargeurLogo());
         garde_ = false;
     }
+    if (largeurChargee_ >= 0) {
+        E stocke = EnTeteBaseCourante();
+        if (stocke.LargeurLogo() != largeurChargee_ || stocke.HauteurLogo() != hauteurChargee_) {
+            if (droits::EstAdministrateurEnModification()) {
+                stocke.FixerLargeurLogo(largeurChargee_);
+                stocke.FixerHauteurLogo(hauteurChargee_);
+                ModifierParametresEtablissement(stocke.Octets);
+            } else {
+                // qui ne peut rien changer voit les dimensions que l'impression prendra
+                garde_ = true;
+                ScrollH->setValue(stocke.HauteurLogo());
+                ScrollW->setValue(stocke.LargeurLogo());
+                garde_ = false;
+            }
+        }
+        largeurChargee_ = hauteurChargee_ = -1;
+    }
     Fer_Gauche->setChecked(e.Alignement() == 0);
     Fer_Centrer->setChecked(e.Alignement() == 1);
     Fer_Droit->setChecked(e.Alignement() == 2);
@@ -578,7 +595,10 @@ void TFicheParametreEtablissement::ScrollWChange() {
     e.FixerHauteurLogo(hauteur);
     ScrollH->setValue(hauteur);
     if (!chargement_) ModifierParametresEtablissement(e.Octets);
-    else ParametresBaseCourante().ParametresEtablissement = e.Octets;
+    else {
+        largeurChargee_ = largeur;
+        hauteurChargee_ = hauteur;
+    }
     garde_ = false;
     RedessinerApercu();
 }
@@ -593,7 +613,10 @@ void TFicheParametreEtablissement::ScrollHChange() {
     e.FixerHauteurLogo(hauteur);
     ScrollW->setValue(largeur);
     if (!chargement_) ModifierParametresEtablissement(e.Octets);
-    else ParametresBaseCourante().ParametresEtablissement = e.Octets;
+    else {
+        largeurChargee_ = largeur;
+        hauteurChargee_ = hauteur;
+    }
     garde_ = false;
     RedessinerApercu();
 }

@@ -133,6 +133,9 @@ private:
     bool chargement_ = true;
     bool garde_ = false;
     double rapportLH_ = 1, rapportHL_ = 1;
+    // Les dimensions du logo que les barres prennent pendant le remplissage : rien n'est écrit
+    // avant la fin, où elles ne vont dans la base, journalisées, que si elles la changent.
+    int largeurChargee_ = -1, hauteurChargee_ = -1;
 };
 
 extern TFicheParametreEtablissement* FicheParametreEtablissement;

@@ -14,7 +14,9 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ChoixFamille.h"
 #include "objectdb/Traduction.h"
@@ -94,7 +96,7 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
     PanelParametresFamille->setObjectName("PanelParametresFamille");
     racine->addWidget(PanelParametresFamille);
     auto* lp = new QVBoxLayout(PanelParametresFamille);
-    Onglets = new QTabWidget(PanelParametresFamille);
+    Onglets = new TOngletsVeto(PanelParametresFamille);
     Onglets->setObjectName("Onglets");
     lp->addWidget(Onglets);
     for (auto [nom, cle] : {std::pair{"TabProfesseur", "TvlConstProfesseurs"}, std::pair{"TabClasse", "TvlConstClasses"},
@@ -154,6 +156,8 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
             [this](QListWidgetItem* it) { Saisir(ListeFamille, ListeFamille->row(it)); });
     connect(ListeSousFamille, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* it) { Saisir(ListeSousFamille, ListeSousFamille->row(it)); });
+    // comme ailleurs dans les paramètres, le clic sur un autre onglet ne fait que valider la saisie
+    Onglets->Barre()->SurChangement = [this](int) { return !TerminerSaisie(); };
     connect(Onglets, &QTabWidget::currentChanged, this, [this](int i) { ChangerSousPage(i); });
     ChangerSousPage(0);
 }
@@ -186,7 +190,7 @@ void TFicheParametreFamille::RemplirFamilles() {
         auto* nouveau = new QListWidgetItem(Q(TraduireCle("TvlConstNouveau")), ListeFamille);
         QFont f = nouveau->font();
         f.setBold(true);
-        f.setPointSize(7);
+        f.setPointSize(GrandesPolices ? 8 : 7);
         nouveau->setFont(f);
         nouveau->setForeground(QColor(0, 0, 128));
     }
@@ -206,12 +210,12 @@ void TFicheParametreFamille::RemplirRubriques() {
     const bool creation = Modifiable() && FamilleChoisie != 0;
     ListeSousFamille->setProperty("creation", creation);
     ListeSousFamille->setEnabled(FamilleChoisie != 0);
-    ListeSousFamille->setCursor(FamilleChoisie ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+    ListeSousFamille->setCursor(creation ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     if (creation) {
         auto* nouveau = new QListWidgetItem(Q(TraduireCle("TvlConstNouveau")), ListeSousFamille);
         QFont f = nouveau->font();
         f.setBold(true);
-        f.setPointSize(7);
+        f.setPointSize(GrandesPolices ? 8 : 7);
         nouveau->setFont(f);
         nouveau->setForeground(QColor(0, 0, 128));
     }
@@ -245,6 +249,17 @@ void TFicheParametreFamille::FermerEditeur() {
     e->removeEventFilter(this);
     e->hide();
     e->deleteLater();
+}
+
+bool TFicheParametreFamille::TerminerSaisie() {
+    if (!editeur_) return false;
+    const int ligne = editeur_->property("ligne").toInt();
+    const bool rubriques = editeur_->property("rubriques").toBool();
+    const std::string texte = editeur_->text().toStdString();
+    // une ligne de création laissée vide n'a rien à garder
+    if (ligne == 0 && Rogne(texte).empty()) FermerEditeur();
+    else if (rubriques ? NommerRubrique(ligne, texte) : NommerFamille(ligne, texte)) FermerEditeur();
+    return true;
 }
 
 uint32_t TFicheParametreFamille::FamilleDeLaColonne() const {
@@ -417,6 +432,9 @@ int32_t OuvrirOngletFamilles(QWidget* hote, int32_t sousPage) {
 
 void FermerOngletFamilles() {
     if (!FicheParametreFamille) return;
+    // ce qui a été tapé est pris avant que l'onglet parte ; un nom refusé est perdu avec lui
+    FicheParametreFamille->TerminerSaisie();
+    FicheParametreFamille->FermerEditeur();
     FicheParametreFamille->PanelParametresFamille->setParent(FicheParametreFamille);
     FicheParametreFamille->layout()->addWidget(FicheParametreFamille->PanelParametresFamille);
     InscrireFicheOuverte(FicheParametreFamille, &FicheParametreFamille);

@@ -12,16 +12,17 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QTabWidget;
 
 namespace tvl {
+
+class TOngletsVeto;
 
 class TFicheParametreFamille : public vcl::TForm {
 public:
     explicit TFicheParametreFamille(QWidget* owner = nullptr);
 
     QWidget* PanelParametresFamille;
-    QTabWidget* Onglets; // Professeurs, Classes, Elèves
+    TOngletsVeto* Onglets; // Professeurs, Classes, Elèves
     QWidget* PanelDetail;
     QLabel* LabelFamilles;
     QListWidget* ListeFamille;
@@ -45,12 +46,15 @@ public:
     void SupprimerFamille();
     void SupprimerRubrique();
     QLineEdit* Editeur() const { return editeur_; }
+    // La saisie en cours validée comme par Entrée (refusée, elle reste ouverte avec son texte) ;
+    // vrai quand il y en avait une.
+    bool TerminerSaisie();
+    void FermerEditeur();
 
 private:
     QLineEdit* editeur_ = nullptr;
     void ChangerSousPage(int index);
     bool Modifiable() const;
-    void FermerEditeur();
     // Après chaque changement : le menu des professeurs suit au repos ; la famille de la colonne
     // des listes suit celle qu'elle désignait, ou la nouvelle.
     void Informer(uint32_t choisieAvant, uint32_t creee);

@@ -19,6 +19,7 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/FichiersAnnexes.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
@@ -27,6 +28,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -38,7 +40,7 @@ namespace {
 
 // Le mot des paramètres supplémentaires qui fait recompter les heures pleines après la mi-journée.
 constexpr size_t kMotHeuresPleinesApresMidi = 7;
-constexpr int kHauteurLigne = 20, kHauteurTitres = 20, kLargeurBornes = 64, kLargeurColonne = 80;
+constexpr int kHauteurLigne = 20, kHauteurTitres = 28, kLargeurBornes = 58, kLargeurTitresLignes = 44, kLargeurColonne = 70;
 
 int32_t EnMinutes(double heure) { return int32_t(std::lround(heure * 1440.0)); }
 
@@ -150,6 +152,26 @@ void DecalerDonneesHoraires(double ancienDebut, double nouveauDebut) {
     VieScolaireAdministration.DecalerHoraires(decalage, PlacesParJour(), nouveauDebut, false);
 }
 
+std::vector<std::string> TitresLignesGrilleHoraire() {
+    const int32_t n = std::max(0, PlacesParJour()), pph = std::max(1, PlacesParHeure());
+    std::vector<std::string> titres(static_cast<size_t>(n));
+    if (Configuration.NomsSequences) {
+        std::vector<std::string> noms;
+        if (TTableStockage* t = UniteSequences().Table())
+            ParcourirNumeros(t, [&] {
+                noms.push_back(SequenceCourante().Code.Texte());
+                return false;
+            });
+        size_t suivant = 0;
+        for (int32_t r = 0; r < n && suivant < noms.size(); ++r)
+            if ((r + pph / 2) % pph == 0) titres[size_t(r)] = noms[suivant++];
+        return titres;
+    }
+    for (int32_t r = 0; r < n; ++r)
+        if (BornePleine(r)) titres[size_t(r)] = LibelleBorne(r);
+    return titres;
+}
+
 // ---------------------------------------------------------------- la vue de la grille
 
 class TVueGrilleHoraire : public QWidget {
@@ -161,12 +183,14 @@ public:
     // La hauteur d'une ligne : plus serrée pour une grille importée.
     int Ligne() const { return GeleParametreGrille() ? 17 : kHauteurLigne; }
     int YBorne(int k) const { return kHauteurTitres + k * Ligne(); }
+    // Les étiquettes des bornes à gauche (aucune pour une grille importée), puis les titres des lignes.
+    static int Gauche() { return (GeleParametreGrille() ? 0 : kLargeurBornes) + kLargeurTitresLignes; }
     QRect Cellule(int colonne, int rang) const {
-        return QRect(kLargeurBornes + colonne * kLargeurColonne, YBorne(rang), kLargeurColonne, Ligne());
+        return QRect(Gauche() + colonne * kLargeurColonne, YBorne(rang), kLargeurColonne, Ligne());
     }
     void Ajuster() {
-        setFixedSize(kLargeurBornes + int(page_->JoursColonnes().size()) * kLargeurColonne + 1,
-                     YBorne(PlacesParJour()) + 1);
+        setFixedSize(Gauche() + int(page_->JoursColonnes().size()) * kLargeurColonne + 1, YBorne(PlacesParJour()) + 1);
+        titres_ = TitresLignesGrilleHoraire();
         update();
     }
     bool Glisse() const { return glisse_; }
@@ -178,47 +202,54 @@ protected:
         const int32_t n = PlacesParJour(), pph = std::max(1, PlacesParHeure());
         const int cols = int(page_->JoursColonnes().size());
         const auto& noms = Reglages().NomsLongsJours;
+        const int gauche = Gauche();
         for (int c = 0; c < cols; ++c) {
-            const QRect t(kLargeurBornes + c * kLargeurColonne, 0, kLargeurColonne, kHauteurTitres);
+            const QRect t(gauche + c * kLargeurColonne, 0, kLargeurColonne, kHauteurTitres);
             p.drawText(t, Qt::AlignCenter, vcl::AnsiToQString(noms[(page_->JoursColonnes()[size_t(c)] + 1) % 7]));
         }
         for (int c = 0; c < cols; ++c)
             for (int r = 0; r < n; ++r)
                 p.fillRect(Cellule(c, r), page_->DemiJourneeOuverte(c, r) ? QColor(255, 255, 225) : QColor(Qt::red));
         const GrilleLibelles g = GrilleCourante();
-        const int xFin = kLargeurBornes + cols * kLargeurColonne;
+        const int xFin = gauche + cols * kLargeurColonne, xTitres = gauche - kLargeurTitresLignes;
+        p.fillRect(QRect(xTitres, kHauteurTitres, kLargeurTitresLignes, YBorne(n) - kHauteurTitres), palette().button());
+        const QFont police = p.font();
+        QFont petite = police;
+        petite.setPointSize(8);
+        p.setFont(petite);
+        for (int r = 0; r < n && size_t(r) < titres_.size(); ++r)
+            if (!titres_[size_t(r)].empty())
+                p.drawText(QRect(xTitres, YBorne(r), kLargeurTitresLignes - 4, Ligne()), Qt::AlignRight | Qt::AlignVCenter,
+                           vcl::AnsiToQString(titres_[size_t(r)]));
+        p.setFont(police);
         for (int r = 0; r <= n; ++r) {
             const int rang = g.RepriseApresMidi && r >= g.PremierePlaceApresMidi ? r - g.PremierePlaceApresMidi : r;
             const int pos = rang % pph;
             p.setPen(pos == 0 ? QPen(Qt::black, 2) : pos == pph / 2 ? QPen(Qt::darkGray, 1) : QPen(Qt::lightGray, 1));
-            p.drawLine(kLargeurBornes, YBorne(r), xFin, YBorne(r));
-            // une grille importée n'a pas d'étiquettes : les heures pleines en titre de ligne
-            if (GeleParametreGrille() && r < n && BornePleine(r))
-                p.drawText(QRect(0, YBorne(r), kLargeurBornes - 4, Ligne()), Qt::AlignRight | Qt::AlignVCenter,
-                           vcl::AnsiToQString(LibelleBorne(r)));
+            p.drawLine(gauche, YBorne(r), xFin, YBorne(r));
         }
         p.setPen(QPen(Qt::gray, 1));
         for (int c = 0; c <= cols; ++c)
-            p.drawLine(kLargeurBornes + c * kLargeurColonne, kHauteurTitres, kLargeurBornes + c * kLargeurColonne, YBorne(n));
+            p.drawLine(gauche + c * kLargeurColonne, kHauteurTitres, gauche + c * kLargeurColonne, YBorne(n));
         // la barre de la mi-journée
         const int yBarre = YBorne(PlaceDemiJournee());
-        p.fillRect(QRect(kLargeurBornes, yBarre - 2, xFin - kLargeurBornes, 5), QColor(0, 0, 160));
+        p.fillRect(QRect(gauche, yBarre - 2, xFin - gauche, 5), QColor(0, 0, 160));
         if (glisse_) {
             p.setPen(QPen(QColor(0, 0, 160), 2, Qt::DashLine));
-            p.drawRect(QRect(kLargeurBornes, YBorne(rangGlisse_) - 2, xFin - kLargeurBornes, 4));
+            p.drawRect(QRect(gauche, YBorne(rangGlisse_) - 2, xFin - gauche, 4));
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         const QPoint pt = e->position().toPoint();
-        if (pt.x() < kLargeurBornes || pt.y() < kHauteurTitres) return;
+        if (pt.x() < Gauche() || pt.y() < kHauteurTitres) return;
         if (std::abs(pt.y() - YBorne(PlaceDemiJournee())) <= 3 && EstAdministrateurEnModification()) {
             glisse_ = true;
             rangGlisse_ = PlaceDemiJournee();
             update();
             return;
         }
-        const int c = (pt.x() - kLargeurBornes) / kLargeurColonne, r = (pt.y() - kHauteurTitres) / Ligne();
+        const int c = (pt.x() - Gauche()) / kLargeurColonne, r = (pt.y() - kHauteurTitres) / Ligne();
         if (c < int(page_->JoursColonnes().size()) && r < PlacesParJour()) page_->CliquerCellule(c, r);
     }
     void mouseMoveEvent(QMouseEvent* e) override {
@@ -238,6 +269,7 @@ private:
     TPageGrilleHoraire* page_;
     bool glisse_ = false;
     int rangGlisse_ = 0;
+    std::vector<std::string> titres_;
 };
 
 namespace {
@@ -269,6 +301,10 @@ private:
 
 TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
     setObjectName("PageGrilleHoraire");
+    // une police resserrée : la colonne des réglages tient dans la hauteur de l'onglet
+    QFont resserree = font();
+    resserree.setPointSize(8);
+    setFont(resserree);
     // l'instantané que la fermeture compare
     instantane_.Debut = HeureBorne(0);
     instantane_.PlaceMiJournee = PlaceDemiJournee();
@@ -279,68 +315,121 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
     for (int32_t k = 0; k <= PlacesParJour(); ++k) instantane_.Bornes.push_back(HeureBorne(k));
     CalculerColonnes();
 
-    auto* lPremier = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrillePremierJour")), this);
-    lPremier->setGeometry(8, 8, 150, 20);
-    ComboPremierJour = new QComboBox(this);
+    const bool gele = GeleParametreGrille();
+    const bool admin = EstAdministrateurEnModification();
+    // un libellé à la ligne dans un groupe, posé à la hauteur y
+    const auto texte = [](QWidget* parent, const std::string& t, int y, int h) {
+        auto* l = new QLabel(vcl::AnsiToQString(t), parent);
+        l->setWordWrap(true);
+        l->setGeometry(8, y, 174, h);
+        return l;
+    };
+    const auto groupe = [this](const char* nom, int y, int h) {
+        auto* g = new QGroupBox(this);
+        g->setObjectName(nom);
+        g->setGeometry(6, y, 190, h);
+        return g;
+    };
+    const std::string nomPremierJour = Reglages().NomsLongsJours[size_t(PremierJourSemaine() - 1) % 7];
+    static constexpr const char* kPas[4] = {"1 heure", "30 minutes", "15 minutes", "10 minutes"};
+    const int choisi = PlacesParHeure() == 1 ? 0 : PlacesParHeure() == 2 ? 1 : PlacesParHeure() == 4 ? 2 : 3;
+
+    GroupePremierJour = groupe("GroupePremierJour", 0, gele ? 44 : 78);
+    ComboPremierJour = new QComboBox(GroupePremierJour);
     ComboPremierJour->setObjectName("ComboPremierJour");
-    ComboPremierJour->setGeometry(8, 28, 150, 22);
+    ComboPremierJour->setGeometry(8, 52, 174, 20);
     for (int j = 1; j <= 7; ++j) ComboPremierJour->addItem(vcl::AnsiToQString(Reglages().NomsLongsJours[j % 7]));
     ComboPremierJour->setCurrentIndex(PremierJourSemaine() == 1 ? 6 : PremierJourSemaine() - 2);
 
-    auto* lSeq = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleNombreSequences")), this);
-    lSeq->setGeometry(8, 58, 150, 20);
-    ComboSequences = new QComboBox(this);
+    GroupeSequences = groupe("GroupeSequences", gele ? 46 : 80, gele ? 44 : 62);
+    ComboSequences = new QComboBox(GroupeSequences);
     ComboSequences->setObjectName("ComboSequences");
-    ComboSequences->setGeometry(8, 78, 150, 22);
+    ComboSequences->setGeometry(74, 36, 108, 20);
     const std::string seq = TraduireCle("EcnParametreGrilleSequences");
     for (int i = 2; i <= 24; ++i)
         ComboSequences->addItem(vcl::AnsiToQString((i < 10 ? " " : "") + std::to_string(i) + " " + seq));
     ComboSequences->setCurrentIndex(HeuresParJour() - 2);
 
-    auto* groupePas = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnParametreGrillePas")), this);
-    groupePas->setGeometry(8, 108, 150, 118);
+    GroupePas = groupe("GroupePas", gele ? 92 : 144, gele ? 44 : 110);
     auto* boutons = new QButtonGroup(this);
-    const std::string textes[4] = {TraduireCle("EcnParametreGrillePasUneHeure"), TraduireCle("EcnParametreGrillePasTrenteMinutes"),
-                                   TraduireCle("EcnParametreGrillePasQuinzeMinutes"), TraduireCle("EcnParametreGrillePasDixMinutes")};
-    const int choisi = PlacesParHeure() == 1 ? 0 : PlacesParHeure() == 2 ? 1 : PlacesParHeure() == 4 ? 2 : 3;
     for (int t = 0; t < 4; ++t) {
-        BoutonsPas[size_t(t)] = new QRadioButton(vcl::AnsiToQString(textes[t]), groupePas);
+        BoutonsPas[size_t(t)] = new QRadioButton(kPas[t], GroupePas);
         BoutonsPas[size_t(t)]->setObjectName(QString("BoutonPas%1").arg(t));
-        BoutonsPas[size_t(t)]->setGeometry(10, 20 + t * 23, 130, 21);
+        BoutonsPas[size_t(t)]->setGeometry(8, 36 + t * 18, 110, 18);
         BoutonsPas[size_t(t)]->setChecked(t == choisi);
         boutons->addButton(BoutonsPas[size_t(t)], t);
     }
 
-    GroupeMiJournee = new QGroupBox(this);
-    GroupeMiJournee->setGeometry(8, 234, 150, 56);
+    if (gele) {
+        // la grille vient de l'emploi du temps : ses valeurs se lisent, sans leurs contrôles
+        for (QWidget* w : {static_cast<QWidget*>(ComboPremierJour), static_cast<QWidget*>(ComboSequences)}) w->hide();
+        for (QRadioButton* b : BoutonsPas) b->hide();
+        texte(GroupePremierJour, TraduireCle("EcnparametreGrillePremierJOUR") + " " + nomPremierJour, 16, 24);
+        texte(GroupeSequences, TraduireCle("EcnparametreGrilleNombreSequences") + " " + std::to_string(HeuresParJour()), 16, 24);
+        const std::string pas = choisi == 0 ? TraduireCle("EcnParametreGrille1Heure")
+                                            : std::string(choisi == 1 ? "30 " : choisi == 2 ? "15 " : "10 ") + TraduireCle("EcnParametreGrilleMinutes");
+        texte(GroupePas, TraduireCle("EcnparametreGrillePasHoraire") + " " + pas, 16, 24);
+        TitreGrille = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleTitreGrilleHoraireAvecVYX")), this);
+        TitreGrille->setObjectName("TitreGrille");
+        TitreGrille->setFrameShape(QFrame::Panel);
+        TitreGrille->setAlignment(Qt::AlignCenter);
+        TitreGrille->setWordWrap(true);
+        TitreGrille->setGeometry(6, 244, 190, 56);
+    } else {
+        GroupePremierJour->setTitle(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleChoixPremierJourSemaine")));
+        texte(GroupePremierJour, TraduireCle("EcnparametreGrilleChoixPremierJourSemaineL1"), 18, 16);
+        texte(GroupePremierJour, TraduireCle("EcnParametreGrilleChoixPremierJourSemaineL2"), 34, 16);
+        GroupeSequences->setTitle(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleChoixNbSequencesParJour")));
+        texte(GroupeSequences, TraduireCle("EcnParametreGrille2a24SequencesHoraires"), 18, 16);
+        texte(GroupeSequences, TraduireCle("EcnParametreGrilleNbSequencesParJours"), 36, 20)->setGeometry(8, 36, 64, 20);
+        GroupePas->setTitle(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleChoixPasHoraire")));
+        texte(GroupePas, TraduireCle("EcnParametreGrilleDefinirDureePourSaisieAbsences"), 18, 16);
+        TitreGrille = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeureDebutJournee2")), this);
+        TitreGrille->setObjectName("TitreGrille");
+        TitreGrille->setWordWrap(true);
+        TitreGrille->setGeometry(6, 362, 190, 30);
+    }
+
+    const int yMi = gele ? 138 : 256;
+    GroupeMiJournee = groupe("GroupeMiJournee", yMi, 62);
+    texte(GroupeMiJournee, TraduireCle("EcnparametreGrilleCommentaireMiJour"), 18, 16);
     ComboMiJournee = new QComboBox(GroupeMiJournee);
     ComboMiJournee->setObjectName("ComboMiJournee");
-    ComboMiJournee->setGeometry(10, 24, 130, 22);
+    ComboMiJournee->setGeometry(8, 36, 90, 20);
     RemplirMiJournee();
 
-    CaseHeuresPleines = new QCheckBox(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeuresPleinesApresMidi")), this);
+    CaseHeuresPleines = new QCheckBox(this);
     CaseHeuresPleines->setObjectName("CaseHeuresPleines");
     CaseHeuresPleines->setChecked(Entete.Supplementaires[kMotHeuresPleinesApresMidi] != 0);
     // le libellé est long : il passe à la ligne à côté de la case
-    CaseHeuresPleines->setText("");
-    CaseHeuresPleines->setGeometry(8, 296, 20, 20);
-    auto* lPleines = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleHeuresPleinesApresMidi")), this);
+    CaseHeuresPleines->setGeometry(8, yMi + 66, 20, 20);
+    auto* lPleines = new QLabel("Recommencer en heures pleines après la pause de la mi-journée", this);
     lPleines->setWordWrap(true);
-    lPleines->setGeometry(28, 296, 130, 60);
+    lPleines->setGeometry(28, yMi + 64, 168, 36);
     lPleines->setBuddy(CaseHeuresPleines);
 
     Defilement = new QScrollArea(this);
-    Defilement->setGeometry(166, 8, 572, 432);
+    Defilement->setGeometry(202, 8, 542, 432);
     Grille = new TVueGrilleHoraire(this, nullptr);
     Defilement->setWidget(Grille);
     Defilement->setWidgetResizable(false);
+    if (!gele) {
+        // le titre de la colonne des heures, dans le coin de la grille
+        LabelHorairesSequences = new QLabel(vcl::AnsiToQString(TraduireCle("EcnParametreGrilleLabelHorairesSequences")), Grille);
+        LabelHorairesSequences->setObjectName("LabelHorairesSequences");
+        LabelHorairesSequences->setWordWrap(true);
+        LabelHorairesSequences->setAlignment(Qt::AlignCenter);
+        QFont f = LabelHorairesSequences->font();
+        f.setPointSize(6);
+        LabelHorairesSequences->setFont(f);
+        LabelHorairesSequences->setGeometry(0, 0, kLargeurBornes, 19);
+    }
 
     const bool modifiable = Modifiable();
-    const bool admin = EstAdministrateurEnModification();
     ComboPremierJour->setEnabled(modifiable);
     ComboSequences->setEnabled(modifiable);
     for (QRadioButton* b : BoutonsPas) b->setEnabled(modifiable);
-    GroupeMiJournee->setTitle(vcl::AnsiToQString(admin ? TraduireCle("EcnParametreGrilleMiJournee")
+    GroupeMiJournee->setTitle(vcl::AnsiToQString(admin ? TraduireCle("EcnParametreGrilleHeureMiJournee")
                                                            : TraduireCle("EcnParametreGrilleHeureDelimMiJournee")));
     ComboMiJournee->setEnabled(admin);
     CaseHeuresPleines->setEnabled(admin);
@@ -359,7 +448,15 @@ TPageGrilleHoraire::TPageGrilleHoraire(QWidget* parent) : QWidget(parent) {
 
 TPageGrilleHoraire::~TPageGrilleHoraire() = default;
 
+void TPageGrilleHoraire::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Defilement->setGeometry(202, 8, 542, std::clamp(height() - 16, 100, 432));
+    PoserEtiquettes();
+}
+
 QWidget* TPageGrilleHoraire::VueGrille() const { return Grille; }
+
+QRect TPageGrilleHoraire::RectangleCellule(int colonne, int rang) const { return Grille->Cellule(colonne, rang); }
 
 bool TPageGrilleHoraire::Modifiable() const { return !GeleParametreGrille() && EstAdministrateurEnModification(); }
 
@@ -537,6 +634,8 @@ void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
 }
 
 void TPageGrilleHoraire::CliquerBorne(int n) {
+    // un clic qui ne fait que clore une saisie en cours n'en ouvre pas d'autre
+    if (TerminerChampSaisieActif(false)) return;
     if (!EstAdministrateurEnModification() || n < 0 || size_t(n) >= Bornes.size()) return;
     QLabel* e = Bornes[size_t(n)];
     std::string texte = LibelleBorne(n);

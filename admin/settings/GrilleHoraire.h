@@ -40,6 +40,11 @@ uint8_t PertesDecalageDebut(double ancienDebut, double nouveauDebut);
 // Décale les données rangées après un changement de l'heure de début de la journée.
 void DecalerDonneesHoraires(double ancienDebut, double nouveauDebut);
 
+// Les titres des lignes de la grille : quand les noms des séquences sont montrés, le nom suivant de
+// la table des séquences sur la ligne du milieu de chaque heure ; sinon le libellé de chaque borne
+// qui marque une heure pleine. Vide ailleurs.
+std::vector<std::string> TitresLignesGrilleHoraire();
+
 class TVueGrilleHoraire;
 
 class TPageGrilleHoraire : public QWidget {
@@ -47,9 +52,15 @@ public:
     explicit TPageGrilleHoraire(QWidget* parent = nullptr);
     ~TPageGrilleHoraire() override;
 
+    QGroupBox* GroupePremierJour;
     QComboBox* ComboPremierJour;
+    QGroupBox* GroupeSequences;
     QComboBox* ComboSequences;
+    QGroupBox* GroupePas;
     QGroupBox* GroupeMiJournee;
+    // Au-dessus de la grille : la consigne du début de journée, ou le titre d'une grille importée.
+    QLabel* TitreGrille = nullptr;
+    QLabel* LabelHorairesSequences = nullptr;
     QComboBox* ComboMiJournee;
     std::array<QRadioButton*, 4> BoutonsPas{};
     QCheckBox* CaseHeuresPleines;
@@ -78,9 +89,15 @@ public:
     bool DemiJourneeOuverte(int colonne, int rang) const;
     bool Modifiable() const;
     QWidget* VueGrille() const;
+    // Le rectangle de la cellule dans la vue de la grille.
+    QRect RectangleCellule(int colonne, int rang) const;
     bool GrilleChangee() const { return grilleChangee_; }
     bool CoupureChangee() const { return coupureChangee_; }
     bool FinAvancee() const { return finAvancee_; }
+
+protected:
+    // la grille prend la hauteur que l'onglet lui laisse
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     struct Instantane {

@@ -17,10 +17,6 @@ using namespace droits;
 TFicheParametreGrille* FicheParametreGrille = nullptr;
 int SousPageAbsencesRetenue = 0;
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
-
 bool SousPageGrilleVisible() { return EstHorsModeEnseignant() && AutoriseAccesAbsences() && EstModeModification(); }
 
 TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner) {
@@ -35,18 +31,18 @@ TFicheParametreGrille::TFicheParametreGrille(QWidget* owner) : vcl::TForm(owner)
     PageAbsences = new QTabWidget(PanelAbsences);
     PageAbsences->setObjectName("PageAbsences");
     l->addWidget(PageAbsences);
-    const std::array<std::pair<const char*, std::string>, 4> pages{{
-        {"TabGrilleHoraire", TraduireCle("EcnParametreAbsencesGrilleHoraire")},
-        {"TabMotifAbsence", TraduireCle("EcnParametreAbsencesMotifAbsence")},
-        {"TabMotifRetard", TraduireCle("EcnParametreAbsencesMotifRetard")},
-        {"TabOptions", TraduireCle("EcnParametreAbsencesOptions")},
+    const std::array<std::pair<const char*, const char*>, 4> pages{{
+        {"TabGrilleHoraire", "Grille horaire"},
+        {"TabMotifAbsence", "Motif d'absence"},
+        {"TabMotifRetard", "Motif de retard"},
+        {"TabOptions", "Options"},
     }};
     for (size_t i = 0; i < pages.size(); ++i) {
         auto* page = new QWidget;
         page->setObjectName(pages[i].first);
         auto* lp = new QVBoxLayout(page);
         lp->setContentsMargins(0, 0, 0, 0);
-        PageAbsences->addTab(page, Q(pages[i].second));
+        PageAbsences->addTab(page, QString::fromUtf8(pages[i].second));
         SousPages[i] = page;
     }
     // la grille prend son instantané ici : l'ouverture de l'onglet en est la référence

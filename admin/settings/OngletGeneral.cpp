@@ -26,8 +26,10 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/FicheSelection.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/picklists/ListeRegimes.h"
 #include "platform/windows/CodePages.h"
+#include "print/device/CanvasDestination.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -856,6 +858,8 @@ void TFicheParametre::ListeRegimeEleveSurSuppression() {
     MarquerModifiee();
     l->ViderSelection();
     ActualiserListeRegimeEleve();
+    // la fiche d'identité ouverte ne doit plus proposer ni montrer le régime supprimé
+    RafraichirInfosEleveIdent();
     DialoguesEcrans.PreparerSelectionRegimes();
 }
 
@@ -892,6 +896,10 @@ int32_t OuvrirOngletGeneral(QWidget* hote, int32_t sousPage) {
 }
 
 void FermerOngletGeneral() {
+    TVyxCanvasDestination& d = DestinationDessin();
+    d.SetSurImprimante(false);
+    d.DefinirImage(nullptr);
+    d.DefinirBoiteDefilement(nullptr);
     TFicheParametre* f = FicheParametre;
     if (!f || f->PanelParametres->parentWidget() == f) return;
     if (QWidget* hote = f->PanelParametres->parentWidget(); hote && hote->layout()) hote->layout()->removeWidget(f->PanelParametres);

@@ -17,20 +17,24 @@
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/ParametresGeneraux.h"
+#include "basefile/DonneesProfesseurConnecte.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CoquillePourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ColonnesListes.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheServices.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -228,10 +232,14 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
     connect(EditEMail, &QLineEdit::editingFinished, this, garde([this] { SaisirEmail(); }));
     connect(CBMasquer, &QCheckBox::toggled, this, garde([](bool on) {
         ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = on;
+        SelectionnerDonneesProfesseurConnecte(false);
+        if (TFicheServices* services = FicheServices()) services->Actualiser();
         ActualiserVueCourante(true, 0);
         Marquer();
     }));
     connect(CheckBoxImpAvecAlarmeSurNbPages, &QCheckBox::toggled, this, garde([this](bool on) {
+        // dans le crochet : hors de lui, la relecture de l'en-tête par le changement suivant l'effacerait
+        TCrochetTable crochet;
         Entete.Supplementaires[kSuppAlarmePages] = on;
         EditImpSeuilAlarmeNbPagesEleve->setEnabled(on);
         Marquer();
@@ -245,6 +253,7 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
             return;
         }
         seuil_ = t.toStdString();
+        TCrochetTable crochet;
         Entete.Supplementaires[kSuppSeuilPages] = uint16_t(std::stoul(seuil_));
         Marquer();
     }));
@@ -252,7 +261,12 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         ReglagesUtilisateur.MasquerZentil = on;
         Marquer();
     }));
-    connect(CheckBoxAfficherMoyenneGenerale, &QCheckBox::toggled, this, garde([](bool on) { parametres::ModifierAfficherMoyenneGenerale(!on); }));
+    connect(CheckBoxAfficherMoyenneGenerale, &QCheckBox::toggled, this, garde([](bool on) {
+        if (AfficherMoyenneGenerale() == !on) return;
+        parametres::ModifierAfficherMoyenneGenerale(!on);
+        // chaque maquette de bulletin suit
+        NotesEcrans.AfficherMoyenneGeneraleBulletins(!on);
+    }));
     connect(CheckBoxImprimerMoyenneGenerale, &QCheckBox::toggled, this, garde([](bool on) { parametres::ModifierImpMoyenneGenerale(!on); }));
     connect(CheckBoxAlternanceCouleur, &QCheckBox::toggled, this, garde([this](bool on) {
         PanelCouleur->setEnabled(on);

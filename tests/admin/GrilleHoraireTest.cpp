@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -19,6 +20,7 @@
 #include "admin/settings/GrilleHoraire.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/EssaiBaseDisque.h"
+#include "basefile/FichiersAnnexes.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -26,6 +28,8 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlSequences.h"
+#include "tables/UniteTable.h"
 
 using namespace tvl;
 using namespace tvl::parametres;
@@ -384,8 +388,9 @@ TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
     const std::array<uint8_t, 14> avant = DemiJournees();
     const int lundi = page->JoursColonnes()[0];
     QWidget* g = page->VueGrille();
-    const int ligne = 20, titres = 20, gauche = 64, colonne = 80;
-    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(gauche + colonne / 2, titres + ligne / 2));
+    const QRect premiere = page->RectangleCellule(0, 0);
+    const int ligne = premiere.height(), titres = premiere.top(), gauche = premiere.left();
+    QTest::mouseClick(g, Qt::LeftButton, {}, premiere.center());
     EXPECT_NE(DemiJournees()[size_t(lundi * 2)], avant[size_t(lundi * 2)]);
     EXPECT_FALSE(page->DemiJourneeOuverte(0, 0) == (avant[size_t(lundi * 2)] != 0));
     // the bar dragged two rows down
@@ -403,6 +408,64 @@ TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
     ports.clear();
     page->AppliquerFermeture();
     EXPECT_EQ(ports, (std::vector<std::string>{"RecompterDemiJournees", "ReplacerAbsences", "InfirmerieMiJournee"}));
+}
+
+// The row titles: the full-hour boundaries' labels, or, when the sequence names are shown, the
+// sequences' names in the table's order on the middle row of each hour.
+TEST_F(PageGrille, TitresDesLignesHeuresPleinesOuNomsDesSequences) {
+    essai::GardeCrochet<uint8_t> noms{Configuration.NomsSequences};
+    ASSERT_EQ(PlacesParHeure(), 2);
+    Configuration.NomsSequences = 0;
+    std::vector<std::string> t = TitresLignesGrilleHoraire();
+    ASSERT_EQ(t.size(), size_t(PlacesParJour()));
+    EXPECT_EQ(t[0], Borne(0));
+    EXPECT_EQ(t[1], "");
+    EXPECT_EQ(t[2], Borne(2));
+
+    Configuration.NomsSequences = 1;
+    ASSERT_EQ(UniteSequences().Compter(), 0u);
+    for (const char* code : {"M1", "M2", "M3"}) ASSERT_TRUE(CreerSequence(code, 0, 2));
+    t = TitresLignesGrilleHoraire();
+    ASSERT_EQ(t.size(), size_t(PlacesParJour()));
+    std::vector<std::string> attendus(t.size());
+    attendus[1] = "M1";
+    attendus[3] = "M2";
+    attendus[5] = "M3";
+    EXPECT_EQ(t, attendus);
+    Ouvrir();
+    test::SauverImage(&hote, "grille-horaire-noms-sequences");
+}
+
+// A grid from the timetable product shows its values as texts, with no
+// editing control and no boundary label; the mid-day and the half-days stay the administrator's.
+TEST_F(PageGrille, GrilleImporteeMontreeSansSesControles) {
+    {
+        // written as the import writes it, inside the bracket that keeps it in the header
+        TCrochetTable crochet;
+        FixerGeleParametreGrille(true);
+    }
+    Ouvrir();
+    EXPECT_TRUE(page->ComboPremierJour->isHidden());
+    EXPECT_TRUE(page->ComboSequences->isHidden());
+    for (QRadioButton* b : page->BoutonsPas) EXPECT_TRUE(b->isHidden());
+    EXPECT_TRUE(page->Bornes.empty());
+    ASSERT_NE(page->TitreGrille, nullptr);
+    EXPECT_EQ(page->TitreGrille->text(), QString::fromLatin1(TraduireCle("EcnParametreGrilleTitreGrilleHoraireAvecVYX").c_str()));
+    auto texteDe = [](QGroupBox* g) {
+        const QList<QLabel*> l = g->findChildren<QLabel*>();
+        return l.isEmpty() ? std::string() : std::string(l.front()->text().toLatin1().constData());
+    };
+    EXPECT_EQ(texteDe(page->GroupeSequences), TraduireCle("EcnparametreGrilleNombreSequences") + " " + std::to_string(HeuresParJour()));
+    EXPECT_EQ(texteDe(page->GroupePas), TraduireCle("EcnparametreGrillePasHoraire") + " 30 " + TraduireCle("EcnParametreGrilleMinutes"));
+    EXPECT_EQ(texteDe(page->GroupePremierJour).rfind(TraduireCle("EcnparametreGrillePremierJOUR") + " ", 0), 0u);
+    EXPECT_TRUE(page->ComboMiJournee->isEnabled());
+    EXPECT_EQ(page->GroupeMiJournee->title(), QString::fromLatin1(TraduireCle("EcnParametreGrilleHeureMiJournee").c_str()));
+    // a half-day of an open day still toggles
+    const std::array<uint8_t, 14> avant = DemiJournees();
+    QTest::mouseClick(page->VueGrille(), Qt::LeftButton, {}, page->RectangleCellule(0, 0).center());
+    EXPECT_NE(DemiJournees(), avant);
+    EXPECT_TRUE(page->Bornes.empty());
+    test::SauverImage(&hote, "grille-horaire-importee");
 }
 
 } // namespace

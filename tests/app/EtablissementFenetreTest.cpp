@@ -245,5 +245,40 @@ TEST_F(EtablissementFenetre, IdentiteAuClavierEnTeteALaSourisEtBaseRelue) {
     });
 }
 
+// With the built-in logo the tab sets the logo's height to its maximum as it fills itself: nothing
+// is written when that changes nothing, and a change is a journalled one, kept by the base closed
+// without a save.
+TEST_F(EtablissementFenetre, LeLogoIntegreOuvertNEcritQueCeQuiChangeEtLeJournalise) {
+    ASSERT_TRUE(Entete.Logo.empty());
+    EnregistrerFermerRouvrir(dossier.filePath("Integre.TVL").toStdString());
+    const auto avant = ParametresBaseCourante().ParametresEtablissement;
+    ChoisirDansLeMenu([&](TFicheParamGeneraux*) {
+        ASSERT_NE(FicheParametreEtablissement, nullptr);
+        EXPECT_EQ(FicheParametreEtablissement->ScrollH->value(), 84);
+    });
+    EXPECT_EQ(ParametresBaseCourante().ParametresEtablissement, avant) << "the default sizes are the built-in logo's";
+
+    E e = EnTeteBaseCourante();
+    e.FixerLargeurLogo(100);
+    e.FixerHauteurLogo(63);
+    ASSERT_TRUE(ModifierParametresEtablissement(e.Octets));
+    EnregistrerFermerRouvrir(dossier.filePath("Integre.TVL").toStdString());
+    ASSERT_EQ(EnTeteBaseCourante().LargeurLogo(), 100);
+    ChoisirDansLeMenu([&](TFicheParamGeneraux*) {
+        TFicheParametreEtablissement* f = FicheParametreEtablissement;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->ScrollH->value(), 84);
+        EXPECT_EQ(f->ScrollW->value(), 133);
+    });
+    EXPECT_EQ(EnTeteBaseCourante().LargeurLogo(), 133);
+    EXPECT_EQ(EnTeteBaseCourante().HauteurLogo(), 84);
+    // journalled: the base closed without a save and opened again keeps it
+    FermerBase();
+    ASSERT_TRUE(OuvrirBase(dossier.filePath("Integre.TVL").toStdString(), false));
+    TournerJusquAOisivete();
+    EXPECT_EQ(EnTeteBaseCourante().LargeurLogo(), 133);
+    EXPECT_EQ(EnTeteBaseCourante().HauteurLogo(), 84);
+}
+
 } // namespace
 } // namespace tvl

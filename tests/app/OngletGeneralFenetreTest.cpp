@@ -7,6 +7,7 @@
 #include "Artefacts.h"
 #include "ParametresFenetreEssai.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -25,6 +26,13 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/RepondeurSaisie.h"
+#include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleveIdent.h"
+#include "people/pupils/EcnEleve.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlRegimeEleve.h"
+#include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -213,6 +221,57 @@ TEST_F(OngletGeneralFenetre, LesSuppressionsRefuseesLaissentTout) {
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnParametreNiveauUtilisee"), TraduireCle("EcnParametreFiliereUtilisee")}));
     EXPECT_EQ(Niveau(TraduireCle("TvlNiveau6EME")), sixieme);
     EXPECT_EQ(UniteFilieres().Compter(), filieres);
+}
+
+// A regime deleted in the tab no longer shows in the regime list of the pupil identity sheet open
+// beside it: the sheet refills its list and shows itself again at once, not once the settings close.
+TEST_F(OngletGeneralFenetre, UnRegimeSupprimeQuitteLaFicheDIdentiteOuverte) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    ASSERT_TRUE(CreerEleve("DURAND", "Paul", classe, 39000));
+    ASSERT_TRUE(CreerRegimeEleve("ZREGIME", 0));
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    TournerJusquAOisivete();
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    TVyxSortedStringList* eleves = FicheListeEleves()->ListeEleves;
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->Liste->FixedRows(), r);
+    QTest::mouseClick(eleves->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    TournerJusquAOisivete();
+    ASSERT_NE(FicheAffichageDonneeEleve(), nullptr);
+    QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
+    TournerJusquAOisivete();
+    TFicheAffichageInfosEleveIdent* fiche = FicheAffichageInfosEleveIdent();
+    ASSERT_NE(fiche, nullptr);
+    auto offert = [fiche] { return fiche->CBQualite->findText("ZREGIME", Qt::MatchFixedString) >= 0; };
+    ASSERT_TRUE(offert());
+    const uint32_t regimes = UniteRegimesEleve().Compter();
+
+    bool vu = false;
+    Pendant([&](TFicheParamGeneraux*) {
+        ASSERT_NE(FicheParametre, nullptr);
+        const int place = 4;
+        QTest::mouseClick(FicheParametre->OngletParametre, Qt::LeftButton, {}, FicheParametre->OngletParametre->tabRect(place).center());
+        ASSERT_EQ(FicheParametre->Genre, sgRegimes);
+        // the new regime sorts last
+        TVyxSortedStringList* l = FicheParametre->ListeRegimeEleve;
+        vcl::TRect c;
+        l->RectangleCellule(0, l->Liste->FixedRows() + int(regimes) - 1, c);
+        QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((c.Left + c.Right) / 2, (c.Top + c.Bottom) / 2));
+        QTest::keyClick(l->Liste, Qt::Key_Delete);
+        EXPECT_EQ(UniteRegimesEleve().Compter(), regimes - 1);
+        // at once, while the settings are still open
+        EXPECT_FALSE(offert());
+        Image(FicheParamGeneraux, "parametres-regimes-supprime");
+    }, vu);
+    EXPECT_EQ(OuvrirParametresGeneraux(opGeneraux, sgRegimes), 0);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(UniteRegimesEleve().Compter(), regimes - 1);
+    ASSERT_EQ(FicheAffichageInfosEleveIdent(), fiche);
+    EXPECT_FALSE(offert());
+    QTemporaryDir dossier;
+    EnregistrerEtRouvrir(dossier);
+    EXPECT_EQ(UniteRegimesEleve().Compter(), regimes - 1);
 }
 
 } // namespace

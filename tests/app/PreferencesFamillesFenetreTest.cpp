@@ -27,6 +27,7 @@
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/ChoixFamille.h"
@@ -128,8 +129,18 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
         EXPECT_EQ(EmailEtablissement(), "notes@college.fr");
         FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/preferences-generalites.png", "PNG");
 
-        // the company file off: the pupils' company columns go with it
+        // "do not show the general average" ticked: the base's setting, and every report-card
+        // template told once
         Onglet(f->OngletPreference, f->TabResultats);
+        ASSERT_TRUE(AfficherMoyenneGenerale());
+        std::vector<bool> maquettes;
+        ::essai::GardeCrochet<std::function<void(bool)>> maquettes_{NotesEcrans.AfficherMoyenneGeneraleBulletins};
+        NotesEcrans.AfficherMoyenneGeneraleBulletins = [&](bool afficher) { maquettes.push_back(afficher); };
+        Cliquer(f->CheckBoxAfficherMoyenneGenerale);
+        EXPECT_FALSE(AfficherMoyenneGenerale());
+        EXPECT_EQ(maquettes, std::vector<bool>{false});
+
+        // the company file off: the pupils' company columns go with it
         ASSERT_TRUE(f->CBActivationGestionEntreprise->isChecked());
         Cliquer(f->CBActivationGestionEntreprise);
         EXPECT_FALSE(ActiviteEntreprise());
@@ -140,6 +151,7 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
     EXPECT_EQ(Entete.Supplementaires[4], 1);
     EXPECT_EQ(Entete.Supplementaires[5], 250);
     EXPECT_FALSE(ActiviteEntreprise());
+    EXPECT_FALSE(AfficherMoyenneGenerale());
     EXPECT_EQ(EmailEtablissement(), "notes@college.fr");
 }
 
@@ -280,6 +292,56 @@ TEST_F(PreferencesFamillesFenetre, DesFamillesEtDesRubriquesCreeesRenommeesRefus
         },
         &r);
     EXPECT_EQ(Noms(r, SousFamilleLireNom), (std::vector<std::string>{"Karate", "Tennis"}));
+}
+
+// A name being typed is taken, not dropped, when the user clicks another kind's tab (the click only
+// ends the entry) or closes the dialog; an empty creation row just closes.
+TEST_F(PreferencesFamillesFenetre, UnNomEnCoursDeSaisieEstPrisAuChangementDOngletEtALaFermeture) {
+    std::vector<std::string> apresClic;
+    ChoisirDansLeMenu("CmdParametresFamilles", [&](TFicheParamGeneraux*) {
+        TFicheParametreFamille* f = FicheParametreFamille;
+        ASSERT_NE(f, nullptr);
+        QListWidget* familles = f->ListeFamille;
+        QTabBar* barre = f->Onglets->tabBar();
+        auto ouvrirCreation = [&] {
+            QTest::mouseClick(familles->viewport(), Qt::LeftButton, {}, familles->visualItemRect(familles->item(0)).center());
+            QTest::keyClick(familles, Qt::Key_Return);
+        };
+        ouvrirCreation();
+        ASSERT_NE(f->Editeur(), nullptr);
+        QTest::keyClicks(f->Editeur(), "Musique");
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+        EXPECT_EQ(f->Editeur(), nullptr);
+        EXPECT_EQ(f->Onglets->currentIndex(), 0) << "the click only ended the entry";
+        apresClic = Noms(f->Familles, FamilleLireNom);
+        // an empty creation row closes without a message; the next click changes the tab
+        messages.clear();
+        ouvrirCreation();
+        ASSERT_NE(f->Editeur(), nullptr);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+        EXPECT_EQ(f->Editeur(), nullptr);
+        EXPECT_TRUE(messages.empty());
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+        ASSERT_EQ(f->Onglets->currentIndex(), 1);
+        EXPECT_EQ(f->Genre, kFamilleClasses);
+        // typed in the classes' creation row, then the dialog closed
+        ouvrirCreation();
+        ASSERT_NE(f->Editeur(), nullptr);
+        QTest::keyClicks(f->Editeur(), "Chorale");
+    });
+    EXPECT_EQ(apresClic, std::vector<std::string>{"Musique"});
+    EnregistrerFermerRouvrir();
+    for (const auto& [genre, nom] : {std::pair{kFamilleProfesseurs, "Musique"}, std::pair{kFamilleClasses, "Chorale"}}) {
+        std::vector<uint32_t> v;
+        FamillesParcourir(
+            genre,
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteFamilles().Table()));
+                return false;
+            },
+            &v);
+        EXPECT_EQ(Noms(v, FamilleLireNom), std::vector<std::string>{nom}) << int(genre);
+    }
 }
 
 } // namespace

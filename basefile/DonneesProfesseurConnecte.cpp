@@ -1,0 +1,29 @@
+#include "basefile/DonneesProfesseurConnecte.h"
+
+#include "tables/DonneesProfesseur.h"
+#include "tables/ParametresUtilisateur.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+PorteeProfesseur PorteeDonneesProfesseur(bool voitAutres, bool principal, bool masquer, bool restreindre) {
+    PorteeProfesseur p;
+    if (principal) {
+        p.ClassesPrincipales = !restreindre && !masquer;
+        p.ClassesActives = p.ClassesPrincipales && voitAutres;
+    } else {
+        p.ClassesActives = voitAutres && !masquer;
+    }
+    return p;
+}
+
+void SelectionnerDonneesProfesseurConnecte(bool restreindre) {
+    if (ProfesseurConnecte == 0) return;
+    const PorteeProfesseur p =
+        PorteeDonneesProfesseur(AutorisationProfVoirServicesAutresProfs(ProfesseurConnecte, false) != 0, ProfesseurConnecteEstProfPrincipal,
+                                ReglagesUtilisateur.MasquerDonneesAutresProfesseurs != 0, restreindre);
+    MarquerDonneesProfesseur(ProfesseurConnecte, p.ClassesPrincipales, p.ClassesActives);
+}
+
+} // namespace tvl
