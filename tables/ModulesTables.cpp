@@ -56,6 +56,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -128,6 +129,7 @@ constexpr Module kModules[] = {
     {"RelationsMatiereEleve", InitialiserRelationsMatiereEleve, FinaliserRelationsMatiereEleve},
     {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
+    {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

@@ -39,6 +39,11 @@ struct VieScolairePourDonnees {
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
     std::function<void()> SupprimerSuivisAbsenceRepas;
+    // With the absence current: its follow-up is created; its follow-ups are deleted and the pupil-file
+    // elements that refer to it removed.
+    std::function<void()> CreerSuiviAbsence;
+    std::function<void()> SupprimerSuivisAbsence;
+    std::function<void()> RetirerAbsenceDesDossiers;
     // The place of a date in the grid; unset, 0.
     std::function<int32_t(double date)> PlaceDeDate;
     // Unset: the system's date.

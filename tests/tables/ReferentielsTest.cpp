@@ -541,14 +541,14 @@ TEST_F(Referentiels, SMSTypes) {
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
     EXPECT_EQ(retraits, (std::vector<std::string>{"MOS1", "MOR1", "SMS1"}));
-    // While the absences are a placeholder holding records, every template is taken as used.
+    // While the lateness are a placeholder holding records, every template is taken as used.
     VieScolaireDonnees = {};
-    RemplirSubstitut(".ABE");
+    RemplirSubstitut(".RET");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
     EXPECT_EQ(messages.back(), TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" +
-                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansAbsence"));
+                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansRetard"));
 }
 
 // The 188-byte record of a template of the current layout.
