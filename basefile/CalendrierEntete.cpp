@@ -47,6 +47,7 @@ GrilleLibelles Grille() {
     g.PremierePlaceApresMidi = p.Grille.Valeurs[7];
     g.DureeSequence = Entete.Supplementaires[kDureeSequence];
     g.RepriseApresMidi = Entete.Supplementaires[kRepriseApresMidi] != 0;
+    g.JoursOuvres = p.JoursOuvres;
     g.Debut = &p.LibellesDebut;
     g.Fin = &p.LibellesFin;
     return g;

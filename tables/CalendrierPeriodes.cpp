@@ -5,6 +5,7 @@
 #include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
 #include "tables/CrochetsTables.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
@@ -177,20 +178,14 @@ double OrigineGrille() {
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 namespace {
-bool JourOuvreCalendrier(const CalendrierBase& c, int jour) {
-    return jour >= 0 && jour < 7 && (c.DemiJournees[size_t(2 * jour)] || c.DemiJournees[size_t(2 * jour + 1)]);
-}
-
 // What the classes, the services and the pupils' conversions ask of the year.
 void InstallerCrochetsFournis() {
     AnneeClasses.PremiereDate = [] { return LireCalendrier().PremierJour; };
     AnneeClasses.Borne = [](int borne) { return borne >= 0 && borne < 6 ? LireCalendrier().Bornes[size_t(borne)] : 0.0; };
-    AnneeClasses.EstJourOuvre = [](double date) {
-        return JourOuvreCalendrier(LireCalendrier(), (JourDeLaSemaine(date) + 5) % 7); // Monday 0
-    };
+    AnneeClasses.EstJourOuvre = [](double date) { return EstJourOuvre(CalculerIndiceJourDate(date)); };
     RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
     RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
-    ConversionsEleves.JourOuvre = [](int jour) { return JourOuvreCalendrier(LireCalendrier(), jour); };
+    ConversionsEleves.JourOuvre = [](int jour) { return EstJourOuvre(jour); };
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/DateHeure.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 
@@ -88,6 +89,9 @@ GrilleLibelles GrilleCourante() {
     g.PlacesParJour = 20;
     g.HeuresParJour = 10;
     g.PremierePlaceApresMidi = 10;
+    // Without a header a day is worked when one of its half-days is.
+    const CalendrierBase c = LireCalendrier();
+    for (size_t j = 0; j < 7; ++j) g.JoursOuvres[j] = (c.DemiJournees[2 * j] || c.DemiJournees[2 * j + 1]) ? 1 : 0;
     g.Debut = &Locales[NumeroBaseCourante].Debut;
     g.Fin = &Locales[NumeroBaseCourante].Fin;
     return g;

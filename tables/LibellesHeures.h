@@ -23,6 +23,8 @@ struct GrilleLibelles {
     int32_t PremierePlaceApresMidi = 0;
     int32_t DureeSequence = 60; // minutes
     bool RepriseApresMidi = false;
+    // The worked weekdays, Monday first.
+    std::array<uint8_t, 7> JoursOuvres{1, 1, 1, 1, 1, 1, 1};
     std::vector<LibellePlace>* Debut = nullptr;
     std::vector<LibellePlace>* Fin = nullptr;
 };

@@ -31,8 +31,6 @@ struct VieScolairePourDonnees {
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif;
-    // Unset: the weekdays Monday to Friday.
-    std::function<int32_t()> JoursOuvresSemaine;
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
     std::function<bool(int32_t semaine)> SemaineA;
 

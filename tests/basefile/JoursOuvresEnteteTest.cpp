@@ -1,0 +1,43 @@
+// The open days of the header reach the time model and the tables' one-off answers through the
+// header's hour grid, not through the half-days.
+#include <gtest/gtest.h>
+
+#include "GardesPorts.h"
+#include "basefile/CalendrierEntete.h"
+#include "basefile/EnteteBase.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+
+using namespace tvl;
+
+namespace {
+
+class JoursOuvresEntete : public ::testing::Test {
+protected:
+    essai::GardesPortsBase ports_;
+    void SetUp() override {
+        InitialiserEnteteBase();
+        InitialiserCalendrierEntete();
+    }
+    void TearDown() override { InitialiserEnteteBase(); }
+};
+
+TEST_F(JoursOuvresEntete, LesJoursOuvresDeLEnteteFontFoi) {
+    ParametresBase& p = ParametresBaseCourante();
+    p.DemiJournees.fill(1);
+    p.JoursOuvres = {1, 1, 0, 1, 1, 1, 0}; // Wednesday and Sunday closed, Saturday open
+    p.Grille.Valeurs[3] = 8;
+    EXPECT_EQ(NombreJoursOuvres(), 5);
+    EXPECT_FALSE(EstJourOuvre(2));
+    EXPECT_TRUE(EstJourOuvre(5));
+    EXPECT_EQ(PlacesParJourGrille(), 8);
+    ASSERT_TRUE(ConversionsEleves.JourOuvre);
+    EXPECT_FALSE(ConversionsEleves.JourOuvre(2));
+    EXPECT_TRUE(ConversionsEleves.JourOuvre(5));
+    ASSERT_TRUE(AnneeClasses.EstJourOuvre);
+    EXPECT_FALSE(AnneeClasses.EstJourOuvre(EncoderDate(2026, 9, 2))); // a Wednesday
+    EXPECT_FALSE(AnneeClasses.EstJourOuvre(EncoderDate(2026, 9, 6))); // a Sunday
+}
+
+} // namespace
