@@ -6,10 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -23,7 +28,7 @@ namespace {
 
 constexpr int kNumeroTable = 61;
 constexpr int kEmplacementCompteur = 60;
-constexpr uint32_t kOuverte = 0xFFFFFFFFu;
+constexpr uint32_t kOuverte = kPlaceOuverte;
 constexpr uint32_t kIndexEleveDebut = 2, kIndexFin = 3, kIndexCle = 4;
 
 std::unique_ptr<TUniteTable> Unite;
@@ -583,8 +588,47 @@ bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint
     });
 }
 
+bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double date) {
+    uint32_t premiere = 0;
+    const double p = PremiereDateAnneeRelations();
+    if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees,
+                   [=] { return C().PlaceDebut >= premiere && C().PlaceDebut <= derniere; });
+}
+
+bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date) {
+    uint32_t premiere = 0;
+    const double p = PremiereDateAnneeRelations();
+    if (!T() || !TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
+    TPositionSauvee pe(TE());
+    if (!StockageAllerAuRecord(TE(), eleve)) return false;
+    TCrochetTable crochet;
+    uint32_t limite = derniere;
+    EleveParcourirAbsences(
+        [](void* d) {
+            const uint32_t limite = *static_cast<uint32_t*>(d);
+            if (C().PlaceDebut > limite) {
+                AbsenceSupprimer();
+            } else if (C().PlaceFin > limite) {
+                AbsenceModifierPlaceFin(limite);
+            }
+            return false;
+        },
+        &limite);
+    return true;
+}
+
 bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a) {
     return EleveParcourirAbsencesEntrePlaces([](void*) { return true; }, nullptr, de, a);
+}
+
+bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine) {
+    uint32_t premiere = 0, derniere = 0;
+    if (!T() || !TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
+    TPositionSauvee pe(TE());
+    return StockageAllerAuRecord(TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
 }
 
 bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
@@ -624,6 +668,48 @@ uint32_t AbsenceDonnerPlaceFin() { return C().PlaceFin; }
 
 bool MotifAbsenceEstUtilise(uint32_t motif) {
     return motif != 0 && PourChaque(Tous(), [=] { return C().Motif == motif; });
+}
+
+void AbsencesBornesDates(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    PourChaque(Tous(), [&] {
+        premiere = std::min(premiere, ConvertirPlaceEnDate(C().PlaceDebut));
+        derniere = std::max(derniere, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
+        return false;
+    });
+}
+
+namespace {
+uint32_t Creneau(uint32_t place) { return place % uint32_t(PlacesParJourGrille()); }
+} // namespace
+
+std::string AbsenceTexteDateDebut() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().PlaceDebut)); }
+std::string AbsenceTexteDateFin() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(AbsenceDonnerPlaceFin())); }
+std::string AbsenceTexteHeureDebut() {
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(Creneau(C().PlaceDebut)), t);
+    return t;
+}
+std::string AbsenceTexteHeureFin() {
+    // The boundary after the end's slot: the day's last place gives the end of the day.
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(Creneau(AbsenceDonnerPlaceFin())) + 1, t);
+    return t;
+}
+
+std::string AbsenceTextePeriode(bool motDeTete) {
+    const std::string debut = AbsenceTexteDateDebut(), a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+    if (!AbsenceEstOuverte() && debut == AbsenceTexteDateFin()) {
+        std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string();
+        return t + debut + " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebut() + " " + a + " " +
+               AbsenceTexteHeureFin();
+    }
+    std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    t += debut + " " + a + " " + AbsenceTexteHeureDebut();
+    if (!AbsenceEstOuverte())
+        t += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin() + " " + a + " " + AbsenceTexteHeureFin();
+    return t;
 }
 
 bool SMSTypeUtiliseParAbsences(uint32_t smsType) {
@@ -675,6 +761,13 @@ uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
     return static_cast<uint32_t>(DeLEleve(eleve).size());
 }
 
+bool DatesAbsenceCourante(double& debut, double& fin) {
+    if (!T() || Numero() == 0) return false;
+    debut = ConvertirPlaceEnDate(C().PlaceDebut);
+    fin = ConvertirPlaceEnDate(AbsenceDonnerPlaceFin());
+    return true;
+}
+
 void SupprimerAbsencesDe(uint32_t eleve) {
     if (!T() || !TE() || eleve == 0) return;
     TPositionSauvee pe(TE());
@@ -693,6 +786,8 @@ void InitialiserAbsences() {
     SMSTypes_ = VoisineParTag(".STY");
     Professeurs_ = VoisineParTag(".PRO");
     VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
+    VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
+    VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
     DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Absences)].push_back(SupprimerAbsencesDe);
     DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = CompterAbsencesEleve;
 }

@@ -10,13 +10,11 @@
 #include <string>
 
 #include "foundation/LongSet.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
-
-// The end of an absence that is still open.
-constexpr uint32_t kPlaceOuverte = 0xFFFFFFFFu;
 
 struct Absence {
     int32_t CleFichier;
@@ -148,6 +146,14 @@ bool AbsencesParcourir(RappelAbsence rappel, void* donnees);
 bool EleveParcourirAbsences(RappelAbsence rappel, void* donnees);
 bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint32_t de, uint32_t a);
 bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a);
+// The pupil was absent at the occurrence of the course before its occurrence of the week; False when
+// there is none. Every cursor kept.
+bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine);
+// The current pupil's absences that start on the date's day; none out of the school year.
+bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double date);
+// The pupil's absences cut at the end of the date's day: those that start later are deleted, those
+// that end later (the open ones too) end there. Nothing for a date out of the school year.
+bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date);
 bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a);
 uint32_t EleveDerniereAbsence();
 uint32_t EleveDebutDerniereAbsence();
@@ -158,6 +164,16 @@ bool AbsenceEstOuverte();
 // which only the time places can tell: until then, its start.
 uint32_t AbsenceDonnerPlaceFin();
 bool MotifAbsenceEstUtilise(uint32_t motif);
+// Over every absence: the earliest start date and the latest end date; 2^63 and 0 when none.
+void AbsencesBornesDates(double& premiere, double& derniere);
+
+// Texts of the current absence: dates "dd/mm", hours from the grid's captions. The period begins
+// with its leading word ("le", "du") only when asked (a wide window).
+std::string AbsenceTexteDateDebut();
+std::string AbsenceTexteHeureDebut();
+std::string AbsenceTexteDateFin();
+std::string AbsenceTexteHeureFin();
+std::string AbsenceTextePeriode(bool motDeTete);
 bool SMSTypeUtiliseParAbsences(uint32_t smsType);
 
 // A reason's flag copied into every absence of that reason (each change journalled); the three

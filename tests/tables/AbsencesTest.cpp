@@ -19,6 +19,10 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlSMSType.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "foundation/DateHeure.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
@@ -409,6 +413,100 @@ TEST_F(Absences_, ModelesDesParametresSansMotif) {
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 20, 22, 0));
     EXPECT_EQ(AbsenceCourante().LettreType, 0u) << "a template that is gone";
     EXPECT_EQ(AbsenceCourante().DateEcheance, 0.0);
+}
+
+// A pupil leaving on a day: his absences are cut at that day's last place, those starting later
+// go; a date out of the school year changes nothing. The day's walk sees the day's starts only.
+TEST_F(Absences_, CoupeesALaSortie) {
+    essai::GardeCrochet<FichierBasePourDonnees> entete{FichierBaseDonnees};
+    CalendrierBase calendrier;
+    calendrier.PremierJour = EncoderDate(2026, 9, 1);
+    calendrier.DernierJour = EncoderDate(2027, 7, 4);
+    GrilleLibelles grille;
+    std::vector<LibellePlace> debut{1}, fin{1};
+    grille.PlacesParHeure = 1;
+    grille.PlacesParJour = 4;
+    grille.HeuresParJour = 4;
+    grille.PremierePlaceApresMidi = 2;
+    grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+    grille.Debut = &debut;
+    grille.Fin = &fin;
+    FichierBaseDonnees.LireCalendrier = [&] { return calendrier; };
+    FichierBaseDonnees.GrilleHeures = [&] { return grille; };
+    FixerOrigineGrille(0);
+    CreerLibellesHeures();
+    ConstruireLibellesHeures(8 / 24.0);
+    const double jour = calendrier.PremierJour + 7;
+    const uint32_t p = ConvertirDateEnPlace(jour);
+    ASSERT_EQ(ConvertirPlaceEnDate(p), jour);
+    struct Cas {
+        uint32_t Debut, Fin;
+    } cas[] = {{p - 8, p - 6}, {p - 4, kPlaceOuverte}, {p + 1, p + 2}, {p + 2, p + 9}, {p + 4, p + 5}};
+    for (const Cas& c : cas) ASSERT_TRUE(AbsenceCreer(eleve, 0, c.Debut, c.Fin, 0));
+    ASSERT_TRUE(AbsenceCreer(autre, 0, p + 4, kPlaceOuverte, 0));
+    ASSERT_TRUE(AllerEleve(eleve));
+    auto etat = [] {
+        std::string t;
+        EleveParcourirAbsences(
+            [](void* d) {
+                *static_cast<std::string*>(d) += std::to_string(AbsenceCourante().PlaceDebut) + "-" +
+                                                  std::to_string(AbsenceCourante().PlaceFin) + " ";
+                return false;
+            },
+            &t);
+        return t;
+    };
+    const std::string avant = etat();
+    ASSERT_TRUE(VieScolaireDonnees.TronquerAbsencesApres);
+    VieScolaireDonnees.TronquerAbsencesApres(eleve, calendrier.PremierJour - 1);
+    EXPECT_EQ(etat(), avant) << "before the school year";
+    auto du = [&](double date) {
+        uint32_t n = 0;
+        EleveParcourirAbsencesDuJour([](void* d) { return ++*static_cast<uint32_t*>(d), false; }, &n, date);
+        return n;
+    };
+    EXPECT_EQ(du(jour), 2u);
+    EXPECT_EQ(du(jour + 1), 1u);
+    EXPECT_EQ(du(calendrier.PremierJour - 7), 0u);
+    VieScolaireDonnees.TronquerAbsencesApres(eleve, jour);
+    auto texte = [](uint32_t a, uint32_t b) { return std::to_string(a) + "-" + std::to_string(b) + " "; };
+    EXPECT_EQ(etat(), texte(p - 8, p - 6) + texte(p - 4, p + 3) + texte(p + 1, p + 2) + texte(p + 2, p + 3));
+    ASSERT_TRUE(AllerEleve(autre));
+    ASSERT_TRUE(EleveAbsenceOuverte()) << "the other pupil's stays open";
+    const std::string a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+    EXPECT_EQ(AbsenceTextePeriode(false), "09/09 " + a + " 08h00");
+    EXPECT_EQ(AbsenceTextePeriode(true), TraduireCle("EcnAffGrilleAbsRetEleveDu") + " 09/09 " + a + " 08h00");
+    ASSERT_TRUE(AllerEleve(eleve));
+    // The texts of the pupil's absence of one day, and of the one over two days to the day's end.
+    auto periode = [](uint32_t debut) {
+        struct T {
+            uint32_t debut;
+            std::string texte;
+        } t{debut, ""};
+        EleveParcourirAbsences(
+            [](void* d) {
+                auto& t = *static_cast<T*>(d);
+                if (AbsenceCourante().PlaceDebut != t.debut) return false;
+                t.texte = AbsenceTextePeriode(true);
+                return true;
+            },
+            &t);
+        return t.texte;
+    };
+    EXPECT_EQ(periode(p + 1), TraduireCle("EcnAffGrilleAbsRetEleveLe") + " 08/09 " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " 09h00 " +
+                                  a + " 11h00");
+    EXPECT_EQ(periode(p - 4), TraduireCle("EcnAffGrilleAbsRetEleveDu") + " 07/09 " + a + " 08h00 " +
+                                  TraduireCle("EcnAffGrilleAbsRetEleveAu") + " 08/09 " + a + " 12h00")
+        << "over two days, to the day's last place";
+    // The dates of the school-life filter.
+    double d = 0, f = 0;
+    ASSERT_TRUE(AllerEleve(eleve));
+    ASSERT_NE(EleveDerniereAbsence(), 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), EleveDerniereAbsence()));
+    ASSERT_TRUE(VieScolaireDonnees.DatesAbsence(d, f));
+    EXPECT_EQ(d, jour);
+    EXPECT_EQ(f, jour);
+    FixerOrigineGrille(0);
 }
 
 // ---- Deletion
