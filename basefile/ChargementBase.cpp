@@ -18,6 +18,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
+#include "tables/TvlMotifAbsence.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -48,9 +49,7 @@ void LireAnciensMotifsAbsence(FluxBase& flux, int32_t nombre) {
         if (!flux.Lire(r, 20)) throw EChargementBase("Table des anciens motifs d'absence : fichier tronqu\xE9");
         if (LectureFichierProfesseur || FichierBaseDonnees.EstTableNonSelectionnee(60)) continue;
         const uint32_t ident = LireU32(r);
-        if (!VieScolaireDonnees.AjouterAncienMotifAbsence)
-            throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
-        VieScolaireDonnees.AjouterAncienMotifAbsence(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
+        MotifsAbsenceLireAncien(ident, std::string(reinterpret_cast<const char*>(r + 5), std::min<uint8_t>(r[4], 15)));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -35,9 +37,7 @@ void Criteres(CriteresCourrier& c, bool absences) {
     c.EtatRegle = 2;
     c.N = 1;
     c.Motifs = {0};
-    const auto& motifs = absences ? VieScolaireDonnees.MotifsAbsence : VieScolaireDonnees.MotifsRetard;
-    if (motifs)
-        for (uint32_t m : motifs()) c.Motifs.insert(m);
+    for (uint32_t m : absences ? MotifsAbsenceNumeros() : MotifsRetardNumeros()) c.Motifs.insert(m);
     if (absences) {
         c.DureeMinimale = 1;
         c.Recevable = c.MotifSante = c.HorsEtablissement = 3;

@@ -57,6 +57,8 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -108,6 +110,8 @@ constexpr Module kModules[] = {
     {"Filieres", InitialiserFilieres, FinaliserFilieres},
     {"Mefs", InitialiserMefs, FinaliserMefs},
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
+    {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},

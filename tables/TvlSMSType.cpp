@@ -9,6 +9,8 @@
 #include "recordstore/Commandes.h"
 #include "tables/DeclarationsImport.h"
 #include "tables/CommunicationPourDonnees.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -159,8 +161,8 @@ void SupprimerSMSType() {
     if (VerifierSuppressionSMSType()) return;
     Unite->Supprimer(CM_SUPPRIMER_SMSTYPE, [] {
         const uint32_t numero = NumeroCourant(*Unite);
-        RetirerReferences(VieScolaireDonnees.SMSTypesMotifsAbsence, numero);
-        RetirerReferences(VieScolaireDonnees.SMSTypesMotifsRetard, numero);
+        MotifsAbsenceRetirerSMSType(numero);
+        MotifsRetardRetirerSMSType(numero);
         RetirerReferences(CommunicationDonnees.SMSTypesJournal, numero);
     });
 }
@@ -182,8 +184,8 @@ bool EstSMSTypeParDefaut() { return false; }
 bool SMSTypeUtiliseDansAbsences() { return Tenu(VieScolaireDonnees.SMSTypesAbsences, ".ABE"); }
 bool SMSTypeUtiliseDansRetards() { return Tenu(VieScolaireDonnees.SMSTypesRetards, ".RET"); }
 bool SMSTypeUtiliseDansSuivis() { return Tenu(VieScolaireDonnees.SMSTypesSuivis, ".SUI"); }
-bool SMSTypeUtiliseDansMotifsAbsence() { return Tenu(VieScolaireDonnees.SMSTypesMotifsAbsence, ".MOS"); }
-bool SMSTypeUtiliseDansMotifsRetard() { return Tenu(VieScolaireDonnees.SMSTypesMotifsRetard, ".MOR"); }
+bool SMSTypeUtiliseDansMotifsAbsence() { return MotifsAbsenceUtilisentSMSType(NumeroCourant(*Unite)); }
+bool SMSTypeUtiliseDansMotifsRetard() { return MotifsRetardUtilisentSMSType(NumeroCourant(*Unite)); }
 
 bool VerifierSuppressionSMSType() {
     // Each later reason replaces the earlier one: only the last applies.

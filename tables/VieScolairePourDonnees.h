@@ -25,8 +25,6 @@ struct VieScolairePourDonnees {
     std::function<bool(double& debut, double& fin)> DatesRetard;
     std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie;
     std::function<bool(double& debut, double& fin)> DatesAbsenceInternat;
-    std::function<std::vector<uint32_t>()> MotifsAbsence;
-    std::function<std::vector<uint32_t>()> MotifsRetard;
     // Counts of the current pupil's events in [from, to], by kind 1-5.
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
     // The per-pupil absence recap or the absence display screen is active.
@@ -57,13 +55,8 @@ struct VieScolairePourDonnees {
     ReferencesVersTable SMSTypesAbsences;      // ".ABE"
     ReferencesVersTable SMSTypesRetards;       // ".RET"
     ReferencesVersTable SMSTypesSuivis;        // ".SUI"
-    ReferencesVersTable SMSTypesMotifsAbsence; // ".MOS": cleared through the reason's own mutator
-    ReferencesVersTable SMSTypesMotifsRetard;  // ".MOR"
     // The differences found by the absence-module import (a partial load skips the templates then).
     std::function<bool()> DifferencesImportAbsences;
-    // A record of the retired table of absence reasons of older files (its Ident and label), turned
-    // into an absence reason. Unset without school life: such a file cannot be loaded whole.
-    std::function<void(uint32_t ident, const std::string& libelle)> AjouterAncienMotifAbsence;
     // Sets a bit of that import's difference word (8: the public holidays differ); nothing without
     // school life.
     std::function<void(uint32_t bit)> NoterDifferenceImportAbsences = [](uint32_t) {};

@@ -52,6 +52,7 @@
 #include "tables/TvlFonctions.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMotifAbsence.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
@@ -842,8 +843,8 @@ TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
 }
 
 // Records of the retired table of absence reasons (20 bytes: Ident, then a 15-character label)
-// stand between the SMS sent and the absence sequences; they go to the table that takes them,
-// and without one the file is refused rather than read short.
+// stand between the SMS sent and the absence sequences; each becomes an absence reason of its
+// ident.
 TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     Remplir();
     auto o = Image();
@@ -857,16 +858,10 @@ TEST_F(FichierUniqueTest, AnciensMotifsDAbsence) {
     o[Y + 896 + 4 * 53] = 1;
     const std::string chemin = Chemin("Ancien.TVL");
     EcrireTout(chemin, o);
-    // without school life to take the reasons, the file is refused whole
-    EXPECT_FALSE(LireFichierBase(chemin));
-    std::vector<std::pair<uint32_t, std::string>> recus;
-    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire(VieScolaireDonnees);
-    VieScolaireDonnees.AjouterAncienMotifAbsence = [&](uint32_t ident, const std::string& libelle) {
-        recus.emplace_back(ident, libelle);
-    };
     ASSERT_TRUE(LireFichierBase(chemin));
-    ASSERT_EQ(recus.size(), 1u);
-    EXPECT_EQ(recus[0], (std::pair<uint32_t, std::string>{12, "Maladie"}));
+    ASSERT_TRUE(MotifsAbsenceTrouverParIdent(12));
+    EXPECT_EQ(MotifAbsenceCourant().Libelle.Texte(), "Maladie");
+    EXPECT_EQ(MotifAbsenceCourant().Code.Texte(), "Ma");
     // the two functions read, with the defaults the load gives a base that lacks them
     EXPECT_GE(FonctionsCompter(), 2u);
 }

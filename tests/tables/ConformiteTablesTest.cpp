@@ -53,6 +53,8 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationAgentDiscipline.h"
 #include "tables/TvlRelationsInternet.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -436,6 +438,29 @@ void EchantillonSMSType(int i, void* m) {
 void DoublonSMSType(int i, void* m) {
     EchantillonSMSType(i, m);
     static_cast<SMSType*>(m)->Libelle.Affecter("SMS " + N(i));
+}
+void EchantillonMotifAbsence(int i, void* m) {
+    auto& r = *static_cast<MotifAbsence*>(m);
+    r.Code.Affecter("m" + N(i));
+    r.Libelle.Affecter("motif " + N(i));
+    r.Couleur = uint32_t(0x10203 * i);
+    r.CauseSante = uint8_t(i % 2);
+    r.Recevable = 1;
+    r.Dispense = uint8_t(i == 2);
+}
+void DoublonMotifAbsence(int i, void* m) {
+    EchantillonMotifAbsence(i, m);
+    static_cast<MotifAbsence*>(m)->Libelle.Affecter("MOTIF " + N(i));
+}
+void EchantillonMotifRetard(int i, void* m) {
+    auto& r = *static_cast<MotifRetard*>(m);
+    r.Code.Affecter("r" + N(i));
+    r.Libelle.Affecter("retard " + N(i));
+    r.Couleur = uint32_t(0x30201 * i);
+}
+void DoublonMotifRetard(int i, void* m) {
+    EchantillonMotifRetard(i, m);
+    static_cast<MotifRetard*>(m)->Libelle.Affecter("RETARD " + N(i));
 }
 void EchantillonDepartement(int i, void* m) {
     auto& r = *static_cast<Departement*>(m);
@@ -855,6 +880,8 @@ const Profil kProfils[] = {
     {".FIL", EchantillonFiliere, DoublonFiliere},
     {".MEF", EchantillonMef, DoublonMef},
     {".STY", EchantillonSMSType, DoublonSMSType},
+    {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
+    {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},

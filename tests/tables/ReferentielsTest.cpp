@@ -26,6 +26,8 @@
 #include "tables/TvlOrdresRegimeEleve.h"
 #include "tables/TvlPays.h"
 #include "tables/TvlRegimeEleve.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -525,10 +527,15 @@ TEST_F(Referentiels, SMSTypes) {
     VieScolaireDonnees.SMSTypesAbsences.Tenu = [&](uint32_t s) { return s == professeurs; };
     VieScolaireDonnees.SMSTypesRetards.Tenu = [&](uint32_t s) { return s == professeurs; };
     VieScolaireDonnees.SMSTypesSuivis.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireDonnees.SMSTypesMotifsAbsence.Tenu = [](uint32_t) { return true; };
+    // An absence reason and a lateness reason propose the template of ident 1.
+    ASSERT_TRUE(ChercherSMSTypeParIdent(1));
+    const uint32_t premier = NumeroCourant(UniteSMSTypes());
+    ASSERT_TRUE(MotifAbsenceCreer("Maladie") && MotifAbsenceModifierSMSType(premier));
+    ASSERT_TRUE(MotifRetardCreer("Bus") && MotifRetardModifierSMSType(premier));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), professeurs));
     std::vector<std::string> retraits;
-    VieScolaireDonnees.SMSTypesMotifsAbsence.Retirer = [&](uint32_t s) { retraits.push_back("MOS" + std::to_string(s)); };
-    VieScolaireDonnees.SMSTypesMotifsRetard.Retirer = [&](uint32_t s) { retraits.push_back("MOR" + std::to_string(s)); };
+    // The log's hook captures this test's locals: the program's comes back with the test.
+    essai::GardeCrochet<CommunicationPourDonnees> communication(CommunicationDonnees);
     CommunicationDonnees.SMSTypesJournal.Retirer = [&](uint32_t s) { retraits.push_back("SMS" + std::to_string(s)); };
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 3u);
@@ -540,7 +547,9 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_TRUE(SMSTypeUtiliseDansMotifsAbsence());
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
-    EXPECT_EQ(retraits, (std::vector<std::string>{"MOS1", "MOR1", "SMS1"}));
+    EXPECT_EQ(retraits, (std::vector<std::string>{"SMS" + std::to_string(premier)}));
+    EXPECT_EQ(MotifAbsenceCourant().SMSType, 0u);
+    EXPECT_EQ(MotifRetardCourant().SMSType, 0u);
     // While the lateness are a placeholder holding records, every template is taken as used.
     VieScolaireDonnees = {};
     RemplirSubstitut(".RET");
