@@ -19,6 +19,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMotifAbsence.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -228,7 +229,18 @@ struct DefautsMotif {
 // The reason's values; False when the reason does not exist.
 bool LireMotif(uint32_t motif, DefautsMotif& d) {
     d = {};
-    return Motifs_.Existe(motif);
+    TTableStockage* t = UniteMotifsAbsence().Table();
+    if (motif == 0 || !t) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, motif)) return false;
+    const MotifAbsence& m = MotifAbsenceCourant();
+    d.Sante = m.CauseSante;
+    d.Recevable = m.Recevable;
+    d.Hors = m.HorsEtablissement;
+    d.Lettre = m.LettreType;
+    d.SMS = m.SMSType;
+    d.Dispense = m.Dispense != 0;
+    return true;
 }
 
 bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
@@ -761,6 +773,19 @@ uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
     return static_cast<uint32_t>(DeLEleve(eleve).size());
 }
 
+// The report-card half-days of the absences of a reason whose exemption changed: none for an
+// exemption reason, else counted again (left to be computed while the counts are not built).
+void RecalculerDJBulletinMotif(uint32_t motif) {
+    DefautsMotif m;
+    if (!LireMotif(motif, m)) return;
+    PourChaque(Tous(), [&] {
+        if (C().Motif != motif) return false;
+        const auto dj = m.Dispense ? std::optional<int32_t>(0) : AbsenceCalculerDJBulletin();
+        AbsenceModifierDJBulletin(dj ? *dj : -1);
+        return false;
+    });
+}
+
 bool DatesAbsenceCourante(double& debut, double& fin) {
     if (!T() || Numero() == 0) return false;
     debut = ConvertirPlaceEnDate(C().PlaceDebut);
@@ -787,6 +812,9 @@ void InitialiserAbsences() {
     Professeurs_ = VoisineParTag(".PRO");
     VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
+    // Reason 0 stands for "no reason": some absence has none.
+    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return PourChaque(Tous(), [=] { return C().Motif == motif; }); };
+    AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
     DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Absences)].push_back(SupprimerAbsencesDe);
     DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = CompterAbsencesEleve;

@@ -16,6 +16,7 @@
 #include "tables/TvlAbsence.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMotifAbsence.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlSMSType.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -507,6 +508,54 @@ TEST_F(Absences_, CoupeesALaSortie) {
     EXPECT_EQ(d, jour);
     EXPECT_EQ(f, jour);
     FixerOrigineGrille(0);
+}
+
+// A reason brings its flags and its letter template (due at once); its SMS type only to a pupil
+// with a guardian who accepts SMS; an exemption reason counts nothing on the report card; with the
+// automatic settlement, settled follows receivable. Reason 0 keeps flags and templates.
+TEST_F(Absences_, CeQueLeMotifApporte) {
+    essai::GardeCrochet<AdministrationPourDonnees> garde{AdministrationDonnees};
+    ASSERT_TRUE(MotifAbsenceCreer("Maladie"));
+    MotifAbsence m = MotifAbsenceCourant();
+    m.CauseSante = 1;
+    m.Recevable = 1;
+    m.HorsEtablissement = 0;
+    m.LettreType = lettre;
+    m.SMSType = sms;
+    ASSERT_TRUE(MotifAbsenceModifier(m));
+    const uint32_t maladie = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+    ASSERT_TRUE(MotifAbsenceCreer("Dispense de sport"));
+    m = MotifAbsenceCourant();
+    m.Dispense = 1;
+    ASSERT_TRUE(MotifAbsenceModifier(m));
+    const uint32_t dispense = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+
+    ASSERT_TRUE(AbsenceCreer(eleve, maladie, 10, 12, 0));
+    EXPECT_EQ(abeTexte(AbsenceCourante()), "10-12 e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " dj-1 f1100 l" +
+                                              std::to_string(lettre) + "/0 ech1 sel000 sms0 '' p0")
+        << "no guardian accepts SMS";
+    EXPECT_TRUE(MotifAbsenceEstUtilise(maladie));
+    EXPECT_FALSE(MotifAbsenceEstUtilise(dispense));
+    EXPECT_TRUE(AbsencesAvecMotif(maladie)) << "the reasons see their absences";
+    AdministrationDonnees.ReglementAbsenceAuto = [] { return true; };
+    ASSERT_TRUE(AbsenceModifierMotif(dispense, false));
+    EXPECT_EQ(AbsenceCourante().DJBulletin, 0);
+    EXPECT_EQ(abeTexte(AbsenceCourante()), "10-12 e" + std::to_string(eleve) + " m" + std::to_string(dispense) +
+                                              " dj0 f0000 l0/0 ech0 sel000 sms0 '' p0");
+    ASSERT_TRUE(AbsenceModifierMotif(maladie, false));
+    EXPECT_EQ(AbsenceCourante().Regle, 1) << "settled as receivable";
+    EXPECT_EQ(AbsenceCourante().SMSType, sms) << "a reason set later brings its SMS type whatever the guardians";
+    ASSERT_TRUE(AbsenceModifierMotif(0, false));
+    EXPECT_EQ(abeTexte(AbsenceCourante()), "10-12 e" + std::to_string(eleve) + " m0 dj0 f1101 l" + std::to_string(lettre) + "/0 ech0 sel000 sms" +
+                                              std::to_string(sms) + " '' p0");
+    // A reason that becomes an exemption: its absences count nothing.
+    ASSERT_TRUE(AbsenceCreer(autre, maladie, 10, 12, 0));
+    ASSERT_TRUE(AbsenceModifierDJBulletin(200));
+    const uint32_t n = NumeroAbsence();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMotifsAbsence().Table(), maladie));
+    ASSERT_TRUE(MotifAbsenceModifierDispense(1));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), n));
+    EXPECT_EQ(AbsenceCourante().DJBulletin, 0);
 }
 
 // ---- Deletion
