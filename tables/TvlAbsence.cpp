@@ -21,6 +21,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -643,15 +644,30 @@ bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t c
     return StockageAllerAuRecord(TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
 }
 
-bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
+namespace {
+// Every absence of each pupil in turn, pupils in record-number order.
+bool ParcourirAbsencesEleves(std::vector<uint32_t> eleves, RappelAbsence rappel, void* donnees) {
     if (!T() || !TE()) return false;
-    const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+    std::sort(eleves.begin(), eleves.end());
+    eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
     TPositionSauvee pe(TE());
-    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
+    for (uint32_t eleve : eleves) {
         if (!StockageAllerAuRecord(TE(), eleve)) continue;
         if (EleveParcourirAbsences(rappel, donnees)) return true;
     }
     return false;
+}
+} // namespace
+
+bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
+    const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+    return ParcourirAbsencesEleves(ElevesDeClasseEntreDates(classe, de, a), rappel, donnees);
+}
+
+bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
+    std::vector<uint32_t> eleves;
+    GroupeListerElevesEntreDates(eleves, de, a);
+    return ParcourirAbsencesEleves(std::move(eleves), rappel, donnees);
 }
 
 uint32_t EleveDerniereAbsence() {

@@ -154,7 +154,9 @@ bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double da
 // The pupil's absences cut at the end of the date's day: those that start later are deleted, those
 // that end later (the open ones too) end there. Nothing for a date out of the school year.
 bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date);
+// The absences of the pupils of the current class (group) over the dates, pupil after pupil.
 bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a);
+bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a);
 uint32_t EleveDerniereAbsence();
 uint32_t EleveDebutDerniereAbsence();
 // Positions on the current pupil's open absence when there is one.

@@ -14,7 +14,9 @@
 #include "tables/EssaiTables.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlProfesseur.h"
@@ -191,6 +193,13 @@ TEST_F(Absences_, ChaqueDispositionLue) {
         EXPECT_EQ(r.Ident, 7u);
         EXPECT_EQ(abeTexte(r), c.Attendu);
     }
+    // Outside a conversion the per-table file holds the current layout whatever the version read.
+    ReseauLibererRegistre();
+    VersionFichierLu = {6, 0, 0, 0};
+    AbsencesDeclarerTable();
+    const DescripteurTable* e = ReseauEntree(UniteAbsences().IndexRegistre());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->TailleDisque, 72);
 }
 
 // The current layout, read and written back byte for byte; idents that are nowhere become 0.
@@ -291,6 +300,29 @@ TEST_F(Absences_, ParcoursQuiSupprimeLAbsenceCourante) {
     int appels = 0;
     EXPECT_TRUE(EleveParcourirAbsences([](void* d) { return ++*static_cast<int*>(d) == 2; }, &appels));
     EXPECT_EQ(appels, 2);
+}
+
+// A class's walk: the absences of its pupils over the dates, pupil after pupil, each once though the
+// callback deletes it; a pupil out of the class is not walked.
+TEST_F(Absences_, ParcoursDeLaClasse) {
+    ASSERT_TRUE(CreerClasse("6A"));
+    const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    const uint32_t troisieme = abeEleve("PETIT");
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, autre, 46000, 46100));
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, eleve, 46050, 46300));
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, troisieme, 46200, 46300));
+    for (uint32_t e : {eleve, autre, troisieme})
+        for (uint32_t debut : {10u, 20u}) ASSERT_TRUE(AbsenceCreer(e, 0, debut, debut, 0));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    std::vector<uint32_t> vus;
+    ClasseParcourirAbsences(
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(AbsenceCourante().Eleve * 100 + AbsenceCourante().PlaceDebut);
+            return !AbsenceSupprimer();
+        },
+        &vus, 46000, 46150);
+    EXPECT_EQ(vus, (std::vector<uint32_t>{eleve * 100 + 10, eleve * 100 + 20, autre * 100 + 10, autre * 100 + 20}));
+    EXPECT_EQ(AbsencesNombre(), 2u);
 }
 
 TEST_F(Absences_, AbsencesEntrePlacesEtOuvertes) {
