@@ -16,6 +16,7 @@
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/Referentiels.h"
+#include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -802,6 +803,25 @@ void RecalculerDJBulletinMotif(uint32_t motif) {
     });
 }
 
+// The current pupil's absences over whole days from one date to another; none before the grid.
+uint32_t CompterAbsencesEleveEntreDates(double de, double a) {
+    uint32_t premiere = 0, derniere = 0;
+    if (!EssayerConvertirDateEnPlace(a, derniere)) return 0;
+    derniere += uint32_t(PlacesParJourGrille()) - 1;
+    if (!EssayerConvertirDateEnPlace(de, premiere)) premiere = 0;
+    return CompterParcours([=](RappelAbsence rappel, void* d) { return EleveParcourirAbsencesEntrePlaces(rappel, d, premiere, derniere); });
+}
+
+// The school-life events of the current pupil by kind: 1 absences, 3 meals missed; the kinds whose
+// tables are not built count none.
+uint32_t CompterEvenementsEleve(uint8_t genre, double de, double a) {
+    switch (genre) {
+    case 1: return CompterAbsencesEleveEntreDates(de, a);
+    case 3: return CompterRepasManquesEleve(de, a);
+    default: return 0;
+    }
+}
+
 bool DatesAbsenceCourante(double& debut, double& fin) {
     if (!T() || Numero() == 0) return false;
     debut = ConvertirPlaceEnDate(C().PlaceDebut);
@@ -828,6 +848,7 @@ void InitialiserAbsences() {
     Professeurs_ = VoisineParTag(".PRO");
     VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
+    VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
     // Reason 0 stands for "no reason": some absence has none.
     AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return PourChaque(Tous(), [=] { return C().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;

@@ -504,6 +504,13 @@ TEST_F(Absences_, CoupeesALaSortie) {
     VieScolaireDonnees.TronquerAbsencesApres(eleve, jour);
     auto texte = [](uint32_t a, uint32_t b) { return std::to_string(a) + "-" + std::to_string(b) + " "; };
     EXPECT_EQ(etat(), texte(p - 8, p - 6) + texte(p - 4, p + 3) + texte(p + 1, p + 2) + texte(p + 2, p + 3));
+    // The pupils panel's count of absences over whole days.
+    ASSERT_TRUE(VieScolaireDonnees.CompterEvenements);
+    EXPECT_EQ(VieScolaireDonnees.CompterEvenements(1, jour, jour), 3u);
+    EXPECT_EQ(VieScolaireDonnees.CompterEvenements(1, jour - 2, jour - 2), 1u);
+    EXPECT_EQ(VieScolaireDonnees.CompterEvenements(1, jour - 2, jour - 1), 2u);
+    EXPECT_EQ(VieScolaireDonnees.CompterEvenements(1, calendrier.PremierJour - 60, calendrier.PremierJour - 50), 0u);
+    EXPECT_EQ(VieScolaireDonnees.CompterEvenements(2, jour, jour), 0u);
     ASSERT_TRUE(AllerEleve(autre));
     ASSERT_TRUE(EleveAbsenceOuverte()) << "the other pupil's stays open";
     const std::string a = TraduireCle("EcnAffGrilleAbsRetEleveA");
