@@ -35,6 +35,11 @@ struct AdministrationPourDonnees {
     // Asks how last year's base, loaded in memory, becomes the new year's one (the options of
     // basefile/NettoyageBase); True when the user confirmed. Unset: no base is built.
     std::function<bool()> ConstruireDepuisAnneePrecedente = [] { return false; };
+    // What a new absence without reason takes: the letter template and SMS type of the parameters
+    // (Idents, 0 none); and whether an absence's settlement follows its receivability. Unset: none, no.
+    std::function<uint32_t()> LettreTypeAbsenceDeMotifInconnu = [] { return 0u; };
+    std::function<uint32_t()> SMSTypeAbsenceDeMotifInconnu = [] { return 0u; };
+    std::function<bool()> ReglementAbsenceAuto = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

@@ -16,6 +16,10 @@ struct EmploiDuTempsPourDonnees {
     // The teacher (record number) has course links: he may not be deleted. While the timetable is
     // not built, any teacher may have some as long as that table is a placeholder holding records.
     std::function<bool(uint32_t professeur)> ProfesseurARelationsCours = [](uint32_t) { return SubstitutNonVide(".RCP"); };
+    // The places (first and last) of the occurrence of the course that comes before its occurrence of
+    // the week, for that teacher; False when there is none, as while no course exists.
+    std::function<bool(uint32_t cours, uint32_t professeur, int32_t semaine, uint32_t& premiere, uint32_t& derniere)>
+        SeancePrecedente = [](uint32_t, uint32_t, int32_t, uint32_t&, uint32_t&) { return false; };
 };
 extern EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
 

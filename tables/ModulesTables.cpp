@@ -61,6 +61,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -139,6 +140,7 @@ constexpr Module kModules[] = {
     {"RelationsMatiereEleve", InitialiserRelationsMatiereEleve, FinaliserRelationsMatiereEleve},
     {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
+    {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

@@ -35,6 +35,11 @@ struct VieScolairePourDonnees {
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
     std::function<void()> SupprimerSuivisAbsenceRepas;
+    // With the absence current: its follow-up is created; its follow-ups are deleted and the pupil-file
+    // elements that refer to it removed.
+    std::function<void()> CreerSuiviAbsence;
+    std::function<void()> SupprimerSuivisAbsence;
+    std::function<void()> RetirerAbsenceDesDossiers;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 

@@ -493,6 +493,9 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
     AdministrationEcrans.ParametreServices = ModeServices;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
+    AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
+    AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;
+    AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

@@ -35,6 +35,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlChainesTexte.h"
@@ -328,6 +329,69 @@ TEST_F(FichierUniqueTest, AllerRetourDUneBaseAvecTablesEtSubstituts) {
     // Every byte written again as it was read.
     EXPECT_EQ(Image(), fichier);
     EXPECT_EQ(fichier.size(), avant.size());
+}
+
+// Absences written with the base and read back: every field survives, the pupil and the teacher
+// found again from their idents, the open one still open. The file cut within the absences is
+// refused with its message and the base closed.
+TEST_F(FichierUniqueTest, AbsencesAllerRetour) {
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    e.Nom.Affecter("MARTIN");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, 4000000000u, kPlaceOuverte, professeur));
+    ASSERT_TRUE(AbsenceModifierReglement(true));
+    ASSERT_TRUE(AbsenceModifierDJBulletin(150));
+    ASSERT_TRUE(AbsenceModifierPublipostage(0, true, 46001.5));
+    ASSERT_TRUE(AbsenceModifierSelectionSMS(true));
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, 40, 43, 0));
+    CreerEnregistrementsParDefaut();
+    auto absences = [] {
+        std::string t;
+        UniteAbsences().Parcourir(1, [&] {
+            const Absence& a = AbsenceCourante();
+            std::string nom, professeur;
+            {
+                TPositionSauvee p(UniteEleves().Table());
+                if (StockageAllerAuRecord(UniteEleves().Table(), a.Eleve)) nom = EleveCourant().Nom.Texte();
+            }
+            {
+                TPositionSauvee p(UniteProfesseurs().Table());
+                if (StockageAllerAuRecord(UniteProfesseurs().Table(), a.Professeur)) professeur = ProfesseurCourant().Nom.Texte();
+            }
+            t += std::to_string(a.Ident) + ":" + nom + ":" + std::to_string(a.PlaceDebut) + "-" + std::to_string(a.PlaceFin) + ":" +
+                 std::to_string(a.DJBulletin) + ":" + std::to_string(int(a.Regle)) + std::to_string(int(a.Recevable)) +
+                 std::to_string(int(a.HorsEtablissement)) + std::to_string(int(a.Selection)) + std::to_string(int(a.SelectionSMS)) +
+                 ":" + std::to_string(a.DateEcheance) + ":" + professeur + " ";
+            return false;
+        });
+        return t;
+    };
+    const std::string avant = absences();
+    EXPECT_EQ(avant, "1:MARTIN:4000000000-4294967295:150:10111:46001.500000:DUPONT 2:MARTIN:40-43:-1:00100:0.000000: ");
+    const std::string chemin = Chemin("Ecole.TVL");
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    const auto fichier = LireTout(chemin);
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin));
+    EXPECT_EQ(absences(), avant);
+    EXPECT_EQ(UniteAbsences().Compteur(), 2u);
+
+    const std::string abime = Chemin("Abime.TVL");
+    const size_t coupe = DebutDeTable(".ABE") + 72 + 30;
+    ASSERT_LT(coupe, fichier.size());
+    EcrireTout(abime, std::vector<uint8_t>(fichier.begin(), fichier.begin() + std::ptrdiff_t(coupe)));
+    messages_.clear();
+    EXPECT_FALSE(LireFichierBase(abime));
+    EXPECT_TRUE(EchecChargement);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], TraduireCle("TvlFichierChargementImpossible"));
 }
 
 // The ".cfg" and ".imp" that an older installation kept beside the program for a base: read when

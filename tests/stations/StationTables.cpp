@@ -22,6 +22,7 @@
 #include "tables/ModulesTables.h"
 #include "tables/ChargementTables.h"
 #include "objectdb/TableauIndices.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlDiscipline.h"
@@ -555,6 +556,47 @@ int main() {
                 if (tvl::StockageNumeroRecordCourant(tvl::UniteProfesseurs().Table()) == 1) return false;
                 s << ' ' << p.Nom.Texte() << ':' << p.Prenom.Texte() << ':' << tvl::LireLoginProfesseurCourant() << ':'
                   << tvl::TCustomCodage::Decoder(tvl::LireMotDePasseInternetCodeProfesseurCourant());
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "absence" || cmd == "fermer_absence") {
+            // "absence name start end" opens (end -1) or makes an absence of the pupil of that name;
+            // "fermer_absence name start end" gives the pupil's absence of that start its end.
+            std::string nom;
+            int64_t debut = 0, fin = 0;
+            in >> nom >> debut >> fin;
+            bool ok = tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+            const uint32_t eleve = ok ? tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()) : 0;
+            if (ok && cmd == "absence") {
+                ok = tvl::AbsenceCreer(eleve, 0, uint32_t(debut), uint32_t(fin), 0);
+            } else if (ok) {
+                struct Cherche {
+                    uint32_t debut;
+                    uint32_t trouve;
+                } c{uint32_t(debut), 0};
+                tvl::EleveParcourirAbsences(
+                    [](void* d) {
+                        auto& c = *static_cast<Cherche*>(d);
+                        if (tvl::AbsenceCourante().PlaceDebut != c.debut) return false;
+                        c.trouve = tvl::StockageNumeroRecordCourant(tvl::UniteAbsences().Table());
+                        return true;
+                    },
+                    &c);
+                ok = c.trouve != 0 && tvl::StockageAllerAuRecord(tvl::UniteAbsences().Table(), c.trouve) &&
+                     tvl::AbsenceModifierPlaceFin(uint32_t(fin));
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "absences") {
+            // "n ident:pupil's name:start-end[:open] ..." by ident.
+            std::ostringstream s;
+            s << tvl::AbsencesNombre();
+            tvl::UniteAbsences().Parcourir(1, [&] {
+                const tvl::Absence& a = tvl::AbsenceCourante();
+                std::string nom = "?";
+                tvl::TPositionSauvee pe(tvl::UniteEleves().Table());
+                if (tvl::StockageAllerAuRecord(tvl::UniteEleves().Table(), a.Eleve)) nom = tvl::EleveCourant().Nom.Texte();
+                s << ' ' << a.Ident << ':' << nom << ':' << a.PlaceDebut << '-' << a.PlaceFin;
+                if (tvl::AbsenceEstOuverte()) s << ":ouverte";
                 return false;
             });
             reponse = s.str();

@@ -66,6 +66,8 @@ protected:
     }
     uint32_t eleve = 0;
     std::vector<int> suivis;
+    // What the school-life tables install at start comes back after the wipe of the tear-down.
+    essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
 };
 
 TEST_F(AbsencesRepas_, MidiPuisSoirPuisEffaces) {

@@ -69,6 +69,8 @@ protected:
     }
     // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
     essai::GardeCrochet<DependancesPourEleves> gardeDependances{DependancesEleves};
+    // What the school-life tables install at start comes back after the wipe of the tear-down.
+    essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
     essai::GardeCrochet<ResultatsPourDonnees> gardeResultats{ResultatsDonnees};
     essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
     static uint32_t Courant() { return StockageNumeroRecordCourant(UniteEleves().Table()); }

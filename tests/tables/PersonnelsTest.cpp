@@ -53,6 +53,8 @@ protected:
         essai::RendreBase();
     }
     ProfesseursPourDisciplines disciplinesSauvees;
+    // What the school-life tables install at start comes back after the wipe of the tear-down.
+    essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
     static uint32_t NumeroAgent(const std::string& nom, const std::string& prenoms = "") {
         TPositionSauvee p(UniteAgents().Table());
         return AgentsChercherParNom(nom, prenoms) ? StockageNumeroRecordCourant(UniteAgents().Table()) : 0;

@@ -550,14 +550,14 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(retraits, (std::vector<std::string>{"SMS" + std::to_string(premier)}));
     EXPECT_EQ(MotifAbsenceCourant().SMSType, 0u);
     EXPECT_EQ(MotifRetardCourant().SMSType, 0u);
-    // While the absences are a placeholder holding records, every template is taken as used.
+    // While the lateness are a placeholder holding records, every template is taken as used.
     VieScolaireDonnees = {};
-    RemplirSubstitut(".ABE");
+    RemplirSubstitut(".RET");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
     EXPECT_EQ(messages.back(), TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" +
-                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansAbsence"));
+                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansRetard"));
 }
 
 // The 188-byte record of a template of the current layout.

@@ -334,3 +334,26 @@ TEST_F(DeuxStations, NoteEntreDeuxStations) {
     EXPECT_EQ(reste, b.Demander("notes_devoir " + devoir));
     EXPECT_EQ(a.Demander("notes_eleve MARTIN"), b.Demander("notes_eleve MARTIN"));
 }
+
+// An absence opened on one station is closed on the other: both read the same record, and a second
+// absence of the pupil at the same start is refused on either.
+TEST_F(DeuxStations, AbsenceOuverteIciFermeeLaBas) {
+    ASSERT_EQ(a.Demander("eleve DURAND Paul"), "ok");
+    ASSERT_EQ(a.Demander("absence DURAND 12 -1"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("absences"), "1 1:DURAND:12-4294967295:ouverte");
+    ASSERT_EQ(b.Demander("fermer_absence DURAND 12 17"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("absences"), "1 1:DURAND:12-17");
+    EXPECT_EQ(b.Demander("absences"), a.Demander("absences"));
+    EXPECT_EQ(a.Demander("absence DURAND 12 13"), "ko") << "one start per pupil";
+    EXPECT_EQ(b.Demander("absence DURAND 12 -1"), "ko");
+    ASSERT_EQ(a.Demander("absence DURAND 30 -1"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string deux = "2 1:DURAND:12-17 2:DURAND:30-4294967295:ouverte";
+    EXPECT_EQ(b.Demander("absences"), deux);
+    // A station opening the base later reads both from the per-table file.
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("absences"), deux);
+}
