@@ -25,6 +25,8 @@
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
@@ -331,6 +333,24 @@ void AvecLigneAucune(const std::vector<ObjetListeSelection>& objets, const LongS
     }
 }
 
+// Les motifs qu'une absence (un retard) tient, dans l'ordre des enregistrements : le code en
+// libellé, le nom en complément, la couleur, et le rang du libellé pour l'ordre.
+template <class Lire>
+std::vector<ObjetListeSelection> MotifsTenus(const std::vector<uint32_t>& parLibelle, bool (*tenu)(uint32_t), Lire lire) {
+    std::vector<uint32_t> numeros(parLibelle);
+    std::sort(numeros.begin(), numeros.end());
+    std::vector<ObjetListeSelection> v;
+    for (uint32_t n : numeros) {
+        if (!tenu(n)) continue;
+        ObjetListeSelection o;
+        o.Numero = n;
+        o.Ordre = uint32_t(std::find(parLibelle.begin(), parLibelle.end(), n) - parLibelle.begin());
+        lire(n, o);
+        v.push_back(o);
+    }
+    return v;
+}
+
 void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, const LongSet& e) {
     if (sansMotif)
         AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionMotifNonConnu"), vcl::clWhite);
@@ -358,15 +378,27 @@ void RemplirListeSelectionNaturesPunition(const LongSet& e, uint8_t genres) {
 }
 
 void RemplirListeSelectionMotifsAbsence(const LongSet& e) {
-    bool sansMotif = false;
-    const auto motifs = VieScolaireDialogues.MotifsAbsence(sansMotif);
-    Motifs(motifs, sansMotif, e);
+    const auto motifs = MotifsTenus(MotifsAbsenceNumeros(), AbsencesAvecMotif, [](uint32_t n, ObjetListeSelection& o) {
+        SurEnregistrement(UniteMotifsAbsence(), n, [&] {
+            const MotifAbsence& m = MotifAbsenceCourant();
+            o.Libelle = m.Code.Texte();
+            o.Complement = m.Libelle.Texte();
+            o.Couleur = m.Couleur;
+        });
+    });
+    Motifs(motifs, AbsencesAvecMotif(0), e);
 }
 
 void RemplirListeSelectionMotifsRetard(const LongSet& e) {
-    bool sansMotif = false;
-    const auto motifs = VieScolaireDialogues.MotifsRetard(sansMotif);
-    Motifs(motifs, sansMotif, e);
+    const auto motifs = MotifsTenus(MotifsRetardNumeros(), RetardsAvecMotif, [](uint32_t n, ObjetListeSelection& o) {
+        SurEnregistrement(UniteMotifsRetard(), n, [&] {
+            const MotifRetard& m = MotifRetardCourant();
+            o.Libelle = m.Code.Texte();
+            o.Complement = m.Libelle.Texte();
+            o.Couleur = m.Couleur;
+        });
+    });
+    Motifs(motifs, RetardsAvecMotif(0), e);
 }
 
 // ---- Listes sur une table remplie par l'appelant --------------------------------------------------------

@@ -20,16 +20,6 @@ struct VieScolairePourDialogues {
     std::function<std::vector<ObjetListeSelection>()> NaturesPunition = [] { return std::vector<ObjetListeSelection>{}; };
     std::function<bool(uint8_t genre, ObjetListeSelection& nature)> PremiereNaturePunition =
         [](uint8_t, ObjetListeSelection&) { return false; };
-    // Les motifs qu'une absence (un retard) tient, dans l'ordre des enregistrements : le code en
-    // libellé, le nom en complément, la couleur ; sansMotif dit qu'une absence (un retard) n'en a pas.
-    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsAbsence = [](bool& sansMotif) {
-        sansMotif = false;
-        return std::vector<ObjetListeSelection>{};
-    };
-    std::function<std::vector<ObjetListeSelection>(bool& sansMotif)> MotifsRetard = [](bool& sansMotif) {
-        sansMotif = false;
-        return std::vector<ObjetListeSelection>{};
-    };
 };
 extern VieScolairePourDialogues VieScolaireDialogues;
 

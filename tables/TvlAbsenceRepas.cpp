@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/TvlClasses.h"
@@ -302,8 +303,10 @@ int ParcourirAbsencesRepasEleve(RappelAbsencesRepas rappel, void* donnees) {
 
 int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees, int32_t premiere, int32_t derniere) {
     return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [=] {
-        const int32_t place = VieScolaireDonnees.PlaceDeDate ? VieScolaireDonnees.PlaceDeDate(C().Date) : 0;
-        return place >= premiere && place <= derniere;
+        // a meal before the grid's origin has no place: outside every range
+        uint32_t place = 0;
+        if (!EssayerConvertirDateEnPlace(C().Date, place)) return false;
+        return int64_t(place) >= premiere && int64_t(place) <= derniere;
     });
 }
 

@@ -40,8 +40,6 @@ struct VieScolairePourDonnees {
     std::function<void()> CreerSuiviAbsence;
     std::function<void()> SupprimerSuivisAbsence;
     std::function<void()> RetirerAbsenceDesDossiers;
-    // The place of a date in the grid; unset, 0.
-    std::function<int32_t(double date)> PlaceDeDate;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 

@@ -28,6 +28,8 @@
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlSurMatiere.h"
 #include "tables/Referentiels.h"
@@ -486,6 +488,34 @@ TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
         for (const LigneVue& l : Rangees()) v.push_back(l.numero);
         EXPECT_EQ(v, c.numeros) << int(c.genres);
     }
+    LongSetLiberer(e);
+}
+
+// The reasons some absence (lateness) holds, with the none row when some holds none: the code,
+// then the label, in label order.
+TEST_F(Reglages, MotifsTenusParLesAbsencesEtLesRetards) {
+    ASSERT_EQ(MotifsAbsenceNombre(), 18u) << "the defaults of a new base";
+    essai::GardeCrochet<AbsencesPourMotifsAbsence> g1(AbsencesMotifsAbsence);
+    essai::GardeCrochet<RetardsPourMotifsRetard> g2(RetardsMotifsRetard);
+    auto numeroDe = [](TUniteTable& u, uint32_t ident) {
+        EXPECT_TRUE(u.TrouverParIdent(ident));
+        return int32_t(StockageNumeroRecordCourant(u.Table()));
+    };
+    const int32_t cop = numeroDe(UniteMotifsAbsence(), 12), divers = numeroDe(UniteMotifsAbsence(), 7);
+    AbsencesMotifsAbsence.Motifs.Tenu = [=](uint32_t n) { return n == 0 || int32_t(n) == cop || int32_t(n) == divers; };
+    LongSet e = Ensemble({});
+    CreerTableListeSelection();
+    RemplirListeSelectionMotifsAbsence(e);
+    std::vector<LigneVue> lignes = Rangees();
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0].numero, 0);
+    EXPECT_EQ(lignes[1], (LigneVue{divers, "DI", "DIVERS"}));
+    EXPECT_EQ(lignes[2], (LigneVue{cop, "RC", "RDV COP"}));
+    const int32_t bus = numeroDe(UniteMotifsRetard(), 4);
+    RetardsMotifsRetard.Motifs.Tenu = [=](uint32_t n) { return int32_t(n) == bus; };
+    CreerTableListeSelection();
+    RemplirListeSelectionMotifsRetard(e);
+    EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{bus, "TR", "PROBLEME DE TRANSPORT"}})) << "every lateness has a reason";
     LongSetLiberer(e);
 }
 

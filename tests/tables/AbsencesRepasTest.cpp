@@ -11,6 +11,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
+#include "tables/PlacesHoraires.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
@@ -155,6 +156,14 @@ TEST_F(AbsencesRepas_, AnneeTexteEtCriteres) {
     EXPECT_EQ(Visites(ParcourirAbsencesRepasEleve), 1u);
     EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, PAbsences - 1), 0);
     EXPECT_EQ(ParcourirAbsencesRepasEleveDate([](void*) { return 7; }, nullptr, PAbsences + 40), 7);
+    // By places of the grid: the record of the 41st day at its day's first place.
+    const int32_t place = int32_t(ConvertirDateEnPlace(PAbsences + 40));
+    ASSERT_GT(place, 0);
+    auto parPlaces = [](int32_t a, int32_t b) {
+        return Visites([=](RappelAbsencesRepas r, void* d) { return ParcourirAbsencesRepasElevePlaces(r, d, a, b); });
+    };
+    EXPECT_EQ(parPlaces(place, place), 1u);
+    EXPECT_EQ(parPlaces(place + 1, 1 << 30), 0u);
     CriteresPublipostage criteres{};
     criteres.DateDebut = PAbsences - 5;
     criteres.DateFin = PAbsences + 364;

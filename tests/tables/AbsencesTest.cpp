@@ -625,9 +625,15 @@ TEST_F(Absences_, SuppressionsParEnsembleEtParEleve) {
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(autre, 0, 1e6), 1u);
     EXPECT_EQ(compter(eleve, 0, 1e6), 0u);
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Absences)]) action(autre);
+    ASSERT_TRUE(AllerEleve(autre));
+    SupprimerEleve();
     EXPECT_EQ(AbsencesNombre(), 0u);
     EXPECT_FALSE(StockageAllerAuRecord(UniteAbsences().Table(), c));
+    // Archiving a pupil takes his absences too.
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, 50, 52, 0));
+    ASSERT_TRUE(AllerEleve(eleve));
+    ASSERT_TRUE(ArchiverEleve());
+    EXPECT_EQ(AbsencesNombre(), 0u);
 }
 
 // An SMS type that an absence uses cannot be deleted.

@@ -249,6 +249,38 @@ TEST_P(OctetsMotifs, LusPuisEcrits) {
 INSTANTIATE_TEST_SUITE_P(Disque, OctetsMotifs, ::testing::ValuesIn(CasMotifs()),
                          [](const auto& info) { return std::string(info.param.Nom); });
 
+// A partial load matches the reasons by label: with the absences taken too, a reason of the base
+// stays as it is and a new one takes the fields read; with the reasons alone, a reason of the base
+// takes the fields read and a new one only its label. Either way the idents read are paired.
+TEST_F(Motifs, ChargementPartielParLibelle) {
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    std::vector<uint8_t> lus = Disque(56).U32(0, 40).Chaine(4, "MA").Chaine(7, "maladie").U32(36, 0xFF);
+    const std::vector<uint8_t> stage = Disque(56).U32(0, 41).Chaine(4, "ST").Chaine(7, "STAGE").U32(36, 0xFF00);
+    lus.insert(lus.end(), stage.begin(), stage.end());
+    struct Cas {
+        bool AvecAbsences;
+        const char *CodeMaladie, *CodeStage;
+    } cas[] = {{true, "", "ST"}, {false, "MA", ""}};
+    for (const Cas& c : cas) {
+        MotifsAbsenceLibererTable();
+        MotifsAbsenceDefinirTable();
+        UniteMotifsAbsence().Compteur() = 0;
+        ASSERT_TRUE(MotifAbsenceCreer("MALADIE"));
+        std::vector<std::pair<uint32_t, uint32_t>> paires;
+        FichierBaseDonnees.EstTableSelectionnee = [&](int n) { return n == 60 || (c.AvecAbsences && n == 61); };
+        FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.emplace_back(lu, base); };
+        FluxBaseMemoire flux(lus);
+        UniteMotifsAbsence().Charger(flux, 2);
+        EXPECT_EQ(MotifsAbsenceNombre(), 2u);
+        EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{40, 1}, {41, 2}}));
+        ASSERT_TRUE(MotifsAbsenceTrouverParIdent(1));
+        EXPECT_EQ(MotifAbsenceCourant().Code.Texte(), c.CodeMaladie) << c.AvecAbsences;
+        ASSERT_TRUE(MotifsAbsenceTrouverParIdent(2));
+        EXPECT_EQ(MotifAbsenceCourant().Libelle.Texte(), "STAGE");
+        EXPECT_EQ(MotifAbsenceCourant().Code.Texte(), c.CodeStage) << c.AvecAbsences;
+    }
+}
+
 // The retired 20-byte reasons of older files: each becomes a reason of its ident; a label that is
 // already a reason's fails the load.
 TEST_F(Motifs, AnciensMotifs) {
