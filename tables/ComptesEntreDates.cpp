@@ -25,23 +25,10 @@ bool Plage(double debut, double fin, uint32_t& de, uint32_t& a) {
     return true;
 }
 
-struct Somme {
-    bool Justifiees;
-    uint32_t De, A;
-    int64_t Centiemes = 0;
-    uint32_t Places = 0;
-};
-
 int64_t CentiemesEleve(bool justifiees, uint32_t de, uint32_t a) {
-    Somme s{justifiees, de, a};
-    EleveParcourirAbsences(
-        [](void* d) {
-            auto& s = *static_cast<Somme*>(d);
-            if (!s.Justifiees || AbsenceCourante().Recevable) s.Centiemes += AbsenceDJBulletinEntre(s.De, s.A);
-            return false;
-        },
-        &s);
-    return s.Centiemes;
+    FiltreAbsences filtre;
+    filtre.Recevables = justifiees ? 1 : 3;
+    return std::llround(double(EleveCompterDJBulletin(de, a, filtre)) * 100);
 }
 
 // Each pupil of the current class over the range, made current in turn.
