@@ -16,6 +16,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -234,6 +235,39 @@ TEST_F(Dispenses_, PlacesDeCoursCouvertes) {
     EXPECT_TRUE(EleveEstDispenseEntrePlaces(Q::Place(7, 0), Q::Place(7, 3)));
     EXPECT_FALSE(EleveEstDispenseEntrePlaces(Q::Place(8, 0), Q::Place(8, 3))) << "Tuesday: music only";
     EXPECT_FALSE(EleveEstDispenseEntrePlaces(Q::Place(21, 0), Q::Place(21, 3))) << "after the exemption";
+}
+
+// Merging another base's exemptions: one the base has already is left, another is created under a
+// new ident, the correspondence of idents noted; while the absence import found differences, none.
+TEST_F(Dispenses_, FusionDepuisUneAutreBase) {
+    ::essai::GardeCrochet<FichierBasePourDonnees> entete{FichierBaseDonnees};
+    std::vector<std::string> correspondances;
+    FichierBaseDonnees.EstTableSelectionnee = [](int table) { return table == 107; };
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t lu, uint32_t base) {
+        correspondances.push_back(std::to_string(table) + ":" + std::to_string(lu) + ">" + std::to_string(base));
+    };
+    ASSERT_TRUE(DispenseCreer(eleve, eps, "", 46266, 46300));
+    auto disque = [&](uint32_t ident, uint32_t matiere) {
+        essai::Disque d(80);
+        d.U32(0, ident).U32(4, disIdent(UniteEleves(), eleve)).U32(8, disIdent(UniteMatieres(), matiere));
+        d.Octets(16, disReel(46266.0)).Octets(24, disReel(46300.0));
+        return std::vector<uint8_t>(d);
+    };
+    std::vector<uint8_t> deux = disque(40, eps), autre = disque(41, musique);
+    deux.insert(deux.end(), autre.begin(), autre.end());
+    FluxBaseMemoire flux(deux);
+    DispensesCharger(flux, 2);
+    EXPECT_EQ(DispensesNombre(), 2u);
+    EXPECT_EQ(correspondances, (std::vector<std::string>{"107:41>2"}));
+    EXPECT_FALSE(DispensesTrouverParIdent(41));
+
+    ::essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
+    VieScolaireDonnees.DifferencesImportAbsences = [] { return true; };
+    FluxBaseMemoire encore(disque(42, musique));
+    ASSERT_TRUE(DispensesTrouverParIdent(2));
+    ASSERT_TRUE(DispenseSupprimer());
+    DispensesCharger(encore, 1);
+    EXPECT_EQ(DispensesNombre(), 1u);
 }
 
 } // namespace
