@@ -32,6 +32,8 @@ namespace {
 using Q = essai::Quinzaine;
 
 double cptSamedi() { return Q::Jour(19) + 10 / 24.0; }
+double cptMaintenant = 0;
+double cptVariable() { return cptMaintenant; }
 
 class ComptesAbsences_ : public ::testing::Test {
 protected:
@@ -220,6 +222,31 @@ TEST_F(ComptesAbsences_, FractionsDeDemiJournee) {
     ASSERT_TRUE(AbsenceCreer(eleve, 0, Q::Place(8, 3), Q::Place(8, 5), 0));
     EXPECT_EQ(AbsenceCompterDJCalculees(), 75) << "one of four, two of four";
     EXPECT_EQ(AbsenceCompterDJBrutesEntre(0, kPlaceOuverte), 2u);
+}
+
+// An open absence ends at the last worked place of the school year before now: back over the
+// weekend, the holiday and the Wednesday afternoon not worked; the year's last worked place once the
+// year is over; 0 when now is before the grid.
+TEST_F(ComptesAbsences_, FinDUneAbsenceOuverte) {
+    AujourdhuiPeriodes = cptVariable;
+    quinzaine.calendrier.DernierJour = Q::Jour(2, 7);
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, Q::Place(1, 0), kPlaceOuverte, 0));
+    struct Cas {
+        const char* Nom;
+        double Maintenant;
+        uint32_t Fin;
+    } cas[] = {
+        {"Monday 14 at 08h00: Friday 11's last place", Q::Jour(14) + 8 / 24.0, Q::Place(11, 3)},
+        {"Monday 14 at 08h30: the place under way", Q::Jour(14) + 8.5 / 24, Q::Place(14, 0)},
+        {"Wednesday 16 at 11h30: its morning", Q::Jour(16) + 11.5 / 24, Q::Place(16, 1)},
+        {"Wednesday 16 at midnight: Tuesday 15 is a holiday", Q::Jour(16), Q::Place(14, 3)},
+        {"after the year: Friday 2 July", Q::Jour(20, 7), Q::Place(2, 3, 7)},
+        {"before the grid", EncoderDate(2026, 8, 1), 0},
+    };
+    for (const Cas& c : cas) {
+        cptMaintenant = c.Maintenant;
+        EXPECT_EQ(AbsenceDonnerPlaceFin(), c.Fin) << c.Nom;
+    }
 }
 
 } // namespace
