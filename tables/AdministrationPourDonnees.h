@@ -40,6 +40,9 @@ struct AdministrationPourDonnees {
     std::function<uint32_t()> LettreTypeAbsenceDeMotifInconnu = [] { return 0u; };
     std::function<uint32_t()> SMSTypeAbsenceDeMotifInconnu = [] { return 0u; };
     std::function<bool()> ReglementAbsenceAuto = [] { return false; };
+    // The report-card half-days of an absence are its raw half-days (else its computed ones); raw,
+    // as in a new base, until administration answers.
+    std::function<bool()> DJBruteBulletin = [] { return true; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

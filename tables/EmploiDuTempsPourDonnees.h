@@ -8,6 +8,16 @@
 
 namespace tvl {
 
+// One occurrence of a course in a week: its first place among the open days of the week and its
+// length in places.
+struct SeanceCours {
+    uint32_t Cours = 0;
+    uint32_t Matiere = 0; // record number, 0 none
+    int32_t Semaine = 0;  // from 1
+    int32_t PlaceSemaine = 0;
+    int32_t Duree = 0;
+};
+
 struct EmploiDuTempsPourDonnees {
     // The teachers of the courses of a class; none by default.
     std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDesCours = [](uint32_t) {
@@ -20,6 +30,12 @@ struct EmploiDuTempsPourDonnees {
     // the week, for that teacher; False when there is none, as while no course exists.
     std::function<bool(uint32_t cours, uint32_t professeur, int32_t semaine, uint32_t& premiere, uint32_t& derniere)>
         SeancePrecedente = [](uint32_t, uint32_t, int32_t, uint32_t&, uint32_t&) { return false; };
+    // The occurrences, in the weeks from one to the other, of the courses of the classes the pupil
+    // belongs to between the two dates, then of his groups; a week a course is not held, is
+    // cancelled or replaced gives none. None while no course exists.
+    std::function<void(uint32_t eleve, double de, double a, int32_t premiereSemaine, int32_t derniereSemaine,
+                       std::vector<SeanceCours>& seances)>
+        SeancesEleve = [](uint32_t, double, double, int32_t, int32_t, std::vector<SeanceCours>&) {};
 };
 extern EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
 

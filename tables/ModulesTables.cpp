@@ -62,6 +62,7 @@
 #include "tables/TvlResponsable.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlDispense.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -141,6 +142,7 @@ constexpr Module kModules[] = {
     {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
+    {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

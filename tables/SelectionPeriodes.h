@@ -55,7 +55,8 @@ struct DevoirsPourSelectionPeriodes {
 extern DevoirsPourSelectionPeriodes DevoirsSelectionPeriodes;
 
 // Test seam, set by nothing in the program (tests replace it through a guard that puts it back):
-// today's date; unset, the system clock's.
+// today's date, with the time of day where it matters (the end of an open absence); unset, the
+// system clock's.
 extern double (*AujourdhuiPeriodes)();
 
 void CalculerSelectionPeriode(uint32_t periode, SelectionPeriode& selection);

@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ComptesAbsences.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/LibellesHeures.h"
@@ -366,9 +367,6 @@ void AbsencesRecalerDernierIdent() {
     if (T()) Unite->AjusterDernierIdent();
 }
 
-// The report-card count belongs to the half-day counts, not built yet: the field is left as it is.
-std::optional<int32_t> AbsenceCalculerDJBulletin() { return std::nullopt; }
-
 // ---------------------------------------------------------------- creation
 
 bool AbsenceCreer(uint32_t eleve, uint32_t motif, uint32_t placeDebut, uint32_t placeFin, uint32_t professeur) {
@@ -410,8 +408,7 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
     // The unit gives the number back when the store refuses the record (a second start of the pupil).
     if (!Unite->Creer(&r, CM_CREER_ABSENCE)) return false;
     const uint32_t n = Numero();
-    if (C().DJBulletin == -1)
-        if (const auto dj = AbsenceCalculerDJBulletin()) Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, *dj);
+    if (C().DJBulletin == -1) Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
     if (VieScolaireDonnees.CreerSuiviAbsence) {
         VieScolaireDonnees.CreerSuiviAbsence();
         StockageAllerAuRecord(T(), n);
@@ -429,8 +426,8 @@ bool AbsenceModifier(const Absence& r) {
 bool AbsenceModifierPlaceFin(uint32_t fin) {
     if (!T() || Numero() == 0) return false;
     Absence image = C();
-    // The half-days of the absence as it still stands.
-    if (const auto dj = AbsenceCalculerDJBulletin()) image.DJBulletin = *dj;
+    // The half-days of the absence as it still stands: an absence reopened keeps its raw ones.
+    image.DJBulletin = fin == kOuverte ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCalculerDJBulletin();
     image.PlaceFin = fin;
     return Unite->Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
 }
@@ -533,9 +530,7 @@ void AbsencesModifierSelectionSMSDuTableau(LongSet& a, bool v) {
 
 void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
     ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
-        // The raw count belongs to the half-day counts too: until they exist nothing is stored.
-        (void)brut;
-        if (const auto dj = AbsenceCalculerDJBulletin()) AbsenceModifierDJBulletin(*dj);
+        AbsenceModifierDJBulletin(brut ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCompterDJCalculees());
         return true;
     });
 }
@@ -691,10 +686,6 @@ bool EleveAbsenceOuverte() {
 
 bool AbsenceEstOuverte() { return T() && Numero() != 0 && C().PlaceFin == kOuverte; }
 
-// The end of an open absence is counted up to now by the half-day counts; until they exist it runs
-// on, so that an open absence covers every place after its start.
-uint32_t AbsenceDonnerPlaceFin() { return C().PlaceFin; }
-
 bool MotifAbsenceEstUtilise(uint32_t motif) {
     return motif != 0 && PourChaque(Tous(), [=] { return C().Motif == motif; });
 }
@@ -791,14 +782,13 @@ uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
 }
 
 // The report-card half-days of the absences of a reason whose exemption changed: none for an
-// exemption reason, else counted again (left to be computed while the counts are not built).
+// exemption reason, else counted again.
 void RecalculerDJBulletinMotif(uint32_t motif) {
     DefautsMotif m;
     if (!LireMotif(motif, m)) return;
     PourChaque(Tous(), [&] {
         if (C().Motif != motif) return false;
-        const auto dj = m.Dispense ? std::optional<int32_t>(0) : AbsenceCalculerDJBulletin();
-        AbsenceModifierDJBulletin(dj ? *dj : -1);
+        AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
         return false;
     });
 }

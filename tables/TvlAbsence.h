@@ -90,9 +90,10 @@ uint32_t AbsencesNombre();
 // Raises the base's last absence ident to the highest present.
 void AbsencesRecalerDernierIdent();
 
-// The report-card half-days of the current absence as the counts give them; nothing while the
-// counts are not built (the field then keeps its value, -1 meaning "to be computed").
-std::optional<int32_t> AbsenceCalculerDJBulletin();
+// The report-card half-days (hundredths) to store for the current absence: 0 for an exemption
+// reason, else its raw half-days less those exempted from anyway, or its computed ones, as the
+// parameters say (tables/ComptesAbsences).
+int32_t AbsenceCalculerDJBulletin();
 
 // Creation: the pupil must exist, the reason be 0 or exist; two absences of one pupil never start
 // at one place. A refusal changes nothing, the ident counter included.
@@ -162,8 +163,8 @@ uint32_t EleveDebutDerniereAbsence();
 // Positions on the current pupil's open absence when there is one.
 bool EleveAbsenceOuverte();
 bool AbsenceEstOuverte();
-// The end place of the current absence; an open one ends at the last worked place before now,
-// which only the time places can tell: until then, its start.
+// The end place of the current absence; an open one ends at the last worked place of the school
+// year before now, 0 when there is none (tables/ComptesAbsences).
 uint32_t AbsenceDonnerPlaceFin();
 bool MotifAbsenceEstUtilise(uint32_t motif);
 // Over every absence: the earliest start date and the latest end date; 2^63 and 0 when none.

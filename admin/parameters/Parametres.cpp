@@ -496,6 +496,7 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
+    AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

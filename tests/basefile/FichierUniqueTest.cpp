@@ -373,7 +373,7 @@ TEST_F(FichierUniqueTest, AbsencesAllerRetour) {
         return t;
     };
     const std::string avant = absences();
-    EXPECT_EQ(avant, "1:MARTIN:4000000000-4294967295:150:10111:46001.500000:DUPONT 2:MARTIN:40-43:-1:00100:0.000000: ");
+    EXPECT_EQ(avant, "1:MARTIN:4000000000-4294967295:150:10111:46001.500000:DUPONT 2:MARTIN:40-43:0:00100:0.000000: ");
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     const auto fichier = LireTout(chemin);

@@ -333,7 +333,9 @@ TEST_F(Absences_, AbsencesEntrePlacesEtOuvertes) {
         uint32_t De, A;
         bool Absent;
     } cas[] = {{0, 9, false}, {0, 10, true}, {12, 20, true}, {13, 100, false}, {3999999999u, 3999999999u, false},
-               {4000000000u, 4000000000u, true}, {0xFFFFFFFEu, 0xFFFFFFFFu, true}};
+               {4000000000u, 4000000000u, false}, {0xFFFFFFFEu, 0xFFFFFFFFu, false}};
+    // An open absence ends at the last worked place before now: without a school year there is none,
+    // and the one starting far later covers no place yet.
     for (const Cas& c : cas) EXPECT_EQ(EleveEstAbsentEntrePlaces(c.De, c.A), c.Absent) << c.De << "-" << c.A;
     // Places are unsigned: the open absence, starting beyond 2^31, is the last one.
     EXPECT_EQ(EleveDebutDerniereAbsence(), 4000000000u);
@@ -403,12 +405,13 @@ TEST_F(Absences_, CreationEtChangementsJournalises) {
     {
         essai::Journal journal;
         ASSERT_TRUE(AbsenceCreer(eleve, 0, 10, 0xFFFFFFFF, professeur));
-        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 D1 |");
+        // The report-card half-days are counted once the record is in, and stored as a change.
+        EXPECT_EQ(journal.Texte(), "V1 V2 S0/0:n0 M D2 V2 S1/0:n0 M D2 D1 |");
     }
     const Absence& a = AbsenceCourante();
     EXPECT_EQ(a.Ident, 1u);
     EXPECT_EQ(a.Professeur, professeur);
-    EXPECT_EQ(a.DJBulletin, -1) << "to be computed";
+    EXPECT_EQ(a.DJBulletin, 0) << "no worked place without a school year";
     EXPECT_EQ(a.HorsEtablissement, 1);
     EXPECT_EQ(a.DateEcheance, 0.0);
     {
@@ -570,7 +573,7 @@ TEST_F(Absences_, CeQueLeMotifApporte) {
     const uint32_t dispense = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
 
     ASSERT_TRUE(AbsenceCreer(eleve, maladie, 10, 12, 0));
-    EXPECT_EQ(abeTexte(AbsenceCourante()), "10-12 e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " dj-1 f1100 l" +
+    EXPECT_EQ(abeTexte(AbsenceCourante()), "10-12 e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " dj0 f1100 l" +
                                               std::to_string(lettre) + "/0 ech1 sel000 sms0 '' p0")
         << "no guardian accepts SMS";
     EXPECT_TRUE(MotifAbsenceEstUtilise(maladie));

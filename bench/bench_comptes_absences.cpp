@@ -1,0 +1,145 @@
+// The report-card absence figures of every pupil over a trimester: for each of 1,000 pupils, his
+// half-days between the trimester's two dates, all of them and the justified ones, as a report card
+// asks (50 absences a pupil, 50,000 in all, some over two days, some cut by the trimester's end).
+// Beside it, the peer: one pass over a flat array of the same records, summing the stored half-days
+// of the records inside the range, which is the least any count must do.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Essai.h"
+#include "foundation/DateHeure.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetQa.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ComptesAbsences.h"
+#include "tables/ComptesEntreDates.h"
+#include "tables/LibellesHeures.h"
+#include "tables/ModulesTables.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlEleves.h"
+
+using namespace tvl;
+
+namespace {
+
+const double kPremier = EncoderDate(2026, 9, 1), kDernier = EncoderDate(2027, 7, 3);
+const double kTrimestreDebut = EncoderDate(2026, 9, 1), kTrimestreFin = EncoderDate(2026, 11, 30);
+
+struct Plate {
+    uint32_t Eleve, Debut, Fin;
+    int32_t DJ;
+    uint8_t Recevable;
+};
+
+struct Donnees {
+    std::vector<uint32_t> Eleves;
+    std::vector<Plate> Plates;
+};
+
+double Samedi() { return EncoderDate(2026, 12, 5) + 0.5; }
+
+Donnees& Preparer() {
+    static Donnees d = [] {
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables()});
+        AujourdhuiPeriodes = Samedi;
+        ReseauLibererRegistre();
+        LibererTables();
+        DefinirTables();
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = kPremier;
+        c.DernierJour = kDernier;
+        // Saturday and Sunday closed, Wednesday afternoon not worked.
+        c.DemiJournees = {1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0};
+        EcrireCalendrier(c);
+        CreerLibellesHeures();
+        ConstruireLibellesHeures(8 / 24.0);
+
+        Donnees r;
+        const uint32_t nombreEleves = tvl::bench::Taille<uint32_t>(1000, 5);
+        const uint32_t ppj = uint32_t(PlacesParJourGrille());
+        const uint32_t debut = ConvertirDateEnPlace(kTrimestreDebut), fin = ConvertirDateEnPlace(kTrimestreFin + 1) - 1;
+        std::mt19937 alea(20260901);
+        for (uint32_t i = 0; i < nombreEleves; ++i) {
+            Eleve e;
+            ElevesInitialiserEnregistrement(e);
+            e.Nom.Affecter("ELEVE" + std::to_string(i));
+            UniteEleves().Creer(&e, CM_CREER_ELEVE);
+            r.Eleves.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
+        }
+        // 50 absences a pupil spread over the trimester; a few run on past its end.
+        const uint32_t pas = (fin - debut + ppj * 7) / 50;
+        TTableStockage* t = UniteAbsences().Table();
+        for (uint32_t eleve : r.Eleves) {
+            for (uint32_t k = 0; k < 50; ++k) {
+                Absence& a = AbsenceCourante();
+                AbsenceInitialiserEnregistrement(a);
+                a.Ident = ++UniteAbsences().Compteur();
+                a.Eleve = eleve;
+                a.PlaceDebut = debut + k * pas + alea() % (pas / 2);
+                a.PlaceFin = a.PlaceDebut + alea() % (ppj + ppj / 2);
+                a.Recevable = uint8_t(alea() % 2);
+                a.DJBulletin = -1;
+                StockageAjouterRecord(t);
+                AbsenceCourante().DJBulletin = AbsenceCalculerDJBulletin();
+                StockageModifierRecord(t);
+                const Absence& s = AbsenceCourante();
+                r.Plates.push_back({s.Eleve, s.PlaceDebut, s.PlaceFin, s.DJBulletin, s.Recevable});
+            }
+        }
+        return r;
+    }();
+    return d;
+}
+
+void BM_BulletinsDuTrimestre(benchmark::State& state) {
+    Donnees& d = Preparer();
+    TTableStockage* eleves = UniteEleves().Table();
+    double total = 0;
+    for (auto _ : state) {
+        total = 0;
+        for (uint32_t eleve : d.Eleves) {
+            StockageAllerAuRecord(eleves, eleve);
+            total += CompterAbsencesEleveEntreDates(false, kTrimestreDebut, kTrimestreFin);
+            total += CompterAbsencesEleveEntreDates(true, kTrimestreDebut, kTrimestreFin);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["absences"] = double(d.Plates.size());
+    state.counters["demi_journees"] = total;
+}
+
+// The peer: the stored half-days of the records that lie inside the range, both sums in one pass.
+void BM_TableauPlat(benchmark::State& state) {
+    Donnees& d = Preparer();
+    const uint32_t debut = ConvertirDateEnPlace(kTrimestreDebut), fin = ConvertirDateEnPlace(kTrimestreFin + 1) - 1;
+    std::vector<int64_t> toutes(d.Eleves.size() + 2), justifiees(d.Eleves.size() + 2);
+    double total = 0;
+    for (auto _ : state) {
+        std::fill(toutes.begin(), toutes.end(), 0);
+        std::fill(justifiees.begin(), justifiees.end(), 0);
+        for (const Plate& p : d.Plates) {
+            if (p.Debut > fin || p.Fin < debut) continue;
+            toutes[p.Eleve % toutes.size()] += p.DJ;
+            if (p.Recevable) justifiees[p.Eleve % toutes.size()] += p.DJ;
+        }
+        total = 0;
+        for (size_t i = 0; i < toutes.size(); ++i) total += double(toutes[i] + justifiees[i]) / 100;
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["absences"] = double(d.Plates.size());
+    state.counters["demi_journees"] = total;
+}
+
+BENCHMARK(BM_BulletinsDuTrimestre)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableauPlat)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
