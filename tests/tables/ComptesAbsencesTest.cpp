@@ -11,6 +11,7 @@
 #include <string>
 
 #include "EssaiQuinzaine.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ComptesAbsences.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"
