@@ -30,6 +30,7 @@
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -76,6 +77,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsPeriodeClasseTerminerChargement();
     CorrespondancesMetaMatiereConvertirApresChargement();
     if (contexte.FichierProfesseur) return;
+    // The tests without marks of old files, and the creation keys of files without them.
+    DevoirsCorrigerApresLecture();
     // The version conversions.
     EnumerationsConvertirRegimes();
     if (contexte.ConversionForcee) AjusterCompteursUnites();

@@ -39,6 +39,7 @@
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -143,6 +144,7 @@ constexpr Module kModules[] = {
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
+    {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
 };
 } // namespace
 
