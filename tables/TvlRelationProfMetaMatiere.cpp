@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <memory>
-#include <utility>
 
 #include "foundation/ComparateursCles.h"
 #include "tables/CatalogueTables.h"
