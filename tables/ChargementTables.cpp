@@ -19,6 +19,7 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
@@ -36,7 +37,7 @@
 
 namespace tvl {
 
-// The units that have no step in a pass (levels, teachers, guardians, services, marks...) are
+// The units that have no step in a pass (levels, teachers, guardians, services...) are
 // passed over: each one not listed has nothing to do there yet.
 
 void AvantChargementUnites() {
@@ -69,6 +70,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The tests' links to their services.
     RelationsDevoirServiceVerifier();
     if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
+    // The marks of tests that are gone.
+    NotesDEleveVerifier();
     PeriodesCompleterAncienneBase();
     // The period-class links of every period, for old bases and when a repair is asked.
     if (EstVersionFichierAnterieure(3, 0, 0, 0) || (contexte.Reparation && !ModeTransfert)) PeriodesCreerRelationsClasses();
@@ -102,6 +105,7 @@ void VerifierUnitesChargees(bool reparation) {
     RelationsMatiereEleveVerifierApresChargement();
     RelationsDevoirServiceVerifier();
     if (ConversionEnCours) RelationsDevoirServiceReparer();
+    NotesDEleveVerifier();
     RelationsPeriodeServiceCorrigerCoefficients();
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
     RelationsPeriodeClasseVerifier();

@@ -118,6 +118,19 @@ TEST_F(NotesBase, EcritesEtRelues) {
     EXPECT_EQ(NoteDEleveCourante().Ident, 4u);
 }
 
+// A mark whose test was deleted is written with test 0 and left out when the base is read.
+TEST_F(NotesBase, NoteSansDevoirRetireeALaLecture) {
+    Remplir();
+    TUniteTable& d = *UniteParTag(".DEV");
+    ASSERT_TRUE(StockageAllerAuRecord(d.Table(), 2));
+    ASSERT_TRUE(d.Supprimer(d.Commande(3, 0)));
+    ASSERT_TRUE(EnregistrerFichierBase(Chemin("Ecole.TVL"), false));
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(Chemin("Ecole.TVL")));
+    EXPECT_EQ(Notes(), "1:301:701:3122 2:302:701:65533 ");
+}
+
 // Cut inside a mark, or right after the first of three: the load is refused with the loader's
 // message and the file stays as it was; the whole file still reads.
 TEST_F(NotesBase, FichierCoupeDansLesNotes) {
