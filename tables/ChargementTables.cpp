@@ -80,8 +80,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsPeriodeClasseTerminerChargement();
     CorrespondancesMetaMatiereConvertirApresChargement();
     if (contexte.FichierProfesseur) return;
-    // The tests without marks of old files, and the creation keys of files without them.
-    DevoirsCorrigerApresLecture();
+    // The tests without marks of old files, their links when a repair is asked, and the creation
+    // keys of files without them.
+    DevoirsCorrigerApresLecture(contexte.Reparation);
     // The version conversions.
     EnumerationsConvertirRegimes();
     if (contexte.ConversionForcee) AjusterCompteursUnites();

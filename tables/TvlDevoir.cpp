@@ -18,6 +18,7 @@
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
@@ -841,9 +842,97 @@ std::string DateCreationDevoirEnTexte() {
 
 // ---- after a base was read
 
-void DevoirsCorrigerApresLecture() {
+namespace {
+
+uint32_t ParentDuService(uint32_t service) {
+    uint32_t parent = 0;
+    SurEnregistrement(UniteServices(), service, [&] {
+        const Service& s = ServiceCourant();
+        if (!s.Principal && s.Pere && Services.NumeroParIdent) parent = Services.NumeroParIdent(s.Pere);
+    });
+    return parent;
+}
+
+uint32_t ServiceDuLien(uint32_t lien) {
+    uint32_t service = 0;
+    SurEnregistrement(UniteRelationsDevoirService(), lien, [&] { service = RelationDevoirServiceCourante().Service; });
+    return service;
+}
+
+// The current test gets its link to the service: through a link of one of the service's parts when
+// it has one (that part becomes its own service), else a new link in the first period of the
+// scheme of the service's class.
+void AssurerLienService(uint32_t service) {
+    const uint32_t devoir = Num();
+    {
+        TPositionSauvee position(UniteRelationsDevoirService().Table());
+        if (RelationsDevoirServiceTrouver(devoir, service)) return;
+    }
+    for (uint32_t lien : LiensVivants()) {
+        const uint32_t partie = ServiceDuLien(lien);
+        if (ParentDuService(partie) == service) {
+            ModifierNumeroServiceDevoir(partie);
+            return;
+        }
+    }
+    uint32_t classe = 0;
+    SurEnregistrement(UniteServices(), service, [&] { classe = ServiceCourant().Classe; });
+    const uint32_t periode = RecupererPremierePeriodeDuGenre(classe ? LireGenreNotationClasse(classe) : 1);
+    TPositionSauvee position(UniteRelationsDevoirService().Table());
+    CreerRelationDevoirService(devoir, service, periode, 0);
+    StockageAllerAuRecord(Table(), devoir);
+}
+
+bool RappelSousService(void* d) {
+    static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteServices()));
+    return false;
+}
+
+void VerifierCoherenceDevoir() {
+    const uint32_t devoir = Num();
+    const std::vector<uint32_t> liens = LiensVivants();
+    if (liens.empty()) {
+        SupprimerDevoir();
+        return;
+    }
+    if (!EnregistrementExiste(UniteServices(), C().Service)) {
+        const uint32_t premier = ServiceDuLien(liens.front());
+        const uint32_t parent = ParentDuService(premier);
+        ModifierNumeroServiceDevoir(parent ? parent : premier);
+        StockageAllerAuRecord(Table(), devoir);
+    }
+    const uint32_t principal = C().Service;
+    uint32_t classe = 0;
+    std::vector<uint32_t> parties;
+    SurEnregistrement(UniteServices(), principal, [&] {
+        classe = ServiceCourant().Classe;
+        if (!classe) ServiceParcourirSousServices(RappelSousService, &parties);
+    });
+    if (classe) {
+        AssurerLienService(principal);
+    } else {
+        for (uint32_t partie : parties) {
+            if (!StockageAllerAuRecord(Table(), devoir)) return;
+            AssurerLienService(partie);
+        }
+    }
+}
+
+} // namespace
+
+void DevoirsVerifierCoherence() {
+    if (!Table() || !UniteRelationsDevoirService().Table() || !UniteServices().Table()) return;
+    TCrochetTable crochet;
+    ParcourirNumeros(Table(), [] {
+        VerifierCoherenceDevoir();
+        return false;
+    });
+}
+
+void DevoirsCorrigerApresLecture(bool coherence) {
     if (!Table()) return;
     if (EstVersionFichierAnterieure(5, 0, 0, 8)) SupprimerDevoirsSansNote();
+    if (coherence) DevoirsVerifierCoherence();
     if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
 }
 

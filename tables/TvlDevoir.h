@@ -159,9 +159,12 @@ double RecupererDatePremierDevoir();
 std::string BaremeDevoirEnTexte();
 std::string DateCreationDevoirEnTexte();
 
-// After a base was read: the tests of old files without marks deleted, and the creation keys of
-// files older than 6.0.0.0 drawn from the program's generator.
-void DevoirsCorrigerApresLecture();
+// After a base was read: the tests of old files without marks deleted, the coherence check when
+// asked, and the creation keys of files older than 6.0.0.0 drawn from the program's generator.
+void DevoirsCorrigerApresLecture(bool coherence);
+// A test without a live link is deleted; one whose own service is gone takes its first link's
+// (that service's parent for a part); each gets its link to its own service, or to each part of it.
+void DevoirsVerifierCoherence();
 void DevoirsAttribuerDatesCreation();
 
 // The distinct subjects of the services that have tests, among the services of the current

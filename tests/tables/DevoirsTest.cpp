@@ -496,6 +496,49 @@ TEST_F(TableDevoirs, DatesExtremesEtMarquesDeSuppression) {
     EXPECT_EQ(BaremeDevoirEnTexte(), "/20");
 }
 
+// The check asked with a repair: a test without a live link goes; one whose own service is gone
+// takes its first link's parent, then the part it is linked to; each gets its link to its service.
+TEST_F(TableDevoirs, LaVerificationDeCoherence) {
+    const auto creer = [this](uint32_t service, std::vector<LienDevoirSaisi> liens) {
+        EXPECT_TRUE(CreerDevoir(service, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, liens));
+        return NumeroCourant(UniteTableDevoirs());
+    };
+    const uint32_t sansLien = creer(FR, {});
+    const uint32_t orphelin = creer(MA, {{MAE, 1, 0}});
+    Devoir m = Lu(orphelin);
+    m.Service = 999;
+    Aller(orphelin);
+    ASSERT_TRUE(ModifierDevoir(m));
+    const uint32_t autreLien = creer(FR, {{EPS, 1, 0}});
+    const uint32_t groupe = creer(LAT, {{LAT1, 1, 0}});
+    DevoirsVerifierCoherence();
+    const struct {
+        const char* Cas;
+        uint32_t Devoir;
+        bool Existe;
+        uint32_t Service;
+        std::vector<uint32_t> Liens;
+    } cas[] = {
+        {"no live link: deleted", sansLien, false, 0, {}},
+        {"own service gone: the part it is linked to", orphelin, true, MAE, {MAE}},
+        {"a link to its own service made", autreLien, true, FR, {FR, EPS}},
+        {"a group's service linked through its part", groupe, true, LAT, {LAT1}},
+    };
+    for (const auto& c : cas) {
+        const Devoir d = Lu(c.Devoir);
+        EXPECT_EQ(d.Ident != 0, c.Existe) << c.Cas;
+        if (!c.Existe) continue;
+        EXPECT_EQ(d.Service, c.Service) << c.Cas;
+        std::vector<uint32_t> liens;
+        for (uint32_t s : {FR, LAT, LAT1, MA, MAE, MAO, EPS})
+            if (RelationsDevoirServiceTrouver(c.Devoir, s)) liens.push_back(s);
+        std::sort(liens.begin(), liens.end());
+        std::vector<uint32_t> attendus = c.Liens;
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(liens, attendus) << c.Cas;
+    }
+}
+
 // ---- the statistics
 
 // A test whose marks are all codes has no numeric mean and adds nothing to its teacher.
@@ -555,6 +598,7 @@ TEST_F(TableDevoirs, LesStatistiquesTenuesEgalentLaReconstruction) {
         }
     }
     for (uint32_t d : devoirs) EXPECT_EQ(Lu(d).Moyenne, StatistiquesDevoirDepuisNotes(d).Moyenne);
+    EXPECT_FALSE(Releve().empty()) << "the walk left statistics to compare";
 }
 
 } // namespace
