@@ -23,6 +23,7 @@ void InitialiserNotesEcrans() {
     n.ProfesseurCompterMatieresNotees = ProfesseurCompterMatieresNotees;
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
     n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
+    n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
 }
 
 constexpr Module kModules[] = {

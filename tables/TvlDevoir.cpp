@@ -20,12 +20,14 @@
 #include "tables/ShortString.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
+#include "tables/ConnexionEnseignant.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlService.h"
@@ -729,6 +731,20 @@ void DevoirAjouterAuxStatistiquesProfesseur() {
 
 // ---- deletions
 
+namespace {
+
+// The test's marks of the pupils of the class of the link's service, without recomputing the test.
+void SupprimerNotesDeClasseDuLien(uint32_t devoir, uint32_t service) {
+    uint32_t classe = 0;
+    SurEnregistrement(UniteServices(), service, [&] { classe = ServiceCourant().Classe; });
+    if (classe == 0 || !UniteNotesDEleve().Table()) return;
+    TPositionSauvee position(UniteRelationsDevoirService().Table());
+    DonneesSupprimerNoteDeClasse d{classe, false};
+    NotesDEleveParcourirDevoirDonne(devoir, RappelSupprimerNoteDeClasse, &d);
+}
+
+} // namespace
+
 bool DetruireDevoir() {
     if (!Table() || Num() == 0) return false;
     return Unite->Supprimer(CM_DETRUIRE_DEVOIR);
@@ -750,13 +766,7 @@ bool SupprimerDevoir() {
     if (TTableStockage* liens = UniteRelationsDevoirService().Table()) {
         for (uint32_t lien : LiensVivants()) {
             if (!StockageAllerAuRecord(liens, lien)) continue;
-            const RelationDevoirService l = RelationDevoirServiceCourante();
-            uint32_t classe = 0;
-            SurEnregistrement(UniteServices(), l.Service, [&] { classe = ServiceCourant().Classe; });
-            if (classe != 0 && UniteNotesDEleve().Table()) {
-                DonneesSupprimerNoteDeClasse d{classe, false};
-                NotesDEleveParcourirDevoirDonne(numero, RappelSupprimerNoteDeClasse, &d);
-            }
+            SupprimerNotesDeClasseDuLien(numero, RelationDevoirServiceCourante().Service);
             if (StockageAllerAuRecord(liens, lien)) SupprimerRelationDevoirService();
         }
     }
@@ -784,6 +794,49 @@ void SupprimerDevoirsSansNote() {
     for (uint32_t d : aSupprimer) SupprimerDevoirParNumero(d);
 }
 
+void SupprimerDevoirSiPossible(bool& supprime) {
+    supprime = false;
+    if (!Table() || Num() == 0) return;
+    const uint32_t devoir = Num();
+    TCrochetTable crochet;
+    if (!StockageAllerAuRecord(Table(), devoir)) return;
+    const StatistiquesDevoir avant = StatistiquesDuRecord(C());
+    const TNote coefficient = C().Coefficient;
+    // Taken out while the links still name the teacher; put back below when the test stays.
+    if (NoteEstNumerique(avant.Moyenne) && UniteRelationsProfMetaMatiere().Table()) {
+        TPositionSauvee position(Table());
+        RelationsProfMetaMatiereAjusterDevoir(devoir, avant, StatistiquesDevoir{}, coefficient);
+    }
+    // The marks go without recomputing the test: its statistics are settled once at the end.
+    if (TTableStockage* liens = UniteRelationsDevoirService().Table()) {
+        for (uint32_t lien : LiensVivants()) {
+            if (!StockageAllerAuRecord(liens, lien)) continue;
+            const RelationDevoirService l = RelationDevoirServiceCourante();
+            if (TesterClotureNotesPeriodeService(l.PeriodePrincipale, l.Service) ||
+                (l.PeriodeSecondaire && TesterClotureNotesPeriodeService(l.PeriodeSecondaire, l.Service)))
+                continue;
+            SupprimerNotesDeClasseDuLien(devoir, l.Service);
+            if (StockageAllerAuRecord(liens, lien)) SupprimerRelationDevoirService();
+        }
+    }
+    if (UniteNotesDEleve().Table()) {
+        bool recalculer = false;
+        NotesDEleveParcourirDevoirDonne(devoir, RappelSupprimerNoteHorsCloture, &recalculer);
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+    if (!StockageAllerAuRecord(Table(), devoir)) return;
+    if (LiensVivants().empty()) {
+        supprime = DetruireDevoir();
+        return;
+    }
+    // What is left counts again, from the marks that stayed.
+    Devoir image = C();
+    image.Moyenne = kNoteSansValeur;
+    image.EcartSuperieur = image.EcartInferieur = 0;
+    ModifierDevoir(image);
+    DevoirCalculerMoyenneEtEcarts();
+}
+
 // ---- working flags: the record store only
 
 bool ModifierEstExtraitListeDevoir(bool valeur) {
@@ -804,6 +857,162 @@ bool ModifierEstExtraitPeriodeDevoir(bool valeur) {
 
 bool DevoirsParcourir(RappelDevoir rappel, void* donnees) {
     return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+}
+
+bool DevoirsParcourirExtraits(RappelDevoir rappel, void* donnees) {
+    return ParcourirIndex(
+        Table(), kIndexExtraits, false, false, [] { return C().EstExtraitPeriode != 0; }, [] { return true; },
+        [&] { return rappel(donnees); });
+}
+
+bool DevoirsParcourirExtraitsParNumero(RappelDevoir rappel, void* donnees) {
+    return ParcourirNumeros(Table(), [&] { return C().EstExtraitPeriode != 0 && rappel(donnees); });
+}
+
+namespace {
+
+struct CollecteDevoirs {
+    std::vector<uint32_t> Devoirs;
+    bool AvecSous;
+};
+
+bool RappelCollecterDevoir(void* d) {
+    static_cast<CollecteDevoirs*>(d)->Devoirs.push_back(RelationDevoirServiceCourante().Devoir);
+    return false;
+}
+
+bool RappelDevoirsDuService(void* d) {
+    PourChaqueDevoirDuService(RappelCollecterDevoir, d, static_cast<CollecteDevoirs*>(d)->AvecSous, false, true, false, false,
+                              nullptr);
+    return false;
+}
+
+template <class Marche>
+bool ParcourirDevoirsDesServices(Marche&& services, RappelDevoir rappel, void* donnees, bool chaqueLien, bool avecSous) {
+    if (!Table() || !UniteServices().Table() || !UniteRelationsDevoirService().Table()) return false;
+    CollecteDevoirs collecte{{}, avecSous};
+    services(RappelDevoirsDuService, &collecte);
+    std::vector<uint32_t> devoirs;
+    std::set<uint32_t> vus;
+    for (uint32_t d : collecte.Devoirs)
+        if (chaqueLien || vus.insert(d).second) devoirs.push_back(d);
+    TPositionSauvee position(Table());
+    for (uint32_t d : devoirs)
+        if (StockageAllerAuRecord(Table(), d) && rappel(donnees)) return true;
+    return false;
+}
+
+bool ProfesseurParcourirDevoirsDe(uint32_t professeur, RappelDevoir rappel, void* donnees) {
+    return ParcourirDevoirsDesServices([professeur](RappelService r, void* d) { return ProfesseurParcourirServices(professeur, r, d); },
+                                       rappel, donnees, false, false);
+}
+
+TListeNotes ListeDuDevoir() {
+    TListeNotes liste;
+    ListeNotesInitialiser(liste);
+    if (Table() && Num() != 0 && UniteNotesDEleve().Table()) {
+        DonneesAjouterNoteAListe d{false, false, false, &liste};
+        NotesDEleveParcourirDevoir(RappelAjouterNoteAListe, &d);
+    }
+    return liste;
+}
+
+double DerniereDateAvant(const std::function<bool(RappelDevoir, void*)>& parcourir, double limite) {
+    struct Etat {
+        double Limite, Date;
+    } e{limite, 0};
+    parcourir(
+        [](void* p) {
+            auto& e = *static_cast<Etat*>(p);
+            if (C().Date <= e.Limite && C().Date > e.Date) e.Date = C().Date;
+            return false;
+        },
+        &e);
+    return e.Date;
+}
+
+} // namespace
+
+bool ClasseParcourirDevoirs(RappelDevoir rappel, void* donnees, bool chaqueLien) {
+    if (!UniteClasses().Table()) return false;
+    return ParcourirDevoirsDesServices([](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }, rappel, donnees,
+                                       chaqueLien, true);
+}
+
+bool GroupeParcourirDevoirs(RappelDevoir rappel, void* donnees) {
+    if (!UniteGroupes().Table()) return false;
+    return ParcourirDevoirsDesServices([](RappelService r, void* d) { return GroupeParcourirServices(r, d, true); }, rappel, donnees,
+                                       false, true);
+}
+
+bool ProfesseurParcourirDevoirs(RappelDevoir rappel, void* donnees) {
+    return ProfesseurParcourirDevoirsDe(NumeroCourant(UniteProfesseurs()), rappel, donnees);
+}
+
+void DevoirsActualiserExtractionPeriode() {
+    if (!Table()) return;
+    TCrochetTable crochet;
+    ParcourirNumeros(Table(), [] {
+        const bool dans = TesterDevoirDansPeriodeSelectionnee(nullptr);
+        if ((C().EstExtraitPeriode != 0) != dans) ModifierEstExtraitPeriodeDevoir(dans);
+        return false;
+    });
+}
+
+TNote DevoirPlusHauteNote() { return ListeNotesPlusHauteNote(ListeDuDevoir()); }
+TNote DevoirPlusBasseNote() { return ListeNotesPlusBasseNote(ListeDuDevoir()); }
+TNote DevoirMediane() { return ListeNotesMediane(ListeDuDevoir()); }
+
+uint32_t ProfesseurCompterDevoirs() {
+    return CompterParcours([](RappelDevoir r, void* d) { return ProfesseurParcourirDevoirs(r, d); });
+}
+
+bool ProfesseurADevoir(uint32_t devoir) {
+    const uint32_t professeur = NumeroCourant(UniteProfesseurs());
+    bool trouve = false;
+    struct Etat {
+        uint32_t Devoir;
+        bool* Trouve;
+    } e{devoir, &trouve};
+    ProfesseurParcourirDevoirsDe(
+        professeur,
+        [](void* p) {
+            auto& e = *static_cast<Etat*>(p);
+            *e.Trouve = Num() == e.Devoir;
+            return *e.Trouve;
+        },
+        &e);
+    return trouve;
+}
+
+bool DevoirEstDuProfesseurConnecte() {
+    if (ProfesseurConnecte < 2) return true;
+    const uint32_t devoir = Num();
+    bool du = false;
+    SurEnregistrement(UniteProfesseurs(), uint32_t(ProfesseurConnecte), [&] { du = ProfesseurADevoir(devoir); });
+    return du;
+}
+
+bool DevoirModificationClient() { return Table() && Num() != 0 && C().ModificationClient != 0; }
+
+bool DevoirEstModifieParClient(uint32_t devoir) {
+    bool v = false;
+    SurDevoir(devoir, [&] { v = C().ModificationClient != 0; });
+    return v;
+}
+
+double RecupererDateDernierDevoirClasse(uint32_t classe, double limite) {
+    double date = 0;
+    SurEnregistrement(UniteClasses(), classe, [&] {
+        date = DerniereDateAvant([](RappelDevoir r, void* d) { return ClasseParcourirDevoirs(r, d, false); }, limite);
+    });
+    return date;
+}
+
+double RecupererDateDernierDevoirGroupe(uint32_t groupe, double limite) {
+    double date = 0;
+    SurEnregistrement(UniteGroupes(), groupe, [&] { date = DerniereDateAvant(GroupeParcourirDevoirs, limite); });
+    return date;
 }
 
 uint32_t DevoirsCompterSupprimes() {

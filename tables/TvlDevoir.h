@@ -145,6 +145,10 @@ bool DetruireDevoir();
 bool SupprimerDevoir();
 bool SupprimerDevoirParNumero(uint32_t devoir);
 void SupprimerDevoirsSansNote();
+// The deletion that spares closed periods: the links whose periods are open go with their class's
+// marks, then every mark not held by a closed link; the test goes when no link is left, which
+// `supprime` tells.
+void SupprimerDevoirSiPossible(bool& supprime);
 
 bool ModifierEstExtraitListeDevoir(bool valeur);
 bool ModifierEstExtraitPeriodeDevoir(bool valeur);
@@ -153,6 +157,31 @@ bool ModifierEstExtraitPeriodeDevoir(bool valeur);
 using RappelDevoir = bool (*)(void* donnees);
 bool DevoirsParcourir(RappelDevoir rappel, void* donnees);
 
+// The tests in the selected period (index 4, the listed ones first), or all of them in record order
+// keeping those in the period.
+bool DevoirsParcourirExtraits(RappelDevoir rappel, void* donnees);
+bool DevoirsParcourirExtraitsParNumero(RappelDevoir rappel, void* donnees);
+// Each test of the services of the current class (its groups' services included), group or
+// teacher, once (or once per link for the class when asked).
+bool ClasseParcourirDevoirs(RappelDevoir rappel, void* donnees, bool chaqueLien);
+bool GroupeParcourirDevoirs(RappelDevoir rappel, void* donnees);
+bool ProfesseurParcourirDevoirs(RappelDevoir rappel, void* donnees);
+// Whether each test lies in the selected periods through one of its live links, inside one bracket.
+void DevoirsActualiserExtractionPeriode();
+
+// The current test's marks as a plain list: highest, lowest and median.
+TNote DevoirPlusHauteNote();
+TNote DevoirPlusBasseNote();
+TNote DevoirMediane();
+uint32_t ProfesseurCompterDevoirs();
+bool ProfesseurADevoir(uint32_t devoir);
+// True when no teacher is connected; else whether the current test is one of his.
+bool DevoirEstDuProfesseurConnecte();
+bool DevoirModificationClient();
+bool DevoirEstModifieParClient(uint32_t devoir);
+// The latest test date not after the limit among the class's or the group's tests; 0 when none.
+double RecupererDateDernierDevoirClasse(uint32_t classe, double limite);
+double RecupererDateDernierDevoirGroupe(uint32_t groupe, double limite);
 uint32_t DevoirsCompterSupprimes();
 double RecupererDateDernierDevoir();
 double RecupererDatePremierDevoir();

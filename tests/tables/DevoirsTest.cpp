@@ -17,7 +17,10 @@
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlNotesDEleve.h"
@@ -537,6 +540,87 @@ TEST_F(TableDevoirs, LaVerificationDeCoherence) {
         std::sort(attendus.begin(), attendus.end());
         EXPECT_EQ(liens, attendus) << c.Cas;
     }
+}
+
+// The walk of a group passes each test once; the queries over a test's marks, the latest date not
+// after a limit, and the walks of the tests in the selected period.
+TEST_F(TableDevoirs, ParcoursEtQuestions) {
+    const uint32_t fr = Nouveau(FR), ma = Nouveau(MA), lat = Nouveau(LAT1), mae = Nouveau(MAE);
+    Aller(lat);
+    ASSERT_TRUE(ModifierDateDevoir(kDateDv + 20));
+    const auto vus = [](const std::function<bool(RappelDevoir, void*)>& parcours) {
+        std::vector<uint32_t> v;
+        parcours(
+            [](void* p) {
+                static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteTableDevoirs()));
+                return false;
+            },
+            &v);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), latin));
+    EXPECT_EQ(vus(GroupeParcourirDevoirs), (std::vector<uint32_t>{lat})) << "the group's services, once";
+    EXPECT_EQ(RecupererDateDernierDevoirGroupe(latin, kAucuneNoteApres), kDateDv + 20);
+    EXPECT_EQ(RecupererDateDernierDevoirGroupe(latin, kDateDv + 19), 0.0);
+
+    Noter(ma, 2, DvNote(8));
+    Noter(ma, 3, DvNote(14));
+    Noter(ma, 1, kNoteAbsent);
+    Aller(ma);
+    EXPECT_EQ(DevoirPlusHauteNote(), DvNote(14));
+    EXPECT_EQ(DevoirPlusBasseNote(), DvNote(8));
+    EXPECT_EQ(DevoirMediane(), DvNote(11));
+
+    // The tests in the selected period first, the listed ones first among them.
+    for (uint32_t d : {fr, ma, lat, mae}) {
+        Aller(d);
+        ASSERT_TRUE(ModifierEstExtraitPeriodeDevoir(d != lat));
+        ASSERT_TRUE(ModifierEstExtraitListeDevoir(d == mae));
+    }
+    std::vector<uint32_t> ordre;
+    DevoirsParcourirExtraits(
+        [](void* p) {
+            static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteTableDevoirs()));
+            return false;
+        },
+        &ordre);
+    ASSERT_EQ(ordre.size(), 3u);
+    EXPECT_EQ(ordre.front(), mae);
+    EXPECT_EQ(vus(DevoirsParcourirExtraitsParNumero), (std::vector<uint32_t>{fr, ma, mae}));
+}
+
+// The deletion that spares closed periods: the open link goes with its class's marks, the closed
+// one and its marks stay, and the test stays while a link is left.
+TEST_F(TableDevoirs, SuppressionQuiEpargneLesPeriodesCloses) {
+    const uint32_t d = Nouveau(FR, DvNote(2));
+    ASSERT_TRUE(CreerRelationDevoirService(d, MA, 2, 0));
+    Noter(d, 1, DvNote(10));
+    Noter(d, 2, DvNote(16));
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(2, 2));
+    ModifierClotureNoteRelationPeriodeClasse(true);
+    Aller(d);
+    bool supprime = true;
+    SupprimerDevoirSiPossible(supprime);
+    EXPECT_FALSE(supprime);
+    EXPECT_FALSE(RelationsDevoirServiceTrouver(d, FR));
+    EXPECT_TRUE(RelationsDevoirServiceTrouver(d, MA));
+    EXPECT_EQ(NoteDe(d, 1), kNoteSansValeurEncore);
+    EXPECT_EQ(NoteDe(d, 2), DvNote(16));
+    EXPECT_EQ(Lu(d).Moyenne, DvNote(16));
+    const auto tenues = Releve();
+    RelationsProfMetaMatiereRecalculer();
+    EXPECT_EQ(tenues, Releve());
+    EXPECT_EQ(tenues.size(), 1u);
+
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(2, 2));
+    ModifierClotureNoteRelationPeriodeClasse(false);
+    Aller(d);
+    SupprimerDevoirSiPossible(supprime);
+    EXPECT_TRUE(supprime);
+    EXPECT_EQ(Lu(d).Ident, 0u);
+    EXPECT_EQ(NotesDEleveNombre(), 0u);
+    EXPECT_TRUE(Releve().empty());
 }
 
 // ---- the statistics
