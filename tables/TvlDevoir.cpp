@@ -275,7 +275,9 @@ template <class F>
 bool Muter(uint32_t commande, F&& changer) {
     if (!Table() || Num() == 0) return false;
     const uint32_t numero = Num(), ident = C().Ident;
-    TCommandeEnCours cmd(commande);
+    // 0: the caller runs under its own command already.
+    std::optional<TCommandeEnCours> cmd;
+    if (commande) cmd.emplace(commande);
     TCrochetTable crochet;
     if (!StockageAllerAuRecord(Table(), numero) || C().Ident != ident) return false;
     if (!changer(C())) return false;
@@ -550,7 +552,7 @@ bool ModifierBaremeDevoir(TNote bareme) {
     if (!Table() || Num() == 0) return false;
     TCommandeEnCours cmd(CM_MODIFIER_BAREME_DEVOIR);
     TCrochetTable crochet;
-    if (!MuterChamp(CM_MODIFIER_BAREME_DEVOIR, &Devoir::Bareme, bareme)) return false;
+    if (!MuterChamp(0, &Devoir::Bareme, bareme)) return false;
     const uint32_t devoir = Num();
     // Marks above the new scale come down to it; codes are not marks and stay.
     DonneesBaisserNotes b{bareme, {}};

@@ -359,6 +359,50 @@ TEST_F(TableDevoirs, LesRefusDesMutateurs) {
     EXPECT_EQ(Lu(libre).Coefficient, DvNote(3));
 }
 
+// Each change is journalled under its own command, inside brackets that all close.
+TEST_F(TableDevoirs, ChaqueChangementSousSaCommande) {
+    const uint32_t d = Nouveau(MA);
+    Noter(d, 2, DvNote(15));
+    essai::GardeCrochet<OperationsReseauTables> garde(ReseauTables);
+    std::vector<std::string> vus;
+    int profondeur = 0;
+    ReseauTables.Verrouiller = [&](bool, uint8_t) { return ++profondeur > 0; };
+    ReseauTables.Deverrouiller = [&](bool) { --profondeur; };
+    ReseauTables.Signaler = [&](uint8_t op, int32_t, uint32_t) {
+        std::string pile = std::to_string(op);
+        for (uint32_t i = 1; i <= ProfondeurPileCommandes(); ++i) pile += " " + NomCommandeEmpilee(i);
+        vus.push_back(pile);
+    };
+    const struct {
+        const char* Cas;
+        std::function<void()> Changer;
+        std::vector<std::string> Journal;
+    } cas[] = {
+        {"date", [] { ModifierDateDevoir(kDateDv + 1); }, {"1 CM_MODIFIER_DATE_DEVOIR"}},
+        {"coefficient", [] { ModifierCoefficientDevoir(DvNote(3)); },
+         {"1 CM_MODIFIER_COEFFICIENT_DEVOIR CM_MODIFIER_RELATION_PROF_METAMATIERE", "1 CM_MODIFIER_COEFFICIENT_DEVOIR"}},
+        {"scale: the test, its mark, its mean and its teacher",
+         [] { ModifierBaremeDevoir(DvNote(10)); },
+         {"1 CM_MODIFIER_BAREME_DEVOIR", "1 CM_MODIFIER_BAREME_DEVOIR CM_MODIFIER_VALEUR_NOTE_D_ELEVE",
+          "1 CM_MODIFIER_BAREME_DEVOIR CM_CALCULER_MOYENNE_ET_ECART_TYPE_DEVOIR CM_MODIFIER_DEVOIR",
+          "1 CM_MODIFIER_BAREME_DEVOIR CM_CALCULER_MOYENNE_ET_ECART_TYPE_DEVOIR CM_MODIFIER_RELATION_PROF_METAMATIERE"}},
+        {"lock", [] { ModifierVerrouillageDevoir(true); }, {"1 CM_MODIFIER_VERROUILLAGE_DEVOIR"}},
+        {"comment", [] { ModifierCommentaireDevoir("Bilan"); }, {"1 CM_MODIFIER_COMMENTAIRE_DEVOIR"}},
+        {"deletion: the teacher, the link, the mark, the test",
+         [] { SupprimerDevoir(); },
+         {"1 CM_SUPPRIMER_DEVOIR CM_MODIFIER_RELATION_PROF_METAMATIERE", "2 CM_SUPPRIMER_DEVOIR CM_SUPPRIMER_NOTE_D_ELEVE",
+          "2 CM_SUPPRIMER_DEVOIR CM_DETRUIRE_RELATION_DEVOIR_SERVICE", "2 CM_SUPPRIMER_DEVOIR CM_DETRUIRE_DEVOIR"}},
+    };
+    for (const auto& c : cas) {
+        vus.clear();
+        Aller(d);
+        c.Changer();
+        EXPECT_EQ(vus, c.Journal) << c.Cas;
+        EXPECT_EQ(profondeur, 0) << c.Cas;
+        EXPECT_EQ(ProfondeurPileCommandes(), 0u) << c.Cas;
+    }
+}
+
 // A change on a test another station deleted while the bracket opened does nothing.
 TEST_F(TableDevoirs, UnDevoirSupprimeParUnAutrePoste) {
     const uint32_t d = Nouveau(FR);
