@@ -350,6 +350,65 @@ bool RappelNoteAuDessusDuBareme(void* d) {
     return false;
 }
 
+// A test read from a teacher's file, matched by its creation key: a new one is created for the
+// teacher's services (unknown here, or changed by him in a file of 6.0.0.0 on and deletable here),
+// the others are paired with the base's; one he deleted goes where its periods are open.
+bool ServiceDuProfesseurConnecte(uint32_t service) {
+    TPositionSauvee position(UniteServices().Table());
+    return ServiceEstDuProfesseurDe(service, ProfesseurConnecte);
+}
+
+void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
+    if (!ServiceDuProfesseurConnecte(lu.Service)) return;
+    uint32_t existant = 0;
+    {
+        TPositionSauvee position(Table());
+        if (DevoirsTrouverParDateCreation(lu.DateCreation)) existant = Num();
+    }
+    const auto estDuProfesseur = [](uint32_t devoir) {
+        uint32_t service = 0;
+        SurDevoir(devoir, [&] { service = C().Service; });
+        return ServiceDuProfesseurConnecte(service);
+    };
+    const auto supprimerSiPossible = [](uint32_t devoir) {
+        bool supprime = false;
+        SurDevoir(devoir, [&] { SupprimerDevoirSiPossible(supprime); });
+        return supprime;
+    };
+    if (lu.Supprime) {
+        if (existant && estDuProfesseur(existant)) supprimerSiPossible(existant);
+        return;
+    }
+    bool creer = true;
+    if (existant && !EstVersionFichierAnterieure(6, 0, 0, 0)) {
+        if (!lu.ModificationClient) creer = false;
+        else creer = estDuProfesseur(existant) && supprimerSiPossible(existant);
+    }
+    if (creer) {
+        if (!CreerDevoirSimple(lu.Service, lu.Coefficient, lu.Verrouille, lu.Date, lu.Facultatif, lu.FacultatifCommeBonus,
+                               CommentaireDevoir(lu), lu.Bareme, lu.RamenerSur20))
+            return;
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        Devoir image = C();
+        image.ModificationClient = 1;
+        image.DateCreation = lu.DateCreation;
+        ModifierDevoir(image);
+    } else if (existant) {
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, DevoirIdentDuRecord(existant));
+    }
+}
+
+void InsererLu(void* m, uint32_t identFichier) {
+    const Devoir lu = *static_cast<const Devoir*>(m);
+    if (ModeTransfert) {
+        FusionnerDevoirLu(lu, identFichier);
+        return;
+    }
+    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(Table());
+    VerifierChargementBase(".DEV");
+}
+
 void InstallerCrochets() {
     auto& n = NotesDonnees;
     n.Verrouille = [](uint32_t devoir) {
@@ -416,6 +475,7 @@ DescriptionTable DescriptionDevoirs() {
     d.InitialiserChamps = InitialiserChamps;
     d.NombreIndex = 6;
     d.DefinirIndex = DefinirIndex;
+    d.InsererLu = InsererLu;
     d.IndexCleFichier = kIndexCle;
     return d;
 }

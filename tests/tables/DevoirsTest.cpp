@@ -21,6 +21,7 @@
 #include "tables/TvlDevoir.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlProfesseur.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlNotesDEleve.h"
@@ -284,6 +285,67 @@ TEST_F(TableDevoirs, SauverUneListeDontUnDevoirNExistePlus) {
     ASSERT_EQ(sortie.Octets().size(), 160u);
     EXPECT_EQ(LireU32(sortie.Octets().data()), ib);
     EXPECT_EQ(LireU32(sortie.Octets().data() + 80), ia);
+}
+
+// A teacher's file read into the base: its tests are matched by their creation key. A new one of
+// his services is created; one he did not change is paired; one he changed replaces the base's
+// where its periods are open and is paired where they are closed; another teacher's is ignored;
+// one he deleted goes where its periods are open.
+TEST_F(TableDevoirs, FichierProfesseurRelu) {
+    const auto dater = [this](uint32_t service, double creation) {
+        const uint32_t d = Nouveau(service);
+        Devoir m = Lu(d);
+        m.DateCreation = creation;
+        Aller(d);
+        EXPECT_TRUE(ModifierDevoir(m));
+        return d;
+    };
+    const uint32_t e1 = dater(FR, 46001), e2 = dater(FR, 46002), e3 = dater(FR, 46003);
+    ASSERT_TRUE(RelationsDevoirServiceTrouver(e3, FR));
+    ASSERT_TRUE(ModifierPeriodePrincipaleRelationDevoirService(2));
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(1, 2));
+    ASSERT_TRUE(ModifierClotureNoteRelationPeriodeClasse(true));
+    const uint32_t i1 = Lu(e1).Ident, i2 = Lu(e2).Ident, i3 = Lu(e3).Ident;
+
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int table, uint32_t f, uint32_t b) {
+        EXPECT_EQ(table, 45);
+        paires.push_back({f, b});
+    };
+    const auto lu = [](uint32_t ident, uint32_t service, double creation, bool modifie, bool supprime) {
+        essai::Disque r(80);
+        r.U32(0, ident).U32(4, ServiceIdent(service)).Octets(8, DvReel(kDateDv)).Octets(16, {0x00, 0x03});
+        r.Octets(30, {0xFE, 0xFF}).Octet(36, supprime).Chaine(43, "Fichier").Octets(64, {0x00, 0x14}).Octet(67, modifie);
+        r.Octets(72, DvReel(creation));
+        return std::vector<uint8_t>(r);
+    };
+    std::vector<uint8_t> octets;
+    for (const auto& r : {lu(501, FR, 46009, false, false), lu(502, FR, 46001, false, false), lu(503, FR, 46002, true, false),
+                          lu(504, FR, 46003, true, false), lu(505, LAT, 46010, true, false), lu(506, FR, 46001, false, true)})
+        octets.insert(octets.end(), r.begin(), r.end());
+    VersionFichierLu = VersionFichier{6, 0, 0, 0};
+    ProfesseurConnecte = 1;
+    ModeTransfert = true;
+    FluxBaseMemoire flux(octets);
+    DevoirsCharger(flux, 6);
+    ModeTransfert = false;
+    ProfesseurConnecte = 0;
+
+    ASSERT_TRUE(DevoirsTrouverParDateCreation(46009));
+    const Devoir nouveau = DevoirEnCours();
+    EXPECT_EQ(nouveau.ModificationClient, 1);
+    EXPECT_EQ(nouveau.Coefficient, DvNote(3));
+    EXPECT_EQ(CommentaireDevoir(nouveau), "Fichier");
+    ASSERT_TRUE(DevoirsTrouverParDateCreation(46002));
+    const uint32_t remplacant = DevoirEnCours().Ident;
+    EXPECT_EQ(DevoirEnCours().ModificationClient, 1) << "the changed test replaced the base's";
+    EXPECT_NE(remplacant, i2);
+    EXPECT_FALSE(DevoirsTrouverParIdent(i2));
+    EXPECT_EQ(Lu(e3).Ident, i3) << "kept: its period is closed";
+    EXPECT_FALSE(DevoirsTrouverParIdent(i1)) << "deleted in the file";
+    EXPECT_FALSE(DevoirsTrouverParDateCreation(46010)) << "another teacher's test";
+    EXPECT_EQ(paires, (std::vector<std::pair<uint32_t, uint32_t>>{{501, nouveau.Ident}, {502, i1}, {503, remplacant}, {504, i3}}));
 }
 
 // ---- the rules of the changes
