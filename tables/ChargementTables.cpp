@@ -70,8 +70,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The tests' links to their services.
     RelationsDevoirServiceVerifier();
     if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
-    // The marks of tests that are gone.
+    // The marks of tests that are gone; the tests' statistics over the marks read.
     NotesDEleveVerifier();
+    NotesDEleveTerminerChargement(contexte.FichierProfesseur);
     PeriodesCompleterAncienneBase();
     // The period-class links of every period, for old bases and when a repair is asked.
     if (EstVersionFichierAnterieure(3, 0, 0, 0) || (contexte.Reparation && !ModeTransfert)) PeriodesCreerRelationsClasses();

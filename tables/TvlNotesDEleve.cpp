@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
@@ -34,6 +35,8 @@ constexpr int kCompteur = 46;
 
 std::unique_ptr<TUniteTable> Unite;
 TableVoisine Eleves, Devoirs;
+// The tests whose marks a teacher's file brought, recomputed once each when the file is read.
+std::set<uint32_t> DevoirsFusionnes;
 
 TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
 NoteDEleve& C() { return Courant<NoteDEleve>(*Unite); }
@@ -139,6 +142,7 @@ void InsererLu(void* m, uint32_t) {
         if (PrisEnFusion(lu)) {
             TPositionSauvee position(Table());
             NoteDEleveCreer(lu.Note, lu.Eleve, lu.Devoir, false);
+            DevoirsFusionnes.insert(lu.Devoir);
         }
         return;
     }
@@ -312,6 +316,20 @@ void NotesDEleveVerifier() {
             return false;
         },
         &recalculer);
+}
+
+void NotesDEleveTerminerChargement(bool fusion) {
+    std::set<uint32_t> devoirs;
+    devoirs.swap(DevoirsFusionnes);
+    if (!fusion) {
+        devoirs.clear();
+        TUniteTable* d = UniteDevoirs();
+        if (d) ParcourirNumeros(d->Table(), [&] {
+                devoirs.insert(StockageNumeroRecordCourant(d->Table()));
+                return false;
+            });
+    }
+    for (uint32_t devoir : devoirs) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
 }
 
 bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalculer) {

@@ -46,6 +46,9 @@ uint32_t NotesDEleveTailleDisque(uint32_t nombre);
 void NotesDEleveAjusterCompteur();
 // Deletes, without recomputing, every mark whose test is unknown.
 void NotesDEleveVerifier();
+// Once a base is read, every test's statistics are computed again; once a teacher's file is
+// read, those of the tests it brought marks to, once each.
+void NotesDEleveTerminerChargement(bool fusion);
 
 // False, with the counter unchanged, for a second mark of the pupil in the test or an unknown
 // pupil or test.

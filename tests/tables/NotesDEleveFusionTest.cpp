@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/CatalogueTables.h"
@@ -76,6 +77,29 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
         EXPECT_EQ(NoteDEleveCourante().Note, 0x0C00);
         EXPECT_EQ(NoteDEleveCourante().Ident, 11u) << "created here, with the base's next ident";
     }
+}
+
+// Once the file is read, the tests it brought marks to are recomputed once each; once a base is
+// read, every test is.
+TEST_F(FusionNotes, DevoirsRecalculesApresLecture) {
+    std::vector<uint32_t> recalcules;
+    NotesDonnees.RecalculerStatistiquesDevoir = [&](uint32_t d) { recalcules.push_back(d); };
+    ProfesseurConnecte = 1;
+    ModeTransfert = true;
+    FluxBaseMemoire flux(essai::Hex("51000000 000C 0000 01000000 02000000"
+                                    "52000000 000A 0000 01000000 01000000"
+                                    "53000000 000B 0000 02000000 01000000"));
+    NotesDEleveCharger(flux, 3);
+    ModeTransfert = false;
+    EXPECT_EQ(NotesDEleveNombre(), 2u);
+    EXPECT_TRUE(recalcules.empty()) << "nothing while the file is read";
+    NotesDEleveTerminerChargement(true);
+    EXPECT_EQ(recalcules, (std::vector<uint32_t>{1, 2}));
+    recalcules.clear();
+    NotesDEleveTerminerChargement(true);
+    EXPECT_TRUE(recalcules.empty());
+    NotesDEleveTerminerChargement(false);
+    EXPECT_EQ(recalcules, (std::vector<uint32_t>{1, 2, 3}));
 }
 
 } // namespace
