@@ -3,6 +3,7 @@
 #include "marks/ModulesMarks.h"
 
 #include "controls/NotesPourEcrans.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
 
 namespace tvl {
@@ -18,6 +19,11 @@ void InitialiserNotesEcrans() {
         return NotesDEleveProchaineDateGroupeDe(eleve, groupe, d);
     };
     n.ANotes = [](uint32_t eleve, double debut, double fin) { return NotesDEleveCompterEleveEntreDates(eleve, debut, fin) != 0; };
+    n.MatiereCompterMatieresNotees = MatiereCompterMatieresNotees;
+    n.ProfesseurCompterMatieresNotees = ProfesseurCompterMatieresNotees;
+    n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
+    n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
+    n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
 }
 
 constexpr Module kModules[] = {

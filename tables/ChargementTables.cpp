@@ -32,6 +32,7 @@
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -81,6 +82,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsPeriodeClasseTerminerChargement();
     CorrespondancesMetaMatiereConvertirApresChargement();
     if (contexte.FichierProfesseur) return;
+    // The tests without marks of old files, their links when a repair is asked, and the creation
+    // keys of files without them.
+    DevoirsCorrigerApresLecture(contexte.Reparation);
     // The version conversions.
     EnumerationsConvertirRegimes();
     AppreciationsCorrigerApresLecture();

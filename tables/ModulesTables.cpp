@@ -42,6 +42,7 @@
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -157,6 +158,7 @@ constexpr Module kModules[] = {
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
+    {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
 };
 } // namespace
 

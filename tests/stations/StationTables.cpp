@@ -61,6 +61,8 @@
 #include "tables/TvlFamilles.h"
 #include "tables/TvlInfosAgent.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlRelationDevoirService.h"
 #include "tables/PersonnesPourDonnees.h"
 
 namespace {
@@ -801,6 +803,58 @@ int main() {
                 tvl::NotesDEleveParcourirEleve(ajouter, &vus);
             }
             reponse = std::to_string(vus.n) + s.str();
+        } else if (cmd == "devoir_classe") {
+            // "devoir_classe class subject-code locked": a test of a new service of the class and
+            // subject, linked in the first period; answers its ident.
+            std::string classe, code;
+            int verrouille = 0;
+            in >> classe >> code >> verrouille;
+            const uint32_t c = NumeroClasse(classe);
+            bool ok = c != 999999 && tvl::MatieresPositionnerSurCodeOuLibelle(code, true);
+            uint32_t service = 0, periode = 0;
+            if (ok) {
+                tvl::Service s;
+                tvl::ServicesInitialiserEnregistrement(s);
+                s.Matiere = tvl::NumeroCourant(tvl::UniteMatieres());
+                s.Classe = c;
+                ok = tvl::ServicesCreer(s, nullptr, true);
+                service = tvl::NumeroCourant(tvl::UniteServices());
+            }
+            tvl::ParcourirNumeros(tvl::UnitePeriodes().Table(), [&] {
+                periode = tvl::NumeroCourant(tvl::UnitePeriodes());
+                return true;
+            });
+            ok = ok && tvl::CreerDevoir(service, 256, verrouille != 0, 46000, false, false, "Controle", 5120, false,
+                                        {{service, periode, 0}});
+            reponse = ok ? std::to_string(tvl::DevoirEnCours().Ident) : "ko";
+        } else if (cmd == "verrouiller_devoir" || cmd == "coef_devoir" || cmd == "etat_devoir") {
+            uint32_t ident = 0, valeur = 0;
+            in >> ident >> valeur;
+            const bool trouve = tvl::DevoirsTrouverParIdent(ident);
+            if (!trouve) {
+                reponse = "ko";
+            } else if (cmd == "verrouiller_devoir") {
+                reponse = tvl::ModifierVerrouillageDevoir(valeur != 0) ? "ok" : "ko";
+            } else if (cmd == "coef_devoir") {
+                reponse = tvl::ModifierCoefficientDevoir(uint16_t(valeur)) ? "ok" : "ko";
+            } else {
+                const tvl::Devoir d = tvl::DevoirEnCours();
+                const uint32_t numero = tvl::NumeroCourant(tvl::UniteTableDevoirs());
+                reponse = std::string(d.Verrouille ? "verrouille" : "libre") + (tvl::DevoirModifiable(numero) ? " modifiable " : " fige ") +
+                          std::to_string(d.Coefficient) + " moyenne " + std::to_string(d.Moyenne);
+            }
+        } else if (cmd == "saisir_note") {
+            // "saisir_note pupil test-ident value": the marks entry, which a test that is not
+            // modifiable refuses.
+            std::string eleve;
+            uint32_t devoir = 0, valeur = 0;
+            in >> eleve >> devoir >> valeur;
+            const bool ok = tvl::ElevesTrouverParNomSeul(eleve) && tvl::DevoirsTrouverParIdent(devoir);
+            const uint32_t e = tvl::NumeroCourant(tvl::UniteEleves());
+            const uint32_t d = ok ? tvl::NumeroCourant(tvl::UniteTableDevoirs()) : 0;
+            if (!ok) reponse = "ko";
+            else if (!tvl::DevoirModifiable(d)) reponse = "refuse";
+            else reponse = tvl::NoteDEleveCreer(uint16_t(valeur), e, d, true) ? "ok" : "ko";
         } else {
             reponse = "inconnu";
         }

@@ -357,3 +357,26 @@ TEST_F(DeuxStations, AbsenceOuverteIciFermeeLaBas) {
     ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
     EXPECT_EQ(c.Demander("absences"), deux);
 }
+
+// A test created and locked on one station: the other sees it locked, and refuses its marks and a
+// change of its coefficient; unlocked there, the first station marks it and both see its mean.
+TEST_F(DeuxStations, DevoirVerrouilleSurUnPosteNotesRefuseesSurLAutre) {
+    ASSERT_EQ(a.Demander("eleve DUPONT Jean"), "ok");
+    ASSERT_EQ(a.Demander("classe 6A"), "ok");
+    ASSERT_EQ(a.Demander("matiere Histoire HIST"), "ok");
+    const std::string devoir = a.Demander("devoir_classe 6A HIST 0");
+    ASSERT_NE(devoir, "ko");
+    ASSERT_EQ(a.Demander("verrouiller_devoir " + devoir + " 1"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("etat_devoir " + devoir), "verrouille fige 256 moyenne 65534");
+    EXPECT_EQ(b.Demander("saisir_note DUPONT " + devoir + " 3072"), "refuse");
+    EXPECT_EQ(b.Demander("coef_devoir " + devoir + " 512"), "ko");
+    EXPECT_EQ(b.Demander("notes_devoir " + devoir), "0");
+
+    ASSERT_EQ(b.Demander("verrouiller_devoir " + devoir + " 0"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    EXPECT_EQ(a.Demander("saisir_note DUPONT " + devoir + " 3072"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("etat_devoir " + devoir), "libre modifiable 256 moyenne 3072");
+    EXPECT_EQ(b.Demander("etat_devoir " + devoir), a.Demander("etat_devoir " + devoir));
+}
