@@ -458,6 +458,31 @@ TEST_F(Bulletins, SuppressionMarqueLaBaseModifiee) {
     EXPECT_TRUE(BulletinEstUtilise()) << "record 1, used by no class";
 }
 
+// The preference that hides the general average rewrites every template; a walk stops at the first
+// nonzero answer, which it returns, and keeps the cursor.
+TEST_F(Bulletins, ParcoursEtMoyenneGenerale) {
+    BulletinsCreerParDefaut();
+    ASSERT_TRUE(BulletinsCreer("Deux"));
+    ASSERT_TRUE(BulletinsCreer("Trois"));
+    const auto moyennes = [] {
+        std::string s;
+        ParcourirNumeros(UniteBulletins().Table(), [&] {
+            s += std::to_string(BulletinCourant().MoyenneGenerale);
+            return false;
+        });
+        return s;
+    };
+    EXPECT_EQ(BulletinsParcourir(BulletinMasquerMoyenneGenerale, nullptr), 0u);
+    EXPECT_EQ(moyennes(), "000");
+    EXPECT_EQ(Numero(), 3u);
+    EXPECT_EQ(BulletinsParcourir(BulletinAfficherMoyenneGenerale, nullptr), 0u);
+    EXPECT_EQ(moyennes(), "111");
+    uint32_t vus = 0;
+    EXPECT_EQ(BulletinsParcourir([](void* d) { return ++*static_cast<uint32_t*>(d) == 2 ? 40u : 0u; }, &vus), 40u);
+    EXPECT_EQ(vus, 2u);
+    EXPECT_EQ(Numero(), 3u);
+}
+
 // ---- repairs
 
 struct BuReparation {
