@@ -1,8 +1,10 @@
 // The marks answer the screens from their start: the dates of a pupil's marks that bound his
-// changes of class or group, and whether he has marks over a span.
+// changes of class or group, whether he has marks over a span, and the general average shown or
+// hidden on every report-card template.
 #include "marks/ModulesMarks.h"
 
 #include "controls/NotesPourEcrans.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
 
@@ -24,6 +26,9 @@ void InitialiserNotesEcrans() {
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
     n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
     n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
+    n.AfficherMoyenneGeneraleBulletins = [](bool afficher) {
+        BulletinsParcourir(afficher ? BulletinAfficherMoyenneGenerale : BulletinMasquerMoyenneGenerale, nullptr);
+    };
 }
 
 constexpr Module kModules[] = {

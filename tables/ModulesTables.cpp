@@ -15,6 +15,7 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -159,6 +160,7 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"Bulletins", InitialiserBulletins, FinaliserBulletins},
 };
 } // namespace
 
