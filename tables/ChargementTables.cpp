@@ -18,6 +18,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
@@ -27,6 +28,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationMatiereEleve.h"
@@ -92,6 +94,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     AppreciationsRecalerCompteurIdent();
     // The report-card templates' options and counts out of bounds, and their teachers flag.
     BulletinsVerifierApresChargement(contexte.Reparation);
+    // The school exams of old bases, then their subjects rebuilt from the standard matrix.
+    ExamensScolairesConvertir();
+    RelationsExamenMetaMatiereConvertir();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
