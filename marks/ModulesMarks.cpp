@@ -1,10 +1,16 @@
 // The marks answer the screens from their start: the dates of a pupil's marks that bound his
-// changes of class or group, and whether he has marks over a span.
+// changes of class or group, whether he has marks over a span, and the levels of the special
+// periods that the settings screen edits.
 #include "marks/ModulesMarks.h"
 
+#include <vector>
+
 #include "controls/NotesPourEcrans.h"
+#include "tables/Referentiels.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 
 namespace tvl {
 
@@ -24,6 +30,23 @@ void InitialiserNotesEcrans() {
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
     n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
     n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
+    n.NiveauxPeriode = [](uint32_t periode) {
+        std::vector<uint32_t> niveaux;
+        PeriodeParcourirNiveauxDe(
+            periode,
+            [](void* p) {
+                static_cast<std::vector<uint32_t>*>(p)->push_back(RelationPeriodeNiveauCourante().Niveau);
+                return false;
+            },
+            &niveaux);
+        return niveaux;
+    };
+    n.CreerRelationPeriodeNiveau = RelationPeriodeNiveauCreer;
+    n.SupprimerRelationPeriodeNiveau = [](uint32_t periode, uint32_t niveau) { RelationPeriodeNiveauRetirer(periode, niveau); };
+    n.RelationPeriodeNiveauProtegee = RelationPeriodeNiveauEstParDefaut;
+    n.CoupleBrevetBlancFixe = [](uint32_t niveau) {
+        return RelationPeriodeNiveauEstParDefaut(NumeroCourant(UnitePeriodes()), niveau);
+    };
 }
 
 constexpr Module kModules[] = {

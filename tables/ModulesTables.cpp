@@ -24,6 +24,7 @@
 #include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -165,6 +166,7 @@ constexpr Module kModules[] = {
     {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
     {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
     {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
+    {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
 };
 } // namespace
 
