@@ -149,7 +149,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {133, ".TAF", 144, "work to do"},
     {134, ".DOJ", 145, "attached documents"},
     {135, ".RDT", 146, "attached-document / work links"},
-    {136, ".RNP", 147, "period / coefficient-set links"},
+    {136, ".RNP", 147, "period / level links"},
     {137, ".INF", 148, "infirmary visits"},
     {138, ".LDO", 118, "pupil-file places"},
     {139, ".ADO", 119, "pupil-file actors"},

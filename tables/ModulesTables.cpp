@@ -22,6 +22,10 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -165,6 +169,10 @@ constexpr Module kModules[] = {
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
     {"Bulletins", InitialiserBulletins, FinaliserBulletins},
+    {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
+    {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
+    {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
+    {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
 };
 } // namespace
 
