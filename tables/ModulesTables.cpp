@@ -43,6 +43,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -159,6 +160,7 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"MaquettesReleve", InitialiserMaquettesReleve, FinaliserMaquettesReleve},
 };
 } // namespace
 
