@@ -3,6 +3,7 @@
 #include "marks/ModulesMarks.h"
 
 #include "controls/NotesPourEcrans.h"
+#include "marks/EcnDefinitionOrdreMatiere.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
 
@@ -28,6 +29,7 @@ void InitialiserNotesEcrans() {
 
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
+    {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
 };
 
 } // namespace
