@@ -197,6 +197,12 @@ TEST_F(OrdreMatieres, PanneauALaSourisAvecUneClasse) {
     EXPECT_EQ(f->LigneChoisie(), 1);
     EXPECT_FALSE(f->BtnFlecheHaut->isEnabled());
     EXPECT_TRUE(f->BtnFlecheBas->isEnabled());
+    // The keyboard moves the selection too.
+    QTest::keyClick(f->ListePerso->Liste, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(f->LigneChoisie(), 2);
+    EXPECT_TRUE(f->BtnFlecheHaut->isEnabled());
+    EXPECT_TRUE(f->BtnFlecheBas->isEnabled());
     CliquerLigne(4, 1);
     EXPECT_TRUE(f->BtnFlecheHaut->isEnabled());
     EXPECT_FALSE(f->BtnFlecheBas->isEnabled());
