@@ -191,6 +191,21 @@ Responsables ImageFamille(const FamilleDemo& f, int numero) {
 } // namespace
 
 bool ConstruireBaseDemo(const std::string& chemin) {
+    // the orders (the disciplines, the transcript template of a new base) go through the program's
+    // object base, which only its main window makes: one of its own while the base is built without
+    // a window
+    struct ObjetsDuProgramme {
+        TInterlocuteur* avant = TGestionnaireTypesInterlocuteur::InterlocuteurCourant();
+        std::unique_ptr<TBaseTavelin> objets;
+        ObjetsDuProgramme() {
+            const auto* base = dynamic_cast<TInterlocuteurBase*>(avant);
+            if (!base || !base->Base) objets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
+        }
+        ~ObjetsDuProgramme() {
+            objets.reset();
+            TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(avant);
+        }
+    } objetsDuProgramme;
     auto choix = std::exchange(CoquilleDonnees.ChoisirFichierEnregistrement, [chemin](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     });
@@ -224,17 +239,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         professeurs.push_back(cree ? numero(UniteProfesseurs()) : 0);
         if (cree) ok = ModifierCiviliteProfesseur(NumeroCivilite(p.civilite)) && ok;
     }
-    {
-        // the disciplines go through the orders of the program's object base, which only its main
-        // window makes: one of its own while the base is built without a window
-        TInterlocuteur* avant = TGestionnaireTypesInterlocuteur::InterlocuteurCourant();
-        std::unique_ptr<TBaseTavelin> objets;
-        const auto* base = dynamic_cast<TInterlocuteurBase*>(avant);
-        if (!base || !base->Base) objets = std::make_unique<TBaseTavelin>(kNomBaseTavelin);
-        for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
-        objets.reset();
-        TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(avant);
-    }
+    for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
     // every class has every subject, taught by the subject's teacher, for the weekly time of its level
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t i = 0; i < matieres.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "controls/NotesPourEcrans.h"
 #include "tables/TvlBulletin.h"
 #include "tables/Referentiels.h"
+#include "marks/EcnDefinitionOrdreMatiere.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
@@ -55,6 +56,7 @@ void InitialiserNotesEcrans() {
 
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
+    {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
 };
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -173,6 +174,7 @@ constexpr Module kModules[] = {
     {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
     {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
     {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
+    {"MaquettesReleve", InitialiserMaquettesReleve, FinaliserMaquettesReleve},
 };
 } // namespace
 

@@ -58,6 +58,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlFamilleGenerique.h"
@@ -494,6 +495,17 @@ void EchantillonMotifRetard(int i, void* m) {
 void DoublonMotifRetard(int i, void* m) {
     EchantillonMotifRetard(i, m);
     static_cast<MotifRetard*>(m)->Libelle.Affecter("RETARD " + N(i));
+}
+// Transcript templates: the name unique without case, every option byte kept.
+void EchantillonMaquetteReleve(int i, void* m) {
+    auto& r = *static_cast<MaquetteReleve*>(m);
+    r.Nom.Affecter("relev\xE9 " + N(i));
+    r.AfficherAbsences = uint8_t(i % 2);
+    r.OrientationPortrait = uint8_t(i == 2 ? 200 : 1);
+}
+void DoublonMaquetteReleve(int i, void* m) {
+    EchantillonMaquetteReleve(i, m);
+    static_cast<MaquetteReleve*>(m)->Nom.Affecter("RELEV\xC9 " + N(i));
 }
 void EchantillonDepartement(int i, void* m) {
     auto& r = *static_cast<Departement*>(m);
@@ -963,6 +975,7 @@ const Profil kProfils[] = {
     {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
     {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
     {".BUL", EchantillonBulletin, DoublonBulletin},
+    {".MRQ", EchantillonMaquetteReleve, DoublonMaquetteReleve},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},

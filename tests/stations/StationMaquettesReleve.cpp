@@ -1,0 +1,122 @@
+// A station of a shared base for the several-process tests of the transcript templates: reads one
+// command per line on its standard input, answers one line. Templates are named by their names.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "foundation/Erreurs.h"
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlOrdresMaquetteReleve.h"
+
+namespace {
+
+std::string chemin;
+
+bool Ouvrir() {
+    tvl::ReseauLibererRegistre();
+    tvl::DefinirTables();
+    tvl::DeclarerTables();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true;
+    if (ok) tvl::AjusterCompteursUnites();
+    return ok;
+}
+
+tvl::TTableStockage* T() { return tvl::UniteMaquettesReleve().Table(); }
+
+// Makes the template of that name current; its record number, 0 when there is none.
+uint32_t Aller(const std::string& nom) {
+    if (!T()) return 0;
+    tvl::MaquetteReleveCourante().Nom.Affecter(nom);
+    return tvl::UniteMaquettesReleve().Chercher(2) ? tvl::StockageNumeroRecordCourant(T()) : 0;
+}
+
+std::string Noms() {
+    std::string s;
+    tvl::UniteMaquettesReleve().Parcourir(2, [&] {
+        s += (s.empty() ? "" : "|") + tvl::MaquetteReleveCourante().Nom.Texte();
+        return false;
+    });
+    return s;
+}
+
+std::string Courante() {
+    if (!T() || tvl::StockageNumeroRecordCourant(T()) == 0) return "aucune";
+    return tvl::MaquetteReleveCourante().Nom.Texte();
+}
+
+} // namespace
+
+int main() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd, nom, nouveau;
+        in >> cmd >> nom >> nouveau;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            chemin = nom;
+            tvl::NomConnexion = nouveau;
+            tvl::CodeUtilisateurCourant = "ADM";
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "creer") {
+            reponse = tvl::MaquettesReleveCreer(nom) ? "ok" : "ko";
+        } else if (cmd == "standard") {
+            reponse = tvl::MaquettesReleveTrouverStandard() ? "ok" : "ko";
+        } else if (cmd == "aller") {
+            reponse = Aller(nom) ? "ok" : "ko";
+        } else if (cmd == "renommer") {
+            // "renommer old new": through the wrapper, on the template made current.
+            reponse = Aller(nom) && tvl::MaquetteReleveRenommer(nouveau) ? "ok" : "ko";
+        } else if (cmd == "renommer-depuis-standard") {
+            // The order is built on the named template, then carried out while the standard one is
+            // current, as when it comes from another station.
+            const uint32_t maquette = Aller(nom);
+            auto ordre = std::make_unique<tvl::TOrdreModifierLibelleMaquetteReleve>(maquette, nouveau);
+            tvl::MaquettesReleveTrouverStandard();
+            std::unique_ptr<tvl::TErreur> erreur(maquette ? ordre->Traiter(nullptr) : nullptr);
+            reponse = maquette && !erreur ? "ok" : "ko";
+        } else if (cmd == "courante") {
+            reponse = Courante();
+        } else if (cmd == "noms") {
+            reponse = Noms();
+        } else if (cmd == "synchro") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else {
+            reponse = "inconnu";
+        }
+        std::cout << reponse << std::endl;
+    }
+    tvl::LibererTables();
+    tvl::FinaliserModules();
+    return 0;
+}
