@@ -34,6 +34,8 @@
 
 namespace tvl {
 
+uint32_t DevoirsLusParTransfert = 0, DevoirsCreesParTransfert = 0;
+
 namespace {
 
 constexpr uint32_t kIndexIdent = 1, kIndexServiceDate = 2, kIndexDate = 3, kIndexExtraits = 4, kIndexCle = 5,
@@ -168,7 +170,8 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDebut(r, d);
     d[40] = r.EstExtraitListe;
     d[41] = r.EstExtraitPeriode;
-    d[42] = r.Importe;
+    // A teacher's file carries the school's tests as imported ones; the table keeps 0.
+    d[42] = EnregistrementParListe && ModeTransfert ? 1 : r.Importe;
     std::memcpy(d + 43, r.Commentaire, 21);
     EcrireU16(r.Bareme, d + 64);
     d[66] = r.RamenerSur20;
@@ -384,6 +387,7 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
         if (!lu.ModificationClient) creer = false;
         else creer = estDuProfesseur(existant) && supprimerSiPossible(existant);
     }
+    ++DevoirsLusParTransfert;
     if (creer) {
         if (!CreerDevoirSimple(lu.Service, lu.Coefficient, lu.Verrouille, lu.Date, lu.Facultatif, lu.FacultatifCommeBonus,
                                CommentaireDevoir(lu), lu.Bareme, lu.RamenerSur20))
@@ -393,6 +397,7 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
         image.ModificationClient = 1;
         image.DateCreation = lu.DateCreation;
         ModifierDevoir(image);
+        ++DevoirsCreesParTransfert;
     } else if (existant) {
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, DevoirIdentDuRecord(existant));
     }
@@ -1163,7 +1168,8 @@ void VerifierCoherenceDevoir() {
     const uint32_t devoir = Num();
     const std::vector<uint32_t> liens = LiensVivants();
     if (liens.empty()) {
-        SupprimerDevoir();
+        // A test of a teacher's file that goes was counted as read.
+        if (SupprimerDevoir() && ModeTransfert && DevoirsLusParTransfert > 0) --DevoirsLusParTransfert;
         return;
     }
     if (!EnregistrementExiste(UniteServices(), C().Service)) {
@@ -1187,6 +1193,7 @@ void VerifierCoherenceDevoir() {
             AssurerLienService(partie);
         }
     }
+    if (ModeTransfert && StockageAllerAuRecord(Table(), devoir) && C().ModificationClient) ModifierModificationClientDevoir(false);
 }
 
 } // namespace
@@ -1204,6 +1211,13 @@ void DevoirsCorrigerApresLecture(bool coherence) {
     if (!Table()) return;
     if (EstVersionFichierAnterieure(5, 0, 0, 8)) SupprimerDevoirsSansNote();
     if (coherence) DevoirsVerifierCoherence();
+    if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
+}
+
+void DevoirsCorrigerApresLectureReseau() {
+    if (!Table()) return;
+    if (EstVersionFichierAnterieure(5, 0, 0, 11)) SupprimerDevoirsSansNote();
+    if (ConversionEnCours) DevoirsVerifierCoherence();
     if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
 }
 
@@ -1271,6 +1285,7 @@ void InitialiserDevoirs() {
     InscrireUniteTable(".DEV", *Unite);
     Services = VoisineDeUnite(UniteServices);
     LongSetInitialiser(Selection);
+    DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     InstallerCrochets();
 }
 

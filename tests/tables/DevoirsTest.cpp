@@ -285,6 +285,22 @@ TEST_F(TableDevoirs, SauverUneListeDontUnDevoirNExistePlus) {
     ASSERT_EQ(sortie.Octets().size(), 160u);
     EXPECT_EQ(LireU32(sortie.Octets().data()), ib);
     EXPECT_EQ(LireU32(sortie.Octets().data() + 80), ia);
+    EXPECT_EQ(sortie.Octets()[42], 0) << "a base's own save";
+
+    // Written into a teacher's file, the school's tests come as imported; the table keeps 0.
+    ModeTransfert = true;
+    FluxBaseMemoire fichier;
+    EXPECT_EQ(DevoirsSauver(fichier, &liste), 2u);
+    ModeTransfert = false;
+    ASSERT_EQ(fichier.Octets().size(), 160u);
+    EXPECT_EQ(fichier.Octets()[42], 1);
+    EXPECT_EQ(fichier.Octets()[80 + 42], 1);
+    EXPECT_EQ(Lu(a).Importe, 0);
+    FluxBaseMemoire tout;
+    ModeTransfert = true;
+    DevoirsSauver(tout, nullptr);
+    ModeTransfert = false;
+    EXPECT_EQ(tout.Octets()[42], 0) << "only a list of idents makes a teacher's file";
 }
 
 // A teacher's file read into the base: its tests are matched by their creation key. A new one of
@@ -327,10 +343,13 @@ TEST_F(TableDevoirs, FichierProfesseurRelu) {
     VersionFichierLu = VersionFichier{6, 0, 0, 0};
     ProfesseurConnecte = 1;
     ModeTransfert = true;
+    DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     FluxBaseMemoire flux(octets);
     DevoirsCharger(flux, 6);
     ModeTransfert = false;
     ProfesseurConnecte = 0;
+    EXPECT_EQ(DevoirsLusParTransfert, 4u) << "his live tests: another teacher's and a deleted one are not counted";
+    EXPECT_EQ(DevoirsCreesParTransfert, 2u) << "the new one and the one he changed";
 
     ASSERT_TRUE(DevoirsTrouverParDateCreation(46009));
     const Devoir nouveau = DevoirEnCours();
@@ -645,6 +664,74 @@ TEST_F(TableDevoirs, LaVerificationDeCoherence) {
         std::vector<uint32_t> attendus = c.Liens;
         std::sort(attendus.begin(), attendus.end());
         EXPECT_EQ(liens, attendus) << c.Cas;
+    }
+}
+
+// While a teacher's file is read the check takes back from the tests read each one it deletes and
+// clears the mark of a change by the teacher on those it keeps.
+TEST_F(TableDevoirs, LaVerificationDUnFichierDeProfesseur) {
+    EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {}));
+    const uint32_t sansLien = NumeroCourant(UniteTableDevoirs());
+    const uint32_t garde = Nouveau(FR);
+    Aller(garde);
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    ModeTransfert = true;
+    DevoirsLusParTransfert = 2;
+    DevoirsVerifierCoherence();
+    ModeTransfert = false;
+    EXPECT_EQ(Lu(sansLien).Ident, 0u);
+    EXPECT_EQ(DevoirsLusParTransfert, 1u);
+    EXPECT_EQ(Lu(garde).ModificationClient, 0);
+
+    // Outside a teacher's file the mark stays and no count moves.
+    Aller(garde);
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    DevoirsVerifierCoherence();
+    EXPECT_EQ(Lu(garde).ModificationClient, 1);
+    EXPECT_EQ(DevoirsLusParTransfert, 1u);
+}
+
+// A base read from its per-table files: below 5.0.0.11 its tests without marks go (the locked ones
+// stay); below 6.0.0.0 each gets a creation key; while the layer converts, the coherence check runs.
+TEST_F(TableDevoirs, CorrectionsApresLesFichiersParTable) {
+    const struct {
+        const char* Cas;
+        VersionFichier Version;
+        bool Conversion;
+        bool SansNoteGarde, SansLienGarde, Dates;
+    } cas[] = {
+        {"5.0.0.10", {5, 0, 0, 10}, false, false, true, true},
+        {"5.0.0.11", {5, 0, 0, 11}, false, true, true, true},
+        {"6.0.0.0", {6, 0, 0, 0}, false, true, true, false},
+        {"6.0.0.0 converted", {6, 0, 0, 0}, true, true, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t note = Nouveau(FR);
+        Noter(note, 1, DvNote(12));
+        const uint32_t sansNote = Nouveau(FR);
+        const uint32_t verrouille = Nouveau(MA, kNoteUn, true);
+        EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {}));
+        const uint32_t sansLien = NumeroCourant(UniteTableDevoirs());
+        Noter(sansLien, 1, DvNote(9));
+        for (uint32_t d : {note, sansNote, verrouille, sansLien}) {
+            Aller(d);
+            Devoir m = DevoirEnCours();
+            m.DateCreation = 0;
+            ASSERT_TRUE(ModifierDevoir(m));
+        }
+        VersionFichierLu = c.Version;
+        ConversionEnCours = c.Conversion;
+        DevoirsCorrigerApresLectureReseau();
+        ConversionEnCours = false;
+        VersionFichierLu = VersionFichier{};
+        EXPECT_NE(Lu(note).Ident, 0u);
+        EXPECT_NE(Lu(verrouille).Ident, 0u);
+        EXPECT_EQ(Lu(sansNote).Ident != 0, c.SansNoteGarde);
+        EXPECT_EQ(Lu(sansLien).Ident != 0, c.SansLienGarde);
+        EXPECT_EQ(Lu(note).DateCreation != 0, c.Dates);
+        for (uint32_t d : {note, sansNote, verrouille, sansLien})
+            if (Lu(d).Ident) SupprimerDevoirParNumero(d);
     }
 }
 
