@@ -331,6 +331,12 @@ std::vector<uint32_t> LiensVivants() {
     return liens;
 }
 
+uint32_t ServiceDuLienDevoir(uint32_t lien) {
+    uint32_t service = 0;
+    SurEnregistrement(UniteRelationsDevoirService(), lien, [&] { service = RelationDevoirServiceCourante().Service; });
+    return service;
+}
+
 bool DevoirExiste(uint32_t devoir) {
     if (!Table() || devoir == 0) return false;
     TPositionSauvee position(Table());
@@ -913,6 +919,12 @@ bool ModifierEstExtraitListeDevoir(bool valeur) {
     return StockageStatut == 0;
 }
 
+bool DevoirEnregistrer() {
+    if (!Table() || Num() == 0) return false;
+    StockageModifierRecord(Table());
+    return StockageStatut == 0;
+}
+
 bool ModifierEstExtraitPeriodeDevoir(bool valeur) {
     if (!Table() || Num() == 0) return false;
     C().EstExtraitPeriode = valeur;
@@ -1060,6 +1072,16 @@ bool DevoirEstDuProfesseurConnecte() {
     return du;
 }
 
+bool DevoirEstDUneClasseDuProfPrincipalConnecte() {
+    if (!Table() || Num() == 0 || ProfesseurConnecte == 0) return false;
+    for (uint32_t lien : LiensVivants()) {
+        uint32_t classe = 0;
+        SurEnregistrement(UniteServices(), ServiceDuLienDevoir(lien), [&] { classe = ServiceCourant().Classe; });
+        if (ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe)) return true;
+    }
+    return false;
+}
+
 bool DevoirModificationClient() { return Table() && Num() != 0 && C().ModificationClient != 0; }
 
 bool DevoirEstModifieParClient(uint32_t devoir) {
@@ -1129,12 +1151,6 @@ uint32_t ParentDuService(uint32_t service) {
     return parent;
 }
 
-uint32_t ServiceDuLien(uint32_t lien) {
-    uint32_t service = 0;
-    SurEnregistrement(UniteRelationsDevoirService(), lien, [&] { service = RelationDevoirServiceCourante().Service; });
-    return service;
-}
-
 // The current test gets its link to the service: through a link of one of the service's parts when
 // it has one (that part becomes its own service), else a new link in the first period of the
 // scheme of the service's class.
@@ -1145,7 +1161,7 @@ void AssurerLienService(uint32_t service) {
         if (RelationsDevoirServiceTrouver(devoir, service)) return;
     }
     for (uint32_t lien : LiensVivants()) {
-        const uint32_t partie = ServiceDuLien(lien);
+        const uint32_t partie = ServiceDuLienDevoir(lien);
         if (ParentDuService(partie) == service) {
             ModifierNumeroServiceDevoir(partie);
             return;
@@ -1173,7 +1189,7 @@ void VerifierCoherenceDevoir() {
         return;
     }
     if (!EnregistrementExiste(UniteServices(), C().Service)) {
-        const uint32_t premier = ServiceDuLien(liens.front());
+        const uint32_t premier = ServiceDuLienDevoir(liens.front());
         const uint32_t parent = ParentDuService(premier);
         ModifierNumeroServiceDevoir(parent ? parent : premier);
         StockageAllerAuRecord(Table(), devoir);

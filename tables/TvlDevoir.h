@@ -156,6 +156,8 @@ void SupprimerDevoirSiPossible(bool& supprime);
 
 bool ModifierEstExtraitListeDevoir(bool valeur);
 bool ModifierEstExtraitPeriodeDevoir(bool valeur);
+// The buffer written over the current test: the record store only, no journal.
+bool DevoirEnregistrer();
 
 // Walks in record-number order; the callback may delete the current test. Cursor kept.
 using RappelDevoir = bool (*)(void* donnees);
@@ -181,6 +183,9 @@ uint32_t ProfesseurCompterDevoirs();
 bool ProfesseurADevoir(uint32_t devoir);
 // True when no teacher is connected; else whether the current test is one of his.
 bool DevoirEstDuProfesseurConnecte();
+// Whether the connected teacher is head teacher of the class of one of the current test's live
+// links' services.
+bool DevoirEstDUneClasseDuProfPrincipalConnecte();
 bool DevoirModificationClient();
 bool DevoirEstModifieParClient(uint32_t devoir);
 // The latest test date not after the limit among the class's or the group's tests; 0 when none.

@@ -735,6 +735,28 @@ TEST_F(TableDevoirs, CorrectionsApresLesFichiersParTable) {
     }
 }
 
+// The head teacher of a class sees a test linked to one of its services, not the others; nobody
+// connected sees none this way.
+TEST_F(TableDevoirs, DevoirDUneClasseDuProfPrincipal) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), 2));
+    ClasseCourante().ProfPrincipal = 3;
+    ASSERT_TRUE(StockageModifierRecord(UniteClasses().Table()));
+    const uint32_t fr = Nouveau(FR), ma = Nouveau(MA);
+    EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {{FR, 1, 0}, {MAE, 1, 0}}));
+    const uint32_t deux = NumeroCourant(UniteTableDevoirs());
+    const struct {
+        uint32_t Devoir, Connecte;
+        bool Attendu;
+    } cas[] = {{fr, 3, false}, {ma, 3, true}, {deux, 3, true}, {ma, 1, false}, {ma, 0, false}};
+    for (const auto& c : cas) {
+        Aller(c.Devoir);
+        ProfesseurConnecte = c.Connecte;
+        EXPECT_EQ(DevoirEstDUneClasseDuProfPrincipalConnecte(), c.Attendu) << c.Devoir << " " << c.Connecte;
+        EXPECT_EQ(NumeroCourant(UniteTableDevoirs()), c.Devoir);
+    }
+    ProfesseurConnecte = 0;
+}
+
 // The walk of a group passes each test once; the queries over a test's marks, the latest date not
 // after a limit, and the walks of the tests in the selected period.
 TEST_F(TableDevoirs, ParcoursEtQuestions) {
