@@ -1046,6 +1046,25 @@ uint32_t ProfesseurCompterDevoirs() {
     return CompterParcours([](RappelDevoir r, void* d) { return ProfesseurParcourirDevoirs(r, d); });
 }
 
+void ProfesseurBilanDevoirs(BilanDevoirs& bilan) {
+    bilan = {};
+    if (!Table()) return;
+    struct Etat {
+        BilanDevoirs* Bilan;
+        uint32_t Reference;
+    } e{&bilan, FichierBaseDonnees.IdentReferenceFichier(kCompteur)};
+    ProfesseurParcourirDevoirs(
+        [](void* p) {
+            auto& e = *static_cast<Etat*>(p);
+            ++e.Bilan->Devoirs;
+            if (C().Ident > e.Reference) ++e.Bilan->Nouveaux;
+            else if (C().ModificationClient) ++e.Bilan->Modifies;
+            return false;
+        },
+        &e);
+    bilan.Supprimes = DevoirsCompterSupprimes();
+}
+
 bool ProfesseurADevoir(uint32_t devoir) {
     const uint32_t professeur = NumeroCourant(UniteProfesseurs());
     bool trouve = false;

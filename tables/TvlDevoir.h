@@ -180,6 +180,12 @@ TNote DevoirPlusHauteNote();
 TNote DevoirPlusBasseNote();
 TNote DevoirMediane();
 uint32_t ProfesseurCompterDevoirs();
+// The current teacher's tests (each once), those whose ident is above the one recorded with the
+// base (made since), those changed by him below it; the tests marked deleted, over the whole table.
+struct BilanDevoirs {
+    uint32_t Devoirs, Nouveaux, Supprimes, Modifies;
+};
+void ProfesseurBilanDevoirs(BilanDevoirs& bilan);
 bool ProfesseurADevoir(uint32_t devoir);
 // True when no teacher is connected; else whether the current test is one of his.
 bool DevoirEstDuProfesseurConnecte();

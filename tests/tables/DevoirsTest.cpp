@@ -757,6 +757,44 @@ TEST_F(TableDevoirs, DevoirDUneClasseDuProfPrincipal) {
     ProfesseurConnecte = 0;
 }
 
+// A teacher's review of his tests: each once, those made since the ident the base recorded, those
+// he changed below it; the tests marked deleted are counted over the whole table.
+TEST_F(TableDevoirs, BilanDesDevoirsDUnProfesseur) {
+    if (!UniteProfesseurs().Table()) UniteProfesseurs().DefinirTable();
+    while (UniteProfesseurs().Compter() < 2) ASSERT_TRUE(CreerProfesseur("PROF" + std::to_string(UniteProfesseurs().Compter()), "A"));
+    const uint32_t a = Nouveau(FR), b = Nouveau(MA), c = Nouveau(LAT1);
+    const uint32_t reference = Lu(b).Ident;
+    const uint32_t d = Nouveau(FR), e = Nouveau(FR), f = Nouveau(LAT1);
+    const auto marquer = [](uint32_t devoir, bool modifie, bool supprime) {
+        Aller(devoir);
+        Devoir m = DevoirEnCours();
+        m.ModificationClient = modifie;
+        m.Supprime = supprime;
+        ASSERT_TRUE(ModifierDevoir(m));
+    };
+    marquer(a, true, false);
+    marquer(c, true, false);
+    marquer(d, true, false);
+    marquer(e, false, true);
+    marquer(f, false, true);
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    FichierBaseDonnees.IdentReferenceFichier = [reference](int emplacement) { return emplacement == 42 ? reference : 0u; };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
+    BilanDevoirs bilan{9, 9, 9, 9};
+    ProfesseurBilanDevoirs(bilan);
+    EXPECT_EQ(bilan.Devoirs, 3u) << "a, b and d; e is marked deleted";
+    EXPECT_EQ(bilan.Nouveaux, 1u) << "d";
+    EXPECT_EQ(bilan.Modifies, 1u) << "a; d is new";
+    EXPECT_EQ(bilan.Supprimes, 2u) << "e and another teacher's f";
+    EXPECT_EQ(ProfesseurCompterDevoirs(), bilan.Devoirs);
+
+    // Without a recorded ident every test of his is new.
+    FichierBaseDonnees.IdentReferenceFichier = [](int) { return 0u; };
+    ProfesseurBilanDevoirs(bilan);
+    EXPECT_EQ(bilan.Nouveaux, 3u);
+    EXPECT_EQ(bilan.Modifies, 0u);
+}
+
 // The walk of a group passes each test once; the queries over a test's marks, the latest date not
 // after a limit, and the walks of the tests in the selected period.
 TEST_F(TableDevoirs, ParcoursEtQuestions) {
