@@ -1092,7 +1092,7 @@ bool DevoirEstDuProfesseurConnecte() {
 }
 
 bool DevoirEstDUneClasseDuProfPrincipalConnecte() {
-    if (!Table() || Num() == 0 || ProfesseurConnecte == 0) return false;
+    if (!Table() || Num() == 0 || ProfesseurConnecte < 2) return false;
     for (uint32_t lien : LiensVivants()) {
         uint32_t classe = 0;
         SurEnregistrement(UniteServices(), ServiceDuLienDevoir(lien), [&] { classe = ServiceCourant().Classe; });

@@ -736,10 +736,11 @@ TEST_F(TableDevoirs, CorrectionsApresLesFichiersParTable) {
 }
 
 // The head teacher of a class sees a test linked to one of its services, not the others; nobody
-// connected sees none this way.
+// connected (a number below 2) sees none this way.
 TEST_F(TableDevoirs, DevoirDUneClasseDuProfPrincipal) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), 2));
     ClasseCourante().ProfPrincipal = 3;
+    ClasseCourante().ProfPrincipal2 = 1;
     ASSERT_TRUE(StockageModifierRecord(UniteClasses().Table()));
     const uint32_t fr = Nouveau(FR), ma = Nouveau(MA);
     EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {{FR, 1, 0}, {MAE, 1, 0}}));
