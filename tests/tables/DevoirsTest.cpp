@@ -14,6 +14,7 @@
 
 #include "foundation/NombreAleatoire.h"
 #include "recordstore/NetQa.h"
+#include "tables/ChargementTables.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
@@ -732,6 +733,19 @@ TEST_F(TableDevoirs, CorrectionsApresLesFichiersParTable) {
         EXPECT_EQ(Lu(note).DateCreation != 0, c.Dates);
         for (uint32_t d : {note, sansNote, verrouille, sansLien})
             if (Lu(d).Ident) SupprimerDevoirParNumero(d);
+    }
+
+    // The check of a base opened from its per-table files runs them; a single file read, whose
+    // own pass ran them already, does not.
+    const bool reseauInactif = ReseauInactif;
+    for (const bool inactif : {true, false}) {
+        const uint32_t sansNote = Nouveau(FR);
+        VersionFichierLu = VersionFichier{5, 0, 0, 10};
+        ReseauInactif = inactif;
+        VerifierUnitesChargees(false);
+        ReseauInactif = reseauInactif;
+        VersionFichierLu = VersionFichier{};
+        EXPECT_EQ(Lu(sansNote).Ident != 0, inactif);
     }
 }
 
