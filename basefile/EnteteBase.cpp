@@ -11,6 +11,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlProfesseur.h"
@@ -759,8 +760,15 @@ void InitialiserEnteteBase() {
     LectureAutreBase = false;
     MoyenneParSousMatiereFichierLu = false;
     PileBases = std::make_unique<TPile>();
+    FichierBaseDonnees.IdentReferenceFichier = [](int emplacement) {
+        if (emplacement < 0 || emplacement >= kNombreEmplacementsTables) return 0u;
+        return uint32_t(CompteursIdentsFichier[NumeroBaseCourante][emplacement]);
+    };
 }
 
-void FinaliserEnteteBase() { PileBases.reset(); }
+void FinaliserEnteteBase() {
+    PileBases.reset();
+    FichierBaseDonnees.IdentReferenceFichier = FichierBasePourDonnees{}.IdentReferenceFichier;
+}
 
 } // namespace tvl

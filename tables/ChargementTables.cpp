@@ -119,6 +119,8 @@ void VerifierUnitesChargees(bool reparation) {
     RelationsDevoirServiceVerifier();
     if (ConversionEnCours) RelationsDevoirServiceReparer();
     NotesDEleveVerifier();
+    // A base read from its per-table files: the tests' corrections of the single-file read.
+    if (!ReseauInactif) DevoirsCorrigerApresLectureReseau();
     RelationsPeriodeServiceCorrigerCoefficients();
     if (ConversionEnCours) PeriodesCreerRelationsClasses();
     RelationsPeriodeClasseVerifier();

@@ -25,6 +25,7 @@ void ReinitialiserCrochetsTables() {
     FichierBaseDonnees.AjouterCorrespondanceIdent = fichier.AjouterCorrespondanceIdent;
     FichierBaseDonnees.CorrespondanceIdentExiste = fichier.CorrespondanceIdentExiste;
     FichierBaseDonnees.TraduireIdentImporte = fichier.TraduireIdentImporte;
+    FichierBaseDonnees.IdentReferenceFichier = fichier.IdentReferenceFichier;
     CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
     ControlesDonnees.Attente = {};
 }

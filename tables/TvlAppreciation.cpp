@@ -429,8 +429,10 @@ uint8_t EvolutionMoyenneGenerale(uint32_t classe, TNote a, TNote p, TNote k, uin
 uint32_t CompterAppreciationsProfesseur() {
     uint32_t n = 0;
     if (!T()) return 0;
+    const uint32_t professeur = CourantDe(UniteProfesseurs());
+    if (professeur == 0) return 0;
     ParcourirNumeros(T(), [&] {
-        if (C().Service && ServiceEstDuProfesseurDe(C().Service, ProfesseurConnecte)) ++n;
+        if (C().Service && ServiceEstDuProfesseurDe(C().Service, professeur)) ++n;
         return false;
     });
     return n;

@@ -94,6 +94,7 @@ struct ParametresEvolution {
 uint8_t EvolutionService(uint32_t service, uint32_t classe, TNote moyenneEleve, TNote moyenneClasse, const ParametresEvolution& parametres);
 uint8_t EvolutionMoyenneGenerale(uint32_t classe, TNote moyenneEleve, TNote moyennePrecedente, TNote moyenneClasse, uint8_t mode);
 
+// The appraisals of the services the current teacher (the teachers' cursor) teaches.
 uint32_t CompterAppreciationsProfesseur();
 void CompterAppreciationsParGenre(std::array<uint32_t, 7>& compteurs);
 

@@ -34,6 +34,8 @@
 
 namespace tvl {
 
+uint32_t DevoirsLusParTransfert = 0, DevoirsCreesParTransfert = 0;
+
 namespace {
 
 constexpr uint32_t kIndexIdent = 1, kIndexServiceDate = 2, kIndexDate = 3, kIndexExtraits = 4, kIndexCle = 5,
@@ -168,7 +170,8 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDebut(r, d);
     d[40] = r.EstExtraitListe;
     d[41] = r.EstExtraitPeriode;
-    d[42] = r.Importe;
+    // A teacher's file carries the school's tests as imported ones; the table keeps 0.
+    d[42] = EnregistrementParListe && ModeTransfert ? 1 : r.Importe;
     std::memcpy(d + 43, r.Commentaire, 21);
     EcrireU16(r.Bareme, d + 64);
     d[66] = r.RamenerSur20;
@@ -328,6 +331,12 @@ std::vector<uint32_t> LiensVivants() {
     return liens;
 }
 
+uint32_t ServiceDuLienDevoir(uint32_t lien) {
+    uint32_t service = 0;
+    SurEnregistrement(UniteRelationsDevoirService(), lien, [&] { service = RelationDevoirServiceCourante().Service; });
+    return service;
+}
+
 bool DevoirExiste(uint32_t devoir) {
     if (!Table() || devoir == 0) return false;
     TPositionSauvee position(Table());
@@ -384,6 +393,7 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
         if (!lu.ModificationClient) creer = false;
         else creer = estDuProfesseur(existant) && supprimerSiPossible(existant);
     }
+    ++DevoirsLusParTransfert;
     if (creer) {
         if (!CreerDevoirSimple(lu.Service, lu.Coefficient, lu.Verrouille, lu.Date, lu.Facultatif, lu.FacultatifCommeBonus,
                                CommentaireDevoir(lu), lu.Bareme, lu.RamenerSur20))
@@ -393,6 +403,7 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
         image.ModificationClient = 1;
         image.DateCreation = lu.DateCreation;
         ModifierDevoir(image);
+        ++DevoirsCreesParTransfert;
     } else if (existant) {
         FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, DevoirIdentDuRecord(existant));
     }
@@ -908,6 +919,12 @@ bool ModifierEstExtraitListeDevoir(bool valeur) {
     return StockageStatut == 0;
 }
 
+bool DevoirEnregistrer() {
+    if (!Table() || Num() == 0) return false;
+    StockageModifierRecord(Table());
+    return StockageStatut == 0;
+}
+
 bool ModifierEstExtraitPeriodeDevoir(bool valeur) {
     if (!Table() || Num() == 0) return false;
     C().EstExtraitPeriode = valeur;
@@ -1029,6 +1046,25 @@ uint32_t ProfesseurCompterDevoirs() {
     return CompterParcours([](RappelDevoir r, void* d) { return ProfesseurParcourirDevoirs(r, d); });
 }
 
+void ProfesseurBilanDevoirs(BilanDevoirs& bilan) {
+    bilan = {};
+    if (!Table()) return;
+    struct Etat {
+        BilanDevoirs* Bilan;
+        uint32_t Reference;
+    } e{&bilan, FichierBaseDonnees.IdentReferenceFichier(kCompteur)};
+    ProfesseurParcourirDevoirs(
+        [](void* p) {
+            auto& e = *static_cast<Etat*>(p);
+            ++e.Bilan->Devoirs;
+            if (C().Ident > e.Reference) ++e.Bilan->Nouveaux;
+            else if (C().ModificationClient) ++e.Bilan->Modifies;
+            return false;
+        },
+        &e);
+    bilan.Supprimes = DevoirsCompterSupprimes();
+}
+
 bool ProfesseurADevoir(uint32_t devoir) {
     const uint32_t professeur = NumeroCourant(UniteProfesseurs());
     bool trouve = false;
@@ -1053,6 +1089,16 @@ bool DevoirEstDuProfesseurConnecte() {
     bool du = false;
     SurEnregistrement(UniteProfesseurs(), uint32_t(ProfesseurConnecte), [&] { du = ProfesseurADevoir(devoir); });
     return du;
+}
+
+bool DevoirEstDUneClasseDuProfPrincipalConnecte() {
+    if (!Table() || Num() == 0 || ProfesseurConnecte < 2) return false;
+    for (uint32_t lien : LiensVivants()) {
+        uint32_t classe = 0;
+        SurEnregistrement(UniteServices(), ServiceDuLienDevoir(lien), [&] { classe = ServiceCourant().Classe; });
+        if (ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe)) return true;
+    }
+    return false;
 }
 
 bool DevoirModificationClient() { return Table() && Num() != 0 && C().ModificationClient != 0; }
@@ -1124,12 +1170,6 @@ uint32_t ParentDuService(uint32_t service) {
     return parent;
 }
 
-uint32_t ServiceDuLien(uint32_t lien) {
-    uint32_t service = 0;
-    SurEnregistrement(UniteRelationsDevoirService(), lien, [&] { service = RelationDevoirServiceCourante().Service; });
-    return service;
-}
-
 // The current test gets its link to the service: through a link of one of the service's parts when
 // it has one (that part becomes its own service), else a new link in the first period of the
 // scheme of the service's class.
@@ -1140,7 +1180,7 @@ void AssurerLienService(uint32_t service) {
         if (RelationsDevoirServiceTrouver(devoir, service)) return;
     }
     for (uint32_t lien : LiensVivants()) {
-        const uint32_t partie = ServiceDuLien(lien);
+        const uint32_t partie = ServiceDuLienDevoir(lien);
         if (ParentDuService(partie) == service) {
             ModifierNumeroServiceDevoir(partie);
             return;
@@ -1163,11 +1203,12 @@ void VerifierCoherenceDevoir() {
     const uint32_t devoir = Num();
     const std::vector<uint32_t> liens = LiensVivants();
     if (liens.empty()) {
-        SupprimerDevoir();
+        // A test of a teacher's file that goes was counted as read.
+        if (SupprimerDevoir() && ModeTransfert && DevoirsLusParTransfert > 0) --DevoirsLusParTransfert;
         return;
     }
     if (!EnregistrementExiste(UniteServices(), C().Service)) {
-        const uint32_t premier = ServiceDuLien(liens.front());
+        const uint32_t premier = ServiceDuLienDevoir(liens.front());
         const uint32_t parent = ParentDuService(premier);
         ModifierNumeroServiceDevoir(parent ? parent : premier);
         StockageAllerAuRecord(Table(), devoir);
@@ -1187,6 +1228,7 @@ void VerifierCoherenceDevoir() {
             AssurerLienService(partie);
         }
     }
+    if (ModeTransfert && StockageAllerAuRecord(Table(), devoir) && C().ModificationClient) ModifierModificationClientDevoir(false);
 }
 
 } // namespace
@@ -1204,6 +1246,13 @@ void DevoirsCorrigerApresLecture(bool coherence) {
     if (!Table()) return;
     if (EstVersionFichierAnterieure(5, 0, 0, 8)) SupprimerDevoirsSansNote();
     if (coherence) DevoirsVerifierCoherence();
+    if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
+}
+
+void DevoirsCorrigerApresLectureReseau() {
+    if (!Table()) return;
+    if (EstVersionFichierAnterieure(5, 0, 0, 11)) SupprimerDevoirsSansNote();
+    if (ConversionEnCours) DevoirsVerifierCoherence();
     if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
 }
 
@@ -1271,6 +1320,7 @@ void InitialiserDevoirs() {
     InscrireUniteTable(".DEV", *Unite);
     Services = VoisineDeUnite(UniteServices);
     LongSetInitialiser(Selection);
+    DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     InstallerCrochets();
 }
 

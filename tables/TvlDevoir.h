@@ -70,6 +70,10 @@ constexpr uint32_t CM_SUPPRIMER_DEVOIR_DU_TABLEAU = 0x80340303;
 
 constexpr size_t kLongueurCommentaireDevoir = 20;
 
+// The counts of a teacher's file read back: its tests of the teacher's services read, and those
+// created in the base from it. The import's report reads them.
+extern uint32_t DevoirsLusParTransfert, DevoirsCreesParTransfert;
+
 // A test's link to one service as the creation and the dialog hand it over.
 struct LienDevoirSaisi {
     uint32_t Service;
@@ -152,6 +156,8 @@ void SupprimerDevoirSiPossible(bool& supprime);
 
 bool ModifierEstExtraitListeDevoir(bool valeur);
 bool ModifierEstExtraitPeriodeDevoir(bool valeur);
+// The buffer written over the current test: the record store only, no journal.
+bool DevoirEnregistrer();
 
 // Walks in record-number order; the callback may delete the current test. Cursor kept.
 using RappelDevoir = bool (*)(void* donnees);
@@ -174,9 +180,18 @@ TNote DevoirPlusHauteNote();
 TNote DevoirPlusBasseNote();
 TNote DevoirMediane();
 uint32_t ProfesseurCompterDevoirs();
+// The current teacher's tests (each once), those whose ident is above the one recorded with the
+// base (made since), those changed by him below it; the tests marked deleted, over the whole table.
+struct BilanDevoirs {
+    uint32_t Devoirs, Nouveaux, Supprimes, Modifies;
+};
+void ProfesseurBilanDevoirs(BilanDevoirs& bilan);
 bool ProfesseurADevoir(uint32_t devoir);
 // True when no teacher is connected; else whether the current test is one of his.
 bool DevoirEstDuProfesseurConnecte();
+// Whether the connected teacher is head teacher of the class of one of the current test's live
+// links' services.
+bool DevoirEstDUneClasseDuProfPrincipalConnecte();
 bool DevoirModificationClient();
 bool DevoirEstModifieParClient(uint32_t devoir);
 // The latest test date not after the limit among the class's or the group's tests; 0 when none.
@@ -191,6 +206,9 @@ std::string DateCreationDevoirEnTexte();
 // After a base was read: the tests of old files without marks deleted, the coherence check when
 // asked, and the creation keys of files older than 6.0.0.0 drawn from the program's generator.
 void DevoirsCorrigerApresLecture(bool coherence);
+// The same after a base was read from its per-table files: the tests without marks of bases older
+// than 5.0.0.11, the coherence check while the layer converts, the creation keys below 6.0.0.0.
+void DevoirsCorrigerApresLectureReseau();
 // A test without a live link is deleted; one whose own service is gone takes its first link's
 // (that service's parent for a part); each gets its link to its own service, or to each part of it.
 void DevoirsVerifierCoherence();

@@ -204,6 +204,9 @@ TEST_F(EnteteBaseTest, AllerRetourRendLesMemesOctets) {
     EXPECT_EQ(Entete.IdentifiantBase, 0x1234);
     EXPECT_EQ(CompteurIdent(150), 1150u);
     EXPECT_EQ(CompteursIdentsFichier[0][7], 1007);
+    // what the tables read of that second block
+    EXPECT_EQ(FichierBaseDonnees.IdentReferenceFichier(7), 1007u);
+    EXPECT_EQ(FichierBaseDonnees.IdentReferenceFichier(151), 0u);
     EXPECT_EQ(ParametresBaseCourante().LibellesFin.size(), 3u);
     // Read back, the header writes the same bytes but the date of its own writing.
     HorlogeBase.Maintenant = [] { return 46000.5; };

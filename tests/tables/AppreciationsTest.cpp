@@ -109,6 +109,37 @@ TEST_F(Appreciations_, UneParEleveClasseServicePeriodeGenre) {
     EXPECT_EQ(n, (std::array<uint32_t, 7>{0, 0, 0, 2, 0, 0, 0})) << "kind 9 is not counted";
 }
 
+// The count of a teacher's appraisals follows the teachers' cursor, whoever is connected.
+TEST_F(Appreciations_, AppreciationsDuProfesseurCourant) {
+    ASSERT_TRUE(CreerProfesseur("MARTIN", "Paul"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+    const uint32_t dupont = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    const uint32_t sien = Service_(classe);
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Classe = classe;
+    s.Matiere = 2;
+    ASSERT_TRUE(UniteServices().Creer(&s, CM_CREER_SERVICE));
+    const uint32_t autre = StockageNumeroRecordCourant(UniteServices().Table());
+    StockageAllerAuRecord(UniteServices().Table(), sien);
+    ServiceCourant().Professeur = martin;
+    ASSERT_TRUE(StockageModifierRecord(UniteServices().Table()));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, sien, 1, 1, "Bien"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, sien, 2, 1, "Assez bien"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, autre, 1, 1, "Passable"));
+    ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 1, "G\xE9n\xE9rale"));
+    const struct {
+        uint32_t Courant, Connecte, Attendu;
+    } cas[] = {{martin, 0, 2}, {martin, dupont, 2}, {dupont, martin, 0}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c.Courant));
+        ProfesseurConnecte = c.Connecte;
+        EXPECT_EQ(CompterAppreciationsProfesseur(), c.Attendu) << c.Courant << " " << c.Connecte;
+    }
+    ProfesseurConnecte = 0;
+}
+
 TEST_F(Appreciations_, ChaqueMutateurDansSonCrochet) {
     ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 1, "Texte"));
     essai::Journal::Observee = &UniteAppreciations();

@@ -14,6 +14,7 @@
 
 #include "foundation/NombreAleatoire.h"
 #include "recordstore/NetQa.h"
+#include "tables/ChargementTables.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
@@ -285,6 +286,22 @@ TEST_F(TableDevoirs, SauverUneListeDontUnDevoirNExistePlus) {
     ASSERT_EQ(sortie.Octets().size(), 160u);
     EXPECT_EQ(LireU32(sortie.Octets().data()), ib);
     EXPECT_EQ(LireU32(sortie.Octets().data() + 80), ia);
+    EXPECT_EQ(sortie.Octets()[42], 0) << "a base's own save";
+
+    // Written into a teacher's file, the school's tests come as imported; the table keeps 0.
+    ModeTransfert = true;
+    FluxBaseMemoire fichier;
+    EXPECT_EQ(DevoirsSauver(fichier, &liste), 2u);
+    ModeTransfert = false;
+    ASSERT_EQ(fichier.Octets().size(), 160u);
+    EXPECT_EQ(fichier.Octets()[42], 1);
+    EXPECT_EQ(fichier.Octets()[80 + 42], 1);
+    EXPECT_EQ(Lu(a).Importe, 0);
+    FluxBaseMemoire tout;
+    ModeTransfert = true;
+    DevoirsSauver(tout, nullptr);
+    ModeTransfert = false;
+    EXPECT_EQ(tout.Octets()[42], 0) << "only a list of idents makes a teacher's file";
 }
 
 // A teacher's file read into the base: its tests are matched by their creation key. A new one of
@@ -327,10 +344,13 @@ TEST_F(TableDevoirs, FichierProfesseurRelu) {
     VersionFichierLu = VersionFichier{6, 0, 0, 0};
     ProfesseurConnecte = 1;
     ModeTransfert = true;
+    DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     FluxBaseMemoire flux(octets);
     DevoirsCharger(flux, 6);
     ModeTransfert = false;
     ProfesseurConnecte = 0;
+    EXPECT_EQ(DevoirsLusParTransfert, 4u) << "his live tests: another teacher's and a deleted one are not counted";
+    EXPECT_EQ(DevoirsCreesParTransfert, 2u) << "the new one and the one he changed";
 
     ASSERT_TRUE(DevoirsTrouverParDateCreation(46009));
     const Devoir nouveau = DevoirEnCours();
@@ -646,6 +666,148 @@ TEST_F(TableDevoirs, LaVerificationDeCoherence) {
         std::sort(attendus.begin(), attendus.end());
         EXPECT_EQ(liens, attendus) << c.Cas;
     }
+}
+
+// While a teacher's file is read the check takes back from the tests read each one it deletes and
+// clears the mark of a change by the teacher on those it keeps.
+TEST_F(TableDevoirs, LaVerificationDUnFichierDeProfesseur) {
+    EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {}));
+    const uint32_t sansLien = NumeroCourant(UniteTableDevoirs());
+    const uint32_t garde = Nouveau(FR);
+    Aller(garde);
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    ModeTransfert = true;
+    DevoirsLusParTransfert = 2;
+    DevoirsVerifierCoherence();
+    ModeTransfert = false;
+    EXPECT_EQ(Lu(sansLien).Ident, 0u);
+    EXPECT_EQ(DevoirsLusParTransfert, 1u);
+    EXPECT_EQ(Lu(garde).ModificationClient, 0);
+
+    // Outside a teacher's file the mark stays and no count moves.
+    Aller(garde);
+    ASSERT_TRUE(ModifierModificationClientDevoir(true));
+    DevoirsVerifierCoherence();
+    EXPECT_EQ(Lu(garde).ModificationClient, 1);
+    EXPECT_EQ(DevoirsLusParTransfert, 1u);
+}
+
+// A base read from its per-table files: below 5.0.0.11 its tests without marks go (the locked ones
+// stay); below 6.0.0.0 each gets a creation key; while the layer converts, the coherence check runs.
+TEST_F(TableDevoirs, CorrectionsApresLesFichiersParTable) {
+    const struct {
+        const char* Cas;
+        VersionFichier Version;
+        bool Conversion;
+        bool SansNoteGarde, SansLienGarde, Dates;
+    } cas[] = {
+        {"5.0.0.10", {5, 0, 0, 10}, false, false, true, true},
+        {"5.0.0.11", {5, 0, 0, 11}, false, true, true, true},
+        {"6.0.0.0", {6, 0, 0, 0}, false, true, true, false},
+        {"6.0.0.0 converted", {6, 0, 0, 0}, true, true, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t note = Nouveau(FR);
+        Noter(note, 1, DvNote(12));
+        const uint32_t sansNote = Nouveau(FR);
+        const uint32_t verrouille = Nouveau(MA, kNoteUn, true);
+        EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {}));
+        const uint32_t sansLien = NumeroCourant(UniteTableDevoirs());
+        Noter(sansLien, 1, DvNote(9));
+        for (uint32_t d : {note, sansNote, verrouille, sansLien}) {
+            Aller(d);
+            Devoir m = DevoirEnCours();
+            m.DateCreation = 0;
+            ASSERT_TRUE(ModifierDevoir(m));
+        }
+        VersionFichierLu = c.Version;
+        ConversionEnCours = c.Conversion;
+        DevoirsCorrigerApresLectureReseau();
+        ConversionEnCours = false;
+        VersionFichierLu = VersionFichier{};
+        EXPECT_NE(Lu(note).Ident, 0u);
+        EXPECT_NE(Lu(verrouille).Ident, 0u);
+        EXPECT_EQ(Lu(sansNote).Ident != 0, c.SansNoteGarde);
+        EXPECT_EQ(Lu(sansLien).Ident != 0, c.SansLienGarde);
+        EXPECT_EQ(Lu(note).DateCreation != 0, c.Dates);
+        for (uint32_t d : {note, sansNote, verrouille, sansLien})
+            if (Lu(d).Ident) SupprimerDevoirParNumero(d);
+    }
+
+    // The check of a base opened from its per-table files runs them; a single file read, whose
+    // own pass ran them already, does not.
+    const bool reseauInactif = ReseauInactif;
+    for (const bool inactif : {true, false}) {
+        const uint32_t sansNote = Nouveau(FR);
+        VersionFichierLu = VersionFichier{5, 0, 0, 10};
+        ReseauInactif = inactif;
+        VerifierUnitesChargees(false);
+        ReseauInactif = reseauInactif;
+        VersionFichierLu = VersionFichier{};
+        EXPECT_EQ(Lu(sansNote).Ident != 0, inactif);
+    }
+}
+
+// The head teacher of a class sees a test linked to one of its services, not the others; nobody
+// connected (a number below 2) sees none this way.
+TEST_F(TableDevoirs, DevoirDUneClasseDuProfPrincipal) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), 2));
+    ClasseCourante().ProfPrincipal = 3;
+    ClasseCourante().ProfPrincipal2 = 1;
+    ASSERT_TRUE(StockageModifierRecord(UniteClasses().Table()));
+    const uint32_t fr = Nouveau(FR), ma = Nouveau(MA);
+    EXPECT_TRUE(CreerDevoir(FR, kNoteUn, false, kDateDv, false, false, "", kNoteVingt, false, {{FR, 1, 0}, {MAE, 1, 0}}));
+    const uint32_t deux = NumeroCourant(UniteTableDevoirs());
+    const struct {
+        uint32_t Devoir, Connecte;
+        bool Attendu;
+    } cas[] = {{fr, 3, false}, {ma, 3, true}, {deux, 3, true}, {ma, 1, false}, {ma, 0, false}};
+    for (const auto& c : cas) {
+        Aller(c.Devoir);
+        ProfesseurConnecte = c.Connecte;
+        EXPECT_EQ(DevoirEstDUneClasseDuProfPrincipalConnecte(), c.Attendu) << c.Devoir << " " << c.Connecte;
+        EXPECT_EQ(NumeroCourant(UniteTableDevoirs()), c.Devoir);
+    }
+    ProfesseurConnecte = 0;
+}
+
+// A teacher's review of his tests: each once, those made since the ident the base recorded, those
+// he changed below it; the tests marked deleted are counted over the whole table.
+TEST_F(TableDevoirs, BilanDesDevoirsDUnProfesseur) {
+    if (!UniteProfesseurs().Table()) UniteProfesseurs().DefinirTable();
+    while (UniteProfesseurs().Compter() < 2) ASSERT_TRUE(CreerProfesseur("PROF" + std::to_string(UniteProfesseurs().Compter()), "A"));
+    const uint32_t a = Nouveau(FR), b = Nouveau(MA), c = Nouveau(LAT1);
+    const uint32_t reference = Lu(b).Ident;
+    const uint32_t d = Nouveau(FR), e = Nouveau(FR), f = Nouveau(LAT1);
+    const auto marquer = [](uint32_t devoir, bool modifie, bool supprime) {
+        Aller(devoir);
+        Devoir m = DevoirEnCours();
+        m.ModificationClient = modifie;
+        m.Supprime = supprime;
+        ASSERT_TRUE(ModifierDevoir(m));
+    };
+    marquer(a, true, false);
+    marquer(c, true, false);
+    marquer(d, true, false);
+    marquer(e, false, true);
+    marquer(f, false, true);
+    essai::GardeCrochet<FichierBasePourDonnees> fichier(FichierBaseDonnees);
+    FichierBaseDonnees.IdentReferenceFichier = [reference](int emplacement) { return emplacement == 42 ? reference : 0u; };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
+    BilanDevoirs bilan{9, 9, 9, 9};
+    ProfesseurBilanDevoirs(bilan);
+    EXPECT_EQ(bilan.Devoirs, 3u) << "a, b and d; e is marked deleted";
+    EXPECT_EQ(bilan.Nouveaux, 1u) << "d";
+    EXPECT_EQ(bilan.Modifies, 1u) << "a; d is new";
+    EXPECT_EQ(bilan.Supprimes, 2u) << "e and another teacher's f";
+    EXPECT_EQ(ProfesseurCompterDevoirs(), bilan.Devoirs);
+
+    // Without a recorded ident every test of his is new.
+    FichierBaseDonnees.IdentReferenceFichier = [](int) { return 0u; };
+    ProfesseurBilanDevoirs(bilan);
+    EXPECT_EQ(bilan.Nouveaux, 3u);
+    EXPECT_EQ(bilan.Modifies, 0u);
 }
 
 // The walk of a group passes each test once; the queries over a test's marks, the latest date not
