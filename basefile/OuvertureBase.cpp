@@ -736,6 +736,10 @@ void InstallerCrochetsFichiers() {
     FichierBaseDonnees.EcrivainEnTete = EcrireEnTetePrincipal;
     FichierBaseDonnees.NumeroIdentificationBaseCourante = [] { return Entete.IdentifiantBase; };
     FichierBaseDonnees.MoyenneParSousMatiereAncienne = [] { return MoyenneParSousMatiereFichierLu; };
+    FichierBaseDonnees.CompteurIdentFichier = [](int emplacement) {
+        if (emplacement < 0 || emplacement >= kNombreEmplacementsTables) return 0u;
+        return static_cast<uint32_t>(CompteursIdentsFichier[NumeroBaseCourante][emplacement]);
+    };
     OuverturePourChargement& c = OuvertureChargement;
     c.VerrouillerBase = [](const std::string& chemin) {
         return VerrouBase.Prendre(CheminVerrou(CheminAbsolu(chemin))) == ResultatVerrou::Pris;
@@ -791,6 +795,7 @@ void FinaliserOuvertureBase() {
     FichiersTVL.Vider();
     FichierBaseDonnees.LecteurEnTete = nullptr;
     FichierBaseDonnees.EcrivainEnTete = nullptr;
+    FichierBaseDonnees.CompteurIdentFichier = FichierBasePourDonnees{}.CompteurIdentFichier;
 }
 
 } // namespace tvl

@@ -45,6 +45,9 @@ struct FichierBasePourDonnees {
     std::function<bool()> CorrespondanceIdentExiste = [] { return false; };
     std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentImporte =
         [](const std::string&, uint32_t&) { return false; };
+    // The ident counter of a table's slot in the second block of the file read (the counters a
+    // teacher's file was made with); 0 without one.
+    std::function<uint32_t(int emplacement)> CompteurIdentFichier = [](int) { return 0u; };
     // The base-wide average by sub-subject that the header of a file older than 2.0.0.0 carries,
     // as the file being read gives it; off by default.
     std::function<bool()> MoyenneParSousMatiereAncienne = [] { return false; };

@@ -8,6 +8,7 @@
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChoixReponse.h"
@@ -89,6 +90,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     EnumerationsConvertirRegimes();
     AppreciationsCorrigerApresLecture();
     AppreciationsRecalerCompteurIdent();
+    // The annual appraisals of pupils kept only as history.
+    AppreciationsAnnuellesVerifierApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

@@ -43,6 +43,9 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlRelationClasseSimulation.h"
+#include "tables/TvlSimulation.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -159,6 +162,9 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"AppreciationsAnnuelles", InitialiserAppreciationsAnnuelles, FinaliserAppreciationsAnnuelles},
+    {"Simulations", InitialiserSimulations, FinaliserSimulations},
+    {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
 };
 } // namespace
 
