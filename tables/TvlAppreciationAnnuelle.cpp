@@ -245,6 +245,8 @@ TUniteTable& UniteAppreciationsAnnuelles() { return *Unite; }
 AppreciationAnnuelle& AppreciationAnnuelleCourante() { return C(); }
 TVL_DEFINIR_FAMILLE(AppreciationsAnnuelles, *Unite)
 
+void AppreciationsAnnuellesDeclarerFichier() { Unite->DeclarerTable(); }
+void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
 void AppreciationAnnuelleInitialiser(AppreciationAnnuelle& r) { std::memset(&r, 0, sizeof r); }
 uint32_t AppreciationsAnnuellesNombre() { return T() ? Unite->Compter() : 0; }
 uint32_t AppreciationsAnnuellesTailleEnOctets(uint32_t nombre) { return nombre * kTailleAppreciationAnnuelle; }

@@ -48,6 +48,9 @@ DescriptionTable DescriptionAppreciationsAnnuelles();
 AppreciationAnnuelle& AppreciationAnnuelleCourante();
 TVL_DECLARER_FAMILLE(AppreciationsAnnuelles)
 
+// The family under the names the base loader uses.
+void AppreciationsAnnuellesDeclarerFichier();
+void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents);
 void AppreciationAnnuelleInitialiser(AppreciationAnnuelle& r);
 uint32_t AppreciationsAnnuellesNombre();
 uint32_t AppreciationsAnnuellesTailleEnOctets(uint32_t nombre);

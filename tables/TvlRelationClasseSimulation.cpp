@@ -129,6 +129,11 @@ TUniteTable& UniteRelationsClasseSimulation() { return *Unite; }
 RelationClasseSimulation& RelationClasseSimulationCourante() { return C(); }
 TVL_DEFINIR_FAMILLE(RelationsClasseSimulation, *Unite)
 
+void RelationsClasseSimulationDefinir() { Unite->DefinirTable(); }
+void RelationsClasseSimulationLiberer() { Unite->LibererTable(); }
+void RelationsClasseSimulationDeclarer() { Unite->DeclarerTable(); }
+void RelationsClasseSimulationSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+
 uint32_t RelationsClasseSimulationTailleDisque(uint32_t nombre) { return nombre * kTailleRelationClasseSimulation; }
 void RelationsClasseSimulationMettreAJourDernierIdent() {
     if (T()) Unite->AjusterDernierIdent();

@@ -3,6 +3,7 @@
 // at most once each. A class's deletion takes its links; a simulation's deletion takes its own.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "tables/UniteTable.h"
 
@@ -27,6 +28,12 @@ TUniteTable& UniteRelationsClasseSimulation();
 DescriptionTable DescriptionRelationsClasseSimulation();
 RelationClasseSimulation& RelationClasseSimulationCourante();
 TVL_DECLARER_FAMILLE(RelationsClasseSimulation)
+
+// The family under the names the base loader uses.
+void RelationsClasseSimulationDefinir();
+void RelationsClasseSimulationLiberer();
+void RelationsClasseSimulationDeclarer();
+void RelationsClasseSimulationSauver(FluxBase& flux, const std::vector<uint32_t>* idents);
 
 uint32_t RelationsClasseSimulationTailleDisque(uint32_t nombre);
 void RelationsClasseSimulationMettreAJourDernierIdent();

@@ -136,6 +136,11 @@ TUniteTable& UniteSimulations() { return *Unite; }
 Simulation& SimulationCourante() { return C(); }
 TVL_DEFINIR_FAMILLE(Simulations, *Unite)
 
+void SimulationsDefinir() { Unite->DefinirTable(); }
+void SimulationsLiberer() { Unite->LibererTable(); }
+void SimulationsDeclarer() { Unite->DeclarerTable(); }
+void SimulationsSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+
 uint32_t SimulationsTailleDisque(uint32_t nombre) { return nombre * kTailleSimulation; }
 void SimulationsMettreAJourDernierIdent() {
     if (T()) Unite->AjusterDernierIdent();

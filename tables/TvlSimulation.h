@@ -6,6 +6,7 @@
 // coefficients follow a simulation's deletion by its ".SIM" record events.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,12 @@ TUniteTable& UniteSimulations();
 DescriptionTable DescriptionSimulations();
 Simulation& SimulationCourante();
 TVL_DECLARER_FAMILLE(Simulations)
+
+// The family under the names the base loader uses.
+void SimulationsDefinir();
+void SimulationsLiberer();
+void SimulationsDeclarer();
+void SimulationsSauver(FluxBase& flux, const std::vector<uint32_t>* idents);
 
 uint32_t SimulationsTailleDisque(uint32_t nombre);
 void SimulationsMettreAJourDernierIdent();

@@ -17,6 +17,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
@@ -337,6 +338,25 @@ TEST_F(AppreciationsAnnuelles_, NiveauDeLaClasseChange) {
         EXPECT_EQ(AppreciationAnnuelleChercher(eleve, niveau, meta, 0), !c.Deplacee) << c.Nom;
         EXPECT_TRUE(AppreciationAnnuelleChercher(horsClasse, niveau, meta, 0)) << c.Nom << ": a pupil of no such class";
     }
+}
+
+// A subject given another reference subject: the appraisals of its services follow it.
+TEST_F(AppreciationsAnnuelles_, MetaMatiereDeLaMatiere) {
+    // The fixture's service is of subject 1: this one comes second.
+    ASSERT_TRUE(CreerMatiere("Dessin", "DES", meta, 0, false));
+    ASSERT_TRUE(CreerMatiere("Fran\xE7" "ais", "FRA", meta, 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    const uint32_t duFrancais = ApaService(classe, 7);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), duFrancais));
+    ServiceCourant().Matiere = matiere;
+    ASSERT_TRUE(StockageModifierRecord(UniteServices().Table()));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, duFrancais, "du fran\xE7" "ais"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, service, "d'un autre service"));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), matiere));
+    ModifierMetaMatiereMatiere(autreMeta);
+    EXPECT_TRUE(AppreciationAnnuelleChercher(eleve, niveau, autreMeta, duFrancais));
+    EXPECT_TRUE(AppreciationAnnuelleChercher(eleve, niveau, meta, service));
+    EXPECT_EQ(ProfondeurPileCommandes(), 0u);
 }
 
 TEST_F(AppreciationsAnnuelles_, ExamenEleveSuppressionEtHistorique) {
