@@ -493,6 +493,24 @@ bool AppreciationAnnuelleSupprimerSiGenerale(void*) {
     return false;
 }
 
+bool AppreciationAnnuelleReporter(void* donnees) {
+    const auto* d = static_cast<const DonneesReportAppreciationAnnuelle*>(donnees);
+    if (!d || !T() || Numero() == 0) return false;
+    AppreciationAnnuelle r = C();
+    const auto associer = [](const std::function<uint32_t(uint32_t)>& f, uint32_t n) { return f ? f(n) : 0u; };
+    r.Eleve = associer(d->Eleve, r.Eleve);
+    if (r.Niveau != 0) {
+        r.Niveau = associer(d->Niveau, r.Niveau);
+        if (r.MetaMatiere != 0) r.MetaMatiere = associer(d->MetaMatiere, r.MetaMatiere);
+    }
+    r.Service = 0;
+    const int base = NumeroBaseCourante;
+    NumeroBaseCourante = d->Base;
+    AppreciationsAnnuellesCreer(r.Eleve, r.MetaMatiere, r.Niveau, r.Service, r.Texte.Texte());
+    NumeroBaseCourante = base;
+    return false;
+}
+
 void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen) {
     SurEleve(eleve, [&] { AppreciationsAnnuellesFiltrerExamen(examen); });
 }

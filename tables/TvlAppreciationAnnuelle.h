@@ -113,6 +113,15 @@ bool AppreciationAnnuelleVerrouillee();
 bool AppreciationAnnuelleProtegee();
 // Walk step: deletes the current appraisal when it has no service.
 bool AppreciationAnnuelleSupprimerSiGenerale(void* donnees);
+// Walk step of the history transfer: the current appraisal, without its service, created in the
+// other open base with its pupil, level and meta-subject matched there (0 when unmatched).
+struct DonneesReportAppreciationAnnuelle {
+    int Base = 0; // the other open base's number
+    std::function<uint32_t(uint32_t eleve)> Eleve;
+    std::function<uint32_t(uint32_t niveau)> Niveau;
+    std::function<uint32_t(uint32_t metaMatiere)> MetaMatiere;
+};
+bool AppreciationAnnuelleReporter(void* donnees);
 
 void InitialiserAppreciationsAnnuelles();
 void FinaliserAppreciationsAnnuelles();

@@ -359,6 +359,41 @@ TEST_F(AppreciationsAnnuelles_, MetaMatiereDeLaMatiere) {
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
 }
 
+// The history transfer carries a pupil's appraisals of a level into the other open base, matched
+// there and without their service.
+TEST_F(AppreciationsAnnuelles_, ReportDansLAutreBase) {
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, service, "au service"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, 0, niveau, 0, "g\xE9n\xE9rale"));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, 0, autreNiveau, 0, "d'un autre niveau"));
+    NumeroBaseCourante = 1;
+    DefinirTables();
+    ASSERT_TRUE(NiveauxCreer("2DE", true));
+    const uint32_t niveauAutreBase = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(MetaMatieresCreer("LET", "Lettres", 1));
+    const uint32_t metaAutreBase = NumeroCourant(UniteMetaMatieres());
+    const uint32_t eleveAutreBase = ApaEleve("DURAND");
+    NumeroBaseCourante = 0;
+    DonneesReportAppreciationAnnuelle d;
+    d.Base = 1;
+    d.Eleve = [&](uint32_t e) { return e == eleve ? eleveAutreBase : 0u; };
+    d.Niveau = [&](uint32_t n) { return n == niveau ? niveauAutreBase : 0u; };
+    d.MetaMatiere = [&](uint32_t m) { return m == meta ? metaAutreBase : 0u; };
+    {
+        TPositionSauvee position(UniteEleves().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        AppreciationsAnnuellesParcourirEleve(AppreciationAnnuelleReporter, &d, niveau);
+    }
+    EXPECT_EQ(AppreciationsAnnuellesNombre(), 3u) << "this base keeps its own";
+    NumeroBaseCourante = 1;
+    EXPECT_EQ(AppreciationsAnnuellesNombre(), 2u);
+    ASSERT_TRUE(AppreciationAnnuelleChercher(eleveAutreBase, niveauAutreBase, metaAutreBase, 0));
+    EXPECT_EQ(AppreciationAnnuelleCourante().Texte.Texte(), "au service");
+    EXPECT_TRUE(AppreciationAnnuelleChercher(eleveAutreBase, niveauAutreBase, 0, 0));
+    LibererTables();
+    NumeroBaseCourante = 0;
+    EXPECT_EQ(ProfondeurPileCommandes(), 0u);
+}
+
 TEST_F(AppreciationsAnnuelles_, ExamenEleveSuppressionEtHistorique) {
     ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, 0, niveau, 0, "g\xE9n\xE9rale"));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, 0, "dans l'examen"));
