@@ -25,7 +25,6 @@ void ReinitialiserCrochetsTables() {
     FichierBaseDonnees.AjouterCorrespondanceIdent = fichier.AjouterCorrespondanceIdent;
     FichierBaseDonnees.CorrespondanceIdentExiste = fichier.CorrespondanceIdentExiste;
     FichierBaseDonnees.TraduireIdentImporte = fichier.TraduireIdentImporte;
-    FichierBaseDonnees.CompteurIdentFichier = fichier.CompteurIdentFichier;
     CoquilleDonnees.EstSuperviseurConnecte = CoquillePourDonnees{}.EstSuperviseurConnecte;
     ControlesDonnees.Attente = {};
 }
