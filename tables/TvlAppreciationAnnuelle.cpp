@@ -18,17 +18,18 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
 
 uint32_t AppreciationsAnnuellesMarquesIgnorees = 0;
-std::function<std::vector<uint32_t>(uint32_t examen)> MetaMatieresExamenScolaire;
 
 namespace {
 
@@ -377,8 +378,19 @@ void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere) {
 }
 
 void AppreciationsAnnuellesFiltrerExamen(uint32_t examen) {
-    if (!T() || examen == 0 || !MetaMatieresExamenScolaire) return;
-    const std::vector<uint32_t> metas = MetaMatieresExamenScolaire(examen);
+    TTableStockage* examens = UniteExamensScolaires().Table();
+    if (!T() || examen == 0 || !examens) return;
+    std::vector<uint32_t> metas;
+    {
+        TPositionSauvee position(examens);
+        if (!StockageAllerAuRecord(examens, examen)) return;
+        ExamenScolaireParcourirMetaMatieres(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationExamenMetaMatiereCourante().MetaMatiere);
+                return false;
+            },
+            &metas);
+    }
     const uint32_t eleve = EleveCourant_();
     std::vector<uint32_t> numeros;
     ParcourirToutesDeLEleve(
@@ -529,7 +541,6 @@ void InitialiserAppreciationsAnnuelles() {
 void FinaliserAppreciationsAnnuelles() {
     EvenementsEnregistrements.Desabonner(kAbonne);
     NotesDonnees.RangerAppreciationsAnnuelles = nullptr;
-    MetaMatieresExamenScolaire = nullptr;
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

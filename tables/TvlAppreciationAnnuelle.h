@@ -82,13 +82,11 @@ void AppreciationsAnnuellesRetirerServicesEleve();
 void AppreciationsAnnuellesChangerNiveauClasse(uint32_t ancien, uint32_t nouveau);
 // Every appraisal of a service of the current subject gets the meta-subject.
 void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere);
-// The current pupil's appraisals without service whose meta-subject is not one of the exam's.
+// The current pupil's appraisals without service whose meta-subject is not one of the exam's (an
+// exam that does not exist filters nothing).
 void AppreciationsAnnuellesFiltrerExamen(uint32_t examen);
 // The same for the pupil given, whose school exam becomes `examen`.
 void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen);
-// The meta-subjects of a school exam, answered by the school exams' unit once it is built. Unset:
-// they are unknown, and no appraisal is filtered out.
-extern std::function<std::vector<uint32_t>(uint32_t examen)> MetaMatieresExamenScolaire;
 
 // ---------------------------------------------------------------- finders and walks
 bool AppreciationsAnnuellesTrouverParCle(uint32_t cle);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
@@ -11,12 +12,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/Referentiels.h"
+#include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseSimulation.h"
 
 namespace tvl {
-
-std::function<void(uint32_t source, uint32_t copie)> CopierCoefficientsSimulation;
 
 namespace {
 
@@ -106,6 +106,32 @@ void InsererLu(void* m, uint32_t identFichier) {
     if (ident != 0) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
 }
 
+// Each coefficient of the source given to the copy, for the ordinary periods and no class; one the
+// copy already has of that subject takes the value.
+void CopierCoefficients(uint32_t source, uint32_t copie) {
+    if (!UniteCoefficientsGeneraux().Table()) return;
+    std::vector<std::pair<uint32_t, TNote>> coefficients;
+    SimulationParcourirCoefficientsGenerauxDe(
+        source,
+        [](void* d) {
+            static_cast<std::vector<std::pair<uint32_t, TNote>>*>(d)->push_back(
+                {CoefficientGeneralCourant().Matiere, CoefficientGeneralCourant().Valeur});
+            return false;
+        },
+        &coefficients);
+    for (const auto& [matiere, valeur] : coefficients) {
+        bool present = false;
+        TPositionSauvee position(UniteCoefficientsGeneraux().Table());
+        ParcourirIndex(UniteCoefficientsGeneraux(), 0, [&, m = matiere, v = valeur] {
+            if (CoefficientGeneralCourant().Simulation != copie || CoefficientGeneralCourant().Matiere != m) return false;
+            present = true;
+            CoefficientGeneralModifierValeur(v);
+            return true;
+        });
+        if (!present) CoefficientGeneralCreer(matiere, copie, 0, 0, valeur, 1);
+    }
+}
+
 bool SupprimerChaque(void*) {
     SupprimerSimulation();
     return false;
@@ -147,6 +173,11 @@ void SimulationsMettreAJourDernierIdent() {
 }
 bool SimulationsTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
 bool SimulationExiste(uint32_t simulation) { return Unite && EnregistrementExiste(*Unite, simulation); }
+bool SimulationAProprietaire(uint32_t simulation) {
+    uint32_t proprietaire = 0;
+    if (Unite) SurEnregistrement(*Unite, simulation, [&] { proprietaire = C().Proprietaire; });
+    return proprietaire != 0;
+}
 
 bool CreerSimulation(uint32_t proprietaire, const std::string& nom) {
     if (!T()) return false;
@@ -175,7 +206,7 @@ bool DupliquerSimulation(uint32_t source, const std::string& nom) {
             },
             &classes);
         for (uint32_t classe : classes) CreerRelationClasseSimulation(classe, copie);
-        if (CopierCoefficientsSimulation) CopierCoefficientsSimulation(source, copie);
+        CopierCoefficients(source, copie);
     }
     StockageAllerAuRecord(T(), copie);
     return true;
@@ -183,7 +214,9 @@ bool DupliquerSimulation(uint32_t source, const std::string& nom) {
 
 void SupprimerSimulation() {
     if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_SUPPRIMER_SIMULATION, [] {
+    const uint32_t simulation = Numero();
+    Unite->Supprimer(CM_SUPPRIMER_SIMULATION, [simulation] {
+        SimulationSupprimerCoefficientsGeneraux(simulation);
         SimulationParcourirClasses(
             [](void*) {
                 SupprimerRelationClasseSimulation();
@@ -224,7 +257,6 @@ void InitialiserSimulations() {
 }
 
 void FinaliserSimulations() {
-    CopierCoefficientsSimulation = nullptr;
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

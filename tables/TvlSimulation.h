@@ -2,12 +2,10 @@
 // The simulations of averages: a named record owned by a teacher (or by nobody) whose general
 // coefficients (the coefficients' table, keyed by simulation and subject) replace the real ones on
 // the classes it is linked to (tables/TvlRelationClasseSimulation.h). Changes go through the
-// common path of TUniteTable: created, modified and deleted are announced, so the general
-// coefficients follow a simulation's deletion by its ".SIM" record events.
+// common path of TUniteTable: created, modified and deleted are announced.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-#include <functional>
 #include <string>
 
 #include "tables/ShortString.h"
@@ -51,8 +49,10 @@ void SimulationsSauver(FluxBase& flux, const std::vector<uint32_t>* idents);
 uint32_t SimulationsTailleDisque(uint32_t nombre);
 void SimulationsMettreAJourDernierIdent();
 bool SimulationsTrouverParCle(uint32_t cle);
-// The simulation exists (0 never does); cursor kept.
+// The simulation exists (0 never does); and it has an owner (the only simulations, with their
+// coefficients, that a teacher's file brings). Cursor kept.
 bool SimulationExiste(uint32_t simulation);
+bool SimulationAProprietaire(uint32_t simulation);
 
 // False, nothing stored and the counter unchanged, for a teacher that does not exist or a name the
 // owner already has (names cut to 12 characters, compared without case). The new one is current.
@@ -62,12 +62,8 @@ bool ModifierLibelleSimulation(const std::string& nom);
 // A copy of the source, with its class links and coefficients, owned by the connected teacher
 // (nobody outside teacher mode); current on success.
 bool DupliquerSimulation(uint32_t source, const std::string& nom);
-// The current simulation with its class links (and, through its record events, its coefficients).
+// The current simulation with its general coefficients and its class links.
 void SupprimerSimulation();
-
-// The coefficients of a simulation copied to another, answered by the general coefficients' unit.
-// Unset: no coefficient to copy.
-extern std::function<void(uint32_t source, uint32_t copie)> CopierCoefficientsSimulation;
 
 // Walks: the callback gets its data with the record current and stops by answering True; the walk
 // answers the last result. The next record is found first: the callback may delete the current one.

@@ -17,12 +17,15 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlService.h"
+#include "tables/ValeursNotes.h"
 
 using namespace tvl;
 
@@ -399,19 +402,13 @@ TEST_F(AppreciationsAnnuelles_, ExamenEleveSuppressionEtHistorique) {
     ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, 0, "dans l'examen"));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, autreMeta, niveau, 0, "hors de l'examen"));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, autreMeta, niveau, service, "d'un service"));
-    {
-        // Without the exams' answer, nothing is filtered.
-        AppreciationsAnnuellesAdapterExamen(eleve, 3);
-        EXPECT_EQ(AppreciationsAnnuellesNombre(), 4u);
-        essai::GardeCrochet garde(MetaMatieresExamenScolaire);
-        MetaMatieresExamenScolaire = [&](uint32_t examen) {
-            EXPECT_EQ(examen, 3u);
-            return std::vector<uint32_t>{meta};
-        };
-        AppreciationsAnnuellesAdapterExamen(eleve, 0);
-        EXPECT_EQ(AppreciationsAnnuellesNombre(), 4u) << "no exam: nothing";
-        AppreciationsAnnuellesAdapterExamen(eleve, 3);
-    }
+    ASSERT_TRUE(CreerExamenScolaire("BREVET", "COLL", "Brevet des coll\xE8ges", ""));
+    const uint32_t examen = NumeroCourant(UniteExamensScolaires());
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(meta, examen, 1, "101", kNoteUn, false, false));
+    AppreciationsAnnuellesAdapterExamen(eleve, 0);
+    AppreciationsAnnuellesAdapterExamen(eleve, 999);
+    EXPECT_EQ(AppreciationsAnnuellesNombre(), 4u) << "no exam, or one that does not exist: nothing";
+    AppreciationsAnnuellesAdapterExamen(eleve, examen);
     EXPECT_EQ(AppreciationsAnnuellesNombre(), 3u);
     EXPECT_FALSE(AppreciationAnnuelleChercher(eleve, niveau, autreMeta, 0));
 

@@ -13,9 +13,12 @@
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseSimulation.h"
 #include "tables/TvlSimulation.h"
+#include "tables/ValeursNotes.h"
 
 using namespace tvl;
 
@@ -157,8 +160,8 @@ TEST_F(Simulations_, NomsUniquesParProprietaire) {
     EXPECT_EQ(j.Texte(), "V1 D1 | V1 S1/0:n4 M D1 |");
 }
 
-// Deleting a simulation takes its links, and tells the coefficients through its record events;
-// deleting a class takes its links and leaves the simulations.
+// Deleting a simulation takes its links and its coefficients; deleting a class takes its links and
+// leaves the simulations.
 TEST_F(Simulations_, SuppressionsEtCopie) {
     essai::GardeCrochet<TEvenementsEnregistrements> evenements(EvenementsEnregistrements);
     std::vector<uint32_t> annoncees;
@@ -175,12 +178,24 @@ TEST_F(Simulations_, SuppressionsEtCopie) {
     EXPECT_FALSE(CreerRelationClasseSimulation(classes[0], 999)) << "no such simulation";
     EXPECT_FALSE(CreerRelationClasseSimulation(999, source)) << "no such class";
     EXPECT_EQ(UniteRelationsClasseSimulation().Compteur(), 4u);
+    ASSERT_TRUE(CreerMatiere("Fran\xE7" "ais", "FRA", 0, 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CoefficientGeneralCreer(matiere, source, 0, 0, 3 * kNoteUn, 1));
+    ASSERT_TRUE(CoefficientGeneralCreer(matiere, autre, 0, 0, 2 * kNoteUn, 1));
+    const auto valeurs = [](uint32_t simulation) {
+        std::vector<TNote> v;
+        SimulationParcourirCoefficientsGenerauxDe(
+            simulation,
+            [](void* d) {
+                static_cast<std::vector<TNote>*>(d)->push_back(CoefficientGeneralCourant().Valeur);
+                return false;
+            },
+            &v);
+        return v;
+    };
 
     // The copy belongs to the connected teacher, whoever owned the source, with its links and its
     // coefficients.
-    essai::GardeCrochet copieCoefficients(CopierCoefficientsSimulation);
-    std::vector<std::pair<uint32_t, uint32_t>> copies;
-    CopierCoefficientsSimulation = [&](uint32_t s, uint32_t c) { copies.push_back({s, c}); };
     ProfesseurConnecte = professeurs[1];
     ASSERT_TRUE(DupliquerSimulation(source, "Copie"));
     ProfesseurConnecte = 0;
@@ -188,7 +203,7 @@ TEST_F(Simulations_, SuppressionsEtCopie) {
     EXPECT_EQ(SimulationCourante().Nom.Texte(), "Copie");
     EXPECT_EQ(SimulationCourante().Proprietaire, professeurs[1]);
     EXPECT_EQ(CompterParcours(SimulationParcourirClasses), 2u);
-    EXPECT_EQ(copies, (std::vector<std::pair<uint32_t, uint32_t>>{{source, copie}}));
+    EXPECT_EQ(valeurs(copie), std::vector<TNote>{3 * kNoteUn});
     ASSERT_TRUE(DupliquerSimulation(source, "Copie")) << "outside teacher mode the copy is nobody's";
     EXPECT_EQ(SimulationCourante().Proprietaire, 0u);
     EXPECT_FALSE(DupliquerSimulation(source, "COPIE")) << "nobody has that name already";
@@ -197,6 +212,9 @@ TEST_F(Simulations_, SuppressionsEtCopie) {
     SupprimerSimulation();
     EXPECT_FALSE(SimulationExiste(source));
     EXPECT_EQ(annoncees, std::vector<uint32_t>{source});
+    EXPECT_TRUE(valeurs(source).empty());
+    EXPECT_EQ(valeurs(copie), std::vector<TNote>{3 * kNoteUn});
+    EXPECT_EQ(valeurs(autre), std::vector<TNote>{2 * kNoteUn});
     for (uint32_t c : classes) EXPECT_FALSE(RelationClasseSimulationTrouver(c, source));
     EXPECT_EQ(RelationsClasseSimulationCompter(), 6u);
 
