@@ -159,7 +159,8 @@ void FusionnerLu(const AppreciationAnnuelle& lu, uint32_t identFichier) {
             return;
         }
         const uint32_t ident = C().Ident;
-        if (AppreciationAnnuelleModifier(lu)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        AppreciationAnnuelleModifier(lu);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
         return;
     }
     // A removal mark with nothing left to remove in the school's base: creating it would bring

@@ -90,8 +90,8 @@ void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t per
 
 // Walks: the routine is called with `donnees` for each coefficient made current and stops the walk
 // by answering True, which the walk answers. Position kept; the next record is found first, so the
-// routine may delete the current one. Of the current class, subject, simulation (a record number
-// here: there is no simulations table yet), set or period; the `…De` forms take a record number.
+// routine may delete the current one. Of the current class, subject, simulation, set or period;
+// the `…De` forms take a record number.
 using RappelCoefficientGeneral = bool (*)(void* donnees);
 bool ClasseParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees);
 bool MatiereParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees);
