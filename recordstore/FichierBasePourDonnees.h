@@ -45,8 +45,8 @@ struct FichierBasePourDonnees {
     std::function<bool()> CorrespondanceIdentExiste = [] { return false; };
     std::function<bool(const std::string& tag, uint32_t& ident)> TraduireIdentImporte =
         [](const std::string&, uint32_t&) { return false; };
-    // The reference ident of a table recorded with the base (the header's second block of
-    // counters), by the table's counter slot; 0 without a header.
+    // The ident counter recorded with the base for a table's slot (the header's second block of
+    // counters: the idents a teacher's file was made with); 0 without a header.
     std::function<uint32_t(int emplacement)> IdentReferenceFichier = [](int) { return 0u; };
     // The base-wide average by sub-subject that the header of a file older than 2.0.0.0 carries,
     // as the file being read gives it; off by default.

@@ -8,6 +8,7 @@
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlCategories.h"
@@ -97,6 +98,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The annual appraisals of pupils kept only as history.
+    AppreciationsAnnuellesVerifierApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

@@ -50,6 +50,9 @@
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlRelationClasseSimulation.h"
+#include "tables/TvlSimulation.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -175,6 +178,9 @@ constexpr Module kModules[] = {
     {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
     {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
     {"MaquettesReleve", InitialiserMaquettesReleve, FinaliserMaquettesReleve},
+    {"AppreciationsAnnuelles", InitialiserAppreciationsAnnuelles, FinaliserAppreciationsAnnuelles},
+    {"Simulations", InitialiserSimulations, FinaliserSimulations},
+    {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
 };
 } // namespace
 

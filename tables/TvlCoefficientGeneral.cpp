@@ -1,4 +1,5 @@
 #include "tables/TvlCoefficientGeneral.h"
+#include "tables/TvlSimulation.h"
 
 #include <cstring>
 #include <memory>
@@ -211,9 +212,6 @@ void InstallerCrochets() {
 } // namespace
 
 uint32_t PeriodeDeLaSelection() { return AffichagePeriodes.Selection.Periode; }
-
-bool SimulationExiste(uint32_t) { return false; }
-bool SimulationAProprietaire(uint32_t) { return false; }
 
 DescriptionTable DescriptionCoefficientsGeneraux() {
     DescriptionTable d;

@@ -48,10 +48,6 @@ inline uint32_t PeriodeCoefficient(uint32_t periode) {
 // The period handle of the current period selection, as stored (not normalised).
 uint32_t PeriodeDeLaSelection();
 
-// The simulation exists, and has an owner (the only simulation coefficients a teacher's file
-// brings). Until there is a simulations table, none does.
-bool SimulationExiste(uint32_t simulation);
-bool SimulationAProprietaire(uint32_t simulation);
 
 TUniteTable& UniteCoefficientsGeneraux();
 DescriptionTable DescriptionCoefficientsGeneraux();
@@ -94,8 +90,8 @@ void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t per
 
 // Walks: the routine is called with `donnees` for each coefficient made current and stops the walk
 // by answering True, which the walk answers. Position kept; the next record is found first, so the
-// routine may delete the current one. Of the current class, subject, simulation (a record number
-// here: there is no simulations table yet), set or period; the `…De` forms take a record number.
+// routine may delete the current one. Of the current class, subject, simulation, set or period;
+// the `…De` forms take a record number.
 using RappelCoefficientGeneral = bool (*)(void* donnees);
 bool ClasseParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees);
 bool MatiereParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees);

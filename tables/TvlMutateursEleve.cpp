@@ -12,6 +12,7 @@
 #include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEntreprises.h"
@@ -225,8 +226,7 @@ void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
                 ModifierExamenScolaireClasse(examen);
         }
         if (E().ExamenScolaire != examen) {
-            if (VieScolaireDonnees.AdapterAppreciationsExamen)
-                VieScolaireDonnees.AdapterAppreciationsExamen(eleve, examen);
+            AppreciationsAnnuellesAdapterExamen(eleve, examen);
             ModifierChampEleve(ChampEleve::ExamenScolaire, examen);
         }
         // Every pupil with a class stays in the set, changed or not.

@@ -645,6 +645,8 @@ TEST_F(EnteteBaseTest, FichierPrincipalDUneVersion8) {
     EXPECT_EQ(CompteurIdent(96), 594u);
     EXPECT_EQ(CompteurIdent(149), 647u);
     EXPECT_EQ(CompteursIdentsFichier[0][46], 746);
+    EXPECT_EQ(FichierBaseDonnees.IdentReferenceFichier(46), 746u) << "as the tables read it";
+    EXPECT_EQ(FichierBaseDonnees.IdentReferenceFichier(kNombreEmplacementsTables), 0u);
     EXPECT_EQ(CompteurIdent(150), 0u);
 }
 

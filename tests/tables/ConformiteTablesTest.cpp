@@ -80,6 +80,9 @@
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlInfosAgent.h"
 #include "tables/TvlTelephones.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlRelationClasseSimulation.h"
+#include "tables/TvlSimulation.h"
 
 using namespace tvl;
 
@@ -924,6 +927,31 @@ void DoublonBulletin(int i, void* m) {
     EchantillonBulletin(i, m);
     static_cast<Bulletin*>(m)->Nom.Affecter("MODELE " + std::to_string(i));
 }
+// Annual appraisals: one per pupil here, the level, meta-subject and service left empty.
+void EchantillonAppreciationAnnuelle(int i, void* m) {
+    auto& r = *static_cast<AppreciationAnnuelle*>(m);
+    r.Eleve = uint32_t(i);
+    r.Octet = uint8_t(200 + i);
+    r.Texte.Affecter("appr\xE9" "ciation " + std::to_string(i));
+}
+void DoublonAppreciationAnnuelle(int i, void* m) {
+    EchantillonAppreciationAnnuelle(i, m);
+    static_cast<AppreciationAnnuelle*>(m)->Texte.Affecter("autre");
+}
+void EchantillonSimulation(int i, void* m) {
+    auto& r = *static_cast<Simulation*>(m);
+    r.Nom.Affecter("simulation " + std::to_string(i));
+}
+void DoublonSimulation(int i, void* m) { static_cast<Simulation*>(m)->Nom.Affecter("SIMULATION " + std::to_string(i)); }
+void PreparerLiensSimulations() {
+    Six(UniteClasses(), EchantillonClasse);
+    Six(UniteSimulations(), EchantillonSimulation);
+}
+void EchantillonLienSimulation(int i, void* m) {
+    auto& r = *static_cast<RelationClasseSimulation*>(m);
+    r.Simulation = uint32_t(i);
+    r.Classe = uint32_t(7 - i);
+}
 
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
@@ -1003,6 +1031,9 @@ const Profil kProfils[] = {
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
+    {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},
+    {".SIM", EchantillonSimulation, DoublonSimulation},
+    {".RCS", EchantillonLienSimulation, EchantillonLienSimulation, PreparerLiensSimulations},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -35,8 +35,8 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
 DescriptionTable DescriptionPeriodesEssai() {
     DescriptionTable d;
     DecrireEnregistrement<PeriodeEssai>(d);
-    d.Tag = ".SIM";
-    d.EmplacementCompteur = 49;
+    d.Tag = ".IRQ";
+    d.EmplacementCompteur = 113;
     d.OctetCommande = 0x2E;
     d.TailleDisque = 24;
     d.Dispositions = {{{0, 0, 0, 0}, 24, Decoder}};
@@ -49,17 +49,17 @@ std::unique_ptr<TUniteTable> Unite;
 void InitialiserPeriodesEssai() {
     Unite = std::make_unique<TUniteTable>(DescriptionPeriodesEssai());
     Unite->Initialiser();
-    InscrireUniteTable(".SIM", *Unite);
+    InscrireUniteTable(".IRQ", *Unite);
 }
 void FinaliserPeriodesEssai() { Unite.reset(); }
 
 } // namespace
 
 TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
-    ASSERT_TRUE(EstSubstitut(*UniteParTag(".SIM")));
+    ASSERT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
     InitialiserPeriodesEssai();
-    EXPECT_EQ(UniteParTag(".SIM"), Unite.get());
-    EXPECT_EQ(UniteParPosition(53), Unite.get());
+    EXPECT_EQ(UniteParTag(".IRQ"), Unite.get());
+    EXPECT_EQ(UniteParPosition(115), Unite.get());
     int vues = 0;
     PourChaqueTable([&](TUniteTable& u) { vues += &u == Unite.get(); });
     EXPECT_EQ(vues, 1);
@@ -72,19 +72,19 @@ TEST(UniteHorsCatalogue, SeLieASaPlaceEtLaRendAuSubstitutEnPartant) {
     r.Nom.Affecter("Trimestre 1");
     ASSERT_TRUE(Unite->Creer(&r, Unite->Commande(1, 0)));
     FluxBaseMemoire flux;
-    UniteParTag(".SIM")->Enregistrer(flux, nullptr);
+    UniteParTag(".IRQ")->Enregistrer(flux, nullptr);
     EXPECT_EQ(flux.Octets().size(), 24u);
     LibererTables();
     DefinirTables();
     flux.Rembobiner();
-    UniteParPosition(53)->Charger(flux, 1);
+    UniteParPosition(115)->Charger(flux, 1);
     ASSERT_EQ(Unite->Compter(), 1u);
     ASSERT_TRUE(StockageAllerAuPremier(Unite->Table(), 1));
     EXPECT_EQ(Courant<PeriodeEssai>(*Unite).Nom.Texte(), "Trimestre 1");
     essai::RendreBase();
 
     FinaliserPeriodesEssai();
-    EXPECT_TRUE(EstSubstitut(*UniteParTag(".SIM")));
+    EXPECT_TRUE(EstSubstitut(*UniteParTag(".IRQ")));
 }
 
 TEST(UniteHorsCatalogue, UneUniteConstruiteResteASaPlace) {
