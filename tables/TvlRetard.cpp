@@ -708,7 +708,9 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
 void RetardsDecalerOrigine(double ancienneOrigine) {
     const double origine = OrigineGrille();
     if (!T() || RetardsNombre() == 0 || ancienneOrigine == origine) return;
-    const int32_t placesParJour = PlacesParJourGrille();
+    // Without a school year or with a grid of no place, every lateness would go: nothing moves.
+    const int32_t placesParJour = GrilleCourante().PlacesParJour;
+    if (!(origine > 0) || !(ancienneOrigine > 0) || placesParJour <= 0) return;
     TCommandeEnCours cmd(CM_DECALER_ORIGINE_RETARDS);
     TCrochetTable crochet;
     // Moves the current lateness; False when its place is held by another one still to move.

@@ -549,6 +549,14 @@ TEST_F(RetardsQuinzaine_, DecalageDeLOrigine) {
     EXPECT_EQ(Places(autre), "1455:1");
     RetardsDecalerOrigine(origine);
     EXPECT_EQ(Places(eleve), "5:5 9:9") << "the same origin changes nothing";
+    // A grid of no place, or no former origin: nothing is moved nor deleted.
+    quinzaine.grille.PlacesParJour = 0;
+    FixerOrigineGrille(origine + 1);
+    RetardsDecalerOrigine(origine);
+    quinzaine.grille.PlacesParJour = 4;
+    RetardsDecalerOrigine(0);
+    EXPECT_EQ(Places(eleve), "5:5 9:9");
+    EXPECT_EQ(Places(autre), "1455:1");
 }
 
 // The counts: whole days, the pupil's and the unsettled ones, the class's over the school-life
