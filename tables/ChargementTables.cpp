@@ -9,6 +9,7 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
@@ -17,6 +18,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
@@ -26,6 +28,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationMatiereEleve.h"
@@ -89,6 +92,11 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     EnumerationsConvertirRegimes();
     AppreciationsCorrigerApresLecture();
     AppreciationsRecalerCompteurIdent();
+    // The report-card templates' options and counts out of bounds, and their teachers flag.
+    BulletinsVerifierApresChargement(contexte.Reparation);
+    // The school exams of old bases, then their subjects rebuilt from the standard matrix.
+    ExamensScolairesConvertir();
+    RelationsExamenMetaMatiereConvertir();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

@@ -15,12 +15,17 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -28,6 +33,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlFamilles.h"
@@ -54,6 +60,7 @@
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlCreationEleve.h"
@@ -129,6 +136,8 @@ constexpr Module kModules[] = {
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
     {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
+    {"ExamensScolaires", InitialiserExamensScolaires, FinaliserExamensScolaires},
+    {"RelationsExamenMetaMatiere", InitialiserRelationsExamenMetaMatiere, FinaliserRelationsExamenMetaMatiere},
     {"Periodes", InitialiserPeriodes, FinaliserPeriodes},
     {"CalendrierPeriodes", InitialiserCalendrierPeriodes, FinaliserCalendrierPeriodes},
     {"SelectionPeriodes", InitialiserSelectionPeriodes, FinaliserSelectionPeriodes},
@@ -161,6 +170,11 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"Bulletins", InitialiserBulletins, FinaliserBulletins},
+    {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
+    {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
+    {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
+    {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
 };
 } // namespace
 

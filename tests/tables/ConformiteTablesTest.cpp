@@ -13,6 +13,7 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
@@ -28,6 +29,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
@@ -68,6 +70,7 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationEleveService.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -724,6 +727,39 @@ void EchantillonLienMatiereMef(int i, void* m) {
     r.Valeur = uint8_t(i);
 }
 
+// The school exams, and their subjects between six exams and six reference subjects.
+void EchantillonExamen(int i, void* m) {
+    auto& r = *static_cast<ExamenScolaire*>(m);
+    r.Nom.Affecter("SC " + std::to_string(i));
+    r.Serie.Affecter("s\xE9rie " + std::to_string(i));
+    r.NomLong.Affecter("coll\xE8ge " + std::to_string(i) + " ");
+    r.LibelleOption.Affecter("option " + std::to_string(i));
+}
+void DoublonExamen(int i, void* m) {
+    EchantillonExamen(i, m);
+    auto& r = *static_cast<ExamenScolaire*>(m);
+    r.Nom.Affecter("sc " + std::to_string(i));
+    r.Serie.Affecter("autre");
+}
+void PreparerExamens() {
+    Six(UniteExamensScolaires(), EchantillonExamen);
+    Six(UniteMetaMatieres(), EchantillonMetaMatiere);
+}
+void EchantillonLienExamen(int i, void* m) {
+    auto& r = *static_cast<RelationExamenMetaMatiere*>(m);
+    r.Examen = uint32_t(i);
+    r.MetaMatiere = uint32_t(7 - i);
+    r.Ordre = uint32_t(i);
+    r.Code.Affecter(std::to_string(100 + i));
+    r.Coefficient = TNote(0x100 * i + 50);
+    r.Facultative = uint8_t(i % 2);
+    r.HorsTotal = uint8_t(i / 2 % 2);
+}
+void DoublonLienExamen(int i, void* m) {
+    EchantillonLienExamen(i, m);
+    static_cast<RelationExamenMetaMatiere*>(m)->Ordre = 16;
+}
+
 // The memberships, options and meal absences: six pupils, classes and subjects to name.
 void PreparerEleves() { Six(UniteEleves(), EchantillonEleve); }
 void PreparerInscriptions() {
@@ -882,6 +918,17 @@ void DoublonInfosAgent(int i, void* m) {
     static_cast<InfosAgent*>(m)->LoginCrypte.Affecter(TLogin::Coder("AGENT" + std::to_string(i), "cl\xE9").substr(0, 36));
 }
 
+void EchantillonBulletin(int i, void* m) {
+    auto& r = *static_cast<Bulletin*>(m);
+    r.Nom.Affecter("modele " + std::to_string(i));
+    r.ToleranceEvolution = uint32_t(10 * i);
+    r.Pied[i % 7].DefinirPeriodes(uint16_t(0x0102 * i));
+}
+void DoublonBulletin(int i, void* m) {
+    EchantillonBulletin(i, m);
+    static_cast<Bulletin*>(m)->Nom.Affecter("MODELE " + std::to_string(i));
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -931,6 +978,7 @@ const Profil kProfils[] = {
     {".AGN", EchantillonAppreciationGenerique, DoublonAppreciationGenerique},
     {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
     {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
+    {".BUL", EchantillonBulletin, DoublonBulletin},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},
@@ -957,6 +1005,8 @@ const Profil kProfils[] = {
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
     {".RET", EchantillonRetard, DoublonRetard, PreparerEleves},
+    {".EXA", EchantillonExamen, DoublonExamen},
+    {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
