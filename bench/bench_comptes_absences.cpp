@@ -1,8 +1,9 @@
 // The report-card absence figures of every pupil over a trimester: for each of 1,000 pupils, his
-// half-days between the trimester's two dates, all of them and the justified ones, as a report card
-// asks (50 absences a pupil, 50,000 in all, some over two days, some cut by the trimester's end).
+// half-days between the trimester's two dates, all of them and the justified ones, and his lateness,
+// as a report card asks (50 absences a pupil, 50,000 in all, some over two days, some cut by the
+// trimester's end; 20 lateness a pupil, 20,000 in all, a few after it).
 // Beside it, the peer: one pass over a flat array of the same records, summing the stored half-days
-// of the records inside the range, which is the least any count must do.
+// of the absences and counting the lateness inside the range, which is the least any count must do.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlRetard.h"
 
 using namespace tvl;
 
@@ -40,9 +42,14 @@ struct Plate {
     uint8_t Recevable;
 };
 
+struct PlatRetard {
+    uint32_t Eleve, Place;
+};
+
 struct Donnees {
     std::vector<uint32_t> Eleves;
     std::vector<Plate> Plates;
+    std::vector<PlatRetard> Retards;
 };
 
 double Samedi() { return EncoderDate(2026, 12, 5) + 0.5; }
@@ -95,6 +102,21 @@ Donnees& Preparer() {
                 r.Plates.push_back({s.Eleve, s.PlaceDebut, s.PlaceFin, s.DJBulletin, s.Recevable});
             }
         }
+        // 20 lateness a pupil, one in each twentieth of the trimester and its following week.
+        const uint32_t pasRetards = (fin - debut + ppj * 7) / 20;
+        TTableStockage* tr = UniteRetards().Table();
+        for (uint32_t eleve : r.Eleves) {
+            for (uint32_t k = 0; k < 20; ++k) {
+                Retard& l = RetardCourant();
+                RetardInitialiserEnregistrement(l);
+                l.Ident = ++UniteRetards().Compteur();
+                l.Eleve = eleve;
+                l.Place = debut + k * pasRetards + alea() % (pasRetards / 2);
+                l.Duree = int32_t(alea() % 30);
+                StockageAjouterRecord(tr);
+                r.Retards.push_back({l.Eleve, l.Place});
+            }
+        }
         return r;
     }();
     return d;
@@ -104,17 +126,23 @@ void BM_BulletinsDuTrimestre(benchmark::State& state) {
     Donnees& d = Preparer();
     TTableStockage* eleves = UniteEleves().Table();
     double total = 0;
+    uint64_t retards = 0;
     for (auto _ : state) {
         total = 0;
+        retards = 0;
         for (uint32_t eleve : d.Eleves) {
             StockageAllerAuRecord(eleves, eleve);
             total += CompterAbsencesEleveEntreDates(false, kTrimestreDebut, kTrimestreFin);
             total += CompterAbsencesEleveEntreDates(true, kTrimestreDebut, kTrimestreFin);
+            retards += CompterRetardsEleveEntreDates(kTrimestreDebut, kTrimestreFin);
         }
         benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(retards);
     }
     state.counters["absences"] = double(d.Plates.size());
     state.counters["demi_journees"] = total;
+    state.counters["retards"] = double(d.Retards.size());
+    state.counters["retards_comptes"] = double(retards);
 }
 
 // The peer: the stored half-days of the records that lie inside the range, both sums in one pass.
@@ -122,21 +150,33 @@ void BM_TableauPlat(benchmark::State& state) {
     Donnees& d = Preparer();
     const uint32_t debut = ConvertirDateEnPlace(kTrimestreDebut), fin = ConvertirDateEnPlace(kTrimestreFin + 1) - 1;
     std::vector<int64_t> toutes(d.Eleves.size() + 2), justifiees(d.Eleves.size() + 2);
+    std::vector<uint32_t> retards(d.Eleves.size() + 2);
     double total = 0;
+    uint64_t nombreRetards = 0;
     for (auto _ : state) {
         std::fill(toutes.begin(), toutes.end(), 0);
         std::fill(justifiees.begin(), justifiees.end(), 0);
+        std::fill(retards.begin(), retards.end(), 0);
         for (const Plate& p : d.Plates) {
             if (p.Debut > fin || p.Fin < debut) continue;
             toutes[p.Eleve % toutes.size()] += p.DJ;
             if (p.Recevable) justifiees[p.Eleve % toutes.size()] += p.DJ;
         }
+        for (const PlatRetard& p : d.Retards)
+            if (p.Place >= debut && p.Place <= fin) ++retards[p.Eleve % retards.size()];
         total = 0;
-        for (size_t i = 0; i < toutes.size(); ++i) total += double(toutes[i] + justifiees[i]) / 100;
+        nombreRetards = 0;
+        for (size_t i = 0; i < toutes.size(); ++i) {
+            total += double(toutes[i] + justifiees[i]) / 100;
+            nombreRetards += retards[i];
+        }
         benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(nombreRetards);
     }
     state.counters["absences"] = double(d.Plates.size());
     state.counters["demi_journees"] = total;
+    state.counters["retards"] = double(d.Retards.size());
+    state.counters["retards_comptes"] = double(nombreRetards);
 }
 
 BENCHMARK(BM_BulletinsDuTrimestre)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -39,6 +39,8 @@ struct AdministrationPourDonnees {
     // (Idents, 0 none); and whether an absence's settlement follows its receivability. Unset: none, no.
     std::function<uint32_t()> LettreTypeAbsenceDeMotifInconnu = [] { return 0u; };
     std::function<uint32_t()> SMSTypeAbsenceDeMotifInconnu = [] { return 0u; };
+    std::function<uint32_t()> LettreTypeRetardDeMotifInconnu = [] { return 0u; };
+    std::function<uint32_t()> SMSTypeRetardDeMotifInconnu = [] { return 0u; };
     std::function<bool()> ReglementAbsenceAuto = [] { return false; };
     // The report-card half-days of an absence are its raw half-days (else its computed ones); raw,
     // as in a new base, until administration answers.

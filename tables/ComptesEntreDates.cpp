@@ -10,6 +10,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRetard.h"
 
 namespace tvl {
 
@@ -53,8 +54,11 @@ float CompterAbsencesEleveEntreDates(bool justifieesSeulement, double debut, dou
     return float(CentiemesEleve(justifieesSeulement, de, a)) / 100;
 }
 
-// The lateness table is not built yet: no lateness is recorded.
-uint32_t CompterRetardsEleveEntreDates(double, double) { return 0; }
+uint32_t CompterRetardsEleveEntreDates(double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    return CompterParcours([=](RappelRetard rappel, void* d) { return EleveParcourirRetardsEntrePlaces(de, a, rappel, d); });
+}
 
 uint32_t CompterCoursManquesEleveEntreDates(double debut, double fin) {
     uint32_t de = 0, a = 0;

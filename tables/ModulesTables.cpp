@@ -77,6 +77,7 @@
 #include "tables/TvlDispense.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -156,6 +157,7 @@ constexpr Module kModules[] = {
     {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
+    {"Retards", InitialiserRetards, FinaliserRetards},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},

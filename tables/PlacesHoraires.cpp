@@ -262,4 +262,27 @@ double AjouterJoursOuvres(uint32_t nombre, double date) {
     return d;
 }
 
+bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour,
+                                int32_t minutesParPlace, int32_t placesParJour, uint32_t& nouvelle) {
+    if (ancMinutesParPlace <= 0 || ancPlacesParJour <= 0 || minutesParPlace <= 0 || placesParJour <= 0) return false;
+    const int64_t jour = place / uint32_t(ancPlacesParJour);
+    const int64_t minutes = int64_t(place % uint32_t(ancPlacesParJour)) * ancMinutesParPlace;
+    if (minutes >= int64_t(placesParJour) * minutesParPlace) return false;
+    const int64_t p = jour * placesParJour + minutes / minutesParPlace;
+    if (p >= int64_t(kPlaceOuverte)) return false;
+    nouvelle = uint32_t(p);
+    return true;
+}
+
+bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,
+                         uint32_t& nouvelle) {
+    if (placesParJour <= 0 || !std::isfinite(ancienneOrigine) || !std::isfinite(nouvelleOrigine)) return false;
+    const double ecart = std::trunc((nouvelleOrigine - ancienneOrigine) * placesParJour);
+    const double p = double(place) - ecart;
+    // The year holds days 0 to 363: the first place of day 364 is already past it.
+    if (p < 0 || p >= double(placesParJour) * 364) return false;
+    nouvelle = uint32_t(p);
+    return true;
+}
+
 } // namespace tvl

@@ -68,4 +68,13 @@ bool EstPlaceOuvree(uint32_t place);
 // are skipped only so far past each step's start: a holiday after a weekend is then returned.
 double AjouterJoursOuvres(uint32_t nombre, double date);
 
+// The place of the same time of day on a new hour grid, from the old grid's minutes per place and
+// places per day to the new ones; False when that time is past the new day (or a grid is damaged).
+bool ConvertirPlaceEntreGrilles(uint32_t place, int32_t ancMinutesParPlace, int32_t ancPlacesParJour,
+                                int32_t minutesParPlace, int32_t placesParJour, uint32_t& nouvelle);
+// The place of the same date and slot counted from a new origin; False before the new origin or
+// past the year's 364 days.
+bool DecalerPlaceOrigine(uint32_t place, double ancienneOrigine, double nouvelleOrigine, int32_t placesParJour,
+                         uint32_t& nouvelle);
+
 } // namespace tvl

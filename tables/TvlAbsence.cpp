@@ -24,6 +24,7 @@
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRetard.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -802,11 +803,12 @@ uint32_t CompterAbsencesEleveEntreDates(double de, double a) {
     return CompterParcours([=](RappelAbsence rappel, void* d) { return EleveParcourirAbsencesEntrePlaces(rappel, d, premiere, derniere); });
 }
 
-// The school-life events of the current pupil by kind: 1 absences, 3 meals missed; the kinds whose
+// The school-life events of the current pupil by kind: 1 absences, 2 lateness, 3 meals missed; the kinds whose
 // tables are not built count none.
 uint32_t CompterEvenementsEleve(uint8_t genre, double de, double a) {
     switch (genre) {
     case 1: return CompterAbsencesEleveEntreDates(de, a);
+    case 2: return EleveCompterRetards(de, a);
     case 3: return CompterRepasManquesEleve(de, a);
     default: return 0;
     }

@@ -40,6 +40,10 @@ struct VieScolairePourDonnees {
     std::function<void()> CreerSuiviAbsence;
     std::function<void()> SupprimerSuivisAbsence;
     std::function<void()> RetirerAbsenceDesDossiers;
+    // The same with the lateness current.
+    std::function<void()> CreerSuiviRetard;
+    std::function<void()> SupprimerSuivisRetard;
+    std::function<void()> RetirerRetardDesDossiers;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 

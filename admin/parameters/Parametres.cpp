@@ -495,6 +495,8 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;
+    AdministrationDonnees.LettreTypeRetardDeMotifInconnu = LettreTypeRetardDeMotifInconnu;
+    AdministrationDonnees.SMSTypeRetardDeMotifInconnu = SMSTypeRetardDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
     AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };

@@ -23,6 +23,13 @@
 #include "tables/ChargementTables.h"
 #include "objectdb/TableauIndices.h"
 #include "tables/TvlAbsence.h"
+#include "foundation/DateHeure.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ComptesAbsences.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlDiscipline.h"
@@ -563,7 +570,7 @@ int main() {
             reponse = s.str();
         } else if (cmd == "absence" || cmd == "fermer_absence") {
             // "absence name start end" opens (end -1) or makes an absence of the pupil of that name;
-            // "fermer_absence name start end" gives the pupil's absence of that start its end.
+            // "fermer_absence name start end" closes the pupil's absence of that start at that end.
             std::string nom;
             int64_t debut = 0, fin = 0;
             in >> nom >> debut >> fin;
@@ -584,8 +591,11 @@ int main() {
                         return true;
                     },
                     &c);
+                // As the closing of the absence rules does: the end, then the report-card half-days of
+                // the absence as it now stands, raw.
                 ok = c.trouve != 0 && tvl::StockageAllerAuRecord(tvl::UniteAbsences().Table(), c.trouve) &&
-                     tvl::AbsenceModifierPlaceFin(uint32_t(fin));
+                     tvl::AbsenceModifierPlaceFin(uint32_t(fin)) &&
+                     tvl::AbsenceModifierDJBulletin(int32_t(tvl::AbsenceCompterDJHorsDispenses() * 100));
             }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "absences") {
@@ -602,6 +612,53 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "quinzaine") {
+            // The school year of the absence counts from 1 September 2026: four places a day, Monday
+            // to Friday, Wednesday afternoon not worked; now is Saturday 19 September at 10h.
+            static tvl::CalendrierBase calendrier;
+            static tvl::GrilleLibelles grille;
+            static std::vector<tvl::LibellePlace> debut(1), fin(1);
+            calendrier = tvl::CalendrierBase{};
+            calendrier.PremierJour = tvl::EncoderDate(2026, 9, 1);
+            calendrier.DernierJour = tvl::EncoderDate(2027, 7, 4);
+            calendrier.DemiJournees[2 * 2 + 1] = 0;
+            grille.PlacesParHeure = 1;
+            grille.PlacesParJour = 4;
+            grille.HeuresParJour = 4;
+            grille.PremierePlaceApresMidi = 2;
+            grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+            grille.Debut = &debut;
+            grille.Fin = &fin;
+            tvl::FichierBaseDonnees.LireCalendrier = [] { return calendrier; };
+            tvl::FichierBaseDonnees.GrilleHeures = [] { return grille; };
+            tvl::FixerOrigineGrille(0);
+            tvl::CreerLibellesHeures();
+            tvl::ConstruireLibellesHeures(8 / 24.0);
+            tvl::AujourdhuiPeriodes = [] { return tvl::EncoderDate(2026, 9, 19) + 10 / 24.0; };
+            reponse = "ok";
+        } else if (cmd == "demijournees") {
+            // "demijournees name start": the half-days of the pupil's absence of that start, raw, raw
+            // without those exempted from anyway, computed (hundredths), and its report-card ones.
+            std::string nom;
+            std::pair<uint32_t, uint32_t> cherche{0, 0}; // start, record found
+            in >> nom >> cherche.first;
+            if (tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom)
+                tvl::EleveParcourirAbsences(
+                    [](void* d) {
+                        auto& c = *static_cast<std::pair<uint32_t, uint32_t>*>(d);
+                        if (tvl::AbsenceCourante().PlaceDebut != c.first) return false;
+                        c.second = tvl::StockageNumeroRecordCourant(tvl::UniteAbsences().Table());
+                        return true;
+                    },
+                    &cherche);
+            if (cherche.second != 0 && tvl::StockageAllerAuRecord(tvl::UniteAbsences().Table(), cherche.second)) {
+                std::ostringstream s;
+                s << tvl::AbsenceCompterDJBrutesEntre(0, tvl::kPlaceOuverte) << ' ' << tvl::AbsenceCompterDJHorsDispenses() << ' '
+                  << tvl::AbsenceCompterDJCalculees() << ' ' << tvl::AbsenceDJBulletin();
+                reponse = s.str();
+            } else {
+                reponse = "ko";
+            }
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

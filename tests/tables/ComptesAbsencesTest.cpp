@@ -25,6 +25,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRetard.h"
 
 using namespace tvl;
 
@@ -121,27 +122,33 @@ TEST_F(ComptesAbsences_, UneQuinzaineCompteeALaMain) {
     EXPECT_EQ(AbsenceDonnerPlaceFin(), Q::Place(18, 3));
     EXPECT_TRUE(AbsenceEstOuverte());
 
-    // The counts between two dates: whole days, shares of the absences the range cuts.
+    // The counts between two dates: whole days, shares of the absences the range cuts; two lateness,
+    // on Friday 11 at 08h and Thursday 17 at 09h, each counted on its day.
+    ASSERT_TRUE(RetardCreer(eleve, Q::Place(11, 0), 0, 0, "", 5));
+    ASSERT_TRUE(RetardCreer(eleve, Q::Place(17, 1), 0, 0, "", 10));
+    ASSERT_TRUE(RetardCreer(autre, Q::Place(11, 0), 0, 0, "", 5)) << "another pupil's is not counted";
     ASSERT_TRUE(AllerEleve(eleve));
     struct Plage {
         const char* Nom;
         double De, A;
         float DemiJournees;
         uint32_t Manquees;
+        uint32_t Retards;
     } plages[] = {
-        {"the first week", Q::Jour(7), Q::Jour(11), 5.0f, 3},
-        {"Tuesday 8 to Wednesday 16: the second absence cut", Q::Jour(8), Q::Jour(16), 5.0f, 2},
-        {"Monday 14 to Thursday 17: the open one cut", Q::Jour(14), Q::Jour(17), 3.0f, 2},
-        {"Saturday and Sunday", Q::Jour(12), Q::Jour(13), 0.0f, 0},
-        {"one day", Q::Jour(10), Q::Jour(10), 1.0f, 1},
-        {"before the grid", EncoderDate(2026, 8, 1), EncoderDate(2026, 8, 20), 0.0f, 0},
-        {"the whole year", Q::Jour(1), Q::Jour(4, 7), 10.0f, 5},
+        {"the first week", Q::Jour(7), Q::Jour(11), 5.0f, 3, 1},
+        {"Tuesday 8 to Wednesday 16: the second absence cut", Q::Jour(8), Q::Jour(16), 5.0f, 2, 1},
+        {"Monday 14 to Thursday 17: the open one cut", Q::Jour(14), Q::Jour(17), 3.0f, 2, 1},
+        {"Saturday and Sunday", Q::Jour(12), Q::Jour(13), 0.0f, 0, 0},
+        {"one day", Q::Jour(10), Q::Jour(10), 1.0f, 1, 0},
+        {"Thursday 17: the lateness and the open absence", Q::Jour(17), Q::Jour(17), 1.0f, 1, 1},
+        {"before the grid", EncoderDate(2026, 8, 1), EncoderDate(2026, 8, 20), 0.0f, 0, 0},
+        {"the whole year", Q::Jour(1), Q::Jour(4, 7), 10.0f, 5, 2},
     };
     for (const Plage& p : plages) {
         SCOPED_TRACE(p.Nom);
         EXPECT_FLOAT_EQ(CompterAbsencesEleveEntreDates(false, p.De, p.A), p.DemiJournees);
         EXPECT_EQ(CompterCoursManquesEleveEntreDates(p.De, p.A), p.Manquees);
-        EXPECT_EQ(CompterRetardsEleveEntreDates(p.De, p.A), 0u) << "no lateness table yet";
+        EXPECT_EQ(CompterRetardsEleveEntreDates(p.De, p.A), p.Retards);
     }
     // Only the admissible ones: the Thursday 10 absence.
     ASSERT_TRUE(AllerAbsence(eleve, Q::Place(10, 0)));
@@ -188,7 +195,7 @@ TEST_F(ComptesAbsences_, MotifDeDispenseEtClasses) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     EXPECT_FLOAT_EQ(CompterAbsencesClasseEntreDates(false, Q::Jour(7), Q::Jour(30)), 2.0f) << "the pupil who left and came back, once";
     EXPECT_EQ(CompterCoursManquesClasseEntreDates(Q::Jour(7), Q::Jour(30)), 2u);
-    EXPECT_EQ(CompterRetardsClasseEntreDates(Q::Jour(7), Q::Jour(30)), 0u);
+    EXPECT_EQ(CompterRetardsClasseEntreDates(Q::Jour(7), Q::Jour(30)), 0u) << "no lateness";
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), vide));
     EXPECT_FLOAT_EQ(CompterAbsencesClasseEntreDates(false, Q::Jour(7), Q::Jour(30)), 0.0f);
     EXPECT_EQ(CompterCoursManquesClasseEntreDates(Q::Jour(7), Q::Jour(30)), 0u);

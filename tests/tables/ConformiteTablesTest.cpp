@@ -59,6 +59,7 @@
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlFamilleGenerique.h"
@@ -820,6 +821,21 @@ void DoublonRepas(int i, void* m) {
     EchantillonRepas(i, m);
     static_cast<AbsenceRepas*>(m)->Repas = 3;
 }
+void EchantillonRetard(int i, void* m) {
+    auto& r = *static_cast<Retard*>(m);
+    r.Eleve = uint32_t(i);
+    r.Place = uint32_t(100 + i);
+    r.Regle = uint8_t(i % 2);
+    r.DateEcheance = 46200 + i;
+    r.Selection = 1;
+    r.SelectionSMS = uint8_t(i % 2);
+    r.CodeEtablissement.Affecter("075000" + N(i));
+    r.Duree = i;
+}
+void DoublonRetard(int i, void* m) {
+    EchantillonRetard(i, m);
+    static_cast<Retard*>(m)->Duree = 99;
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -1029,6 +1045,7 @@ const Profil kProfils[] = {
     {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
+    {".RET", EchantillonRetard, DoublonRetard, PreparerEleves},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
     {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},

@@ -550,14 +550,16 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(retraits, (std::vector<std::string>{"SMS" + std::to_string(premier)}));
     EXPECT_EQ(MotifAbsenceCourant().SMSType, 0u);
     EXPECT_EQ(MotifRetardCourant().SMSType, 0u);
-    // While the lateness are a placeholder holding records, every template is taken as used.
+    // While the follow-ups are a placeholder holding records, every template is taken as used.
     VieScolaireDonnees = {};
-    RemplirSubstitut(".RET");
+    const size_t vus = messages.size();
+    RemplirSubstitut(".SUI");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 2u);
+    ASSERT_EQ(messages.size(), vus + 1);
     EXPECT_EQ(messages.back(), TraduireCle("TvlSMSTypeSuppressionImpossible") + "\r\n" +
-                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansRetard"));
+                                   TraduireCle("TvlSMSTypeSMSTypeUtiliseeDansCourrierEnvoye"));
 }
 
 // The 188-byte record of a template of the current layout.

@@ -335,17 +335,28 @@ TEST_F(DeuxStations, NoteEntreDeuxStations) {
     EXPECT_EQ(a.Demander("notes_eleve MARTIN"), b.Demander("notes_eleve MARTIN"));
 }
 
-// An absence opened on one station is closed on the other: both read the same record, and a second
-// absence of the pupil at the same start is refused on either.
+// An absence opened on one station is closed on the other: both read the same record and count
+// the same half-days, three ways and on the report card; a second absence of the pupil at the same
+// start is refused on either.
+// Places from Monday 31 August, four a day: 12 is Thursday 3 September at 08h, 17 Friday 4 at 09h.
 TEST_F(DeuxStations, AbsenceOuverteIciFermeeLaBas) {
+    ASSERT_EQ(a.Demander("quinzaine"), "ok");
+    ASSERT_EQ(b.Demander("quinzaine"), "ok");
     ASSERT_EQ(a.Demander("eleve DURAND Paul"), "ok");
     ASSERT_EQ(a.Demander("absence DURAND 12 -1"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
     EXPECT_EQ(b.Demander("absences"), "1 1:DURAND:12-4294967295:ouverte");
+    // Open on Saturday 19: up to Friday 18, twelve days, two of them Wednesdays without afternoon.
+    EXPECT_EQ(b.Demander("demijournees DURAND 12"), "22 22 2200 2200");
+    EXPECT_EQ(a.Demander("demijournees DURAND 12"), b.Demander("demijournees DURAND 12"));
     ASSERT_EQ(b.Demander("fermer_absence DURAND 12 17"), "ok");
     ASSERT_EQ(a.Demander("synchro"), "ok");
     EXPECT_EQ(a.Demander("absences"), "1 1:DURAND:12-17");
     EXPECT_EQ(b.Demander("absences"), a.Demander("absences"));
+    // Thursday morning and afternoon, Friday morning: the report-card count stored by the closing
+    // station is the one the other reads.
+    EXPECT_EQ(b.Demander("demijournees DURAND 12"), "3 3 300 300");
+    EXPECT_EQ(a.Demander("demijournees DURAND 12"), b.Demander("demijournees DURAND 12"));
     EXPECT_EQ(a.Demander("absence DURAND 12 13"), "ko") << "one start per pupil";
     EXPECT_EQ(b.Demander("absence DURAND 12 -1"), "ko");
     ASSERT_EQ(a.Demander("absence DURAND 30 -1"), "ok");

@@ -37,6 +37,8 @@ class TextesClasses : public ::testing::Test {
 protected:
     // The finalisation below empties the marks' port: what the program installed comes back.
     essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
+    // A test puts its own count of lateness there: the lateness table's comes back.
+    essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
