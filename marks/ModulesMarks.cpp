@@ -3,8 +3,11 @@
 #include "marks/ModulesMarks.h"
 
 #include "controls/NotesPourEcrans.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 
@@ -26,8 +29,19 @@ void InitialiserNotesEcrans() {
     n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
 }
 
+// Whether a test's link to a class (or to a class's part of a group) still has pupils on the
+// test's date: the period selection keeps only such tests.
+void InitialiserDevoirsSelection() {
+    auto& d = DevoirsSelectionPeriodes;
+    d.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
+    d.ElevesDeClasseDansGroupe = [](uint32_t classe, uint32_t groupe, double date) {
+        return GroupeAEleveDansClasses(groupe, {classe}, date);
+    };
+}
+
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
+    {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
 };
 
 } // namespace

@@ -1,0 +1,299 @@
+// Pupils' and classes' averages on a small school whose every figure is worked out by hand below:
+// four pupils of one class (one of them arriving late), one group, trimester coefficients 1, 1 and
+// 2, optional and bonus tests, marks on 40 with and without bringing them to 20, a service averaged
+// by sub-subject, an optional service and the pupils' bonus points.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/UniteTable.h"
+
+using namespace tvl;
+
+namespace {
+
+constexpr TNote MyN(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
+constexpr TNote kMyAB = kNoteAbsent, kMyDI = kNoteDispense, kMyRien = kNoteSansValeurEncore;
+constexpr double kMyT1 = 45950, kMyT2 = 46030, kMyT3 = 46120;
+
+std::string MyTexte(TNote n) {
+    if (!NoteEstNumerique(n)) return "code " + std::to_string(n);
+    return std::to_string(NoteUnites(n)) + "." + (NoteCentiemes(n) < 10 ? "0" : "") + std::to_string(NoteCentiemes(n));
+}
+
+// The school of the averages (record numbers kept in the members):
+//   class 3A, trimesters, period coefficients T1 1.00, T2 1.00, T3 2.00; group LATIN (A and B);
+//   pupils A, B, C from the first day, D from 46000 (in T2);
+//   FR  French, teacher P1, bonus points in T1 (A -1.50, B +2.00);
+//   MA  maths, teacher P1, sub-services Ecrit (coefficient 2) and Oral (1), averaged by
+//       sub-subject in every trimester;
+//   LAT Latin, class 3A and group LATIN, teacher P2, an optional service.
+class MoyennesEcole : public ::testing::Test {
+protected:
+    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
+    GardeContexteCalcul contexte_;
+    uint8_t forme_ = TroisiemeMoyenne.FormeActive;
+
+    void SetUp() override {
+        ReinitialiserCrochetsTables();
+        LibererTables();
+        DefinirTables();
+        CalendrierBase c;
+        c.PremierJour = 45900;
+        c.DernierJour = 46200;
+        c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+        EcrireCalendrier(c);
+        PeriodesCreerParDefaut();
+        ASSERT_TRUE(CreerClasse("3A"));
+        classe = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+        CreerRelationsPeriodeClassePourClasse(classe);
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 3));
+        ASSERT_TRUE(ModifierCoefficientRelationPeriodeClasse(MyN(2)));
+        ASSERT_TRUE(GroupesCreer("LATIN"));
+        groupe = NumeroCourant(UniteGroupes());
+        for (const char* nom : {"A", "B", "C", "D"}) {
+            Eleve e;
+            ElevesInitialiserEnregistrement(e);
+            e.Nom.Affecter(nom);
+            ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+            eleves.push_back(NumeroCourant(UniteEleves()));
+        }
+        A = eleves[0], B = eleves[1], C = eleves[2], D = eleves[3];
+        for (uint32_t e : {A, B, C}) ASSERT_TRUE(CreerRelationClasseEleve(classe, e, 45900, 46200));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, D, 46000, 46200));
+        ASSERT_TRUE(GroupeAjouterEleve(A, groupe, 45900, 46200));
+        ASSERT_TRUE(GroupeAjouterEleve(B, groupe, 45900, 46200));
+        ASSERT_TRUE(CreerProfesseur("PREMIER", "P"));
+        p1 = NumeroCourant(UniteProfesseurs());
+        ASSERT_TRUE(CreerProfesseur("SECOND", "P"));
+        p2 = NumeroCourant(UniteProfesseurs());
+        uint32_t meta[3];
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(MetaMatieresCreer("M" + std::to_string(i), "Ref" + std::to_string(i), 1));
+            meta[i] = NumeroCourant(UniteMetaMatieres());
+        }
+        metaFR = meta[0];
+        ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
+        const uint32_t francais = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
+        const uint32_t maths = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerMatiere("Latin", "LAT", meta[2], 0, false));
+        const uint32_t latin = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
+        const uint32_t ecrit = NumeroCourant(UniteSousMatieres());
+        ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
+        const uint32_t oral = NumeroCourant(UniteSousMatieres());
+
+        FR = NouveauService(francais, classe, 0, p1);
+        MA = NouveauService(maths, classe, 0, p1);
+        ASSERT_TRUE(CreerSousService(MA, ecrit, MyN(2)));
+        MAE = NumeroCourant(UniteServices());
+        ASSERT_TRUE(CreerSousService(MA, oral, MyN(1)));
+        MAO = NumeroCourant(UniteServices());
+        LAT = NouveauService(latin, classe, groupe, p2);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+        ASSERT_TRUE(ModifierOptionnelService(true));
+        for (uint32_t p : {1u, 2u, 3u}) {
+            ASSERT_TRUE(ChercherRelationPeriodeService(p, MA));
+            ASSERT_TRUE(ModifierMoyenneParSousMatiereRelationPeriodeService(true));
+        }
+        ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+        ASSERT_TRUE(ModifierAvecBonusRelationPeriodeService(true));
+        Bonus(A, FR, 1, int16_t(NoteRendreNegative(MyN(1, 50))));
+        Bonus(B, FR, 1, int16_t(MyN(2)));
+
+        // T1. FR: F1 /20 coefficient 1, F2 /40 coefficient 2 (not brought to /20), F3 optional,
+        // F4 a bonus test. MA: E1 /20 and E2 /40 brought to /20 (Ecrit), O1 (Oral). LAT: L1.
+        const uint32_t F1 = Test(FR, 1, kMyT1), F2 = Test(FR, 1, kMyT1, MyN(2), MyN(40));
+        const uint32_t F3 = Test(FR, 1, kMyT1, kNoteUn, kNoteVingt, true), F4 = Test(FR, 1, kMyT1, kNoteUn, kNoteVingt, true, true);
+        const uint32_t E1 = Test(MAE, 1, kMyT1), E2 = Test(MAE, 1, kMyT1, kNoteUn, MyN(40), false, false, true);
+        const uint32_t O1 = Test(MAO, 1, kMyT1), L1 = Test(LAT, 1, kMyT1);
+        Noter(F1, {MyN(12), MyN(8), MyN(15), kMyRien});
+        Noter(F2, {MyN(30), MyN(20), kMyAB, kMyRien});
+        Noter(F3, {MyN(16), MyN(9), kMyRien, kMyRien});
+        Noter(F4, {MyN(14), kMyAB, kMyRien, kMyRien});
+        Noter(E1, {MyN(10), MyN(12), MyN(14), kMyRien});
+        Noter(E2, {MyN(32), kMyAB, MyN(24), kMyRien});
+        Noter(O1, {MyN(14), MyN(8), kMyRien, kMyRien});
+        Noter(L1, {MyN(15), MyN(9), kMyRien, kMyRien});
+        // T2 and T3: one test each, /20, coefficient 1.
+        Noter(Test(FR, 2, kMyT2), {MyN(10), MyN(14), MyN(14), MyN(16)});
+        Noter(Test(MAE, 2, kMyT2), {MyN(12), MyN(12), MyN(8), MyN(14)});
+        Noter(Test(MAO, 2, kMyT2), {MyN(12), MyN(6), MyN(10), MyN(14)});
+        Noter(Test(LAT, 2, kMyT2), {MyN(18), MyN(11), kMyRien, kMyRien});
+        Noter(Test(FR, 3, kMyT3), {MyN(14), MyN(12), kMyDI, MyN(10)});
+        Noter(Test(MAE, 3, kMyT3), {MyN(14), MyN(16), MyN(10), MyN(12)});
+        Noter(Test(MAO, 3, kMyT3), {MyN(8), MyN(10), MyN(10), MyN(12)});
+        Noter(Test(LAT, 3, kMyT3), {MyN(12), MyN(13), kMyRien, kMyRien});
+
+        AffichagePeriodes.GenreAffiche = 1;
+        Periode(1);
+        TroisiemeMoyenne.FormeActive = 0;
+    }
+    void TearDown() override {
+        TroisiemeMoyenne.FormeActive = forme_;
+        LibererTables();
+        ReinitialiserCrochetsTables();
+    }
+
+    uint32_t NouveauService(uint32_t matiere, uint32_t c, uint32_t g, uint32_t prof) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = c;
+        s.Groupe = g;
+        s.Professeur = prof;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return NumeroCourant(UniteServices());
+    }
+    void Bonus(uint32_t eleve, uint32_t service, uint32_t periode, int16_t points) {
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            SurEnregistrement(UniteServices(), service, [&] { EXPECT_TRUE(DefinirBonusEleveService(points, periode)); });
+        });
+    }
+    static uint32_t Test(uint32_t service, uint32_t periode, double date, TNote coefficient = kNoteUn,
+                         TNote bareme = kNoteVingt, bool facultatif = false, bool bonus = false, bool sur20 = false) {
+        EXPECT_TRUE(CreerDevoir(service, coefficient, false, date, facultatif, bonus, "", bareme, sur20, {{service, periode, 0}}));
+        return NumeroCourant(UniteTableDevoirs());
+    }
+    void Noter(uint32_t devoir, const std::vector<TNote>& notes) {
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i] != kMyRien) {
+                ASSERT_TRUE(NoteDEleveCreer(notes[i], eleves[i], devoir, true));
+            }
+    }
+    static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
+
+    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0;
+    uint32_t A = 0, B = 0, C = 0, D = 0;
+    std::vector<uint32_t> eleves;
+    uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
+};
+
+struct CasMoyenne {
+    const char* Cas;
+    int Eleve;          // 0..3 for A..D
+    int Service;        // 0 FR, 1 MA, 2 LAT, 3 general
+    uint32_t Periode;   // 1..3, 0 the year
+    TNote Brute, Ponderee;
+};
+
+// Every pupil's raw and weighted averages, worked out by hand. Mixed scales: 20 x sum(m x c) /
+// sum(s x c), a mark brought to /20 taken as m x 20 / s on 20; an optional mark counts when above
+// the mean of the ordinary ones; a bonus mark adds (m - s/2) x c and nothing to the divisor; the
+// raw average is 20 x sum(m) / sum(s) over every numeric mark.
+const CasMoyenne kCasMoyennes[] = {
+    // FR T1. A: ordinary 12/20 c1, 30/40 c2 -> mean 20 x 72 / 100 = 14.40; optional 16 > 14.40
+    // counts; bonus 14 adds 4: 20 x (12 + 60 + 16 + 4) / (20 + 80 + 20) = 15.33; -1.50 -> 13.83.
+    // Raw 20 x (12 + 30 + 16 + 14) / (20 + 40 + 20 + 20) = 14.40.
+    {"FR T1 A", 0, 0, 1, MyN(14, 40), MyN(13, 83)},
+    // B: 20 x (8 + 40) / 100 = 9.60; optional 9 is not above 9.60; bonus absent; +2.00 -> 11.60.
+    // Raw 20 x (8 + 20 + 9) / 80 = 9.25.
+    {"FR T1 B", 1, 0, 1, MyN(9, 25), MyN(11, 60)},
+    // C: 15/20 and an absence on /40: 15.00 both.
+    {"FR T1 C", 2, 0, 1, MyN(15), MyN(15)},
+    // D arrives in T2: he does not follow the service in T1.
+    {"FR T1 D", 3, 0, 1, kNoteSansValeurEncore, kNoteSansValeurEncore},
+    // MA T1 by sub-subject. A: Ecrit 10/20 and 32/40 brought to 16/20 -> 13.00 (raw 20 x 42 / 60
+    // = 14.00), Oral 14.00; weighted (13 x 2 + 14) / 3 = 13.33, raw (14 + 14) / 2 = 14.00.
+    {"MA T1 A", 0, 1, 1, MyN(14), MyN(13, 33)},
+    // B: Ecrit 12.00 (absent on E2), Oral 8.00: (24 + 8) / 3 = 10.67; raw 10.00.
+    {"MA T1 B", 1, 1, 1, MyN(10), MyN(10, 67)},
+    // C: Ecrit 14/20 and 24/40 -> 12/20: 13.00 (raw 20 x 38 / 60 = 12.67); no oral mark.
+    {"MA T1 C", 2, 1, 1, MyN(12, 67), MyN(13)},
+    {"LAT T1 A", 0, 2, 1, MyN(15), MyN(15)},
+    {"LAT T1 B", 1, 2, 1, MyN(9), MyN(9)},
+    // C is not in the group.
+    {"LAT T1 C", 2, 2, 1, kNoteSansValeurEncore, kNoteSansValeurEncore},
+    // General T1, Latin optional: A (13.83 + 13.33 + (15 - 10)) / 2 = 16.08, raw (14.40 + 14 +
+    // 15) / 3 = 14.47; B (11.60 + 10.67 + 0) / 2 = 11.135 -> 11.14, raw (9.25 + 10 + 9) / 3 = 9.42;
+    // C (15 + 13) / 2 = 14.00, raw (15 + 12.67) / 2 = 13.835 -> 13.84; D has no service: 0xFFFE.
+    {"general T1 A", 0, 3, 1, MyN(14, 47), MyN(16, 8)},
+    {"general T1 B", 1, 3, 1, MyN(9, 42), MyN(11, 14)},
+    {"general T1 C", 2, 3, 1, MyN(13, 84), MyN(14)},
+    {"general T1 D", 3, 3, 1, kNoteSansValeur, kNoteSansValeur},
+    // T2: MA A (12 x 2 + 12) / 3 = 12, B (24 + 6) / 3 = 10, C (16 + 10) / 3 = 8.67, D 14.
+    {"MA T2 C", 2, 1, 2, MyN(9), MyN(8, 67)},
+    // General T2: A (10 + 12 + 8) / 2 = 15.00, raw (10 + 12 + 18) / 3 = 13.33; B (14 + 10 + 1) / 2
+    // = 12.50, raw (14 + 9 + 11) / 3 = 11.33; C (14 + 8.67) / 2 = 11.335 -> 11.34, raw (14 + 9) / 2
+    // = 11.50; D (16 + 14) / 2 = 15.00.
+    {"general T2 A", 0, 3, 2, MyN(13, 33), MyN(15)},
+    {"general T2 B", 1, 3, 2, MyN(11, 33), MyN(12, 50)},
+    {"general T2 C", 2, 3, 2, MyN(11, 50), MyN(11, 34)},
+    {"general T2 D", 3, 3, 2, MyN(15), MyN(15)},
+    // T3: FR C exempt; MA A (28 + 8) / 3 = 12, B (32 + 10) / 3 = 14, C 10, D 12.
+    {"FR T3 C", 2, 0, 3, kMyDI, kMyDI},
+    // General T3: A (14 + 12 + 2) / 2 = 14, raw (14 + 11 + 12) / 3 = 12.33; B (12 + 14 + 3) / 2 =
+    // 14.50, raw (12 + 13 + 13) / 3 = 12.67; C 10 (French exempt); D (10 + 12) / 2 = 11.
+    {"general T3 A", 0, 3, 3, MyN(12, 33), MyN(14)},
+    {"general T3 B", 1, 3, 3, MyN(12, 67), MyN(14, 50)},
+    {"general T3 C", 2, 3, 3, MyN(10), MyN(10)},
+    {"general T3 D", 3, 3, 3, MyN(11), MyN(11)},
+    // FR year, coefficients 1, 1, 2 (raw: the plain mean of the period raw averages).
+    // A (13.83 + 10 + 14 x 2) / 4 = 12.9575 -> 12.96, raw (14.40 + 10 + 14) / 3 = 12.80.
+    {"FR year A", 0, 0, 0, MyN(12, 80), MyN(12, 96)},
+    // B (11.60 + 14 + 24) / 4 = 12.40, raw (9.25 + 14 + 12) / 3 = 11.75.
+    {"FR year B", 1, 0, 0, MyN(11, 75), MyN(12, 40)},
+    // C (15 + 14) / 2 = 14.50 (T3 exempt).
+    {"FR year C", 2, 0, 0, MyN(14, 50), MyN(14, 50)},
+    // D (16 + 10 x 2) / 3 = 12.00 (not there in T1).
+    {"FR year D", 3, 0, 0, MyN(13), MyN(12)},
+    // General year: A (16.08 + 15 + 28) / 4 = 14.77; B (11.14 + 12.50 + 29) / 4 = 13.16;
+    // C (14 + 11.34 + 20) / 4 = 11.335 -> 11.34; D (15 + 22) / 3 = 12.33. Raw: the plain means
+    // of the period raw averages: A (14.47 + 13.33 + 12.33) / 3 = 13.38, B 11.14, C 11.78, D 13.
+    {"general year A", 0, 3, 0, MyN(13, 38), MyN(14, 77)},
+    {"general year B", 1, 3, 0, MyN(11, 14), MyN(13, 16)},
+    {"general year C", 2, 3, 0, MyN(11, 78), MyN(11, 34)},
+    {"general year D", 3, 3, 0, MyN(13), MyN(12, 33)},
+};
+
+TEST_F(MoyennesEcole, ChaqueMoyenneCalculeeALaMain) {
+    const uint32_t services[] = {FR, MA, LAT};
+    for (const CasMoyenne& c : kCasMoyennes) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t eleve = eleves[size_t(c.Eleve)];
+        Periode(c.Periode == 0 ? 1 : c.Periode);
+        MoyennesTrois m;
+        if (c.Service == 3)
+            m = c.Periode == 0 ? MoyenneGeneraleEleveAnnee(eleve, 0, classe) : MoyenneGeneraleEleve(eleve, 0, classe);
+        else if (c.Periode == 0)
+            m = MoyennesEleveServiceAnnee(eleve, services[c.Service], 0, classe);
+        else
+            m = MoyennesEleveService(eleve, services[c.Service], 0, classe, true, true);
+        EXPECT_EQ(MyTexte(m.Brute), MyTexte(c.Brute));
+        EXPECT_EQ(MyTexte(m.Ponderee), MyTexte(c.Ponderee));
+        // The third average is not computed while its form is 0.
+        EXPECT_EQ(m.Troisieme, kNoteSansValeurEncore);
+    }
+}
+
+} // namespace
