@@ -21,6 +21,7 @@
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -159,6 +160,7 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
 };
 } // namespace
 
