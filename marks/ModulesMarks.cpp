@@ -2,7 +2,11 @@
 // changes of class or group, and whether he has marks over a span.
 #include "marks/ModulesMarks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "controls/NotesPourEcrans.h"
+#include "tables/MoyennesEleves.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
@@ -27,6 +31,15 @@ void InitialiserNotesEcrans() {
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
     n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
     n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
+    // The weighted general average of the period shown, with the class given when the pupil was in
+    // it over the period (else each test's class), in hundredths; -1 when it is not a number.
+    n.MoyenneGenerale = [](uint32_t eleve, uint32_t ressource) -> int32_t {
+        const SelectionPeriode& sel = AffichagePeriodes.Selection;
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, sel.DateDebut, sel.DateFin);
+        const uint32_t classe = std::find(classes.begin(), classes.end(), ressource) != classes.end() ? ressource : 0;
+        const TNote m = MoyenneGeneraleEleve(eleve, 0, classe).Ponderee;
+        return NoteEstNumerique(m) ? int32_t(NoteUnites(m)) * 100 + NoteCentiemes(m) : -1;
+    };
 }
 
 // Whether a test's link to a class (or to a class's part of a group) still has pupils on the

@@ -3,6 +3,7 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/LibellesHeures.h"
+#include "tables/MoyennesClasses.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/FiltresVieScolaire.h"
@@ -161,6 +162,7 @@ constexpr Module kModules[] = {
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
     {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
+    {"Moyennes", InitialiserMoyennes, nullptr},
 };
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlNotesDEleve.h"
@@ -416,8 +417,14 @@ uint8_t GenrePeriodesCalcul(uint32_t classe) {
     return classe != 0 ? LireGenreNotationClasse(classe) : 0;
 }
 
-// Plugged into the coefficient sets and the general coefficients once they exist.
-TNote CoefficientGeneralEleveService(uint32_t, uint32_t) { return kNoteUn; }
+TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
+    (void)eleve;
+    const uint32_t jeu = 0;
+    TNote c = kNoteUn;
+    SurEnregistrement(UniteServices(), service,
+                      [&] { c = CoefficientGeneralDuService(0, jeu, AffichagePeriodes.Selection.Periode); });
+    return c;
+}
 
 MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
                                    bool avecRattaches) {

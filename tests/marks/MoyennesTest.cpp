@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/NotesPourEcrans.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
@@ -103,7 +106,7 @@ protected:
         }
         metaFR = meta[0];
         ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
-        const uint32_t francais = NumeroCourant(UniteMatieres());
+        francais = NumeroCourant(UniteMatieres());
         ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
         const uint32_t maths = NumeroCourant(UniteMatieres());
         ASSERT_TRUE(CreerMatiere("Latin", "LAT", meta[2], 0, false));
@@ -193,7 +196,7 @@ protected:
     }
     static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
 
-    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0;
+    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, francais = 0;
     uint32_t A = 0, B = 0, C = 0, D = 0;
     std::vector<uint32_t> eleves;
     uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
@@ -294,6 +297,201 @@ TEST_F(MoyennesEcole, ChaqueMoyenneCalculeeALaMain) {
         // The third average is not computed while its form is 0.
         EXPECT_EQ(m.Troisieme, kNoteSansValeurEncore);
     }
+}
+
+// The class's and the group's averages and ranks: equal averages share a rank and the next is
+// skipped; a pupil not there (D in T1) is not one of the class's pupils.
+TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    uint32_t rang = 99;
+    TNote t = 1, p = 0, b = 0;
+    // FR T1: (13.83 + 11.60 + 15) / 3 = 13.4766 -> 13.48, raw (14.40 + 9.25 + 15) / 3 = 12.88.
+    CalculerMoyennesClasseService(FR, A, true, true, rang, t, p, b);
+    EXPECT_EQ(MyTexte(p), "13.48");
+    EXPECT_EQ(MyTexte(b), "12.88");
+    EXPECT_EQ(rang, 2u);
+    EXPECT_EQ(t, 1) << "third average left alone while not computed";
+    FiguresClasse f = FiguresService(classe, 0, FR, true, true);
+    ASSERT_EQ(f.Eleves.size(), 3u);
+    EXPECT_EQ(RangsDesFigures(f), (std::vector<uint32_t>{2, 3, 1}));
+    // D is not one of the class's pupils in T1: rank 0.
+    CalculerMoyennesClasseService(FR, D, true, true, rang, t, p, b);
+    EXPECT_EQ(rang, 0u);
+    // FR T2: A 10, B 14, C 14, D 16: 13.50; D 1, B and C 2, A 4.
+    Periode(2);
+    f = FiguresService(classe, 0, FR, true, true);
+    EXPECT_EQ(MyTexte(f.Classe.Ponderee), "13.50");
+    EXPECT_EQ(RangsDesFigures(f), (std::vector<uint32_t>{4, 2, 2, 1}));
+    for (size_t i = 0; i < f.Eleves.size(); ++i) EXPECT_EQ(RangDansFigures(f, f.Eleves[i].Moyennes.Ponderee), RangsDesFigures(f)[i]);
+    // A target whose average is a code has no rank: C in T3 is exempt.
+    CalculerMoyennesClasseServicePeriode(FR, 3, 2, C, rang, t, p, b);
+    EXPECT_EQ(rang, 0u);
+    // (14 + 12 + 10) / 3 = 12.00, the exemption left out.
+    EXPECT_EQ(MyTexte(p), "12.00");
+    // The year from T3's selection (all four pupils): (12.96 + 12.40 + 14.50 + 12) / 4 = 12.965
+    // -> 12.97; C first, D last.
+    Periode(3);
+    CalculerMoyennesClasseServiceAnnee(FR, D, rang, t, p, b);
+    EXPECT_EQ(MyTexte(p), "12.97");
+    EXPECT_EQ(rang, 4u);
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
+    EXPECT_EQ(ModeCalculMoyennes, 2);
+    // General T1: A 16.08, B 11.14, C 14.00 -> 13.74 (raw (14.47 + 9.42 + 13.84) / 3 = 12.58).
+    Periode(1);
+    CalculerMoyennesGeneralesClasse(0, C, b, rang, t, p);
+    EXPECT_EQ(MyTexte(p), "13.74");
+    EXPECT_EQ(MyTexte(b), "12.58");
+    EXPECT_EQ(rang, 2u);
+    // The group LATIN in its optional service: A 15, B 9 -> 12.00.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
+    CalculerMoyennesGroupeService(LAT, B, true, true, rang, t, p, b);
+    EXPECT_EQ(MyTexte(p), "12.00");
+    EXPECT_EQ(rang, 2u);
+}
+
+TEST_F(MoyennesEcole, ExtremesDUnService) {
+    Periode(2);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
+    TNote bb, hb, bp, hp, bt = 1, ht = 1;
+    CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
+    EXPECT_EQ(MyTexte(bp), "10.00");
+    EXPECT_EQ(MyTexte(hp), "16.00");
+    EXPECT_EQ(bt, 1);
+    // Latin in T3 with only zero marks: the highest 0.00 is answered as no value.
+    Periode(3);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    ASSERT_TRUE(NotesDEleveChercher(16, A));
+    ASSERT_TRUE(NoteDEleveModifierValeur(0, true));
+    ASSERT_TRUE(NotesDEleveChercher(16, B));
+    ASSERT_TRUE(NoteDEleveModifierValeur(0, true));
+    CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
+    EXPECT_EQ(hp, kNoteSansValeurEncore);
+    EXPECT_EQ(MyTexte(bp), "0.00");
+}
+
+// The empty results keep their meaning, and the third average appears only while computed.
+TEST_F(MoyennesEcole, ResultatsVidesEtTroisiemeMoyenne) {
+    // C follows the oral sub-service in T1 but has no mark there: 0xFFFE; D does not follow it.
+    EXPECT_EQ(MoyennesEleveService(C, MAO, 0, classe, false, false).Ponderee, kNoteSansValeur);
+    EXPECT_EQ(MoyennesEleveService(D, MAO, 0, classe, false, false).Ponderee, kNoteSansValeurEncore);
+    // An empty set of services: 0xFFFF; D's general average in T1 (no service): 0xFFFE.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    TNote b = 1, p = 1, t = 1;
+    CalculerMoyennesEleveServices({}, 0, classe, b, p, t);
+    EXPECT_EQ(p, kNoteSansValeurEncore);
+    CalculerMoyennesEleveServices({FR, LAT}, 0, classe, b, p, t);
+    // (13.83 + (15 - 10)) / 1 = 18.83: Latin optional adds its points above 10.
+    EXPECT_EQ(MyTexte(p), "18.83");
+    // A teacher filter: only P2's services count.
+    CalculerMoyennesEleveServices({FR, LAT}, p2, classe, b, p, t);
+    EXPECT_EQ(MyTexte(p), "15.00");
+    // Reference subject of French for A in T1.
+    CalculerMoyennesEleveMatiere(metaFR, 0, classe, b, p, t);
+    EXPECT_EQ(MyTexte(p), "13.83");
+    EXPECT_EQ(t, 1);
+    // Trimesters 1 and 2 only: (13.83 + 10) / 2 = 11.915 -> 11.92.
+    CalculerMoyennesEleveServiceDeuxTrimestres(FR, 0, classe, nullptr, b, p, t);
+    EXPECT_EQ(MyTexte(p), "11.92");
+    // The third average with a single teacher per reference subject: the marks are left as they
+    // are, no bonus points: FR 15.33, MA 13.33.
+    TroisiemeMoyenne.FormeActive = 2;
+    EXPECT_EQ(MyTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Troisieme), "15.33");
+    EXPECT_EQ(MyTexte(MoyennesEleveService(A, MA, 0, classe, true, true).Troisieme), "13.33");
+}
+
+// Every wrapper puts the context and the cursors back, an exception included.
+TEST_F(MoyennesEcole, ContexteEtCurseursRemisEnPlace) {
+    Periode(2);
+    const SelectionPeriode avant = AffichagePeriodes.Selection;
+    const auto positions = AffichagePeriodes.Positions;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), B));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    const auto verifier = [&](const char* cas) {
+        SCOPED_TRACE(cas);
+        EXPECT_EQ(ModeCalculMoyennes, 2);
+        EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+        EXPECT_EQ(ComparerSelectionsPeriode(AffichagePeriodes.Selection, avant), 0);
+        EXPECT_EQ(AffichagePeriodes.Selection.DateDebut, avant.DateDebut);
+        EXPECT_EQ(AffichagePeriodes.Positions, positions);
+        EXPECT_EQ(NumeroCourant(UniteEleves()), B);
+        EXPECT_EQ(NumeroCourant(UniteServices()), MA);
+    };
+    MoyenneGeneraleEleveAnnee(A, 0, classe);
+    verifier("general year");
+    TNote b, p, t;
+    CalculerMoyennesEleveServicePeriode(FR, 0, classe, b, p, t, 1, 3);
+    verifier("service wrapper, year mode");
+    CalculerMoyennesEleveMatiereAnnee(metaFR, 0, classe, b, p, t);
+    verifier("reference subject, year");
+    EXPECT_THROW(
+        {
+            GardeContexteCalcul garde;
+            ChoisirPeriodeCalcul(1, 6);
+            AffichagePeriodes.Position(1) = 4;
+            throw std::runtime_error("interrompu");
+        },
+        std::runtime_error);
+    verifier("exception");
+}
+
+// What the other layers read through the ports.
+TEST_F(MoyennesEcole, CrochetsInstalles) {
+    Periode(2);
+    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneEleveService(A, FR, 1)), "13.83");
+    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneEleveService(A, 0, 1)), "16.08");
+    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, 0, 1)), "13.74");
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+    Periode(1);
+    EXPECT_EQ(NotesEcrans.MoyenneGenerale(A, classe), 1608);
+    EXPECT_EQ(NotesEcrans.MoyenneGenerale(D, classe), -1);
+}
+
+// The class's general coefficient of French (2.00, for period 1 and so every trimester) weighs
+// in the general average: A in T1 (13.83 x 2 + 13.33 + 5) / 3 = 15.33.
+TEST_F(MoyennesEcole, CoefficientGeneralDeLaClasse) {
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 3, MyN(2)));
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.33");
+    // Back to 1.00: the record goes and the average with it.
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 1, kNoteUn));
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+}
+
+// Exam points: an optional subject adds only its points above 10 and nothing to the maximum, an
+// out-of-total one nothing, an exempt one nothing to the maximum.
+TEST(MoyennesExamen, PointsEtMaximum) {
+    struct Cas {
+        const char* Nom;
+        std::vector<MatiereExamen> Matieres;
+        const char* Points;
+        const char* Maximum;
+    } cas[] = {
+        {"optional at 8", {{MyN(12), MyN(2)}, {MyN(8), kNoteUn, true}}, "24.00", "40.00"},
+        {"optional at 14", {{MyN(12), MyN(2)}, {MyN(14), kNoteUn, true}}, "28.00", "40.00"},
+        {"out of total", {{MyN(12), MyN(2)}, {MyN(14), kNoteUn, false, true}}, "24.00", "40.00"},
+        {"optional and out of total", {{MyN(12), MyN(2)}, {MyN(18), kNoteUn, true, true}}, "24.00", "40.00"},
+        {"exempt", {{MyN(12), MyN(2)}, {kNoteDispense, MyN(3)}}, "24.00", "40.00"},
+        {"no average yet", {{MyN(12), MyN(2)}, {kNoteSansValeur, kNoteUn}}, "24.00", "60.00"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TNoteCumul points = 1, maximum = 1;
+        CumulerPointsExamen(c.Matieres, points, maximum);
+        EXPECT_EQ(std::to_string(NoteCumulUnites(points)) + "." + std::to_string(NoteCumulCentiemes(points)) + "0", c.Points);
+        EXPECT_EQ(std::to_string(NoteCumulUnites(maximum)) + "." + std::to_string(NoteCumulCentiemes(maximum)) + "0", c.Maximum);
+    }
+}
+
+// Fault mended: the totals were carried from one subject to the next as 16-bit mark values, so
+// fourteen subjects at 19.00 gave 266.00 - 256 = 10.00 points out of 280.00 - 256 = 24.00. The
+// 32-bit accumulators keep 266.00 and 280.00.
+TEST(MoyennesExamen, TotalAuDelaDe256Points) {
+    const std::vector<MatiereExamen> matieres(14, MatiereExamen{MyN(19), kNoteUn});
+    TNoteCumul points = 0, maximum = 0;
+    CumulerPointsExamen(matieres, points, maximum);
+    EXPECT_EQ(NoteCumulUnites(points), 266u);
+    EXPECT_EQ(NoteCumulUnites(maximum), 280u);
+    EXPECT_EQ(TNote(points & 0xFFFF), MyN(10)) << "what a 16-bit carry would have kept";
 }
 
 } // namespace
