@@ -399,6 +399,22 @@ TEST_F(MoyennesEcole, ResultatsVidesEtTroisiemeMoyenne) {
     EXPECT_EQ(MyTexte(MoyennesEleveService(A, MA, 0, classe, true, true).Troisieme), "13.33");
 }
 
+// The year in a reference subject (French: 12.96 for A), the exam mark rounded up to the half
+// point (13.00), and the plain means over a service's pupils (FR T1: 13.48).
+TEST_F(MoyennesEcole, MatiereAnnuelleEtMoyennesDuService) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    EXPECT_EQ(MyTexte(MoyenneAnneeEleveMetaMatiere(metaFR, classe)), "12.96");
+    TNote examen = 0;
+    NoteExamenEleveMetaMatiere(metaFR, examen, classe);
+    EXPECT_EQ(MyTexte(examen), "13.00");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
+    TNote b = 0, p = 0, t = 1;
+    CalculerMoyennesServiceEleves(0, classe, true, true, b, p, t);
+    EXPECT_EQ(MyTexte(p), "13.48");
+    EXPECT_EQ(MyTexte(b), "12.88");
+    EXPECT_EQ(t, 1);
+}
+
 // Every wrapper puts the context and the cursors back, an exception included.
 TEST_F(MoyennesEcole, ContexteEtCurseursRemisEnPlace) {
     Periode(2);
