@@ -23,6 +23,8 @@
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCoefficientGeneral.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -162,6 +164,8 @@ constexpr Module kModules[] = {
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
     {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
+    {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
+    {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
     {"Moyennes", InitialiserMoyennes, nullptr},
 };
 } // namespace
