@@ -294,7 +294,8 @@ void LireReglages(const std::array<uint16_t, 32>& bloc, int decalage, ValeursEnt
     if (!Avant(3, 0, 0, 0)) r[19] = w(19);
     r[20] = Avant(3, 0, 0, 14) ? 2 : w(20);
     r[21] = (!Avant(3, 0, 1, 0) && v.ProfesseurConnecte >= 2) ? w(21) : 0;
-    if (!Avant(4, 0, 0, 0)) r[24] = w(24);
+    // The rounding kind of exam points: 1 for bases older than 8.0.0.15, whatever word 24 held.
+    r[24] = Avant(8, 0, 0, 15) ? 1 : w(24);
     if (!Avant(5, 0, 0, 3)) r[25] = w(25) & 0xFF;
     r[22] = Avant(6, 0, 1, 3) ? 0 : w(22);
     if (!Avant(6, 0, 0, 0)) r[18] = w(18);

@@ -43,6 +43,9 @@ struct AdministrationPourDonnees {
     // The report-card half-days of an absence are its raw half-days (else its computed ones); raw,
     // as in a new base, until administration answers.
     std::function<bool()> DJBruteBulletin = [] { return true; };
+    // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
+    // in a new base, until administration answers.
+    std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

@@ -17,6 +17,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlLieu.h"
 #include "tables/TvlMatieres.h"
@@ -26,6 +27,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationGroupeClasse.h"
 #include "tables/TvlRelationMatiereEleve.h"
@@ -89,6 +91,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     EnumerationsConvertirRegimes();
     AppreciationsCorrigerApresLecture();
     AppreciationsRecalerCompteurIdent();
+    // The school exams of old bases, then their subjects rebuilt from the standard matrix.
+    ExamensScolairesConvertir();
+    RelationsExamenMetaMatiereConvertir();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

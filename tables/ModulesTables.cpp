@@ -32,6 +32,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlEntreprises.h"
 #include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlFamilles.h"
@@ -58,6 +59,7 @@
 #include "tables/TvlOrdresProfesseur.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationMatiereEleve.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlCreationEleve.h"
@@ -132,6 +134,8 @@ constexpr Module kModules[] = {
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
     {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
+    {"ExamensScolaires", InitialiserExamensScolaires, FinaliserExamensScolaires},
+    {"RelationsExamenMetaMatiere", InitialiserRelationsExamenMetaMatiere, FinaliserRelationsExamenMetaMatiere},
     {"Periodes", InitialiserPeriodes, FinaliserPeriodes},
     {"CalendrierPeriodes", InitialiserCalendrierPeriodes, FinaliserCalendrierPeriodes},
     {"SelectionPeriodes", InitialiserSelectionPeriodes, FinaliserSelectionPeriodes},

@@ -246,16 +246,23 @@ void TUniteTable::Charger(FluxBase& flux, uint32_t nombre) {
     if (!disposition)
         throw EChargementBase("Table " + d_.Tag + " : la taille de ses enregistrements dans un fichier de version " +
                               TexteVersion(VersionFichierLu) + " n'est pas connue");
-    std::vector<uint8_t> disque(disposition->Taille), memoire(d_.TailleMemoire);
+    // Every record is read before any is kept: a table cut short fails its load and changes nothing.
+    // The count comes from the file, so the storage grows with what is actually read.
+    std::vector<uint8_t> lus, memoire(d_.TailleMemoire);
+    for (uint32_t i = 0; i < nombre; ++i) {
+        const size_t debut = lus.size();
+        lus.resize(debut + disposition->Taille);
+        if (!flux.Lire(lus.data() + debut, disposition->Taille))
+            throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
+    }
     const bool ignorer = d_.LectureIgnoree && d_.LectureIgnoree();
     for (uint32_t i = 0; i < nombre; ++i) {
-        if (!flux.Lire(disque.data(), disposition->Taille))
-            throw EChargementBase("Table " + d_.Tag + " : fichier tronqu\xE9");
+        const uint8_t* const disque = lus.data() + size_t(i) * disposition->Taille;
         // Records not read are still consumed, so that the next table starts at its place.
         if (ignorer || !disposition->Decoder || FichierBaseDonnees.EstTableNonSelectionnee(d_.NumeroTable)) continue;
         if (ModeTransfert && !d_.FusionEnTransfert) continue;
         InitialiserEnregistrement(memoire.data());
-        disposition->Decoder(disque.data(), memoire.data(), d_);
+        disposition->Decoder(disque, memoire.data(), d_);
         Entete(memoire.data()).CleFichier = 0;
         const uint32_t identFichier = Entete(memoire.data()).Ident;
         if (d_.InsererLu) {

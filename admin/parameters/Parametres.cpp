@@ -497,6 +497,7 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
+    AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

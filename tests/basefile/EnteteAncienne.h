@@ -16,6 +16,7 @@ struct Ancienne {
     int32_t Places = 2;      // places per day, from 3.0.0.0
     uint16_t Identifiant = 0x2345;
     uint16_t Mot12 = 0;      // a setting word that some versions used
+    uint16_t Mot24 = 0;      // the exam points' rounding kind, read from 8.0.0.15
     double PremierJour = 45900;
     // The count blocks, word by word in the file's order: record counts (single file only), ident
     // counters, the ident counters again.
@@ -52,7 +53,7 @@ inline std::vector<uint8_t> Construire(const Ancienne& a) {
     uint16_t mots[32] = {v.Majeure, v.Mineure, v.Revision};
     // before 1.0.5.0 no build word: the teacher Ident in word 3 and the identifier in word 4
     if (avant(1, 0, 5, 0)) mots[4] = a.Identifiant;
-    else mots[3] = v.Construction, mots[5] = a.Identifiant, mots[12] = a.Mot12;
+    else mots[3] = v.Construction, mots[5] = a.Identifiant, mots[12] = a.Mot12, mots[24] = a.Mot24;
     for (uint16_t m : mots) u16(m);
     if (!avant(9, 0, 0, 0)) i32(150);
     o.push_back(7);

@@ -526,6 +526,37 @@ TEST_F(EnteteBaseTest, MoyenneParSousMatiereDesFichiersAnciens) {
     }
 }
 
+// The rounding kind of exam points (settings word 24): bases older than 8.0.0.15 read it as 1,
+// whatever the word held, in the single file as in the main file.
+TEST_F(EnteteBaseTest, ArrondiDesPointsDExamenSelonLaVersion) {
+    const struct {
+        VersionFichier Version;
+        bool Principal;
+        uint16_t Attendu;
+    } cas[] = {
+        {{4, 2, 0, 0}, false, 1}, {{7, 0, 2, 9}, false, 1}, {{8, 0, 0, 14}, false, 1}, {{8, 0, 0, 15}, false, 4},
+        {{9, 0, 1, 6}, false, 4}, {{8, 0, 0, 14}, true, 1}, {{8, 0, 1, 0}, true, 4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(TexteVersion(c.Version) + (c.Principal ? " main file" : ""));
+        essai_entete::Ancienne a;
+        a.Version = c.Version;
+        a.Principal = c.Principal;
+        a.Mot24 = 4;
+        VersionFichierLu = c.Version;
+        const size_t mots = DispositionBlocCompteurs().size();
+        if (!c.Principal) a.Comptes = std::vector<int32_t>(mots, 1);
+        a.Compteurs = a.CompteursFichier = std::vector<int32_t>(mots, 1);
+        const auto o = essai_entete::Construire(a);
+        InitialiserEnteteBase();
+        Entete.Reglages[24] = 7;
+        FluxBaseMemoire f(o);
+        ASSERT_TRUE(c.Principal ? LireEnteteFichierPrincipal(f) : LireEnteteBase(f, true));
+        EXPECT_EQ(f.Position(), o.size());
+        EXPECT_EQ(Entete.Reglages[24], c.Attendu);
+    }
+}
+
 // Each layout keeps the counters of the one before it and adds the slots of the newer tables;
 // the first one is the 41 counters whose slots the format names, and the periods' counter stands
 // after that of the class memberships until 8.0.0.0.

@@ -28,6 +28,7 @@
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEtablissement.h"
 #include "tables/TvlEvenements.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlFonctions.h"
 #include "tables/TvlInformationBase.h"
@@ -67,6 +68,7 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationEleveService.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -723,6 +725,39 @@ void EchantillonLienMatiereMef(int i, void* m) {
     r.Valeur = uint8_t(i);
 }
 
+// The school exams, and their subjects between six exams and six reference subjects.
+void EchantillonExamen(int i, void* m) {
+    auto& r = *static_cast<ExamenScolaire*>(m);
+    r.Nom.Affecter("SC " + std::to_string(i));
+    r.Serie.Affecter("s\xE9rie " + std::to_string(i));
+    r.NomLong.Affecter("coll\xE8ge " + std::to_string(i) + " ");
+    r.LibelleOption.Affecter("option " + std::to_string(i));
+}
+void DoublonExamen(int i, void* m) {
+    EchantillonExamen(i, m);
+    auto& r = *static_cast<ExamenScolaire*>(m);
+    r.Nom.Affecter("sc " + std::to_string(i));
+    r.Serie.Affecter("autre");
+}
+void PreparerExamens() {
+    Six(UniteExamensScolaires(), EchantillonExamen);
+    Six(UniteMetaMatieres(), EchantillonMetaMatiere);
+}
+void EchantillonLienExamen(int i, void* m) {
+    auto& r = *static_cast<RelationExamenMetaMatiere*>(m);
+    r.Examen = uint32_t(i);
+    r.MetaMatiere = uint32_t(7 - i);
+    r.Ordre = uint32_t(i);
+    r.Code.Affecter(std::to_string(100 + i));
+    r.Coefficient = TNote(0x100 * i + 50);
+    r.Facultative = uint8_t(i % 2);
+    r.HorsTotal = uint8_t(i / 2 % 2);
+}
+void DoublonLienExamen(int i, void* m) {
+    EchantillonLienExamen(i, m);
+    static_cast<RelationExamenMetaMatiere*>(m)->Ordre = 16;
+}
+
 // The memberships, options and meal absences: six pupils, classes and subjects to name.
 void PreparerEleves() { Six(UniteEleves(), EchantillonEleve); }
 void PreparerInscriptions() {
@@ -940,6 +975,8 @@ const Profil kProfils[] = {
     {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
+    {".EXA", EchantillonExamen, DoublonExamen},
+    {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {
