@@ -9,6 +9,10 @@
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
@@ -214,6 +218,39 @@ void CumulerPointsExamen(const std::vector<MatiereExamen>& matieres, TNoteCumul&
         if (!m.HorsTotal && !m.Facultative && a != kNoteDispense && a != kNoteNonNote && a != kNoteAbsent)
             maximum = NoteCumulAdditionner(maximum, NoteMultiplierCoefficient(kNoteVingt, m.Coefficient));
     }
+}
+
+void CalculerPointsExamenEleve(TNoteCumul& points, TNoteCumul& maximum) {
+    points = 0;
+    maximum = 0;
+    const uint32_t eleve = NumeroCourant(UniteEleves());
+    if (eleve == 0) return;
+    const uint32_t examen = EleveCourant().ExamenScolaire;
+    const double debut = LireCalendrier().PremierJour;
+    struct Collecte {
+        uint32_t Classe;
+        std::vector<MatiereExamen> Matieres;
+    } c{LireClasseEleveEntreDates(eleve, debut, debut + 364), {}};
+    const bool trouve = SurEnregistrement(UniteExamensScolaires(), examen, [&] {
+        ExamenScolaireParcourirMetaMatieres(
+            [](void* d) {
+                auto& c = *static_cast<Collecte*>(d);
+                const RelationExamenMetaMatiere r = RelationExamenMetaMatiereCourante();
+                MatiereExamen m;
+                m.Coefficient = r.Coefficient;
+                m.Facultative = r.Facultative != 0;
+                m.HorsTotal = r.HorsTotal != 0;
+                if (!(m.Facultative && m.HorsTotal)) {
+                    m.Moyenne = MoyenneAnneeEleveMetaMatiere(r.MetaMatiere, c.Classe);
+                    NoteArrondir(m.Moyenne, RecupererArrondiPeriodeClasse(c.Classe, 0));
+                    NoteArrondir(m.Moyenne, GenreArrondiPointsExamen());
+                }
+                c.Matieres.push_back(m);
+                return false;
+            },
+            &c);
+    });
+    if (trouve) CumulerPointsExamen(c.Matieres, points, maximum);
 }
 
 void InitialiserMoyennes() {

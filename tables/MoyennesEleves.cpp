@@ -14,10 +14,12 @@
 #include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "tables/TvlRelationEleveService.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
@@ -28,7 +30,6 @@
 namespace tvl {
 
 uint8_t ModeCalculMoyennes = 2;
-uint8_t GenreArrondiPointsExamen = 1;
 
 GardeContexteCalcul::GardeContexteCalcul()
     : mode_(ModeCalculMoyennes), genreSelection_(AffichagePeriodes.GenreSelection),
@@ -418,8 +419,7 @@ uint8_t GenrePeriodesCalcul(uint32_t classe) {
 }
 
 TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
-    (void)eleve;
-    const uint32_t jeu = 0;
+    const uint32_t jeu = JeuCoefficientsDeEleveDonne(eleve, AffichagePeriodes.Selection.Periode);
     TNote c = kNoteUn;
     SurEnregistrement(UniteServices(), service,
                       [&] { c = CoefficientGeneralDuService(0, jeu, AffichagePeriodes.Selection.Periode); });
@@ -548,7 +548,7 @@ TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
 
 void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe) {
     valeur = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
-    NoteArrondir(valeur, GenreArrondiPointsExamen);
+    NoteArrondir(valeur, GenreArrondiPointsExamen());
 }
 
 } // namespace tvl

@@ -90,8 +90,6 @@ void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool av
 // with the exam points' rounding kind.
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe);
 void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe);
-// The rounding kind of exam points (a base parameter; 1 by default).
-extern uint8_t GenreArrondiPointsExamen;
 
 // ---- The same for a pupil given by record number (the pupils' cursor kept).
 struct MoyennesTrois {

@@ -23,6 +23,11 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
@@ -104,7 +109,7 @@ protected:
             ASSERT_TRUE(MetaMatieresCreer("M" + std::to_string(i), "Ref" + std::to_string(i), 1));
             meta[i] = NumeroCourant(UniteMetaMatieres());
         }
-        metaFR = meta[0];
+        metaFR = meta[0], metaMA = meta[1], metaLAT = meta[2];
         ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
         francais = NumeroCourant(UniteMatieres());
         ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
@@ -196,7 +201,7 @@ protected:
     }
     static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
 
-    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, francais = 0;
+    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, metaMA = 0, metaLAT = 0, francais = 0;
     uint32_t A = 0, B = 0, C = 0, D = 0;
     std::vector<uint32_t> eleves;
     uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
@@ -471,6 +476,45 @@ TEST_F(MoyennesEcole, CoefficientGeneralDeLaClasse) {
     // Back to 1.00: the record goes and the average with it.
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 1, kNoteUn));
     EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+}
+
+// C's coefficient set gives French 3.00 (stored for period 1, so every trimester); the others keep
+// the class's coefficients. C in T1: (15 x 3 + 13) / 4 = 14.50; T2 (14 x 3 + 8.67) / 4 = 12.6675 ->
+// 12.67; T3 10 (French exempt); the year (14.50 + 12.67 + 10 x 2) / 4 = 11.7925 -> 11.79.
+TEST_F(MoyennesEcole, JeuDeCoefficientsDUnEleve) {
+    ASSERT_TRUE(JeuCoefficientsCreer(classe, "Renforce", 1));
+    const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
+    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, MyN(3), 2));
+    SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(jeu, 3)); });
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "14.50");
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+    Periode(2);
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "12.67");
+    EXPECT_EQ(MyTexte(MoyenneGeneraleEleveAnnee(C, 0, classe).Ponderee), "11.79");
+}
+
+// A's school exam: French coefficient 2 at its year average 12.96 rounded up to the half point,
+// 13.00 -> 26.00 points out of 40; maths optional, (13.33 + 12 + 12 x 2) / 4 = 12.33 -> 12.50,
+// adds 2.50 and nothing to the maximum; Latin out of total adds nothing. 28.50 out of 40.00.
+TEST_F(MoyennesEcole, PointsDeLExamenDUnEleve) {
+    ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
+    const uint32_t examen = NumeroCourant(UniteExamensScolaires());
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", MyN(2), false, false));
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaMA, examen, 2, "102", kNoteUn, false, true));
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaLAT, examen, 3, "103", kNoteUn, true, false));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::ExamenScolaire, examen));
+    TNoteCumul points = 1, maximum = 1;
+    CalculerPointsExamenEleve(points, maximum);
+    EXPECT_EQ(NoteCumulUnites(points), 28u);
+    EXPECT_EQ(NoteCumulCentiemes(points), 50u);
+    EXPECT_EQ(NoteCumulUnites(maximum), 40u);
+    EXPECT_EQ(NoteCumulCentiemes(maximum), 0u);
+    // B has no exam: nothing.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), B));
+    CalculerPointsExamenEleve(points, maximum);
+    EXPECT_EQ(points, 0u);
+    EXPECT_EQ(maximum, 0u);
 }
 
 // Exam points: an optional subject adds only its points above 10 and nothing to the maximum, an
