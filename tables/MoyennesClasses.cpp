@@ -14,6 +14,7 @@
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlNiveau.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeService.h"
@@ -162,6 +163,135 @@ void CalculerMoyennesGeneralesClassePeriode(uint32_t professeur, uint32_t period
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(2, periode);
     CalculerMoyennesGeneralesClasse(professeur, cible, brute, rang, troisieme, ponderee);
+}
+
+namespace {
+
+// Three lists of pupils' or classes' averages whose plain means are the results.
+struct ListesTrois {
+    TListeNotes R, W, H;
+    ListesTrois() {
+        ListeNotesInitialiser(R);
+        ListeNotesInitialiser(W);
+        ListeNotesInitialiser(H);
+    }
+    void Ajouter(const MoyennesTrois& m) {
+        ListeNotesAjouter(m.Brute, kNoteUn, false, false, false, kNoteVingt, false, R);
+        ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, W);
+        ListeNotesAjouter(m.Troisieme, kNoteUn, false, false, false, kNoteVingt, false, H);
+    }
+    MoyennesTrois Moyennes() const {
+        MoyennesTrois m;
+        m.Brute = ListeNotesCalculerMoyenne(R, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+        m.Ponderee = ListeNotesCalculerMoyenne(W, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+        m.Troisieme = ListeNotesCalculerMoyenne(H, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+        return m;
+    }
+};
+
+struct SelectionMatieres {
+    const std::set<uint32_t>* MetaMatieres;
+    uint32_t Professeur;
+    bool Trouve = false;
+};
+
+// A service of the current class or group counts by itself, is of the subjects and taught by the
+// teacher given.
+bool RappelServiceDeMatiere(void* d) {
+    auto& s = *static_cast<SelectionMatieres*>(d);
+    if (!ServiceEstPrincipalAutonome() || !s.MetaMatieres->count(ServiceDonnerMetaMatiere())) return false;
+    if (s.Professeur != 0 && !ServiceEstEnseignePar(NumeroCourant(UniteServices()), s.Professeur)) return false;
+    return s.Trouve = true;
+}
+
+bool ClasseAServiceDeMatieres(uint32_t classe, const std::set<uint32_t>& metas, uint32_t professeur) {
+    SelectionMatieres s{&metas, professeur};
+    SurEnregistrement(UniteClasses(), classe, [&] { ClasseParcourirServices(RappelServiceDeMatiere, &s, true); });
+    return s.Trouve;
+}
+
+// The pupils of the class (group) with their averages in the subjects, appended to the lists.
+void AjouterElevesMatieres(ListesTrois& l, uint32_t classe, uint32_t groupe, const std::set<uint32_t>& metas,
+                           uint32_t professeur) {
+    for (uint32_t e : ElevesDe(classe, groupe)) {
+        TNote b = kNoteSansValeurEncore, p = kNoteSansValeurEncore, t = kNoteSansValeurEncore;
+        SurEnregistrement(UniteEleves(), e, [&] { CalculerMoyennesEleveMetaMatiere(metas, professeur, ClassePour(e, classe), b, p, t); });
+        l.Ajouter({b, p, t});
+    }
+}
+
+MoyennesTrois ClasseMatieres(uint32_t classe, const std::set<uint32_t>& metas, uint32_t professeur) {
+    if (!ClasseAServiceDeMatieres(classe, metas, professeur)) return {};
+    ListesTrois l;
+    AjouterElevesMatieres(l, classe, 0, metas, professeur);
+    return l.Moyennes();
+}
+
+void EcrireTrois(const MoyennesTrois& m, TNote& brute, TNote& troisieme, TNote& ponderee) {
+    brute = m.Brute;
+    ponderee = m.Ponderee;
+    if (TroisiemeCalculee()) troisieme = m.Troisieme;
+}
+
+std::vector<uint32_t> ClassesDuNiveauCourant() {
+    std::vector<uint32_t> classes;
+    NiveauParcourirClasses(
+        NumeroCourant(UniteNiveaux()),
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteClasses()));
+            return false;
+        },
+        &classes);
+    return classes;
+}
+
+} // namespace
+
+void CalculerMoyennesClasseMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme, TNote& ponderee) {
+    EcrireTrois(ClasseMatieres(NumeroCourant(UniteClasses()), {metaMatiere}, professeur), brute, troisieme, ponderee);
+}
+
+void CalculerMoyennesClasseMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, TNote& brute,
+                                       TNote& troisieme, TNote& ponderee) {
+    EcrireTrois(ClasseMatieres(NumeroCourant(UniteClasses()), metaMatieres, professeur), brute, troisieme, ponderee);
+}
+
+void CalculerMoyennesClasseMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                        TNote& ponderee) {
+    GardeContexteCalcul contexte;
+    ChoisirPeriodeCalcul(1, AffichagePeriodes.PeriodeAffichee);
+    CalculerMoyennesClasseMatiere(metaMatiere, professeur, brute, troisieme, ponderee);
+}
+
+void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                   TNote& ponderee) {
+    const std::set<uint32_t> metas{metaMatiere};
+    SelectionMatieres s{&metas, professeur};
+    const uint32_t groupe = NumeroCourant(UniteGroupes());
+    GroupeParcourirServices(RappelServiceDeMatiere, &s, true);
+    MoyennesTrois m;
+    if (s.Trouve) {
+        ListesTrois l;
+        AjouterElevesMatieres(l, 0, groupe, metas, professeur);
+        m = l.Moyennes();
+    }
+    EcrireTrois(m, brute, troisieme, ponderee);
+}
+
+void CalculerMoyennesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                    TNote& ponderee) {
+    ListesTrois l;
+    for (uint32_t classe : ClassesDuNiveauCourant()) l.Ajouter(ClasseMatieres(classe, {metaMatiere}, professeur));
+    EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
+}
+
+void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                          TNote& ponderee) {
+    ListesTrois l;
+    const std::set<uint32_t> metas{metaMatiere};
+    for (uint32_t classe : ClassesDuNiveauCourant())
+        if (ClasseAServiceDeMatieres(classe, metas, professeur)) AjouterElevesMatieres(l, classe, 0, metas, professeur);
+    EcrireTrois(l.Moyennes(), brute, troisieme, ponderee);
 }
 
 void CalculerExtremesMoyennes(uint32_t classe, bool avecSous, bool avecRattaches, TNote& basseBrute, TNote& hauteBrute,

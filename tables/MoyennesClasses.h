@@ -5,6 +5,7 @@
 // school exam. A class's pupil figures are computed once per (class, service, period) and every
 // rank is read from them, so that ranking a whole class costs one computation per pupil.
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "tables/MoyennesEleves.h"
@@ -47,6 +48,22 @@ void CalculerMoyennesGeneralesClasse(uint32_t professeur, uint32_t cible, TNote&
                                      TNote& troisieme, TNote& ponderee);
 void CalculerMoyennesGeneralesClassePeriode(uint32_t professeur, uint32_t periode, uint32_t cible, TNote& brute,
                                             uint32_t& rang, TNote& troisieme, TNote& ponderee);
+// A class's (a group's, the current level's classes') averages in a reference subject or a set of
+// them: the plain means of the pupils' averages; 0xFFFF when no service of the class (group) is of
+// the subject (and taught by the teacher given).
+void CalculerMoyennesClasseMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                   TNote& ponderee);
+void CalculerMoyennesClasseMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, TNote& brute,
+                                       TNote& troisieme, TNote& ponderee);
+void CalculerMoyennesClasseMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                        TNote& ponderee);
+void CalculerMoyennesGroupeMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                   TNote& ponderee);
+// Over the classes of the current level: the mean of the class results, or of all their pupils'.
+void CalculerMoyennesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                    TNote& ponderee);
+void CalculerMoyennesElevesClassesMatiere(uint32_t metaMatiere, uint32_t professeur, TNote& brute, TNote& troisieme,
+                                          TNote& ponderee);
 // Over the pupils of the current service in the selection, each with the class given: a highest of
 // 0 (no numeric average) is answered as 0xFFFF.
 void CalculerExtremesMoyennes(uint32_t classe, bool avecSousServices, bool avecRattaches, TNote& basseBrute,

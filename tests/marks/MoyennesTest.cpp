@@ -354,6 +354,24 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
     EXPECT_EQ(rang, 2u);
 }
 
+// A reference subject's class and group averages: plain means of the pupils' averages in it;
+// 0xFFFF when no service of the class is of it for the teacher given.
+TEST_F(MoyennesEcole, MoyennesDeMatiereDeLaClasseEtDuGroupe) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    TNote b = 0, t = 1, p = 0;
+    CalculerMoyennesClasseMatiere(metaFR, 0, b, t, p);
+    EXPECT_EQ(MyTexte(p), "13.48");
+    EXPECT_EQ(t, 1);
+    CalculerMoyennesClasseMatiere(metaFR, p2, b, t, p);
+    EXPECT_EQ(p, kNoteSansValeurEncore);
+    CalculerMoyennesClasseMetaMatiere({metaFR, metaLAT}, p2, b, t, p);
+    // Latin only, for the class's pupils: A 15, B 9, C none of it -> (15 + 9) / 2 = 12.00.
+    EXPECT_EQ(MyTexte(p), "12.00");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
+    CalculerMoyennesGroupeMatiere(metaLAT, 0, b, t, p);
+    EXPECT_EQ(MyTexte(p), "12.00");
+}
+
 TEST_F(MoyennesEcole, ExtremesDUnService) {
     Periode(2);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
