@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "recordstore/Stockage.h"
 #include "tables/NotesPourDonnees.h"
@@ -85,22 +88,49 @@ void EcrireClasse(const FiguresClasse& f, uint32_t cible, uint32_t& rang, TNote&
     if (TroisiemeCalculee()) troisieme = f.Classe.Troisieme;
 }
 
+// The figures kept while a GardeFiguresClasses lives, by what they were computed from.
+using CleFigures = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, bool, uint8_t, uint8_t, uint32_t, double, double,
+                              uint8_t, uint32_t>;
+std::unique_ptr<std::map<CleFigures, FiguresClasse>> FiguresGardees;
+
+CleFigures Cle(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t professeur, bool generale, bool sous, bool rattaches) {
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    return {classe, groupe, service, professeur, generale, sous, rattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
+            sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee};
+}
+
+FiguresClasse Garder(const CleFigures& cle, const std::function<FiguresClasse()>& calcul) {
+    if (!FiguresGardees) return calcul();
+    const auto it = FiguresGardees->find(cle);
+    if (it != FiguresGardees->end()) return it->second;
+    return FiguresGardees->emplace(cle, calcul()).first->second;
+}
+
 } // namespace
 
+GardeFiguresClasses::GardeFiguresClasses() : premiere_(!FiguresGardees) {
+    if (premiere_) FiguresGardees = std::make_unique<std::map<CleFigures, FiguresClasse>>();
+}
+GardeFiguresClasses::~GardeFiguresClasses() {
+    if (premiere_) FiguresGardees.reset();
+}
+
 FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, bool avecRattaches) {
-    const bool annee = ModeCalculMoyennes == 1;
-    return Figures(
-        classe, groupe,
-        [&](uint32_t e, uint32_t c) {
+    return Garder(Cle(classe, groupe, service, 0, false, avecSous, avecRattaches), [&] {
+        const bool annee = ModeCalculMoyennes == 1;
+        const auto calcul = [&](uint32_t e, uint32_t c) {
             return annee ? MoyennesEleveServiceAnnee(e, service, 0, c) : MoyennesEleveService(e, service, 0, c, avecSous, avecRattaches);
-        },
-        ServiceFacultatif(service), RecupererArrondiMoyenneClasseDeService(service));
+        };
+        return Figures(classe, groupe, calcul, ServiceFacultatif(service), RecupererArrondiMoyenneClasseDeService(service));
+    });
 }
 
 FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur) {
     // The class's general figures are plain means, without rules.
-    return Figures(
-        classe, 0, [&](uint32_t e, uint32_t c) { return MoyenneGeneraleEleve(e, professeur, c); }, false, 0xFF);
+    return Garder(Cle(classe, 0, 0, professeur, true, false, false), [&] {
+        return Figures(
+            classe, 0, [&](uint32_t e, uint32_t c) { return MoyenneGeneraleEleve(e, professeur, c); }, false, 0xFF);
+    });
 }
 
 uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee) {

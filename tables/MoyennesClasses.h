@@ -29,6 +29,19 @@ struct FiguresClasse {
 FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSousServices,
                              bool avecRattaches);
 FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur);
+// While one lives, the figures of a (class or group, service or teacher filter, flags, context) are
+// computed once and given again: for a caller that asks a class's average or ranks pupil after
+// pupil (a report card, a council), over marks that do not change meanwhile.
+class GardeFiguresClasses {
+public:
+    GardeFiguresClasses();
+    ~GardeFiguresClasses();
+    GardeFiguresClasses(const GardeFiguresClasses&) = delete;
+    GardeFiguresClasses& operator=(const GardeFiguresClasses&) = delete;
+
+private:
+    bool premiere_;
+};
 // 1 + the number of pupils with a strictly higher weighted average; 0 for a code.
 uint32_t RangDansFigures(const FiguresClasse& figures, TNote ponderee);
 // Every pupil's rank, in the figures' order, by one sort.

@@ -372,6 +372,21 @@ TEST_F(MoyennesEcole, MoyennesDeMatiereDeLaClasseEtDuGroupe) {
     EXPECT_EQ(MyTexte(p), "12.00");
 }
 
+// Inside a GardeFiguresClasses the class's figures are computed once: a mark changed meanwhile is
+// not seen until the scope ends.
+TEST_F(MoyennesEcole, FiguresGardeesLeTempsDUnePortee) {
+    {
+        GardeFiguresClasses garde;
+        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+        // C's 15 in F1 becomes 18: (13.83 + 11.60 + 18) / 3 = 14.48 once computed again.
+        ASSERT_TRUE(NotesDEleveChercher(1, C));
+        ASSERT_TRUE(NoteDEleveModifierValeur(MyN(18), true));
+        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 2)), "13.50") << "another period, other figures";
+    }
+    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "14.48");
+}
+
 TEST_F(MoyennesEcole, ExtremesDUnService) {
     Periode(2);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
