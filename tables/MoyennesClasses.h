@@ -30,8 +30,9 @@ FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service,
                              bool avecRattaches);
 FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur);
 // While one lives, the figures of a (class or group, service or teacher filter, flags, context) are
-// computed once and given again: for a caller that asks a class's average or ranks pupil after
-// pupil (a report card, a council), over marks that do not change meanwhile.
+// computed once and given again, and so is each pupil's average in a service (GardeMoyennesEleves):
+// for a caller that asks a class's average or ranks pupil after pupil (a report card, a council),
+// over marks that do not change meanwhile.
 class GardeFiguresClasses {
 public:
     GardeFiguresClasses();
@@ -40,6 +41,7 @@ public:
     GardeFiguresClasses& operator=(const GardeFiguresClasses&) = delete;
 
 private:
+    GardeMoyennesEleves eleves_;
     bool premiere_;
 };
 // 1 + the number of pupils with a strictly higher weighted average; 0 for a code.

@@ -149,8 +149,30 @@ bool RappelAjouterNoteDevoir(void* donnees) {
 
 MoyennesTrois Suivi(TNote code) { return {code, code, code}; }
 
+using CleService = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint8_t, uint8_t, uint32_t, double, double, uint8_t,
+                              uint32_t, uint8_t, int32_t>;
+std::unique_ptr<std::map<CleService, MoyennesTrois>> MoyennesGardees;
+
+MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                                       bool avecRattaches);
+
 // The averages of the pupil in one service for the calculation period.
 MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                              bool avecRattaches) {
+    if (!MoyennesGardees) return CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const uint8_t genre = AffichagePeriodes.GenreAffiche;
+    const CleService cle{eleve, service, professeur, classe, avecSous, avecRattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
+                         sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee, genre,
+                         AffichagePeriodes.Position(genre)};
+    const auto it = MoyennesGardees->find(cle);
+    if (it != MoyennesGardees->end()) return it->second;
+    const MoyennesTrois m = CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
+    MoyennesGardees->emplace(cle, m);
+    return m;
+}
+
+MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
                               bool avecRattaches) {
     const SelectionPeriode sel = AffichagePeriodes.Selection;
     if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
@@ -411,6 +433,13 @@ void Ecrire(const MoyennesTrois& m, TNote& brute, TNote& ponderee, TNote& troisi
 }
 
 } // namespace
+
+GardeMoyennesEleves::GardeMoyennesEleves() : premiere_(!MoyennesGardees) {
+    if (premiere_) MoyennesGardees = std::make_unique<std::map<CleService, MoyennesTrois>>();
+}
+GardeMoyennesEleves::~GardeMoyennesEleves() {
+    if (premiere_) MoyennesGardees.reset();
+}
 
 uint8_t GenrePeriodesCalcul(uint32_t classe) {
     const uint8_t affiche = AffichagePeriodes.GenreAffiche;

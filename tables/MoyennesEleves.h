@@ -40,6 +40,20 @@ private:
     std::array<std::array<int32_t, 5>, kNombreBasesOuvertes> positions_;
 };
 
+// While one lives, a pupil's averages in a service for a context are computed once and given again
+// (a class's general averages then reuse the service averages of its figures). For a caller
+// computing many averages over marks that do not change meanwhile.
+class GardeMoyennesEleves {
+public:
+    GardeMoyennesEleves();
+    ~GardeMoyennesEleves();
+    GardeMoyennesEleves(const GardeMoyennesEleves&) = delete;
+    GardeMoyennesEleves& operator=(const GardeMoyennesEleves&) = delete;
+
+private:
+    bool premiere_;
+};
+
 // Sets the mode and the chosen period and rebuilds the selection (inside a GardeContexteCalcul).
 void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode);
 
