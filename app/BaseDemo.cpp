@@ -9,6 +9,7 @@
 #include "admin/parameters/Parametres.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
@@ -278,6 +279,9 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         }
         if (latin && classe.niveau[0] == '5') ok = GroupeAjouterEleve(eleve, latin, PremiereDate(), PremiereDate() + 364) && ok;
     }
+    // What the next opening would add to these records (the school exams' subjects that follow the
+    // reference subjects made above) is made now: the base opens unchanged.
+    CreerEnregistrementsParDefaut();
     EnregistrerBase(0);
     ok = ok && !BaseModifiee();
     FermerBase();

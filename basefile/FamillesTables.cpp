@@ -46,8 +46,8 @@ bool HorsPositions(const std::string& tag) { return tag == ".RPC" || tag == ".MO
 // The tables that have default records, in the order they are created.
 constexpr const char* kOrdreDefauts[] = {
     ".CIV", ".NIV", ".EXA", ".FIL", ".BUL", ".MRQ", ".AUP", ".PRO", ".CLA", ".GRO", ".MTM", ".MAT", ".REM", ".PAY", ".RGM",
-    ".PER", ".SAB", ".LTY", ".STY", ".SMS", ".MOS", ".MOR", ".SQG", ".NAT", ".SAC", ".ZON", ".MOO", ".FCT", ".AGE", ".ADS",
-    ".CAT", ".EVT", ".CMM", ".ICA", ".NAP", ".LDO", ".NAS", ".ADO", ".ODO", ".PSI", ".IBA", ".CCT", ".MTF", ".MAP", ".ABP",
+    ".PER", ".RNP", ".SAB", ".LTY", ".STY", ".SMS", ".MOS", ".MOR", ".SQG", ".NAT", ".SAC", ".ZON", ".MOO", ".FCT", ".AGE",
+    ".ADS", ".CAT", ".EVT", ".CMM", ".ICA", ".NAP", ".LDO", ".NAS", ".ADO", ".ODO", ".PSI", ".IBA", ".CCT", ".MTF", ".MAP", ".ABP",
 };
 
 TUniteTable* UniteDeLaTable(TTableStockage* table) {

@@ -134,6 +134,9 @@ void Noter(benchmark::State& etat, const std::string& forme, const std::string& 
 
 void BM_FichierUnique(benchmark::State& etat) {
     Preparer();
+    // A single-file base is open with the shared files' machinery off, as the program opens one.
+    const bool inactif = ReseauInactif;
+    ReseauInactif = true;
     const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
     RemplirBase(n);
     const std::string dossier = Dossier() + "/unique" + std::to_string(n);
@@ -155,6 +158,7 @@ void BM_FichierUnique(benchmark::State& etat) {
         benchmark::DoNotOptimize(lus);
         if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
     }
+    ReseauInactif = inactif;
 }
 
 void BM_FichiersParTable(benchmark::State& etat) {

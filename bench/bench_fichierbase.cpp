@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -31,6 +33,7 @@
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetQa.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
@@ -57,19 +60,39 @@ void Preparer() {
                             ModulesTables(), ModulesBasefile(), ModulesControls()});
         // The wait windows are not what is measured.
         ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        // Only single files here: the shared files' machinery is off, as the program opens them.
+        ReseauInactif = true;
         return true;
     }();
     (void)pret;
 }
 
+// The tables whose index is unique on a short text: the text at its offset is written as the record's
+// number, so that no two records collide whatever their count (the filler bytes repeat every 256).
+struct CleUnique {
+    const char* Tag;
+    uint32_t Decalage;
+    int Chiffres;
+};
+constexpr CleUnique kClesUniques[] = {{".LIE", 12, 8}, {".SIT", 4, 4}, {".DEP", 4, 2}};
+
 void RemplirTable(const char* tag, uint32_t nombre) {
     TUniteTable& u = *UniteParTag(tag);
     const uint32_t taille = u.Description().TailleDisque;
+    const CleUnique* cle = nullptr;
+    for (const CleUnique& c : kClesUniques)
+        if (std::string_view(c.Tag) == tag) cle = &c;
     std::vector<uint8_t> octets(size_t(nombre) * taille);
     for (uint32_t i = 0; i < nombre; ++i) {
         uint8_t* r = octets.data() + size_t(i) * taille;
         EcrireU32(i + 1, r);
         for (uint32_t k = 4; k < taille; ++k) r[k] = uint8_t(i * 31 + k);
+        if (cle) {
+            char texte[16];
+            std::snprintf(texte, sizeof texte, "%0*u", cle->Chiffres, i);
+            r[cle->Decalage] = uint8_t(cle->Chiffres);
+            std::memcpy(r + cle->Decalage + 1, texte, size_t(cle->Chiffres));
+        }
     }
     FluxBaseMemoire flux(std::move(octets));
     u.Charger(flux, nombre);

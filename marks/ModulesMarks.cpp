@@ -1,5 +1,6 @@
 // The marks answer the screens from their start: the dates of a pupil's marks that bound his
-// changes of class or group, and whether he has marks over a span.
+// changes of class or group, whether he has marks over a span, the general average shown or hidden
+// on every report-card template, and the levels of the special periods that the settings screen edits.
 #include "marks/ModulesMarks.h"
 
 #include <algorithm>
@@ -7,11 +8,15 @@
 
 #include "controls/NotesPourEcrans.h"
 #include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 
 namespace tvl {
 
@@ -31,6 +36,26 @@ void InitialiserNotesEcrans() {
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
     n.ClasseCompterMatieresNotees = ClasseCompterMatieresNotees;
     n.DernierDevoirGroupe = RecupererDateDernierDevoirGroupe;
+    n.AfficherMoyenneGeneraleBulletins = [](bool afficher) {
+        BulletinsParcourir(afficher ? BulletinAfficherMoyenneGenerale : BulletinMasquerMoyenneGenerale, nullptr);
+    };
+    n.NiveauxPeriode = [](uint32_t periode) {
+        std::vector<uint32_t> niveaux;
+        PeriodeParcourirNiveauxDe(
+            periode,
+            [](void* p) {
+                static_cast<std::vector<uint32_t>*>(p)->push_back(RelationPeriodeNiveauCourante().Niveau);
+                return false;
+            },
+            &niveaux);
+        return niveaux;
+    };
+    n.CreerRelationPeriodeNiveau = RelationPeriodeNiveauCreer;
+    n.SupprimerRelationPeriodeNiveau = [](uint32_t periode, uint32_t niveau) { RelationPeriodeNiveauRetirer(periode, niveau); };
+    n.RelationPeriodeNiveauProtegee = RelationPeriodeNiveauEstParDefaut;
+    n.CoupleBrevetBlancFixe = [](uint32_t niveau) {
+        return RelationPeriodeNiveauEstParDefaut(NumeroCourant(UnitePeriodes()), niveau);
+    };
     // The weighted general average of the period shown, with the class given when the pupil was in
     // it over the period (else each test's class), in hundredths; -1 when it is not a number.
     n.MoyenneGenerale = [](uint32_t eleve, uint32_t ressource) -> int32_t {

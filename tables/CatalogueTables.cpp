@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "tables/ShortString.h"
 
@@ -147,7 +149,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {133, ".TAF", 144, "work to do"},
     {134, ".DOJ", 145, "attached documents"},
     {135, ".RDT", 146, "attached-document / work links"},
-    {136, ".RNP", 147, "period / coefficient-set links"},
+    {136, ".RNP", 147, "period / level links"},
     {137, ".INF", 148, "infirmary visits"},
     {138, ".LDO", 118, "pupil-file places"},
     {139, ".ADO", 119, "pupil-file actors"},
@@ -226,10 +228,15 @@ struct Place {
 // Never destroyed: a unit left to the static destructors still finds the catalogue.
 std::vector<Place>& Places = *new std::vector<Place>;
 
-int PositionDuTag(const std::string& tag) {
-    for (const EntreeCatalogue& e : kOrdre)
-        if (tag == e.Tag) return e.Position;
-    return 0;
+// Tags are looked up for every reference of every record a save writes: a hash, built once.
+int PositionDuTag(std::string_view tag) {
+    static const std::unordered_map<std::string_view, int> positions = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (const EntreeCatalogue& e : kOrdre) m.emplace(e.Tag, e.Position);
+        return m;
+    }();
+    const auto i = positions.find(tag);
+    return i == positions.end() ? 0 : i->second;
 }
 
 } // namespace
@@ -279,13 +286,15 @@ TUniteTable* UniteParPosition(int position) {
     return p.Substitut.get();
 }
 
-TUniteTable* UniteParTag(const std::string& tag) {
+TUniteTable* UniteParTag(std::string_view tag) {
     const int position = PositionDuTag(tag);
     return position ? UniteParPosition(position) : nullptr;
 }
 
 TableVoisine VoisineParTag(const char* tag) {
-    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([tag] { return UniteParTag(tag); }));
+    // the order is frozen: the position is known before any unit registers
+    const int position = PositionDuTag(tag);
+    TableVoisine t = VoisineDeUnite(std::function<TUniteTable*()>([position] { return position ? UniteParPosition(position) : nullptr; }));
     t.Tag = tag;
     return t;
 }

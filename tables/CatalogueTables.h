@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tables/UniteTable.h"
 
@@ -31,7 +32,7 @@ void DesinscrireUniteTable(const TUniteTable& unite);
 
 // The unit of each table, once the catalogue is initialised: the registered one, else a placeholder.
 TUniteTable* UniteParPosition(int position);
-TUniteTable* UniteParTag(const std::string& tag);
+TUniteTable* UniteParTag(std::string_view tag);
 void PourChaqueTable(const std::function<void(TUniteTable&)>& action);
 // A neighbour by its tag, looked up at each call: the unit registered under the tag, or until there
 // is one the placeholder, whose records keep their idents through a load and a save. A table that

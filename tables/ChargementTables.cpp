@@ -9,6 +9,7 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChoixReponse.h"
 #include "tables/TvlClasses.h"
@@ -91,6 +92,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     EnumerationsConvertirRegimes();
     AppreciationsCorrigerApresLecture();
     AppreciationsRecalerCompteurIdent();
+    // The report-card templates' options and counts out of bounds, and their teachers flag.
+    BulletinsVerifierApresChargement(contexte.Reparation);
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();

@@ -16,6 +16,7 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
@@ -25,6 +26,7 @@
 #include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationNiveauPeriode.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
@@ -167,9 +169,11 @@ constexpr Module kModules[] = {
     {"NotesDEleve", InitialiserNotesDEleve, FinaliserNotesDEleve},
     {"Appreciations", InitialiserAppreciations, FinaliserAppreciations},
     {"Devoirs", InitialiserDevoirs, FinaliserDevoirs},
+    {"Bulletins", InitialiserBulletins, FinaliserBulletins},
     {"CoefficientsGeneraux", InitialiserCoefficientsGeneraux, FinaliserCoefficientsGeneraux},
     {"JeuxCoefficients", InitialiserJeuxCoefficients, FinaliserJeuxCoefficients},
     {"RelationsEleveJeu", InitialiserRelationsEleveJeu, FinaliserRelationsEleveJeu},
+    {"RelationsPeriodeNiveau", InitialiserRelationsPeriodeNiveau, FinaliserRelationsPeriodeNiveau},
     {"Moyennes", InitialiserMoyennes, nullptr},
 };
 } // namespace

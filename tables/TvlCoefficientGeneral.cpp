@@ -206,7 +206,6 @@ void InstallerCrochets() {
     };
     EvenementsDe(".CLA").AbonnerSuppression(kAbonne, ClasseSupprimerCoefficientsGeneraux);
     EvenementsDe(".MAT").AbonnerSuppression(kAbonne, MatiereSupprimerCoefficientsGeneraux);
-    EvenementsDe(".PER").AbonnerSuppression(kAbonne, PeriodeSupprimerCoefficientsGeneraux);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "tables/TvlExamenScolaire.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"

@@ -43,6 +43,7 @@
 #include "tables/DeclarationsImport.h"
 #include "tables/ShortString.h"
 #include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlFamilleGenerique.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlProfesseur.h"
@@ -459,6 +460,34 @@ TEST_F(ImportAutreBase, BanqueDAppreciationsSansCeQuiEstAUnProfesseur) {
     EXPECT_EQ(AppreciationsGeneriquesNombre(), 2u);
     EXPECT_EQ(AppreciationsGeneriquesCompterFamilleProprietaire(ici, 0), 2u);
     EXPECT_EQ(rapport, "1 " + TraduireCle("TvlImportDonneesD1AutreBaseAppreciationGeneriquesImport") + "\r\n  " +
+                           TraduireCle("TvlImportDonneesD1AutreBaseImportesImport"));
+}
+
+// The report-card templates of another base: its standard template stays behind, a name already
+// used here comes under "2_" before it, and the templates already here are left as they are.
+TEST_F(ImportAutreBase, MaquettesDeBulletinSansLeStandardNiEcraser) {
+    ASSERT_TRUE(Creer(Chemin("Source.TVL"), 2020));
+    ASSERT_EQ(BulletinsNombre(), 1u) << "the standard template of a new base";
+    ASSERT_TRUE(BulletinsCreer("Notes"));
+    Bulletin notes = BulletinCourant();
+    notes.ToleranceEvolution = 15;
+    ASSERT_TRUE(BulletinModifier(notes));
+    ASSERT_TRUE(BulletinsCreer("Autre"));
+    EnregistrerBase(0);
+    FermerBase();
+
+    ASSERT_TRUE(Creer(Chemin("College.TVL"), 2021));
+    ASSERT_TRUE(BulletinsCreer("NOTES"));
+    EnregistrerBase(0);
+
+    const std::string rapport = Importer(Chemin("Source.TVL"), Groupes({GroupeImport::Bulletin}));
+    std::vector<std::string> noms;
+    UniteBulletins().Parcourir(2, [&] {
+        noms.push_back(BulletinCourant().Nom.Texte() + "/" + std::to_string(BulletinCourant().ToleranceEvolution));
+        return false;
+    });
+    EXPECT_EQ(noms, (std::vector<std::string>{"2_Notes/15", "Autre/0", "NOTES/0", TraduireCle("TvlBulletinStandard") + "/0"}));
+    EXPECT_EQ(rapport, "2 " + TraduireCle("TvlImportDonneesD1AutreBaseBulletinsImport") + "\r\n  " +
                            TraduireCle("TvlImportDonneesD1AutreBaseImportesImport"));
 }
 

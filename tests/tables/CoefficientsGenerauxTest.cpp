@@ -263,6 +263,13 @@ TEST_F(CoefficientsGeneraux_, ServiceDeGroupe) {
         EXPECT_EQ(CoefficientGeneralDuService(0, 0, 2), k.Lu);
         EXPECT_EQ(StockageNumeroRecordCourant(UniteServices().Table()), groupe) << "the services' cursor kept";
     }
+    // A group's service has no class of its own: a coefficient given to it creates no record that
+    // no search would ever find.
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classes[0], matieres[1], 1, kNoteUn));
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classes[1], matieres[1], 1, kNoteUn));
+    AllerService(groupe);
+    ServiceAffecterCoefficientGeneral(0, 0x0500);
+    EXPECT_EQ(CoefficientsGenerauxNombre(), 0u);
 }
 
 // A teacher's file brings only the coefficients of a simulation with an owner: none while there

@@ -13,6 +13,7 @@
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCategories.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/TvlChoixReponse.h"
@@ -901,6 +902,17 @@ void DoublonInfosAgent(int i, void* m) {
     static_cast<InfosAgent*>(m)->LoginCrypte.Affecter(TLogin::Coder("AGENT" + std::to_string(i), "cl\xE9").substr(0, 36));
 }
 
+void EchantillonBulletin(int i, void* m) {
+    auto& r = *static_cast<Bulletin*>(m);
+    r.Nom.Affecter("modele " + std::to_string(i));
+    r.ToleranceEvolution = uint32_t(10 * i);
+    r.Pied[i % 7].DefinirPeriodes(uint16_t(0x0102 * i));
+}
+void DoublonBulletin(int i, void* m) {
+    EchantillonBulletin(i, m);
+    static_cast<Bulletin*>(m)->Nom.Affecter("MODELE " + std::to_string(i));
+}
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -950,6 +962,7 @@ const Profil kProfils[] = {
     {".AGN", EchantillonAppreciationGenerique, DoublonAppreciationGenerique},
     {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
     {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
+    {".BUL", EchantillonBulletin, DoublonBulletin},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
     {".IBA", EchantillonInformation, nullptr, nullptr, nullptr, true},

@@ -11,7 +11,9 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
+#include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/ChargementTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/ExamensScolairesStandard.h"
 #include "tables/OctetsHex.h"
@@ -523,6 +525,30 @@ TEST_F(ExamensScolaires, ChargementsDefectueux) {
     ASSERT_TRUE(ExamensScolairesTrouverParIdent(6));
     EXPECT_EQ(lu.Examen, NumeroCourant(UniteExamensScolaires()));
     EXPECT_EQ(lu.MetaMatiere, 0u) << "no correspondence for the subject";
+}
+
+// The after-read hook of a per-table file makes the standard content for the supervisor only, and
+// never stops the load; the load's after-read pass runs the conversions, not for a teacher's file.
+TEST_F(ExamensScolaires, ApresLectureEtPasseDeChargement) {
+    essai::GardeCrochet<CoquillePourDonnees> coquille{CoquilleDonnees};
+    CreerMetaMatieres();
+    bool suspendu = false;
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return false; };
+    EXPECT_FALSE(UniteExamensScolaires().ApresChargementFichiers(&suspendu));
+    EXPECT_EQ(ExamensScolairesCompter(), 0u);
+    CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    EXPECT_FALSE(UniteExamensScolaires().ApresChargementFichiers(&suspendu));
+    EXPECT_FALSE(UniteRelationsExamenMetaMatiere().ApresChargementFichiers(&suspendu));
+    EXPECT_EQ(ExamensScolairesCompter(), 18u);
+    EXPECT_EQ(RelationsExamenMetaMatiereCompter(), ExaCellulesRemplies());
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(Matiere(1), Serie(1), 99, "101", 256, false, false));
+    VersionFichierLu = {8, 0, 0, 0};
+    ContexteChargement professeur;
+    professeur.FichierProfesseur = true;
+    ApresChargementUnites(professeur);
+    EXPECT_EQ(Cellule(1, 1), "99/101") << "a teacher's file converts nothing";
+    ApresChargementUnites(ContexteChargement{});
+    EXPECT_EQ(Cellule(1, 1), "1/101");
 }
 
 TEST_F(ExamensScolaires, GenreArrondiParDefaut) {

@@ -368,4 +368,23 @@ TEST_F(JeuxCoefficients_, LienDUnAncienEleve) {
     EXPECT_EQ(JeuCoefficientsDeEleveDonne(eleves[2], 3), latin);
 }
 
+// What hangs on a class or a subject goes with it: the class's sets with their links and
+// coefficients, the subject's coefficients in every class.
+TEST_F(JeuxCoefficients_, SuppressionsEnCascade) {
+    const uint32_t latin = Jeu(classes[0], "Latin", 1), autre = Jeu(classes[1], "Latin", 1);
+    ASSERT_TRUE(RelationEleveJeuCreer(eleves[0], latin, 1));
+    ASSERT_TRUE(RelationEleveJeuCreer(eleves[1], autre, 1));
+    ASSERT_TRUE(CoefficientGeneralCreer(maths, 0, latin, classes[0], 0x0200, 1));
+    ASSERT_TRUE(CoefficientGeneralCreer(maths, 0, 0, classes[0], 0x0300, 1));
+    ASSERT_TRUE(CoefficientGeneralCreer(maths, 0, autre, classes[1], 0x0400, 1));
+    UniteClasses().AnnoncerSuppression(classes[0]);
+    EXPECT_EQ(JeuxCoefficientsNombre(), 1u);
+    EXPECT_EQ(RelationsEleveJeuNombre(), 1u);
+    EXPECT_EQ(CoefficientsGenerauxNombre(), 1u);
+    EXPECT_EQ(JeuCoefficientsDeEleveDonne(eleves[1], 1), autre);
+    UniteMatieres().AnnoncerSuppression(maths);
+    EXPECT_EQ(CoefficientsGenerauxNombre(), 0u);
+    EXPECT_EQ(JeuxCoefficientsNombre(), 1u) << "the set stays without coefficients";
+}
+
 } // namespace

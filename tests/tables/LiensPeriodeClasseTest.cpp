@@ -6,6 +6,7 @@
 
 #include "foundation/LongSet.h"
 #include "recordstore/NetQa.h"
+#include "tables/TvlBulletin.h"
 #include "tables/EssaiLiensPeriodes.h"
 
 using namespace tvl;
@@ -221,6 +222,7 @@ TEST_F(LiensPeriodeClasse, FormatDesFichiersParTableSelonLaVersion) {
     TUniteTable* bulletins = UniteParTag(".BUL");
     std::vector<uint8_t> second(bulletins->Description().TailleMemoire);
     bulletins->InitialiserEnregistrement(second.data());
+    reinterpret_cast<Bulletin*>(second.data())->Nom.Affecter("Second"); // template names are unique
     ASSERT_TRUE(bulletins->Creer(second.data(), bulletins->Commande(1, 0)));
     DecodageDepuisFichierTable = true;
     RelationPeriodeClasse r;

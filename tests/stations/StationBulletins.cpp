@@ -1,0 +1,127 @@
+// A station of a shared base for the several-process tests of the report-card templates: reads one
+// command per line on its standard input, answers one line. Templates are named by their names,
+// written with '_' in place of spaces.
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "objectdb/Traduction.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/TvlBulletin.h"
+
+namespace {
+
+std::string chemin;
+bool modifiee = false;
+
+bool Ouvrir() {
+    tvl::ReseauLibererRegistre();
+    tvl::DefinirTables();
+    tvl::DeclarerTables();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true;
+    if (ok) tvl::AjusterCompteursUnites();
+    return ok;
+}
+
+std::string Espaces(std::string s) {
+    for (char& c : s)
+        if (c == '_') c = ' ';
+    return s;
+}
+
+std::string Soulignes(std::string s) {
+    for (char& c : s)
+        if (c == ' ') c = '_';
+    return s;
+}
+
+// The template of that name made current; the standard one is named "standard".
+bool Aller(const std::string& nom) {
+    tvl::BulletinCourant().Nom.Affecter(nom == "standard" ? tvl::TraduireCle("TvlBulletinStandard") : Espaces(nom));
+    return tvl::UniteBulletins().Chercher(2);
+}
+
+// "n ident:name ..." in ident order.
+std::string Liste() {
+    std::ostringstream s;
+    s << tvl::BulletinsNombre();
+    tvl::UniteBulletins().Parcourir(1, [&] {
+        s << ' ' << tvl::BulletinCourant().Ident << ':' << Soulignes(tvl::BulletinCourant().Nom.Texte());
+        return false;
+    });
+    return s.str();
+}
+
+} // namespace
+
+int main() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    tvl::FichierBaseDonnees.MarquerBaseModifiee = [] { modifiee = true; };
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        std::istringstream in(ligne);
+        std::string cmd;
+        in >> cmd;
+        std::string reponse;
+        if (cmd == "ouvrir") {
+            std::string nom;
+            in >> chemin >> nom;
+            tvl::NomConnexion = nom;
+            tvl::CodeUtilisateurCourant = "ENS";
+            reponse = Ouvrir() ? "ok" : "ko";
+        } else if (cmd == "creer") {
+            std::string nom;
+            in >> nom;
+            reponse = tvl::BulletinsCreer(Espaces(nom)) ? "ok" : "ko";
+        } else if (cmd == "aller") {
+            std::string nom;
+            in >> nom;
+            reponse = Aller(nom) ? "ok" : "ko";
+        } else if (cmd == "supprimer") {
+            // The current template, as the editor deletes it; "modifiee" when the base was marked.
+            modifiee = false;
+            tvl::BulletinSupprimer();
+            reponse = modifiee ? "modifiee" : "intacte";
+        } else if (cmd == "liste") {
+            reponse = Liste();
+        } else if (cmd == "synchro") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            reponse = "ok";
+        } else {
+            reponse = "inconnu";
+        }
+        std::cout << reponse << std::endl;
+    }
+    tvl::LibererTables();
+    tvl::FinaliserModules();
+    return 0;
+}
