@@ -3,15 +3,20 @@
 // on every report-card template, and the levels of the special periods that the settings screen edits.
 #include "marks/ModulesMarks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/NotesPourEcrans.h"
-#include "tables/TvlBulletin.h"
+#include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationNiveauPeriode.h"
 
 namespace tvl {
@@ -52,11 +57,31 @@ void InitialiserNotesEcrans() {
     n.CoupleBrevetBlancFixe = [](uint32_t niveau) {
         return RelationPeriodeNiveauEstParDefaut(NumeroCourant(UnitePeriodes()), niveau);
     };
+    // The weighted general average of the period shown, with the class given when the pupil was in
+    // it over the period (else each test's class), in hundredths; -1 when it is not a number.
+    n.MoyenneGenerale = [](uint32_t eleve, uint32_t ressource) -> int32_t {
+        const SelectionPeriode& sel = AffichagePeriodes.Selection;
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, sel.DateDebut, sel.DateFin);
+        const uint32_t classe = std::find(classes.begin(), classes.end(), ressource) != classes.end() ? ressource : 0;
+        const TNote m = MoyenneGeneraleEleve(eleve, 0, classe).Ponderee;
+        return NoteEstNumerique(m) ? int32_t(NoteUnites(m)) * 100 + NoteCentiemes(m) : -1;
+    };
+}
+
+// Whether a test's link to a class (or to a class's part of a group) still has pupils on the
+// test's date: the period selection keeps only such tests.
+void InitialiserDevoirsSelection() {
+    auto& d = DevoirsSelectionPeriodes;
+    d.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
+    d.ElevesDeClasseDansGroupe = [](uint32_t classe, uint32_t groupe, double date) {
+        return GroupeAEleveDansClasses(groupe, {classe}, date);
+    };
 }
 
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
+    {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
 };
 
 } // namespace

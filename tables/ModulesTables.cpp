@@ -3,6 +3,7 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/LibellesHeures.h"
+#include "tables/MoyennesClasses.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/FiltresVieScolaire.h"
@@ -183,6 +184,7 @@ constexpr Module kModules[] = {
     {"AppreciationsAnnuelles", InitialiserAppreciationsAnnuelles, FinaliserAppreciationsAnnuelles},
     {"Simulations", InitialiserSimulations, FinaliserSimulations},
     {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
+    {"Moyennes", InitialiserMoyennes, nullptr},
 };
 } // namespace
 

@@ -11,6 +11,9 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlNiveau.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlService.h"
 
 namespace tvl {
 
@@ -362,6 +365,26 @@ bool EleveEstDansGroupe(uint32_t groupe, double debut, double fin) {
 }
 
 bool EleveEstDansGroupeALaDate(uint32_t groupe, double date) { return EleveEstDansGroupe(groupe, date, date); }
+
+bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t classe, double debut, double fin) {
+    if (eleve == 0) return false;
+    Service s{};
+    if (!SurEnregistrement(UniteServices(), service, [&] { s = ServiceCourant(); })) return false;
+    const uint32_t c = classe != 0 ? classe : s.Classe;
+    if (c != 0) {
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, debut, fin);
+        if (std::find(classes.begin(), classes.end(), c) == classes.end()) return false;
+    }
+    if (s.Groupe == 0) return true;
+    if (!Unite->Table()) return false;
+    TPositionSauvee position(Unite->Table());
+    return RelationGroupeEleveTrouverDansPeriode(eleve, s.Groupe, debut, fin);
+}
+
+bool EleveSuitService(uint32_t service, uint32_t classe) {
+    const SelectionPeriode& p = AffichagePeriodes.Selection;
+    return EleveSuitServiceEntreDates(NumeroCourant(UniteEleves()), service, classe, p.DateDebut, p.DateFin);
+}
 
 double DateDebutEleveDansGroupe(double debut, double fin) {
     TPositionSauvee position(Unite->Table());

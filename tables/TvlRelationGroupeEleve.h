@@ -76,6 +76,12 @@ bool EleveParcourirGroupes(RappelAppartenances rappel, void* donnees, bool direc
 // Whether the current pupil belongs to the group (record number) at some day of the interval.
 bool EleveEstDansGroupe(uint32_t groupe, double debut, double fin);
 bool EleveEstDansGroupeALaDate(uint32_t groupe, double date);
+// The pupil follows the teaching service over the interval: he belongs to the class given (the
+// service's own when 0; none asked when both are 0) at some day of it, and to the service's group
+// too when it has one. False for a service that does not exist. Cursors kept.
+bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t classe, double debut, double fin);
+// The same for the current pupil over the dates of the period selection.
+bool EleveSuitService(uint32_t service, uint32_t classe);
 // The first day (last day) of the current pupil in the current group within the interval, 0 when none.
 double DateDebutEleveDansGroupe(double debut, double fin);
 double DateFinEleveDansGroupe(double debut, double fin);

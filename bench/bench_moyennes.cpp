@@ -1,0 +1,349 @@
+// Every pupil's general and service averages with their ranks in the class, for one trimester and
+// for the year (trimester coefficients 1, 1 and 2): 1,000 pupils in 40 classes, 12 services a
+// class, 10 tests a service a trimester, every pupil marked in every test (360,000 marks). Beside
+// our computation over the tables, the same figures from SQLite (GROUP BY and RANK() over the same
+// rows, in memory) and from one pass over a flat array. Measured once.
+#include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Essai.h"
+#include "Mesure.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "foundation/ModulesFondation.h"
+#include "marks/ModulesMarks.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ModulesTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+using namespace tvl;
+
+namespace {
+
+using tvl::bench::Mesurer;
+
+constexpr int kClassesMoy = 40, kServicesMoy = 12, kDevoirsMoy = 10;
+constexpr double kDatesMoy[3] = {45950, 46030, 46120};
+
+// One mark as the flat array and SQLite hold it.
+struct LigneMoy {
+    uint32_t Eleve, Classe, Service, Periode;
+    int32_t Centiemes;
+};
+
+struct EcoleMoy {
+    std::vector<uint32_t> Classes;
+    std::vector<std::vector<uint32_t>> Services; // by class
+    std::vector<LigneMoy> Lignes;
+    uint32_t Eleves = 0;
+};
+
+void PreparerMoyennes() {
+    static bool pret = [] {
+        tvl::bench::ApplicationBanc("bench_moyennes");
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesBasefile(), ModulesControls(), ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        return true;
+    }();
+    (void)pret;
+}
+
+EcoleMoy RemplirEcole(uint32_t eleves) {
+    EcoleMoy e;
+    LibererTables();
+    DefinirTables();
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    std::vector<uint32_t> matieres, profs;
+    for (int i = 0; i < kServicesMoy; ++i) {
+        const std::string n = "M" + std::to_string(i);
+        MetaMatieresCreer(n, n, 1);
+        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
+        matieres.push_back(NumeroCourant(UniteMatieres()));
+        CreerProfesseur("PROF" + std::to_string(i), "P");
+        profs.push_back(NumeroCourant(UniteProfesseurs()));
+    }
+    for (int i = 0; i < kClassesMoy; ++i) {
+        char nom[8];
+        std::snprintf(nom, sizeof nom, "C%02d", i);
+        CreerClasse(nom);
+        const uint32_t classe = NumeroCourant(UniteClasses());
+        ModifierGenreNotationClasseParHandle(classe, 1);
+        CreerRelationsPeriodeClassePourClasse(classe);
+        if (RelationsPeriodeClasseTrouver(classe, 3)) ModifierCoefficientRelationPeriodeClasse(0x200);
+        e.Classes.push_back(classe);
+        e.Services.emplace_back();
+        for (int s = 0; s < kServicesMoy; ++s) {
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Matiere = matieres[size_t(s)];
+            r.Classe = classe;
+            r.Professeur = profs[size_t(s)];
+            ServicesCreer(r, nullptr, true);
+            e.Services.back().push_back(NumeroCourant(UniteServices()));
+        }
+    }
+    std::vector<std::vector<uint32_t>> elevesClasse(kClassesMoy);
+    for (uint32_t i = 0; i < eleves; ++i) {
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "NOM%05u", i);
+        const size_t k = i % kClassesMoy;
+        if (!CreerEleve(nom, "Prenom", e.Classes[k], 40000)) continue;
+        const uint32_t eleve = NumeroCourant(UniteEleves());
+        // The membership over the whole year, whatever the creation gave.
+        CreerRelationClasseEleve(e.Classes[k], eleve, 45900, 46200);
+        elevesClasse[k].push_back(eleve);
+        ++e.Eleves;
+    }
+    for (size_t k = 0; k < e.Classes.size(); ++k)
+        for (int s = 0; s < kServicesMoy; ++s)
+            for (uint32_t p = 1; p <= 3; ++p)
+                for (int d = 0; d < kDevoirsMoy; ++d) {
+                    const uint32_t service = e.Services[k][size_t(s)];
+                    if (!CreerDevoir(service, kNoteUn, false, kDatesMoy[p - 1] + d, false, false, "", kNoteVingt, false,
+                                     {{service, p, 0}}))
+                        continue;
+                    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+                    for (size_t j = 0; j < elevesClasse[k].size(); ++j) {
+                        const int32_t centiemes = int32_t(((j * 37 + size_t(d) * 11 + size_t(s) * 7 + p) % 19 + 1) * 100 + (j % 4) * 25);
+                        const TNote note = TNote((centiemes / 100) << 8 | (centiemes % 100));
+                        if (NoteDEleveCreer(note, elevesClasse[k][j], devoir, false))
+                            e.Lignes.push_back({elevesClasse[k][j], e.Classes[k], uint32_t(s), p, centiemes});
+                    }
+                }
+    return e;
+}
+
+// ---- our computation: the class figures once per (class, service), ranks from one sort.
+double NotreCalcul(const EcoleMoy& e, bool annee, double& controle) {
+    GardeContexteCalcul contexte;
+    // The marks do not change during the computation: each pupil's service averages are computed
+    // once, for the class's figures and again for his general average.
+    GardeFiguresClasses figures;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(annee ? 1 : 2, annee ? 3 : 1);
+    size_t resultats = 0;
+    controle = 0;
+    for (size_t k = 0; k < e.Classes.size(); ++k) {
+        for (uint32_t service : e.Services[k]) {
+            const FiguresClasse f = FiguresService(e.Classes[k], 0, service, true, true);
+            const std::vector<uint32_t> rangs = RangsDesFigures(f);
+            resultats += rangs.size();
+        }
+        FiguresClasse g;
+        if (annee) {
+            // The general year average per pupil, ranked from the one list.
+            for (uint32_t eleve : ElevesDeClasseEntreDates(e.Classes[k], 45900, 46200)) {
+                const MoyennesTrois m = MoyenneGeneraleEleveAnnee(eleve, 0, e.Classes[k]);
+                g.Eleves.push_back({eleve, m});
+                ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, g.Ponderees);
+            }
+        } else {
+            g = FiguresGenerales(e.Classes[k], 0);
+        }
+        resultats += RangsDesFigures(g).size();
+        if (k == 0 && !g.Eleves.empty()) controle = NoteEnReel(g.Eleves.front().Moyennes.Ponderee);
+    }
+    return double(resultats);
+}
+
+// ---- one pass over a flat array.
+double CalculPlat(const EcoleMoy& e, bool annee, double& controle) {
+    const size_t n = e.Eleves + 8;
+    uint32_t maxEleve = 0;
+    for (const LigneMoy& l : e.Lignes) maxEleve = std::max(maxEleve, l.Eleve);
+    std::vector<int64_t> somme(size_t(maxEleve + 1) * kServicesMoy * 3, 0);
+    std::vector<int32_t> nombre(somme.size(), 0), classeDe(maxEleve + 1, -1);
+    (void)n;
+    for (const LigneMoy& l : e.Lignes) {
+        if (!annee && l.Periode != 1) continue;
+        const size_t i = (size_t(l.Eleve) * kServicesMoy + l.Service) * 3 + (l.Periode - 1);
+        somme[i] += l.Centiemes;
+        nombre[i] += 1;
+        classeDe[l.Eleve] = int32_t(l.Classe);
+    }
+    const double coefficients[3] = {1, 1, 2};
+    std::vector<double> generale(maxEleve + 1, -1), service(size_t(maxEleve + 1) * kServicesMoy, -1);
+    for (uint32_t el = 0; el <= maxEleve; ++el) {
+        if (classeDe[el] < 0) continue;
+        double g = 0;
+        int gn = 0;
+        for (int s = 0; s < kServicesMoy; ++s) {
+            double a = 0, c = 0;
+            for (int p = 0; p < (annee ? 3 : 1); ++p) {
+                const size_t i = (size_t(el) * kServicesMoy + size_t(s)) * 3 + size_t(p);
+                if (nombre[i] == 0) continue;
+                const double m = std::round(double(somme[i]) / nombre[i]) / 100;
+                a += m * (annee ? coefficients[p] : 1);
+                c += annee ? coefficients[p] : 1;
+            }
+            if (c == 0) continue;
+            service[size_t(el) * kServicesMoy + size_t(s)] = a / c;
+            g += a / c;
+            ++gn;
+        }
+        if (gn) generale[el] = g / gn;
+    }
+    // Ranks by class: one sort per class and service.
+    size_t resultats = 0;
+    std::vector<std::vector<uint32_t>> parClasse(size_t(*std::max_element(e.Classes.begin(), e.Classes.end())) + 1);
+    for (uint32_t el = 0; el <= maxEleve; ++el)
+        if (classeDe[el] >= 0) parClasse[size_t(classeDe[el])].push_back(el);
+    std::vector<double> v;
+    const auto classer = [&](const std::vector<uint32_t>& eleves, const std::function<double(uint32_t)>& val) {
+        v.clear();
+        for (uint32_t el : eleves) v.push_back(val(el));
+        std::vector<double> tri = v;
+        std::sort(tri.begin(), tri.end(), std::greater<>());
+        for (double x : v) resultats += size_t(std::lower_bound(tri.begin(), tri.end(), x, std::greater<>()) - tri.begin()) + 1 > 0;
+    };
+    for (const auto& eleves : parClasse) {
+        if (eleves.empty()) continue;
+        for (int s = 0; s < kServicesMoy; ++s)
+            classer(eleves, [&](uint32_t el) { return service[size_t(el) * kServicesMoy + size_t(s)]; });
+        classer(eleves, [&](uint32_t el) { return generale[el]; });
+    }
+    controle = parClasse[e.Classes[0]].empty() ? 0 : generale[parClasse[e.Classes[0]].front()];
+    return double(resultats);
+}
+
+// ---- SQLite: the same rows in memory, GROUP BY and RANK().
+struct BaseSqlMoy {
+    sqlite3* Db = nullptr;
+    ~BaseSqlMoy() { sqlite3_close(Db); }
+};
+
+void ChargerSql(BaseSqlMoy& b, const EcoleMoy& e) {
+    sqlite3_open(":memory:", &b.Db);
+    sqlite3_exec(b.Db, "CREATE TABLE notes(eleve INTEGER, classe INTEGER, service INTEGER, periode INTEGER, note INTEGER);"
+                       "CREATE TABLE coef(periode INTEGER PRIMARY KEY, c REAL);"
+                       "INSERT INTO coef VALUES (1, 1), (2, 1), (3, 2);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(b.Db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(b.Db, "INSERT INTO notes VALUES (?, ?, ?, ?, ?)", -1, &st, nullptr);
+    for (const LigneMoy& l : e.Lignes) {
+        sqlite3_bind_int(st, 1, int(l.Eleve));
+        sqlite3_bind_int(st, 2, int(l.Classe));
+        sqlite3_bind_int(st, 3, int(l.Service));
+        sqlite3_bind_int(st, 4, int(l.Periode));
+        sqlite3_bind_int(st, 5, l.Centiemes);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(b.Db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+double CalculSql(BaseSqlMoy& b, bool annee, double& controle) {
+    const char* trimestre =
+        "WITH s AS (SELECT eleve, classe, service, ROUND(AVG(note)) / 100.0 AS moy FROM notes WHERE periode = 1"
+        " GROUP BY eleve, classe, service),"
+        " g AS (SELECT eleve, classe, AVG(moy) AS moy FROM s GROUP BY eleve, classe)"
+        " SELECT 0, eleve, service, moy, RANK() OVER (PARTITION BY classe, service ORDER BY moy DESC) FROM s"
+        " UNION ALL SELECT 1, eleve, classe, moy, RANK() OVER (PARTITION BY classe ORDER BY moy DESC) FROM g"
+        " ORDER BY 1, 3, 2";
+    const char* annuel =
+        "WITH p AS (SELECT eleve, classe, service, periode, ROUND(AVG(note)) / 100.0 AS moy FROM notes"
+        " GROUP BY eleve, classe, service, periode),"
+        " s AS (SELECT eleve, classe, service, SUM(moy * c) / SUM(c) AS moy FROM p JOIN coef USING (periode)"
+        " GROUP BY eleve, classe, service),"
+        " g AS (SELECT eleve, classe, AVG(moy) AS moy FROM s GROUP BY eleve, classe)"
+        " SELECT 0, eleve, service, moy, RANK() OVER (PARTITION BY classe, service ORDER BY moy DESC) FROM s"
+        " UNION ALL SELECT 1, eleve, classe, moy, RANK() OVER (PARTITION BY classe ORDER BY moy DESC) FROM g"
+        " ORDER BY 1, 3, 2";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(b.Db, annee ? annuel : trimestre, -1, &st, nullptr);
+    size_t n = 0;
+    controle = 0;
+    bool premier = true;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        if (sqlite3_column_int(st, 0) == 1 && premier) {
+            controle = sqlite3_column_double(st, 3);
+            premier = false;
+        }
+    }
+    sqlite3_finalize(st);
+    return double(n);
+}
+
+struct MesureMoy {
+    double Nous = 0, Sql = 0, Plat = 0;
+    double ControleNous = 0, ControleSql = 0, ControlePlat = 0;
+};
+MesureMoy Trimestre, Annee;
+size_t NombreNotesMoy = 0;
+uint32_t NombreElevesMoy = 0;
+
+void BM_Moyennes(benchmark::State& etat) {
+    PreparerMoyennes();
+    const EcoleMoy e = RemplirEcole(bench::Taille(1000u, 80u));
+    NombreNotesMoy = e.Lignes.size();
+    NombreElevesMoy = e.Eleves;
+    if (NombreNotesMoy != size_t(e.Eleves) * kServicesMoy * kDevoirsMoy * 3) etat.SkipWithError("des notes manquent");
+    BaseSqlMoy b;
+    ChargerSql(b, e);
+    for (auto _ : etat) {
+        for (bool annee : {false, true}) {
+            MesureMoy& m = annee ? Annee : Trimestre;
+            double n = 0;
+            m.Nous = Mesurer([&] { n = NotreCalcul(e, annee, m.ControleNous); });
+            if (n != double(e.Eleves) * (kServicesMoy + 1)) etat.SkipWithError("des r\xE9sultats manquent");
+            m.Sql = Mesurer([&] { n = CalculSql(b, annee, m.ControleSql); });
+            if (n != double(e.Eleves) * (kServicesMoy + 1)) etat.SkipWithError("des r\xE9sultats SQL manquent");
+            m.Plat = Mesurer([&] { n = CalculPlat(e, annee, m.ControlePlat); });
+        }
+    }
+    etat.counters["notes"] = double(NombreNotesMoy);
+}
+
+void ResumeMoyennes(benchmark::State& etat) {
+    for (auto _ : etat) {
+    }
+    std::printf("\n%u élèves, %zu notes\n", NombreElevesMoy, NombreNotesMoy);
+    std::printf("| calcul | notre code (ms) | SQLite (ms) | tableau plat (ms) | nous / SQLite | nous / plat |"
+                " contrôle (nous, SQLite, plat) |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---|\n");
+    for (const auto& [nom, m] : {std::pair{"un trimestre", Trimestre}, std::pair{"l'année", Annee}})
+        if (m.Nous > 0)
+            std::printf("| %s | %.1f | %.1f | %.2f | %.1f | %.0f | %.2f, %.2f, %.2f |\n", nom, m.Nous, m.Sql, m.Plat, m.Nous / m.Sql,
+                        m.Nous / m.Plat, m.ControleNous, m.ControleSql, m.ControlePlat);
+}
+
+} // namespace
+
+BENCHMARK(BM_Moyennes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ResumeMoyennes)->Iterations(1);
