@@ -16,6 +16,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/engine/GestionnaireColonnes.h"
 #include "print/engine/VclQrReport.h"
+#include "print/options/ParamImpBulletin.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 
@@ -40,6 +41,7 @@ constexpr Module kModules[] = {
     {"CrochetsDialoguesImpression", nullptr, FinaliserCrochetsDialoguesImpression},
     {"ProprietesImpression", InitialiserProprietesImpression, FinaliserProprietesImpression},
     {"ChoixDateEcrans", InitialiserChoixDateEcrans, nullptr},
+    {"ParamImpBulletin", InitialiserParamImpBulletin, FinaliserParamImpBulletin},
     {"EnTeteEtablissement", InscrireLogoIntegre, nullptr},
 };
 } // namespace
