@@ -9,6 +9,7 @@
 #include "print/WebPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
+#include "print/device/DestinatairesBulletin.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
@@ -28,6 +29,7 @@ void FinaliserCrochetsImpression() {
     WebImpression = {};
     NotesImpression = {};
     LibererTableEleves();
+    LibererDestinataires();
     CoquilleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
