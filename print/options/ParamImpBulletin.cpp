@@ -71,7 +71,6 @@ uint8_t* Octets(TParamImpBulletin& b) { return reinterpret_cast<uint8_t*>(&b); }
 
 // Ce que les anciennes mises en page n'avaient pas encore, depuis les destinataires.
 void SuiteAncienne(TParamImpBulletin& b) {
-    b.JoindreBulletinClasse = b.ServicesSansNote = b.PiedsDePage = 0;
     b.Destinataires = kBulletinResponsables;
     b.MentionAucunDuplicata = 0;
     b.Reserve5272.Longueur = 0;
@@ -106,6 +105,7 @@ bool LireParamImpBulletinAvant7(const uint8_t* octets, size_t taille, TParamImpB
     b.FormatEnveloppe = octets[3218];
     b.TracerLignes = octets[3219];
     std::memcpy(b.EnteteEmailResponsables, octets + 3220, kLongueurEnteteEmail);
+    b.JoindreBulletinClasse = b.ServicesSansNote = b.PiedsDePage = 0;
     SuiteAncienne(b);
     bloc = b;
     return true;

@@ -180,20 +180,22 @@ TEST(ParamImpBulletin, AnciennesMisesEnPageDuFichierDesReglages) {
         EXPECT_EQ(ParamImpBulletin.Destinataires, 6);
     }
     {
-        SCOPED_TRACE("7.x: 4244 bytes, what follows set as the older files had it");
+        SCOPED_TRACE("7.x: 4244 bytes, from the recipients on set as the older files had it");
         std::vector<uint8_t> o(4244, 0);
         PibMisesEnPage(o);
-        o[3211] = 1; o[3212] = 1; o[3218] = 1;
+        o[3211] = 1; o[3212] = 1; o[3218] = 1; o[3216] = 0;
         std::memcpy(o.data() + 3219, "Salut", 6);
         ParamImpBulletin.Destinataires = 1;
         ParamImpBulletin.LibelleLongMatiere = 1;
         PibVersion(7, 0, 0, 0);
         ASSERT_TRUE(ChargerParamImpBulletin(o.data(), o.size()));
         PibAttendreMisesEnPage(ParamImpBulletin);
-        EXPECT_EQ(ParamImpBulletin.JoindreBulletinClasse, 0);
-        EXPECT_EQ(ParamImpBulletin.ServicesSansNote, 0);
-        EXPECT_EQ(ParamImpBulletin.PiedsDePage, 0);
+        EXPECT_EQ(ParamImpBulletin.JoindreBulletinClasse, 1);
+        EXPECT_EQ(ParamImpBulletin.ServicesSansNote, 1);
+        EXPECT_EQ(ParamImpBulletin.PiedsDePage, 1);
+        EXPECT_EQ(ParamImpBulletin.FormatEnveloppe, 0);
         EXPECT_STREQ(ParamImpBulletin.EnteteEmailResponsables, "Salut");
+        EXPECT_EQ(std::string(ParamImpBulletin.EnteteEmailMaitresDeStage), PibEnteteMaitres());
         EXPECT_EQ(ParamImpBulletin.Destinataires, 6);
         EXPECT_EQ(ParamImpBulletin.LibelleLongMatiere, 0);
     }
@@ -210,6 +212,7 @@ TEST(ParamImpBulletin, AnciennesMisesEnPageDuFichierDesReglages) {
         PibAttendreMisesEnPage(ParamImpBulletin);
         EXPECT_EQ(ParamImpBulletin.ReleveAvecBulletin, attendu);
         EXPECT_EQ(ParamImpBulletin.JoindreBulletinClasse, 0);
+        EXPECT_EQ(ParamImpBulletin.ServicesSansNote, 0);
         EXPECT_EQ(ParamImpBulletin.SupprimerEspaces, 0);
         EXPECT_EQ(ParamImpBulletin.RemonterPied, 1);
         EXPECT_EQ(ParamImpBulletin.FormatEnveloppe, 0);
