@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -97,6 +98,10 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
+    // day, and the list's criteria of this base.
+    SanctionsTraiterApresChargement(false);
+    CriteresSanctionsInitialiser(CriteresSanctions);
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

@@ -71,6 +71,9 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlNatureSanction.h"
+#include "tables/TvlOrdresSanction.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -153,6 +156,9 @@ constexpr Module kModules[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
+    {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
+    {"Sanctions", InitialiserSanctions, FinaliserSanctions},
+    {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

@@ -35,6 +35,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNatureSanction.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
@@ -805,6 +806,15 @@ void DoublonRepas(int i, void* m) {
     EchantillonRepas(i, m);
     static_cast<AbsenceRepas*>(m)->Repas = 3;
 }
+void EchantillonNatureSanction(int i, void* m) {
+    auto& r = *static_cast<NatureSanction*>(m);
+    r.Libelle.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNatureSanction(int i, void* m) {
+    EchantillonNatureSanction(i, m);
+    static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -988,6 +998,7 @@ const Profil kProfils[] = {
     {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
+    {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };
