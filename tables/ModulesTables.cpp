@@ -71,6 +71,7 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlNatureSanction.h"
 #include "tables/TvlOrdresSanction.h"
 #include "tables/TvlSanction.h"
@@ -159,6 +160,7 @@ constexpr Module kModules[] = {
     {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
     {"Sanctions", InitialiserSanctions, FinaliserSanctions},
     {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
+    {"Communications", InitialiserCommunications, FinaliserCommunications},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

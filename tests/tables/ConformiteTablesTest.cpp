@@ -20,6 +20,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
@@ -815,6 +816,13 @@ void DoublonNatureSanction(int i, void* m) {
     EchantillonNatureSanction(i, m);
     static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
 }
+void EchantillonCommunication(int i, void* m) {
+    auto& r = *static_cast<Communication*>(m);
+    r.Date = 46000 + i + 0.25;
+    r.Nom.Affecter("appel " + N(i));
+    r.Texte.Affecter("texte " + N(i));
+    r.Drapeau = uint8_t(i % 2);
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -999,6 +1007,7 @@ const Profil kProfils[] = {
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
     {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
+    {".CMO", EchantillonCommunication, nullptr},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };
