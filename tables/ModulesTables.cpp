@@ -45,6 +45,8 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlActionDeSuivi.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -128,6 +130,8 @@ constexpr Module kModules[] = {
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
+    {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
+    {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
