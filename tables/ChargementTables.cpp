@@ -36,6 +36,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDossier.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -97,6 +98,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The pupil files of old bases: web flags, extraction, punishments filed several times.
+    DossiersTraiterApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

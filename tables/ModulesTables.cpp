@@ -47,6 +47,8 @@
 #include "tables/TvlLieu.h"
 #include "tables/TvlObjetDossier.h"
 #include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -132,6 +134,8 @@ constexpr Module kModules[] = {
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
     {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
     {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"Dossiers", InitialiserDossiers, FinaliserDossiers},
+    {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
