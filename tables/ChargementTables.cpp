@@ -26,6 +26,7 @@
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
@@ -97,6 +98,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The offer of the old punishments (a recovery from another base returned above).
+    PunitionsTraiterApresChargement(false);
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
