@@ -26,6 +26,7 @@
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
@@ -100,6 +101,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsExamenMetaMatiereConvertir();
     // The pupil files of old bases: web flags, extraction, punishments filed several times.
     DossiersTraiterApresChargement();
+    // The offer of the old punishments (a recovery from another base returned above).
+    PunitionsTraiterApresChargement(false);
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

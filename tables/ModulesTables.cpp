@@ -75,6 +75,10 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlLieuDossier.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlOrdresPunition.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -161,6 +165,10 @@ constexpr Module kModules[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
+    {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
+    {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
+    {"Punitions", InitialiserPunitions, FinaliserPunitions},
+    {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
