@@ -443,6 +443,17 @@ void InitialiserDossiers() {
         if (ObjetDossierParcourirDossiers(objet, [](void*) { return true; }, nullptr)) return std::string();
         return std::nullopt;
     });
+    // A punishment given for an object that opens a file gets its file.
+    EvenementsDe(".PUN").AbonnerCreation(kAbonne, [](uint32_t punition) {
+        FicheDiscipline fiche;
+        TUniteTable* punitions = UniteParTag(".PUN");
+        if (!T() || !punitions || !punitions->Table() || !DisciplineDossiers.Punition ||
+            !DisciplineDossiers.Punition(punition, fiche) || ObjetDossierOuvreDossier(fiche.Objet) == 0 ||
+            ElementsDossierCompterDe(kElementPunition, punition) != 0)
+            return;
+        TPositionSauvee position(punitions->Table());
+        if (StockageAllerAuRecord(punitions->Table(), punition)) DossierCreerPourPunition();
+    });
     // A staff member in charge of a file is used; the other discipline tables answer the staff's
     // veto, and while one of them is a placeholder holding records, any may use him.
     VieScolaireDonnees.AgentUtilise = [](uint32_t agent) {

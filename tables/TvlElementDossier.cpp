@@ -15,6 +15,7 @@
 #include "tables/Referentiels.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlPunition.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -312,6 +313,30 @@ void DossiersDedoublonnerPunitions() {
     }
 }
 
+namespace {
+
+bool LirePunition(uint32_t numero, FicheDiscipline& fiche) {
+    TTableStockage* t = UnitePunitions().Table();
+    if (!t || numero == 0) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, numero)) return false;
+    const Punition& p = PunitionCourante();
+    fiche = {p.Eleve, p.ObjetDossier, p.DateDemande};
+    return true;
+}
+
+// A punishment going with its file is destroyed by its own unit; the other kinds through theirs.
+void Detruire(uint8_t genre, uint32_t) {
+    if (genre == kElementPunition) {
+        PunitionDetruire();
+        return;
+    }
+    TUniteTable* u = genre < kNombreGenresElementDossier ? UniteParTag(kTags[genre]) : nullptr;
+    if (u && u->Table()) u->Supprimer(u->Commande(3, 0));
+}
+
+} // namespace
+
 void InitialiserElementsDossier() {
     Unite = std::make_unique<TUniteTable>(DescriptionElementsDossier());
     Unite->Initialiser();
@@ -321,6 +346,8 @@ void InitialiserElementsDossier() {
     // A record's elements leave with it (the absences ask through their own slot).
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
         EvenementsDe(kTags[g]).AbonnerSuppression(kAbonne, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
+    DisciplineDossiers.Punition = LirePunition;
+    DisciplineDossiers.Detruire = Detruire;
     VieScolaireDonnees.RetirerAbsenceDesDossiers = [] {
         TUniteTable* absences = UniteParTag(".ABE");
         if (absences && absences->Table()) ElementsDossierSupprimerDe(kElementAbsence, NumeroCourant(*absences));

@@ -19,6 +19,7 @@
 #include "tables/TvlElementDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlPunition.h"
 
 using namespace tvl;
 
@@ -34,6 +35,7 @@ class Dossiers_ : public ::testing::Test {
 protected:
     essai::GardeCrochet<DisciplineVueDesDossiers> vue_{DisciplineDossiers};
     std::map<uint32_t, FicheDiscipline> punitions_, sanctions_;
+    DisciplineVueDesDossiers programme_ = DisciplineDossiers;
 
     void SetUp() override {
         essai::PreparerBase();
@@ -87,8 +89,12 @@ protected:
         return StockageAllerAuRecord(u->Table(), n);
     }
     static bool doAller(const char* tag, uint32_t n) { return StockageAllerAuRecord(UniteParTag(tag)->Table(), n); }
+    // Record numbers come back after a deletion: the fiche of a former one is not read at creation.
     uint32_t doPunition(uint32_t objet) {
+        const auto lire = DisciplineDossiers.Punition;
+        DisciplineDossiers.Punition = nullptr;
         const uint32_t n = doRecord(".PUN");
+        DisciplineDossiers.Punition = lire;
         punitions_[n] = {eleve, objet, 46300};
         return n;
     }
@@ -476,6 +482,42 @@ TEST_F(Dossiers_, WebEtComptes) {
     EXPECT_EQ(ElementsDossierNombre(), 3u);
     LongSetLiberer(deux);
     LongSetLiberer(vide);
+}
+
+// With the punishments' own unit: a punishment given for an object that opens a file gets its
+// file; deleted, it takes that file; a file deleted takes the punishment it alone held.
+TEST_F(Dossiers_, PunitionsReelles) {
+    DisciplineDossiers = programme_;
+    struct Cas {
+        const char* Nom;
+        bool Ouvre;
+        bool ParLeDossier; // the file deleted, else the punishment
+    } cas[] = {{"object that opens no file", false, false}, {"punishment deleted", true, false}, {"file deleted", true, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Punition r;
+        PunitionVider(r);
+        r.Eleve = eleve;
+        r.ObjetDossier = c.Ouvre ? ouvre : calme;
+        r.DateDemande = 46320;
+        const uint32_t dossiers = DossiersNombre();
+        ASSERT_TRUE(PunitionCreer(r, false));
+        const uint32_t punition = NumeroCourant(UnitePunitions());
+        ASSERT_EQ(DossiersNombre(), dossiers + (c.Ouvre ? 1 : 0));
+        if (!c.Ouvre) continue;
+        ASSERT_TRUE(ElementsDossierTrouverDe(punition, kElementPunition));
+        const uint32_t dossier = ElementDossierCourant().Dossier;
+        ASSERT_TRUE(doDossierExiste(dossier));
+        if (c.ParLeDossier) {
+            ASSERT_TRUE(DossiersSupprimerParNumero(dossier));
+            EXPECT_FALSE(doExiste(".PUN", punition));
+        } else {
+            ASSERT_TRUE(PunitionsSupprimerParNumero(punition));
+            EXPECT_FALSE(doDossierExiste(dossier));
+        }
+        EXPECT_EQ(DossiersNombre(), dossiers);
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, punition), 0u);
+    }
 }
 
 } // namespace
