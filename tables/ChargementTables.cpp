@@ -27,6 +27,7 @@
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
@@ -37,6 +38,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDossier.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -98,6 +100,10 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The pupil files of old bases: web flags, extraction, punishments filed several times.
+    DossiersTraiterApresChargement();
+    // The offer of the old punishments (a recovery from another base returned above).
+    PunitionsTraiterApresChargement(false);
     // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
     // day, and the list's criteria of this base.
     SanctionsTraiterApresChargement(false);

@@ -45,6 +45,10 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -71,6 +75,10 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlLieuDossier.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlOrdresPunition.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlCommunication.h"
 #include "tables/TvlNatureSanction.h"
 #include "tables/TvlOrdresSanction.h"
@@ -132,6 +140,10 @@ constexpr Module kModules[] = {
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
+    {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
+    {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"Dossiers", InitialiserDossiers, FinaliserDossiers},
+    {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
@@ -157,6 +169,10 @@ constexpr Module kModules[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
+    {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
+    {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
+    {"Punitions", InitialiserPunitions, FinaliserPunitions},
+    {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
     {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
     {"Sanctions", InitialiserSanctions, FinaliserSanctions},
     {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},

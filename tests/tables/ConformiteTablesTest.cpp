@@ -60,6 +60,9 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlLieuDossier.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlFamilleGenerique.h"
@@ -496,6 +499,31 @@ void EchantillonMotifRetard(int i, void* m) {
 void DoublonMotifRetard(int i, void* m) {
     EchantillonMotifRetard(i, m);
     static_cast<MotifRetard*>(m)->Libelle.Affecter("RETARD " + N(i));
+}
+void EchantillonNaturePunition(int i, void* m) {
+    auto& r = *static_cast<NaturePunition*>(m);
+    r.Nom.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNaturePunition(int i, void* m) {
+    EchantillonNaturePunition(i, m);
+    static_cast<NaturePunition*>(m)->Nom.Affecter("NATURE " + N(i));
+}
+void EchantillonLieuDossier(int i, void* m) { static_cast<LieuDossier*>(m)->Nom.Affecter("lieu " + N(i)); }
+void DoublonLieuDossier(int i, void* m) { static_cast<LieuDossier*>(m)->Nom.Affecter("LIEU " + N(i)); }
+void EchantillonPunition(int i, void* m) {
+    auto& r = *static_cast<Punition*>(m);
+    r.DateDemande = 46300.0 + i;
+    r.Circonstance.Affecter("circonstance " + N(i));
+    r.CommentaireDemande.Affecter("demande " + N(i));
+    r.Commentaire.Affecter("commentaire " + N(i));
+    r.DateExecution = 46310.0 + i;
+    r.DateReport = 46311.0 + i;
+    r.Etat = uint8_t(i % 3);
+    r.CourrierEnvoye = 1;
+    r.PlaceExclusion = 40 + i;
+    r.Duree = i;
+    r.PlaceExecution = i + 1;
 }
 void EchantillonDepartement(int i, void* m) {
     auto& r = *static_cast<Departement*>(m);
@@ -980,6 +1008,9 @@ const Profil kProfils[] = {
     {".AGN", EchantillonAppreciationGenerique, DoublonAppreciationGenerique},
     {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
     {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
+    {".NAP", EchantillonNaturePunition, DoublonNaturePunition},
+    {".LDO", EchantillonLieuDossier, DoublonLieuDossier},
+    {".PUN", EchantillonPunition, nullptr},
     {".BUL", EchantillonBulletin, DoublonBulletin},
     {".DEP", EchantillonDepartement, DoublonDepartement},
     {".LIE", EchantillonLieu, DoublonLieu, PreparerLieux},
