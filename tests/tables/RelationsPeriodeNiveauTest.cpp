@@ -11,6 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
 #include "tables/EssaiTables.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
