@@ -13,6 +13,10 @@
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlSMSType.h"
 #include "tables/TvlEleves.h"
 
 namespace tvl {
@@ -203,6 +207,72 @@ bool CommunicationCreerDepuisSMS(const std::string& nom) {
     r.SMSType = Courant_(SMSTypes_);
     r.Nom.Affecter(nom.substr(0, 20));
     return CommunicationCreer(r);
+}
+
+void CommunicationAttacherAuxDossiers(uint32_t communication, uint8_t genre, uint32_t numero, LongSet* elements) {
+    TTableStockage* dossiers = UniteDossiers().Table();
+    if (!dossiers || !UniteElementsDossier().Table() || communication == 0) return;
+    std::vector<uint32_t> liste;
+    DossiersParcourirDeLElement(
+        genre, numero,
+        [](void* p) {
+            static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteDossiers()));
+            return false;
+        },
+        &liste);
+    for (uint32_t dossier : liste) {
+        ElementDossier e;
+        ElementDossierVider(e);
+        e.Dossier = dossier;
+        e.Genre = kElementCommunication;
+        e.Enregistrement = communication;
+        if (ElementDossierCreer(e) && elements) LongSetAjouter(NumeroCourant(UniteElementsDossier()), *elements);
+    }
+}
+
+namespace {
+
+// One communication per guardian asked, each attached for every record of the set.
+void CreerPourSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires, LongSet& elements,
+                  const std::vector<uint32_t>& enregistrements, uint8_t genre) {
+    TTableStockage* te = UniteEleves().Table();
+    TTableStockage* ts = UniteSMSTypes().Table();
+    TTableStockage* tr = UniteResponsables().Table();
+    if (!T() || enregistrements.empty() || !te || !ts || !tr) return;
+    const uint32_t responsables = EleveCourant().Responsables;
+    if (responsables == 0) return;
+    TPositionSauvee ps(ts), pr(tr);
+    if (!StockageAllerAuRecord(ts, smsType) || !StockageAllerAuRecord(tr, responsables)) return;
+    for (uint32_t n = 1; n <= destinataires.Nombre; ++n) {
+        if (destinataires[n] > 2) continue;
+        std::string nom;
+        LireNomResponsableEleveCourant(n, nom);
+        if (!CommunicationCreerDepuisSMS(nom.substr(0, 20))) continue;
+        const uint32_t communication = Numero();
+        LongSetAjouter(communication, communications);
+        for (uint32_t e : enregistrements) CommunicationAttacherAuxDossiers(communication, genre, e, &elements);
+    }
+}
+
+std::vector<uint32_t> Liste(const LongSet& ensemble) {
+    std::vector<uint32_t> v;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) v.push_back(ensemble[i]);
+    return v;
+}
+
+} // namespace
+
+void CommunicationsCreerPourPunitionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
+                                         LongSet& elements, const LongSet& punitions) {
+    std::vector<uint32_t> classees;
+    for (uint32_t p : Liste(punitions))
+        if (ElementsDossierCompterDe(kElementPunition, p) > 0) classees.push_back(p);
+    CreerPourSMS(smsType, communications, destinataires, elements, classees, kElementPunition);
+}
+
+void CommunicationsCreerPourSanctionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
+                                         LongSet& elements, const LongSet& sanctions) {
+    CreerPourSMS(smsType, communications, destinataires, elements, Liste(sanctions), kElementSanction);
 }
 
 bool EleveParcourirCommunications(RappelCommunication rappel, void* donnees, bool avecCourrier) {

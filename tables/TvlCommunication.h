@@ -67,6 +67,17 @@ void CourrierDetacherCommunications();
 // while the actions table is not built.
 bool CommunicationCreerDepuisSMS(const std::string& nom);
 
+// An SMS sent about punishments (only those already in a pupil file) or sanctions: for each
+// recipient position n whose value is at most 2, a communication named after the current pupil's
+// guardian n, attached as an element of kind 5 to every pupil file holding one of them. The new
+// communications and elements are added to their sets. Letters sent are not built here.
+void CommunicationsCreerPourPunitionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
+                                         LongSet& elements, const LongSet& punitions);
+void CommunicationsCreerPourSanctionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
+                                         LongSet& elements, const LongSet& sanctions);
+// The communication attached to every file holding that record (kind 3 or 4).
+void CommunicationAttacherAuxDossiers(uint32_t communication, uint8_t genre, uint32_t numero, LongSet* elements);
+
 using RappelCommunication = bool (*)(void* donnees);
 // The current pupil's, by sent letter then date; with `avecCourrier` only those with a letter.
 bool EleveParcourirCommunications(RappelCommunication rappel, void* donnees, bool avecCourrier);

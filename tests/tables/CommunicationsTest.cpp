@@ -12,6 +12,12 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlCommunication.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlNatureSanction.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlResponsable.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlSMSType.h"
 
@@ -160,6 +166,74 @@ TEST_F(Communications_, CreeeDepuisUnSMS) {
     EXPECT_EQ(CommunicationCourante().Eleve, eleve);
     EXPECT_EQ(CommunicationCourante().SMSType, NumeroCourant(UniteSMSTypes()));
     EXPECT_EQ(CommunicationCourante().Drapeau, 0);
+}
+
+// An SMS to guardians 1 and 2 about a sanction in a pupil file: two communications named after
+// each guardian, each attached to the file; a sanction in no file gets communications but no
+// element; recipients above 2 are left out.
+TEST_F(Communications_, SMSAuxResponsablesRattacheAuxDossiers) {
+    ASSERT_TRUE(CreerSMSType("Sanction", 1, 0, "t"));
+    const uint32_t sms = NumeroCourant(UniteSMSTypes());
+    Responsables famille;
+    ResponsablesInitialiserEnregistrement(famille);
+    famille.R[0].Nom.Affecter("DURAND");
+    famille.R[0].Prenoms.Affecter("Paul-Alexandre-Edouard");
+    famille.R[1].Nom.Affecter("LEFEBVRE");
+    famille.R[1].Prenoms.Affecter("Marie");
+    ASSERT_TRUE(CreerResponsables(famille));
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    e.Prenom.Affecter("Lucas");
+    e.Responsables = NumeroCourant(UniteResponsables());
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t lucas = NumeroCourant(UniteEleves());
+    NaturesSanctionCreerParDefaut();
+    ObjetDossier o;
+    ObjetDossierVider(o);
+    o.Libelle.Affecter("Violence");
+    o.OuvreDossier = 1;
+    ASSERT_TRUE(ObjetDossierCreer(o));
+    Sanction s;
+    SanctionVider(s);
+    s.Eleve = lucas;
+    s.Nature = 1;
+    s.ObjetDossier = NumeroCourant(UniteObjetsDossier());
+    s.Date = EncoderDate(2026, 9, 2);
+    ASSERT_TRUE(SanctionCreerDansDossier(s, s.ObjetDossier));
+    LongSet sanctions, destinataires, communications, elements;
+    for (LongSet* l : {&sanctions, &destinataires, &communications, &elements}) LongSetInitialiser(*l);
+    LongSetAjouter(NumeroCourant(UniteSanctions()), sanctions);
+    LongSetAjouterEnFin(1, destinataires);
+    LongSetAjouterEnFin(2, destinataires);
+    LongSetAjouterEnFin(3, destinataires);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), lucas));
+    std::vector<std::string> noms;
+    {
+        TPositionSauvee p(UniteResponsables().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), e.Responsables));
+        for (uint32_t rang : {1u, 2u}) {
+            std::string nom;
+            LireNomResponsableEleveCourant(rang, nom);
+            noms.push_back(nom.substr(0, 20));
+        }
+    }
+    CommunicationsCreerPourSanctionsSMS(sms, communications, destinataires, elements, sanctions);
+    ASSERT_EQ(communications.Nombre, 2u);
+    EXPECT_EQ(elements.Nombre, 2u);
+    for (uint32_t i = 1; i <= 2; ++i) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteCommunications().Table(), communications[i]));
+        EXPECT_EQ(CommunicationCourante().Nom.Texte(), noms[i - 1]);
+        EXPECT_EQ(CommunicationCourante().SMSType, sms);
+        EXPECT_EQ(ElementsDossierCompterDe(kElementCommunication, communications[i]), 1u);
+    }
+    // Punishments in no file: no communication at all.
+    LongSet punitions;
+    LongSetInitialiser(punitions);
+    LongSetAjouter(1, punitions);
+    CommunicationsCreerPourPunitionsSMS(sms, communications, destinataires, elements, punitions);
+    EXPECT_EQ(communications.Nombre, 2u);
+    for (LongSet* l : {&sanctions, &destinataires, &communications, &elements, &punitions}) LongSetLiberer(*l);
 }
 
 } // namespace
