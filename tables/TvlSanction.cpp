@@ -32,6 +32,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlNatureSanction.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlOrdresSanction.h"
 #include "tables/TvlRelationClasseEleve.h"
 
@@ -681,6 +682,34 @@ void SanctionTexteDebut(uint32_t numero, std::string& texte) { SurSanction(numer
 void SanctionTexteFin(uint32_t numero, std::string& texte) { SurSanction(numero, texte, TexteFin); }
 void SanctionTexteDuree(uint32_t numero, std::string& texte) { SurSanction(numero, texte, SanctionLireTexteDuree); }
 void SanctionTexteCommentaire(uint32_t numero, std::string& texte) { SurSanction(numero, texte, TexteCommentaire); }
+
+namespace {
+// The requester made current in the staff table (its cursor kept) for `lire`.
+void SurDemandeur(std::string& t, void (*lire)(std::string&)) {
+    TTableStockage* agents = UniteAgents().Table();
+    if (!agents || C().Demandeur == 0) return;
+    TPositionSauvee position(agents);
+    if (StockageAllerAuRecord(agents, C().Demandeur)) lire(t);
+}
+} // namespace
+
+void SanctionTexteCiviliteDemandeur(uint32_t numero, std::string& texte) {
+    SurSanction(numero, texte, [](std::string& t) { SurDemandeur(t, LireCiviliteAgentCourant); });
+}
+void SanctionTexteNomDemandeur(uint32_t numero, std::string& texte) {
+    SurSanction(numero, texte, [](std::string& t) { SurDemandeur(t, LireNomAgentCourant); });
+}
+void SanctionTexteFonctionDemandeur(uint32_t numero, std::string& texte) {
+    SurSanction(numero, texte, [](std::string& t) { SurDemandeur(t, LireFonctionAgentCourant); });
+}
+void SanctionTexteObjet(uint32_t numero, std::string& texte) {
+    SurSanction(numero, texte, [](std::string& t) {
+        TTableStockage* objets = UniteObjetsDossier().Table();
+        if (!objets || C().ObjetDossier == 0) return;
+        TPositionSauvee position(objets);
+        if (StockageAllerAuRecord(objets, C().ObjetDossier)) t = ObjetDossierLireLibelle();
+    });
+}
 
 void SanctionsTextePeriodes(const LongSet& sanctions, std::string& texte) {
     texte.clear();

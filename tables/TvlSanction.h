@@ -152,6 +152,12 @@ void SanctionTexteDebut(uint32_t numero, std::string& texte);
 void SanctionTexteFin(uint32_t numero, std::string& texte);
 void SanctionTexteDuree(uint32_t numero, std::string& texte);
 void SanctionTexteCommentaire(uint32_t numero, std::string& texte);
+// The requesting staff member's civility, name and function; empty without requester.
+void SanctionTexteCiviliteDemandeur(uint32_t numero, std::string& texte);
+void SanctionTexteNomDemandeur(uint32_t numero, std::string& texte);
+void SanctionTexteFonctionDemandeur(uint32_t numero, std::string& texte);
+// The label of the file object; empty without object.
+void SanctionTexteObjet(uint32_t numero, std::string& texte);
 void SanctionsTextePeriodes(const LongSet& sanctions, std::string& texte);
 
 // The current pupil has a sanction of that nature kind on the date, for the half-days (bit 0

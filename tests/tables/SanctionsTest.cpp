@@ -18,6 +18,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlAgent.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlElementDossier.h"
@@ -301,6 +302,32 @@ TEST_F(Sanctions_, TextesDePeriode) {
     EXPECT_EQ(t, std::string(10, ' '));
     SanctionTexteDuree(9999, t);
     EXPECT_EQ(t, "") << "no such record";
+    // The requester's and the object's texts: empty without them, else theirs.
+    SanctionTexteNomDemandeur(demi, t);
+    EXPECT_EQ(t, "");
+    SanctionTexteObjet(demi, t);
+    EXPECT_EQ(t, "");
+    ASSERT_TRUE(CreerAgent("MARTIN", "Luc"));
+    const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
+    ObjetDossier o;
+    ObjetDossierVider(o);
+    o.Libelle.Affecter("Insolence");
+    ASSERT_TRUE(ObjetDossierCreer(o));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSanctions().Table(), demi));
+    ASSERT_TRUE(SanctionModifierDemandeur(agent));
+    ASSERT_TRUE(SanctionModifierObjetDossier(StockageNumeroRecordCourant(UniteObjetsDossier().Table())));
+    std::string nom;
+    {
+        TPositionSauvee p(UniteAgents().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent));
+        LireNomAgentCourant(nom);
+    }
+    SanctionTexteNomDemandeur(demi, t);
+    EXPECT_EQ(t, nom);
+    EXPECT_FALSE(nom.empty());
+    SanctionTexteObjet(demi, t);
+    EXPECT_EQ(t, "Insolence");
+    EXPECT_FALSE(SanctionModifierDemandeur(agent + 50)) << "no such staff member";
 }
 
 TEST_F(Sanctions_, SanctionneALaDateParDemiJournee) {
