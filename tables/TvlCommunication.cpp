@@ -12,6 +12,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlActionDeSuivi.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlElementDossier.h"
@@ -204,6 +205,7 @@ bool CommunicationCreerDepuisSMS(const std::string& nom) {
     CommunicationVider(r);
     r.Eleve = EleveCourant_();
     r.Date = AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant();
+    r.ActionSuivi = UniteActionsDeSuivi().Table() ? ActionDeSuiviSMS() : 0;
     r.SMSType = Courant_(SMSTypes_);
     r.Nom.Affecter(nom.substr(0, 20));
     return CommunicationCreer(r);

@@ -63,8 +63,8 @@ void CommunicationsSupprimerDuTableau(LongSet& communications);
 void EleveSupprimerCommunications();
 // Before a sent letter goes: its communications keep no letter.
 void CourrierDetacherCommunications();
-// For the current pupil and SMS template, now, named (cut to 20 characters); no follow-up action
-// while the actions table is not built.
+// For the current pupil and SMS template, now, named (cut to 20 characters), with the SMS follow-up
+// action.
 bool CommunicationCreerDepuisSMS(const std::string& nom);
 
 // An SMS sent about punishments (only those already in a pupil file) or sanctions: for each

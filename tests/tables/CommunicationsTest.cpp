@@ -11,6 +11,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlCommunication.h"
+#include "tables/TvlActionDeSuivi.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlElementDossier.h"
@@ -166,6 +167,11 @@ TEST_F(Communications_, CreeeDepuisUnSMS) {
     EXPECT_EQ(CommunicationCourante().Eleve, eleve);
     EXPECT_EQ(CommunicationCourante().SMSType, NumeroCourant(UniteSMSTypes()));
     EXPECT_EQ(CommunicationCourante().Drapeau, 0);
+    EXPECT_EQ(CommunicationCourante().ActionSuivi, 0u) << "no follow-up actions in this base";
+    ActionsDeSuiviCreerParDefaut();
+    ASSERT_NE(ActionDeSuiviSMS(), 0u);
+    ASSERT_TRUE(CommunicationCreerDepuisSMS("Mme DURAND"));
+    EXPECT_EQ(CommunicationCourante().ActionSuivi, ActionDeSuiviSMS());
 }
 
 // An SMS to guardians 1 and 2 about a sanction in a pupil file: two communications named after
