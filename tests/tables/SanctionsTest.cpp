@@ -93,12 +93,6 @@ protected:
     uint32_t eleve = 0;
 };
 
-struct CasOctetsSanction {
-    const char* Nom;
-    VersionFichier Version;
-    std::vector<uint8_t> Lu;
-};
-
 // Ident 7, dated 2 September 2026, nature ident 3 (temporary exclusion), pupil ident 1, no object
 // nor requester, from the 3rd to the 4th, "Bagarre", letter sent; 3 weeks in the current layout.
 std::vector<uint8_t> sanCourant(float duree, uint8_t genre, uint8_t demi) {
@@ -164,7 +158,6 @@ TEST_F(Sanctions_, OctetsDesTroisDispositions) {
     }
     FluxBaseMemoire durCourt(std::vector<uint8_t>(durees.begin(), durees.end() - 3));
     EXPECT_THROW(DureesSanctionLire(durCourt, 2), EChargementBase);
-    FluxBaseMemoire double_(std::vector<uint8_t>{durees.begin(), durees.begin() + 16});
     std::vector<uint8_t> deux(durees.begin(), durees.begin() + 16);
     deux.insert(deux.end(), durees.begin(), durees.begin() + 16);
     FluxBaseMemoire fluxDeux(deux);
