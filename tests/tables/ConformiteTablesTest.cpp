@@ -515,6 +515,7 @@ void EchantillonMaquetteReleve(int i, void* m) {
 void DoublonMaquetteReleve(int i, void* m) {
     EchantillonMaquetteReleve(i, m);
     static_cast<MaquetteReleve*>(m)->Nom.Affecter("RELEV\xC9 " + N(i));
+}
 void EchantillonNaturePunition(int i, void* m) {
     auto& r = *static_cast<NaturePunition*>(m);
     r.Nom.Affecter("nature " + N(i));
@@ -864,6 +865,7 @@ void EchantillonRetard(int i, void* m) {
 void DoublonRetard(int i, void* m) {
     EchantillonRetard(i, m);
     static_cast<Retard*>(m)->Duree = 99;
+}
 void EchantillonNatureSanction(int i, void* m) {
     auto& r = *static_cast<NatureSanction*>(m);
     r.Libelle.Affecter("nature " + N(i));
