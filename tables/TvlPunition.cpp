@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -433,9 +434,14 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
 }
 
 bool PunitionModifierObjetDossier(uint32_t objet) {
-    if (!Acceptable(Objets_, objet)) return false;
-    // The pupil files follow the change through the modification event.
-    return Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet);
+    if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
+    const uint32_t ancien = C().ObjetDossier;
+    if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
+    // The pupil files follow the change: the files of the punishment take the new object, or lose
+    // its element when the new one opens no file, or one is opened.
+    const uint32_t numero = Numero();
+    Unite->AnnoncerModification(numero, {ChampModifie::ObjetDossierPunition, 0, ancien, objet});
+    return true;
 }
 
 bool PunitionModifierCommentaireDemande(const std::string& texte) {
@@ -669,7 +675,7 @@ void PunitionsDepersonnaliserAnciennes() {
     if (!T()) return;
     double premier = 0, dernier = 0;
     if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
-    const double maintenant = AujourdhuiPeriodes();
+    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
     LongSet anciennes{};
     ParcourirNumeros(T(), [&] {
         if (C().DateDemande == 0.0) PunitionModifierDateDemande(premier);
