@@ -675,7 +675,7 @@ void PunitionsDepersonnaliserAnciennes() {
     if (!T()) return;
     double premier = 0, dernier = 0;
     if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
-    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
+    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant();
     LongSet anciennes{};
     ParcourirNumeros(T(), [&] {
         if (C().DateDemande == 0.0) PunitionModifierDateDemande(premier);
