@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -103,6 +104,10 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     DossiersTraiterApresChargement();
     // The offer of the old punishments (a recovery from another base returned above).
     PunitionsTraiterApresChargement(false);
+    // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
+    // day, and the list's criteria of this base.
+    SanctionsTraiterApresChargement(false);
+    CriteresSanctionsInitialiser(CriteresSanctions);
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

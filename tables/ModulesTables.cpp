@@ -80,6 +80,10 @@
 #include "tables/TvlNaturePunition.h"
 #include "tables/TvlOrdresPunition.h"
 #include "tables/TvlPunition.h"
+#include "tables/TvlCommunication.h"
+#include "tables/TvlNatureSanction.h"
+#include "tables/TvlOrdresSanction.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -171,6 +175,10 @@ constexpr Module kModules[] = {
     {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
     {"Punitions", InitialiserPunitions, FinaliserPunitions},
     {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
+    {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
+    {"Sanctions", InitialiserSanctions, FinaliserSanctions},
+    {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
+    {"Communications", InitialiserCommunications, FinaliserCommunications},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

@@ -313,34 +313,61 @@ bool ExclusionSansCoursPossible(bool forcer) { return forcer || !SubstitutNonVid
 
 // ---------------------------------------------------------------- course data of an exclusion
 
-CoursExclusion PunitionDonnerCoursExclusion(const Punition& r) {
+namespace {
+
+// The pupil's occurrences of the week, as the timetable gives them.
+std::vector<SeanceCours> SeancesSemaine(uint32_t eleve, int32_t semaine) {
+    std::vector<SeanceCours> seances;
+    if (eleve == 0 || semaine <= 0) return seances;
+    const int32_t pps = PlacesParSemaineGrille();
+    const double de = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(0, semaine));
+    const double a = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(pps - 1, semaine));
+    EmploiDuTempsDonnees.SeancesEleve(eleve, de, a, semaine, semaine, seances);
+    return seances;
+}
+
+CoursExclusion DeSeance(const SeanceCours& s) {
     CoursExclusion c;
-    if (r.Eleve == 0 || r.PlaceExclusion < 0) return c;
+    c.Matiere = s.Matiere;
+    c.Cours = s.Cours;
+    c.PlaceSemaine = s.PlaceSemaine;
+    c.Duree = s.Duree;
+    return c;
+}
+
+} // namespace
+
+CoursExclusion CoursEleveAPlaceSemaine(uint32_t eleve, int32_t placeSemaine, int32_t semaine) {
+    for (const SeanceCours& s : SeancesSemaine(eleve, semaine))
+        if (s.Semaine == semaine && placeSemaine >= s.PlaceSemaine && placeSemaine < s.PlaceSemaine + s.Duree) return DeSeance(s);
+    return {};
+}
+
+CoursExclusion CoursEleveDansSemaine(uint32_t eleve, uint32_t cours, int32_t semaine) {
+    if (cours == 0) return {};
+    for (const SeanceCours& s : SeancesSemaine(eleve, semaine))
+        if (s.Semaine == semaine && s.Cours == cours) return DeSeance(s);
+    return {};
+}
+
+CoursExclusion PunitionDonnerCoursExclusion(const Punition& r) {
+    if (r.Eleve == 0 || r.PlaceExclusion < 0) return {};
     int32_t semaine = 0;
     bool ouvre = false;
     const int32_t placeSemaine = ConvertirPlaceEnPlaceSemaine(uint32_t(r.PlaceExclusion), semaine, ouvre);
-    if (!ouvre) return c;
-    const double jour = ConvertirPlaceEnDate(uint32_t(r.PlaceExclusion));
-    std::vector<SeanceCours> seances;
-    EmploiDuTempsDonnees.SeancesEleve(r.Eleve, jour, jour, semaine, semaine, seances);
-    for (const SeanceCours& s : seances) {
-        if (s.Semaine != semaine || placeSemaine < s.PlaceSemaine || placeSemaine >= s.PlaceSemaine + s.Duree) continue;
-        c.Matiere = s.Matiere;
-        c.Cours = s.Cours;
-        c.PlaceSemaine = s.PlaceSemaine;
-        c.Duree = s.Duree;
-        break;
-    }
-    return c;
+    if (!ouvre) return {};
+    return CoursEleveAPlaceSemaine(r.Eleve, placeSemaine, semaine);
 }
 
 void PunitionCalculerDonneesExclusion(Punition& r) {
     if (NaturePunitionGenreDe(r.Nature) != kGenrePunitionExclusion) return;
-    if (ExclusionSansCoursPossible(false)) {
+    const CoursExclusion c = PunitionDonnerCoursExclusion(r);
+    // A base without courses: one place, nothing else changed. The courses table may still be a
+    // placeholder while the timetable's slot gives occurrences, so a course found counts first.
+    if (c.Cours == 0 && ExclusionSansCoursPossible(false)) {
         r.Duree = 1;
         return;
     }
-    const CoursExclusion c = PunitionDonnerCoursExclusion(r);
     r.Matiere = c.Matiere;
     // The timetable's slot gives no teacher: the requesters are left as they are.
     if (c.Professeur != 0) {

@@ -112,6 +112,10 @@ struct CoursExclusion {
     int32_t Duree = 0;
 };
 CoursExclusion PunitionDonnerCoursExclusion(const Punition& r);
+// The pupil's course covering that place of the week; Cours 0 when none.
+CoursExclusion CoursEleveAPlaceSemaine(uint32_t eleve, int32_t placeSemaine, int32_t semaine);
+// The same course in that week (its places), Cours 0 when the pupil does not have it then.
+CoursExclusion CoursEleveDansSemaine(uint32_t eleve, uint32_t cours, int32_t semaine);
 // The course data of a course exclusion (subject, requesters, duration) computed on the record.
 void PunitionCalculerDonneesExclusion(Punition& r);
 void PunitionRecalculerMatiereExclusion(Punition& r);

@@ -20,6 +20,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
@@ -35,6 +36,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNatureSanction.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
@@ -833,6 +835,22 @@ void DoublonRepas(int i, void* m) {
     EchantillonRepas(i, m);
     static_cast<AbsenceRepas*>(m)->Repas = 3;
 }
+void EchantillonNatureSanction(int i, void* m) {
+    auto& r = *static_cast<NatureSanction*>(m);
+    r.Libelle.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNatureSanction(int i, void* m) {
+    EchantillonNatureSanction(i, m);
+    static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
+}
+void EchantillonCommunication(int i, void* m) {
+    auto& r = *static_cast<Communication*>(m);
+    r.Date = 46000 + i + 0.25;
+    r.Nom.Affecter("appel " + N(i));
+    r.Texte.Affecter("texte " + N(i));
+    r.Drapeau = uint8_t(i % 2);
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -1019,6 +1037,8 @@ const Profil kProfils[] = {
     {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
+    {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
+    {".CMO", EchantillonCommunication, nullptr},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };
