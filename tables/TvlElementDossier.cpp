@@ -15,7 +15,9 @@
 #include "tables/Referentiels.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlPunition.h"
+#include "tables/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -283,6 +285,24 @@ void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero) {
     }
 }
 
+void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t communication) {
+    if (!T() || communication == 0 || numero == 0) return;
+    std::set<uint32_t> dossiers;
+    {
+        TPositionSauvee position(T());
+        for (uint32_t n : De(genre, numero))
+            if (StockageAllerAuRecord(T(), n) && C().Dossier != 0) dossiers.insert(C().Dossier);
+    }
+    for (uint32_t d : dossiers) {
+        ElementDossier e;
+        ElementDossierVider(e);
+        e.Dossier = d;
+        e.Genre = kElementCommunication;
+        e.Enregistrement = communication;
+        ElementDossierCreer(e);
+    }
+}
+
 void DossiersDedoublonnerPunitions() {
     TUniteTable* punitions = UniteParTag(".PUN");
     if (!T() || !TD() || !punitions || !punitions->Table()) return;
@@ -325,11 +345,23 @@ bool LirePunition(uint32_t numero, FicheDiscipline& fiche) {
     return true;
 }
 
-// A punishment going with its file is destroyed by its own unit; the other kinds through theirs.
+bool LireSanction(uint32_t numero, FicheDiscipline& fiche) {
+    TTableStockage* t = UniteSanctions().Table();
+    if (!t || numero == 0) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, numero)) return false;
+    const Sanction& s = SanctionCourante();
+    fiche = {s.Eleve, s.ObjetDossier, s.Date};
+    return true;
+}
+
+// A record going with its file is destroyed by its own unit (its elements follow its deletion).
 void Detruire(uint8_t genre, uint32_t) {
-    if (genre == kElementPunition) {
-        PunitionDetruire();
-        return;
+    switch (genre) {
+    case kElementPunition: PunitionDetruire(); return;
+    case kElementSanction: SanctionDetruire(); return;
+    case kElementCommunication: CommunicationDetruire(); return;
+    default: break;
     }
     TUniteTable* u = genre < kNombreGenresElementDossier ? UniteParTag(kTags[genre]) : nullptr;
     if (u && u->Table()) u->Supprimer(u->Commande(3, 0));
@@ -347,6 +379,7 @@ void InitialiserElementsDossier() {
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
         EvenementsDe(kTags[g]).AbonnerSuppression(kAbonne, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
     DisciplineDossiers.Punition = LirePunition;
+    DisciplineDossiers.Sanction = LireSanction;
     DisciplineDossiers.Detruire = Detruire;
     VieScolaireDonnees.RetirerAbsenceDesDossiers = [] {
         TUniteTable* absences = UniteParTag(".ABE");

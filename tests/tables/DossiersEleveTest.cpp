@@ -19,7 +19,9 @@
 #include "tables/TvlElementDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlPunition.h"
+#include "tables/TvlSanction.h"
 
 using namespace tvl;
 
@@ -518,6 +520,51 @@ TEST_F(Dossiers_, PunitionsReelles) {
         EXPECT_EQ(DossiersNombre(), dossiers);
         EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, punition), 0u);
     }
+}
+
+// With the sanctions' and communications' own units: a sanction made in its file; a communication
+// about it joins every file holding it; deleting one file keeps what the other holds; deleting the
+// last takes the sanction and the communication.
+TEST_F(Dossiers_, SanctionsEtCommunicationsReelles) {
+    DisciplineDossiers = programme_;
+    Sanction r{};
+    r.Eleve = eleve;
+    r.Date = 46330;
+    r.ObjetDossier = ouvre;
+    ASSERT_TRUE(SanctionCreerDansDossier(r, ouvre));
+    const uint32_t sanction = NumeroCourant(UniteSanctions());
+    const uint32_t premier = NumeroCourant(UniteDossiers());
+    EXPECT_EQ(DossierCourant().Date, 46330.0);
+    EXPECT_EQ(DossierCourant().Eleve, eleve);
+    const uint32_t second = doDossier(calme, 46331);
+    doElement(second, kElementSanction, sanction);
+    Communication c;
+    CommunicationVider(c);
+    c.Eleve = eleve;
+    c.Date = 46332;
+    ASSERT_TRUE(CommunicationCreer(c));
+    const uint32_t communication = NumeroCourant(UniteCommunications());
+    DossiersAttacherCommunication(kElementSanction, sanction, communication);
+    EXPECT_EQ(ElementsDossierCompterDe(kElementCommunication, communication), 2u);
+    EXPECT_EQ(doElementsDe(premier), 2u);
+    EXPECT_EQ(doElementsDe(second), 2u);
+
+    ASSERT_TRUE(DossiersSupprimerParNumero(second));
+    EXPECT_TRUE(doExiste(".SAN", sanction));
+    EXPECT_TRUE(doExiste(".CMO", communication));
+    EXPECT_EQ(ElementsDossierCompterDe(kElementCommunication, communication), 1u);
+    ASSERT_TRUE(DossiersSupprimerParNumero(premier));
+    EXPECT_FALSE(doExiste(".SAN", sanction));
+    EXPECT_FALSE(doExiste(".CMO", communication));
+    EXPECT_EQ(ElementsDossierNombre(), 0u);
+
+    // Deleted by its own routine, a sanction takes the file of its object it alone held.
+    ASSERT_TRUE(SanctionCreerDansDossier(r, ouvre));
+    const uint32_t dossier = NumeroCourant(UniteDossiers());
+    ASSERT_TRUE(doAller(".SAN", NumeroCourant(UniteSanctions())));
+    SanctionSupprimer();
+    EXPECT_FALSE(doDossierExiste(dossier));
+    EXPECT_EQ(SanctionsNombre(), 0u);
 }
 
 } // namespace
