@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TextesPunitions.h"
 #include "tables/TvlSanction.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
@@ -108,6 +109,7 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // day, and the list's criteria of this base.
     SanctionsTraiterApresChargement(false);
     CriteresSanctionsInitialiser(CriteresSanctions);
+    CriteresPunitionsInitialiserTout();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

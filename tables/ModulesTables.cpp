@@ -80,6 +80,7 @@
 #include "tables/TvlNaturePunition.h"
 #include "tables/TvlOrdresPunition.h"
 #include "tables/TvlPunition.h"
+#include "tables/TextesPunitions.h"
 #include "tables/TvlCommunication.h"
 #include "tables/TvlNatureSanction.h"
 #include "tables/TvlOrdresSanction.h"
@@ -179,6 +180,7 @@ constexpr Module kModules[] = {
     {"Sanctions", InitialiserSanctions, FinaliserSanctions},
     {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
     {"Communications", InitialiserCommunications, FinaliserCommunications},
+    {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

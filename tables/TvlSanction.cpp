@@ -27,6 +27,8 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlNatureSanction.h"
@@ -440,8 +442,19 @@ bool SanctionModifierSMSType(uint32_t smsType) {
 }
 
 bool SanctionModifierObjetDossier(uint32_t objet) {
-    if (!Acceptable(Objets_, objet)) return false;
-    return ModifierChamp(CM_MODIFIER_OBJET_DOSSIER_SANCTION, offsetof(Sanction, ObjetDossier), &objet, 4);
+    if (!T() || Numero() == 0 || !Acceptable(Objets_, objet)) return false;
+    const uint32_t ancien = C().ObjetDossier;
+    if (!ModifierChamp(CM_MODIFIER_OBJET_DOSSIER_SANCTION, offsetof(Sanction, ObjetDossier), &objet, 4)) return false;
+    // The files opened for the old object follow the sanction to the new one.
+    TPositionSauvee position(T());
+    DossiersRemplacerObjetSanction(ancien, objet);
+    return true;
+}
+
+bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet) {
+    if (!SanctionCreer(r)) return false;
+    TPositionSauvee position(T());
+    return DossierCreerPourSanction(objet);
 }
 
 bool SanctionDepersonnaliser() {
@@ -452,6 +465,8 @@ bool SanctionDepersonnaliser() {
     const uint32_t numero = StockageNumeroRecordCourant(T());
     if (!StockageAllerAuRecord(T(), numero)) return false;
     // The pupil's file elements go first, while the sanction still names him.
+    ElementsDossierSupprimerDe(kElementSanction, numero);
+    StockageAllerAuRecord(T(), numero);
     Unite->AnnoncerArchivage(numero);
     StockageAllerAuRecord(T(), numero);
     uint32_t zero = 0;
@@ -762,6 +777,15 @@ void InitialiserSanctions() {
     SMSTypes_ = VoisineParTag(".STY");
     Natures_ = VoisineParTag(".NAS");
     DependancesEleves.Supprimer[size_t(CascadeEleve::Sanctions)].push_back(SupprimerDe);
+    DisciplineDossiers.Sanction = [](uint32_t sanction, FicheDiscipline& fiche) {
+        if (!T() || sanction == 0) return false;
+        TPositionSauvee position(T());
+        if (!StockageAllerAuRecord(T(), sanction)) return false;
+        fiche.Eleve = C().Eleve;
+        fiche.Objet = C().ObjetDossier;
+        fiche.Date = C().Date;
+        return true;
+    };
     DependancesEleves.Compter[size_t(DonneeEleve::Sanctions)] = [](uint32_t eleve, double de, double a) {
         return T() ? CompterEleve(eleve, de, a) : 0u;
     };
@@ -778,6 +802,7 @@ void InitialiserSanctions() {
 }
 
 void FinaliserSanctions() {
+    DisciplineDossiers.Sanction = nullptr;
     EvenementsEnregistrements.Desabonner(kAbonne);
     CriteresSanctionsLiberer(CriteresSanctions);
     for (auto& d : Durees_) d.clear();

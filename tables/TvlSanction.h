@@ -5,7 +5,7 @@
 // durations, read here only to convert them. Besides the table: the texts that letters merge, the
 // exclusion tests of the absence grid and the roll call, and the criteria of the sanctions list.
 // Events announced through TUniteTable: created, modified, deleted (a pupil file's elements
-// follow it); archived when the sanction is depersonalised (pupil 0, its pupil-file elements go).
+// follow it); archived when the sanction is depersonalised (pupil 0, its pupil-file elements gone).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -88,6 +88,9 @@ uint32_t DureesSanctionNombre();
 
 // Mutators on the current sanction: True when the store took the change.
 bool SanctionCreer(const Sanction& r);
+// The sanction, then its pupil file for the object (the file opened, or the sanction put in it);
+// True when both were made.
+bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet);
 bool SanctionModifierDate(double date);
 bool SanctionModifierDemandeur(uint32_t agent);
 bool SanctionModifierDebut(double date);

@@ -19,8 +19,11 @@
 #include "tables/OctetsHex.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlNatureSanction.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlOrdresSanction.h"
 #include "tables/TvlSanction.h"
 
@@ -513,6 +516,58 @@ TEST_F(Sanctions_, NaturesProtegeesEtCriteres) {
     ASSERT_TRUE(NatureSanctionSupprimer());
     EXPECT_EQ(CriteresSanctions.Natures.Nombre, 6u);
     CriteresSanctionsLiberer(CriteresSanctions);
+}
+
+// A sanction always sits in a file: made with its file, it goes with the file it alone holds; a
+// file holding another element stays; depersonalised, it leaves its files and stays itself.
+TEST_F(Sanctions_, DansSonDossier) {
+    using Q = essai::Quinzaine;
+    ObjetDossier o;
+    ObjetDossierVider(o);
+    o.Libelle.Affecter("Violence");
+    o.OuvreDossier = 1;
+    ASSERT_TRUE(ObjetDossierCreer(o));
+    const uint32_t objet = StockageNumeroRecordCourant(UniteObjetsDossier().Table());
+    struct Cas {
+        const char* Nom;
+        bool Depersonnaliser, Autre;
+        uint32_t Dossiers, Elements, Sanctions;
+    } cas[] = {
+        {"deleted, its only file", false, false, 0, 0, 0},
+        {"deleted, a file with another element", false, true, 1, 1, 0},
+        {"depersonalised", true, false, 0, 0, 1},
+    };
+    for (const Cas& c : cas) {
+        SanctionsSupprimerToutes();
+        Sanction s;
+        SanctionVider(s);
+        s.Eleve = eleve;
+        s.Nature = sanNature(kSanctionBlame);
+        s.ObjetDossier = objet;
+        s.Date = Q::Jour(2);
+        ASSERT_TRUE(SanctionCreerDansDossier(s, objet)) << c.Nom;
+        const uint32_t sanction = StockageNumeroRecordCourant(UniteSanctions().Table());
+        ASSERT_EQ(DossiersNombre(), 1u) << c.Nom;
+        ASSERT_EQ(ElementsDossierCompterDe(kElementSanction, sanction), 1u) << c.Nom;
+        if (c.Autre) {
+            ElementDossier e;
+            ElementDossierVider(e);
+            e.Dossier = StockageNumeroRecordCourant(UniteDossiers().Table());
+            e.Genre = kElementSanction;
+            e.Enregistrement = 0;
+            ASSERT_TRUE(ElementDossierCreer(e));
+        }
+        ASSERT_TRUE(StockageAllerAuRecord(UniteSanctions().Table(), sanction));
+        if (c.Depersonnaliser) ASSERT_TRUE(SanctionDepersonnaliser());
+        else SanctionSupprimer();
+        EXPECT_EQ(DossiersNombre(), c.Dossiers) << c.Nom;
+        EXPECT_EQ(ElementsDossierNombre(), c.Elements) << c.Nom;
+        EXPECT_EQ(SanctionsNombre(), c.Sanctions) << c.Nom;
+        DossiersLibererTable();
+        DossiersDefinirTable();
+        ElementsDossierLibererTable();
+        ElementsDossierDefinirTable();
+    }
 }
 
 } // namespace
