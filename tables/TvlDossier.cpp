@@ -15,7 +15,6 @@
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlElementDossier.h"
 #include "tables/TvlObjetDossier.h"
-#include "tables/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -321,16 +320,6 @@ bool DossierCreerPourSanction(uint32_t objet) {
         if (StockageAllerAuRecord(UniteObjetsDossier().Table(), objet)) categorie = ObjetDossierCourant().Categorie;
     }
     return CreerPour(kElementSanction, categorie, objet, fiche, numero);
-}
-
-bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet) {
-    if (!T() || !SanctionCreer(r)) return false;
-    const uint32_t sanction = NumeroCourant(UniteSanctions());
-    if (DossierCreerPourSanction(objet)) return true;
-    // No sanction outside a file: one whose file was refused is taken back.
-    TPositionSauvee position(UniteSanctions().Table());
-    if (StockageAllerAuRecord(UniteSanctions().Table(), sanction)) SanctionDetruire();
-    return false;
 }
 
 void DossiersRemplacerObjetPunition(uint32_t ancien, uint32_t nouveau) { RemplacerObjet(kElementPunition, ancien, nouveau); }

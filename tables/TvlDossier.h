@@ -65,10 +65,6 @@ void DossiersModifierWebDeLElement(uint32_t numero, uint8_t genre, uint8_t web);
 // The current punishment's (sanction's) file, with its element: False when the file was refused.
 bool DossierCreerPourPunition();
 bool DossierCreerPourSanction(uint32_t objet);
-// A sanction always sits in a file: created, then its file with the object; True when both were
-// (a sanction whose file is refused is destroyed again).
-struct Sanction;
-bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet);
 void DossiersRemplacerObjetPunition(uint32_t ancien, uint32_t nouveau);
 void DossiersRemplacerObjetSanction(uint32_t ancien, uint32_t nouveau);
 void DossierSupprimer();

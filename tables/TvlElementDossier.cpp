@@ -345,16 +345,6 @@ bool LirePunition(uint32_t numero, FicheDiscipline& fiche) {
     return true;
 }
 
-bool LireSanction(uint32_t numero, FicheDiscipline& fiche) {
-    TTableStockage* t = UniteSanctions().Table();
-    if (!t || numero == 0) return false;
-    TPositionSauvee position(t);
-    if (!StockageAllerAuRecord(t, numero)) return false;
-    const Sanction& s = SanctionCourante();
-    fiche = {s.Eleve, s.ObjetDossier, s.Date};
-    return true;
-}
-
 // A record going with its file is destroyed by its own unit (its elements follow its deletion).
 void Detruire(uint8_t genre, uint32_t) {
     switch (genre) {
@@ -379,7 +369,6 @@ void InitialiserElementsDossier() {
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
         EvenementsDe(kTags[g]).AbonnerSuppression(kAbonne, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
     DisciplineDossiers.Punition = LirePunition;
-    DisciplineDossiers.Sanction = LireSanction;
     DisciplineDossiers.Detruire = Detruire;
     VieScolaireDonnees.RetirerAbsenceDesDossiers = [] {
         TUniteTable* absences = UniteParTag(".ABE");

@@ -565,6 +565,11 @@ TEST_F(Dossiers_, SanctionsEtCommunicationsReelles) {
     SanctionSupprimer();
     EXPECT_FALSE(doDossierExiste(dossier));
     EXPECT_EQ(SanctionsNombre(), 0u);
+
+    // A sanction whose file cannot be made is taken back: none outside a file.
+    DossiersLibererTable();
+    EXPECT_FALSE(SanctionCreerDansDossier(r, ouvre));
+    EXPECT_EQ(SanctionsNombre(), 0u);
 }
 
 } // namespace
