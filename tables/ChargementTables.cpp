@@ -5,6 +5,8 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TextesPunitions.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -37,6 +39,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDossier.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -98,8 +101,15 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     // The school exams of old bases, then their subjects rebuilt from the standard matrix.
     ExamensScolairesConvertir();
     RelationsExamenMetaMatiereConvertir();
+    // The pupil files of old bases: web flags, extraction, punishments filed several times.
+    DossiersTraiterApresChargement();
     // The offer of the old punishments (a recovery from another base returned above).
     PunitionsTraiterApresChargement(false);
+    // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
+    // day, and the list's criteria of this base.
+    SanctionsTraiterApresChargement(false);
+    CriteresSanctionsInitialiser(CriteresSanctions);
+    CriteresPunitionsInitialiserTout();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

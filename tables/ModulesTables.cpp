@@ -45,6 +45,11 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlAbsenceProfesseur.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -75,6 +80,11 @@
 #include "tables/TvlNaturePunition.h"
 #include "tables/TvlOrdresPunition.h"
 #include "tables/TvlPunition.h"
+#include "tables/TextesPunitions.h"
+#include "tables/TvlCommunication.h"
+#include "tables/TvlNatureSanction.h"
+#include "tables/TvlOrdresSanction.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlSequences.h"
@@ -132,6 +142,11 @@ constexpr Module kModules[] = {
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
+    {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
+    {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"Dossiers", InitialiserDossiers, FinaliserDossiers},
+    {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
+    {"AbsencesProfesseurs", InitialiserAbsencesProfesseurs, FinaliserAbsencesProfesseurs},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
@@ -161,6 +176,11 @@ constexpr Module kModules[] = {
     {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
     {"Punitions", InitialiserPunitions, FinaliserPunitions},
     {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
+    {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
+    {"Sanctions", InitialiserSanctions, FinaliserSanctions},
+    {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
+    {"Communications", InitialiserCommunications, FinaliserCommunications},
+    {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

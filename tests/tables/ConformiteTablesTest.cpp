@@ -10,7 +10,12 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAbsenceProfesseur.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
@@ -20,6 +25,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
@@ -35,6 +41,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNatureSanction.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
@@ -833,6 +840,69 @@ void DoublonRepas(int i, void* m) {
     EchantillonRepas(i, m);
     static_cast<AbsenceRepas*>(m)->Repas = 3;
 }
+void EchantillonNatureSanction(int i, void* m) {
+    auto& r = *static_cast<NatureSanction*>(m);
+    r.Libelle.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNatureSanction(int i, void* m) {
+    EchantillonNatureSanction(i, m);
+    static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
+}
+// The pupil files' objects, the files, their elements, the follow-up actions, the teachers' absences.
+void EchantillonObjetDossier(int i, void* m) {
+    auto& r = *static_cast<ObjetDossier*>(m);
+    r.Categorie = uint8_t(i % 4);
+    r.Libelle.Affecter("objet " + N(i));
+    r.OuvreDossier = uint8_t(i % 2);
+    r.Couleur = 0x102030u * uint32_t(i);
+}
+void DoublonObjetDossier(int i, void* m) {
+    EchantillonObjetDossier(i, m);
+    static_cast<ObjetDossier*>(m)->Libelle.Affecter("OBJET " + N(i));
+    static_cast<ObjetDossier*>(m)->Couleur = 1;
+}
+void EchantillonDossier(int i, void* m) {
+    auto& r = *static_cast<Dossier*>(m);
+    r.Categorie = uint8_t(i % 4);
+    r.Date = 46000.5 + i;
+    r.Commentaire.Affecter("dossier " + N(i));
+    r.Deplie = uint8_t(i % 2);
+    r.Web = uint8_t((i + 1) % 2);
+}
+void EchantillonElementDossier(int i, void* m) {
+    auto& r = *static_cast<ElementDossier*>(m);
+    r.Genre = uint8_t(i % 6);
+    r.Web = uint8_t(i % 2);
+}
+void EchantillonActionDeSuivi(int i, void* m) {
+    auto& r = *static_cast<ActionDeSuivi*>(m);
+    r.Ordre = uint32_t(i);
+    r.Code.Affecter("A" + N(i));
+    r.Libelle.Affecter("action " + N(i));
+    r.Envoi = uint8_t(i % 2);
+}
+void DoublonActionDeSuivi(int i, void* m) {
+    EchantillonActionDeSuivi(i, m);
+    static_cast<ActionDeSuivi*>(m)->Libelle.Affecter("ACTION " + N(i));
+}
+void EchantillonAbsenceProfesseur(int i, void* m) {
+    auto& r = *static_cast<AbsenceProfesseur*>(m);
+    r.PremierePlace = 10 * i;
+    r.DernierePlace = 10 * i + 3;
+}
+void DoublonAbsenceProfesseur(int i, void* m) {
+    EchantillonAbsenceProfesseur(i, m);
+    static_cast<AbsenceProfesseur*>(m)->DernierePlace = 10 * i + 7;
+}
+
+void EchantillonCommunication(int i, void* m) {
+    auto& r = *static_cast<Communication*>(m);
+    r.Date = 46000 + i + 0.25;
+    r.Nom.Affecter("appel " + N(i));
+    r.Texte.Affecter("texte " + N(i));
+    r.Drapeau = uint8_t(i % 2);
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -1019,6 +1089,13 @@ const Profil kProfils[] = {
     {".RCE", EchantillonInscription, DoublonInscription, PreparerInscriptions},
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
+    {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
+    {".CMO", EchantillonCommunication, nullptr},
+    {".ODO", EchantillonObjetDossier, DoublonObjetDossier},
+    {".DOS", EchantillonDossier, nullptr},
+    {".EDO", EchantillonElementDossier, nullptr},
+    {".ADS", EchantillonActionDeSuivi, DoublonActionDeSuivi},
+    {".ABP", EchantillonAbsenceProfesseur, DoublonAbsenceProfesseur},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
 };

@@ -14,6 +14,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/OctetsHex.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlCreationEleve.h"
