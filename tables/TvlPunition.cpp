@@ -23,6 +23,9 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlLieuDossier.h"
 #include "tables/TvlNaturePunition.h"
@@ -435,13 +438,32 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
 
 bool PunitionModifierObjetDossier(uint32_t objet) {
     if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
-    const uint32_t ancien = C().ObjetDossier;
-    if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
-    // The pupil files follow the change: the files of the punishment take the new object, or lose
-    // its element when the new one opens no file, or one is opened.
     const uint32_t numero = Numero();
+    const uint32_t ancien = C().ObjetDossier;
+    TCrochetTable crochet;
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
+    {
+        // The files of the punishment take the new object; when it opens no file the punishment
+        // leaves them (a file holding it alone goes); filed nowhere yet, it gets its file.
+        TPositionSauvee position(T());
+        if (ElementsDossierCompterDe(kElementPunition, numero) != 0) {
+            if (ObjetDossierOuvreDossier(objet) != 0)
+                DossiersRemplacerObjetPunition(ancien, objet);
+            else
+                ElementsDossierSupprimerDe(kElementPunition, numero);
+        } else if (ObjetDossierOuvreDossier(objet) != 0) {
+            DossierCreerPourPunition();
+        }
+    }
+    StockageAllerAuRecord(T(), numero);
     Unite->AnnoncerModification(numero, {ChampModifie::ObjetDossierPunition, 0, ancien, objet});
     return true;
+}
+
+bool PunitionDoitOuvrirDossier() {
+    if (!T() || Numero() == 0) return false;
+    return ObjetDossierOuvreDossier(C().ObjetDossier) != 0 && ElementsDossierCompterDe(kElementPunition, Numero()) == 0;
 }
 
 bool PunitionModifierCommentaireDemande(const std::string& texte) {
@@ -625,8 +647,12 @@ bool PunitionDepersonnaliser() {
     TCrochetTable crochet;
     Unite->RestaurerPosition();
     if (StockageStatut != 1) return false;
-    // Its pupil-file elements go with the pupil: announced as an archiving.
-    Unite->AnnoncerArchivage(Numero());
+    // Its pupil-file elements go while it still names the pupil (a file holding it alone with them).
+    const uint32_t numero = Numero();
+    ElementsDossierSupprimerDe(kElementPunition, numero);
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    Unite->AnnoncerArchivage(numero);
+    if (!StockageAllerAuRecord(T(), numero)) return false;
     Punition r = C();
     r.Eleve = 0;
     return Unite->Modifier(&r, CM_DEPERSONNALISER_PUNITION);
@@ -701,6 +727,11 @@ void PunitionsTraiterApresChargement(bool recuperation) {
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) {
         for (uint32_t n : Selon([] { return NaturePunitionGenreDe(C().Nature) == kGenrePunitionExclusion && C().Duree == 0; }))
             if (StockageAllerAuRecord(T(), n)) PunitionModifierDuree(1);
+    }
+    // Files older than 9.0.0.8 did not file the punishments whose object opens a pupil file.
+    if (EstVersionFichierAnterieure(9, 0, 0, 8)) {
+        for (uint32_t n : Selon([] { return ObjetDossierOuvreDossier(C().ObjetDossier) != 0; }))
+            if (StockageAllerAuRecord(T(), n) && PunitionDoitOuvrirDossier()) DossierCreerPourPunition();
     }
 }
 
