@@ -436,6 +436,34 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
     return Reecrire(r, CM_MODIFIER_DEMANDEUR_PUNITION);
 }
 
+namespace {
+
+// Each element of the punishment leaves its file; a file holding that element only goes whole.
+void RetirerDesDossiers(uint32_t numero) {
+    TTableStockage* elements = UniteElementsDossier().Table();
+    TTableStockage* dossiers = UniteDossiers().Table();
+    if (!elements || !dossiers) return;
+    std::vector<std::pair<uint32_t, uint32_t>> liste; // element, file
+    ElementsDossierParcourirDe(
+        kElementPunition, numero,
+        [](void* d) {
+            static_cast<std::vector<std::pair<uint32_t, uint32_t>>*>(d)->push_back(
+                {StockageNumeroRecordCourant(UniteElementsDossier().Table()), ElementDossierCourant().Dossier});
+            return false;
+        },
+        &liste);
+    TPositionSauvee pe(elements), pd(dossiers);
+    for (const auto& [element, dossier] : liste) {
+        if (!StockageAllerAuRecord(elements, element)) continue;
+        if (dossier != 0 && StockageAllerAuRecord(dossiers, dossier) && DossierNombreElements() == 1)
+            DossierSupprimer();
+        else if (StockageAllerAuRecord(elements, element))
+            ElementDossierSupprimer();
+    }
+}
+
+} // namespace
+
 bool PunitionModifierObjetDossier(uint32_t objet) {
     if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
     const uint32_t numero = Numero();
@@ -451,7 +479,7 @@ bool PunitionModifierObjetDossier(uint32_t objet) {
             if (ObjetDossierOuvreDossier(objet) != 0)
                 DossiersRemplacerObjetPunition(ancien, objet);
             else
-                ElementsDossierSupprimerDe(kElementPunition, numero);
+                RetirerDesDossiers(numero);
         } else if (ObjetDossierOuvreDossier(objet) != 0) {
             DossierCreerPourPunition();
         }
