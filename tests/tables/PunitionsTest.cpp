@@ -510,6 +510,25 @@ TEST_F(PunitionsOctets, ComptesEtDepersonnalisation) {
     EXPECT_EQ(PunitionsNombre(), 1u);
 }
 
+// After loading a file older than 9.0, an exclusion of no length lasts one place; other kinds and
+// newer files are left as read.
+TEST_F(PunitionsOctets, ExclusionsSansDureeDesAnciensFichiers) {
+    const uint32_t exclusion = NaturePunitionDeGenre(kGenrePunitionExclusion);
+    struct Cas {
+        VersionFichier Version;
+        uint32_t Nature;
+        int32_t Duree;
+    } cas[] = {{{8, 0, 0, 0}, exclusion, 1}, {{8, 0, 0, 0}, retenue, 0}, {{9, 0, 1, 6}, exclusion, 0}};
+    for (const Cas& c : cas) {
+        const uint32_t n = punCreer(c.Nature);
+        VersionFichierLu = c.Version;
+        PunitionsTraiterApresChargement(true);
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), n));
+        EXPECT_EQ(PunitionCourante().Duree, c.Duree) << c.Version.Majeure << " " << c.Nature;
+        PunitionSupprimer();
+    }
+}
+
 // ---------------------------------------------------------------- orders
 
 TEST_F(PunitionsOctets, OrdresCirconstance) {
