@@ -433,9 +433,16 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
 }
 
 bool PunitionModifierObjetDossier(uint32_t objet) {
-    if (!Acceptable(Objets_, objet)) return false;
-    // The pupil files follow the change through the modification event.
-    return Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet);
+    if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
+    const uint32_t numero = Numero(), ancien = C().ObjetDossier;
+    if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
+    // The pupil files follow the change through the modification event, which names both objects.
+    Modification m;
+    m.Champ = ChampModifie::ObjetDossier;
+    m.Ancien = ancien;
+    m.Nouveau = objet;
+    Unite->AnnoncerModification(numero, m);
+    return true;
 }
 
 bool PunitionModifierCommentaireDemande(const std::string& texte) {
