@@ -436,56 +436,16 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
     return Reecrire(r, CM_MODIFIER_DEMANDEUR_PUNITION);
 }
 
-namespace {
-
-// Each element of the punishment leaves its file; a file holding that element only goes whole.
-void RetirerDesDossiers(uint32_t numero) {
-    TTableStockage* elements = UniteElementsDossier().Table();
-    TTableStockage* dossiers = UniteDossiers().Table();
-    if (!elements || !dossiers) return;
-    std::vector<std::pair<uint32_t, uint32_t>> liste; // element, file
-    ElementsDossierParcourirDe(
-        kElementPunition, numero,
-        [](void* d) {
-            static_cast<std::vector<std::pair<uint32_t, uint32_t>>*>(d)->push_back(
-                {StockageNumeroRecordCourant(UniteElementsDossier().Table()), ElementDossierCourant().Dossier});
-            return false;
-        },
-        &liste);
-    TPositionSauvee pe(elements), pd(dossiers);
-    for (const auto& [element, dossier] : liste) {
-        if (!StockageAllerAuRecord(elements, element)) continue;
-        if (dossier != 0 && StockageAllerAuRecord(dossiers, dossier) && DossierNombreElements() == 1)
-            DossierSupprimer();
-        else if (StockageAllerAuRecord(elements, element))
-            ElementDossierSupprimer();
-    }
-}
-
-} // namespace
-
 bool PunitionModifierObjetDossier(uint32_t objet) {
     if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
-    const uint32_t numero = Numero();
-    const uint32_t ancien = C().ObjetDossier;
-    TCrochetTable crochet;
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    const uint32_t numero = Numero(), ancien = C().ObjetDossier;
     if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
-    {
-        // The files of the punishment take the new object; when it opens no file the punishment
-        // leaves them (a file holding it alone goes); filed nowhere yet, it gets its file.
-        TPositionSauvee position(T());
-        if (ElementsDossierCompterDe(kElementPunition, numero) != 0) {
-            if (ObjetDossierOuvreDossier(objet) != 0)
-                DossiersRemplacerObjetPunition(ancien, objet);
-            else
-                RetirerDesDossiers(numero);
-        } else if (ObjetDossierOuvreDossier(objet) != 0) {
-            DossierCreerPourPunition();
-        }
-    }
-    StockageAllerAuRecord(T(), numero);
-    Unite->AnnoncerModification(numero, {ChampModifie::ObjetDossierPunition, 0, ancien, objet});
+    // The pupil files follow the change through the modification event, which names both objects.
+    Modification m;
+    m.Champ = ChampModifie::ObjetDossier;
+    m.Ancien = ancien;
+    m.Nouveau = objet;
+    Unite->AnnoncerModification(numero, m);
     return true;
 }
 
