@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -676,7 +677,7 @@ void PunitionsDepersonnaliserAnciennes() {
     if (!T()) return;
     double premier = 0, dernier = 0;
     if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
-    const double maintenant = AujourdhuiPeriodes();
+    const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant();
     LongSet anciennes{};
     ParcourirNumeros(T(), [&] {
         if (C().DateDemande == 0.0) PunitionModifierDateDemande(premier);
