@@ -79,6 +79,7 @@
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -159,6 +160,7 @@ constexpr Module kModules[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
+    {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
