@@ -317,6 +317,16 @@ TEST_F(AbsencesFormatGEP_, SommesDesBulletins) {
     EXPECT_EQ(AbsencesFormatGEPCompter(), 1u);
 }
 
+// Raw counting: a half-day shared by one absence's end and the next one's start counts once.
+TEST_F(AbsencesFormatGEP_, SommeBruteSansDoubleCompte) {
+    ASSERT_TRUE(Absence(maladie, abfA(8, 8), abfA(8, 9), 1.0f));
+    ASSERT_TRUE(Absence(famille, abfA(8, 10), abfA(8, 11), 1.0f));
+    ASSERT_TRUE(Absence(famille, abfA(10, 13), abfA(10, 14), 1.0f));
+    EXPECT_NEAR(EleveDemiJourneesFormatGEP(abfQ::Jour(8), abfQ::Jour(10)), 3, 1e-6);
+    DemiJourneesBrutesFormatGEP = true;
+    EXPECT_NEAR(EleveDemiJourneesFormatGEP(abfQ::Jour(8), abfQ::Jour(10)), 2, 1e-6);
+}
+
 TEST(AbsencesFormatGEPNombres, Lecture) {
     EXPECT_DOUBLE_EQ(LireReelFormatGEP("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(LireReelFormatGEP("2,25"), 2.25);
