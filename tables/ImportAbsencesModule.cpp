@@ -21,6 +21,7 @@
 #include "tables/TvlDispense.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlRetard.h"
@@ -55,10 +56,17 @@ struct RetardLu {
     double Echeance = 0;
 };
 
+struct DispenseLue {
+    uint32_t Eleve = 0, Matiere = 0;
+    std::string Commentaire;
+    double Debut = 0, Fin = 0;
+};
+
 struct Module {
     std::vector<MotifLu> MotifsAbsence, MotifsRetard;
     std::vector<AbsenceLue> Absences;
     std::vector<RetardLu> Retards;
+    std::vector<DispenseLue> Dispenses;
 };
 
 bool Vrai(const FichierDBase& f, const char* champ) { return f.LireNombre(champ) == 1; }
@@ -72,14 +80,16 @@ uint32_t Couleur(const std::string& texte) {
     }
 }
 
-// The pupil of a record: by name, first name and birth date, else by national number.
-uint32_t EleveDe(const FichierDBase& f) {
+// The pupil of a record: by name, first name and birth date, else (unless told not to) by
+// national number.
+uint32_t EleveDe(const FichierDBase& f, bool parNumeroNational = true) {
     TTableStockage* t = UniteEleves().Table();
     if (!t) return 0;
     TPositionSauvee position(t);
     if (ElevesTrouverParNomPrenomDate(f.LireChaine("NOMEL").substr(0, 25), f.LireChaine("PRENOMEL").substr(0, 25),
                                       f.LireDate("DATENAIS")))
         return StockageNumeroRecordCourant(t);
+    if (!parNumeroNational) return 0;
     const std::string natio = f.LireChaine("NATIO");
     if (!natio.empty() && ElevesTrouverParNumeroNational(natio.substr(0, 13))) return StockageNumeroRecordCourant(t);
     return 0;
@@ -251,6 +261,7 @@ void Ecrire(const Module& m) {
         r.SMSType = 0;
         RetardModifier(r);
     }
+    for (const DispenseLue& l : m.Dispenses) DispenseCreer(l.Eleve, l.Matiere, l.Commentaire, l.Debut, l.Fin);
 }
 
 // ---------------------------------------------------------------- reading
@@ -271,9 +282,10 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
         erreur = f->Erreur();
         return false;
     };
-    std::optional<FichierDBase> fc, fj, fma, fa, fmr, fr;
+    std::optional<FichierDBase> fc, fj, fma, fa, fmr, fr, fd;
     if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_MOTIFABS.DBF", fma) ||
-        !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr))
+        !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr) ||
+        !ouvrir("TVL_DISPENSE.DBF", fd))
         return false;
     try {
         Ecarts = ComparerConstantes(*fc);
@@ -325,6 +337,22 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                     l.Echeance = e.LireDate("ECH");
                 }
                 m.Retards.push_back(std::move(l));
+                return false;
+            });
+        if (fd)
+            fd->Parcourir([&](const FichierDBase& e) {
+                DispenseLue l;
+                l.Eleve = EleveDe(e, false);
+                TTableStockage* tm = UniteMatieres().Table();
+                if (l.Eleve == 0 || !tm) return false;
+                TPositionSauvee position(tm);
+                if (!MatieresChercherParLibelleEtCode(e.LireChaine("LIBMAT").substr(0, 30), e.LireChaine("CODEMAT").substr(0, 16)))
+                    return false;
+                l.Matiere = StockageNumeroRecordCourant(tm);
+                l.Commentaire = e.LireChaine("COM");
+                l.Debut = e.LireDate("DATEDEB");
+                l.Fin = e.LireDate("DATEFIN");
+                m.Dispenses.push_back(std::move(l));
                 return false;
             });
     } catch (const ErreurDBase& x) {

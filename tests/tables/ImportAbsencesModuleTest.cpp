@@ -22,7 +22,9 @@
 #include "tables/EssaiTables.h"
 #include "tables/ImportAbsencesModule.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlDispense.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlRetard.h"
@@ -84,6 +86,7 @@ protected:
         martin = impEleve("MARTIN", "Lea", EncoderDate(2012, 5, 6), "1234567890A");
         ASSERT_TRUE(MotifAbsenceCreer("FAMILLE"));
         famille = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+        ASSERT_TRUE(CreerMatiere("EPS", "EPS", 0, 0, false));
     }
     void TearDown() override {
         std::filesystem::remove_all(dossier);
@@ -118,6 +121,13 @@ protected:
                  {"AUTRE", "Nom", "20120101", "", P(9, 0), P(9, 1), "MALADIE", "100", "0", "0", "0", "0", "0", "0"},
                  {"X", "Y", "", "1234567890A", P(10, 2), "0", "", "", "0", "0", "0", "0", "0", "0"}});
         Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "10", "1"}});
+        // The second names a subject the base does not have, the third is found only by national number.
+        Fichier("TVL_DISPENSE.DBF",
+                {{"NOMEL", 'C', 25}, {"PRENOMEL", 'C', 25}, {"DATENAIS", 'D', 8}, {"NATIO", 'C', 13}, {"CODEMAT", 'C', 16},
+                 {"LIBMAT", 'C', 30}, {"COM", 'C', 40}, {"DATEDEB", 'D', 8}, {"DATEFIN", 'D', 8}},
+                {{"DURAND", "Paul", "20120304", "", "EPS", "EPS", "certificat", "20260914", "20261002"},
+                 {"DURAND", "Paul", "20120304", "", "XX", "INCONNUE", "", "20260914", "20261002"},
+                 {"X", "Y", "", "1234567890A", "EPS", "EPS", "", "20260914", "20261002"}});
     }
     static std::string P(int jour, int creneau) { return std::to_string(impQ::Place(jour, creneau)); }
     // "start-end reason" of each absence of the pupil.
@@ -176,7 +186,8 @@ TEST_F(ImportAbsencesModule_, ModuleImporte) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlImportAbsenceReussi") + "\r\n  2 " + TraduireCle("TvlImportAbsenceAbsImportees") +
                                "\r\n  " + TraduireCle("TvlImportAbsenceUnRetardImporte") + "\r\n  " +
-                               TraduireCle("TvlImportAbsenceAucunDispenseImporte"));
+                               TraduireCle("TvlImportAbsenceUnDispenseImporte"));
+    EXPECT_EQ(DispensesNombre(), 1u);
     EXPECT_EQ(ImportAbsenceDerniersEcarts(), 0);
 }
 
@@ -269,6 +280,7 @@ TEST_F(ImportAbsencesModule_, FichiersEndommagesSansEffet) {
         EXPECT_FALSE(ImportAbsenceExecuter(dossier.string()));
         EXPECT_EQ(AbsencesNombre(), 0u);
         EXPECT_EQ(RetardsNombre(), 0u);
+        EXPECT_EQ(DispensesNombre(), 0u);
         EXPECT_EQ(Motif("MALADIE"), 0u) << "not even the reasons read before";
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].rfind(TraduireCle("TvlImportAbsenceEchec"), 0), 0u) << messages[0];
