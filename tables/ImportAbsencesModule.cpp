@@ -24,6 +24,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRetard.h"
 #include "tables/UniteTable.h"
 
@@ -49,7 +50,7 @@ struct AbsenceLue {
 };
 
 struct RetardLu {
-    uint32_t Eleve = 0, Place = 0;
+    uint32_t Eleve = 0, Place = 0, Professeur = 0;
     std::string Motif;
     int32_t Duree = 0;
     uint8_t Regle = 0, Selection = 0, SelectionSMS = 0;
@@ -93,6 +94,16 @@ uint32_t EleveDe(const FichierDBase& f, bool parNumeroNational = true) {
     const std::string natio = f.LireChaine("NATIO");
     if (!natio.empty() && ElevesTrouverParNumeroNational(natio.substr(0, 13))) return StockageNumeroRecordCourant(t);
     return 0;
+}
+
+// The teacher named by "NOMPR" and "PRENOMPR" when the file has them; 0 otherwise.
+uint32_t ProfesseurDe(const FichierDBase& f) {
+    TTableStockage* t = UniteProfesseurs().Table();
+    if (!t || !f.ChampExiste("NOMPR")) return 0;
+    TPositionSauvee position(t);
+    return ProfesseursTrouverParNomPrenom(f.LireChaine("NOMPR").substr(0, 30), f.LireChaine("PRENOMPR").substr(0, 16))
+               ? StockageNumeroRecordCourant(t)
+               : 0;
 }
 
 MotifLu LireMotif(const FichierDBase& f, bool absence) {
@@ -251,7 +262,7 @@ void Ecrire(const Module& m) {
     }
     for (const RetardLu& l : m.Retards) {
         SupprimerRetardA(l.Eleve, l.Place);
-        if (!RetardCreer(l.Eleve, l.Place, MotifRetardDeLibelle(l.Motif), 0, "", l.Duree)) continue;
+        if (!RetardCreer(l.Eleve, l.Place, MotifRetardDeLibelle(l.Motif), l.Professeur, "", l.Duree)) continue;
         Retard r = RetardCourant();
         r.Regle = l.Regle;
         r.Selection = l.Selection;
@@ -312,6 +323,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 r.Recevable = Vrai(e, "RECEV");
                 r.HorsEtablissement = Vrai(e, "HE");
                 r.Regle = Vrai(e, "REGLEE");
+                r.Professeur = ProfesseurDe(e);
                 if (e.NombreChamps() > 14) {
                     r.SelectionSMS = Vrai(e, "SMSSEL");
                     r.Selection = Vrai(e, "SEL");
@@ -331,6 +343,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 l.Motif = e.LireChaine("LIBMOTIF").substr(0, 28);
                 l.Duree = e.ChampExiste("DUREE") ? static_cast<int32_t>(e.LireNombre("DUREE")) : 0;
                 l.Regle = Vrai(e, "REGLE");
+                l.Professeur = ProfesseurDe(e);
                 if (e.NombreChamps() > 9) {
                     l.SelectionSMS = Vrai(e, "SMSSEL");
                     l.Selection = Vrai(e, "SEL");

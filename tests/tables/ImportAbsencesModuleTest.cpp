@@ -27,6 +27,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRetard.h"
 
 using namespace tvl;
@@ -69,7 +70,8 @@ const std::vector<essai::dbfChamp> kImpAbsences = {
     {"HE", 'N', 1},       {"REGLEE", 'N', 1},    {"SEL", 'N', 1},      {"SMSSEL", 'N', 1}};
 const std::vector<essai::dbfChamp> kImpRetards = {{"NOMEL", 'C', 25},    {"PRENOMEL", 'C', 25}, {"DATENAIS", 'D', 8},
                                                   {"NATIO", 'C', 13},    {"PLACE", 'N', 6},     {"LIBMOTIF", 'C', 28},
-                                                  {"DUREE", 'N', 4},     {"REGLE", 'N', 1}};
+                                                  {"DUREE", 'N', 4},     {"REGLE", 'N', 1},     {"NOMPR", 'C', 30},
+                                                  {"PRENOMPR", 'C', 16}};
 const std::vector<essai::dbfChamp> kImpMotifs = {{"LIBELLE", 'C', 28}, {"CODE", 'C', 2}, {"COULEUR", 'C', 10},
                                                  {"SANTE", 'N', 1},    {"RECEVABLE", 'N', 1}, {"HE", 'N', 1}};
 
@@ -87,6 +89,8 @@ protected:
         ASSERT_TRUE(MotifAbsenceCreer("FAMILLE"));
         famille = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
         ASSERT_TRUE(CreerMatiere("EPS", "EPS", 0, 0, false));
+        ASSERT_TRUE(CreerProfesseur("DUPONT", "Anne"));
+        professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     }
     void TearDown() override {
         std::filesystem::remove_all(dossier);
@@ -120,7 +124,7 @@ protected:
                 {{"DURAND", "Paul", "20120304", "", P(8, 0), P(8, 1), "MALADIE", "100", "1", "0", "0", "1", "1", "1"},
                  {"AUTRE", "Nom", "20120101", "", P(9, 0), P(9, 1), "MALADIE", "100", "0", "0", "0", "0", "0", "0"},
                  {"X", "Y", "", "1234567890A", P(10, 2), "0", "", "", "0", "0", "0", "0", "0", "0"}});
-        Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "10", "1"}});
+        Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "10", "1", "DUPONT", "Anne"}});
         // The second names a subject the base does not have, the third is found only by national number.
         Fichier("TVL_DISPENSE.DBF",
                 {{"NOMEL", 'C', 25}, {"PRENOMEL", 'C', 25}, {"DATENAIS", 'D', 8}, {"NATIO", 'C', 13}, {"CODEMAT", 'C', 16},
@@ -160,7 +164,7 @@ protected:
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     std::filesystem::path dossier;
     std::vector<std::string> messages;
-    uint32_t durand = 0, martin = 0, famille = 0;
+    uint32_t durand = 0, martin = 0, famille = 0, professeur = 0;
 };
 
 } // namespace
@@ -182,7 +186,11 @@ TEST_F(ImportAbsencesModule_, ModuleImporte) {
     // The selection of a 14-field file is not read.
     EXPECT_EQ(Absences(durand), P(8, 0) + "-" + P(8, 1) + ":" + std::to_string(maladie) + "/100/0");
     EXPECT_EQ(Absences(martin), P(10, 2) + "-ouverte:0/0/0") << "found by national number; PLACEFIN 0 is open";
-    EXPECT_EQ(RetardsNombre(), 1u);
+    ASSERT_EQ(RetardsNombre(), 1u);
+    ASSERT_TRUE(StockageAllerAuPremier(UniteRetards().Table(), 1));
+    EXPECT_EQ(RetardCourant().Professeur, professeur);
+    EXPECT_EQ(RetardCourant().Duree, 10);
+    EXPECT_EQ(RetardCourant().Regle, 1);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlImportAbsenceReussi") + "\r\n  2 " + TraduireCle("TvlImportAbsenceAbsImportees") +
                                "\r\n  " + TraduireCle("TvlImportAbsenceUnRetardImporte") + "\r\n  " +
