@@ -194,7 +194,7 @@ constexpr Connu kConnus[] = {
     {".PUN", -1, 0x8B, 0, kCourante},    {".NAP", -1, 0x8C, 0, kCourante},   {".LDO", -1, 0x84, 0, kCourante},
     {".CMO", -1, 0x86, 0, kCourante},    {".SAN", -1, 0x8E, 0, kCourante},   {".NAS", -1, 0x8D, 0, kCourante},
     {".DOS", -1, 0x88, 0, kCourante},    {".EDO", -1, 0x8A, 0, kCourante},   {".ODO", -1, 0x89, 0, kCourante},
-    {".ADS", -1, 0x62, 0, kCourante},    {".ABP", -1, 0x97, 0, kCourante},   {".ABF", -1, 0x44, 0, kCourante},
+    {".ADS", -1, 0x62, 0, kCourante},    {".ABP", -1, 0x97, 0, kCourante},
     {".CDC", -1, 0, 280, kCourante},     {".TAF", -1, 0, 280, kCourante},    {".RCP", 67, 0, 12, kCourante},
     {".ENV", -1, 0, 96, kToutes},        {".DSP", -1, 0, 32, kCourante},     {".RAD", -1, 0, 12, kCourante},
     {".DEV", -1, 0x34, 80, kCourante},

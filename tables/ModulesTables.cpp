@@ -93,6 +93,7 @@
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
 #include "tables/TvlSurMatiere.h"
@@ -178,6 +179,7 @@ constexpr Module kModules[] = {
     {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
+    {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
     {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
     {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},

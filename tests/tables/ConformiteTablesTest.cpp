@@ -65,6 +65,7 @@
 #include "tables/TvlRelationsInternet.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlLieuDossier.h"
@@ -867,6 +868,17 @@ void EchantillonRetard(int i, void* m) {
     r.CodeEtablissement.Affecter("075000" + N(i));
     r.Duree = i;
 }
+void EchantillonAbsenceFormatGEP(int i, void* m) {
+    auto& r = *static_cast<AbsenceFormatGEP*>(m);
+    r.Eleve = uint32_t(i);
+    r.Genre = uint8_t(i % 2);
+    r.Debut = 46200 + i + 0.375;
+    r.Fin = 46200 + i + 0.5;
+    if (r.Genre == kGenreGEPAbsence)
+        r.DemiJournees = 0.5f * float(i);
+    else
+        r.ValeurRetard = -i;
+}
 void DoublonRetard(int i, void* m) {
     EchantillonRetard(i, m);
     static_cast<Retard*>(m)->Duree = 99;
@@ -1154,6 +1166,7 @@ const Profil kProfils[] = {
     {".EDO", EchantillonElementDossier, nullptr},
     {".ADS", EchantillonActionDeSuivi, DoublonActionDeSuivi},
     {".ABP", EchantillonAbsenceProfesseur, DoublonAbsenceProfesseur},
+    {".ABF", EchantillonAbsenceFormatGEP, nullptr, PreparerEleves},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
     {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},

@@ -1,0 +1,449 @@
+#include "tables/ImportAbsencesModule.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/LectureDBase.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlDispense.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlJoursFeries.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlMotifRetard.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRetard.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+namespace {
+
+const char* const kCrLf = "\r\n";
+uint16_t Ecarts = 0;
+
+// ---------------------------------------------------------------- what the files give
+
+struct MotifLu {
+    std::string Libelle, Code;
+    uint32_t Couleur = 0;
+    uint8_t Sante = 0, Recevable = 0, HorsEtablissement = 0;
+};
+
+struct AbsenceLue {
+    uint32_t Eleve = 0;
+    std::string Motif;
+    Absence R{};
+};
+
+struct RetardLu {
+    uint32_t Eleve = 0, Place = 0, Professeur = 0;
+    std::string Motif;
+    int32_t Duree = 0;
+    uint8_t Regle = 0, Selection = 0, SelectionSMS = 0;
+    double Echeance = 0;
+};
+
+struct DispenseLue {
+    uint32_t Eleve = 0, Matiere = 0;
+    std::string Commentaire;
+    double Debut = 0, Fin = 0;
+};
+
+struct Module {
+    std::vector<MotifLu> MotifsAbsence, MotifsRetard;
+    std::vector<AbsenceLue> Absences;
+    std::vector<RetardLu> Retards;
+    std::vector<DispenseLue> Dispenses;
+};
+
+bool Vrai(const FichierDBase& f, const char* champ) { return f.LireNombre(champ) == 1; }
+
+uint32_t Couleur(const std::string& texte) {
+    if (texte.empty()) return 0;
+    try {
+        return static_cast<uint32_t>(std::stoul(texte, nullptr, 0));
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The pupil of a record: by name, first name and birth date, else (unless told not to) by
+// national number.
+uint32_t EleveDe(const FichierDBase& f, bool parNumeroNational = true) {
+    TTableStockage* t = UniteEleves().Table();
+    if (!t) return 0;
+    TPositionSauvee position(t);
+    if (ElevesTrouverParNomPrenomDate(f.LireChaine("NOMEL").substr(0, 25), f.LireChaine("PRENOMEL").substr(0, 25),
+                                      f.LireDate("DATENAIS")))
+        return StockageNumeroRecordCourant(t);
+    if (!parNumeroNational) return 0;
+    const std::string natio = f.LireChaine("NATIO");
+    if (!natio.empty() && ElevesTrouverParNumeroNational(natio.substr(0, 13))) return StockageNumeroRecordCourant(t);
+    return 0;
+}
+
+// The teacher named by "NOMPR" and "PRENOMPR" when the file has them; 0 otherwise.
+uint32_t ProfesseurDe(const FichierDBase& f) {
+    TTableStockage* t = UniteProfesseurs().Table();
+    if (!t || !f.ChampExiste("NOMPR")) return 0;
+    TPositionSauvee position(t);
+    return ProfesseursTrouverParNomPrenom(f.LireChaine("NOMPR").substr(0, 30), f.LireChaine("PRENOMPR").substr(0, 16))
+               ? StockageNumeroRecordCourant(t)
+               : 0;
+}
+
+MotifLu LireMotif(const FichierDBase& f, bool absence) {
+    MotifLu m;
+    m.Libelle = f.LireChaine("LIBELLE").substr(0, 28);
+    m.Code = f.LireChaine("CODE").substr(0, 2);
+    m.Couleur = Couleur(f.LireChaine("COULEUR"));
+    if (absence) {
+        m.Sante = Vrai(f, "SANTE");
+        m.Recevable = Vrai(f, "RECEVABLE");
+        m.HorsEtablissement = Vrai(f, "HE");
+    }
+    return m;
+}
+
+// The constants compared with the base, each difference a flag.
+uint16_t ComparerConstantes(FichierDBase& f) {
+    uint16_t d = 0;
+    f.Parcourir([&](const FichierDBase& e) {
+        const GrilleLibelles g = GrilleCourante();
+        const CalendrierBase c = LireCalendrier();
+        if (e.LireNombre("HEUREPJ") != g.HeuresParJour) d |= kDiffHeuresParJour;
+        if (e.LireNombre("PLACEPH") != g.PlacesParHeure) d |= kDiffPlacesParHeure;
+        if (e.LireDate("PREMDATE") != c.PremierJour) d |= kDiffPremiereDate;
+        if (e.LireNombre("PLMIJOUR") != g.PremierePlaceApresMidi) d |= kDiffPlaceMiJournee;
+        std::string lu, base, libelle;
+        NormaliserLibelleHeure(e.LireChaine("PREMHEURE"), lu);
+        RecupererLibelleHeureDebut(0, libelle);
+        NormaliserLibelleHeure(libelle, base);
+        if (lu != base) d |= kDiffPremiereHeure;
+        for (int j = 0; j < 7; ++j) {
+            const std::string n = std::to_string(j);
+            if (e.LireNombre(("DEMIJ" + n + "M").c_str()) != c.DemiJournees[size_t(2 * j)] ||
+                e.LireNombre(("DEMIJ" + n + "AM").c_str()) != c.DemiJournees[size_t(2 * j + 1)])
+                d |= kDiffDemiJournees;
+            if (e.LireNombre(("JOUROUV" + n).c_str()) != g.JoursOuvres[size_t(j)]) d |= kDiffJoursOuvres;
+        }
+        return true; // one record
+    });
+    return d;
+}
+
+uint16_t ComparerJoursFeries(FichierDBase& f) {
+    std::set<std::pair<double, double>> base;
+    JoursFeriesParcourir(
+        [](void* p) {
+            static_cast<std::set<std::pair<double, double>>*>(p)->emplace(JourFerieCourant().DateDebut, JourFerieCourant().DateFin);
+            return false;
+        },
+        &base);
+    bool different = false;
+    f.Parcourir([&](const FichierDBase& e) {
+        different = e.LireNombre("NBJFERIE") != double(base.size()) ||
+                    !base.count({e.LireDate("DATEDEB"), e.LireDate("DATEFIN")});
+        return different; // reading stops at the first difference
+    });
+    return different ? kDiffJoursFeries : 0;
+}
+
+std::optional<std::string> Chemin(const std::string& dossier, const char* nom) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dossier, ec)) {
+        std::string n = e.path().filename().string();
+        for (auto& ch : n) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (n == nom) return e.path().string();
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- writing, inside one bracket
+
+uint32_t MotifAbsenceDeLibelle(const std::string& libelle) {
+    if (libelle.empty()) return 0;
+    std::pair<std::string, uint32_t> cherche{libelle, 0};
+    MotifsAbsenceParcourir(
+        [](void* p) {
+            auto& c = *static_cast<std::pair<std::string, uint32_t>*>(p);
+            if (MotifAbsenceCourant().Libelle.Texte() != c.first) return false;
+            c.second = StockageNumeroRecordCourant(UniteMotifsAbsence().Table());
+            return true;
+        },
+        &cherche);
+    return cherche.second;
+}
+
+uint32_t MotifRetardDeLibelle(const std::string& libelle) {
+    if (libelle.empty()) return 0;
+    for (uint32_t n : MotifsRetardNumeros()) {
+        TPositionSauvee p(UniteMotifsRetard().Table());
+        if (StockageAllerAuRecord(UniteMotifsRetard().Table(), n) && MotifRetardCourant().Libelle.Texte() == libelle) return n;
+    }
+    return 0;
+}
+
+// Every absence of the pupil that meets the new one goes (an open end runs beyond every place).
+void SupprimerAbsencesRecouvrant(const Absence& nouvelle) {
+    TTableStockage* te = UniteEleves().Table();
+    TPositionSauvee pe(te);
+    if (!StockageAllerAuRecord(te, nouvelle.Eleve)) return;
+    std::pair<const Absence*, std::vector<uint32_t>> c{&nouvelle, {}};
+    EleveParcourirAbsences(
+        [](void* p) {
+            auto& c = *static_cast<std::pair<const Absence*, std::vector<uint32_t>>*>(p);
+            const Absence& a = AbsenceCourante();
+            if (a.PlaceDebut <= c.first->PlaceFin && a.PlaceFin >= c.first->PlaceDebut)
+                c.second.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
+            return false;
+        },
+        &c);
+    for (uint32_t n : c.second) AbsencesSupprimerParNumero(n);
+}
+
+void SupprimerRetardA(uint32_t eleve, uint32_t place) {
+    TTableStockage* te = UniteEleves().Table();
+    TPositionSauvee pe(te);
+    if (!StockageAllerAuRecord(te, eleve)) return;
+    std::pair<uint32_t, std::vector<uint32_t>> c{place, {}};
+    EleveParcourirRetards(
+        [](void* p) {
+            auto& c = *static_cast<std::pair<uint32_t, std::vector<uint32_t>>*>(p);
+            if (RetardCourant().Place == c.first) c.second.push_back(StockageNumeroRecordCourant(UniteRetards().Table()));
+            return false;
+        },
+        &c);
+    for (uint32_t n : c.second) RetardsSupprimerParNumero(n);
+}
+
+void CreerMotifs(const Module& m) {
+    for (const MotifLu& l : m.MotifsAbsence) {
+        if (l.Libelle.empty() || MotifAbsenceDeLibelle(l.Libelle) || !MotifAbsenceCreer(l.Libelle)) continue;
+        MotifAbsence r = MotifAbsenceCourant();
+        r.Code.Affecter(l.Code);
+        r.Couleur = l.Couleur;
+        r.CauseSante = l.Sante;
+        r.Recevable = l.Recevable;
+        r.HorsEtablissement = l.HorsEtablissement;
+        MotifAbsenceModifier(r);
+    }
+    for (const MotifLu& l : m.MotifsRetard) {
+        if (l.Libelle.empty() || MotifRetardDeLibelle(l.Libelle) || !MotifRetardCreer(l.Libelle)) continue;
+        MotifRetard r = MotifRetardCourant();
+        r.Code.Affecter(l.Code);
+        r.Couleur = l.Couleur;
+        MotifRetardModifier(r);
+    }
+}
+
+void Ecrire(const Module& m) {
+    CreerMotifs(m);
+    for (const AbsenceLue& l : m.Absences) {
+        Absence r = l.R;
+        r.Motif = MotifAbsenceDeLibelle(l.Motif);
+        SupprimerAbsencesRecouvrant(r);
+        AbsenceCreerEnregistrement(r, false);
+    }
+    for (const RetardLu& l : m.Retards) {
+        SupprimerRetardA(l.Eleve, l.Place);
+        if (!RetardCreer(l.Eleve, l.Place, MotifRetardDeLibelle(l.Motif), l.Professeur, "", l.Duree)) continue;
+        Retard r = RetardCourant();
+        r.Regle = l.Regle;
+        r.Selection = l.Selection;
+        r.SelectionSMS = l.SelectionSMS;
+        r.DateEcheance = l.Echeance;
+        r.LettreType = 0;
+        r.SMSType = 0;
+        RetardModifier(r);
+    }
+    for (const DispenseLue& l : m.Dispenses) DispenseCreer(l.Eleve, l.Matiere, l.Commentaire, l.Debut, l.Fin);
+}
+
+// ---------------------------------------------------------------- reading
+
+// Reads every file present and turns each record into what it will create; False with the
+// reason when a file cannot be read or a value does not convert.
+bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
+    const auto constantes = Chemin(dossier, "TVL_CONSTANTE.DBF");
+    if (!constantes) {
+        erreur = TraduireCle("TvlImportAbsenceConstantesManquantes");
+        return false;
+    }
+    auto ouvrir = [&](const char* nom, std::optional<FichierDBase>& f) {
+        const auto chemin = Chemin(dossier, nom);
+        if (!chemin) return true; // missing files are skipped
+        f.emplace();
+        if (f->Ouvrir(*chemin)) return true;
+        erreur = f->Erreur();
+        return false;
+    };
+    std::optional<FichierDBase> fc, fj, fma, fa, fmr, fr, fd;
+    if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_MOTIFABS.DBF", fma) ||
+        !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr) ||
+        !ouvrir("TVL_DISPENSE.DBF", fd))
+        return false;
+    try {
+        Ecarts = ComparerConstantes(*fc);
+        if (fj) Ecarts |= ComparerJoursFeries(*fj);
+        if (Ecarts) return true;
+        if (fma) fma->Parcourir([&](const FichierDBase& e) { return m.MotifsAbsence.push_back(LireMotif(e, true)), false; });
+        if (fmr) fmr->Parcourir([&](const FichierDBase& e) { return m.MotifsRetard.push_back(LireMotif(e, false)), false; });
+        if (fa)
+            fa->Parcourir([&](const FichierDBase& e) {
+                AbsenceLue l;
+                l.Eleve = EleveDe(e);
+                if (l.Eleve == 0) return false; // not imported
+                l.Motif = e.LireChaine("LIBMOTIF").substr(0, 28);
+                Absence& r = l.R;
+                AbsenceInitialiserEnregistrement(r);
+                r.Eleve = l.Eleve;
+                const double debut = e.LireNombre("PLACEDEB"), fin = e.LireNombre("PLACEFIN");
+                if (debut < 0 || fin < 0 || debut >= double(kPlaceOuverte) || fin >= double(kPlaceOuverte))
+                    throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
+                r.PlaceDebut = static_cast<uint32_t>(debut);
+                r.PlaceFin = fin == 0 && debut != 0 ? kPlaceOuverte : static_cast<uint32_t>(fin);
+                r.DJBulletin = static_cast<int32_t>(e.LireNombre("DJBUL"));
+                r.CauseSante = Vrai(e, "SANTE");
+                r.Recevable = Vrai(e, "RECEV");
+                r.HorsEtablissement = Vrai(e, "HE");
+                r.Regle = Vrai(e, "REGLEE");
+                r.Professeur = ProfesseurDe(e);
+                if (e.NombreChamps() > 14) {
+                    r.SelectionSMS = Vrai(e, "SMSSEL");
+                    r.Selection = Vrai(e, "SEL");
+                    r.DateEcheance = e.LireDate("ECH");
+                }
+                m.Absences.push_back(std::move(l));
+                return false;
+            });
+        if (fr)
+            fr->Parcourir([&](const FichierDBase& e) {
+                RetardLu l;
+                l.Eleve = EleveDe(e);
+                if (l.Eleve == 0) return false;
+                const double place = e.LireNombre("PLACE");
+                if (place < 0 || place >= double(kPlaceOuverte)) throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
+                l.Place = static_cast<uint32_t>(place);
+                l.Motif = e.LireChaine("LIBMOTIF").substr(0, 28);
+                l.Duree = e.ChampExiste("DUREE") ? static_cast<int32_t>(e.LireNombre("DUREE")) : 0;
+                l.Regle = Vrai(e, "REGLE");
+                l.Professeur = ProfesseurDe(e);
+                if (e.NombreChamps() > 9) {
+                    l.SelectionSMS = Vrai(e, "SMSSEL");
+                    l.Selection = Vrai(e, "SEL");
+                    l.Echeance = e.LireDate("ECH");
+                }
+                m.Retards.push_back(std::move(l));
+                return false;
+            });
+        if (fd)
+            fd->Parcourir([&](const FichierDBase& e) {
+                DispenseLue l;
+                l.Eleve = EleveDe(e, false);
+                TTableStockage* tm = UniteMatieres().Table();
+                if (l.Eleve == 0 || !tm) return false;
+                TPositionSauvee position(tm);
+                if (!MatieresChercherParLibelleEtCode(e.LireChaine("LIBMAT").substr(0, 30), e.LireChaine("CODEMAT").substr(0, 16)))
+                    return false;
+                l.Matiere = StockageNumeroRecordCourant(tm);
+                l.Commentaire = e.LireChaine("COM");
+                l.Debut = e.LireDate("DATEDEB");
+                l.Fin = e.LireDate("DATEFIN");
+                m.Dispenses.push_back(std::move(l));
+                return false;
+            });
+    } catch (const ErreurDBase& x) {
+        erreur = x.what();
+        return false;
+    }
+    return true;
+}
+
+void Afficher(const std::string& texte) {
+    if (ControlesDonnees.AfficherMessage) ControlesDonnees.AfficherMessage(texte, "");
+}
+
+} // namespace
+
+std::string ImportAbsenceTexteDifferences(uint16_t d) {
+    if (d == 0 || (d & kDiffBaseOccupee)) return {};
+    if (d & kDiffIdentifiant)
+        return TraduireCle("TvlImportAbsenceIdentificateurBaseDifferent") + kCrLf +
+               TraduireCle("TvlImportAbsenceImportSeulementAvecFichierDBF");
+    std::string t = TraduireCle("TvlImportAbsenceBaseDif");
+    if (d & (kDiffPremiereHeure | kDiffHeuresParJour | kDiffPlacesParHeure | kDiffPlaceMiJournee)) {
+        std::string l = TraduireCle("TvlImportAbsenceGrilleDif") + " (";
+        if (d & kDiffPremiereHeure) l += TraduireCle("TvlImportAbsenceGrilleDifPremiereHeure") + ",";
+        if (d & kDiffHeuresParJour) l += TraduireCle("TvlImportAbsenceGrilleDifHeuresParJour") + ",";
+        if (d & kDiffPlacesParHeure) l += TraduireCle("TvlImportAbsenceGrilleDifPlacesParHeure") + ",";
+        if (d & kDiffPlaceMiJournee) l += TraduireCle("TvlImportAbsenceGrilleDifPlaceMiJournee") + ",";
+        l.back() = ')';
+        t += kCrLf + l + ".";
+    }
+    if (d & kDiffPremiereDate) t += kCrLf + TraduireCle("TvlImportAbsencePremDateDif");
+    if (d & kDiffJoursFeries) t += kCrLf + TraduireCle("TvlImportAbsencejourferiedif");
+    if (d & (kDiffDemiJournees | kDiffJoursOuvres)) t += kCrLf + TraduireCle("TvlImportAbsenceouvresDif");
+    return t + kCrLf + TraduireCle("TvlImportAbsenceImportImp");
+}
+
+std::string ImportAbsenceTexteBilan(uint32_t absencesAvant, uint32_t absencesApres, uint32_t retardsAvant,
+                                    uint32_t retardsApres, uint32_t dispensesAvant, uint32_t dispensesApres) {
+    const std::string ligne = std::string(kCrLf) + "  ";
+    std::string t = TraduireCle("TvlImportAbsenceReussi");
+    const uint32_t a = absencesApres - absencesAvant, r = retardsApres - retardsAvant, d = dispensesApres - dispensesAvant;
+    t += ligne + (a == 0   ? TraduireCle("TvlImportAbsenceAucuneAbsImportee")
+                  : a == 1 ? " " + TraduireCle("TvlImportAbsenceUneAbsImportee")
+                           : std::to_string(a) + " " + TraduireCle("TvlImportAbsenceAbsImportees"));
+    t += ligne + (r == 0   ? TraduireCle("TvlImportAbsenceAucunRetardImporte")
+                  : r == 1 ? TraduireCle("TvlImportAbsenceUnRetardImporte")
+                           : std::to_string(r) + TraduireCle("TvlImportAbsenceRetardsImportes"));
+    t += ligne + (d == 0   ? TraduireCle("TvlImportAbsenceAucunDispenseImporte")
+                  : d == 1 ? TraduireCle("TvlImportAbsenceUnDispenseImporte")
+                           : std::to_string(d) + " " + TraduireCle("TvlImportAbsenceDispensesImportes"));
+    return t;
+}
+
+uint16_t ImportAbsenceDerniersEcarts() { return Ecarts; }
+
+bool ImportAbsenceExecuter(const std::string& dossier) {
+    Ecarts = 0;
+    Module m;
+    std::string erreur;
+    // Nothing of the base is changed until every file has been read and converted.
+    if (!Lire(dossier, m, erreur)) {
+        const std::string echec = TraduireCle("TvlImportAbsenceEchec");
+        Afficher(erreur.empty() || erreur == echec ? echec : echec + kCrLf + erreur);
+        return false;
+    }
+    if (Ecarts) {
+        Afficher(ImportAbsenceTexteDifferences(Ecarts));
+        return false;
+    }
+    const uint32_t a0 = UniteAbsences().Compteur(), r0 = UniteRetards().Compteur(), d0 = UniteDispenses().Compteur();
+    {
+        TCrochetTable crochet;
+        Ecrire(m);
+        RetardsSupprimerJoursNonOuvres();
+    }
+    Afficher(ImportAbsenceTexteBilan(a0, UniteAbsences().Compteur(), r0, UniteRetards().Compteur(), d0,
+                                     UniteDispenses().Compteur()));
+    return true;
+}
+
+} // namespace tvl

@@ -1,0 +1,27 @@
+#pragma once
+// Import of the former absence module's dBase files (TVL_CONSTANTE.DBF ...): reasons, absences and
+// lateness of this base. Every file is read and turned into what it will create before the base
+// is touched; the base then changes inside one update bracket, or not at all.
+#include <cstdint>
+#include <string>
+
+namespace tvl {
+
+// Import difference flags: how the module's settings differ from the base's.
+constexpr uint16_t kDiffPlaceMiJournee = 0x0001, kDiffPremiereHeure = 0x0002, kDiffPremiereDate = 0x0004,
+                   kDiffJoursFeries = 0x0008, kDiffDemiJournees = 0x0010, kDiffJoursOuvres = 0x0020,
+                   kDiffHeuresParJour = 0x0040, kDiffPlacesParHeure = 0x0080, kDiffBaseOccupee = 0x0100,
+                   kDiffIdentifiant = 0x0200;
+
+// The report of the differences that block an import, lines ending with CR LF; empty when none
+// blocks it or when the source base was in use.
+std::string ImportAbsenceTexteDifferences(uint16_t differences);
+std::string ImportAbsenceTexteBilan(uint32_t absencesAvant, uint32_t absencesApres, uint32_t retardsAvant,
+                                    uint32_t retardsApres, uint32_t dispensesAvant, uint32_t dispensesApres);
+
+// Runs the import from the module's folder; False when nothing was imported (a message told why).
+bool ImportAbsenceExecuter(const std::string& dossier);
+// The differences found by the last run (cleared at its end).
+uint16_t ImportAbsenceDerniersEcarts();
+
+} // namespace tvl

@@ -1,0 +1,73 @@
+#pragma once
+// Reading of dBase III table files (.DBF) without any database engine: the whole file is read and
+// its header checked against its size before a single record is handed out, so that a file cut
+// short or damaged is refused with a French message instead of being half read. Text fields come
+// out of the OEM code page into the program's one (1252).
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+
+namespace tvl {
+
+// A field's text that does not convert (a number, a date): the caller stops what it was doing.
+class ErreurDBase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ChampDBase {
+    std::string Nom;
+    char Type = 'C'; // C, N, D, L, M
+    uint8_t Longueur = 0;
+    uint8_t Decimales = 0;
+    uint16_t Decalage = 0; // from the start of the record; the first field is at 1
+};
+
+class FichierDBase {
+public:
+    // False, with the French reason in Erreur(), when the file cannot be read or its header does
+    // not agree with its size; nothing is then readable.
+    bool Ouvrir(const std::string& chemin);
+    // The same checks over bytes already in memory (the name is only for the messages).
+    bool OuvrirOctets(const std::string& nom, std::vector<uint8_t> octets);
+    const std::string& Erreur() const { return erreur_; }
+    const std::string& Nom() const { return nom_; }
+
+    const std::vector<ChampDBase>& Champs() const { return champs_; }
+    size_t NombreChamps() const { return champs_.size(); }
+    bool ChampExiste(const std::string& nom) const { return Chercher(nom) != nullptr; }
+    int32_t NombreEnregistrements() const { return nombre_; }
+
+    // Calls the action on each live record (deletion flag below '*') in file order, the record
+    // being the current one; stops when the action answers True.
+    void Parcourir(const std::function<bool(const FichierDBase&)>& action);
+
+    // Readers of the current record; a missing field or one of another type gives the empty value.
+    std::string LireChaine(const std::string& nom) const;
+    // Empty field: 0. Text that is not a number ("." as separator) throws ErreurDBase.
+    double LireNombre(const std::string& nom) const;
+    // "yyyymmdd"; empty field: 0. Anything else throws ErreurDBase.
+    TDateTime LireDate(const std::string& nom) const;
+    bool LireLogique(const std::string& nom) const;
+
+private:
+    const ChampDBase* Chercher(const std::string& nom) const;
+    std::string Brut(const ChampDBase& c) const;
+    bool Refuser(const std::string& cle);
+
+    std::string nom_, erreur_;
+    std::vector<uint8_t> octets_;
+    std::vector<ChampDBase> champs_;
+    int32_t nombre_ = 0;
+    uint32_t longueurEntete_ = 0, longueurEnregistrement_ = 0;
+    size_t courant_ = 0; // offset of the current record
+};
+
+// From the OEM code page (850) to 1252, in place; 7-bit text is unchanged.
+void OemVersAnsi(std::string& texte);
+
+} // namespace tvl
