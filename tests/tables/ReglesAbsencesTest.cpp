@@ -358,4 +358,21 @@ TEST_F(ReglesAbsences_, DatesEnPlacesUniformes) {
     EXPECT_EQ(ConvertirDateHeureEnPlaceUniforme(origine + 1 + 0.99), 19u);
 }
 
+// The former software's movements: only the valid ones inside the school year whose slots exist.
+TEST_F(ReglesAbsences_, MouvementsImportes) {
+    const std::vector<MouvementAbsence> mouvements = {
+        {eleve, motif, Q::Jour(7), Q::Jour(8), 1, 2, true},
+        {eleve, 0, Q::Jour(9), Q::Jour(9), 0, 1, false},
+        {autre, 0, Q::Jour(10), Q::Jour(10), 0, 9, true},
+        {autre, 0, Q::Jour(10), Q::Jour(9), 0, 1, true},
+        {autre, 0, Q::Jour(20, 8), Q::Jour(21, 8), 0, 1, true},
+        {0, 0, Q::Jour(14), Q::Jour(14), 0, 1, true},
+    };
+    EXPECT_EQ(AbsencesImporterMouvements(mouvements, "0750001A"), 1u);
+    EXPECT_EQ(Places(eleve), std::to_string(Q::Place(7, 1)) + "-" + std::to_string(Q::Place(8, 2)));
+    EXPECT_EQ(AbsenceCourante().CodeEtablissement.Texte(), "0750001A");
+    EXPECT_EQ(AbsenceCourante().Motif, motif);
+    EXPECT_EQ(Places(autre), "");
+}
+
 } // namespace
