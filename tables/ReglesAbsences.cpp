@@ -57,7 +57,7 @@ bool DemiJourneeNonTravaillee(uint32_t place) {
 }
 
 // A day of the school year, open and no public holiday.
-bool EstJourOuvreAnnee(uint32_t jour) {
+bool JourTravailleAnnee(uint32_t jour) {
     const double date = DateDuJour(jour);
     const CalendrierBase c = LireCalendrier();
     return date >= std::floor(c.PremierJour) && date <= std::floor(c.DernierJour) && !JourFerme(jour);
@@ -235,7 +235,7 @@ void EleveFusionnerAbsences(uint32_t eleve) {
         if (!StockageAllerAuRecord(T(), liste[i])) continue;
         // What follows the copy and cannot be worked belongs to it.
         for (uint32_t suite = copie.PlaceFin + 1; copie.PlaceFin < derniere; suite = copie.PlaceFin + 1) {
-            if (EstJourOuvreAnnee(JourDe(suite)) && !DemiJourneeNonTravaillee(suite)) break;
+            if (JourTravailleAnnee(JourDe(suite)) && !DemiJourneeNonTravaillee(suite)) break;
             copie.PlaceFin = std::min(DernierePlaceDemiJournee(suite), derniere);
         }
         if (AbsencesSontContigues(copie)) {
