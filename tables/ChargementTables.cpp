@@ -7,6 +7,8 @@
 #include "tables/LibellesHeures.h"
 #include "tables/TextesPunitions.h"
 #include "tables/TvlSanction.h"
+#include "tables/ReglesAbsences.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -113,6 +115,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     SanctionsTraiterApresChargement(false);
     CriteresSanctionsInitialiser(CriteresSanctions);
     CriteresPunitionsInitialiserTout();
+    // The absences closed at the year's end and their overlaps cleaned.
+    AbsencesApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 
@@ -175,6 +179,8 @@ void InitialiserEtatBaseOuverte() {
     if (!LibellesHeuresLus()) CreerLibellesHeures();
     InitialiserDatesVieScolaire();
     InitialiserFiltresVieScolaire();
+    // The absence recaps' selections, every item selected (the dates are set just above).
+    SelectionsAbsencesInitialiser();
 }
 
 } // namespace tvl

@@ -92,6 +92,7 @@
 #include "tables/TvlSanction.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlSequences.h"
@@ -193,6 +194,7 @@ constexpr Module kModules[] = {
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
+    {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
