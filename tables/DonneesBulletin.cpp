@@ -263,7 +263,6 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     TListeServicesPropre garde(propre);
     const bool eleve = d.Eleve != 0;
     ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
-    const bool classeOuRang = modele.MoyenneClasse || modele.Rang;
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
     const uint32_t prof = ProfesseurConnecteNumero();
     const bool droitSaisie = prof == 0 || AutorisationProfDroitAppreciation(prof) != 0;
@@ -304,7 +303,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
         const bool avecSous = !ls.SousService;
         if (eleve) {
             l.MoyenneEleve = MoyennesEleveService(d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous).Ponderee;
-            if (classeOuRang || modele.MoyennesExtremes) {
+            {
                 const FiguresLigne f = Figures(d.Classe, sv.Groupe, ls.Service, avecSous, d.Eleve);
                 l.MoyenneClasse = f.Classe;
                 l.Rang = f.Rang;

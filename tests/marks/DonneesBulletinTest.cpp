@@ -335,6 +335,28 @@ TEST_F(DonneesBulletinEcole, MaskedTeacher) {
     EXPECT_NE(dump.find("| Latin solide.\n"), std::string::npos) << dump;
 }
 
+// Built for printing with the default choices, a service without appraisal is marked as left out
+// (the screen shows it all the same); the cursors of the tables the build walks are put back.
+TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    EXPECT_EQ(NumeroCourant(UniteClasses()), classe);
+    EXPECT_EQ(NumeroCourant(UniteEleves()), C);
+    EXPECT_EQ(NumeroCourant(UniteServices()), MAO);
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_EQ(d.Services.size(), 3u);
+    EXPECT_EQ(d.Services[0].Lignes[0].NonSelectionnee, 0) << "French has an appraisal";
+    EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 1) << "maths has none";
+    EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "its sub-services are not printed either";
+    EXPECT_EQ(d.Services[2].Lignes[0].NonSelectionnee, 0);
+    DonneesBulletinCourant->Selection.SansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 0);
+    EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
+}
+
 // A class without a template for the period gives no card and says why.
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
