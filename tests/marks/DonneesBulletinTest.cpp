@@ -357,6 +357,32 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
     EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
 }
 
+// With three appraisal columns a stored appraisal of 250 characters is cut to 180; the screen's
+// wrapper, when set, gives the lines and the line's height.
+TEST_F(DonneesBulletinEcole, AppraisalCutAndWrapped) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 3;
+    for (auto& r : b.Professeurs) r.Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(CreerAppreciation(A, classe, MA, 2, 1, std::string(250, 'x')));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(LongueurMaxAppreciation(), 180);
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireLigneAppreciation(2, 0), std::string(180, 'x'));
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int) {
+        std::vector<std::string> lignes;
+        for (size_t i = 0; i < texte.size(); i += 60) lignes.push_back(texte.substr(i, 60));
+        return lignes;
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireLigneAppreciation(2, 2), std::string(60, 'x'));
+    EXPECT_EQ(LireLigneAppreciation(2, 3), "");
+    EXPECT_EQ(DonneesBulletinCourant->Services[1].Lignes[0].Hauteur, 3);
+    EXPECT_EQ(DonneesBulletinCourant->Services[1].Hauteur, 4) << "the label's four lines: the subject and its teacher, two sub-services";
+}
+
 // A class without a template for the period gives no card and says why.
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
