@@ -28,6 +28,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -857,6 +858,59 @@ std::string LireLibelleLigne(int32_t n) {
     }
     if (!StockageAllerAuRecord(UniteMatieres().Table(), l->Cible)) return "";
     return MatiereCourante().Libelle.Texte();
+}
+
+std::string LireLibelleMatiereBulletin(bool long_) {
+    const ServiceBulletin* s = RangCourant();
+    if (!s) return "";
+    TPositionSauvee pm(UniteMatieres().Table());
+    if (!StockageAllerAuRecord(UniteMatieres().Table(), s->Matiere)) return "";
+    const Matiere& m = MatiereCourante();
+    std::string l = m.LibelleLong.Texte();
+    const bool vide = l.find_first_not_of(' ') == std::string::npos;
+    return long_ && !vide ? l : m.Libelle.Texte();
+}
+
+std::string LireLibelleRegroupement(bool avecMoyenne) {
+    const ServiceBulletin* s = RangCourant();
+    if (!s || !s->Regroupement) return "";
+    TPositionSauvee p(UniteSurMatieres().Table());
+    if (!StockageAllerAuRecord(UniteSurMatieres().Table(), s->Regroupement)) return "";
+    std::string texte = SurMatiereCourante().Libelle.Texte();
+    if (avecMoyenne && s->MoyenneRegroupementAffichee) {
+        for (const ServiceBulletin& autre : DonneesBulletinCourant->Services)
+            if (autre.AvecLigneRegroupement && autre.Ordre == s->Ordre)
+                return texte + " " + TexteNote(autre.LigneRegroupement.MoyenneEleve);
+    }
+    return texte;
+}
+
+std::string LireEvolutionLigne(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    std::string texte;
+    if (l) EvolutionEnTexte(l->Evolution, texte);
+    return texte;
+}
+
+std::string LireEvolutionGenerale() {
+    std::string texte;
+    if (DonneesBulletinCourant) EvolutionEnTexte(DonneesBulletinCourant->EvolutionGenerale, texte);
+    return texte;
+}
+
+bool LigneNonSelectionnee(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    return l && l->NonSelectionnee;
+}
+
+std::string LireEnseignantsService() {
+    const ServiceBulletin* s = RangCourant();
+    if (!s) return "";
+    TPositionSauvee p(UniteProfesseurs().Table());
+    std::string texte;
+    for (uint32_t prof : s->Professeurs)
+        if (StockageAllerAuRecord(UniteProfesseurs().Table(), prof)) texte += FormaterNomPrenomProfesseurCourant(true, false) + " ";
+    return texte;
 }
 
 std::string LireMoyenneEleveLigne(int32_t n) {

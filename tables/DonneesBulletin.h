@@ -169,6 +169,15 @@ std::string LireLigneAppreciation(int colonne, int32_t n);
 std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n);
 std::string LireNomClasseBulletin();
 std::string LireLibelleLigne(int32_t n);
+// The long label when asked and not blank, else the short one.
+std::string LireLibelleMatiereBulletin(bool long_);
+// With the average of the order's grouping line when it is shown and asked for.
+std::string LireLibelleRegroupement(bool avecMoyenne);
+std::string LireEvolutionLigne(int32_t n);
+std::string LireEvolutionGenerale();
+// The printout would leave the line out (the screen greys it).
+bool LigneNonSelectionnee(int32_t n);
+std::string LireEnseignantsService();
 std::string LireMoyenneEleveLigne(int32_t n);
 std::string LireMoyenneAnnuelleLigne(int32_t n);
 std::string LireRappelLigne(int32_t n, int rappel);

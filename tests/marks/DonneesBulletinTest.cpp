@@ -383,6 +383,38 @@ TEST_F(DonneesBulletinEcole, AppraisalCutAndWrapped) {
     EXPECT_EQ(DonneesBulletinCourant->Services[1].Hauteur, 4) << "the label's four lines: the subject and its teacher, two sub-services";
 }
 
+// French and maths in one order with a grouping average: one grouping line, the coefficient-weighted
+// mean of their main lines ((13.83 + 13.33) / 2 = 13.58), and the numbering gives orders 1, 2 and
+// sub-orders 1, 2 within the first.
+TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
+    for (uint32_t service : {FR, MA, LAT}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        Service s = ServiceCourant();
+        s.Ordre = service == LAT ? 7 : 3;
+        s.SousOrdre = service == MA ? 2 : 1;
+        s.EstRegroupe = service == LAT ? 0 : 1;
+        s.AfficherMoyenneRegroupement = s.EstRegroupe;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_EQ(d.Services.size(), 3u);
+    EXPECT_EQ(d.Services[0].Ordre, 1);
+    EXPECT_EQ(d.Services[0].SousOrdre, 1);
+    EXPECT_EQ(d.Services[1].Ordre, 1);
+    EXPECT_EQ(d.Services[1].SousOrdre, 2);
+    EXPECT_EQ(d.Services[2].Ordre, 2);
+    EXPECT_EQ(d.Services[2].SousOrdre, 1);
+    int lignes = 0;
+    for (const ServiceBulletin& s : d.Services) lignes += s.AvecLigneRegroupement ? 1 : 0;
+    EXPECT_EQ(lignes, 1);
+    EXPECT_TRUE(AllerLigneRegroupementService(0));
+    EXPECT_EQ(d.Services[0].LignesRegroupement, 1);
+    EXPECT_EQ(d.Services[0].Hauteur, 3);
+    EXPECT_EQ(DbTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
+    EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
+}
+
 // A class without a template for the period gives no card and says why.
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
