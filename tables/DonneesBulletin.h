@@ -129,6 +129,7 @@ struct TDonneesBulletin {
     int32_t RangCourant = -1, LigneCourante = 0;
 };
 
+// The instance every operation works on (BulletinCourant() is the templates' current record).
 extern TDonneesBulletin* DonneesBulletinCourant;
 
 // Column bits of the grid.

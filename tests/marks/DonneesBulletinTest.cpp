@@ -415,6 +415,16 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
     EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
 }
 
+// A pupil with no service in the class for the period gives no card either (E never joined it).
+TEST_F(DonneesBulletinEcole, NoServiceNoCard) {
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    EXPECT_FALSE(PreparerBulletinEleve(NumeroCourant(UniteEleves()), classe, false));
+    EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansService"));
+}
+
 // A class without a template for the period gives no card and says why.
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
