@@ -628,6 +628,20 @@ void CopierRubriquesModele(TDonneesBulletin& d, const Bulletin& m) {
         g.Affichee = m.Pied[k].Affichee;
         if (k >= 3 && !PeriodeDansEnsemble(g.Periodes, d.Periode)) g.Affichee = 0;
     }
+    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint8_t active = uint8_t(prof == 0 || AutorisationProfSaisirB2i(prof) != 0);
+    const struct {
+        const ShortString<127>& Titre;
+        uint8_t Affichee;
+        const uint8_t* Periodes;
+    } attestations[3] = {{m.LibelleASSR, m.ASSR, m.PeriodesASSR}, {m.LibelleB2I, m.B2I, m.PeriodesB2I},
+                         {m.LibelleAFPS, m.AFPS, m.PeriodesAFPS}};
+    for (size_t i = 0; i < 3; ++i) {
+        d.Attestations[i].Titre = attestations[i].Titre.Texte();
+        d.Attestations[i].Affichee = attestations[i].Affichee;
+        d.Attestations[i].Valeur = int16_t(attestations[i].Periodes[0] | attestations[i].Periodes[1] << 8);
+        d.Attestations[i].Active = active;
+    }
     d.VieScolaire.Titre = m.Pied[6].Libelle.Texte();
     d.VieScolaire.Affichee = m.Pied[6].Affichee;
     d.VieScolaire.Periodes = m.Pied[6].EnsemblePeriodes();

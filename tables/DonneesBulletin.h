@@ -108,6 +108,14 @@ struct TDonneesBulletin {
     std::array<RubriqueDonneesBulletin, 3> RubriquesAppreciation;
     std::array<RubriqueDonneesBulletin, 6> GenresAppreciationGenerale;
     RubriqueDonneesBulletin VieScolaire;
+    // Road-safety, IT and first-aid certificates: title, shown, the template's periods as value.
+    struct Attestation {
+        std::string Titre;
+        uint8_t Affichee = 0;
+        int16_t Valeur = 0;
+        uint8_t Active = 0;
+    };
+    std::array<Attestation, 3> Attestations;
     std::vector<ServiceBulletin> Services;
     std::vector<AppreciationGeneraleBulletin> AppreciationsGenerales;
     uint32_t Classe = 0, Eleve = 0, Periode = 0, Bulletin = 0;

@@ -284,6 +284,7 @@ TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
               "general 16,08 | 13,74 | 11.14 | 16.08 | rank 1 | points 32,5\n"
               "footer 1 Élève sérieux.\n");
     EXPECT_EQ(DonneesBulletinCourant->Motif, "");
+    EXPECT_EQ(DonneesBulletinCourant->Attestations[1].Titre, BulletinCourant().LibelleB2I.Texte());
     EXPECT_EQ(DonneesBulletinCourant->Colonnes & (kColBulletinClasse | kColBulletinRang | kColBulletinPoints),
               kColBulletinClasse | kColBulletinRang | kColBulletinPoints);
 }
