@@ -426,6 +426,36 @@ TEST_F(DonneesBulletinEcole, NoServiceNoCard) {
     EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansService"));
 }
 
+// The display flags follow the template's bytes, the pupil-only ones cleared on the class card;
+// flag 13 carries the period's rank when the template asks for it.
+TEST_F(DonneesBulletinEcole, DisplayFlags) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.FonctionImprimee = 1;       // flag 1, pupil only
+    b.EffectifClasse = 1;         // flag 2, both cards
+    b.AbsencesEntete = 1;         // flag 5, with the teacher factor
+    b.DateConseil = 1;            // flag 13: the period's rank
+    b.MoyenneGenerale = 1;        // flag 22
+    b.MoyenneAnnuelle = 1;        // flag 25, pupil only
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const auto& f = DonneesBulletinCourant->Affichages;
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(f[4], 1);
+    EXPECT_EQ(f[12], 1);
+    EXPECT_EQ(f[21], 1);
+    EXPECT_EQ(f[24], 1);
+    EXPECT_EQ(f[25], 1) << "the rank, shown by the fixture's template";
+    ASSERT_TRUE(PreparerBulletinClasse(classe, false, false));
+    EXPECT_EQ(f[0], 0);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(f[4], 1);
+    EXPECT_EQ(f[21], 1);
+    EXPECT_EQ(f[24], 0);
+    EXPECT_EQ(f[25], 0);
+}
+
 // A class without a template for the period gives no card and says why.
 TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
     ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
