@@ -20,6 +20,7 @@
 #include "tables/EtatBase.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -36,7 +37,10 @@ namespace {
 
 // Size in the file of a step of the reading; -1 when the version's layout is not known.
 int64_t TailleEtape(const EtapeLecture& e) {
-    if (e.Position == 0) return e.Emplacement == kEmplacementAncienMotifsAbsence ? 20 : -1;
+    if (e.Position == 0) {
+        if (e.Emplacement == kEmplacementAncienMotifsAbsence) return 20;
+        return e.Emplacement == kEmplacementDureesSanctions ? int64_t(kTailleDureeSanction) : -1;
+    }
     const TUniteTable* u = UniteParPosition(e.Position);
     const DispositionDisque* d = u ? u->DispositionLue() : nullptr;
     // a layout of no byte would loop over its count without reading: as unknown as none
@@ -87,7 +91,7 @@ void LireTablesBase(FluxBase& flux, const int32_t* comptes) {
             if (e.Emplacement == kEmplacementAncienMotifsAbsence) {
                 LireAnciensMotifsAbsence(flux, n);
             } else {
-                if (n > 0) throw EChargementBase("Table des dur\xE9" "es de sanctions : disposition inconnue");
+                DureesSanctionLire(flux, n);
                 if (finAvantDossiers) return;
             }
             continue;

@@ -9,6 +9,7 @@
 #include "print/WebPourImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
+#include "print/device/DestinatairesBulletin.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
@@ -16,6 +17,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/engine/GestionnaireColonnes.h"
 #include "print/engine/VclQrReport.h"
+#include "print/options/ParamImpBulletin.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 
@@ -27,6 +29,7 @@ void FinaliserCrochetsImpression() {
     WebImpression = {};
     NotesImpression = {};
     LibererTableEleves();
+    LibererDestinataires();
     CoquilleImpression = {};
     SystemeImprimante = {};
     ImprimantePanneau = {};
@@ -40,6 +43,7 @@ constexpr Module kModules[] = {
     {"CrochetsDialoguesImpression", nullptr, FinaliserCrochetsDialoguesImpression},
     {"ProprietesImpression", InitialiserProprietesImpression, FinaliserProprietesImpression},
     {"ChoixDateEcrans", InitialiserChoixDateEcrans, nullptr},
+    {"ParamImpBulletin", InitialiserParamImpBulletin, FinaliserParamImpBulletin},
     {"EnTeteEtablissement", InscrireLogoIntegre, nullptr},
 };
 } // namespace

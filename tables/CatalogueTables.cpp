@@ -155,7 +155,7 @@ constexpr EntreeCatalogue kOrdre[] = {
     {139, ".ADO", 119, "pupil-file actors"},
     {140, ".ODO", 120, "pupil-file objects"},
     {141, ".DOS", 121, "pupil files"},
-    {142, ".CMO", 122, "communication kinds"},
+    {142, ".CMO", 122, "communications with families"},
     {143, ".NAP", 124, "punishment natures"},
     {144, ".PUN", 125, "punishments"},
     {145, ".NAS", 126, "sanction natures"},

@@ -5,6 +5,8 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/TextesPunitions.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -27,6 +29,7 @@
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
@@ -37,6 +40,7 @@
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDossier.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -100,6 +104,15 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsExamenMetaMatiereConvertir();
     // The annual appraisals of pupils kept only as history.
     AppreciationsAnnuellesVerifierApresChargement();
+    // The pupil files of old bases: web flags, extraction, punishments filed several times.
+    DossiersTraiterApresChargement();
+    // The offer of the old punishments (a recovery from another base returned above).
+    PunitionsTraiterApresChargement(false);
+    // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
+    // day, and the list's criteria of this base.
+    SanctionsTraiterApresChargement(false);
+    CriteresSanctionsInitialiser(CriteresSanctions);
+    CriteresPunitionsInitialiserTout();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

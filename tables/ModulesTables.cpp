@@ -46,6 +46,10 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlLieu.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -76,6 +80,15 @@
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlLieuDossier.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlOrdresPunition.h"
+#include "tables/TvlPunition.h"
+#include "tables/TextesPunitions.h"
+#include "tables/TvlCommunication.h"
+#include "tables/TvlNatureSanction.h"
+#include "tables/TvlOrdresSanction.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlRetard.h"
@@ -134,6 +147,10 @@ constexpr Module kModules[] = {
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
     {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
+    {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
+    {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"Dossiers", InitialiserDossiers, FinaliserDossiers},
+    {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
@@ -160,6 +177,15 @@ constexpr Module kModules[] = {
     {"Absences", InitialiserAbsences, FinaliserAbsences},
     {"Retards", InitialiserRetards, FinaliserRetards},
     {"Dispenses", InitialiserDispenses, FinaliserDispenses},
+    {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
+    {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
+    {"Punitions", InitialiserPunitions, FinaliserPunitions},
+    {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
+    {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
+    {"Sanctions", InitialiserSanctions, FinaliserSanctions},
+    {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
+    {"Communications", InitialiserCommunications, FinaliserCommunications},
+    {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},

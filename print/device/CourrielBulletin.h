@@ -61,6 +61,14 @@ bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message)
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 
+// Qui un courriel de l'établissement atteint : une adresse, et l'accord d'en recevoir. La règle des
+// comptes, des exemplaires des bulletins et des relevés.
+inline bool JoignableParCourriel(bool accord, const std::string& adresse) { return accord && !adresse.empty(); }
+struct Responsables;
+// Le responsable (0 ou 1) de la famille reçoit les bulletins ; le second n'existe pas quand le
+// premier est responsable unique.
+bool ResponsableDestinataireBulletin(const Responsables& r, int rang);
+
 // L'adresse de l'élève (numéro d'enregistrement) elle-même : vrai quand il existe, son consentement
 // au courriel et son adresse alors remplis.
 bool ContactEleve(uint32_t eleve, bool& consentement, std::string& courriel);

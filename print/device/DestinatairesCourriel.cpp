@@ -23,6 +23,11 @@ bool ContactEleve(uint32_t eleve, bool& consentement, std::string& courriel) {
     return true;
 }
 
+bool ResponsableDestinataireBulletin(const Responsables& r, int rang) {
+    if (rang < 0 || rang > 1 || (rang == 1 && r.R[0].ResponsableUnique)) return false;
+    return r.R[rang].DestinataireBulletin != 0;
+}
+
 namespace {
 
 TTableStockage* tableEleves = nullptr;
@@ -160,13 +165,11 @@ void CompterDestinataires(uint32_t& respAvecCourriel, uint32_t& respSansCourriel
         const uint32_t famille = EleveCourant().Responsables;
         if (famille != 0 && responsables && StockageAllerAuRecord(responsables, famille)) {
             const Responsables& r = ResponsablesCourant();
-            // Le second n'existe pas quand le premier est responsable unique.
-            const int nombre = r.R[0].ResponsableUnique ? 1 : 2;
-            for (int i = 0; i < nombre; ++i) {
+            for (int i = 0; i < 2; ++i) {
                 const BlocResponsable& b = r.R[i];
-                if (!b.DestinataireBulletin) continue;
+                if (!ResponsableDestinataireBulletin(r, i)) continue;
                 ++respDestinataires;
-                if (b.AutorisationEmail && !b.Email.Texte().empty()) ++respAvecCourriel;
+                if (JoignableParCourriel(b.AutorisationEmail != 0, b.Email.Texte())) ++respAvecCourriel;
                 else ++respSansCourriel;
             }
         }
@@ -174,7 +177,7 @@ void CompterDestinataires(uint32_t& respAvecCourriel, uint32_t& respSansCourriel
         std::string courriel;
         if (ContactEleve(eleve, consentement, courriel)) {
             ++elevesAvecFiche;
-            if (consentement && !courriel.empty()) ++elevesAvecCourriel;
+            if (JoignableParCourriel(consentement, courriel)) ++elevesAvecCourriel;
             else ++elevesSansCourriel;
         }
     }

@@ -38,6 +38,7 @@
 #include "tables/TvlAbsence.h"
 #include "tables/TvlActeursDossier.h"
 #include "tables/TvlAgent.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlChainesTexte.h"
 #include "tables/ChargementTables.h"
 #include "tables/TvlEleves.h"
@@ -903,6 +904,33 @@ TEST_F(FichierUniqueTest, OrdreDesTablesSelonLaVersion) {
     o = OrdreLectureTables();
     EXPECT_EQ(rang(o, 32), rang(o, 31) + 1);
     EXPECT_EQ(rang(o, 57), rang(o, 56) + 1);
+    VersionFichierLu = {9, 0, 1, 6};
+}
+
+// A file before 9.0.0.0 holds the sanction durations after the communications: read there, they
+// give the old sanctions their duration and kind; cut short, the load fails.
+TEST_F(FichierUniqueTest, DureesDesSanctionsDUnAncienFichier) {
+    VersionFichierLu = {8, 0, 1, 0};
+    BlocCompteurs comptes{};
+    comptes[kEmplacementDureesSanctions] = 1;
+    comptes[127] = 1;
+    std::vector<uint8_t> o(16 + 320, 0);
+    EcrireU32(5, o.data());
+    EcrireU32(2, o.data() + 4);
+    o[8] = 1;
+    EcrireU32(9, o.data() + 16 + 4);
+    EcrireU32(5, o.data() + 16 + 48);
+    FluxBaseMemoire flux(o);
+    LireTablesBase(flux, comptes);
+    EXPECT_EQ(flux.Position(), o.size());
+    ASSERT_TRUE(SanctionsTrouverParIdent(9));
+    EXPECT_EQ(SanctionCourante().Duree, 2.0f);
+    EXPECT_EQ(SanctionCourante().GenreDuree, 1);
+    SanctionsLibererTable();
+    SanctionsDefinirTable();
+    FluxBaseMemoire court(std::vector<uint8_t>(o.begin(), o.begin() + 10));
+    EXPECT_THROW(LireTablesBase(court, comptes), EChargementBase);
+    EXPECT_EQ(SanctionsNombre(), 0u);
     VersionFichierLu = {9, 0, 1, 6};
 }
 

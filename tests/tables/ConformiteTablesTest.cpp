@@ -20,6 +20,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCorrespondanceMetaMatiere.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlDepartement.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
@@ -35,6 +36,7 @@
 #include "tables/TvlInformationBase.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlNatureSanction.h"
 #include "tables/TvlRelationsInternet.h"
 #include "tables/EssaiServices.h"
 #include "tables/TvlGroupe.h"
@@ -60,6 +62,9 @@
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlLieuDossier.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlSMSType.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlFamilleGenerique.h"
@@ -511,6 +516,31 @@ void DoublonMaquetteReleve(int i, void* m) {
     EchantillonMaquetteReleve(i, m);
     static_cast<MaquetteReleve*>(m)->Nom.Affecter("RELEV\xC9 " + N(i));
 }
+void EchantillonNaturePunition(int i, void* m) {
+    auto& r = *static_cast<NaturePunition*>(m);
+    r.Nom.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNaturePunition(int i, void* m) {
+    EchantillonNaturePunition(i, m);
+    static_cast<NaturePunition*>(m)->Nom.Affecter("NATURE " + N(i));
+}
+void EchantillonLieuDossier(int i, void* m) { static_cast<LieuDossier*>(m)->Nom.Affecter("lieu " + N(i)); }
+void DoublonLieuDossier(int i, void* m) { static_cast<LieuDossier*>(m)->Nom.Affecter("LIEU " + N(i)); }
+void EchantillonPunition(int i, void* m) {
+    auto& r = *static_cast<Punition*>(m);
+    r.DateDemande = 46300.0 + i;
+    r.Circonstance.Affecter("circonstance " + N(i));
+    r.CommentaireDemande.Affecter("demande " + N(i));
+    r.Commentaire.Affecter("commentaire " + N(i));
+    r.DateExecution = 46310.0 + i;
+    r.DateReport = 46311.0 + i;
+    r.Etat = uint8_t(i % 3);
+    r.CourrierEnvoye = 1;
+    r.PlaceExclusion = 40 + i;
+    r.Duree = i;
+    r.PlaceExecution = i + 1;
+}
 void EchantillonDepartement(int i, void* m) {
     auto& r = *static_cast<Departement*>(m);
     r.Code.Affecter("d" + N(i));
@@ -836,6 +866,22 @@ void DoublonRetard(int i, void* m) {
     EchantillonRetard(i, m);
     static_cast<Retard*>(m)->Duree = 99;
 }
+void EchantillonNatureSanction(int i, void* m) {
+    auto& r = *static_cast<NatureSanction*>(m);
+    r.Libelle.Affecter("nature " + N(i));
+    r.Genre = uint8_t(i % 5);
+}
+void DoublonNatureSanction(int i, void* m) {
+    EchantillonNatureSanction(i, m);
+    static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
+}
+void EchantillonCommunication(int i, void* m) {
+    auto& r = *static_cast<Communication*>(m);
+    r.Date = 46000 + i + 0.25;
+    r.Nom.Affecter("appel " + N(i));
+    r.Texte.Affecter("texte " + N(i));
+    r.Drapeau = uint8_t(i % 2);
+}
 
 // Families, their sub-families and links: six families of classes, each with one sub-family, and
 // six classes to link.
@@ -1018,6 +1064,9 @@ const Profil kProfils[] = {
     {".AGN", EchantillonAppreciationGenerique, DoublonAppreciationGenerique},
     {".MOS", EchantillonMotifAbsence, DoublonMotifAbsence},
     {".MOR", EchantillonMotifRetard, DoublonMotifRetard},
+    {".NAP", EchantillonNaturePunition, DoublonNaturePunition},
+    {".LDO", EchantillonLieuDossier, DoublonLieuDossier},
+    {".PUN", EchantillonPunition, nullptr},
     {".BUL", EchantillonBulletin, DoublonBulletin},
     {".MRQ", EchantillonMaquetteReleve, DoublonMaquetteReleve},
     {".DEP", EchantillonDepartement, DoublonDepartement},
@@ -1046,6 +1095,8 @@ const Profil kProfils[] = {
     {".RME", EchantillonOption, DoublonOption, PreparerOptions},
     {".ABR", EchantillonRepas, DoublonRepas, PreparerEleves},
     {".RET", EchantillonRetard, DoublonRetard, PreparerEleves},
+    {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
+    {".CMO", EchantillonCommunication, nullptr},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
     {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},

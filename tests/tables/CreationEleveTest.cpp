@@ -269,14 +269,15 @@ TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
     Creer("DURAND");
     DrapeauxDonneesEleve d{};
     EXPECT_FALSE(EleveADesDonnees(&d));
-    TUniteTable* sanctions = UniteParTag(".SAN");
-    ASSERT_TRUE(sanctions && EstSubstitut(*sanctions));
-    sanctions->DefinirTable();
-    std::vector<uint8_t> brut(sanctions->Description().TailleMemoire, 0);
-    ASSERT_TRUE(sanctions->Creer(brut.data(), sanctions->Commande(1, 0)));
+    // The absences of the exchange format stand for the lateness while their table is not built.
+    TUniteTable* echange = UniteParTag(".ABF");
+    ASSERT_TRUE(echange && EstSubstitut(*echange));
+    echange->DefinirTable();
+    std::vector<uint8_t> brut(echange->Description().TailleMemoire, 0);
+    ASSERT_TRUE(echange->Creer(brut.data(), echange->Commande(1, 0)));
     EXPECT_TRUE(EleveADesDonnees(&d));
-    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Sanctions)]);
-    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Punitions)]);
+    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Retards)]);
+    EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]) << "the sanctions table is built";
 }
 
 TEST_F(CreationEleve, PrenomsSecondairesDUnImport) {

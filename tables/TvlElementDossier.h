@@ -1,0 +1,93 @@
+#pragma once
+// The elements of the pupil files: each puts one record (absence, lateness, exemption, punishment,
+// sanction, communication) into one file. One record may sit in several files. The unit keeps files,
+// punishments and sanctions consistent when one of them goes: a record's elements leave with it,
+// and the file it alone held leaves too when it was opened for it (same object).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+enum GenreElementDossier : uint8_t {
+    kElementAbsence = 0, kElementRetard, kElementDispense, kElementPunition, kElementSanction, kElementCommunication,
+    kNombreGenresElementDossier
+};
+
+struct ElementDossier {
+    int32_t CleFichier;
+    uint32_t Ident;
+    uint32_t Dossier; // record number of the pupil file
+    uint8_t Genre;
+    uint8_t Reserve1[3];
+    uint32_t Enregistrement; // record number in the table of the kind; 0: none
+    uint8_t Web;
+    uint8_t Reserve2[3];
+};
+static_assert(sizeof(ElementDossier) == 24 && offsetof(ElementDossier, Dossier) == 8 && offsetof(ElementDossier, Genre) == 12 &&
+              offsetof(ElementDossier, Enregistrement) == 16 && offsetof(ElementDossier, Web) == 20);
+
+constexpr uint32_t CM_CREER_ELEMENT_DOSSIER = 0x808A0100;
+constexpr uint32_t CM_MODIFIER_WEB_ELEMENT_DOSSIER = 0x808A0201;
+constexpr uint32_t CM_SUPPRIMER_ELEMENT_DOSSIER = 0x808A0300;
+constexpr uint32_t CM_SUPPRIMER_ELEMENTDOSSIER_DU_TABLEAU = 0x808A0301;
+
+// What the pupil files read of a punishment or a sanction (pupil, object, date), and how they
+// destroy one, given by the punishments' and sanctions' units from their start. Unset, such a record
+// reads as absent, and a destruction deletes the record through its table's unit.
+struct FicheDiscipline {
+    uint32_t Eleve = 0;
+    uint32_t Objet = 0;
+    double Date = 0;
+};
+struct DisciplineVueDesDossiers {
+    std::function<bool(uint32_t punition, FicheDiscipline& fiche)> Punition;
+    std::function<bool(uint32_t sanction, FicheDiscipline& fiche)> Sanction;
+    // Kind 3, 4 or 5 and the record number; the record is current in its table.
+    std::function<void(uint8_t genre, uint32_t numero)> Detruire;
+};
+extern DisciplineVueDesDossiers DisciplineDossiers;
+
+TUniteTable& UniteElementsDossier();
+DescriptionTable DescriptionElementsDossier();
+ElementDossier& ElementDossierCourant();
+
+void ElementDossierVider(ElementDossier& r);
+TVL_DECLARER_FAMILLE(ElementsDossier)
+uint32_t ElementsDossierNombre();
+// Positioned on an element of that kind for that record.
+bool ElementsDossierTrouverDe(uint32_t numero, uint8_t genre);
+uint32_t ElementsDossierCompterDe(uint8_t genre, uint32_t numero);
+// Of the current pupil file.
+uint32_t DossierNombreElements();
+bool DossierContientSanction();
+uint8_t DossierAElementWeb();
+uint32_t DossierCompterPunitionsLiees();
+
+using RappelElementDossier = bool (*)(void* donnees);
+bool DossierParcourirElements(RappelElementDossier rappel, void* donnees);
+bool ElementsDossierParcourirDe(uint8_t genre, uint32_t numero, RappelElementDossier rappel, void* donnees);
+// The files holding the record, each current in turn (record-number order).
+bool DossiersParcourirDeLElement(uint8_t genre, uint32_t numero, RappelElementDossier rappel, void* donnees);
+
+// Nothing about the file or the record is checked.
+bool ElementDossierCreer(const ElementDossier& r);
+bool ElementDossierModifierWeb(uint8_t web);
+void ElementDossierSupprimer();
+bool ElementsDossierSupprimerParNumero(uint32_t numero);
+// Gives back the elements that could not be deleted.
+void ElementsDossierSupprimerDuTableau(LongSet& ensemble);
+// The record's elements, and each file that held only it when opened for it.
+void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero);
+// A punishment filed several times keeps one file of those that hold only it (and the same
+// communications as another).
+void DossiersDedoublonnerPunitions();
+
+void InitialiserElementsDossier();
+void FinaliserElementsDossier();
+
+} // namespace tvl
