@@ -24,13 +24,14 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
-#include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
 
@@ -509,8 +510,8 @@ void ZoneAbsences(TDonneesBulletin& d, const Bulletin& m, bool eleve) {
     if (cours)
         d.CoursManques = int32_t(eleve ? CompterCoursManquesEleveEntreDates(debut, fin)
                                        : CompterCoursManquesClasseEntreDates(debut, fin));
-    if (eleve && VieScolaireDonnees.CompterPunitionsEleve) d.Punitions = int32_t(VieScolaireDonnees.CompterPunitionsEleve(debut, fin));
-    if (eleve && VieScolaireDonnees.CompterSanctionsEleve) d.Sanctions = int32_t(VieScolaireDonnees.CompterSanctionsEleve(debut, fin));
+    d.Punitions = int32_t(eleve ? EleveCompterPunitions(debut, fin) : ClasseCompterPunitions(debut, fin));
+    d.Sanctions = int32_t(eleve ? EleveCompterSanctions(debut, fin) : ClasseCompterSanctions(debut, fin));
 }
 
 // Masking and the teacher factor g of the display flags.

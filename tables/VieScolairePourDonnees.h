@@ -27,10 +27,6 @@ struct VieScolairePourDonnees {
     std::function<bool(double& debut, double& fin)> DatesAbsenceInternat;
     // Counts of the current pupil's events in [from, to], by kind 1-5.
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
-    // The current pupil's punishments and sanctions between two dates, as a report card counts them;
-    // 0 until discipline is built.
-    std::function<uint32_t(double de, double a)> CompterPunitionsEleve = [](double, double) { return 0u; };
-    std::function<uint32_t(double de, double a)> CompterSanctionsEleve = [](double, double) { return 0u; };
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif;
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
