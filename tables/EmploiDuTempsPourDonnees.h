@@ -18,6 +18,18 @@ struct SeanceCours {
     int32_t Duree = 0;
 };
 
+// An old-style teacher absence (record numbers): its replacing teacher (-1 a study, -2 the course
+// cancelled, 0 nothing stated) and the subject taught (0 the course's own).
+struct AbsenceProfesseurAncienne {
+    uint32_t Ident = 0;
+    int32_t PremierePlace = 0;
+    int32_t DernierePlace = 0;
+    uint32_t Motif = 0;
+    uint32_t Professeur = 0;
+    int32_t Remplacant = 0;
+    uint32_t Matiere = 0;
+};
+
 struct EmploiDuTempsPourDonnees {
     // The teachers of the courses of a class; none by default.
     std::function<std::vector<uint32_t>(uint32_t classe)> ProfesseursDesCours = [](uint32_t) {
@@ -36,6 +48,17 @@ struct EmploiDuTempsPourDonnees {
     std::function<void(uint32_t eleve, double de, double a, int32_t premiereSemaine, int32_t derniereSemaine,
                        std::vector<SeanceCours>& seances)>
         SeancesEleve = [](uint32_t, double, double, int32_t, int32_t, std::vector<SeanceCours>&) {};
+    // The old-style absences, each already an absence of the teachers' absences table (found by
+    // teacher, reason and first place): the ordinary courses they meet are cancelled for that week,
+    // and replaced by replacement and study courses. True when the walk stopped before every
+    // ordinary course it counted. Nothing while no course exists.
+    std::function<bool(const std::vector<AbsenceProfesseurAncienne>& anciennes)> ConvertirAbsencesProfesseursAnciennes =
+        [](const std::vector<AbsenceProfesseurAncienne>&) { return false; };
+    // The occurrences of the teacher's courses (of one subject, or all for 0) between two places,
+    // cancelled and replaced ones included. None while no course exists.
+    std::function<void(uint32_t professeur, uint32_t matiere, int32_t premiere, int32_t derniere,
+                       std::vector<SeanceCours>& seances)>
+        SeancesProfesseur = [](uint32_t, uint32_t, int32_t, int32_t, std::vector<SeanceCours>&) {};
 };
 extern EmploiDuTempsPourDonnees EmploiDuTempsDonnees;
 

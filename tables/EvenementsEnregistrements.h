@@ -24,6 +24,7 @@ enum class ChampModifie : uint8_t {
     DateConseilClasse,      // a class's council date of rank Rang (1 to 3): double
     MetaMatiere,            // a subject's reference subject (record number): uint32_t
     OrdreNiveauMetaMatiere, // a level link's display order: int32_t
+    ObjetDossier,           // a punishment's pupil-file object (record number): uint32_t
 };
 
 struct Modification {

@@ -50,6 +50,7 @@
 #include "tables/TvlActionDeSuivi.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlElementDossier.h"
+#include "tables/TvlAbsenceProfesseur.h"
 #include "tables/TvlMEF.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
@@ -151,6 +152,7 @@ constexpr Module kModules[] = {
     {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
     {"Dossiers", InitialiserDossiers, FinaliserDossiers},
     {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
+    {"AbsencesProfesseurs", InitialiserAbsencesProfesseurs, FinaliserAbsencesProfesseurs},
     {"InformationsBase", InitialiserInformationsBase, FinaliserInformationsBase},
     {"Situations", InitialiserSituations, FinaliserSituations},
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},

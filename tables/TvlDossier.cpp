@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <variant>
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
@@ -453,6 +454,46 @@ void InitialiserDossiers() {
             return;
         TPositionSauvee position(punitions->Table());
         if (StockageAllerAuRecord(punitions->Table(), punition)) DossierCreerPourPunition();
+    });
+    // A punishment's new object: its files follow it while it opens a file; otherwise the files it
+    // alone held go and it leaves the others; one without a file gets it when the object opens one.
+    EvenementsDe(".PUN").AbonnerModification(kAbonne, ChampModifie::ObjetDossier, [](uint32_t punition, const Modification& m) {
+        TUniteTable* punitions = UniteParTag(".PUN");
+        if (!T() || !punitions || !punitions->Table()) return;
+        const uint32_t* ancien = std::get_if<uint32_t>(&m.Ancien);
+        const uint32_t* nouveau = std::get_if<uint32_t>(&m.Nouveau);
+        if (!ancien || !nouveau) return;
+        TPositionSauvee position(punitions->Table());
+        if (!StockageAllerAuRecord(punitions->Table(), punition)) return;
+        const bool ouvre = ObjetDossierOuvreDossier(*nouveau) != 0;
+        if (ElementsDossierCompterDe(kElementPunition, punition) == 0) {
+            if (ouvre) DossierCreerPourPunition();
+            return;
+        }
+        if (ouvre) {
+            DossiersRemplacerObjetPunition(*ancien, *nouveau);
+            return;
+        }
+        TTableStockage* te = UniteElementsDossier().Table();
+        std::vector<uint32_t> elements;
+        ElementsDossierParcourirDe(kElementPunition, punition,
+                                   [](void* p) {
+                                       static_cast<std::vector<uint32_t>*>(p)->push_back(
+                                           StockageNumeroRecordCourant(UniteElementsDossier().Table()));
+                                       return false;
+                                   },
+                                   &elements);
+        for (uint32_t e : elements) {
+            if (!StockageAllerAuRecord(te, e)) continue;
+            const uint32_t dossier = ElementDossierCourant().Dossier;
+            bool seul = false;
+            {
+                TPositionSauvee p(T());
+                seul = StockageAllerAuRecord(T(), dossier) && DossierNombreElements() == 1;
+            }
+            if (seul) DossiersSupprimerParNumero(dossier);
+            else if (StockageAllerAuRecord(te, e)) ElementDossierSupprimer();
+        }
     });
     // A staff member in charge of a file is used; the other discipline tables answer the staff's
     // veto, and while one of them is a placeholder holding records, any may use him.

@@ -15,7 +15,9 @@
 #include "tables/Referentiels.h"
 #include "tables/TvlDossier.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlPunition.h"
+#include "tables/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {
@@ -283,6 +285,24 @@ void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero) {
     }
 }
 
+void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t communication) {
+    if (!T() || communication == 0 || numero == 0) return;
+    std::set<uint32_t> dossiers;
+    {
+        TPositionSauvee position(T());
+        for (uint32_t n : De(genre, numero))
+            if (StockageAllerAuRecord(T(), n) && C().Dossier != 0) dossiers.insert(C().Dossier);
+    }
+    for (uint32_t d : dossiers) {
+        ElementDossier e;
+        ElementDossierVider(e);
+        e.Dossier = d;
+        e.Genre = kElementCommunication;
+        e.Enregistrement = communication;
+        ElementDossierCreer(e);
+    }
+}
+
 void DossiersDedoublonnerPunitions() {
     TUniteTable* punitions = UniteParTag(".PUN");
     if (!T() || !TD() || !punitions || !punitions->Table()) return;
@@ -325,11 +345,13 @@ bool LirePunition(uint32_t numero, FicheDiscipline& fiche) {
     return true;
 }
 
-// A punishment going with its file is destroyed by its own unit; the other kinds through theirs.
+// A record going with its file is destroyed by its own unit (its elements follow its deletion).
 void Detruire(uint8_t genre, uint32_t) {
-    if (genre == kElementPunition) {
-        PunitionDetruire();
-        return;
+    switch (genre) {
+    case kElementPunition: PunitionDetruire(); return;
+    case kElementSanction: SanctionDetruire(); return;
+    case kElementCommunication: CommunicationDetruire(); return;
+    default: break;
     }
     TUniteTable* u = genre < kNombreGenresElementDossier ? UniteParTag(kTags[genre]) : nullptr;
     if (u && u->Table()) u->Supprimer(u->Commande(3, 0));

@@ -83,6 +83,8 @@ bool ElementsDossierSupprimerParNumero(uint32_t numero);
 void ElementsDossierSupprimerDuTableau(LongSet& ensemble);
 // The record's elements, and each file that held only it when opened for it.
 void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero);
+// The communication about a punishment or sanction (kind 3 or 4) joins every file holding it.
+void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t communication);
 // A punishment filed several times keeps one file of those that hold only it (and the same
 // communications as another).
 void DossiersDedoublonnerPunitions();

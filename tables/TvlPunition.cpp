@@ -23,6 +23,9 @@
 #include "tables/TvlAgent.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlLieuDossier.h"
 #include "tables/TvlNaturePunition.h"
@@ -434,9 +437,21 @@ bool PunitionModifierDemandeur(uint32_t agent, uint32_t professeur) {
 }
 
 bool PunitionModifierObjetDossier(uint32_t objet) {
-    if (!Acceptable(Objets_, objet)) return false;
-    // The pupil files follow the change through the modification event.
-    return Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet);
+    if (!Acceptable(Objets_, objet) || !T() || Numero() == 0) return false;
+    const uint32_t numero = Numero(), ancien = C().ObjetDossier;
+    if (!Champ(CM_MODIFIER_OBJET_DOSSIER_PUNITION, offsetof(Punition, ObjetDossier), objet)) return false;
+    // The pupil files follow the change through the modification event, which names both objects.
+    Modification m;
+    m.Champ = ChampModifie::ObjetDossier;
+    m.Ancien = ancien;
+    m.Nouveau = objet;
+    Unite->AnnoncerModification(numero, m);
+    return true;
+}
+
+bool PunitionDoitOuvrirDossier() {
+    if (!T() || Numero() == 0) return false;
+    return ObjetDossierOuvreDossier(C().ObjetDossier) != 0 && ElementsDossierCompterDe(kElementPunition, Numero()) == 0;
 }
 
 bool PunitionModifierCommentaireDemande(const std::string& texte) {
@@ -620,8 +635,12 @@ bool PunitionDepersonnaliser() {
     TCrochetTable crochet;
     Unite->RestaurerPosition();
     if (StockageStatut != 1) return false;
-    // Its pupil-file elements go with the pupil: announced as an archiving.
-    Unite->AnnoncerArchivage(Numero());
+    // Its pupil-file elements go while it still names the pupil (a file holding it alone with them).
+    const uint32_t numero = Numero();
+    ElementsDossierSupprimerDe(kElementPunition, numero);
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    Unite->AnnoncerArchivage(numero);
+    if (!StockageAllerAuRecord(T(), numero)) return false;
     Punition r = C();
     r.Eleve = 0;
     return Unite->Modifier(&r, CM_DEPERSONNALISER_PUNITION);
@@ -696,6 +715,11 @@ void PunitionsTraiterApresChargement(bool recuperation) {
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) {
         for (uint32_t n : Selon([] { return NaturePunitionGenreDe(C().Nature) == kGenrePunitionExclusion && C().Duree == 0; }))
             if (StockageAllerAuRecord(T(), n)) PunitionModifierDuree(1);
+    }
+    // Files older than 9.0.0.8 did not file the punishments whose object opens a pupil file.
+    if (EstVersionFichierAnterieure(9, 0, 0, 8)) {
+        for (uint32_t n : Selon([] { return ObjetDossierOuvreDossier(C().ObjetDossier) != 0; }))
+            if (StockageAllerAuRecord(T(), n) && PunitionDoitOuvrirDossier()) DossierCreerPourPunition();
     }
 }
 

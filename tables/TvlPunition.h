@@ -165,9 +165,12 @@ void PunitionsAffecterLettresTypesParGenre(const LongSet& punitions, const uint3
 void PunitionsCollecterSansLettreType(const LongSet& punitions, LongSet& sans);
 void PunitionsCollecterSansSMSType(const LongSet& punitions, LongSet& sans);
 
-// The pupil set to 0; True when the update succeeded.
+// The current punishment's object opens a pupil file and no file holds it yet.
+bool PunitionDoitOuvrirDossier();
+// Its pupil-file elements removed (a file holding it alone goes), then the pupil set to 0; True
+// when the update succeeded.
 bool PunitionDepersonnaliser();
-// Deletes the punishment (its pupil-file elements follow its deletion event).
+// Deletes the punishment (the pupil files take its elements on its deletion event).
 void PunitionSupprimer();
 void PunitionDetruire();
 bool PunitionsSupprimerParNumero(uint32_t numero);

@@ -454,8 +454,14 @@ bool SanctionModifierObjetDossier(uint32_t objet) {
 
 bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet) {
     if (!SanctionCreer(r)) return false;
-    TPositionSauvee position(T());
-    return DossierCreerPourSanction(objet);
+    const uint32_t sanction = Numero();
+    {
+        TPositionSauvee position(T());
+        if (DossierCreerPourSanction(objet)) return true;
+    }
+    // No sanction outside a file: one whose file was refused is taken back.
+    if (StockageAllerAuRecord(T(), sanction)) SanctionDetruire();
+    return false;
 }
 
 bool SanctionDepersonnaliser() {

@@ -89,7 +89,7 @@ uint32_t DureesSanctionNombre();
 // Mutators on the current sanction: True when the store took the change.
 bool SanctionCreer(const Sanction& r);
 // The sanction, then its pupil file for the object (the file opened, or the sanction put in it);
-// True when both were made.
+// True when both were made; a sanction whose file is refused is taken back.
 bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet);
 bool SanctionModifierDate(double date);
 bool SanctionModifierDemandeur(uint32_t agent);

@@ -71,6 +71,10 @@
 #include "tables/TvlDevoir.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/TvlSanction.h"
 
 namespace {
 
@@ -123,6 +127,33 @@ uint32_t NumeroClasse(const std::string& nom) {
     if (nom == "-") return 0;
     tvl::ClasseCourante().Nom.Affecter(nom);
     return tvl::UniteClasses().Chercher(2) ? tvl::StockageNumeroRecordCourant(tvl::UniteClasses().Table()) : 999999;
+}
+
+// "D ident:object ... | E ident:file:kind:record ... | S ident ..." by Ident, references as Idents.
+std::string DossiersEtSanctions() {
+    std::ostringstream s;
+    auto ident = [](tvl::TUniteTable& u, uint32_t numero) -> uint32_t {
+        tvl::TPositionSauvee p(u.Table());
+        return numero && tvl::StockageAllerAuRecord(u.Table(), numero) ? reinterpret_cast<const uint32_t*>(u.Tampon())[1] : 0;
+    };
+    s << "D";
+    tvl::UniteDossiers().Parcourir(1, [&] {
+        s << ' ' << tvl::DossierCourant().Ident << ':' << ident(tvl::UniteObjetsDossier(), tvl::DossierCourant().Objet);
+        return false;
+    });
+    s << " | E";
+    tvl::UniteElementsDossier().Parcourir(1, [&] {
+        const tvl::ElementDossier e = tvl::ElementDossierCourant();
+        s << ' ' << e.Ident << ':' << ident(tvl::UniteDossiers(), e.Dossier) << ':' << int(e.Genre) << ':'
+          << (e.Genre == tvl::kElementSanction ? ident(tvl::UniteSanctions(), e.Enregistrement) : e.Enregistrement);
+        return false;
+    });
+    s << " | S";
+    tvl::UniteSanctions().Parcourir(1, [&] {
+        s << ' ' << tvl::SanctionCourante().Ident;
+        return false;
+    });
+    return s.str();
 }
 
 std::string Espaces(std::string s) {
@@ -659,6 +690,25 @@ int main() {
             } else {
                 reponse = "ko";
             }
+        } else if (cmd == "sanction_dossier") {
+            // A sanction of the date given, in a file of the first behaviour object.
+            double date = 0;
+            in >> date;
+            tvl::Sanction r{};
+            r.Date = date;
+            const bool objet = tvl::ObjetsDossierAllerAuNieme(1, 0);
+            r.ObjetDossier = objet ? tvl::NumeroCourant(tvl::UniteObjetsDossier()) : 0;
+            reponse = objet && tvl::SanctionCreerDansDossier(r, r.ObjetDossier) ? "ok" : "ko";
+        } else if (cmd == "supprimer_dossier") {
+            uint32_t ident = 0;
+            in >> ident;
+            reponse = "ko";
+            if (tvl::DossiersTrouverParIdent(ident)) {
+                tvl::DossierSupprimer();
+                reponse = tvl::DossiersTrouverParIdent(ident) ? "ko" : "ok";
+            }
+        } else if (cmd == "dossiers") {
+            reponse = DossiersEtSanctions();
         } else if (cmd == "synchro") {
             if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
             reponse = "ok";

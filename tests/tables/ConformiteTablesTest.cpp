@@ -10,7 +10,12 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAbsenceProfesseur.h"
 #include "tables/TvlActeursDossier.h"
+#include "tables/TvlActionDeSuivi.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
@@ -875,6 +880,53 @@ void DoublonNatureSanction(int i, void* m) {
     EchantillonNatureSanction(i, m);
     static_cast<NatureSanction*>(m)->Libelle.Affecter("NATURE " + N(i));
 }
+// The pupil files' objects, the files, their elements, the follow-up actions, the teachers' absences.
+void EchantillonObjetDossier(int i, void* m) {
+    auto& r = *static_cast<ObjetDossier*>(m);
+    r.Categorie = uint8_t(i % 4);
+    r.Libelle.Affecter("objet " + N(i));
+    r.OuvreDossier = uint8_t(i % 2);
+    r.Couleur = 0x102030u * uint32_t(i);
+}
+void DoublonObjetDossier(int i, void* m) {
+    EchantillonObjetDossier(i, m);
+    static_cast<ObjetDossier*>(m)->Libelle.Affecter("OBJET " + N(i));
+    static_cast<ObjetDossier*>(m)->Couleur = 1;
+}
+void EchantillonDossier(int i, void* m) {
+    auto& r = *static_cast<Dossier*>(m);
+    r.Categorie = uint8_t(i % 4);
+    r.Date = 46000.5 + i;
+    r.Commentaire.Affecter("dossier " + N(i));
+    r.Deplie = uint8_t(i % 2);
+    r.Web = uint8_t((i + 1) % 2);
+}
+void EchantillonElementDossier(int i, void* m) {
+    auto& r = *static_cast<ElementDossier*>(m);
+    r.Genre = uint8_t(i % 6);
+    r.Web = uint8_t(i % 2);
+}
+void EchantillonActionDeSuivi(int i, void* m) {
+    auto& r = *static_cast<ActionDeSuivi*>(m);
+    r.Ordre = uint32_t(i);
+    r.Code.Affecter("A" + N(i));
+    r.Libelle.Affecter("action " + N(i));
+    r.Envoi = uint8_t(i % 2);
+}
+void DoublonActionDeSuivi(int i, void* m) {
+    EchantillonActionDeSuivi(i, m);
+    static_cast<ActionDeSuivi*>(m)->Libelle.Affecter("ACTION " + N(i));
+}
+void EchantillonAbsenceProfesseur(int i, void* m) {
+    auto& r = *static_cast<AbsenceProfesseur*>(m);
+    r.PremierePlace = 10 * i;
+    r.DernierePlace = 10 * i + 3;
+}
+void DoublonAbsenceProfesseur(int i, void* m) {
+    EchantillonAbsenceProfesseur(i, m);
+    static_cast<AbsenceProfesseur*>(m)->DernierePlace = 10 * i + 7;
+}
+
 void EchantillonCommunication(int i, void* m) {
     auto& r = *static_cast<Communication*>(m);
     r.Date = 46000 + i + 0.25;
@@ -1097,6 +1149,11 @@ const Profil kProfils[] = {
     {".RET", EchantillonRetard, DoublonRetard, PreparerEleves},
     {".NAS", EchantillonNatureSanction, DoublonNatureSanction},
     {".CMO", EchantillonCommunication, nullptr},
+    {".ODO", EchantillonObjetDossier, DoublonObjetDossier},
+    {".DOS", EchantillonDossier, nullptr},
+    {".EDO", EchantillonElementDossier, nullptr},
+    {".ADS", EchantillonActionDeSuivi, DoublonActionDeSuivi},
+    {".ABP", EchantillonAbsenceProfesseur, DoublonAbsenceProfesseur},
     {".EXA", EchantillonExamen, DoublonExamen},
     {".REM", EchantillonLienExamen, DoublonLienExamen, PreparerExamens},
     {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},

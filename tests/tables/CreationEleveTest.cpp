@@ -269,14 +269,14 @@ TEST_F(CreationEleve, DonneesDesTablesNonConstruites) {
     Creer("DURAND");
     DrapeauxDonneesEleve d{};
     EXPECT_FALSE(EleveADesDonnees(&d));
-    // The absences of the exchange format stand for the lateness while their table is not built.
-    TUniteTable* echange = UniteParTag(".ABF");
+    // The course exclusions of older bases: a table kept only as its placeholder.
+    TUniteTable* echange = UniteParTag(".EXC");
     ASSERT_TRUE(echange && EstSubstitut(*echange));
     echange->DefinirTable();
     std::vector<uint8_t> brut(echange->Description().TailleMemoire, 0);
     ASSERT_TRUE(echange->Creer(brut.data(), echange->Commande(1, 0)));
     EXPECT_TRUE(EleveADesDonnees(&d));
-    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Retards)]);
+    EXPECT_TRUE(d[static_cast<size_t>(DonneeEleve::Exclusions)]);
     EXPECT_FALSE(d[static_cast<size_t>(DonneeEleve::Sanctions)]) << "the sanctions table is built";
 }
 

@@ -19,7 +19,9 @@
 #include "tables/TvlElementDossier.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlObjetDossier.h"
+#include "tables/TvlCommunication.h"
 #include "tables/TvlPunition.h"
+#include "tables/TvlSanction.h"
 
 using namespace tvl;
 
@@ -517,6 +519,116 @@ TEST_F(Dossiers_, PunitionsReelles) {
         }
         EXPECT_EQ(DossiersNombre(), dossiers);
         EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, punition), 0u);
+    }
+}
+
+// With the sanctions' and communications' own units: a sanction made in its file; a communication
+// about it joins every file holding it; deleting one file keeps what the other holds; deleting the
+// last takes the sanction and the communication.
+TEST_F(Dossiers_, SanctionsEtCommunicationsReelles) {
+    DisciplineDossiers = programme_;
+    Sanction r{};
+    r.Eleve = eleve;
+    r.Date = 46330;
+    r.ObjetDossier = ouvre;
+    ASSERT_TRUE(SanctionCreerDansDossier(r, ouvre));
+    const uint32_t sanction = NumeroCourant(UniteSanctions());
+    const uint32_t premier = NumeroCourant(UniteDossiers());
+    EXPECT_EQ(DossierCourant().Date, 46330.0);
+    EXPECT_EQ(DossierCourant().Eleve, eleve);
+    const uint32_t second = doDossier(calme, 46331);
+    doElement(second, kElementSanction, sanction);
+    Communication c;
+    CommunicationVider(c);
+    c.Eleve = eleve;
+    c.Date = 46332;
+    ASSERT_TRUE(CommunicationCreer(c));
+    const uint32_t communication = NumeroCourant(UniteCommunications());
+    DossiersAttacherCommunication(kElementSanction, sanction, communication);
+    EXPECT_EQ(ElementsDossierCompterDe(kElementCommunication, communication), 2u);
+    EXPECT_EQ(doElementsDe(premier), 2u);
+    EXPECT_EQ(doElementsDe(second), 2u);
+
+    ASSERT_TRUE(DossiersSupprimerParNumero(second));
+    EXPECT_TRUE(doExiste(".SAN", sanction));
+    EXPECT_TRUE(doExiste(".CMO", communication));
+    EXPECT_EQ(ElementsDossierCompterDe(kElementCommunication, communication), 1u);
+    ASSERT_TRUE(DossiersSupprimerParNumero(premier));
+    EXPECT_FALSE(doExiste(".SAN", sanction));
+    EXPECT_FALSE(doExiste(".CMO", communication));
+    EXPECT_EQ(ElementsDossierNombre(), 0u);
+
+    // Deleted by its own routine, a sanction takes the file of its object it alone held.
+    ASSERT_TRUE(SanctionCreerDansDossier(r, ouvre));
+    const uint32_t dossier = NumeroCourant(UniteDossiers());
+    ASSERT_TRUE(doAller(".SAN", NumeroCourant(UniteSanctions())));
+    SanctionSupprimer();
+    EXPECT_FALSE(doDossierExiste(dossier));
+    EXPECT_EQ(SanctionsNombre(), 0u);
+
+    // A sanction whose file cannot be made is taken back: none outside a file.
+    DossiersLibererTable();
+    EXPECT_FALSE(SanctionCreerDansDossier(r, ouvre));
+    EXPECT_EQ(SanctionsNombre(), 0u);
+}
+
+// A punishment's object changed: its files follow an object that opens a file; an object that opens
+// none takes it out of its files (the file it alone held goes); without a file, an object that opens
+// one gives it one.
+TEST_F(Dossiers_, ObjetDUnePunitionChange) {
+    DisciplineDossiers = programme_;
+    struct Cas {
+        const char* Nom;
+        bool Ouvre;      // the punishment's first object
+        uint32_t Nouvel; // 0: calme, 1: another that opens
+        uint32_t DossiersAttendus;
+        uint32_t ObjetDuPremierAttendu; // 0: the first file gone
+    } cas[] = {
+        {"no file, an object that opens", false, 1, 1, 0},
+        {"to another object that opens", true, 1, 2, 1},
+        {"to an object that opens none", true, 0, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        essai::PreparerBase();
+        DefinirTables();
+        eleve = doEleve("DURAND");
+        ouvre = doObjet(0, "Violence", 1);
+        calme = doObjet(0, "Bavardage", 0);
+        const uint32_t racket = c.Nouvel ? doObjet(0, "Racket", 1) : 0;
+        Punition r;
+        PunitionVider(r);
+        r.Eleve = eleve;
+        r.ObjetDossier = c.Ouvre ? ouvre : calme;
+        r.DateDemande = 46320;
+        ASSERT_TRUE(PunitionCreer(r, false));
+        const uint32_t punition = NumeroCourant(UnitePunitions());
+        uint32_t premier = 0, autre = 0;
+        if (c.Ouvre) {
+            ASSERT_TRUE(ElementsDossierTrouverDe(punition, kElementPunition));
+            premier = ElementDossierCourant().Dossier;
+            autre = doDossier(calme, 46400);
+            doElement(autre, kElementPunition, punition);
+            doElement(autre, kElementAbsence, 0);
+        }
+        ASSERT_TRUE(doAller(".PUN", punition));
+        ASSERT_TRUE(PunitionModifierObjetDossier(c.Nouvel ? racket : calme));
+        EXPECT_EQ(DossiersNombre(), c.DossiersAttendus);
+        EXPECT_TRUE(doExiste(".PUN", punition));
+        if (!c.Ouvre) {
+            ASSERT_TRUE(ElementsDossierTrouverDe(punition, kElementPunition));
+            ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), ElementDossierCourant().Dossier));
+            EXPECT_EQ(DossierCourant().Objet, racket);
+            continue;
+        }
+        EXPECT_EQ(doDossierExiste(premier), c.ObjetDuPremierAttendu != 0);
+        if (c.ObjetDuPremierAttendu) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), premier));
+            EXPECT_EQ(DossierCourant().Objet, racket);
+        }
+        ASSERT_TRUE(StockageAllerAuRecord(UniteDossiers().Table(), autre));
+        EXPECT_EQ(DossierCourant().Objet, calme) << "a file of another object keeps it";
+        EXPECT_EQ(DossierNombreElements(), c.Nouvel ? 2u : 1u);
     }
 }
 

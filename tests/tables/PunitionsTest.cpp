@@ -18,6 +18,10 @@
 #include "tables/OctetsHex.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDossier.h"
+#include "tables/TvlElementDossier.h"
+#include "tables/TvlObjetDossier.h"
+#include "tables/Referentiels.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlLieuDossier.h"
 #include "tables/TvlNaturePunition.h"
@@ -506,6 +510,25 @@ TEST_F(PunitionsOctets, ComptesEtDepersonnalisation) {
     EXPECT_EQ(PunitionsNombre(), 1u);
 }
 
+// After loading a file older than 9.0, an exclusion of no length lasts one place; other kinds and
+// newer files are left as read.
+TEST_F(PunitionsOctets, ExclusionsSansDureeDesAnciensFichiers) {
+    const uint32_t exclusion = NaturePunitionDeGenre(kGenrePunitionExclusion);
+    struct Cas {
+        VersionFichier Version;
+        uint32_t Nature;
+        int32_t Duree;
+    } cas[] = {{{8, 0, 0, 0}, exclusion, 1}, {{8, 0, 0, 0}, retenue, 0}, {{9, 0, 1, 6}, exclusion, 0}};
+    for (const Cas& c : cas) {
+        const uint32_t n = punCreer(c.Nature);
+        VersionFichierLu = c.Version;
+        PunitionsTraiterApresChargement(true);
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), n));
+        EXPECT_EQ(PunitionCourante().Duree, c.Duree) << c.Version.Majeure << " " << c.Nature;
+        PunitionSupprimer();
+    }
+}
+
 // ---------------------------------------------------------------- orders
 
 TEST_F(PunitionsOctets, OrdresCirconstance) {
@@ -537,6 +560,65 @@ TEST_F(PunitionsOctets, OrdresCirconstance) {
         ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), n));
         EXPECT_EQ(PunitionCourante().Circonstance.Texte(), "ensemble");
     }
+}
+
+} // namespace
+
+namespace {
+
+uint32_t punObjet(const std::string& libelle, uint8_t ouvre) {
+    ObjetDossier r;
+    ObjetDossierVider(r);
+    r.Libelle.Affecter(libelle);
+    r.OuvreDossier = ouvre;
+    EXPECT_TRUE(ObjetDossierCreer(r));
+    return NumeroCourant(UniteObjetsDossier());
+}
+
+// A punishment follows its object into and out of the pupil files: a new file for an object that
+// opens one, the files' object replaced, a file holding it alone deleted when the new object opens
+// none; depersonalised, it leaves them.
+TEST_F(Punitions_, DossiersSuiventLObjet) {
+    const uint32_t ouvre = punObjet("Violence", 1), autre = punObjet("Insolence", 1), calme = punObjet("Oubli", 0);
+    Punition r;
+    PunitionVider(r);
+    r.Eleve = eleve;
+    r.ObjetDossier = ouvre;
+    r.DateDemande = 46300;
+    ASSERT_TRUE(PunitionCreer(r, false));
+    const uint32_t p = StockageNumeroRecordCourant(UnitePunitions().Table());
+    struct Cas {
+        const char* Nom;
+        uint32_t Objet;
+        uint32_t Dossiers, Elements;
+        uint32_t ObjetDuDossier; // 0: no file to look at
+    } cas[] = {
+        {"created with an object that opens a file", ouvre, 1, 1, ouvre},
+        {"another object that opens one: the file follows", autre, 1, 1, autre},
+        {"an object that opens none: the file holding it alone goes", calme, 0, 0, 0},
+        {"back to an object that opens one: filed again", ouvre, 1, 1, ouvre},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), p));
+        if (PunitionCourante().ObjetDossier != c.Objet) {
+            ASSERT_TRUE(PunitionModifierObjetDossier(c.Objet));
+        }
+        EXPECT_EQ(DossiersNombre(), c.Dossiers);
+        EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, p), c.Elements);
+        EXPECT_FALSE(PunitionDoitOuvrirDossier());
+        if (c.ObjetDuDossier != 0) {
+            UniteDossiers().Parcourir(1, [&] {
+                EXPECT_EQ(DossierCourant().Objet, c.ObjetDuDossier);
+                return false;
+            });
+        }
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), p));
+    ASSERT_TRUE(PunitionDepersonnaliser());
+    EXPECT_EQ(PunitionCourante().Eleve, 0u);
+    EXPECT_EQ(ElementsDossierCompterDe(kElementPunition, p), 0u);
+    EXPECT_EQ(DossiersNombre(), 0u);
 }
 
 } // namespace

@@ -391,3 +391,27 @@ TEST_F(DeuxStations, DevoirVerrouilleSurUnPosteNotesRefuseesSurLAutre) {
     EXPECT_EQ(b.Demander("etat_devoir " + devoir), "libre modifiable 256 moyenne 3072");
     EXPECT_EQ(b.Demander("etat_devoir " + devoir), a.Demander("etat_devoir " + devoir));
 }
+
+// A sanction made with its file on one station, its file deleted on the other: the sanction goes
+// with the file it alone held, and both stations, and a station opening the base afterwards, hold
+// the same files, elements and sanctions.
+TEST_F(DeuxStations, SanctionEtSonDossier) {
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(a.Demander("sanction_dossier 46300"), "ok");
+    ASSERT_EQ(a.Demander("sanction_dossier 46301"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    const std::string avant = b.Demander("dossiers");
+    EXPECT_EQ(avant, a.Demander("dossiers"));
+    EXPECT_EQ(avant.substr(0, 4), "D 1:") << avant;
+    EXPECT_NE(avant.find("| S 1 2"), std::string::npos) << avant;
+    ASSERT_EQ(b.Demander("supprimer_dossier 1"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    const std::string apres = a.Demander("dossiers");
+    EXPECT_EQ(apres, b.Demander("dossiers"));
+    EXPECT_EQ(apres.find("D 1:"), std::string::npos) << apres;
+    EXPECT_NE(apres.find("| S 2"), std::string::npos) << apres;
+    EXPECT_EQ(apres.find("S 1"), std::string::npos) << "the sanction went with its only file: " << apres;
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("dossiers"), apres);
+}

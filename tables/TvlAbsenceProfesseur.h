@@ -1,0 +1,86 @@
+#pragma once
+// The teachers' absences: a range of places of the time grid (first and last included) with a
+// reason. Also the program's work table of old-style absences, which named a replacing teacher (or
+// a study, or a cancellation) and a subject: each becomes an absence, and the timetable turns its
+// courses into cancellations, replacement and study courses. And the selection of subjects and
+// teachers of the teacher-absence statistics.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/LongSet.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+struct AbsenceProfesseur {
+    int32_t CleFichier;
+    uint32_t Ident;
+    int32_t PremierePlace;
+    int32_t DernierePlace;
+    uint32_t Motif;      // ".MAP", 0 none
+    uint32_t Professeur; // ".PRO", 0 none
+};
+static_assert(sizeof(AbsenceProfesseur) == 24 && offsetof(AbsenceProfesseur, PremierePlace) == 8 &&
+              offsetof(AbsenceProfesseur, Professeur) == 20);
+
+constexpr uint32_t CM_CREER_ABSENCE_PROFESSEUR_PAR_DEFAUT = 0x80970000;
+constexpr uint32_t CM_CREER_ABSENCE_PROFESSEUR = 0x80970100;
+constexpr uint32_t CM_MODIFIER_ABSENCE_PROFESSEUR = 0x80970200;
+constexpr uint32_t CM_SUPPRIMER_ABSENCE_PROFESSEUR = 0x80970300;
+
+TUniteTable& UniteAbsencesProfesseurs();
+DescriptionTable DescriptionAbsencesProfesseurs();
+AbsenceProfesseur& AbsenceProfesseurCourante();
+
+TVL_DECLARER_FAMILLE(AbsencesProfesseurs)
+uint32_t AbsencesProfesseursNombre();
+// Teacher, reason and first place (unique).
+bool AbsencesProfesseursTrouver(uint32_t professeur, uint32_t motif, int32_t premiere);
+uint32_t AbsenceProfesseurIdentDe(uint32_t numero);
+
+// Only into an empty table: the command and an empty bracket, no record.
+void AbsencesProfesseursCreerParDefaut();
+// False, the counter put back, when the teacher has an absence of that reason from that place.
+bool CreerAbsenceProfesseur(const AbsenceProfesseur& r);
+bool ModifierAbsenceProfesseur(const AbsenceProfesseur& r);
+void SupprimerAbsenceProfesseur();
+bool SupprimerAbsenceProfesseurNumero(uint32_t numero);
+// Nothing for an empty set.
+void SupprimerAbsencesProfesseurs(const LongSet& absences);
+void SupprimerToutesAbsencesProfesseurs();
+
+using RappelAbsenceProfesseur = bool (*)(void* donnees);
+bool AbsencesProfesseursParcourir(RappelAbsenceProfesseur rappel, void* donnees);
+bool ProfesseurParcourirAbsences(uint32_t professeur, RappelAbsenceProfesseur rappel, void* donnees);
+// The course occurrences of the teacher (of the subject, for every absent teacher) that his
+// absences hide between the two dates, through the timetable; none while no course exists.
+using RappelSeanceAbsente = bool (*)(const SeanceCours& seance, void* donnees);
+bool ProfesseurParcourirSeancesAbsentes(uint32_t professeur, RappelSeanceAbsente rappel, void* donnees, double debut, double fin);
+bool AbsencesParcourirSeancesDeLaMatiere(uint32_t matiere, RappelSeanceAbsente rappel, void* donnees, double debut, double fin);
+
+// "le 12/03 de 08h00 à 09h00" (the first word when `large`), or " du 12/03 à 08h00 au 13/03 à 17h00".
+std::string AbsenceProfesseurLibellePeriode(int32_t premiere, int32_t derniere, bool large);
+
+// The old-style absences waiting for their conversion (the work table; filled by the reading of an
+// old per-table file and by the timetable import).
+std::vector<AbsenceProfesseurAncienne>& TableAbsencesProfesseursAnciennes();
+void AbsencesProfesseursLibererTableDeTravail();
+// Each old absence becomes an absence; the courses follow through the timetable. False unless
+// forced or a base is being converted, and when there is nothing to convert; else True when the
+// timetable did not walk every course it counted.
+bool ConvertirAnciennesAbsencesProfesseurs(bool forcer);
+
+struct SelectionAbsencesProfesseurs {
+    LongSet Matieres{};
+    LongSet Professeurs{};
+};
+extern SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
+// Every subject with a label and every present teacher with a name.
+void StatistiquesAbsencesProfesseursInitialiserSelection();
+
+void InitialiserAbsencesProfesseurs();
+void FinaliserAbsencesProfesseurs();
+
+} // namespace tvl
