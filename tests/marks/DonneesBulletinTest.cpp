@@ -1,0 +1,538 @@
+// The report-card data built over the averages' small school (three trimesters, French, maths with
+// two sub-services, an optional Latin taught to a group), dumped as text and compared with the
+// figures worked out by hand in tests/marks/MoyennesTest.cpp; and the absence zone's texts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "GardeCrochet.h"
+#include "controls/NotesPourEcrans.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/TvlCoefficientGeneral.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlExamenScolaire.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlRelationProfMetaMatiere.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/UniteTable.h"
+
+
+using namespace tvl;
+
+namespace {
+
+constexpr TNote DbN(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
+constexpr TNote kDbAB = kNoteAbsent, kDbDI = kNoteDispense, kDbRien = kNoteSansValeurEncore;
+constexpr double kDbT1 = 45950, kDbT2 = 46030, kDbT3 = 46120;
+
+std::string DbTexte(TNote n) {
+    if (!NoteEstNumerique(n)) return "code " + std::to_string(n);
+    return std::to_string(NoteUnites(n)) + "." + (NoteCentiemes(n) < 10 ? "0" : "") + std::to_string(NoteCentiemes(n));
+}
+
+// The school of the averages (record numbers kept in the members):
+//   class 3A, trimesters, period coefficients T1 1.00, T2 1.00, T3 2.00; group LATIN (A and B);
+//   pupils A, B, C from the first day, D from 46000 (in T2);
+//   FR  French, teacher P1, bonus points in T1 (A -1.50, B +2.00);
+//   MA  maths, teacher P1, sub-services Ecrit (coefficient 2) and Oral (1), averaged by
+//       sub-subject in every trimester;
+//   LAT Latin, class 3A and group LATIN, teacher P2, an optional service.
+class BulletinEcole : public ::testing::Test {
+protected:
+    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
+    GardeContexteCalcul contexte_;
+    uint8_t forme_ = TroisiemeMoyenne.FormeActive;
+
+    void SetUp() override {
+        ReinitialiserCrochetsTables();
+        LibererTables();
+        DefinirTables();
+        CalendrierBase c;
+        c.PremierJour = 45900;
+        c.DernierJour = 46200;
+        c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+        EcrireCalendrier(c);
+        PeriodesCreerParDefaut();
+        ASSERT_TRUE(CreerClasse("3A"));
+        classe = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+        CreerRelationsPeriodeClassePourClasse(classe);
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 3));
+        ASSERT_TRUE(ModifierCoefficientRelationPeriodeClasse(DbN(2)));
+        ASSERT_TRUE(GroupesCreer("LATIN"));
+        groupe = NumeroCourant(UniteGroupes());
+        for (const char* nom : {"A", "B", "C", "D"}) {
+            Eleve e;
+            ElevesInitialiserEnregistrement(e);
+            e.Nom.Affecter(nom);
+            ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+            eleves.push_back(NumeroCourant(UniteEleves()));
+        }
+        A = eleves[0], B = eleves[1], C = eleves[2], D = eleves[3];
+        for (uint32_t e : {A, B, C}) ASSERT_TRUE(CreerRelationClasseEleve(classe, e, 45900, 46200));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, D, 46000, 46200));
+        ASSERT_TRUE(GroupeAjouterEleve(A, groupe, 45900, 46200));
+        ASSERT_TRUE(GroupeAjouterEleve(B, groupe, 45900, 46200));
+        ASSERT_TRUE(CreerProfesseur("PREMIER", "P"));
+        p1 = NumeroCourant(UniteProfesseurs());
+        ASSERT_TRUE(CreerProfesseur("SECOND", "P"));
+        p2 = NumeroCourant(UniteProfesseurs());
+        uint32_t meta[3];
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(MetaMatieresCreer("M" + std::to_string(i), "Ref" + std::to_string(i), 1));
+            meta[i] = NumeroCourant(UniteMetaMatieres());
+        }
+        metaFR = meta[0], metaMA = meta[1], metaLAT = meta[2];
+        ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
+        francais = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
+        const uint32_t maths = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerMatiere("Latin", "LAT", meta[2], 0, false));
+        const uint32_t latin = NumeroCourant(UniteMatieres());
+        ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
+        const uint32_t ecrit = NumeroCourant(UniteSousMatieres());
+        ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
+        const uint32_t oral = NumeroCourant(UniteSousMatieres());
+
+        FR = NouveauService(francais, classe, 0, p1);
+        MA = NouveauService(maths, classe, 0, p1);
+        ASSERT_TRUE(CreerSousService(MA, ecrit, DbN(2)));
+        MAE = NumeroCourant(UniteServices());
+        ASSERT_TRUE(CreerSousService(MA, oral, DbN(1)));
+        MAO = NumeroCourant(UniteServices());
+        LAT = NouveauService(latin, classe, groupe, p2);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+        ASSERT_TRUE(ModifierOptionnelService(true));
+        for (uint32_t p : {1u, 2u, 3u}) {
+            ASSERT_TRUE(ChercherRelationPeriodeService(p, MA));
+            ASSERT_TRUE(ModifierMoyenneParSousMatiereRelationPeriodeService(true));
+        }
+        ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+        ASSERT_TRUE(ModifierAvecBonusRelationPeriodeService(true));
+        Bonus(A, FR, 1, int16_t(NoteRendreNegative(DbN(1, 50))));
+        Bonus(B, FR, 1, int16_t(DbN(2)));
+
+        // T1. FR: F1 /20 coefficient 1, F2 /40 coefficient 2 (not brought to /20), F3 optional,
+        // F4 a bonus test. MA: E1 /20 and E2 /40 brought to /20 (Ecrit), O1 (Oral). LAT: L1.
+        const uint32_t F1 = Test(FR, 1, kDbT1), F2 = Test(FR, 1, kDbT1, DbN(2), DbN(40));
+        const uint32_t F3 = Test(FR, 1, kDbT1, kNoteUn, kNoteVingt, true), F4 = Test(FR, 1, kDbT1, kNoteUn, kNoteVingt, true, true);
+        const uint32_t E1 = Test(MAE, 1, kDbT1), E2 = Test(MAE, 1, kDbT1, kNoteUn, DbN(40), false, false, true);
+        const uint32_t O1 = Test(MAO, 1, kDbT1), L1 = Test(LAT, 1, kDbT1);
+        Noter(F1, {DbN(12), DbN(8), DbN(15), kDbRien});
+        Noter(F2, {DbN(30), DbN(20), kDbAB, kDbRien});
+        Noter(F3, {DbN(16), DbN(9), kDbRien, kDbRien});
+        Noter(F4, {DbN(14), kDbAB, kDbRien, kDbRien});
+        Noter(E1, {DbN(10), DbN(12), DbN(14), kDbRien});
+        Noter(E2, {DbN(32), kDbAB, DbN(24), kDbRien});
+        Noter(O1, {DbN(14), DbN(8), kDbRien, kDbRien});
+        Noter(L1, {DbN(15), DbN(9), kDbRien, kDbRien});
+        // T2 and T3: one test each, /20, coefficient 1.
+        Noter(Test(FR, 2, kDbT2), {DbN(10), DbN(14), DbN(14), DbN(16)});
+        Noter(Test(MAE, 2, kDbT2), {DbN(12), DbN(12), DbN(8), DbN(14)});
+        Noter(Test(MAO, 2, kDbT2), {DbN(12), DbN(6), DbN(10), DbN(14)});
+        Noter(Test(LAT, 2, kDbT2), {DbN(18), DbN(11), kDbRien, kDbRien});
+        Noter(Test(FR, 3, kDbT3), {DbN(14), DbN(12), kDbDI, DbN(10)});
+        Noter(Test(MAE, 3, kDbT3), {DbN(14), DbN(16), DbN(10), DbN(12)});
+        Noter(Test(MAO, 3, kDbT3), {DbN(8), DbN(10), DbN(10), DbN(12)});
+        Noter(Test(LAT, 3, kDbT3), {DbN(12), DbN(13), kDbRien, kDbRien});
+
+        AffichagePeriodes.GenreAffiche = 1;
+        Periode(1);
+        TroisiemeMoyenne.FormeActive = 0;
+    }
+    void TearDown() override {
+        TroisiemeMoyenne.FormeActive = forme_;
+        LibererTables();
+        ReinitialiserCrochetsTables();
+    }
+
+    uint32_t NouveauService(uint32_t matiere, uint32_t c, uint32_t g, uint32_t prof) {
+        Service s;
+        ServicesInitialiserEnregistrement(s);
+        s.Matiere = matiere;
+        s.Classe = c;
+        s.Groupe = g;
+        s.Professeur = prof;
+        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
+        return NumeroCourant(UniteServices());
+    }
+    void Bonus(uint32_t eleve, uint32_t service, uint32_t periode, int16_t points) {
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            SurEnregistrement(UniteServices(), service, [&] { EXPECT_TRUE(DefinirBonusEleveService(points, periode)); });
+        });
+    }
+    static uint32_t Test(uint32_t service, uint32_t periode, double date, TNote coefficient = kNoteUn,
+                         TNote bareme = kNoteVingt, bool facultatif = false, bool bonus = false, bool sur20 = false) {
+        EXPECT_TRUE(CreerDevoir(service, coefficient, false, date, facultatif, bonus, "", bareme, sur20, {{service, periode, 0}}));
+        return NumeroCourant(UniteTableDevoirs());
+    }
+    void Noter(uint32_t devoir, const std::vector<TNote>& notes) {
+        for (size_t i = 0; i < notes.size(); ++i)
+            if (notes[i] != kDbRien) {
+                ASSERT_TRUE(NoteDEleveCreer(notes[i], eleves[i], devoir, true));
+            }
+    }
+    static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
+
+    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, metaMA = 0, metaLAT = 0, francais = 0;
+    uint32_t A = 0, B = 0, C = 0, D = 0;
+    std::vector<uint32_t> eleves;
+    uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
+};
+
+// Points DonneesBulletinCourant at a fresh instance for the test's life.
+struct DbInstance {
+    TDonneesBulletin donnees;
+    DbInstance() { DonneesBulletinCourant = &donnees; }
+    ~DbInstance() { DonneesBulletinCourant = nullptr; }
+};
+
+// Every row and line of the current instance, one line of text each.
+std::string DbDump() {
+    TDonneesBulletin& d = *DonneesBulletinCourant;
+    std::string s;
+    for (size_t r = 0; r < d.Services.size(); ++r) {
+        const ServiceBulletin& row = d.Services[r];
+        s += "row " + std::to_string(row.Ordre) + "." + std::to_string(row.SousOrdre) + " h" + std::to_string(row.Hauteur) + "\n";
+        for (size_t n = 0; n < row.Lignes.size(); ++n) {
+            AllerLigneBulletin(int32_t(n), int32_t(r));
+            const int32_t i = int32_t(n);
+            s += "  " + LireLibelleLigne(i) + " | " + LireMoyenneEleveLigne(i) + " | " + LireMoyenneClasseLigne(i) + " | " +
+                 LireMoyenneBasseLigne(i) + " | " + LireMoyenneHauteLigne(i) + " | " + LireRangLigne(i) + " | " +
+                 LirePointsLigne(i) + " | " + LireCoefficientLigne(i) + " | " + LireLigneAppreciation(1, 0) +
+                 (row.Lignes[n].NonSelectionnee ? " | not selected" : "") + "\n";
+        }
+    }
+    s += "general " + LireMoyenneGeneraleEleve() + " | " + LireMoyenneGeneraleClasse() + " | " + DbTexte(d.MoyenneGeneraleBasse) +
+         " | " + DbTexte(d.MoyenneGeneraleHaute) + " | rank " + std::to_string(d.RangGeneral) + " | points " + LireTotalPoints() + "\n";
+    for (size_t k = 0; k < d.AppreciationsGenerales.size(); ++k)
+        s += "footer " + std::to_string(d.AppreciationsGenerales[k].Genre) + " " + LireLigneAppreciationGenerale(int32_t(k), 0) + "\n";
+    return s;
+}
+
+class DonneesBulletinEcole : public BulletinEcole {
+protected:
+    void SetUp() override {
+        BulletinEcole::SetUp();
+        if (HasFatalFailure()) return;
+        BulletinsCreerParDefaut();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = b.PointsObtenus = 1;
+        b.NombreRubriquesProfesseurs = 1;
+        b.Professeurs[0].Affichee = 1;
+        b.Pied[0].Affichee = 1;
+        for (int k = 1; k < 7; ++k) b.Pied[k].Affichee = 0;
+        ASSERT_TRUE(BulletinModifier(b));
+        ASSERT_EQ(RecupererBulletinPeriodeDeClasse(classe, 1), 1u);
+        ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Bon trimestre."));
+        ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin solide."));
+        ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, "Élève sérieux."));
+        ASSERT_TRUE(CreerAppreciation(0, classe, FR, 9, 1, "Classe agréable."));
+    }
+    DbInstance instance_;
+};
+
+// Pupil A in T1, every figure from the averages worked out by hand: French 13.83 among 13.83,
+// 11.60, 15.00 (class 13.48, second); maths 13.33 by sub-subject (Ecrit 13.00 coefficient 2, Oral
+// 14.00); the optional Latin 15.00 in the group {A 15, B 9} counts (15 - 10) points; general 16.08
+// among 16.08, 11.14, 14.00 (class 13.74); points 14 + 13.5 + 5 rounded to the half point.
+TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(DbDump(),
+              "row -1.1 h2\n"
+              "  Francais | 13,83 | 13,48 | 11,60 | 15,00 | 2 | 14,0 | 01,00 | Bon trimestre.\n"
+              "row -1.1 h4\n"
+              "  Maths | 13,33 | 12,33 | 10,67 | 13,33 | 1 | 13,5 | 01,00 | \n"
+              "  Ecrit | 13,00 | 12,67 | 12,00 | 13,00 | 1 |  | 02,00 | \n"
+              "  Oral | 14,00 | 11,00 | 08,00 | 14,00 | 1 |  | 01,00 | \n"
+              "row -1.1 h2\n"
+              "  Latin | 15,00 | 12,00 | 09,00 | 15,00 | 1 | 5,0 | 01,00 | Latin solide.\n"
+              "general 16,08 | 13,74 | 11.14 | 16.08 | rank 1 | points 32,5\n"
+              "footer 1 Élève sérieux.\n");
+    EXPECT_EQ(DonneesBulletinCourant->Motif, "");
+    EXPECT_EQ(DonneesBulletinCourant->Attestations[1].Titre, BulletinCourant().LibelleB2I.Texte());
+    EXPECT_EQ(DonneesBulletinCourant->Colonnes & (kColBulletinClasse | kColBulletinRang | kColBulletinPoints),
+              kColBulletinClasse | kColBulletinRang | kColBulletinPoints);
+}
+
+// Pupil B: the optional Latin at 9.00 shows between parentheses with its class, lowest and
+// highest cells empty and no points.
+TEST_F(DonneesBulletinEcole, OptionalServiceAtMostTen) {
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, false));
+    const std::string dump = DbDump();
+    EXPECT_NE(dump.find("  Latin | (09,00) |  |  |  | 2 | 0,0 | 01,00 | \n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("general 11,14 | 13,74 | 11.14 | 16.08 | rank 3 |"), std::string::npos) << dump;
+}
+
+// The class card: the class's averages in the pupil column, no rank, no points, the class-card
+// appraisal (kind 9) and its own single council row; the blank card keeps the template's.
+TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
+    ASSERT_TRUE(PreparerBulletinClasse(classe, false, false));
+    EXPECT_EQ(DonneesBulletinCourant->RubriquesAppreciation[0].Titre, TraduireCle("TvlAffBulletinAppreciationsGeneralesClasse"));
+    EXPECT_EQ(DonneesBulletinCourant->GenresAppreciationGenerale[0].Titre, TraduireCle("TvlAffBulletinAvisGeneralClasse"));
+    const std::string classeAttendue =
+        "row -1.1 h2\n"
+        "  Francais | 13,48 | 13,48 | 11,60 | 15,00 |  |  | 01,00 | Classe agréable.\n"
+        "row -1.1 h4\n"
+        "  Maths | 12,33 | 12,33 | 10,67 | 13,33 |  |  | 01,00 | \n"
+        "  Ecrit | 12,67 | 12,67 | 12,00 | 13,00 |  |  | 01,00 | \n"
+        "  Oral | 11,00 | 11,00 | 08,00 | 14,00 |  |  | 01,00 | \n"
+        "row -1.1 h2\n"
+        "  Latin | 12,00 | 12,00 | 09,00 | 15,00 |  |  | 01,00 | \n"
+        "general  |  | 11.14 | 16.08 | rank 0 | points \n"
+        "footer 1 \n";
+    EXPECT_EQ(DbDump(), classeAttendue);
+    ASSERT_TRUE(PreparerBulletinClasse(classe, true, true));
+    EXPECT_EQ(DonneesBulletinCourant->GenresAppreciationGenerale[0].Titre, BulletinCourant().Pied[0].Libelle.Texte());
+    EXPECT_EQ(DbDump(), classeAttendue);
+}
+
+// P2, not head teacher and without the right to see other teachers' appraisals, sees the French
+// appraisal of P1 as one "*" per character, his own in clear.
+TEST_F(DonneesBulletinEcole, MaskedTeacher) {
+    const uint32_t avant = ProfesseurConnecte;
+    ProfesseurConnecte = p2;
+    const bool ok = PreparerBulletinEleve(A, classe, false);
+    const uint8_t masquer = ok ? DonneesBulletinCourant->MasquerAutres : 0;
+    const std::string dump = ok ? DbDump() : "";
+    ProfesseurConnecte = avant;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(masquer, 1);
+    EXPECT_NE(dump.find("| 01,00 | **************\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("| Latin solide.\n"), std::string::npos) << dump;
+}
+
+// Built for printing with the default choices, a service without appraisal is marked as left out
+// (the screen shows it all the same); the cursors of the tables the build walks are put back.
+TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    EXPECT_EQ(NumeroCourant(UniteClasses()), classe);
+    EXPECT_EQ(NumeroCourant(UniteEleves()), C);
+    EXPECT_EQ(NumeroCourant(UniteServices()), MAO);
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_EQ(d.Services.size(), 3u);
+    EXPECT_EQ(d.Services[0].Lignes[0].NonSelectionnee, 0) << "French has an appraisal";
+    EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 1) << "maths has none";
+    EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "its sub-services are not printed either";
+    EXPECT_EQ(d.Services[2].Lignes[0].NonSelectionnee, 0);
+    DonneesBulletinCourant->Selection.SansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 0);
+    EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
+}
+
+// With three appraisal columns a stored appraisal of 250 characters is cut to 180; the screen's
+// wrapper, when set, gives the lines and the line's height.
+TEST_F(DonneesBulletinEcole, AppraisalCutAndWrapped) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 3;
+    for (auto& r : b.Professeurs) r.Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(CreerAppreciation(A, classe, MA, 2, 1, std::string(250, 'x')));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(LongueurMaxAppreciation(), 180);
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireLigneAppreciation(2, 0), std::string(180, 'x'));
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int) {
+        std::vector<std::string> lignes;
+        for (size_t i = 0; i < texte.size(); i += 60) lignes.push_back(texte.substr(i, 60));
+        return lignes;
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireLigneAppreciation(2, 2), std::string(60, 'x'));
+    EXPECT_EQ(LireLigneAppreciation(2, 3), "");
+    EXPECT_EQ(DonneesBulletinCourant->Services[1].Lignes[0].Hauteur, 3);
+    EXPECT_EQ(DonneesBulletinCourant->Services[1].Hauteur, 4) << "the label's four lines: the subject and its teacher, two sub-services";
+}
+
+// French and maths in one order with a grouping average: one grouping line, the coefficient-weighted
+// mean of their main lines ((13.83 + 13.33) / 2 = 13.58), and the numbering gives orders 1, 2 and
+// sub-orders 1, 2 within the first.
+TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
+    for (uint32_t service : {FR, MA, LAT}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        Service s = ServiceCourant();
+        s.Ordre = service == LAT ? 7 : 3;
+        s.SousOrdre = service == MA ? 2 : 1;
+        s.EstRegroupe = service == LAT ? 0 : 1;
+        s.AfficherMoyenneRegroupement = s.EstRegroupe;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    ASSERT_EQ(d.Services.size(), 3u);
+    EXPECT_EQ(d.Services[0].Ordre, 1);
+    EXPECT_EQ(d.Services[0].SousOrdre, 1);
+    EXPECT_EQ(d.Services[1].Ordre, 1);
+    EXPECT_EQ(d.Services[1].SousOrdre, 2);
+    EXPECT_EQ(d.Services[2].Ordre, 2);
+    EXPECT_EQ(d.Services[2].SousOrdre, 1);
+    int lignes = 0;
+    for (const ServiceBulletin& s : d.Services) lignes += s.AvecLigneRegroupement ? 1 : 0;
+    EXPECT_EQ(lignes, 1);
+    EXPECT_TRUE(AllerLigneRegroupementService(0));
+    EXPECT_EQ(d.Services[0].LignesRegroupement, 1);
+    EXPECT_EQ(d.Services[0].Hauteur, 3);
+    EXPECT_EQ(DbTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
+    EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
+}
+
+// A pupil with no service in the class for the period gives no card either (E never joined it).
+TEST_F(DonneesBulletinEcole, NoServiceNoCard) {
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    EXPECT_FALSE(PreparerBulletinEleve(NumeroCourant(UniteEleves()), classe, false));
+    EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansService"));
+}
+
+// The display flags follow the template's bytes, the pupil-only ones cleared on the class card;
+// flag 13 carries the period's rank when the template asks for it.
+TEST_F(DonneesBulletinEcole, DisplayFlags) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.FonctionImprimee = 1;       // flag 1, pupil only
+    b.EffectifClasse = 1;         // flag 2, both cards
+    b.AbsencesEntete = 1;         // flag 5, with the teacher factor
+    b.DateConseil = 1;            // flag 13: the period's rank
+    b.MoyenneGenerale = 1;        // flag 22
+    b.MoyenneAnnuelle = 1;        // flag 25, pupil only
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const auto& f = DonneesBulletinCourant->Affichages;
+    EXPECT_EQ(f[0], 1);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(f[4], 1);
+    EXPECT_EQ(f[12], 1);
+    EXPECT_EQ(f[21], 1);
+    EXPECT_EQ(f[24], 1);
+    EXPECT_EQ(f[25], 1) << "the rank, shown by the fixture's template";
+    ASSERT_TRUE(PreparerBulletinClasse(classe, false, false));
+    EXPECT_EQ(f[0], 0);
+    EXPECT_EQ(f[1], 1);
+    EXPECT_EQ(f[4], 1);
+    EXPECT_EQ(f[21], 1);
+    EXPECT_EQ(f[24], 0);
+    EXPECT_EQ(f[25], 0);
+}
+
+// A class without a template for the period gives no card and says why.
+TEST_F(DonneesBulletinEcole, NoTemplateNoCard) {
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+    ASSERT_TRUE(ModifierBulletinRelationPeriodeClasse(0));
+    EXPECT_FALSE(PreparerBulletinEleve(A, classe, true));
+    EXPECT_EQ(DonneesBulletinCourant->Motif, TraduireCle("TvlAffBulletinSansMaquette"));
+    EXPECT_TRUE(DonneesBulletinCourant->Services.empty());
+}
+
+// The absence zone's texts: half-days to the nearest (an exact half to the even neighbour, a
+// count below one half still 1), the unjustified detail, and the counts with and without label.
+TEST(DonneesBulletinTextes, AbsencesAndLateness) {
+    DbInstance instance;
+    TDonneesBulletin& d = instance.donnees;
+    d.Affichages[23] = 1; // the unjustified detail is shown
+    const std::string un = TraduireCle("TvlAffBulletinlDemiJournée"), plusieurs = TraduireCle("TvlAffBulletinlDemiJournées");
+    struct Cas {
+        float DemiJournees, Injustifiees;
+        std::string Sans, Detail;
+    };
+    const Cas cas[] = {
+        {0.0f, 0.0f, "0", ""},
+        {0.4f, 0.0f, "1  " + un, " justifiée"},
+        {0.4f, 0.4f, "1  " + un, " injustifiée"},
+        {1.4f, 0.0f, "1  " + un, " justifiée"},
+        {2.5f, 0.0f, "2  " + plusieurs, " justifiées"},
+        {2.5f, 2.5f, "2  " + plusieurs, " injustifiées"},
+        {3.0f, 3.0f, "3  " + plusieurs, " injustifiées"},
+        {3.0f, 1.0f, "3  " + plusieurs, " dont 1 est injustifiée"},
+        {3.0f, 0.4f, "3  " + plusieurs, " dont 1 est injustifiée"},
+        {3.0f, 2.0f, "3  " + plusieurs, " dont 2 sont injustifiées"},
+        {3.5f, 0.0f, "4  " + plusieurs, " justifiées"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.DemiJournees) + " / " + std::to_string(c.Injustifiees));
+        d.DemiJourneesAbsence = c.DemiJournees;
+        d.DemiJourneesInjustifiees = c.Injustifiees;
+        EXPECT_EQ(TexteAbsencesBulletin(false), c.Sans);
+        EXPECT_EQ(TexteAbsencesBulletin(true),
+                  c.DemiJournees == 0 ? TraduireCle("TvlAffBulletinAucuneAbsence") : TraduireCle("TvlAffBulletinAbsence") + c.Sans);
+        EXPECT_EQ(TexteAbsencesInjustifiees(), c.Detail);
+    }
+    d.DemiJourneesAbsence = 3;
+    d.DemiJourneesInjustifiees = 1;
+    d.Affichages[23] = 0;
+    EXPECT_EQ(TexteAbsencesInjustifiees(), "");
+
+    d.Retards = 0;
+    EXPECT_EQ(TexteRetardsBulletin(false), "0");
+    EXPECT_EQ(TexteRetardsBulletin(true), TraduireCle("TvlAffBulletinAucunRetard"));
+    d.Retards = 3;
+    EXPECT_EQ(TexteRetardsBulletin(false), "3");
+    EXPECT_EQ(TexteRetardsBulletin(true), TraduireCle("TvlAffBulletinNombreRetards") + "3");
+    EXPECT_EQ(TextePunitionsBulletin(true), TraduireCle("TvlAffBulletinAucunePunition"));
+    EXPECT_EQ(TexteSanctionsBulletin(false), "0");
+    EXPECT_EQ(LireRangEleve(1), "1er");
+    EXPECT_EQ(LireRangEleve(2), "2ème");
+}
+
+// Without an instance every operation does nothing.
+TEST(DonneesBulletinTextes, NothingWithoutInstance) {
+    ASSERT_EQ(DonneesBulletinCourant, nullptr);
+    EXPECT_FALSE(PreparerBulletinEleve(1, 1, false));
+    EXPECT_FALSE(PreparerBulletinClasse(1, false, false));
+    EXPECT_EQ(TexteAbsencesBulletin(true), "");
+    EXPECT_EQ(LongueurMaxAppreciation(), 255);
+    LibererBulletin();
+}
+
+// The appraisal's length by the number of appraisal columns.
+TEST(DonneesBulletinTextes, AppraisalLength) {
+    DbInstance instance;
+    const int32_t attendus[] = {255, 255, 210, 180};
+    for (int32_t n = 0; n <= 3; ++n) {
+        instance.donnees.ColonnesAppreciation = n;
+        EXPECT_EQ(LongueurMaxAppreciation(), attendus[n]);
+    }
+}
+
+} // namespace
