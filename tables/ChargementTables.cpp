@@ -5,6 +5,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -100,6 +101,8 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     RelationsExamenMetaMatiereConvertir();
     // The annual appraisals of pupils kept only as history.
     AppreciationsAnnuellesVerifierApresChargement();
+    // The absences closed at the year's end and their overlaps cleaned.
+    AbsencesApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }
 

@@ -16,6 +16,7 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlClasses.h"
@@ -452,8 +453,12 @@ bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
         image.DateEcheance = 0.0;
     }
     const bool ok = Unite->Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
-    // Merging the pupil's absences belongs to the absence rules, not built yet.
-    (void)fusionner;
+    if (ok && fusionner) {
+        const uint32_t n = Numero();
+        EleveFusionnerAbsences(image.Eleve);
+        // The absence may have been merged into the one before it.
+        StockageAllerAuRecord(T(), n);
+    }
     return ok;
 }
 
