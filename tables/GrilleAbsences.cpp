@@ -14,6 +14,7 @@
 #include "tables/ComptesAbsences.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAbsence.h"
@@ -35,7 +36,6 @@ struct EtatGrille {
     std::vector<int32_t> semaineDeLigne;
     int32_t motifChoisi = -1;
     int32_t motifRetardChoisi = -1;
-    EtapesCycleGrilleAbsence cycle;
     // During an entry, the reason to enter read before its first week changed the grid.
     std::optional<int32_t> motifSaisie;
 };
@@ -93,16 +93,6 @@ int32_t MotifCommunAbsences(const std::vector<uint32_t>& absences) {
 
 void Informer(const std::string& texte) { ControlesDonnees.AfficherMessage(texte, ""); }
 bool Confirmer(const std::string& texte) { return ControlesDonnees.DemanderConfirmation(texte); }
-
-// The closing of the current absence at a place, asked first when told: the end, then its raw
-// report-card half-days.
-bool FermerAbsenceCourante(uint32_t fin, bool demander) {
-    if (demander && !Confirmer(TraduireCle("EcnAffGrilleAbsRetEleveFermerAbsenceProf"))) return false;
-    if (fin == 0) fin = AbsenceDonnerPlaceFin();
-    if (!AbsenceModifierPlaceFin(fin)) return false;
-    AbsenceModifierDJBulletin(int32_t(AbsenceCompterDJHorsDispenses() * 100));
-    return true;
-}
 
 // Conflicts of a week's entry, told as one message: exclusions first, then lateness, then exemptions.
 void InformerConflits(uint32_t exclus, uint32_t retards, uint32_t dispenses) {
@@ -214,7 +204,6 @@ std::vector<uint32_t>& ElevesGrilleAbsence() { return Etat().eleves; }
 TypeDomaineHebdomadaire& SemainesGrilleAbsence() { return Etat().semaines; }
 int32_t& MotifAbsenceChoisiGrille() { return Etat().motifChoisi; }
 int32_t& MotifRetardChoisiGrille() { return Etat().motifRetardChoisi; }
-EtapesCycleGrilleAbsence& CycleGrilleAbsence() { return Etat().cycle; }
 
 void GrilleAbsenceDefinirEleves(const std::vector<uint32_t>& eleves) {
     auto& e = Etat().eleves;
@@ -448,7 +437,7 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
     etat.motifSaisie.reset();
     if (r == 1) Informer(TraduireCle("TvlGrilleAbsenceSaisieProfesseurNonAutoriseeProf"));
     else if (r == 2) Informer(TraduireCle("TvlGrilleAbsenceSaisieProfesseurNonAutoriseeVS"));
-    else if (r == 0 && unePlace && cree && etat.eleves.size() == 1 && d >= 0 && etat.cycle.Rouvrir) {
+    else if (r == 0 && unePlace && cree && etat.eleves.size() == 1 && d >= 0) {
         // A single place entered after the fact, on the pupil's latest absence that no absence
         // just before continues: offered for reopening (to school-life staff only).
         TPositionSauvee position(UniteEleves().Table());
@@ -456,7 +445,7 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
             const Absence& abs = AbsenceCourante();
             if (abs.PlaceFin < ConvertirDateHeureEnPlace(Maintenant_()) && NumeroAbsenceCourante() == EleveDerniereAbsence() &&
                 (abs.PlaceDebut == 0 || EleveCompterPlacesOuvreesAbsentEntre(abs.PlaceDebut - 1, abs.PlaceDebut - 1) == 0))
-                etat.cycle.Rouvrir(false, !professeur);
+                AbsenceOuvrir(false, !professeur);
         }
     }
     GrilleAbsenceFusionnerAbsences();
@@ -509,7 +498,7 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
             AbsenceModifierMotif(uint32_t(motif), false);
         } else if (AbsenceEstOuverte() && a == b && (!appel || ProfesseurConnecte == 0) && AbsenceCourante().PlaceDebut < placeA &&
                    FinCalculee() > placeA) {
-            const bool fermee = FermerAbsenceCourante(placeA, ProfesseurConnecte == 0);
+            const bool fermee = AbsenceFermer(placeA, ProfesseurConnecte == 0);
             AbsenceRetirerIntervalle(semaine, std::max(a, e), std::min(f, b), fermee);
         } else {
             AbsenceRetirerIntervalle(semaine, std::max(a, e), std::min(f, b), f <= b);
@@ -554,9 +543,7 @@ void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCal
 }
 
 void GrilleAbsenceFusionnerAbsences() {
-    auto& etat = Etat();
-    if (!etat.cycle.Fusionner) return;
-    for (uint32_t eleve : etat.eleves) etat.cycle.Fusionner(eleve);
+    for (uint32_t eleve : Etat().eleves) EleveFusionnerAbsences(eleve);
 }
 
 } // namespace tvl

@@ -9,7 +9,6 @@
 // Places of the week are counted among the open weekdays (tables/PlacesHoraires.h); a row has 7 x
 // places per day cells all the same, those past the open days never filled.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "foundation/Domaine.h"
@@ -50,14 +49,6 @@ std::vector<uint32_t>& ElevesGrilleAbsence();
 TypeDomaineHebdomadaire& SemainesGrilleAbsence();
 int32_t& MotifAbsenceChoisiGrille();
 int32_t& MotifRetardChoisiGrille();
-// The absence lifecycle steps the grid ends with: the offer to reopen the absence just entered
-// (show refusals, ask) and the merge of a pupil's touching absences. Unset, nothing is reopened
-// or merged.
-struct EtapesCycleGrilleAbsence {
-    std::function<bool(bool afficher, bool demander)> Rouvrir;
-    std::function<void(uint32_t eleve)> Fusionner;
-};
-EtapesCycleGrilleAbsence& CycleGrilleAbsence();
 
 // The selected pupils become a sorted copy of the set.
 void GrilleAbsenceDefinirEleves(const std::vector<uint32_t>& eleves);
@@ -88,7 +79,9 @@ int32_t AbsenceDonnerDebutDansSemaine(int32_t semaine);
 int32_t AbsenceDonnerFinDansSemaine(int32_t semaine);
 
 // Entry of [a, b] (places of the week) in every selected week for every selected pupil; the
-// conflicts of a week and a refused removal are told by message.
+// conflicts of a week and a refused removal are told by message. A single place entered for one
+// pupil after the fact may reopen his latest absence; the selected pupils' touching absences are
+// merged last.
 void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool appel);
 // 0 done, 1 refused (an absence of another teacher), 2 refused (one of school-life staff), 3 the
 // user declined; refused or declined, nothing changed.

@@ -53,7 +53,6 @@ protected:
         };
         SemainesGrilleAbsence().Vider();
         MotifAbsenceChoisiGrille() = -1;
-        CycleGrilleAbsence() = {};
     }
     void TearDown() override {
         GrilleAbsenceLibererCellules();
@@ -263,8 +262,9 @@ TEST_F(GrilleAbsences_, MotifASaisir) {
     GrilleAbsenceSaisirIntervalle(1, 1, false, true);
     GrilleAbsenceSaisirIntervalle(5, 5, false, true);
     const std::string t = std::to_string(transport);
-    EXPECT_EQ(Absences(), "0:28-28:" + std::to_string(maladie) + " 1:28-28:" + t + " 0:32-32:" + t + " 1:32-32:" + t +
-                              " 0:29-29:0 1:29-29:0 0:33-33:" + t + " 1:33-33:" + t + " ");
+    // Entered beside an absence of the same reason, the new one is merged into it.
+    EXPECT_EQ(Absences(), "0:28-28:" + std::to_string(maladie) + " 1:28-28:" + t + " 0:32-33:" + t + " 1:32-33:" + t +
+                              " 0:29-29:0 1:29-29:0 ");
 }
 
 // Clearing one place inside an open absence splits it: before, up to the last worked place, with
@@ -347,6 +347,42 @@ TEST_F(GrilleAbsences_, DroitsDuProfesseurALAppel) {
         if (!questions.empty()) {
             EXPECT_NE(questions[0].find(" DURAND "), std::string::npos) << questions[0];
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One place entered after the fact for one pupil: his latest absence, with nobody absent just
+// before, is offered for reopening to school-life staff; refused, or after an absent place, it stays
+// closed.
+TEST_F(GrilleAbsences_, UnePlaceApresCoupProposeeALaReouverture) {
+    const std::string m = std::to_string(maladie), t = std::to_string(transport);
+    struct Cas {
+        bool avantAbsent, oui;
+        std::string attendu;
+        size_t questions;
+    } cas[] = {
+        {false, true, "0:32-+:" + m + " ", 1},
+        {false, false, "0:32-32:" + m + " ", 1},
+        {true, true, "0:31-31:" + t + " 0:32-32:" + m + " ", 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.attendu);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
+        EleveSupprimerAbsences();
+        if (c.avantAbsent) {
+            ASSERT_TRUE(AbsenceCreer(eleves[0], transport, Q::Place(7, 3), Q::Place(7, 3), 0));
+        }
+        oui = c.oui;
+        questions.clear();
+        MotifAbsenceChoisiGrille() = int32_t(maladie);
+        Grille({eleves[0]}, {2});
+        // Tuesday 8 at 08h.
+        GrilleAbsenceSaisirIntervalle(4, 4, true, false);
+        EXPECT_EQ(Absences(), c.attendu);
+        EXPECT_EQ(questions.size(), c.questions);
     }
 }
 
