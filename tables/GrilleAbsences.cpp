@@ -137,7 +137,11 @@ uint32_t DonnerPlaceTravailleePrecedente(uint32_t place) {
     for (;;) {
         if (p == 0) return p;
         if (!JourOuvrePlace(p) || !DemiJourneeOuvreePlace(p)) --p;
-        if (!JourOuvreAnnee(ConvertirPlaceEnDate(p)) && DebutJour(p) > 0) p = DebutJour(p) - 1;
+        if (!JourOuvreAnnee(ConvertirPlaceEnDate(p))) {
+            // The grid's first day has no day before it.
+            if (DebutJour(p) == 0) return p;
+            p = DebutJour(p) - 1;
+        }
         if (EstPlaceTravaillee(p) || ConvertirPlaceEnDate(p) <= premierJour || p < demiJour) return p;
     }
 }

@@ -154,6 +154,12 @@ TEST_F(GrilleAbsences_, PlacesTravailleesEtSemaines) {
     VieScolaireDonnees.SemaineA = [](int32_t s) { return s != 3; };
     EXPECT_FALSE(EstSemaineB(2));
     EXPECT_TRUE(EstSemaineB(3));
+    // A year from Thursday 20 August (the grid from Monday 17): walking back from its first day's
+    // place 3, before the year, stops on the grid's first day.
+    quinzaine.calendrier.PremierJour = EncoderDate(2026, 8, 20);
+    quinzaine.calendrier.DernierJour = EncoderDate(2026, 8, 25);
+    EXPECT_EQ(PlaceTravailleeOuPrecedente(3), 3u);
+    EXPECT_EQ(PlaceTravailleeOuSuivante(3), 12u);
 }
 
 // Two pupils over weeks 2 and 3: a cell takes the shared reason, turns mixed when they differ or one
