@@ -12,6 +12,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ComptesAbsences.h"
+#include "tables/EtatBase.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/ReglesAbsences.h"
@@ -228,6 +229,8 @@ void GrilleAbsenceAllouerCellules(int32_t lignes) {
 }
 
 void GrilleAbsenceLibererCellules() {
+    // A base opened beside the current one leaves the current base's grid alone.
+    if (NumeroBaseCourante != 0) return;
     Etat().lignes.clear();
     Etat().semaineDeLigne.clear();
 }

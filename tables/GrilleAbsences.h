@@ -53,6 +53,7 @@ int32_t& MotifRetardChoisiGrille();
 // The selected pupils become a sorted copy of the set.
 void GrilleAbsenceDefinirEleves(const std::vector<uint32_t>& eleves);
 void GrilleAbsenceAllouerCellules(int32_t lignes);
+// Nothing while another base is opened beside the current one.
 void GrilleAbsenceLibererCellules();
 void GrilleAbsenceConstruire();
 // The pupils table's current pupil into the grid.

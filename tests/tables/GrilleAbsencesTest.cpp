@@ -14,6 +14,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
 #include "tables/ComptesAbsences.h"
 #include "tables/EssaiTables.h"
 #include "tables/GrilleAbsences.h"
@@ -193,6 +194,13 @@ TEST_F(GrilleAbsences_, CellulesDesElevesChoisis) {
     EXPECT_EQ(Motif(0, 1), m);
     EXPECT_EQ(Motif(0, 2), int32_t(transport));
     EXPECT_EQ(Motif(0, 4), -1);
+    // A base being opened beside this one leaves the grid as it is.
+    {
+        ::essai::GardeCrochet<int> base(NumeroBaseCourante);
+        NumeroBaseCourante = 1;
+        GrilleAbsenceLibererCellules();
+    }
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 1);
     // Removed from the grid, a cell's reason is that of what is left.
     Grille({eleves[0], eleves[1]}, {2});
     ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(0, 2)->Absences.back()));
