@@ -20,6 +20,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/ShortString.h"
 #include "tables/TvlService.h"
 #include "tables/UniteTable.h"
@@ -150,6 +151,7 @@ void LibererToutesLesTables() { LibererTables(); }
 
 void LibererTablesBasePrincipale() {
     TBaseCouranteSauvee base(0);
+    SelectionsAbsencesLiberer();
     LibererToutesLesTables();
 }
 

@@ -6,6 +6,7 @@
 #include "tables/FiltresVieScolaire.h"
 #include "tables/LibellesHeures.h"
 #include "tables/ReglesAbsences.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -165,6 +166,8 @@ void InitialiserEtatBaseOuverte() {
     if (!LibellesHeuresLus()) CreerLibellesHeures();
     InitialiserDatesVieScolaire();
     InitialiserFiltresVieScolaire();
+    // The absence recaps' selections, every item selected (the dates are set just above).
+    SelectionsAbsencesInitialiser();
 }
 
 } // namespace tvl

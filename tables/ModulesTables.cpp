@@ -78,6 +78,7 @@
 #include "tables/TvlDispense.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlSequences.h"
 #include "tables/TvlSituation.h"
@@ -163,6 +164,7 @@ constexpr Module kModules[] = {
     {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
     {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
     {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
+    {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
     {"Responsables", InitialiserResponsables, FinaliserResponsables},
     {"OrientationsEleve", InitialiserOrientationsEleve, FinaliserOrientationsEleve},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},

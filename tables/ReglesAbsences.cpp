@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -36,6 +37,9 @@ uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
 uint32_t Ppj() { return uint32_t(PlacesParJourGrille()); }
 uint32_t JourDe(uint32_t place) { return place / Ppj(); }
 double DateDuJour(uint32_t jour) { return OrigineGrille() + double(jour); }
+
+// Now, through the tests' seam when it is set.
+double MaintenantAbsences() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant(); }
 
 void Montrer(const char* cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle), ""); }
 
@@ -160,7 +164,8 @@ void AbsencesFermerEnFinDAnnee() {
     const uint32_t fin = DernierePlaceAnnee();
     TPositionSauvee pa(T());
     for (uint32_t n : ToutesAbsences())
-        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceModifierPlaceFin(fin);
+        // One that starts after the year has no end in it: left open rather than ending before its start.
+        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte && C().PlaceDebut <= fin) AbsenceModifierPlaceFin(fin);
 }
 
 bool AbsenceOuvrir(bool montrerRefus, bool demander) {
@@ -174,7 +179,7 @@ bool AbsenceOuvrir(bool montrerRefus, bool demander) {
         StockageAllerAuRecord(T(), n);
         return false;
     };
-    const double maintenant = AujourdhuiPeriodes();
+    const double maintenant = MaintenantAbsences();
     if (std::floor(maintenant) > std::floor(LireCalendrier().DernierJour) || maintenant < OrigineGrille())
         return refuser("EcnAffGrilleAbsRetEleveVousNePouvez");
     const uint32_t fin = C().PlaceFin;
@@ -256,7 +261,7 @@ void AbsencesApresChargement() {
     CalculerDebutSemaineAnnee();
     TPositionSauvee pa(T());
     TCrochetTable crochet;
-    if (std::floor(AujourdhuiPeriodes()) > std::floor(LireCalendrier().DernierJour)) AbsencesFermerEnFinDAnnee();
+    if (std::floor(MaintenantAbsences()) > std::floor(LireCalendrier().DernierJour)) AbsencesFermerEnFinDAnnee();
     const std::vector<uint32_t> toutes = ToutesAbsences();
     for (uint32_t n : toutes)
         if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());

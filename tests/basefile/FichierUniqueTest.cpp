@@ -346,10 +346,11 @@ TEST_F(FichierUniqueTest, AbsencesAllerRetour) {
     const uint32_t professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 4000000000u, kPlaceOuverte, professeur));
     ASSERT_TRUE(AbsenceModifierReglement(true));
-    ASSERT_TRUE(AbsenceModifierDJBulletin(150));
     ASSERT_TRUE(AbsenceModifierPublipostage(0, true, 46001.5));
     ASSERT_TRUE(AbsenceModifierSelectionSMS(true));
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 40, 43, 0));
+    // On a closed absence: the load counts an open one's half-days again.
+    ASSERT_TRUE(AbsenceModifierDJBulletin(150));
     CreerEnregistrementsParDefaut();
     auto absences = [] {
         std::string t;
@@ -373,7 +374,7 @@ TEST_F(FichierUniqueTest, AbsencesAllerRetour) {
         return t;
     };
     const std::string avant = absences();
-    EXPECT_EQ(avant, "1:MARTIN:4000000000-4294967295:150:10111:46001.500000:DUPONT 2:MARTIN:40-43:0:00100:0.000000: ");
+    EXPECT_EQ(avant, "1:MARTIN:4000000000-4294967295:0:10111:46001.500000:DUPONT 2:MARTIN:40-43:150:00100:0.000000: ");
     const std::string chemin = Chemin("Ecole.TVL");
     ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
     const auto fichier = LireTout(chemin);
