@@ -45,6 +45,9 @@ struct AdministrationPourDonnees {
     // The report-card half-days of an absence are its raw half-days (else its computed ones); raw,
     // as in a new base, until administration answers.
     std::function<bool()> DJBruteBulletin = [] { return true; };
+    // Teachers may delete at a roll call the absences others entered (a parameter of the base); no,
+    // as in a new base, until administration answers.
+    std::function<bool()> AutorisationSuppAbsenceProf = [] { return false; };
     // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
     // in a new base, until administration answers.
     std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };

@@ -499,6 +499,7 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.SMSTypeRetardDeMotifInconnu = SMSTypeRetardDeMotifInconnu;
     AdministrationDonnees.ReglementAbsenceAuto = [] { return ReglementAbsenceAuto(); };
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
+    AdministrationDonnees.AutorisationSuppAbsenceProf = [] { return AutorisationSuppAbsenceProf(); };
     AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};

@@ -1,6 +1,7 @@
 // A station of a shared base holding every table of the catalogue, for the several-process tests of
 // the table units: reads one command per line on its standard input, answers one line.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ComptesAbsences.h"
+#include "tables/GrilleAbsences.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/SelectionPeriodes.h"
@@ -643,6 +645,29 @@ int main() {
                 return false;
             });
             reponse = s.str();
+        } else if (cmd == "grille_absence") {
+            // "grille_absence first last weeks name..." enters places first..last of the week (among
+            // the open days), with no reason, for the named pupils in each week of the list ("2,3").
+            int32_t premiere = 0, derniere = 0;
+            std::string semaines, nom;
+            in >> premiere >> derniere >> semaines;
+            std::vector<uint32_t> qui;
+            bool ok = true;
+            while (in >> nom) {
+                ok = ok && tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom;
+                if (ok) qui.push_back(tvl::StockageNumeroRecordCourant(tvl::UniteEleves().Table()));
+            }
+            tvl::SemainesGrilleAbsence().Vider();
+            std::istringstream liste(semaines);
+            for (std::string s; std::getline(liste, s, ',');) tvl::SemainesGrilleAbsence().Ajouter(std::atoi(s.c_str()));
+            tvl::MotifAbsenceChoisiGrille() = 0;
+            if (ok) {
+                tvl::GrilleAbsenceDefinirEleves(qui);
+                tvl::GrilleAbsenceConstruire();
+                tvl::GrilleAbsenceSaisirIntervalle(premiere, derniere, false, false);
+                tvl::GrilleAbsenceLibererCellules();
+            }
+            reponse = ok ? "ok" : "ko";
         } else if (cmd == "quinzaine") {
             // The school year of the absence counts from 1 September 2026: four places a day, Monday
             // to Friday, Wednesday afternoon not worked; now is Saturday 19 September at 10h.

@@ -369,6 +369,29 @@ TEST_F(DeuxStations, AbsenceOuverteIciFermeeLaBas) {
     EXPECT_EQ(c.Demander("absences"), deux);
 }
 
+// An absence entered on the grid of one station over Monday 08h-09h for three pupils in weeks 2 and
+// 3: merged into the shared base, the other station and a later one read the same six records.
+TEST_F(DeuxStations, AbsenceSaisieSurLaGrilleVueSurLAutre) {
+    ASSERT_EQ(a.Demander("quinzaine"), "ok");
+    ASSERT_EQ(b.Demander("quinzaine"), "ok");
+    for (const char* e : {"eleve DURAND Paul", "eleve MARTIN Luc", "eleve PETIT Anne"}) ASSERT_EQ(a.Demander(e), "ok");
+    ASSERT_EQ(a.Demander("grille_absence 0 1 2,3 DURAND MARTIN PETIT"), "ok");
+    const std::string saisies = a.Demander("absences");
+    EXPECT_EQ(saisies, "6 1:DURAND:28-29 2:MARTIN:28-29 3:PETIT:28-29 4:DURAND:56-57 5:MARTIN:56-57 6:PETIT:56-57");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    ASSERT_EQ(b.Demander("synchro"), "ok");
+    EXPECT_EQ(b.Demander("absences"), saisies);
+    // Cleared on the other station in week 3 for one pupil: both see the same five.
+    ASSERT_EQ(b.Demander("grille_absence 0 1 3 MARTIN"), "ok");
+    ASSERT_EQ(a.Demander("synchro"), "ok");
+    const std::string restent = "5 1:DURAND:28-29 2:MARTIN:28-29 3:PETIT:28-29 4:DURAND:56-57 6:PETIT:56-57";
+    EXPECT_EQ(a.Demander("absences"), restent);
+    EXPECT_EQ(b.Demander("absences"), restent);
+    Station c;
+    ASSERT_EQ(c.Demander("ouvrir " + base + " C"), "ok");
+    EXPECT_EQ(c.Demander("absences"), restent);
+}
+
 // A test created and locked on one station: the other sees it locked, and refuses its marks and a
 // change of its coefficient; unlocked there, the first station marks it and both see its mean.
 TEST_F(DeuxStations, DevoirVerrouilleSurUnPosteNotesRefuseesSurLAutre) {
