@@ -311,17 +311,11 @@ bool PourChaque(const std::vector<uint32_t>& liste, F action) {
 
 template <class V>
 bool Changer(uint32_t commande, V Absence::*champ, V valeur) {
-    if (!T() || Numero() == 0) return false;
-    const size_t decalage = reinterpret_cast<const uint8_t*>(&(C().*champ)) - reinterpret_cast<const uint8_t*>(&C());
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
 }
 
 void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
-    if (!T() || absences.Nombre == 0) return;
-    TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
-    TCrochetTable crochet;
-    TraiterEnsemble(absences, [&](uint32_t n) { return StockageAllerAuRecord(T(), n) && changer(); });
+    ChangerEnsembleUnite(*Unite, commande, absences, changer);
 }
 
 uint8_t Octet(bool v) { return v ? 1 : 0; }

@@ -128,20 +128,13 @@ int Visiter(const std::vector<uint32_t>& liste, RappelAbsencesRepas rappel, void
 
 template <class V>
 bool Changer(uint32_t commande, V AbsenceRepas::*champ, V valeur) {
-    if (!T() || Numero() == 0) return false;
-    const size_t decalage = reinterpret_cast<const uint8_t*>(&(C().*champ)) - reinterpret_cast<const uint8_t*>(&C());
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
 }
 
 bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
 
-// One change applied to each record of the set, in one bracket; the set gives back those changed.
 void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
-    if (!T() || absences.Nombre == 0) return;
-    TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
-    TCrochetTable crochet;
-    TraiterEnsemble(absences, [&](uint32_t n) { return StockageAllerAuRecord(T(), n) && changer(); });
+    ChangerEnsembleUnite(*Unite, commande, absences, changer);
 }
 
 uint32_t Repas(uint8_t bits) { return (bits & 1 ? 1u : 0u) + (bits & 2 ? 1u : 0u); }

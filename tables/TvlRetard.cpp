@@ -267,17 +267,11 @@ bool JourDans(uint32_t place, double de, double a) {
 
 template <class V>
 bool Changer(uint32_t commande, V Retard::*champ, V valeur) {
-    if (!T() || Numero() == 0) return false;
-    const size_t decalage = reinterpret_cast<const uint8_t*>(&(C().*champ)) - reinterpret_cast<const uint8_t*>(&C());
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
 }
 
 void ChangerEnsemble(uint32_t commande, LongSet& retards, const std::function<bool()>& changer) {
-    if (!T() || retards.Nombre == 0) return;
-    TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
-    TCrochetTable crochet;
-    TraiterEnsemble(retards, [&](uint32_t n) { return StockageAllerAuRecord(T(), n) && changer(); });
+    ChangerEnsembleUnite(*Unite, commande, retards, changer);
 }
 
 // The selections are ticked in a list, many at a time: no counter.

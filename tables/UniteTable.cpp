@@ -72,6 +72,14 @@ constexpr auto kRappels = FaireRappels(std::make_index_sequence<kMaxUnites>{});
 
 } // namespace
 
+void ChangerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemble, const std::function<bool()>& changer) {
+    if (!unite.Table() || ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(commande);
+    TPositionSauvee position(unite.Table());
+    TCrochetTable crochet;
+    TraiterEnsemble(ensemble, [&](uint32_t n) { return StockageAllerAuRecord(unite.Table(), n) && changer(); });
+}
+
 void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& traiter) {
     LongSet copie{};
     LongSetCopier(ensemble, copie);

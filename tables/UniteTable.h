@@ -281,6 +281,20 @@ T& Courant(const TUniteTable& unite) {
     return *reinterpret_cast<T*>(unite.Table());
 }
 
+// A field of the unit's current record rewritten under a command, found by its member; false
+// without a current record.
+template <class R, class V>
+bool ModifierChampCourant(TUniteTable& unite, uint32_t commande, V R::*champ, V valeur) {
+    if (!unite.Table() || StockageNumeroRecordCourant(unite.Table()) == 0) return false;
+    const R& r = Courant<R>(unite);
+    const size_t decalage = reinterpret_cast<const uint8_t*>(&(r.*champ)) - reinterpret_cast<const uint8_t*>(&r);
+    return unite.ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+}
+
+// One change applied to each record of the set under one command and one bracket, the current
+// record kept; the set gives back the records changed. An empty set pushes no command.
+void ChangerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemble, const std::function<bool()>& changer);
+
 // Fills the description's common part from a memory record type: its size, with the checks that
 // every memory record begins with its file key and Ident.
 template <class T>
