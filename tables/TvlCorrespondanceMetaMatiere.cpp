@@ -7,6 +7,7 @@
 #include "platform/windows/Folders.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ExamensScolairesStandard.h"
 #include "tables/ImportsPourDonnees.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlMatieres.h"
@@ -21,38 +22,6 @@ constexpr uint32_t kIndexLibelle = 2;
 std::unique_ptr<TUniteTable> Unite;
 TTableStockage* Table() { return Unite->Table(); }
 CorrespondanceMetaMatiere& R() { return CorrespondanceMetaMatiereCourante(); }
-
-// The standard correspondences: label and reference subject, then the long label.
-constexpr std::pair<const char*, const char*> kDefauts[] = {
-    {"FRANCAIS", "FRANCAIS"},
-    {"MATHEMATIQUES", "MATHEMATIQUES"},
-    {"LV1", "PREMIERE LANGUE VIVANTE"},
-    {"SVT", "SCIENCES DE LA VIE ET DE LA TERRE"},
-    {"PHYSIQUE-CHIMIE", "PHYSIQUE-CHIMIE"},
-    {"EPS", "EDUCATION PHYSIQUE ET SPORTIVE"},
-    {"ARTS PLASTIQUES", "ARTS PLASTIQUES"},
-    {"EDUCATION MUSICALE", "EDUCATION MUSICALE"},
-    {"TECHNOLOGIE", "TECHNOLOGIE"},
-    {"LV2", "DEUXIEME LANGUE VIVANTE"},
-    {"LATIN", "OPTION FACULTATIVE"},
-    {"GREC", "OPTION FACULTATIVE"},
-    {"LANGUE REGIONALE", "OPTION FACULTATIVE"},
-    {"HISTOIRE-GEOGRAPHIE", "HISTOIRE-GEOGRAPHIE"},
-    {"EDUCATION CIVIQUE", "EDUCATION CIVIQUE"},
-    {"SCIENCES PHYSIQUES", "SCIENCES PHYSIQUES"},
-    {"VIE SOCIALE ET PROFESSIONNELLE", "VIE SOCIALE ET PROFESSIONNELLE"},
-    {"EDUCATION ARTISTIQUE", "EDUCATION ARTISTIQUE"},
-    {"HIST-GEO-ED.CIVIQUE", "HISTOIRE GEOGRAPHIE - EDUCATION CIVIQUE"},
-    {"ECONOMIE FAMILIALE ET SOCIALE", "ECONOMIE FAMILIALE ET SOCIALE"},
-    {"EDUCATION SOCIO-CULTURELLE", "EDUCATION SOCIO-CULTURELLE"},
-    {"SCIENCES BIOLOGIQUES", "SCIENCES BIOLOGIQUES"},
-    {"SECT.TECHN.AGRIC.TERT.", "SECTEURS TECHNIQUES, AGRICOLES, ACTIV. TERTIAIRES"},
-    {"DECOUV. PROFESSION. 6H", "DECOUVERTE PROFESSIONNELLE 6H"},
-    {"DECOUV. PROFESSION. 3H", "OPTION FACULTATIVE"},
-    {"VIE SCOLAIRE", "VIE SCOLAIRE"},
-    {"B2I", "B2I"},
-    {"NIVEAU A2 EN LANGUE ETRANGERE", "NIVEAU A2 EN LANGUE"},
-};
 
 bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CorrespondanceMetaMatiere*>(m);
@@ -156,7 +125,8 @@ void CorrespondancesMetaMatiereCreerParDefaut() { CorrespondancesMetaMatiereCree
 void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier) {
     TCommandeEnCours cmd(CM_CREER_CORRESPONDANCEMETAMATIERE_PAR_DEFAUT);
     TCrochetTable crochet;
-    for (const auto& [libelle, libelleLong] : kDefauts) CreerCorrespondanceMetaMatiere(libelle, libelle, libelleLong);
+    // the standard correspondences are the subjects of the school exams: label, reference subject, long label
+    for (const MatiereExamenStandard& m : MatieresExamenStandard()) CreerCorrespondanceMetaMatiere(m.Nom, m.Nom, m.LibelleLong);
     if (!ImportsDonnees.ParcourirFichierDBase) return;
     // The file is looked for whatever the case of its name.
     std::error_code erreur;

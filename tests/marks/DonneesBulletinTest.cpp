@@ -14,6 +14,7 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/NotesPourEcrans.h"
 #include "tables/CalendrierPeriodes.h"
@@ -54,164 +55,9 @@ using namespace tvl;
 
 namespace {
 
-constexpr TNote DbN(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
-constexpr TNote kDbAB = kNoteAbsent, kDbDI = kNoteDispense, kDbRien = kNoteSansValeurEncore;
-constexpr double kDbT1 = 45950, kDbT2 = 46030, kDbT3 = 46120;
-
-std::string DbTexte(TNote n) {
-    if (!NoteEstNumerique(n)) return "code " + std::to_string(n);
-    return std::to_string(NoteUnites(n)) + "." + (NoteCentiemes(n) < 10 ? "0" : "") + std::to_string(NoteCentiemes(n));
-}
-
-// The school of the averages (record numbers kept in the members):
-//   class 3A, trimesters, period coefficients T1 1.00, T2 1.00, T3 2.00; group LATIN (A and B);
-//   pupils A, B, C from the first day, D from 46000 (in T2);
-//   FR  French, teacher P1, bonus points in T1 (A -1.50, B +2.00);
-//   MA  maths, teacher P1, sub-services Ecrit (coefficient 2) and Oral (1), averaged by
-//       sub-subject in every trimester;
-//   LAT Latin, class 3A and group LATIN, teacher P2, an optional service.
-class BulletinEcole : public ::testing::Test {
-protected:
-    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
-    GardeContexteCalcul contexte_;
-    uint8_t forme_ = TroisiemeMoyenne.FormeActive;
-
-    void SetUp() override {
-        ReinitialiserCrochetsTables();
-        LibererTables();
-        DefinirTables();
-        CalendrierBase c;
-        c.PremierJour = 45900;
-        c.DernierJour = 46200;
-        c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-        EcrireCalendrier(c);
-        PeriodesCreerParDefaut();
-        ASSERT_TRUE(CreerClasse("3A"));
-        classe = NumeroCourant(UniteClasses());
-        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
-        CreerRelationsPeriodeClassePourClasse(classe);
-        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 3));
-        ASSERT_TRUE(ModifierCoefficientRelationPeriodeClasse(DbN(2)));
-        ASSERT_TRUE(GroupesCreer("LATIN"));
-        groupe = NumeroCourant(UniteGroupes());
-        for (const char* nom : {"A", "B", "C", "D"}) {
-            Eleve e;
-            ElevesInitialiserEnregistrement(e);
-            e.Nom.Affecter(nom);
-            ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-            eleves.push_back(NumeroCourant(UniteEleves()));
-        }
-        A = eleves[0], B = eleves[1], C = eleves[2], D = eleves[3];
-        for (uint32_t e : {A, B, C}) ASSERT_TRUE(CreerRelationClasseEleve(classe, e, 45900, 46200));
-        ASSERT_TRUE(CreerRelationClasseEleve(classe, D, 46000, 46200));
-        ASSERT_TRUE(GroupeAjouterEleve(A, groupe, 45900, 46200));
-        ASSERT_TRUE(GroupeAjouterEleve(B, groupe, 45900, 46200));
-        ASSERT_TRUE(CreerProfesseur("PREMIER", "P"));
-        p1 = NumeroCourant(UniteProfesseurs());
-        ASSERT_TRUE(CreerProfesseur("SECOND", "P"));
-        p2 = NumeroCourant(UniteProfesseurs());
-        uint32_t meta[3];
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(MetaMatieresCreer("M" + std::to_string(i), "Ref" + std::to_string(i), 1));
-            meta[i] = NumeroCourant(UniteMetaMatieres());
-        }
-        metaFR = meta[0], metaMA = meta[1], metaLAT = meta[2];
-        ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
-        francais = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
-        const uint32_t maths = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerMatiere("Latin", "LAT", meta[2], 0, false));
-        const uint32_t latin = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
-        const uint32_t ecrit = NumeroCourant(UniteSousMatieres());
-        ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
-        const uint32_t oral = NumeroCourant(UniteSousMatieres());
-
-        FR = NouveauService(francais, classe, 0, p1);
-        MA = NouveauService(maths, classe, 0, p1);
-        ASSERT_TRUE(CreerSousService(MA, ecrit, DbN(2)));
-        MAE = NumeroCourant(UniteServices());
-        ASSERT_TRUE(CreerSousService(MA, oral, DbN(1)));
-        MAO = NumeroCourant(UniteServices());
-        LAT = NouveauService(latin, classe, groupe, p2);
-        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
-        ASSERT_TRUE(ModifierOptionnelService(true));
-        for (uint32_t p : {1u, 2u, 3u}) {
-            ASSERT_TRUE(ChercherRelationPeriodeService(p, MA));
-            ASSERT_TRUE(ModifierMoyenneParSousMatiereRelationPeriodeService(true));
-        }
-        ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
-        ASSERT_TRUE(ModifierAvecBonusRelationPeriodeService(true));
-        Bonus(A, FR, 1, int16_t(NoteRendreNegative(DbN(1, 50))));
-        Bonus(B, FR, 1, int16_t(DbN(2)));
-
-        // T1. FR: F1 /20 coefficient 1, F2 /40 coefficient 2 (not brought to /20), F3 optional,
-        // F4 a bonus test. MA: E1 /20 and E2 /40 brought to /20 (Ecrit), O1 (Oral). LAT: L1.
-        const uint32_t F1 = Test(FR, 1, kDbT1), F2 = Test(FR, 1, kDbT1, DbN(2), DbN(40));
-        const uint32_t F3 = Test(FR, 1, kDbT1, kNoteUn, kNoteVingt, true), F4 = Test(FR, 1, kDbT1, kNoteUn, kNoteVingt, true, true);
-        const uint32_t E1 = Test(MAE, 1, kDbT1), E2 = Test(MAE, 1, kDbT1, kNoteUn, DbN(40), false, false, true);
-        const uint32_t O1 = Test(MAO, 1, kDbT1), L1 = Test(LAT, 1, kDbT1);
-        Noter(F1, {DbN(12), DbN(8), DbN(15), kDbRien});
-        Noter(F2, {DbN(30), DbN(20), kDbAB, kDbRien});
-        Noter(F3, {DbN(16), DbN(9), kDbRien, kDbRien});
-        Noter(F4, {DbN(14), kDbAB, kDbRien, kDbRien});
-        Noter(E1, {DbN(10), DbN(12), DbN(14), kDbRien});
-        Noter(E2, {DbN(32), kDbAB, DbN(24), kDbRien});
-        Noter(O1, {DbN(14), DbN(8), kDbRien, kDbRien});
-        Noter(L1, {DbN(15), DbN(9), kDbRien, kDbRien});
-        // T2 and T3: one test each, /20, coefficient 1.
-        Noter(Test(FR, 2, kDbT2), {DbN(10), DbN(14), DbN(14), DbN(16)});
-        Noter(Test(MAE, 2, kDbT2), {DbN(12), DbN(12), DbN(8), DbN(14)});
-        Noter(Test(MAO, 2, kDbT2), {DbN(12), DbN(6), DbN(10), DbN(14)});
-        Noter(Test(LAT, 2, kDbT2), {DbN(18), DbN(11), kDbRien, kDbRien});
-        Noter(Test(FR, 3, kDbT3), {DbN(14), DbN(12), kDbDI, DbN(10)});
-        Noter(Test(MAE, 3, kDbT3), {DbN(14), DbN(16), DbN(10), DbN(12)});
-        Noter(Test(MAO, 3, kDbT3), {DbN(8), DbN(10), DbN(10), DbN(12)});
-        Noter(Test(LAT, 3, kDbT3), {DbN(12), DbN(13), kDbRien, kDbRien});
-
-        AffichagePeriodes.GenreAffiche = 1;
-        Periode(1);
-        TroisiemeMoyenne.FormeActive = 0;
-    }
-    void TearDown() override {
-        TroisiemeMoyenne.FormeActive = forme_;
-        LibererTables();
-        ReinitialiserCrochetsTables();
-    }
-
-    uint32_t NouveauService(uint32_t matiere, uint32_t c, uint32_t g, uint32_t prof) {
-        Service s;
-        ServicesInitialiserEnregistrement(s);
-        s.Matiere = matiere;
-        s.Classe = c;
-        s.Groupe = g;
-        s.Professeur = prof;
-        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
-        return NumeroCourant(UniteServices());
-    }
-    void Bonus(uint32_t eleve, uint32_t service, uint32_t periode, int16_t points) {
-        SurEnregistrement(UniteEleves(), eleve, [&] {
-            SurEnregistrement(UniteServices(), service, [&] { EXPECT_TRUE(DefinirBonusEleveService(points, periode)); });
-        });
-    }
-    static uint32_t Test(uint32_t service, uint32_t periode, double date, TNote coefficient = kNoteUn,
-                         TNote bareme = kNoteVingt, bool facultatif = false, bool bonus = false, bool sur20 = false) {
-        EXPECT_TRUE(CreerDevoir(service, coefficient, false, date, facultatif, bonus, "", bareme, sur20, {{service, periode, 0}}));
-        return NumeroCourant(UniteTableDevoirs());
-    }
-    void Noter(uint32_t devoir, const std::vector<TNote>& notes) {
-        for (size_t i = 0; i < notes.size(); ++i)
-            if (notes[i] != kDbRien) {
-                ASSERT_TRUE(NoteDEleveCreer(notes[i], eleves[i], devoir, true));
-            }
-    }
-    static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
-
-    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, metaMA = 0, metaLAT = 0, francais = 0;
-    uint32_t A = 0, B = 0, C = 0, D = 0;
-    std::vector<uint32_t> eleves;
-    uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
-};
+using BulletinEcole = essai::EcoleDesMoyennes;
+using essai::EmN;
+using essai::EmTexte;
 
 // Points DonneesBulletinCourant at a fresh instance for the test's life.
 struct DbInstance {
@@ -236,8 +82,8 @@ std::string DbDump() {
                  (row.Lignes[n].NonSelectionnee ? " | not selected" : "") + "\n";
         }
     }
-    s += "general " + LireMoyenneGeneraleEleve() + " | " + LireMoyenneGeneraleClasse() + " | " + DbTexte(d.MoyenneGeneraleBasse) +
-         " | " + DbTexte(d.MoyenneGeneraleHaute) + " | rank " + std::to_string(d.RangGeneral) + " | points " + LireTotalPoints() + "\n";
+    s += "general " + LireMoyenneGeneraleEleve() + " | " + LireMoyenneGeneraleClasse() + " | " + EmTexte(d.MoyenneGeneraleBasse) +
+         " | " + EmTexte(d.MoyenneGeneraleHaute) + " | rank " + std::to_string(d.RangGeneral) + " | points " + LireTotalPoints() + "\n";
     for (size_t k = 0; k < d.AppreciationsGenerales.size(); ++k)
         s += "footer " + std::to_string(d.AppreciationsGenerales[k].Genre) + " " + LireLigneAppreciationGenerale(int32_t(k), 0) + "\n";
     return s;
@@ -412,7 +258,7 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
     EXPECT_TRUE(AllerLigneRegroupementService(0));
     EXPECT_EQ(d.Services[0].LignesRegroupement, 1);
     EXPECT_EQ(d.Services[0].Hauteur, 3);
-    EXPECT_EQ(DbTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
+    EXPECT_EQ(EmTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
     EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
 }
 

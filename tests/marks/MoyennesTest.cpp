@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/NotesPourEcrans.h"
 #include "tables/CalendrierPeriodes.h"
@@ -48,164 +49,10 @@ using namespace tvl;
 
 namespace {
 
-constexpr TNote MyN(uint32_t unites, uint32_t centiemes = 0) { return TNote(unites * 256 + centiemes); }
-constexpr TNote kMyAB = kNoteAbsent, kMyDI = kNoteDispense, kMyRien = kNoteSansValeurEncore;
-constexpr double kMyT1 = 45950, kMyT2 = 46030, kMyT3 = 46120;
-
-std::string MyTexte(TNote n) {
-    if (!NoteEstNumerique(n)) return "code " + std::to_string(n);
-    return std::to_string(NoteUnites(n)) + "." + (NoteCentiemes(n) < 10 ? "0" : "") + std::to_string(NoteCentiemes(n));
-}
-
-// The school of the averages (record numbers kept in the members):
-//   class 3A, trimesters, period coefficients T1 1.00, T2 1.00, T3 2.00; group LATIN (A and B);
-//   pupils A, B, C from the first day, D from 46000 (in T2);
-//   FR  French, teacher P1, bonus points in T1 (A -1.50, B +2.00);
-//   MA  maths, teacher P1, sub-services Ecrit (coefficient 2) and Oral (1), averaged by
-//       sub-subject in every trimester;
-//   LAT Latin, class 3A and group LATIN, teacher P2, an optional service.
-class MoyennesEcole : public ::testing::Test {
-protected:
-    essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
-    GardeContexteCalcul contexte_;
-    uint8_t forme_ = TroisiemeMoyenne.FormeActive;
-
-    void SetUp() override {
-        ReinitialiserCrochetsTables();
-        LibererTables();
-        DefinirTables();
-        CalendrierBase c;
-        c.PremierJour = 45900;
-        c.DernierJour = 46200;
-        c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-        EcrireCalendrier(c);
-        PeriodesCreerParDefaut();
-        ASSERT_TRUE(CreerClasse("3A"));
-        classe = NumeroCourant(UniteClasses());
-        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
-        CreerRelationsPeriodeClassePourClasse(classe);
-        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 3));
-        ASSERT_TRUE(ModifierCoefficientRelationPeriodeClasse(MyN(2)));
-        ASSERT_TRUE(GroupesCreer("LATIN"));
-        groupe = NumeroCourant(UniteGroupes());
-        for (const char* nom : {"A", "B", "C", "D"}) {
-            Eleve e;
-            ElevesInitialiserEnregistrement(e);
-            e.Nom.Affecter(nom);
-            ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-            eleves.push_back(NumeroCourant(UniteEleves()));
-        }
-        A = eleves[0], B = eleves[1], C = eleves[2], D = eleves[3];
-        for (uint32_t e : {A, B, C}) ASSERT_TRUE(CreerRelationClasseEleve(classe, e, 45900, 46200));
-        ASSERT_TRUE(CreerRelationClasseEleve(classe, D, 46000, 46200));
-        ASSERT_TRUE(GroupeAjouterEleve(A, groupe, 45900, 46200));
-        ASSERT_TRUE(GroupeAjouterEleve(B, groupe, 45900, 46200));
-        ASSERT_TRUE(CreerProfesseur("PREMIER", "P"));
-        p1 = NumeroCourant(UniteProfesseurs());
-        ASSERT_TRUE(CreerProfesseur("SECOND", "P"));
-        p2 = NumeroCourant(UniteProfesseurs());
-        uint32_t meta[3];
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(MetaMatieresCreer("M" + std::to_string(i), "Ref" + std::to_string(i), 1));
-            meta[i] = NumeroCourant(UniteMetaMatieres());
-        }
-        metaFR = meta[0], metaMA = meta[1], metaLAT = meta[2];
-        ASSERT_TRUE(CreerMatiere("Francais", "FRA", meta[0], 0, false));
-        francais = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerMatiere("Maths", "MAT", meta[1], 0, false));
-        const uint32_t maths = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerMatiere("Latin", "LAT", meta[2], 0, false));
-        const uint32_t latin = NumeroCourant(UniteMatieres());
-        ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
-        const uint32_t ecrit = NumeroCourant(UniteSousMatieres());
-        ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
-        const uint32_t oral = NumeroCourant(UniteSousMatieres());
-
-        FR = NouveauService(francais, classe, 0, p1);
-        MA = NouveauService(maths, classe, 0, p1);
-        ASSERT_TRUE(CreerSousService(MA, ecrit, MyN(2)));
-        MAE = NumeroCourant(UniteServices());
-        ASSERT_TRUE(CreerSousService(MA, oral, MyN(1)));
-        MAO = NumeroCourant(UniteServices());
-        LAT = NouveauService(latin, classe, groupe, p2);
-        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
-        ASSERT_TRUE(ModifierOptionnelService(true));
-        for (uint32_t p : {1u, 2u, 3u}) {
-            ASSERT_TRUE(ChercherRelationPeriodeService(p, MA));
-            ASSERT_TRUE(ModifierMoyenneParSousMatiereRelationPeriodeService(true));
-        }
-        ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
-        ASSERT_TRUE(ModifierAvecBonusRelationPeriodeService(true));
-        Bonus(A, FR, 1, int16_t(NoteRendreNegative(MyN(1, 50))));
-        Bonus(B, FR, 1, int16_t(MyN(2)));
-
-        // T1. FR: F1 /20 coefficient 1, F2 /40 coefficient 2 (not brought to /20), F3 optional,
-        // F4 a bonus test. MA: E1 /20 and E2 /40 brought to /20 (Ecrit), O1 (Oral). LAT: L1.
-        const uint32_t F1 = Test(FR, 1, kMyT1), F2 = Test(FR, 1, kMyT1, MyN(2), MyN(40));
-        const uint32_t F3 = Test(FR, 1, kMyT1, kNoteUn, kNoteVingt, true), F4 = Test(FR, 1, kMyT1, kNoteUn, kNoteVingt, true, true);
-        const uint32_t E1 = Test(MAE, 1, kMyT1), E2 = Test(MAE, 1, kMyT1, kNoteUn, MyN(40), false, false, true);
-        const uint32_t O1 = Test(MAO, 1, kMyT1), L1 = Test(LAT, 1, kMyT1);
-        Noter(F1, {MyN(12), MyN(8), MyN(15), kMyRien});
-        Noter(F2, {MyN(30), MyN(20), kMyAB, kMyRien});
-        Noter(F3, {MyN(16), MyN(9), kMyRien, kMyRien});
-        Noter(F4, {MyN(14), kMyAB, kMyRien, kMyRien});
-        Noter(E1, {MyN(10), MyN(12), MyN(14), kMyRien});
-        Noter(E2, {MyN(32), kMyAB, MyN(24), kMyRien});
-        Noter(O1, {MyN(14), MyN(8), kMyRien, kMyRien});
-        Noter(L1, {MyN(15), MyN(9), kMyRien, kMyRien});
-        // T2 and T3: one test each, /20, coefficient 1.
-        Noter(Test(FR, 2, kMyT2), {MyN(10), MyN(14), MyN(14), MyN(16)});
-        Noter(Test(MAE, 2, kMyT2), {MyN(12), MyN(12), MyN(8), MyN(14)});
-        Noter(Test(MAO, 2, kMyT2), {MyN(12), MyN(6), MyN(10), MyN(14)});
-        Noter(Test(LAT, 2, kMyT2), {MyN(18), MyN(11), kMyRien, kMyRien});
-        Noter(Test(FR, 3, kMyT3), {MyN(14), MyN(12), kMyDI, MyN(10)});
-        Noter(Test(MAE, 3, kMyT3), {MyN(14), MyN(16), MyN(10), MyN(12)});
-        Noter(Test(MAO, 3, kMyT3), {MyN(8), MyN(10), MyN(10), MyN(12)});
-        Noter(Test(LAT, 3, kMyT3), {MyN(12), MyN(13), kMyRien, kMyRien});
-
-        AffichagePeriodes.GenreAffiche = 1;
-        Periode(1);
-        TroisiemeMoyenne.FormeActive = 0;
-    }
-    void TearDown() override {
-        TroisiemeMoyenne.FormeActive = forme_;
-        LibererTables();
-        ReinitialiserCrochetsTables();
-    }
-
-    uint32_t NouveauService(uint32_t matiere, uint32_t c, uint32_t g, uint32_t prof) {
-        Service s;
-        ServicesInitialiserEnregistrement(s);
-        s.Matiere = matiere;
-        s.Classe = c;
-        s.Groupe = g;
-        s.Professeur = prof;
-        EXPECT_TRUE(ServicesCreer(s, nullptr, true));
-        return NumeroCourant(UniteServices());
-    }
-    void Bonus(uint32_t eleve, uint32_t service, uint32_t periode, int16_t points) {
-        SurEnregistrement(UniteEleves(), eleve, [&] {
-            SurEnregistrement(UniteServices(), service, [&] { EXPECT_TRUE(DefinirBonusEleveService(points, periode)); });
-        });
-    }
-    static uint32_t Test(uint32_t service, uint32_t periode, double date, TNote coefficient = kNoteUn,
-                         TNote bareme = kNoteVingt, bool facultatif = false, bool bonus = false, bool sur20 = false) {
-        EXPECT_TRUE(CreerDevoir(service, coefficient, false, date, facultatif, bonus, "", bareme, sur20, {{service, periode, 0}}));
-        return NumeroCourant(UniteTableDevoirs());
-    }
-    void Noter(uint32_t devoir, const std::vector<TNote>& notes) {
-        for (size_t i = 0; i < notes.size(); ++i)
-            if (notes[i] != kMyRien) {
-                ASSERT_TRUE(NoteDEleveCreer(notes[i], eleves[i], devoir, true));
-            }
-    }
-    static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
-
-    uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, metaMA = 0, metaLAT = 0, francais = 0;
-    uint32_t A = 0, B = 0, C = 0, D = 0;
-    std::vector<uint32_t> eleves;
-    uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
-};
+using EmEcole = essai::EcoleDesMoyennes;
+class MoyennesEcole : public EmEcole {};
+using essai::EmN;
+using essai::EmTexte;
 
 struct CasMoyenne {
     const char* Cas;
@@ -223,65 +70,65 @@ const CasMoyenne kCasMoyennes[] = {
     // FR T1. A: ordinary 12/20 c1, 30/40 c2 -> mean 20 x 72 / 100 = 14.40; optional 16 > 14.40
     // counts; bonus 14 adds 4: 20 x (12 + 60 + 16 + 4) / (20 + 80 + 20) = 15.33; -1.50 -> 13.83.
     // Raw 20 x (12 + 30 + 16 + 14) / (20 + 40 + 20 + 20) = 14.40.
-    {"FR T1 A", 0, 0, 1, MyN(14, 40), MyN(13, 83)},
+    {"FR T1 A", 0, 0, 1, EmN(14, 40), EmN(13, 83)},
     // B: 20 x (8 + 40) / 100 = 9.60; optional 9 is not above 9.60; bonus absent; +2.00 -> 11.60.
     // Raw 20 x (8 + 20 + 9) / 80 = 9.25.
-    {"FR T1 B", 1, 0, 1, MyN(9, 25), MyN(11, 60)},
+    {"FR T1 B", 1, 0, 1, EmN(9, 25), EmN(11, 60)},
     // C: 15/20 and an absence on /40: 15.00 both.
-    {"FR T1 C", 2, 0, 1, MyN(15), MyN(15)},
+    {"FR T1 C", 2, 0, 1, EmN(15), EmN(15)},
     // D arrives in T2: he does not follow the service in T1.
     {"FR T1 D", 3, 0, 1, kNoteSansValeurEncore, kNoteSansValeurEncore},
     // MA T1 by sub-subject. A: Ecrit 10/20 and 32/40 brought to 16/20 -> 13.00 (raw 20 x 42 / 60
     // = 14.00), Oral 14.00; weighted (13 x 2 + 14) / 3 = 13.33, raw (14 + 14) / 2 = 14.00.
-    {"MA T1 A", 0, 1, 1, MyN(14), MyN(13, 33)},
+    {"MA T1 A", 0, 1, 1, EmN(14), EmN(13, 33)},
     // B: Ecrit 12.00 (absent on E2), Oral 8.00: (24 + 8) / 3 = 10.67; raw 10.00.
-    {"MA T1 B", 1, 1, 1, MyN(10), MyN(10, 67)},
+    {"MA T1 B", 1, 1, 1, EmN(10), EmN(10, 67)},
     // C: Ecrit 14/20 and 24/40 -> 12/20: 13.00 (raw 20 x 38 / 60 = 12.67); no oral mark.
-    {"MA T1 C", 2, 1, 1, MyN(12, 67), MyN(13)},
-    {"LAT T1 A", 0, 2, 1, MyN(15), MyN(15)},
-    {"LAT T1 B", 1, 2, 1, MyN(9), MyN(9)},
+    {"MA T1 C", 2, 1, 1, EmN(12, 67), EmN(13)},
+    {"LAT T1 A", 0, 2, 1, EmN(15), EmN(15)},
+    {"LAT T1 B", 1, 2, 1, EmN(9), EmN(9)},
     // C is not in the group.
     {"LAT T1 C", 2, 2, 1, kNoteSansValeurEncore, kNoteSansValeurEncore},
     // General T1, Latin optional: A (13.83 + 13.33 + (15 - 10)) / 2 = 16.08, raw (14.40 + 14 +
     // 15) / 3 = 14.47; B (11.60 + 10.67 + 0) / 2 = 11.135 -> 11.14, raw (9.25 + 10 + 9) / 3 = 9.42;
     // C (15 + 13) / 2 = 14.00, raw (15 + 12.67) / 2 = 13.835 -> 13.84; D has no service: 0xFFFE.
-    {"general T1 A", 0, 3, 1, MyN(14, 47), MyN(16, 8)},
-    {"general T1 B", 1, 3, 1, MyN(9, 42), MyN(11, 14)},
-    {"general T1 C", 2, 3, 1, MyN(13, 84), MyN(14)},
+    {"general T1 A", 0, 3, 1, EmN(14, 47), EmN(16, 8)},
+    {"general T1 B", 1, 3, 1, EmN(9, 42), EmN(11, 14)},
+    {"general T1 C", 2, 3, 1, EmN(13, 84), EmN(14)},
     {"general T1 D", 3, 3, 1, kNoteSansValeur, kNoteSansValeur},
     // T2: MA A (12 x 2 + 12) / 3 = 12, B (24 + 6) / 3 = 10, C (16 + 10) / 3 = 8.67, D 14.
-    {"MA T2 C", 2, 1, 2, MyN(9), MyN(8, 67)},
+    {"MA T2 C", 2, 1, 2, EmN(9), EmN(8, 67)},
     // General T2: A (10 + 12 + 8) / 2 = 15.00, raw (10 + 12 + 18) / 3 = 13.33; B (14 + 10 + 1) / 2
     // = 12.50, raw (14 + 9 + 11) / 3 = 11.33; C (14 + 8.67) / 2 = 11.335 -> 11.34, raw (14 + 9) / 2
     // = 11.50; D (16 + 14) / 2 = 15.00.
-    {"general T2 A", 0, 3, 2, MyN(13, 33), MyN(15)},
-    {"general T2 B", 1, 3, 2, MyN(11, 33), MyN(12, 50)},
-    {"general T2 C", 2, 3, 2, MyN(11, 50), MyN(11, 34)},
-    {"general T2 D", 3, 3, 2, MyN(15), MyN(15)},
+    {"general T2 A", 0, 3, 2, EmN(13, 33), EmN(15)},
+    {"general T2 B", 1, 3, 2, EmN(11, 33), EmN(12, 50)},
+    {"general T2 C", 2, 3, 2, EmN(11, 50), EmN(11, 34)},
+    {"general T2 D", 3, 3, 2, EmN(15), EmN(15)},
     // T3: FR C exempt; MA A (28 + 8) / 3 = 12, B (32 + 10) / 3 = 14, C 10, D 12.
-    {"FR T3 C", 2, 0, 3, kMyDI, kMyDI},
+    {"FR T3 C", 2, 0, 3, essai::kEmDI, essai::kEmDI},
     // General T3: A (14 + 12 + 2) / 2 = 14, raw (14 + 11 + 12) / 3 = 12.33; B (12 + 14 + 3) / 2 =
     // 14.50, raw (12 + 13 + 13) / 3 = 12.67; C 10 (French exempt); D (10 + 12) / 2 = 11.
-    {"general T3 A", 0, 3, 3, MyN(12, 33), MyN(14)},
-    {"general T3 B", 1, 3, 3, MyN(12, 67), MyN(14, 50)},
-    {"general T3 C", 2, 3, 3, MyN(10), MyN(10)},
-    {"general T3 D", 3, 3, 3, MyN(11), MyN(11)},
+    {"general T3 A", 0, 3, 3, EmN(12, 33), EmN(14)},
+    {"general T3 B", 1, 3, 3, EmN(12, 67), EmN(14, 50)},
+    {"general T3 C", 2, 3, 3, EmN(10), EmN(10)},
+    {"general T3 D", 3, 3, 3, EmN(11), EmN(11)},
     // FR year, coefficients 1, 1, 2 (raw: the plain mean of the period raw averages).
     // A (13.83 + 10 + 14 x 2) / 4 = 12.9575 -> 12.96, raw (14.40 + 10 + 14) / 3 = 12.80.
-    {"FR year A", 0, 0, 0, MyN(12, 80), MyN(12, 96)},
+    {"FR year A", 0, 0, 0, EmN(12, 80), EmN(12, 96)},
     // B (11.60 + 14 + 24) / 4 = 12.40, raw (9.25 + 14 + 12) / 3 = 11.75.
-    {"FR year B", 1, 0, 0, MyN(11, 75), MyN(12, 40)},
+    {"FR year B", 1, 0, 0, EmN(11, 75), EmN(12, 40)},
     // C (15 + 14) / 2 = 14.50 (T3 exempt).
-    {"FR year C", 2, 0, 0, MyN(14, 50), MyN(14, 50)},
+    {"FR year C", 2, 0, 0, EmN(14, 50), EmN(14, 50)},
     // D (16 + 10 x 2) / 3 = 12.00 (not there in T1).
-    {"FR year D", 3, 0, 0, MyN(13), MyN(12)},
+    {"FR year D", 3, 0, 0, EmN(13), EmN(12)},
     // General year: A (16.08 + 15 + 28) / 4 = 14.77; B (11.14 + 12.50 + 29) / 4 = 13.16;
     // C (14 + 11.34 + 20) / 4 = 11.335 -> 11.34; D (15 + 22) / 3 = 12.33. Raw: the plain means
     // of the period raw averages: A (14.47 + 13.33 + 12.33) / 3 = 13.38, B 11.14, C 11.78, D 13.
-    {"general year A", 0, 3, 0, MyN(13, 38), MyN(14, 77)},
-    {"general year B", 1, 3, 0, MyN(11, 14), MyN(13, 16)},
-    {"general year C", 2, 3, 0, MyN(11, 78), MyN(11, 34)},
-    {"general year D", 3, 3, 0, MyN(13), MyN(12, 33)},
+    {"general year A", 0, 3, 0, EmN(13, 38), EmN(14, 77)},
+    {"general year B", 1, 3, 0, EmN(11, 14), EmN(13, 16)},
+    {"general year C", 2, 3, 0, EmN(11, 78), EmN(11, 34)},
+    {"general year D", 3, 3, 0, EmN(13), EmN(12, 33)},
 };
 
 TEST_F(MoyennesEcole, ChaqueMoyenneCalculeeALaMain) {
@@ -297,8 +144,8 @@ TEST_F(MoyennesEcole, ChaqueMoyenneCalculeeALaMain) {
             m = MoyennesEleveServiceAnnee(eleve, services[c.Service], 0, classe);
         else
             m = MoyennesEleveService(eleve, services[c.Service], 0, classe, true, true);
-        EXPECT_EQ(MyTexte(m.Brute), MyTexte(c.Brute));
-        EXPECT_EQ(MyTexte(m.Ponderee), MyTexte(c.Ponderee));
+        EXPECT_EQ(EmTexte(m.Brute), EmTexte(c.Brute));
+        EXPECT_EQ(EmTexte(m.Ponderee), EmTexte(c.Ponderee));
         // The third average is not computed while its form is 0.
         EXPECT_EQ(m.Troisieme, kNoteSansValeurEncore);
     }
@@ -312,8 +159,8 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
     TNote t = 1, p = 0, b = 0;
     // FR T1: (13.83 + 11.60 + 15) / 3 = 13.4766 -> 13.48, raw (14.40 + 9.25 + 15) / 3 = 12.88.
     CalculerMoyennesClasseService(FR, A, true, true, rang, t, p, b);
-    EXPECT_EQ(MyTexte(p), "13.48");
-    EXPECT_EQ(MyTexte(b), "12.88");
+    EXPECT_EQ(EmTexte(p), "13.48");
+    EXPECT_EQ(EmTexte(b), "12.88");
     EXPECT_EQ(rang, 2u);
     EXPECT_EQ(t, 1) << "third average left alone while not computed";
     FiguresClasse f = FiguresService(classe, 0, FR, true, true);
@@ -325,32 +172,32 @@ TEST_F(MoyennesEcole, MoyennesDeClasseEtRangs) {
     // FR T2: A 10, B 14, C 14, D 16: 13.50; D 1, B and C 2, A 4.
     Periode(2);
     f = FiguresService(classe, 0, FR, true, true);
-    EXPECT_EQ(MyTexte(f.Classe.Ponderee), "13.50");
+    EXPECT_EQ(EmTexte(f.Classe.Ponderee), "13.50");
     EXPECT_EQ(RangsDesFigures(f), (std::vector<uint32_t>{4, 2, 2, 1}));
     for (size_t i = 0; i < f.Eleves.size(); ++i) EXPECT_EQ(RangDansFigures(f, f.Eleves[i].Moyennes.Ponderee), RangsDesFigures(f)[i]);
     // A target whose average is a code has no rank: C in T3 is exempt.
     CalculerMoyennesClasseServicePeriode(FR, 3, 2, C, rang, t, p, b);
     EXPECT_EQ(rang, 0u);
     // (14 + 12 + 10) / 3 = 12.00, the exemption left out.
-    EXPECT_EQ(MyTexte(p), "12.00");
+    EXPECT_EQ(EmTexte(p), "12.00");
     // The year from T3's selection (all four pupils): (12.96 + 12.40 + 14.50 + 12) / 4 = 12.965
     // -> 12.97; C first, D last.
     Periode(3);
     CalculerMoyennesClasseServiceAnnee(FR, D, rang, t, p, b);
-    EXPECT_EQ(MyTexte(p), "12.97");
+    EXPECT_EQ(EmTexte(p), "12.97");
     EXPECT_EQ(rang, 4u);
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 3u);
     EXPECT_EQ(ModeCalculMoyennes, 2);
     // General T1: A 16.08, B 11.14, C 14.00 -> 13.74 (raw (14.47 + 9.42 + 13.84) / 3 = 12.58).
     Periode(1);
     CalculerMoyennesGeneralesClasse(0, C, b, rang, t, p);
-    EXPECT_EQ(MyTexte(p), "13.74");
-    EXPECT_EQ(MyTexte(b), "12.58");
+    EXPECT_EQ(EmTexte(p), "13.74");
+    EXPECT_EQ(EmTexte(b), "12.58");
     EXPECT_EQ(rang, 2u);
     // The group LATIN in its optional service: A 15, B 9 -> 12.00.
     ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
     CalculerMoyennesGroupeService(LAT, B, true, true, rang, t, p, b);
-    EXPECT_EQ(MyTexte(p), "12.00");
+    EXPECT_EQ(EmTexte(p), "12.00");
     EXPECT_EQ(rang, 2u);
 }
 
@@ -360,16 +207,16 @@ TEST_F(MoyennesEcole, MoyennesDeMatiereDeLaClasseEtDuGroupe) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     TNote b = 0, t = 1, p = 0;
     CalculerMoyennesClasseMatiere(metaFR, 0, b, t, p);
-    EXPECT_EQ(MyTexte(p), "13.48");
+    EXPECT_EQ(EmTexte(p), "13.48");
     EXPECT_EQ(t, 1);
     CalculerMoyennesClasseMatiere(metaFR, p2, b, t, p);
     EXPECT_EQ(p, kNoteSansValeurEncore);
     CalculerMoyennesClasseMetaMatiere({metaFR, metaLAT}, p2, b, t, p);
     // Latin only, for the class's pupils: A 15, B 9, C none of it -> (15 + 9) / 2 = 12.00.
-    EXPECT_EQ(MyTexte(p), "12.00");
+    EXPECT_EQ(EmTexte(p), "12.00");
     ASSERT_TRUE(StockageAllerAuRecord(UniteGroupes().Table(), groupe));
     CalculerMoyennesGroupeMatiere(metaLAT, 0, b, t, p);
-    EXPECT_EQ(MyTexte(p), "12.00");
+    EXPECT_EQ(EmTexte(p), "12.00");
 }
 
 // Inside a GardeFiguresClasses the class's figures are computed once: a mark changed meanwhile is
@@ -377,14 +224,14 @@ TEST_F(MoyennesEcole, MoyennesDeMatiereDeLaClasseEtDuGroupe) {
 TEST_F(MoyennesEcole, FiguresGardeesLeTempsDUnePortee) {
     {
         GardeFiguresClasses garde;
-        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+        EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
         // C's 15 in F1 becomes 18: (13.83 + 11.60 + 18) / 3 = 14.48 once computed again.
         ASSERT_TRUE(NotesDEleveChercher(1, C));
-        ASSERT_TRUE(NoteDEleveModifierValeur(MyN(18), true));
-        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
-        EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 2)), "13.50") << "another period, other figures";
+        ASSERT_TRUE(NoteDEleveModifierValeur(EmN(18), true));
+        EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+        EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 2)), "13.50") << "another period, other figures";
     }
-    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "14.48");
+    EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "14.48");
 }
 
 TEST_F(MoyennesEcole, ExtremesDUnService) {
@@ -392,8 +239,8 @@ TEST_F(MoyennesEcole, ExtremesDUnService) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     TNote bb, hb, bp, hp, bt = 1, ht = 1;
     CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
-    EXPECT_EQ(MyTexte(bp), "10.00");
-    EXPECT_EQ(MyTexte(hp), "16.00");
+    EXPECT_EQ(EmTexte(bp), "10.00");
+    EXPECT_EQ(EmTexte(hp), "16.00");
     EXPECT_EQ(bt, 1);
     // Latin in T3 with only zero marks: the highest 0.00 is answered as no value.
     Periode(3);
@@ -404,7 +251,7 @@ TEST_F(MoyennesEcole, ExtremesDUnService) {
     ASSERT_TRUE(NoteDEleveModifierValeur(0, true));
     CalculerExtremesMoyennes(classe, true, true, bb, hb, bp, hp, bt, ht);
     EXPECT_EQ(hp, kNoteSansValeurEncore);
-    EXPECT_EQ(MyTexte(bp), "0.00");
+    EXPECT_EQ(EmTexte(bp), "0.00");
 }
 
 // The empty results keep their meaning, and the third average appears only while computed.
@@ -419,37 +266,37 @@ TEST_F(MoyennesEcole, ResultatsVidesEtTroisiemeMoyenne) {
     EXPECT_EQ(p, kNoteSansValeurEncore);
     CalculerMoyennesEleveServices({FR, LAT}, 0, classe, b, p, t);
     // (13.83 + (15 - 10)) / 1 = 18.83: Latin optional adds its points above 10.
-    EXPECT_EQ(MyTexte(p), "18.83");
+    EXPECT_EQ(EmTexte(p), "18.83");
     // A teacher filter: only P2's services count.
     CalculerMoyennesEleveServices({FR, LAT}, p2, classe, b, p, t);
-    EXPECT_EQ(MyTexte(p), "15.00");
+    EXPECT_EQ(EmTexte(p), "15.00");
     // Reference subject of French for A in T1.
     CalculerMoyennesEleveMatiere(metaFR, 0, classe, b, p, t);
-    EXPECT_EQ(MyTexte(p), "13.83");
+    EXPECT_EQ(EmTexte(p), "13.83");
     EXPECT_EQ(t, 1);
     // Trimesters 1 and 2 only: (13.83 + 10) / 2 = 11.915 -> 11.92.
     CalculerMoyennesEleveServiceDeuxTrimestres(FR, 0, classe, nullptr, b, p, t);
-    EXPECT_EQ(MyTexte(p), "11.92");
+    EXPECT_EQ(EmTexte(p), "11.92");
     // The third average with a single teacher per reference subject: the marks are left as they
     // are, no bonus points: FR 15.33, MA 13.33.
     TroisiemeMoyenne.FormeActive = 2;
-    EXPECT_EQ(MyTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Troisieme), "15.33");
-    EXPECT_EQ(MyTexte(MoyennesEleveService(A, MA, 0, classe, true, true).Troisieme), "13.33");
+    EXPECT_EQ(EmTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Troisieme), "15.33");
+    EXPECT_EQ(EmTexte(MoyennesEleveService(A, MA, 0, classe, true, true).Troisieme), "13.33");
 }
 
 // The year in a reference subject (French: 12.96 for A), the exam mark rounded up to the half
 // point (13.00), and the plain means over a service's pupils (FR T1: 13.48).
 TEST_F(MoyennesEcole, MatiereAnnuelleEtMoyennesDuService) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
-    EXPECT_EQ(MyTexte(MoyenneAnneeEleveMetaMatiere(metaFR, classe)), "12.96");
+    EXPECT_EQ(EmTexte(MoyenneAnneeEleveMetaMatiere(metaFR, classe)), "12.96");
     TNote examen = 0;
     NoteExamenEleveMetaMatiere(metaFR, examen, classe);
-    EXPECT_EQ(MyTexte(examen), "13.00");
+    EXPECT_EQ(EmTexte(examen), "13.00");
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
     TNote b = 0, p = 0, t = 1;
     CalculerMoyennesServiceEleves(0, classe, true, true, b, p, t);
-    EXPECT_EQ(MyTexte(p), "13.48");
-    EXPECT_EQ(MyTexte(b), "12.88");
+    EXPECT_EQ(EmTexte(p), "13.48");
+    EXPECT_EQ(EmTexte(b), "12.88");
     EXPECT_EQ(t, 1);
 }
 
@@ -491,10 +338,10 @@ TEST_F(MoyennesEcole, ContexteEtCurseursRemisEnPlace) {
 // What the other layers read through the ports.
 TEST_F(MoyennesEcole, CrochetsInstalles) {
     Periode(2);
-    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneEleveService(A, FR, 1)), "13.83");
-    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneEleveService(A, 0, 1)), "16.08");
-    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
-    EXPECT_EQ(MyTexte(NotesDonnees.MoyenneClasseService(classe, 0, 1)), "13.74");
+    EXPECT_EQ(EmTexte(NotesDonnees.MoyenneEleveService(A, FR, 1)), "13.83");
+    EXPECT_EQ(EmTexte(NotesDonnees.MoyenneEleveService(A, 0, 1)), "16.08");
+    EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "13.48");
+    EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, 0, 1)), "13.74");
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
     Periode(1);
     EXPECT_EQ(NotesEcrans.MoyenneGenerale(A, classe), 1608);
@@ -504,11 +351,11 @@ TEST_F(MoyennesEcole, CrochetsInstalles) {
 // The class's general coefficient of French (2.00, for period 1 and so every trimester) weighs
 // in the general average: A in T1 (13.83 x 2 + 13.33 + 5) / 3 = 15.33.
 TEST_F(MoyennesEcole, CoefficientGeneralDeLaClasse) {
-    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 3, MyN(2)));
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.33");
+    ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 3, EmN(2)));
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "15.33");
     // Back to 1.00: the record goes and the average with it.
     ASSERT_TRUE(EcrireCoefficientGeneralClasse(classe, francais, 1, kNoteUn));
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
 }
 
 // C's coefficient set gives French 3.00 (stored for period 1, so every trimester); the others keep
@@ -517,13 +364,13 @@ TEST_F(MoyennesEcole, CoefficientGeneralDeLaClasse) {
 TEST_F(MoyennesEcole, JeuDeCoefficientsDUnEleve) {
     ASSERT_TRUE(JeuCoefficientsCreer(classe, "Renforce", 1));
     const uint32_t jeu = NumeroCourant(UniteJeuxCoefficients());
-    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, MyN(3), 2));
+    ASSERT_TRUE(CoefficientGeneralCreer(francais, 0, jeu, classe, EmN(3), 2));
     SurEnregistrement(UniteEleves(), C, [&] { EXPECT_TRUE(EleveAffecterJeu(jeu, 3)); });
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "14.50");
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "14.50");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(A, 0, classe).Ponderee), "16.08");
     Periode(2);
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "12.67");
-    EXPECT_EQ(MyTexte(MoyenneGeneraleEleveAnnee(C, 0, classe).Ponderee), "11.79");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleve(C, 0, classe).Ponderee), "12.67");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(C, 0, classe).Ponderee), "11.79");
 }
 
 // A's school exam: French coefficient 2 at its year average 12.96 rounded up to the half point,
@@ -532,7 +379,7 @@ TEST_F(MoyennesEcole, JeuDeCoefficientsDUnEleve) {
 TEST_F(MoyennesEcole, PointsDeLExamenDUnEleve) {
     ASSERT_TRUE(CreerExamenScolaire("BREVET", "COL", "Brevet des colleges", ""));
     const uint32_t examen = NumeroCourant(UniteExamensScolaires());
-    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", MyN(2), false, false));
+    ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaFR, examen, 1, "101", EmN(2), false, false));
     ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaMA, examen, 2, "102", kNoteUn, false, true));
     ASSERT_TRUE(CreerRelationExamenMetaMatiere(metaLAT, examen, 3, "103", kNoteUn, true, false));
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
@@ -559,12 +406,12 @@ TEST(MoyennesExamen, PointsEtMaximum) {
         const char* Points;
         const char* Maximum;
     } cas[] = {
-        {"optional at 8", {{MyN(12), MyN(2)}, {MyN(8), kNoteUn, true}}, "24.00", "40.00"},
-        {"optional at 14", {{MyN(12), MyN(2)}, {MyN(14), kNoteUn, true}}, "28.00", "40.00"},
-        {"out of total", {{MyN(12), MyN(2)}, {MyN(14), kNoteUn, false, true}}, "24.00", "40.00"},
-        {"optional and out of total", {{MyN(12), MyN(2)}, {MyN(18), kNoteUn, true, true}}, "24.00", "40.00"},
-        {"exempt", {{MyN(12), MyN(2)}, {kNoteDispense, MyN(3)}}, "24.00", "40.00"},
-        {"no average yet", {{MyN(12), MyN(2)}, {kNoteSansValeur, kNoteUn}}, "24.00", "60.00"},
+        {"optional at 8", {{EmN(12), EmN(2)}, {EmN(8), kNoteUn, true}}, "24.00", "40.00"},
+        {"optional at 14", {{EmN(12), EmN(2)}, {EmN(14), kNoteUn, true}}, "28.00", "40.00"},
+        {"out of total", {{EmN(12), EmN(2)}, {EmN(14), kNoteUn, false, true}}, "24.00", "40.00"},
+        {"optional and out of total", {{EmN(12), EmN(2)}, {EmN(18), kNoteUn, true, true}}, "24.00", "40.00"},
+        {"exempt", {{EmN(12), EmN(2)}, {kNoteDispense, EmN(3)}}, "24.00", "40.00"},
+        {"no average yet", {{EmN(12), EmN(2)}, {kNoteSansValeur, kNoteUn}}, "24.00", "60.00"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -579,12 +426,12 @@ TEST(MoyennesExamen, PointsEtMaximum) {
 // fourteen subjects at 19.00 gave 266.00 - 256 = 10.00 points out of 280.00 - 256 = 24.00. The
 // 32-bit accumulators keep 266.00 and 280.00.
 TEST(MoyennesExamen, TotalAuDelaDe256Points) {
-    const std::vector<MatiereExamen> matieres(14, MatiereExamen{MyN(19), kNoteUn});
+    const std::vector<MatiereExamen> matieres(14, MatiereExamen{EmN(19), kNoteUn});
     TNoteCumul points = 0, maximum = 0;
     CumulerPointsExamen(matieres, points, maximum);
     EXPECT_EQ(NoteCumulUnites(points), 266u);
     EXPECT_EQ(NoteCumulUnites(maximum), 280u);
-    EXPECT_EQ(TNote(points & 0xFFFF), MyN(10)) << "what a 16-bit carry would have kept";
+    EXPECT_EQ(TNote(points & 0xFFFF), EmN(10)) << "what a 16-bit carry would have kept";
 }
 
 } // namespace
