@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationTablesCommune.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "objectdb/Traduction.h"
@@ -31,19 +32,6 @@ namespace {
 
 std::string chemin;
 bool modifiee = false;
-
-bool Ouvrir() {
-    tvl::ReseauLibererRegistre();
-    tvl::DefinirTables();
-    tvl::DeclarerTables();
-    tvl::CheminBase = chemin;
-    tvl::ModeFichiersParTable = true;
-    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
-    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
-    tvl::ModeFichiersParTable = true;
-    if (ok) tvl::AjusterCompteursUnites();
-    return ok;
-}
 
 std::string Espaces(std::string s) {
     for (char& c : s)
@@ -77,15 +65,8 @@ std::string Liste() {
 } // namespace
 
 int main() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
-                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    essai::DemarrerStationTables();
     tvl::FichierBaseDonnees.MarquerBaseModifiee = [] { modifiee = true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -97,7 +78,7 @@ int main() {
             in >> chemin >> nom;
             tvl::NomConnexion = nom;
             tvl::CodeUtilisateurCourant = "ENS";
-            reponse = Ouvrir() ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
         } else if (cmd == "creer") {
             std::string nom;
             in >> nom;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationTablesCommune.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
@@ -30,19 +31,6 @@
 namespace {
 
 std::string chemin;
-
-bool Ouvrir() {
-    tvl::ReseauLibererRegistre();
-    tvl::DefinirTables();
-    tvl::DeclarerTables();
-    tvl::CheminBase = chemin;
-    tvl::ModeFichiersParTable = true;
-    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
-    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
-    tvl::ModeFichiersParTable = true;
-    if (ok) tvl::AjusterCompteursUnites();
-    return ok;
-}
 
 uint32_t NumeroClasse(const std::string& nom) {
     tvl::ClasseCourante().Nom.Affecter(nom);
@@ -76,14 +64,7 @@ std::string LireCoefficient(uint32_t classe, uint32_t matiere, uint32_t periode)
 } // namespace
 
 int main() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
-                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    essai::DemarrerStationTables();
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -95,7 +76,7 @@ int main() {
             in >> chemin >> nom;
             tvl::NomConnexion = nom;
             tvl::CodeUtilisateurCourant = "ENS";
-            reponse = Ouvrir() ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
         } else if (cmd == "classe") {
             std::string nom;
             in >> nom;

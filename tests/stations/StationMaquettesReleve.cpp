@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationTablesCommune.h"
 #include "foundation/Erreurs.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
@@ -28,19 +29,6 @@
 namespace {
 
 std::string chemin;
-
-bool Ouvrir() {
-    tvl::ReseauLibererRegistre();
-    tvl::DefinirTables();
-    tvl::DeclarerTables();
-    tvl::CheminBase = chemin;
-    tvl::ModeFichiersParTable = true;
-    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
-    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
-    tvl::ModeFichiersParTable = true;
-    if (ok) tvl::AjusterCompteursUnites();
-    return ok;
-}
 
 tvl::TTableStockage* T() { return tvl::UniteMaquettesReleve().Table(); }
 
@@ -68,14 +56,7 @@ std::string Courante() {
 } // namespace
 
 int main() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
-                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    essai::DemarrerStationTables();
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);
@@ -86,7 +67,7 @@ int main() {
             chemin = nom;
             tvl::NomConnexion = nouveau;
             tvl::CodeUtilisateurCourant = "ADM";
-            reponse = Ouvrir() ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
         } else if (cmd == "creer") {
             reponse = tvl::MaquettesReleveCreer(nom) ? "ok" : "ko";
         } else if (cmd == "standard") {

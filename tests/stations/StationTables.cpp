@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StationTablesCommune.h"
 #include "foundation/ModulesFondation.h"
 #include "objectdb/ModulesObjectdb.h"
 #include "platform/PlatformModules.h"
@@ -82,20 +83,6 @@ namespace {
 
 std::string chemin;
 
-bool Ouvrir() {
-    tvl::ReseauLibererRegistre();
-    tvl::DefinirTables();
-    tvl::DeclarerTables();
-    tvl::CheminBase = chemin;
-    tvl::ModeFichiersParTable = true;
-    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
-    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
-    tvl::ModeFichiersParTable = true;
-    // As the base loader does: the counters start above the Idents read.
-    if (ok) tvl::AjusterCompteursUnites();
-    return ok;
-}
-
 // "n ident:name ..." of the actors, names with '_' in place of spaces.
 std::string Acteurs() {
     std::ostringstream s;
@@ -167,17 +154,7 @@ std::string Espaces(std::string s) {
 } // namespace
 
 int main() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
-                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
-    // Every station runs the after-load steps as the supervisor would (a supervisor cannot share the
-    // base with other users).
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    // Orders are carried out on the station that makes them, as with the open base's interlocutor.
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
-    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+    essai::DemarrerStationTables();
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
@@ -192,7 +169,7 @@ int main() {
             in >> chemin >> nom >> code;
             tvl::NomConnexion = nom;
             tvl::CodeUtilisateurCourant = code;
-            reponse = Ouvrir() ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
         } else if (cmd == "creer") {
             std::string nom;
             in >> nom;
@@ -741,7 +718,7 @@ int main() {
             reponse = Acteurs();
         } else if (cmd == "recharger") {
             tvl::ReseauDeconnecter(nullptr);
-            reponse = Ouvrir() ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
         } else if (cmd == "fermer") {
             tvl::ReseauDeconnecter(nullptr);
             std::cout << "ok" << std::endl;

@@ -1,0 +1,55 @@
+#pragma once
+// The start and the opening shared by the station programs that work on the tables of a shared base:
+// each is a separate process reading commands on its standard input.
+#include <cstdio>
+#include <string>
+
+#include "foundation/ModulesFondation.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "platform/PlatformModules.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetConnexion.h"
+#include "recordstore/NetFichiers.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/OrdresReseau.h"
+#include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
+#include "tables/ModulesTables.h"
+
+namespace essai {
+
+// The modules up to the tables, the after-load steps run as the supervisor would (a supervisor
+// cannot share the base with other users), orders carried out on the station that makes them, as
+// with the open base's interlocutor, and messages written on the error output.
+inline void DemarrerStationTables() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
+}
+
+// The shared base of that path connected, its tables declared and read.
+inline bool OuvrirStationTables(const std::string& chemin) {
+    tvl::ReseauLibererRegistre();
+    tvl::DefinirTables();
+    tvl::DeclarerTables();
+    tvl::CheminBase = chemin;
+    tvl::ModeFichiersParTable = true;
+    if (!tvl::ReseauPreparerFichiersBase(chemin, 0, true)) return false;
+    const bool ok = tvl::ReseauConnecter([](bool*) {}, "");
+    tvl::ModeFichiersParTable = true;
+    // As the base loader does: the counters start above the Idents read.
+    if (ok) tvl::AjusterCompteursUnites();
+    return ok;
+}
+
+} // namespace essai
