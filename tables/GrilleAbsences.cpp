@@ -20,6 +20,7 @@
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
+#include "tables/TvlSanction.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlProfesseur.h"
@@ -432,7 +433,7 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
             if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
             if (EleveARetardEntrePlaces(g, h)) ++retards;
             else if (appel && EleveEstDispenseEntrePlaces(g, h)) ++dispenses;
-            else if (VieScolaireDonnees.EleveExcluEntrePlaces && VieScolaireDonnees.EleveExcluEntrePlaces(eleve, g, h)) ++exclus;
+            else if (EleveEstExcluEntrePlaces(g, h)) ++exclus;
             else if (AbsenceCreer(eleve, uint32_t(d), g, h, professeur ? ProfesseurConnecte : 0)) {
                 cree = true;
                 GrilleAbsenceAjouterAbsenceCourante();

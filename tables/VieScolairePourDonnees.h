@@ -29,8 +29,6 @@ struct VieScolairePourDonnees {
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif;
-    // The pupil is excluded from the establishment on a day of the places [de, a]; unset, no exclusion.
-    std::function<bool(uint32_t eleve, uint32_t de, uint32_t a)> EleveExcluEntrePlaces;
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
     std::function<bool(int32_t semaine)> SemaineA;
 

@@ -5,6 +5,7 @@
 // Places of the week: Monday 0-3, Tuesday 4-7, Wednesday 8-11, Thursday 12-15, Friday 16-19.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlNatureSanction.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
@@ -233,7 +236,19 @@ TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
     EXPECT_EQ(messages, std::vector<std::string>{"2 \xE9l\xE8ves ont d\xE9j\xE0 un retard dans cet intervalle, "
                                                  "l'absence ne leur sera pas attribu\xE9" "e"});
     messages.clear();
-    VieScolaireDonnees.EleveExcluEntrePlaces = [this](uint32_t e, uint32_t, uint32_t) { return e != eleves[0]; };
+    // The two others excluded from the establishment over the days of places 12 to 17 of the week.
+    NaturesSanctionCreerParDefaut();
+    for (uint32_t exclu : {eleves[1], eleves[2]}) {
+        Sanction s;
+        SanctionVider(s);
+        s.Eleve = exclu;
+        ASSERT_TRUE(NaturesSanctionTrouverParIdent(kSanctionExclusionTemporaire + 1u));
+        s.Nature = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+        s.Date = s.Debut = std::trunc(ConvertirPlaceEnDate(DonnerPremierePlaceTravaillee(12, 2)));
+        s.Fin = std::trunc(ConvertirPlaceEnDate(DonnerDernierePlaceTravaillee(17, 2)));
+        s.Duree = float(s.Fin - s.Debut + 1);
+        ASSERT_TRUE(SanctionCreer(s));
+    }
     GrilleAbsenceSaisirIntervalle(12, 12, false, false);
     EXPECT_EQ(messages, std::vector<std::string>{"2 \xE9l\xE8ves sont exclus dans cet intervalle, l'absence ne leur "
                                                  "sera pas attribu\xE9" "e"});
@@ -246,7 +261,6 @@ TEST_F(GrilleAbsences_, SaisieDIntervalleEtConflits) {
                                                  "l'absence ne lui sera pas attribu\xE9" "e"});
     // A holiday: no worked place, nothing created, nothing told.
     messages.clear();
-    VieScolaireDonnees.EleveExcluEntrePlaces = nullptr;
     const std::string avant = Absences();
     Grille(eleves, {3});
     GrilleAbsenceSaisirIntervalle(4, 7, false, false);
