@@ -564,13 +564,7 @@ bool AbsencesSupprimerParNumero(uint32_t numero) {
     return AbsenceSupprimer();
 }
 
-void AbsencesSupprimerDuTableau(LongSet& a) {
-    if (!T() || a.Nombre == 0) return;
-    TCommandeEnCours cmd(CM_SUPPRIMER_ABSENCES_DU_TABLEAU);
-    TCrochetTable crochet;
-    // The set gives back the records left.
-    TraiterEnsemble(a, [](uint32_t n) { return !AbsencesSupprimerParNumero(n); });
-}
+void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
 
 void EleveSupprimerAbsences() {
     EleveParcourirAbsences(

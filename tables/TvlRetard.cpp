@@ -460,13 +460,7 @@ bool RetardsSupprimerParNumero(uint32_t numero) {
     return RetardSupprimer();
 }
 
-void RetardsSupprimerDuTableau(LongSet& a) {
-    if (!T() || a.Nombre == 0) return;
-    TCommandeEnCours cmd(CM_SUPPRIMER_RETARDS_DU_TABLEAU);
-    TCrochetTable crochet;
-    // The set gives back the records left.
-    TraiterEnsemble(a, [](uint32_t n) { return !RetardsSupprimerParNumero(n); });
-}
+void RetardsSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero); }
 
 void EleveSupprimerRetards() {
     PourChaque(DeLEleve(EleveCourant_()), [] {

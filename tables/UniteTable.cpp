@@ -80,6 +80,13 @@ void ChangerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemb
     TraiterEnsemble(ensemble, [&](uint32_t n) { return StockageAllerAuRecord(unite.Table(), n) && changer(); });
 }
 
+void SupprimerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemble, const std::function<bool(uint32_t)>& supprimer) {
+    if (!unite.Table() || ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    TraiterEnsemble(ensemble, [&](uint32_t n) { return !supprimer(n); });
+}
+
 void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& traiter) {
     LongSet copie{};
     LongSetCopier(ensemble, copie);

@@ -295,6 +295,10 @@ bool ModifierChampCourant(TUniteTable& unite, uint32_t commande, V R::*champ, V 
 // record kept; the set gives back the records changed. An empty set pushes no command.
 void ChangerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemble, const std::function<bool()>& changer);
 
+// Each record of the set deleted by `supprimer` under one command and one bracket; the set gives
+// back the records left. An empty set pushes no command.
+void SupprimerEnsembleUnite(TUniteTable& unite, uint32_t commande, LongSet& ensemble, const std::function<bool(uint32_t numero)>& supprimer);
+
 // Fills the description's common part from a memory record type: its size, with the checks that
 // every memory record begins with its file key and Ident.
 template <class T>

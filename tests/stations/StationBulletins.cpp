@@ -76,9 +76,7 @@ int main() {
         if (cmd == "ouvrir") {
             std::string nom;
             in >> chemin >> nom;
-            tvl::NomConnexion = nom;
-            tvl::CodeUtilisateurCourant = "ENS";
-            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko";
         } else if (cmd == "creer") {
             std::string nom;
             in >> nom;

@@ -65,9 +65,7 @@ int main() {
         std::string reponse;
         if (cmd == "ouvrir") {
             chemin = nom;
-            tvl::NomConnexion = nouveau;
-            tvl::CodeUtilisateurCourant = "ADM";
-            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin, nouveau, "ADM") ? "ok" : "ko";
         } else if (cmd == "creer") {
             reponse = tvl::MaquettesReleveCreer(nom) ? "ok" : "ko";
         } else if (cmd == "standard") {

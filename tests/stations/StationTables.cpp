@@ -167,9 +167,7 @@ int main() {
         if (cmd == "ouvrir") {
             std::string nom, code = "ENS";
             in >> chemin >> nom >> code;
-            tvl::NomConnexion = nom;
-            tvl::CodeUtilisateurCourant = code;
-            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin, nom, code) ? "ok" : "ko";
         } else if (cmd == "creer") {
             std::string nom;
             in >> nom;
@@ -718,7 +716,7 @@ int main() {
             reponse = Acteurs();
         } else if (cmd == "recharger") {
             tvl::ReseauDeconnecter(nullptr);
-            reponse = essai::OuvrirStationTables(chemin) ? "ok" : "ko";
+            reponse = essai::OuvrirStationTables(chemin, tvl::NomConnexion, tvl::CodeUtilisateurCourant) ? "ok" : "ko";
         } else if (cmd == "fermer") {
             tvl::ReseauDeconnecter(nullptr);
             std::cout << "ok" << std::endl;

@@ -37,8 +37,11 @@ inline void DemarrerStationTables() {
     tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
 }
 
-// The shared base of that path connected, its tables declared and read.
-inline bool OuvrirStationTables(const std::string& chemin) {
+// The shared base of that path connected under that station name and user code, its tables
+// declared and read.
+inline bool OuvrirStationTables(const std::string& chemin, const std::string& nom, const std::string& code) {
+    tvl::NomConnexion = nom;
+    tvl::CodeUtilisateurCourant = code;
     tvl::ReseauLibererRegistre();
     tvl::DefinirTables();
     tvl::DeclarerTables();
