@@ -28,6 +28,7 @@
 #include "tables/TvlEleves.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlSequences.h"
 
@@ -520,6 +521,41 @@ TEST_F(ConversionFormatGEP_, ImportDesEnregistrementsPrepares) {
               2u);
     EXPECT_EQ(Liste(kGenreGEPAbsence), "e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " g0 08 09:00-08 11:00 q0.5");
     EXPECT_EQ(Liste(kGenreGEPRetard), "e" + std::to_string(eleve) + " m" + std::to_string(bus) + " g1 08 09:00-08 11:00 q4");
+}
+
+} // namespace
+
+namespace {
+
+// A base that keeps the exchange format moves its absences and lateness there at the load, with the
+// times of their places; converted back, they find their places and counts again.
+TEST_F(ConversionFormatGEP_, AllerEtRetour) {
+    ASSERT_TRUE(AbsenceCreer(eleve, maladie, abfQ::Place(8, 1), abfQ::Place(8, 2), 0));
+    const int32_t dj = AbsenceCourante().DJBulletin;
+    ASSERT_TRUE(AbsenceCreer(autre, 0, abfQ::Place(14, 0), abfQ::Place(15, 3), 0));
+    ASSERT_TRUE(RetardCreer(eleve, abfQ::Place(10, 3), bus, 0, "", 5));
+    const std::string avant = Converties();
+
+    AdministrationDonnees.AbsencesAuFormatGEP = [] { return true; };
+    AbsencesApresChargement();
+    EXPECT_EQ(AbsencesNombre(), 0u);
+    EXPECT_EQ(RetardsNombre(), 0u);
+    std::ostringstream q;
+    q << float(dj) / 100;
+    EXPECT_EQ(Liste(kGenreGEPAbsence), "e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " g0 08 09:00-08 11:00 q" + q.str());
+    EXPECT_EQ(Liste(kGenreGEPRetard), "e" + std::to_string(eleve) + " m" + std::to_string(bus) + " g1 10 11:00-10 12:00 q1");
+    // A second load finds the table filled: nothing moves twice.
+    AbsencesApresChargement();
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 3u);
+
+    AdministrationDonnees.AbsencesAuFormatGEP = [] { return false; };
+    AbsencesFormatGEPApresChargement();
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 0u);
+    EXPECT_EQ(quinzaine.grille.PlacesParJour, 4);
+    // The lateness comes back with the exchange format's value for its minutes.
+    std::string attendu = avant;
+    attendu.replace(attendu.rfind(":5 "), 3, ":1 ");
+    EXPECT_EQ(Converties(), attendu);
 }
 
 } // namespace
