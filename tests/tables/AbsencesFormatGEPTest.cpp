@@ -403,6 +403,7 @@ TEST_F(ConversionFormatGEP_, EnAbsencesEtRetards) {
     ASSERT_TRUE(Absence(0, abfA(14, 13), abfA(14, 15), 0.125f));         // halves to even
     ASSERT_TRUE(Absence(maladie, abfA(12, 8), abfA(12, 12), 1));         // a Saturday: removed
     ASSERT_TRUE(Absence(maladie, abfQ::Jour(1) - 5 + 0.375, abfQ::Jour(1) - 5 + 0.5, 1)); // before the grid: kept
+    ASSERT_TRUE(Absence(famille, abfA(16, 6), abfA(16, 7), 1)); // wholly before the first hour: no place, kept
     ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, eleve, bus, abfA(11, 9), abfA(11, 9), 0, 5));
     ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, eleve, 0, abfA(13, 9), abfA(13, 9), 0, 3)); // a Sunday
     ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, autre, 0, abfA(15, 19), abfA(15, 19), 0, 2)); // after the day
@@ -418,8 +419,8 @@ TEST_F(ConversionFormatGEP_, EnAbsencesEtRetards) {
     EXPECT_EQ(Converties(), "e:" + p(8, 2) + "-" + p(8, 3) + ":" + std::to_string(maladie) + "/50 " + "e:" + p(9, 0) + "-" +
                                 p(10, 7) + ":" + std::to_string(famille) + "/238 " + "e:" + p(14, 5) + "-" + p(14, 6) +
                                 ":0/12 " + "a@" + p(8, 1) + ":7 " + "e@" + p(11, 1) + ":5 " + "a@" + p(15, 7) + ":2 ");
-    // Only the record before the year is left in the exchange format.
-    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 1u);
+    // Only the record before the year and the one with no place are left in the exchange format.
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 2u);
 }
 
 // A record off the half-hours asks for quarters of an hour (or tenths); the same number of places
