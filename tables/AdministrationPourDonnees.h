@@ -18,6 +18,16 @@ struct ChangementPremiereDate {
     bool Journaliser = false;
 };
 
+// The hour grid fitted to the absence sequences: the values written to the base; the places of
+// the shown days and of the week follow from the places per day.
+struct AjustementGrilleHoraire {
+    int32_t PlacesParHeure = 1;
+    int32_t HeuresParJour = 10;
+    int32_t PlacesParJour = 10;
+    int32_t MinutesParPlace = 60;
+    int32_t PremierePlaceApresMidi = 5;
+};
+
 struct AdministrationPourDonnees {
     // Upgrades the rights of a group read from a groups section of an older version than 6.
     std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t, TEnsembleDroits&) {};
@@ -51,6 +61,15 @@ struct AdministrationPourDonnees {
     // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
     // in a new base, until administration answers.
     std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };
+    // Writes a fitted hour grid into the current base's parameters. Unset: the grid stays as it is.
+    std::function<void(const AjustementGrilleHoraire& grille)> AjusterGrilleHoraire = [](const AjustementGrilleHoraire&) {};
+    // The grid flag that keeps the hour labels as they are (and hides their settings); off, and
+    // left alone, until administration keeps it.
+    std::function<bool()> GrilleHoraireFigee = [] { return false; };
+    std::function<void(bool figee)> FixerGrilleHoraireFigee = [](bool) {};
+    // The base keeps its absences and lateness in the ministry's exchange format (a parameter of
+    // the school year); no, as in a new base, until administration answers.
+    std::function<bool()> AbsencesAuFormatGEP = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 
