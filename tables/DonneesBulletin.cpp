@@ -17,6 +17,7 @@
 #include "tables/MoyennesClasses.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
@@ -71,6 +72,12 @@ uint32_t PeriodeRappel(uint32_t periode, int rappel) {
     if (periode == 3) return rappel == 1 ? 1 : 2;
     if (periode == 5) return rappel == 1 ? 4 : 0;
     return 0;
+}
+
+// A stored date as whole days; 0 for none or a value no day count holds.
+int32_t JoursEntiers(double date) {
+    if (!(date > 0) || date >= double(INT32_MAX)) return 0;
+    return int32_t(date);
 }
 
 std::vector<std::string> DecouperLignes(const std::string& texte) {
@@ -341,6 +348,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             l.MoyenneHaute = f.Haute;
             l.NombreDevoirs = ls.NombreDevoirsService;
         }
+        if (modele.HeuresHebdomadaires && ServiceSurRecord(ls.Service)) l.Heures = int32_t(ServiceVolumeHoraire());
         const bool aAppreciation = eleve && AppreciationTrouver(ls.Service, d.Eleve, 1, d.Classe, d.Periode);
         l.NonSelectionnee = uint8_t(!ServiceSelectionne(d, ls, l, ls.SousService, aAppreciation));
         if (ls.SousService) {
@@ -442,12 +450,15 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
         d.EvolutionGenerale = EvolutionMoyenneGenerale(d.Classe, d.MoyenneGeneraleEleve, precedente,
                                                        d.MoyenneGeneraleClasse, d.EvolutionAutomatique);
     }
+    d.Heures = 0;
+    if (modele.HeuresHebdomadaires)
+        for (const ServiceBulletin& s : d.Services)
+            if (!s.Lignes.empty()) d.Heures += s.Lignes[0].Heures;
     d.TotalPoints = 0;
     if (d.PointsAffiches)
         for (const ServiceBulletin& s : d.Services)
             for (const LigneNotesBulletin& l : s.Lignes)
                 if (NoteEstNumerique(TNote(l.Points)) && l.Points != kNoteSansValeur) d.TotalPoints += l.Points;
-    (void)modele;
 }
 
 void CalculerColonnesBulletin(TDonneesBulletin& d, const Bulletin& m) {
@@ -519,9 +530,11 @@ uint8_t Masquage(TDonneesBulletin& d) {
     const uint32_t prof = ProfesseurConnecteNumero();
     d.MasquerAutres = 0;
     if (!prof) return 1;
-    const Classe& c = ClasseCourante();
-    if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
-        d.MasquerAutres = uint8_t(AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0);
+    if (StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) {
+        const Classe& c = ClasseCourante();
+        if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
+            d.MasquerAutres = uint8_t(AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0);
+    }
     return uint8_t(AutorisationProfConsulterToutesAbsences(prof) != 0);
 }
 
@@ -642,6 +655,15 @@ void CopierRubriquesModele(TDonneesBulletin& d, const Bulletin& m) {
         d.Attestations[i].Affichee = attestations[i].Affichee;
         d.Attestations[i].Valeur = int16_t(attestations[i].Periodes[0] | attestations[i].Periodes[1] << 8);
         d.Attestations[i].Active = active;
+    }
+    if (StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) {
+        const Classe& c = ClasseCourante();
+        const int rang = RangPeriode(d.Periode);
+        d.DonneesClasse = {int32_t(c.Niveau), 0, 0};
+        if (rang > 0) {
+            d.DonneesClasse[1] = JoursEntiers(c.DatesConseil[rang - 1]);
+            d.DonneesClasse[2] = JoursEntiers(c.DatesBulletins[rang - 1]);
+        }
     }
     d.VieScolaire.Titre = m.Pied[6].Libelle.Texte();
     d.VieScolaire.Affichee = m.Pied[6].Affichee;
@@ -978,6 +1000,26 @@ std::string LireNombreDevoirsLigne(int32_t n) {
 std::string LireRangLigne(int32_t n) {
     const LigneNotesBulletin* l = LigneCouranteN(n);
     return l && l->Rang ? std::to_string(l->Rang) : "";
+}
+
+uint32_t CouleurLigneBulletin(int32_t n) { return LigneNonSelectionnee(n) ? kCouleurLigneNonSelectionnee : 0; }
+
+std::string LireHeuresLigne(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    if (!l || l->Heures == 0) return "";
+    std::string texte;
+    FormaterDureeDePlaces(l->Heures, texte);
+    return texte;
+}
+
+std::string LireEnseignantLigne(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    if (!l || !l->Professeur) return "";
+    TPositionSauvee p(UniteProfesseurs().Table());
+    if (!StockageAllerAuRecord(UniteProfesseurs().Table(), l->Professeur)) return "";
+    std::string civilite = LireCiviliteProfesseurCourant();
+    if (civilite.size() < 21) civilite.append(21 - civilite.size(), ' ');
+    return civilite + ProfesseurCourant().Nom.Texte().substr(0, 51);
 }
 
 std::string LireMoyenneGeneraleEleve() { return DonneesBulletinCourant ? TexteNote(DonneesBulletinCourant->MoyenneGeneraleEleve) : ""; }

@@ -31,6 +31,7 @@ struct LigneNotesBulletin {
     TNoteCumul Points = kNoteSansValeur;
     std::array<TNote, 2> Rappels{kNoteSansValeur, kNoteSansValeur};
     int16_t Coefficient = 256;
+    int32_t Heures = 0;            // hour-grid places a week, when the template shows the hours
     int32_t NombreNotes = 0;
     int32_t NombreDevoirs = 0;
     uint8_t NonSelectionnee = 0;   // the printout would leave it out
@@ -103,6 +104,9 @@ struct TDonneesBulletin {
     int32_t ColonnesAppreciation = 0, LignesConseil = 0, GenresOrientation = 0, LignesCommentaires = 0;
     std::array<uint8_t, 26> Affichages{};      // [0] is flag 1
     std::string Titre1, Titre2;
+    // From the class record: its level, then the council date and the report cards' date of the
+    // period (whole days), both 0 when the period has no rank in its scheme.
+    std::array<int32_t, 3> DonneesClasse{};
     uint8_t GenreNotation = 0;
     uint8_t EvolutionAffichee = 0, EvolutionAutomatique = 0;
     std::array<RubriqueDonneesBulletin, 3> RubriquesAppreciation;
@@ -161,6 +165,10 @@ void CreerTablesBulletin();
 
 // Positions on line n (0 the main line) of the row.
 void AllerLigneBulletin(int32_t n, int32_t rang);
+// The system's button-face colour, which greys a line the printout leaves out.
+constexpr uint32_t kCouleurLigneNonSelectionnee = 0x8000000F;
+// kCouleurLigneNonSelectionnee for such a line of the current row, else 0.
+uint32_t CouleurLigneBulletin(int32_t n);
 bool AllerLigneRegroupementService(int32_t rang);
 int32_t NombreLignesLibelleService(int32_t sousLignes, const ServiceBulletin& s);
 int32_t NombreLignesSousServices(int32_t sousLignes, const ServiceBulletin& s);
@@ -197,6 +205,10 @@ std::string LirePointsLigne(int32_t n);
 std::string LireCoefficientLigne(int32_t n);
 std::string LireNombreDevoirsLigne(int32_t n);
 std::string LireRangLigne(int32_t n);
+// Hours and minutes a week; empty when 0.
+std::string LireHeuresLigne(int32_t n);
+// The teacher's civility padded with blanks to 21 characters, then his name (51 at most).
+std::string LireEnseignantLigne(int32_t n);
 std::string LireMoyenneGeneraleEleve();
 std::string LireMoyenneGeneraleAnnuelle();
 std::string LireMoyenneGeneraleClasse();

@@ -3,6 +3,7 @@
 // figures worked out by hand in tests/marks/MoyennesTest.cpp; and the absence zone's texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
+#include "tables/DureesPlaces.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
@@ -260,6 +263,59 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
     EXPECT_EQ(d.Services[0].Hauteur, 3);
     EXPECT_EQ(EmTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
     EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
+}
+
+// The hours of each service and their total when the template shows them; the teacher of each
+// line behind his civility padded to 21 characters; the class's level and, for a period with a
+// rank, its council date and report cards' date as whole days; a line the printout leaves out greyed.
+TEST_F(DonneesBulletinEcole, HoursTeacherLinesAndClassData) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.HeuresHebdomadaires = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    for (const auto& [service, places] : {std::pair{FR, 8u}, std::pair{LAT, 3u}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        Service s = ServiceCourant();
+        s.VolumeHoraire = places;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(CreerCivilite("Mme"));
+    const uint32_t mme = NumeroCourant(UniteCivilites());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p1));
+    ASSERT_TRUE(ModifierCiviliteProfesseur(mme));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierDateConseilClasse(1, false, 46001.75));
+    const uint32_t niveau = ClasseCourante().Niveau;
+    const int32_t dateBulletins = int32_t(ClasseCourante().DatesBulletins[0]);
+
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    std::string huit, trois;
+    FormaterDureeDePlaces(8, huit);
+    FormaterDureeDePlaces(3, trois);
+    ASSERT_EQ(d.Services.size(), 3u);
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireHeuresLigne(0), huit);
+    EXPECT_EQ(LireEnseignantLigne(0), "Mme" + std::string(18, ' ') + "PREMIER");
+    EXPECT_EQ(CouleurLigneBulletin(0), 0u);
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireHeuresLigne(0), "") << "maths has no hours";
+    EXPECT_EQ(CouleurLigneBulletin(0), kCouleurLigneNonSelectionnee) << "maths has no appraisal: not printed";
+    AllerLigneBulletin(0, 2);
+    EXPECT_EQ(LireHeuresLigne(0), trois);
+    EXPECT_EQ(LireEnseignantLigne(0), std::string(21, ' ') + "SECOND");
+    EXPECT_EQ(LireEnseignantLigne(5), "") << "no such line";
+    EXPECT_EQ(d.Heures, 11);
+    EXPECT_EQ(d.DonneesClasse, (std::array<int32_t, 3>{int32_t(niveau), 46001, dateBulletins}));
+
+    // Without the template's option there are no hours.
+    b.HeuresHebdomadaires = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(d.Heures, 0);
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireHeuresLigne(0), "");
 }
 
 // A pupil with no service in the class for the period gives no card either (E never joined it).
