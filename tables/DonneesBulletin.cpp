@@ -27,6 +27,7 @@
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlPunition.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlSanction.h"
 #include "tables/TvlService.h"
@@ -249,20 +250,45 @@ bool AjouterLigneMoyenneRegroupement(TDonneesBulletin& d, size_t rang) {
     return true;
 }
 
-// The printout's selection of a pupil's service (or sub-service).
+// The pupil's tests in a service (with its sub-services for a main line) over the period shown.
+struct DevoirsEleveLigne {
+    uint32_t Notes = 0;                    // tests he has a mark or an annotation in
+    uint32_t Numeriques = 0;               // tests he has a numeric mark in
+    std::array<uint32_t, 5> Annotations{}; // by kAnnotationsSelection
+};
+
+// The services cursor on the line's service, the pupils cursor on the pupil.
+DevoirsEleveLigne CompterDevoirsEleveLigne(const TDonneesBulletin& d, uint32_t service, bool avecSous, bool pourSelection) {
+    DevoirsEleveLigne c;
+    if (!d.Eleve || !StockageAllerAuRecord(UniteEleves().Table(), d.Eleve) || !ServiceSurRecord(service)) return c;
+    c.Notes = CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, d.Classe);
+    if (!pourSelection || c.Notes == 0) return c;
+    c.Numeriques = CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false);
+    if (c.Numeriques) return c;
+    c.Annotations = {CompterDevoirsAbsentEleveDuService(avecSous, false), CompterDevoirsNonNoteEleveDuService(avecSous, false),
+                     CompterDevoirsDispenseEleveDuService(avecSous, false), CompterDevoirsInaptEleveDuService(avecSous, false),
+                     CompterDevoirsNonRenduEleveDuService(avecSous, false)};
+    return c;
+}
+
+// The printout's selection of a pupil's service (or sub-service, with the sub-services' choices).
 bool ServiceSelectionne(const TDonneesBulletin& d, const LigneService& ls, const LigneNotesBulletin& l, bool sousService,
-                        bool aAppreciation) {
+                        bool aAppreciation, const DevoirsEleveLigne& devoirs) {
     if (!d.PourImpression) return true;
     const SelectionServicesBulletin& o = d.Selection;
-    if (!d.Eleve) return o.SansDevoir || ls.NombreDevoirsService > 0;
+    const bool sansDevoir = sousService ? o.SousServicesSansDevoir : o.SansDevoir;
+    if (!d.Eleve) return sansDevoir || ls.NombreDevoirsService > 0;
+    const bool sansNote = sousService ? o.SousServicesSansNote : o.SansNote;
+    const auto& annotations = sousService ? o.AnnotationsSousServices : o.Annotations;
     bool retenu = false;
-    if (o.SansDevoir && ls.NombreDevoirsService == 0) retenu = true;
-    else if (ls.NombreDevoirsService > 0 && l.NombreNotes == 0 && (o.SansNote || o.ServicesSansNote)) retenu = true;
-    else if (NoteEstNumerique(l.MoyenneEleve)) retenu = true;
-    else retenu = !NoteEstNumerique(l.MoyenneEleve) && l.MoyenneEleve != kNoteSansValeur &&
-                  l.MoyenneEleve != kNoteSansValeurEncore;
+    if (sansDevoir && ls.NombreDevoirsService == 0) retenu = true;
+    else if (ls.NombreDevoirsService > 0 && devoirs.Notes == 0 && (sansNote || o.ServicesSansNote)) retenu = true;
+    else if (devoirs.Numeriques > 0) retenu = true;
+    else
+        for (size_t i = 0; i < annotations.size(); ++i) retenu = retenu || (annotations[i] && devoirs.Annotations[i] > 0);
     if (!retenu) return false;
-    if (!aAppreciation && !o.SansAppreciation && !o.ServicesSansNote) return false;
+    const bool sansAppreciation = sousService ? o.SousServicesSansAppreciation : o.SansAppreciation;
+    if (!aAppreciation && !sansAppreciation && !o.ServicesSansNote) return false;
     const bool coefficientZero = (sousService ? o.SousServicesCoefficientZero : o.CoefficientZero);
     return l.Coefficient != 0 || coefficientZero;
 }
@@ -337,7 +363,6 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             } else {
                 l.Coefficient = int16_t(CoefficientGeneralEleveService(d.Eleve, ls.Service));
             }
-            l.NombreNotes = ls.NombreDevoirs > 0 ? ls.NombreDevoirs : 0;
             l.NombreDevoirs = ls.NombreDevoirsService;
             if (!ls.SousService) l.Points = Points(l.MoyenneEleve, l.Coefficient, s->Facultatif);
         } else {
@@ -349,8 +374,16 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             l.NombreDevoirs = ls.NombreDevoirsService;
         }
         if (modele.HeuresHebdomadaires && ServiceSurRecord(ls.Service)) l.Heures = int32_t(ServiceVolumeHoraire());
+        const DevoirsEleveLigne devoirs = CompterDevoirsEleveLigne(d, ls.Service, avecSous, d.PourImpression != 0);
+        l.NombreNotes = int32_t(devoirs.Notes);
         const bool aAppreciation = eleve && AppreciationTrouver(ls.Service, d.Eleve, 1, d.Classe, d.Periode);
-        l.NonSelectionnee = uint8_t(!ServiceSelectionne(d, ls, l, ls.SousService, aAppreciation));
+        l.NonSelectionnee = uint8_t(!ServiceSelectionne(d, ls, l, ls.SousService, aAppreciation, devoirs));
+        // An annotation standing for the average is left out of a printout that prints none.
+        if (eleve && d.PourImpression && d.Selection.SansAnnotations && !NoteEstNumerique(l.MoyenneEleve) &&
+            l.MoyenneEleve != kNoteSansValeur) {
+            l.MoyenneEleve = kNoteSansValeur;
+            l.Points = kNoteSansValeur;
+        }
         if (ls.SousService) {
             if (d.PourImpression && l.NonSelectionnee) continue;
             if (sv.Professeur && !s->Professeurs.empty() && sv.Professeur != s->Professeurs[0]) {

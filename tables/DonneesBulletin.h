@@ -87,7 +87,17 @@ struct SelectionServicesBulletin {
     bool CoefficientZero = false;     // services of coefficient zero
     bool SousServicesCoefficientZero = false;
     bool ServicesSansNote = false;    // the print settings' own choice
+    // A line without marks is printed when one of the pupil's tests in it carries an annotation
+    // chosen here, in the order of kAnnotationsSelection; services, then sub-services.
+    std::array<bool, 5> Annotations{};
+    std::array<bool, 5> AnnotationsSousServices{};
+    // The sub-services' own choices, as the services' above.
+    bool SousServicesSansDevoir = false, SousServicesSansNote = false, SousServicesSansAppreciation = false;
+    // Annotations are not printed: a line whose average is an annotation prints it empty.
+    bool SansAnnotations = false;
 };
+// Absent, not marked, exempt, unfit, not handed in.
+constexpr std::array<TNote, 5> kAnnotationsSelection{kNoteAbsent, kNoteNonNote, kNoteDispense, kNoteInapte, kNoteNonRendu};
 
 struct TDonneesBulletin {
     int32_t Heures = 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ namespace {
 using BulletinEcole = essai::EcoleDesMoyennes;
 using essai::EmN;
 using essai::EmTexte;
+using essai::kEmAB;
+using essai::kEmDI;
+using essai::kEmRien;
+using essai::kEmT1;
 
 // Points DonneesBulletinCourant at a fresh instance for the test's life.
 struct DbInstance {
@@ -204,6 +209,9 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
     DonneesBulletinCourant->Selection.SansAppreciation = true;
     ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 0);
+    EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "the sub-services have a choice of their own";
+    DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
 }
 
@@ -316,6 +324,93 @@ TEST_F(DonneesBulletinEcole, HoursTeacherLinesAndClassData) {
     EXPECT_EQ(d.Heures, 0);
     AllerLigneBulletin(0, 0);
     EXPECT_EQ(LireHeuresLigne(0), "");
+}
+
+// The printout's choice of the lines without marks: music has one test in T1, A marked 12, B
+// absent, C exempt; C has no mark in the oral. Appraisals are not asked for. Each case gives
+// whether music is printed for the pupil, and whether C's oral line is kept.
+TEST_F(DonneesBulletinEcole, PrintingSelectionOfLinesWithoutMarks) {
+    ASSERT_TRUE(CreerMatiere("Musique", "MUS", metaFR, 0, false));
+    const uint32_t musique = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    Noter(Test(musique, 1, kEmT1), {EmN(12), kEmAB, kEmDI, kEmRien});
+    enum { Absent, NonNote, Dispense };
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve;
+        std::function<void(SelectionServicesBulletin&)> Choix;
+        bool Musique;
+    };
+    const Cas cas[] = {
+        {"a mark", A, [](SelectionServicesBulletin&) {}, true},
+        {"absent, nothing chosen", B, [](SelectionServicesBulletin&) {}, false},
+        {"absent chosen", B, [](SelectionServicesBulletin& o) { o.Annotations[Absent] = true; }, true},
+        {"exempt chosen, not absent", B, [](SelectionServicesBulletin& o) { o.Annotations[Dispense] = true; }, false},
+        {"exempt chosen", C, [](SelectionServicesBulletin& o) { o.Annotations[Dispense] = true; }, true},
+        {"the sub-services' choice only", C, [](SelectionServicesBulletin& o) { o.AnnotationsSousServices[Dispense] = true; }, false},
+        {"lines without any mark", C, [](SelectionServicesBulletin& o) { o.SansNote = true; }, false},
+        {"no test in the line: music has one", C, [](SelectionServicesBulletin& o) { o.SansDevoir = true; }, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        DonneesBulletinCourant->Selection = {};
+        DonneesBulletinCourant->Selection.SansAppreciation = true;
+        c.Choix(DonneesBulletinCourant->Selection);
+        ASSERT_TRUE(PreparerBulletinEleve(c.Eleve, classe, true));
+        const TDonneesBulletin& d = *DonneesBulletinCourant;
+        bool trouve = false;
+        for (const ServiceBulletin& row : d.Services)
+            if (row.Service == musique) {
+                trouve = true;
+                EXPECT_EQ(row.Lignes[0].NonSelectionnee, c.Musique ? 0 : 1);
+            }
+        EXPECT_TRUE(trouve);
+    }
+
+    // C's oral has a test but no mark of his: kept only with the sub-services' choice of lines
+    // without any mark.
+    const auto lignesMaths = [&] {
+        EXPECT_TRUE(PreparerBulletinEleve(C, classe, true));
+        for (const ServiceBulletin& row : DonneesBulletinCourant->Services)
+            if (row.Service == MA) return row.Lignes.size();
+        return size_t(0);
+    };
+    DonneesBulletinCourant->Selection = {};
+    DonneesBulletinCourant->Selection.SansAppreciation = DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
+    EXPECT_EQ(lignesMaths(), 2u) << "the written part only";
+    DonneesBulletinCourant->Selection.SousServicesSansNote = true;
+    EXPECT_EQ(lignesMaths(), 3u);
+}
+
+// On a pupil's card the tests column reads his tests with a mark or an annotation over the
+// service's tests of the period; a printout that prints no annotation leaves an annotation
+// average empty, and its points with it.
+TEST_F(DonneesBulletinEcole, TestCountsAndAnnotationsNotPrinted) {
+    ASSERT_TRUE(CreerMatiere("Musique", "MUS", metaFR, 0, false));
+    const uint32_t musique = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    Noter(Test(musique, 1, kEmT1), {EmN(12), kEmAB, kEmDI, kEmRien});
+    const auto ligneMusique = [&](uint32_t eleve, bool impression) {
+        EXPECT_TRUE(PreparerBulletinEleve(eleve, classe, impression));
+        const auto& services = DonneesBulletinCourant->Services;
+        for (size_t r = 0; r < services.size(); ++r)
+            if (services[r].Service == musique) AllerLigneBulletin(0, int32_t(r));
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(C, classe, false));
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireNombreDevoirsLigne(0), "2/4") << "C: French 15 and absent, nothing in the two others";
+    ligneMusique(B, false);
+    const std::string absent = LireMoyenneEleveLigne(0);
+    EXPECT_NE(absent, "") << "the screen shows the annotation";
+    DonneesBulletinCourant->Selection.SansAnnotations = true;
+    ligneMusique(B, false);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), absent) << "the screen always does";
+    ligneMusique(B, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), "");
+    EXPECT_EQ(LirePointsLigne(0), "");
+    ligneMusique(A, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), "12,00") << "a mark is printed";
+    DonneesBulletinCourant->Selection.SansAnnotations = false;
+    ligneMusique(B, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), absent);
 }
 
 // A pupil with no service in the class for the period gives no card either (E never joined it).
