@@ -16,6 +16,7 @@
 #include "tables/ListeServices.h"
 #include "tables/MoyennesClasses.h"
 #include "tables/MoyennesEleves.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAppreciation.h"
@@ -24,6 +25,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlPunition.h"
 #include "tables/TvlRelationPeriodeClasse.h"
@@ -46,7 +48,8 @@ class GardeCurseursBulletin {
 public:
     GardeCurseursBulletin() {
         for (TUniteTable* u : {&UniteClasses(), &UniteEleves(), &UniteServices(), &UniteBulletins(),
-                               &UniteAppreciations(), &UniteMatieres(), &UniteSousMatieres(), &UniteProfesseurs()})
+                               &UniteAppreciations(), &UniteMatieres(), &UniteSousMatieres(), &UniteProfesseurs(),
+                               &UniteOrientationsEleve()})
             gardes_.push_back(std::make_unique<TPositionSauvee>(u->Table()));
     }
 
@@ -608,6 +611,32 @@ std::vector<std::string> LignesAppreciationGenerale(TDonneesBulletin& d, uint8_t
     return {texte};
 }
 
+// Kinds 1 and 2 take the four ranks of the family's requests, 3 and 4 one row.
+void ConstruireLignesOrientation(TDonneesBulletin& d) {
+    d.Orientations.clear();
+    for (uint8_t genre = 1; genre <= 4; ++genre) {
+        if (!d.RubriquesOrientation[genre].Affichee) continue;
+        for (int32_t rang = 1; rang <= (genre <= 2 ? 4 : 1); ++rang) {
+            OrientationBulletin o;
+            o.Genre = genre;
+            o.Rang = rang;
+            if (d.Eleve && OrientationsEleveTrouver(d.Eleve, uint32_t(rang), genre)) {
+                const OrientationEleve& e = OrientationEleveCourante();
+                o.Record = NumeroCourant(UniteOrientationsEleve());
+                o.Orientation = e.Orientation;
+                o.Specialite = e.Specialite;
+                o.Commentaire = e.Commentaire;
+                o.Avis = e.Avis;
+                if (e.Commentaire) o.TexteCommentaire = OrientationDonnees.TexteCommentaire(e.Commentaire);
+            }
+            o.Lignes = d.Envelopper ? d.Envelopper(o.TexteCommentaire, kColonneOrientation)
+                                    : std::vector<std::string>{o.TexteCommentaire};
+            o.Hauteur = int32_t(std::max<size_t>(o.Lignes.size(), 1));
+            d.Orientations.push_back(std::move(o));
+        }
+    }
+}
+
 void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     d.AppreciationsGenerales.clear();
     const uint32_t prof = ProfesseurConnecteNumero();
@@ -623,6 +652,7 @@ void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     for (uint8_t k = 1; k <= 6; ++k)
         if (d.GenresAppreciationGenerale[k - 1].Affichee) ajouter(k, uint8_t(saisie));
     if (d.VieScolaire.Affichee) ajouter(7, uint8_t(prof == 0));
+    ConstruireLignesOrientation(d);
 }
 
 bool PeriodeDansEnsemble(uint16_t ensemble, uint32_t periode) { return periode < 16 && (ensemble >> periode) & 1; }
@@ -698,6 +728,11 @@ void CopierRubriquesModele(TDonneesBulletin& d, const Bulletin& m) {
             d.DonneesClasse[2] = JoursEntiers(c.DatesBulletins[rang - 1]);
         }
     }
+    for (size_t k = 0; k < d.RubriquesOrientation.size(); ++k) {
+        d.RubriquesOrientation[k].Titre = LibelleZoneOrientation(int(k));
+        d.RubriquesOrientation[k].Affichee =
+            uint8_t(d.Eleve && m.Orientations[k] && OrientationVisiblePourPeriode(d.Periode, int(k)));
+    }
     d.VieScolaire.Titre = m.Pied[6].Libelle.Texte();
     d.VieScolaire.Affichee = m.Pied[6].Affichee;
     d.VieScolaire.Periodes = m.Pied[6].EnsemblePeriodes();
@@ -716,6 +751,7 @@ void CreerTablesBulletin() {
     if (!d) return;
     d->Services.clear();
     d->AppreciationsGenerales.clear();
+    d->Orientations.clear();
     d->RangCourant = -1;
     d->LigneCourante = 0;
     d->Heures = 0;
@@ -743,7 +779,7 @@ bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression)
     d->ColonnesAppreciation = CompterAffichees(d->RubriquesAppreciation, 0, 3);
     d->LignesConseil = CompterAffichees(d->GenresAppreciationGenerale, 0, 3);
     d->LignesCommentaires = CompterAffichees(d->GenresAppreciationGenerale, 3, 6);
-    d->GenresOrientation = 0; // guidance is not built yet: no guidance row
+    d->GenresOrientation = CompterAffichees(d->RubriquesOrientation, 0, d->RubriquesOrientation.size());
     Affichages(*d, modele, g);
     ConstruireLignesBulletin(*d, modele);
     if (d->Services.empty()) {
@@ -906,6 +942,45 @@ std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n) {
     if (!d || rang < 0 || size_t(rang) >= d->AppreciationsGenerales.size()) return "";
     const auto& l = d->AppreciationsGenerales[size_t(rang)].Lignes;
     return n >= 0 && size_t(n) < l.size() ? l[size_t(n)] : "";
+}
+
+namespace {
+const OrientationBulletin* OrientationDuRang(int32_t rang) {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d || rang < 0 || size_t(rang) >= d->Orientations.size()) return nullptr;
+    return &d->Orientations[size_t(rang)];
+}
+} // namespace
+
+std::string LireLigneOrientation(int32_t rang, int32_t n) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    if (!o || n < 0) return "";
+    if (n == 0) return o->TexteCommentaire;
+    return size_t(n) <= o->Lignes.size() ? o->Lignes[size_t(n - 1)] : "";
+}
+
+std::string LireLibelleOrientation(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o && o->Orientation ? OrientationDonnees.LibelleOrientation(o->Orientation) : "";
+}
+
+std::string LireLibelleSpecialite(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o && o->Specialite ? OrientationDonnees.LibelleSpecialite(o->Specialite) : "";
+}
+
+std::string LireTexteOrientation(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o ? o->TexteCommentaire : "";
+}
+
+std::string LireAvisOrientation(int32_t rang, bool long_) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    std::string texte;
+    if (!o || !o->Record) return texte;
+    if (long_) TexteAvisOrientation(o->Avis, texte);
+    else TexteAvisOrientationCourt(o->Avis, texte);
+    return texte;
 }
 
 std::string LireNomClasseBulletin() {

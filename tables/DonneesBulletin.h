@@ -72,6 +72,20 @@ struct AppreciationGeneraleBulletin {
     uint8_t Modifiable = 0;
 };
 
+// A guidance row: kinds 1 and 2 the family's requests (ranks 1 to 4), 3 the council's opinion, 4
+// the decision (rank 1); the pupil's entry of that kind and rank, when he has one.
+struct OrientationBulletin {
+    uint8_t Genre = 0;
+    int32_t Rang = 0;
+    uint32_t Record = 0;                   // the entry in the pupils' guidance table, 0 none
+    uint32_t Orientation = 0, Specialite = 0, Commentaire = 0;
+    uint8_t Avis = 0;
+    std::string TexteCommentaire;
+    std::vector<std::string> Lignes;       // the comment, wrapped
+    int32_t Hauteur = 1;
+    uint32_t Mot = 0;                      // kept for the printout, unused here
+};
+
 struct RubriqueDonneesBulletin {
     std::string Titre;
     uint8_t Affichee = 0;
@@ -121,6 +135,9 @@ struct TDonneesBulletin {
     uint8_t EvolutionAffichee = 0, EvolutionAutomatique = 0;
     std::array<RubriqueDonneesBulletin, 3> RubriquesAppreciation;
     std::array<RubriqueDonneesBulletin, 6> GenresAppreciationGenerale;
+    // The seven guidance kinds with their fixed titles, shown when the template shows the kind and
+    // it applies to the period.
+    std::array<RubriqueDonneesBulletin, 7> RubriquesOrientation;
     RubriqueDonneesBulletin VieScolaire;
     // Road-safety, IT and first-aid certificates: title, shown, the template's periods as value.
     struct Attestation {
@@ -132,6 +149,7 @@ struct TDonneesBulletin {
     std::array<Attestation, 3> Attestations;
     std::vector<ServiceBulletin> Services;
     std::vector<AppreciationGeneraleBulletin> AppreciationsGenerales;
+    std::vector<OrientationBulletin> Orientations;
     uint32_t Classe = 0, Eleve = 0, Periode = 0, Bulletin = 0;
     uint8_t PourImpression = 0;
     std::array<int16_t, 3> CoefficientsPeriodes{256, 256, 256};
@@ -145,7 +163,8 @@ struct TDonneesBulletin {
     // The printout's choice of services.
     SelectionServicesBulletin Selection;
     // Set by the screen while it is open: wraps a text at the width of its appraisal column
-    // (1..3, 0 a general appraisal). Unset, each stored line stays one line.
+    // (1..3, 0 a general appraisal, kColonneOrientation a guidance comment). Unset, each stored
+    // line of a subject's appraisal stays one line, and a general appraisal or a comment is one line.
     std::function<std::vector<std::string>(const std::string& texte, int colonne)> Envelopper;
     // The row and line positioned by AllerLigneBulletin.
     int32_t RangCourant = -1, LigneCourante = 0;
@@ -153,6 +172,9 @@ struct TDonneesBulletin {
 
 // The instance every operation works on (BulletinCourant() is the templates' current record).
 extern TDonneesBulletin* DonneesBulletinCourant;
+
+// The column Envelopper is given for a guidance comment.
+constexpr int kColonneOrientation = 4;
 
 // Column bits of the grid.
 enum : int32_t {
@@ -194,6 +216,13 @@ int32_t LongueurMaxAppreciation();
 std::string LireTitreColonneAppreciation(int i);
 std::string LireLigneAppreciation(int colonne, int32_t n);
 std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n);
+// Of guidance row `rang`: n > 0 its comment's line n (from 1), n = 0 the whole comment.
+std::string LireLigneOrientation(int32_t rang, int32_t n);
+std::string LireLibelleOrientation(int32_t rang);
+std::string LireLibelleSpecialite(int32_t rang);
+std::string LireTexteOrientation(int32_t rang);
+// The council's opinion, long or short.
+std::string LireAvisOrientation(int32_t rang, bool long_);
 std::string LireNomClasseBulletin();
 std::string LireLibelleLigne(int32_t n);
 // The long label when asked and not blank, else the short one.

@@ -40,6 +40,8 @@
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
@@ -411,6 +413,74 @@ TEST_F(DonneesBulletinEcole, TestCountsAndAnnotationsNotPrinted) {
     DonneesBulletinCourant->Selection.SansAnnotations = false;
     ligneMusique(B, true);
     EXPECT_EQ(LireMoyenneEleveLigne(0), absent);
+}
+
+// Guidance in T2, where the template shows the family's requests (kind 1) and the council's
+// opinion (kind 3): four rows of requests and one of opinion, each with the pupil's entry of its
+// rank when he has one; the labels and the comment come from guidance, and are empty without it.
+// T1 shows none of them, and neither does a class card.
+TEST_F(DonneesBulletinEcole, GuidanceRows) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Orientations[1] = b.Orientations[3] = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(CreerOrientationEleve(A, 1, 2, 2));
+    OrientationEleve e = OrientationEleveCourante();
+    e.Orientation = 7;
+    e.Specialite = 5;
+    e.Commentaire = 9;
+    e.Avis = 1;
+    ASSERT_TRUE(ModifierOrientationEleve(e));
+    const uint32_t entree = NumeroCourant(UniteOrientationsEleve());
+    std::string favorable, fav;
+    TexteAvisOrientation(1, favorable);
+    TexteAvisOrientationCourt(1, fav);
+
+    Periode(2);
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    EXPECT_EQ(CompterOrientations(), 2);
+    EXPECT_EQ(d.RubriquesOrientation[1].Titre, LibelleZoneOrientation(1));
+    ASSERT_EQ(d.Orientations.size(), 5u);
+    EXPECT_EQ(d.Orientations[1].Genre, 1);
+    EXPECT_EQ(d.Orientations[1].Rang, 2);
+    EXPECT_EQ(d.Orientations[1].Record, entree);
+    EXPECT_EQ(d.Orientations[0].Record, 0u);
+    EXPECT_EQ(d.Orientations[4].Genre, 3);
+    EXPECT_EQ(LireLibelleOrientation(1), "") << "no guidance to name it";
+    EXPECT_EQ(LireAvisOrientation(1, true), favorable);
+    EXPECT_EQ(LireAvisOrientation(1, false), fav);
+    EXPECT_EQ(LireAvisOrientation(0, true), "");
+
+    essai::GardeCrochet<OrientationPourDonnees> garde(OrientationDonnees);
+    OrientationDonnees.LibelleOrientation = [](uint32_t o) { return "orientation " + std::to_string(o); };
+    OrientationDonnees.LibelleSpecialite = [](uint32_t s) { return "spécialité " + std::to_string(s); };
+    OrientationDonnees.TexteCommentaire = [](uint32_t c) { return c == 9 ? std::string("Projet solide, à confirmer.") : ""; };
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+        const size_t coupe = texte.find(", ");
+        return coupe == std::string::npos || colonne != kColonneOrientation ? std::vector<std::string>{texte}
+                                          : std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(LireLibelleOrientation(1), "orientation 7");
+    EXPECT_EQ(LireLibelleSpecialite(1), "spécialité 5");
+    EXPECT_EQ(LireTexteOrientation(1), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 0), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 1), "Projet solide,");
+    EXPECT_EQ(LireLigneOrientation(1, 2), "à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 3), "");
+    EXPECT_EQ(d.Orientations[1].Hauteur, 2);
+    EXPECT_EQ(d.Orientations[0].Hauteur, 1);
+    EXPECT_EQ(LireLibelleOrientation(0), "");
+    EXPECT_EQ(LireLigneOrientation(9, 0), "");
+
+    ASSERT_TRUE(PreparerBulletinClasse(classe, false, true));
+    EXPECT_EQ(CompterOrientations(), 0);
+    EXPECT_TRUE(d.Orientations.empty());
+    Periode(1);
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(CompterOrientations(), 0);
+    EXPECT_TRUE(d.Orientations.empty());
 }
 
 // A pupil with no service in the class for the period gives no card either (E never joined it).
