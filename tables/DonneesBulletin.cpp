@@ -17,6 +17,7 @@
 #include "tables/MoyennesClasses.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/OrientationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAppreciation.h"
@@ -752,6 +753,7 @@ void CreerTablesBulletin() {
     d->Services.clear();
     d->AppreciationsGenerales.clear();
     d->Orientations.clear();
+    d->Photo.clear();
     d->RangCourant = -1;
     d->LigneCourante = 0;
     d->Heures = 0;
@@ -790,6 +792,7 @@ bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression)
     CalculerMoyennesGeneralesBulletin(*d, modele);
     NumeroterServicesBulletin(*d);
     ConstruireAppreciationsGenerales(*d);
+    if (d->PourImpression && d->ImprimerPhoto) d->Photo = PersonnesDonnees.PhotoEleveJPEG(eleve);
     return true;
 }
 

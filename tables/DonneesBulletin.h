@@ -156,6 +156,8 @@ struct TDonneesBulletin {
     uint8_t CoefficientsDifferents = 0;
     uint8_t MasquerAutres = 0;
     uint8_t ImprimerPhoto = 0;
+    // The pupil's photo as its JPEG bytes: read only for a printed card whose template prints it.
+    std::vector<uint8_t> Photo;
     TNoteCumul TotalPoints = 0;
     uint8_t PointsAffiches = 0;
     // Why the last build gave no card (empty when it gave one).

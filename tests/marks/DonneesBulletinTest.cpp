@@ -42,6 +42,7 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/OrientationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
@@ -481,6 +482,34 @@ TEST_F(DonneesBulletinEcole, GuidanceRows) {
     ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
     EXPECT_EQ(CompterOrientations(), 0);
     EXPECT_TRUE(d.Orientations.empty());
+}
+
+// The photo is read for a printed card whose template prints it, and only then.
+TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
+    essai::GardeCrochet<PersonnesPourDonnees> garde(PersonnesDonnees);
+    int lectures = 0;
+    const std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xD9};
+    PersonnesDonnees.PhotoEleveJPEG = [&](uint32_t eleve) {
+        ++lectures;
+        return eleve == A ? jpeg : std::vector<uint8_t>();
+    };
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    for (const uint8_t photo : {uint8_t(0), uint8_t(1)}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.Photo = photo;
+        ASSERT_TRUE(BulletinModifier(b));
+        for (const bool impression : {false, true}) {
+            SCOPED_TRACE(std::to_string(photo) + (impression ? " printed" : " on screen"));
+            lectures = 0;
+            ASSERT_TRUE(PreparerBulletinEleve(A, classe, impression));
+            const bool attendue = photo && impression;
+            EXPECT_EQ(d.Photo, attendue ? jpeg : std::vector<uint8_t>());
+            EXPECT_EQ(lectures, attendue ? 1 : 0);
+        }
+    }
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    EXPECT_TRUE(d.Photo.empty()) << "B has none; A's is not kept";
 }
 
 // A pupil with no service in the class for the period gives no card either (E never joined it).
