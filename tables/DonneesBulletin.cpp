@@ -778,6 +778,15 @@ bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression)
     if (!Commencer(*d, classe, eleve, pourImpression, modele)) return false;
     const uint8_t g = Masquage(*d);
     CopierRubriquesModele(*d, modele);
+    // A printed card names the pupil's level beside each certificate.
+    if (d->PourImpression && StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
+        void (*const niveaux[3])(std::string&) = {LireNiveauASSREleveCourant, LireNiveauB2IEleveCourant, LireAFPSEleveCourant};
+        for (size_t i = 0; i < 3; ++i) {
+            std::string niveau;
+            niveaux[i](niveau);
+            d->Attestations[i].Titre += ": " + niveau;
+        }
+    }
     d->ColonnesAppreciation = CompterAffichees(d->RubriquesAppreciation, 0, 3);
     d->LignesConseil = CompterAffichees(d->GenresAppreciationGenerale, 0, 3);
     d->LignesCommentaires = CompterAffichees(d->GenresAppreciationGenerale, 3, 6);

@@ -484,6 +484,29 @@ TEST_F(DonneesBulletinEcole, GuidanceRows) {
     EXPECT_TRUE(d.Orientations.empty());
 }
 
+// A printed card follows each certificate's title with ": " and the pupil's level in it; the
+// screen shows the template's titles alone.
+TEST_F(DonneesBulletinEcole, CertificatesNameTheLevelWhenPrinted) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    Eleve titulaire = EleveCourant();
+    titulaire.Secourisme = 1;
+    ASSERT_TRUE(UniteEleves().Modifier(&titulaire, CM_MODIFIER_ELEVE));
+    std::string assr, b2i;
+    TexteNiveauASSR(0, assr);
+    TexteNiveauB2I(0, b2i);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    const Bulletin b = BulletinCourant();
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    const auto& a = DonneesBulletinCourant->Attestations;
+    EXPECT_EQ(a[0].Titre, b.LibelleASSR.Texte() + ": " + assr);
+    EXPECT_EQ(a[1].Titre, b.LibelleB2I.Texte() + ": " + b2i);
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSOui"));
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSNon")) << "B's, not A's";
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte());
+}
+
 // The photo is read for a printed card whose template prints it, and only then.
 TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
     essai::GardeCrochet<PersonnesPourDonnees> garde(PersonnesDonnees);
