@@ -964,6 +964,17 @@ const OrientationBulletin* OrientationDuRang(int32_t rang) {
 }
 } // namespace
 
+std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre) {
+    record = 0;
+    hauteur = 1;
+    TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d) return {""};
+    TPositionSauvee p(UniteAppreciations().Table());
+    std::vector<std::string> lignes = LignesAppreciationGenerale(*d, genre, record);
+    hauteur = int32_t(std::max<size_t>(lignes.size(), 1));
+    return lignes;
+}
+
 std::string LireLigneOrientation(int32_t rang, int32_t n) {
     const OrientationBulletin* o = OrientationDuRang(rang);
     if (!o || n < 0) return "";

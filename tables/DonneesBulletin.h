@@ -218,6 +218,11 @@ int32_t LongueurMaxAppreciation();
 std::string LireTitreColonneAppreciation(int i);
 std::string LireLigneAppreciation(int colonne, int32_t n);
 std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n);
+// The lines of the general appraisal of that kind (1..7) for the card's pupil (none on a class
+// card), class and period, wrapped by Envelopper when set, else one line; `record` its record, 0
+// when there is none; `hauteur` its number of lines, at least 1. What an entry calls after it
+// stored the text, to give the row its lines again.
+std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre);
 // Of guidance row `rang`: n > 0 its comment's line n (from 1), n = 0 the whole comment.
 std::string LireLigneOrientation(int32_t rang, int32_t n);
 std::string LireLibelleOrientation(int32_t rang);

@@ -507,6 +507,29 @@ TEST_F(DonneesBulletinEcole, CertificatesNameTheLevelWhenPrinted) {
     EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte());
 }
 
+// An entry that stored a general appraisal gives its row the lines again: the stored text through
+// the screen's wrapper, its record and its height; a kind with no appraisal gives one empty line.
+TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, 2, 1, "Des progrès. Continuez."));
+    const uint32_t stockee = NumeroCourant(UniteAppreciations());
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+        EXPECT_EQ(colonne, 0);
+        const size_t coupe = texte.find(". ");
+        return std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
+    };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAppreciations().Table(), 1));
+    uint32_t record = 99;
+    int32_t hauteur = 0;
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 2), (std::vector<std::string>{"Des progrès.", "Continuez."}));
+    EXPECT_EQ(record, stockee);
+    EXPECT_EQ(hauteur, 2);
+    EXPECT_EQ(NumeroCourant(UniteAppreciations()), 1u) << "the appraisals' cursor put back";
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 3), std::vector<std::string>{""});
+    EXPECT_EQ(record, 0u);
+    EXPECT_EQ(hauteur, 1);
+}
+
 // The photo is read for a printed card whose template prints it, and only then.
 TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
     essai::GardeCrochet<PersonnesPourDonnees> garde(PersonnesDonnees);
