@@ -51,6 +51,12 @@ struct AdministrationPourDonnees {
     // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
     // in a new base, until administration answers.
     std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };
+    // The report card's appraisals the user may enter, in modification mode only: on a pupil's
+    // card (record number) and on a class's card. No entry until administration answers.
+    std::function<bool(uint32_t eleve)> SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
+    std::function<bool(uint32_t classe)> SaisieAppreciationsBulletinClasse = [](uint32_t) { return false; };
+    // The base is open for modification, not in consultation; no until administration answers.
+    std::function<bool()> ModeModification = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

@@ -11,6 +11,7 @@
 #include "foundation/Times.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/DureesPlaces.h"
 #include "tables/ListeServices.h"
@@ -297,14 +298,19 @@ bool ServiceSelectionne(const TDonneesBulletin& d, const LigneService& ls, const
     return l.Coefficient != 0 || coefficientZero;
 }
 
+// The user may enter the card's appraisals: the pupil's card's right, or the class card's.
+bool DroitSaisieBulletin(const TDonneesBulletin& d) {
+    return d.Eleve ? AdministrationDonnees.SaisieAppreciationsBulletinEleve(d.Eleve)
+                   : AdministrationDonnees.SaisieAppreciationsBulletinClasse(d.Classe);
+}
+
 void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     TListeServices propre;
     TListeServicesPropre garde(propre);
     const bool eleve = d.Eleve != 0;
     ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
-    const uint32_t prof = ProfesseurConnecteNumero();
-    const bool droitSaisie = prof == 0 || AutorisationProfDroitAppreciation(prof) != 0;
+    const bool droitSaisie = DroitSaisieBulletin(d);
     ServiceBulletin* s = nullptr;
     for (const LigneService& ls : ListeServices().Lignes) {
         if (!ServiceSurRecord(ls.Service)) continue;
@@ -640,8 +646,7 @@ void ConstruireLignesOrientation(TDonneesBulletin& d) {
 
 void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     d.AppreciationsGenerales.clear();
-    const uint32_t prof = ProfesseurConnecteNumero();
-    const bool saisie = prof == 0 || AutorisationProfSaisirAppreciationsGenerales(prof, false) != 0;
+    const bool saisie = DroitSaisieBulletin(d);
     auto ajouter = [&](uint8_t genre, uint8_t modifiable) {
         AppreciationGeneraleBulletin a;
         a.Genre = genre;
@@ -652,7 +657,7 @@ void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     };
     for (uint8_t k = 1; k <= 6; ++k)
         if (d.GenresAppreciationGenerale[k - 1].Affichee) ajouter(k, uint8_t(saisie));
-    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(prof == 0));
+    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(ProfesseurConnecte == 0 && AdministrationDonnees.ModeModification()));
     ConstruireLignesOrientation(d);
 }
 

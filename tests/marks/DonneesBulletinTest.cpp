@@ -43,6 +43,7 @@
 #include "tables/TvlOrientationEleve.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
@@ -528,6 +529,58 @@ TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
     EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 3), std::vector<std::string>{""});
     EXPECT_EQ(record, 0u);
     EXPECT_EQ(hauteur, 1);
+}
+
+// What the user may enter on the card comes from administration: its pupil's right (or the class
+// card's right) for the subject rows and the general appraisals, the school-life appraisal in
+// modification mode without a connected teacher. Without administration, nothing.
+TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Pied[6].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    // Subject rows, general rows 1 and 7.
+    const auto droits = [&] {
+        std::string t;
+        for (const ServiceBulletin& s : d.Services) t += std::to_string(s.Modifiable);
+        t += " ";
+        for (const AppreciationGeneraleBulletin& a : d.AppreciationsGenerales) t += std::to_string(a.Modifiable);
+        return t;
+    };
+    essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
+    AdministrationDonnees = {};
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(droits(), "000 00");
+
+    bool modification = true;
+    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [&](uint32_t eleve) { return eleve == A; };
+    AdministrationDonnees.SaisieAppreciationsBulletinClasse = [&](uint32_t c) { return c == classe && modification; };
+    AdministrationDonnees.ModeModification = [&] { return modification; };
+    struct Cas {
+        uint32_t Eleve;
+        bool Modification;
+        uint32_t Professeur;
+        const char* Attendu;
+    };
+    const uint32_t avant = ProfesseurConnecte;
+    const Cas cas[] = {
+        {A, true, 0, "111 11"},
+        {B, true, 0, "000 01"},
+        {A, false, 0, "111 10"},
+        {A, true, p1, "111 10"},
+        {0, true, 0, "111 11"},
+        {0, false, 0, "000 00"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Eleve) + (c.Modification ? " modification " : " consultation ") + std::to_string(c.Professeur));
+        modification = c.Modification;
+        ProfesseurConnecte = c.Professeur;
+        const bool ok = c.Eleve ? PreparerBulletinEleve(c.Eleve, classe, false) : PreparerBulletinClasse(classe, false, false);
+        ProfesseurConnecte = avant;
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(droits(), c.Attendu);
+    }
 }
 
 // The photo is read for a printed card whose template prints it, and only then.
