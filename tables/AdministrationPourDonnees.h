@@ -70,6 +70,12 @@ struct AdministrationPourDonnees {
     // The base keeps its absences and lateness in the ministry's exchange format (a parameter of
     // the school year); no, as in a new base, until administration answers.
     std::function<bool()> AbsencesAuFormatGEP = [] { return false; };
+    // The report card's appraisals the user may enter, in modification mode only: on a pupil's
+    // card (record number) and on a class's card. No entry until administration answers.
+    std::function<bool(uint32_t eleve)> SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
+    std::function<bool(uint32_t classe)> SaisieAppreciationsBulletinClasse = [](uint32_t) { return false; };
+    // The base is open for modification, not in consultation; no until administration answers.
+    std::function<bool()> ModeModification = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 
