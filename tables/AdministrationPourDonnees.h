@@ -51,6 +51,9 @@ struct AdministrationPourDonnees {
     // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
     // in a new base, until administration answers.
     std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };
+    // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in
+    // a base older than the choice, until administration answers.
+    std::function<bool()> NomenclatureNotanet = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

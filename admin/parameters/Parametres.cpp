@@ -501,6 +501,7 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
     AdministrationDonnees.AutorisationSuppAbsenceProf = [] { return AutorisationSuppAbsenceProf(); };
     AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };
+    AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }
