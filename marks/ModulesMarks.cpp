@@ -10,6 +10,7 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
@@ -84,6 +85,7 @@ constexpr Module kModules[] = {
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
     {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
+    {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
 };
 
 } // namespace
