@@ -10,6 +10,7 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/EcnInfosCreationService.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "tables/SelectionPeriodes.h"
@@ -86,6 +87,7 @@ constexpr Module kModules[] = {
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
     {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
     {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
+    {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},
 };
 
 } // namespace
