@@ -11,6 +11,7 @@
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/EcnInfosCreationService.h"
+#include "marks/ReponsesInfo.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "tables/SelectionPeriodes.h"
@@ -88,6 +89,7 @@ constexpr Module kModules[] = {
     {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
     {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
     {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},
+    {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
 };
 
 } // namespace

@@ -498,9 +498,11 @@ void BasculerDetailFicheExportee() {
 uint32_t NombreFichesBrevetCompletes() {
     if (!Lignes) return 0;
     TPositionSauvee position(Lignes);
+    // The total rows come first in index 2: their count is the first subject row's position less 1.
     uint32_t n = 0;
-    for (bool ok = StockageAllerAuPremier(Lignes, 2); ok && L().Total; ok = StockageAllerAuSuivant(Lignes, 2)) ++n;
-    return n;
+    bool ok = StockageAllerAuPremier(Lignes, 2);
+    for (; ok && L().Total; ok = StockageAllerAuSuivant(Lignes, 2)) ++n;
+    return ok ? n : 0;
 }
 
 uint32_t NombreFichesBrevetExclues() {
