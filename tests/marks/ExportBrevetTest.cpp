@@ -262,6 +262,26 @@ TEST_F(ExportBrevet_, OptionsHistoireGeographie) {
     }
 }
 
+// With the optional subjects judged by the derogation flag, a pupil without it is incomplete even
+// with a mark in his optional subject; with it, he is judged on his marks.
+TEST_F(ExportBrevet_, OptionsDeQuatriemeEtDerogation) {
+    struct Cas {
+        uint8_t Option, Derogation;
+        bool Complete;
+    };
+    const Cas cas[] = {{0, 0, true}, {1, 0, false}, {1, 1, true}};
+    const uint32_t n = Ajouter(kEbSix[0], classes[0]);
+    for (const Cas& c : cas) {
+        OptionExportOptionsQuatrieme = c.Option;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), n));
+        EleveCourant().DrapeauExamen = c.Derogation;
+        ASSERT_TRUE(StockageModifierRecord(UniteEleves().Table()));
+        ConstruireExportBrevet();
+        EXPECT_EQ(NombreFichesBrevetCompletes(), c.Complete ? 1u : 0u) << int(c.Option) << int(c.Derogation);
+        EXPECT_EQ(NombreFichesBrevetIncompletes(), c.Complete ? 0u : 1u) << int(c.Option) << int(c.Derogation);
+    }
+}
+
 // A pupil without identifier, or without exam, is never written; the identifier given and the
 // sheet recomputed, he is exported.
 TEST_F(ExportBrevet_, SansIdentifiantPuisCorrige) {
