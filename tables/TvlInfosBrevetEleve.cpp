@@ -16,6 +16,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EvenementsEnregistrements.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
@@ -381,6 +382,16 @@ void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNivea
     }
 }
 
+void EleveActualiserDonneesBrevet(uint32_t eleve) {
+    TTableStockage* tr = UniteRelationsClasseEleve().Table();
+    if (!T() || !tr || !UniteEleves().Table()) return;
+    TPositionSauvee pr(tr), pe(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve) || !RelationsClasseEleveTrouverDerniereAnnee()) return;
+    if (!ClasseEstDeNiveauBrevet(RelationClasseEleveCourante().Classe)) return;
+    CreerInfosBrevetEleve(eleve, DonnerMatiereLV1EleveCourant());
+    if (EleveCourant().NiveauB2I == 2) AffecterEvaluationB2IEleveCourant(1);
+}
+
 void CocherB2IInfosBrevet(uint32_t eleve) {
     if (!T()) return;
     TPositionSauvee position(T());
@@ -397,6 +408,7 @@ void InitialiserInfosBrevetEleve() {
     Matieres_ = VoisineParTag(".MAT");
     EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);
     DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::InfosBrevet)].push_back(SupprimerDeLEleve);
+    NotesDonnees.ActualiserDonneesBrevetEleve = EleveActualiserDonneesBrevet;
 }
 
 void FinaliserInfosBrevetEleve() {

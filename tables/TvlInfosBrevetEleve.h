@@ -122,6 +122,10 @@ void AffecterAvisBrevetEleves(LongSet& eleves, uint8_t valeur);
 // "3EME" its pupils of the school year lose their records, joining it they get one each.
 void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNiveau);
 
+// A pupil of an older base whose last class of the school year takes the exam gets his record, with
+// his first language as A2 subject and a complete B2I evaluation when he holds the certificate.
+void EleveActualiserDonneesBrevet(uint32_t eleve);
+
 // The pupil became a B2I holder: his record, when he has one, takes a complete evaluation.
 void CocherB2IInfosBrevet(uint32_t eleve);
 

@@ -338,6 +338,25 @@ TEST_F(InfosBrevet, ClasseEntreEtSortDeTroisieme) {
     EXPECT_EQ(InfosBrevetEleveCourant().EvaluationA2, 0);
 }
 
+// An older base: a pupil whose last class of the year takes the exam gets his record on conversion.
+TEST_F(InfosBrevet, ConversionDUneBaseAncienne) {
+    EleveActualiserDonneesBrevet(eleves[0]);
+    EXPECT_FALSE(InfosBrevetEleveChercher(eleves[0])) << "a class of 4EME";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(troisieme));
+    ASSERT_TRUE(InfosBrevetEleveChercher(eleves[0]));
+    SupprimerInfosBrevetEleveCourant();
+    ASSERT_TRUE(IbeSur(eleves[0]));
+    EleveCourant().NiveauB2I = 2;
+    ASSERT_TRUE(StockageModifierRecord(UniteEleves().Table()));
+    EleveActualiserDonneesBrevet(eleves[0]);
+    ASSERT_TRUE(InfosBrevetEleveChercher(eleves[0]));
+    EXPECT_EQ(InfosBrevetEleveCourant().MatiereA2, anglais);
+    EXPECT_EQ(InfosBrevetEleveCourant().EvaluationB2I, 1) << "a holder of the certificate";
+    ASSERT_TRUE(InfosBrevetEleveChercher(eleves[1]));
+    EXPECT_EQ(InfosBrevetEleveCourant().EvaluationB2I, 0);
+}
+
 TEST_F(InfosBrevet, CreationRefuseeEtSuppressionAvecLEleve) {
     EXPECT_FALSE(CreerInfosBrevetEleve(eleves[0], 999)) << "a subject that does not exist";
     EXPECT_FALSE(CreerInfosBrevetEleve(999, 0)) << "a pupil that does not exist";
