@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/EngagementEnregistrement.h"
 #include "basefile/FluxFichierBase.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
@@ -405,6 +406,8 @@ int32_t ExporterBrevetVersFichier(const std::string& nomFichier) {
         Message("TvlIDNBErreurEcriture");
         return -1;
     }
+    const size_t barre = nomFichier.find_last_of('/');
+    ViderDossier(barre == std::string::npos ? std::string(".") : nomFichier.substr(0, barre == 0 ? 1 : barre));
     Message(TraduireCle("TvlIDNBExportAReussi") + "\r" + TraduireCle("TvlIDNBMessageApresExport1") + " " +
             std::to_string(totaux) + " " + TraduireCle("TvlIDNBMessageApresExport2"));
     return totaux;
