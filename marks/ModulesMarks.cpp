@@ -10,6 +10,10 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/EcnInfosCreationService.h"
+#include "marks/ReponsesInfo.h"
+#include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
+#include "marks/examens/ExportBrevet.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -82,6 +86,10 @@ constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
+    {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
+    {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},
+    {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
 };
 
 } // namespace

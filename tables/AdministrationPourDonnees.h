@@ -76,6 +76,9 @@ struct AdministrationPourDonnees {
     std::function<bool(uint32_t classe)> SaisieAppreciationsBulletinClasse = [](uint32_t) { return false; };
     // The base is open for modification, not in consultation; no until administration answers.
     std::function<bool()> ModeModification = [] { return false; };
+    // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in
+    // a base older than the choice, until administration answers.
+    std::function<bool()> NomenclatureNotanet = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 
