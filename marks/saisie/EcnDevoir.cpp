@@ -148,7 +148,7 @@ bool SaisirValeurSurPanneau(TVyxPanel* panneau, TNote minimum, TNote maximum, bo
     std::string texte = decimales ? MoyenneEnTexte(valeur, true) : CoefficientEnTexte(valeur, false);
     TypeToucheDeValidation touche{};
     const TRect r{panneau->Left(), panneau->Top(), panneau->Left() + panneau->Width(), panneau->Top() + panneau->Height()};
-    if (!SaisirNombreDansRectangle(panneau->parentWidget(), TTypeDonnee::tdReel, r, "", false, true, true,
+    if (!SaisirNombreDansRectangle(panneau->parentWidget(), TTypeDonnee::tdReel, r, decimales ? "##0.00" : "##0", false, true, true,
                                    TesterToucheEntreeOuTabulation, touche, texte, false))
         return false;
     const TNote lue = TexteEnMoyenne(texte);
@@ -561,7 +561,8 @@ void TFicheDevoir::ActualiserEtats() {
     CommentaireDevoir->SetEnabled(libre);
     PanelCommentaire->SetEnabled(libre);
     BtnSupprimer->SetEnabled(libre);
-    PanelInfosServices->SetEnabled(ouvert);
+    // The period list stays usable on a locked test (each period editor refuses a closed period itself).
+    PanelInfosServices->SetEnabled(Editable);
     LabelFacultatif->SetEnabled(ouvert);
     CBDevoirVerrouille->SetEnabled(Editable && !bloque);
     BtnCreerValider->SetEnabled(Editable);
