@@ -539,8 +539,11 @@ void TFicheDevoir::FormShow() {
         PanelDevoirVerrouille->Hide();
         PanelCommentaire->Hide();
         CommentaireDevoir->Hide();
-        PanelInfos->SetBounds(0, 0, 285, PanelInfosServices->Height());
-        PanelInfosServices->SetTop(0);
+        // the periods panel moves to the top of the form
+        PanelInfosServices->SetParent(this);
+        PanelInfosServices->SetBounds(0, 0, 285, PanelInfosServices->Height());
+        PanelInfosServices->Show();
+        PanelInfos->Hide();
         const int haut = PanelInfosServices->Height() + 8;
         BtnCreerValider->SetTop(haut);
         BtnAnnulerFermer->SetTop(haut);
