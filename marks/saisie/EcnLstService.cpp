@@ -412,7 +412,7 @@ void AdapterListeServicesSelection() {
     TFicheListeServicesSelection* f = FLS();
     if (!f) return;
     auto* l = f->ListeServicesSelection;
-    const bool visible = l->isVisible();
+    const bool cachee = l->isHidden();
     l->hide();
     const int classe = ClasseLargeurLS();
     const int hauteur = HauteurLigneListe(classe);
@@ -427,7 +427,7 @@ void AdapterListeServicesSelection() {
     l->EcrireLargeurColonneNommee(kColonnesLS[0], kLargeurMatiereLS[size_t(classe - 1)] + plus);
     l->EcrireLargeurColonneNommee(kColonnesLS[1], kLargeurClasseGroupeLS[size_t(classe - 1)] + plus);
     l->EcrireLargeurColonneNommee(kColonnesLS[2], prof);
-    if (visible) l->show();
+    if (!cachee) l->show();
     TInfosDessin i;
     l->CalculerInfosDessin(i);
     const auto& lignes = ListeServices().Lignes;
