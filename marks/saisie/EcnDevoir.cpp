@@ -253,8 +253,8 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     PanelCoeffDevoir = Valeur(PanelInfosDevoir, "PanelCoeffDevoir", 100, 29, 50);
     LabelBareme = Libelle(PanelInfosDevoir, "LabelBareme", 160, 31, 50);
     PanelBaremeDevoir = Valeur(PanelInfosDevoir, "PanelBaremeDevoir", 212, 29, 50);
-    CBRamenerSur20 = Case(PanelInfosDevoir, "CBRamenerSur20", 8, 56, 20);
-    LabelRamenerSur20 = Libelle(PanelInfosDevoir, "LabelRamenerSur20", 28, 57, 210);
+    CBRamenerSur20 = Case(PanelInfosDevoir, "CBRamenerSur20", 8, 56, 112);
+    LabelRamenerSur20 = Libelle(PanelInfosDevoir, "LabelRamenerSur20", 122, 57, 118);
     LabelRamenerSur20->SetWordWrap(true);
     LabelRamenerSur20->SetHeight(34);
     ButtonInfosMoyennes = Bouton(PanelInfosDevoir, "ButtonInfosMoyennes", 246, 56, 25);
@@ -288,9 +288,8 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     BtnAnnulerFermer = Bouton(this, "BtnAnnulerFermer", 192, 460, 80);
 
     // FormCreate
-    CBRamenerSur20->SetCaption("");
+    CBRamenerSur20->SetCaption(TraduireCle("EcnDevoirCBRamenersur20"));
     LabelRamenerSur20->SetCaption(TraduireCle("EcnDevoirLabelRamenersur20"));
-    CBRamenerSur20->setToolTip(AnsiToQString(TraduireCle("EcnDevoirCBRamenersur20")));
     ButtonInfosMoyennes->SetCaption("?");
     ButtonInfos->SetCaption("?");
 
@@ -697,6 +696,8 @@ void TFicheDevoir::BtnCreerValiderClick() {
         SetModalResult(mrOk);
         return;
     }
+    // a date still being typed is read first; a text that is no date of the year keeps the dialog open
+    if (SaisieDateDevoir->FrappeEnCours() && !SaisieDateDevoir->ResoudreFrappe()) return;
     const double date = std::floor(SaisieDateDevoir->Date());
     const bool bonus = CheckBoxBonusFacultatif->Checked();
     const bool facultatif = bonus || CheckBoxNoteFacultatif->Checked();

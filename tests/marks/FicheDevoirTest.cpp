@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTableView>
 #include <QTest>
 #include <deque>
 #include <string>
@@ -16,6 +17,8 @@
 #include "controls/Ecran.h"
 #include "dialogs/FicheSelection.h"
 #include "marks/saisie/EcnDevoir.h"
+#include "marks/saisie/EcnSaisieDate.h"
+#include "print/dialogs/ChoixDate.h"
 #include "objectdb/Traduction.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlDevoir.h"
@@ -309,6 +312,30 @@ TEST_F(FicheDevoirEssai, FacultatifsCommentaireEtCoefficient) {
     EXPECT_FALSE(lu.FacultatifCommeBonus);
     EXPECT_EQ(CommentaireDevoir(lu), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(lu.Coefficient, EmN(2, 50));
+}
+
+// The date asked within the school year: the calendar's date is written back whether the user
+// validates or cancels, and only validating answers true; a date outside the year starts on its bound.
+TEST_F(FicheDevoirEssai, DateDemandeeDansLAnnee) {
+    struct Cas {
+        double Depart;
+        int Jours;  // days moved with the arrow keys
+        bool Valider;
+        double Rendue;
+    };
+    for (const Cas& c : std::vector<Cas>{{45950, 1, false, 45951}, {45950, 2, true, 45952}, {45800, 0, true, 45900}, {46400, 0, false, 46264}}) {
+        SCOPED_TRACE(c.Depart);
+        test::Repondeur<TFicheChoixDate> script{[&](TFicheChoixDate* f) {
+            QWidget* vue = f->Calendrier->findChild<QTableView*>();
+            ASSERT_NE(vue, nullptr);
+            vue->setFocus();
+            for (int i = 0; i < c.Jours; ++i) QTest::keyClick(vue, Qt::Key_Right);
+            QTest::mouseClick(c.Valider ? f->BtnOk : f->BtnCancel, Qt::LeftButton);
+        }};
+        double date = c.Depart;
+        EXPECT_EQ(SaisirDate(date), c.Valider);
+        EXPECT_EQ(date, c.Rendue);
+    }
 }
 
 } // namespace

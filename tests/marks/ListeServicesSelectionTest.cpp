@@ -193,5 +193,25 @@ TEST_F(ListeServicesSelectionEssai, OrdreDesColonnesGardeAuCatalogue) {
     ColonnesListesRestaurerPosition();
 }
 
+// The teacher column is hidden for the default teacher (the setting's default), and the subject and
+// class-group columns then take half its width each; shown otherwise.
+TEST_F(ListeServicesSelectionEssai, ColonneProfesseurMasquee) {
+    struct Cas {
+        uint32_t Connecte;
+        bool Professeur;
+        int Matiere, ClasseGroupe;
+    };
+    GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
+    for (const Cas& c : std::vector<Cas>{{0, true, 50, 50}, {1, false, 70, 70}}) {
+        SCOPED_TRACE(c.Connecte);
+        ProfesseurConnecte = c.Connecte;
+        AfficherListeServicesSelection(hote, false);
+        EXPECT_EQ(Liste()->EstColonneNommeeAffichee("ColServiceSelectionProfesseur"), c.Professeur);
+        EXPECT_EQ(Liste()->LireLargeurColonneNommee("ColServiceSelectionMatiere"), c.Matiere);
+        EXPECT_EQ(Liste()->LireLargeurColonneNommee("ColServiceSelectionEleve"), c.ClasseGroupe);
+        RetirerListeServicesSelection();
+    }
+}
+
 } // namespace
 } // namespace essai
