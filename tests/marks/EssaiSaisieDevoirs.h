@@ -35,6 +35,7 @@ public:
             tvl::TChampsSaisieNumerique* champ = tvl::ChampSaisieNumerique.data();
             if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
             champ->setProperty("tvlRepondu", true);
+            ++vus_;
             if (textes_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
             champ->selectAll();
             QTest::keyClick(champ, Qt::Key_Delete);
@@ -45,8 +46,11 @@ public:
         minuteur_.start(5);
     }
     bool Epuise() const { return textes_.empty(); }
+    // How many fields opened.
+    int Vus() const { return vus_; }
 
 private:
+    int vus_ = 0;
     std::deque<std::string> textes_;
     QTimer minuteur_;
 };

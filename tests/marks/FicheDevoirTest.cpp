@@ -17,6 +17,8 @@
 #include "controls/Ecran.h"
 #include "dialogs/FicheSelection.h"
 #include "marks/saisie/EcnDevoir.h"
+#include "marks/saisie/EcnInfosDevoirsFacultatifs.h"
+#include "tables/TvlProfesseur.h"
 #include "marks/saisie/EcnSaisieDate.h"
 #include "print/dialogs/ChoixDate.h"
 #include "objectdb/Traduction.h"
@@ -336,6 +338,87 @@ TEST_F(FicheDevoirEssai, DateDemandeeDansLAnnee) {
         EXPECT_EQ(SaisirDate(date), c.Valider);
         EXPECT_EQ(date, c.Rendue);
     }
+}
+
+// Without the right to type marks, or for a connected teacher who does not teach the service, the
+// dialog only shows the test: nothing to change, no deletion, no validation; the test stays.
+TEST_F(FicheDevoirEssai, VisualisationSansDroit) {
+    GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
+    struct Cas {
+        const char* Nom;
+        bool Droit;
+        uint32_t Professeur;
+        bool Editable;
+    };
+    for (const Cas& c : std::vector<Cas>{{"sans droit", false, 0, false}, {"autre professeur", true, p2, false},
+                                         {"son professeur", true, p1, true}}) {
+        SCOPED_TRACE(c.Nom);
+        const bool droit = c.Droit;
+        AdministrationEcrans.AutoriseSaisieNotes = [droit] { return droit; };
+        ProfesseurConnecte = c.Professeur;
+        std::string titre;
+        ClavierNombresSD echap({});  // Escape in the coefficient's field when one opens
+        test::Repondeur<TFicheDevoir> script{[&](TFicheDevoir* f) {
+            titre = f->Caption();
+            EXPECT_EQ(f->Editable, c.Editable);
+            EXPECT_EQ(ActifFD(f->BtnCreerValider), c.Editable);
+            EXPECT_EQ(f->BtnSupprimer->isVisible(), c.Editable);
+            for (QWidget* w : {static_cast<QWidget*>(f->SaisieDateDevoir), static_cast<QWidget*>(f->CBDevoirVerrouille),
+                               static_cast<QWidget*>(f->CheckBoxBonusFacultatif), static_cast<QWidget*>(f->CommentaireDevoir)})
+                EXPECT_EQ(ActifFD(w), c.Editable) << w->objectName().toStdString();
+            // a click on the coefficient opens its field only when the test may change
+            QTest::mouseClick(f->PanelCoeffDevoir, Qt::LeftButton);
+            EXPECT_EQ(echap.Vus(), c.Editable ? 1 : 0);
+            QTest::mouseClick(f->BtnAnnulerFermer, Qt::LeftButton);
+        }};
+        OuvrirF1(false);
+        EXPECT_EQ(titre.rfind(TraduireCle(c.Editable ? "TvlConstModification" : "TvlConstVisualisation"), 0), 0u) << titre;
+    }
+    EXPECT_FALSE(LireDevoirFD(F1).Verrouille);
+}
+
+// The deletion asks first, always: no keeps the test, yes deletes it with its three marks; the base
+// read back agrees.
+TEST_F(FicheDevoirEssai, SuppressionDemandeeDAbord) {
+    auto compter = [] {
+        std::pair<uint32_t, uint32_t> n{0, 0};
+        ParcourirIndex(UniteTableDevoirs(), 0, [&] { return ++n.first, false; });
+        ParcourirIndex(UniteNotesDEleve(), 0, [&] { return ++n.second, false; });
+        return n;
+    };
+    const auto avant = compter();
+    for (bool oui : {false, true}) {
+        SCOPED_TRACE(oui);
+        messages.clear();
+        reponses = {oui};
+        test::Repondeur<TFicheDevoir> script{[&](TFicheDevoir* f) { QTest::mouseClick(f->BtnSupprimer, Qt::LeftButton); }};
+        OuvrirF1(false);
+        EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcnDevoirConfirmerSuppression")});
+        EXPECT_EQ(EnregistrementExiste(UniteTableDevoirs(), F1), !oui);
+    }
+    EnregistrerEtRelire();
+    EXPECT_EQ(compter(), std::make_pair(avant.first - 1, avant.second - 3));
+}
+
+// The two "?" buttons open the help on optional tests and on other scales, each with its panels.
+TEST_F(FicheDevoirEssai, AidesDesDevoirsFacultatifsEtDesBaremes) {
+    std::vector<std::string> titres;
+    std::vector<std::vector<bool>> panneaux;
+    test::Repondeur<TFicheInfosDevoirsFacultatifs> aide{[&](TFicheInfosDevoirsFacultatifs* a) {
+        titres.push_back(a->Caption());
+        panneaux.push_back({a->PanelFondInfoBonus->isVisible(), a->PanelFondInfoNote->isVisible(),
+                            a->PanelFondInfosMoyenne->isVisible(), a->PanelBoutonFermer->isVisible()});
+        QTest::mouseClick(a->BtnFermer, Qt::LeftButton);
+    }};
+    test::Repondeur<TFicheDevoir> script{[&](TFicheDevoir* f) {
+        QTest::mouseClick(f->ButtonInfos, Qt::LeftButton);
+        QTest::mouseClick(f->ButtonInfosMoyennes, Qt::LeftButton);
+        QTest::mouseClick(f->BtnAnnulerFermer, Qt::LeftButton);
+    }};
+    OuvrirF1(false);
+    EXPECT_EQ(titres, (std::vector<std::string>{TraduireCle("EcnInfosDevoirsFacultatifsTitre"),
+                                                TraduireCle("EcnInfosDevoirsFacultatifsTitreMoyenne")}));
+    EXPECT_EQ(panneaux, (std::vector<std::vector<bool>>{{true, true, false, true}, {false, false, true, true}}));
 }
 
 } // namespace
