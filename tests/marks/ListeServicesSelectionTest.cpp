@@ -16,6 +16,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/ColonnesListes.h"
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
@@ -159,6 +160,21 @@ TEST_F(ListeServicesSelectionEssai, GenresDePeriodesUtilises) {
         SelectionRessources[c.Vue].Definir(c.Selection);
         EXPECT_EQ(GenresPeriodesServicesSelection(), c.Genres);
     }
+}
+
+// Docked with the period chooser in its title bar: the chooser offers the schemes of the listed
+// services (the trimesters of 3A), all three when nothing is selected, and goes with the service chooser.
+TEST_F(ListeServicesSelectionEssai, ChoixDePeriodeInformeDesGenres) {
+    AfficherListeServicesSelection(hote, true);
+    ASSERT_TRUE(PanelPeriodeAncre());
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    EXPECT_TRUE(FicheListeServicesSelection->PeriodeAncree);
+    EXPECT_EQ(FicheAffichagePeriode->GenresProposes, 1u << 1);
+    SelectionRessources[kVueRessourceClasses].Vider();
+    ActualiserListeServicesSelection(true);
+    EXPECT_EQ(FicheAffichagePeriode->GenresProposes, 14u);
+    RetirerListeServicesSelection();
+    EXPECT_FALSE(PanelPeriodeAncre());
 }
 
 // The subject column dragged after the teacher column: its rank goes to the catalogue, and the next
