@@ -18,6 +18,7 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/EntreesSelection.h"
 #include "foundation/DateHeure.h"
+#include "marks/saisie/SaisieDateAnnee.h"
 #include "marks/saisie/EcnInfosDevoirsFacultatifs.h"
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
@@ -245,7 +246,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
 
     PanelInfosDevoir = Panneau(PanelInfos, "PanelInfosDevoir", 0, 48, 285, 96);
     LabelDate = Libelle(PanelInfosDevoir, "LabelDate", 8, 6, 90);
-    SaisieDateDevoir = new TSaisieDate(PanelInfosDevoir);
+    SaisieDateDevoir = new TSaisieDateAnnee(PanelInfosDevoir);
     SaisieDateDevoir->SetName("SaisieDateDevoir");
     SaisieDateDevoir->SetBounds(100, 3, 110, 21);
     SaisieDateDevoir->SetDropDown(true);
@@ -698,6 +699,11 @@ void TFicheDevoir::BtnCreerValiderClick() {
     }
     // a date still being typed is read first; a text that is no date of the year keeps the dialog open
     if (SaisieDateDevoir->FrappeEnCours() && !SaisieDateDevoir->ResoudreFrappe()) return;
+    // a text refused when the field lost the focus to this button: the dialog stays open
+    if (auto* d = static_cast<TSaisieDateAnnee*>(SaisieDateDevoir); d->Refusee) {
+        d->Refusee = false;
+        return;
+    }
     const double date = std::floor(SaisieDateDevoir->Date());
     const bool bonus = CheckBoxBonusFacultatif->Checked();
     const bool facultatif = bonus || CheckBoxNoteFacultatif->Checked();

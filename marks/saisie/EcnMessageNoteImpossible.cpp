@@ -13,6 +13,7 @@
 #include "controls/VclDessin.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "marks/saisie/SaisieDateAnnee.h"
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
@@ -81,7 +82,7 @@ TFicheMessageNoteImpossible::TFicheMessageNoteImpossible(uint32_t eleve, uint32_
     LabelChangementClasseGroupe = new TLabel(PanelDevoir);
     LabelChangementClasseGroupe->SetName("LabelChangementClasseGroupe");
     LabelChangementClasseGroupe->SetBounds(10, 6, 400, 16);
-    SaisieDateDevoir = new TSaisieDate(PanelDevoir);
+    SaisieDateDevoir = new TSaisieDateAnnee(PanelDevoir);
     SaisieDateDevoir->SetName("SaisieDateDevoir");
     SaisieDateDevoir->SetBounds(10, 28, 120, 21);
     SaisieDateDevoir->SetDropDown(true);
@@ -271,6 +272,11 @@ void TFicheMessageNoteImpossible::EditerSortie(int ligne) {
 
 void TFicheMessageNoteImpossible::BtnCreerValiderClick() {
     if (SaisieDateDevoir->FrappeEnCours() && !SaisieDateDevoir->ResoudreFrappe()) return;
+    // a text refused when the field lost the focus to this button: the dialog stays open
+    if (auto* d = static_cast<TSaisieDateAnnee*>(SaisieDateDevoir); d->Refusee) {
+        d->Refusee = false;
+        return;
+    }
     const double date = std::floor(SaisieDateDevoir->Date());
     if (date != std::floor(DateDevoir)) {
         TTableStockage* t = UniteTableDevoirs().Table();

@@ -13,6 +13,7 @@
 #include "controls/Ecran.h"
 #include "marks/saisie/EcnMessageNoteImpossible.h"
 #include "objectdb/Traduction.h"
+#include "controls/VclSaisie.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
 #include "tables/Referentiels.h"
@@ -96,6 +97,29 @@ TEST_F(MessageNoteImpossibleEssai, DateDuDevoirDeplacee) {
     EXPECT_EQ(LireClasseEleveALaDate(D, DateDevoirNI(F1)), classe);
     EnregistrerEtRelire();
     EXPECT_EQ(DateDevoirNI(F1), 46010);
+}
+
+// A typed text that is no date, or a date outside the school year, is refused with its message when
+// validating: the dialog stays open, and cancelled it leaves the test's date as it was.
+TEST_F(MessageNoteImpossibleEssai, DateTapeeRefusee) {
+    for (const char* tape : {"31/02/2026", "01/01/2027", "15/08/2025"}) {
+        SCOPED_TRACE(tape);
+        messages.clear();
+        bool resteOuverte = false;
+        test::Repondeur<TFicheMessageNoteImpossible> script{[&](TFicheMessageNoteImpossible* f) {
+            TaperDateNI(f->SaisieDateDevoir, tape);
+            QTest::mouseClick(f->BtnCreerValider, Qt::LeftButton);
+            QTest::qWait(20);
+            resteOuverte = f->isVisible();
+            EXPECT_EQ(f->SaisieDateDevoir->Date(), kEmT1);
+            QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+        }};
+        EXPECT_EQ(AfficherMessageNoteImpossible(D, F1, classe, 0), vcl::mrCancel);
+        EXPECT_TRUE(resteOuverte);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TexteDateRefusee(tape));
+        EXPECT_EQ(DateDevoirNI(F1), kEmT1);
+    }
 }
 
 // Class mode: the entry date edited in the list through the class-change dialog; the test keeps its
